@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the C++ and view tests (ctest, under Xvfb), the
+# local back end's own tests, and the end-to-end tests against the local back end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+
+status=0
+if [ -f backend/package.json ]; then
+  echo "== local back end tests"
+  (cd backend && npm test) || status=1
+  # shellcheck source=scripts/backend.sh
+  source scripts/backend.sh
+  trap 'kill "$TAMSEL_BACKEND_PID" 2>/dev/null || true' EXIT
+fi
+
+echo "== application tests"
+(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
+   ctest --output-on-failure --timeout 600 -j"$(nproc)") || status=1
+exit $status

@@ -1,0 +1,126 @@
+#include "core/config/app_config.h"
+
+#include <QSettings>
+#include <QFile>
+#include <QtGlobal>
+
+namespace tamsel {
+
+namespace {
+
+AppConfig &mutableInstance()
+{
+    static AppConfig config = AppConfig::load();
+    return config;
+}
+
+QStringList splitList(const QString &text)
+{
+    QStringList out;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            out << trimmed.toLower();
+    }
+    return out;
+}
+
+QString envOr(const char *name, const QString &fallback)
+{
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? fallback : QString::fromUtf8(value);
+}
+
+} // namespace
+
+QString AppConfig::chatBase() const
+{
+    return QStringLiteral("%1://%2:%3").arg(chatScheme, chatHost).arg(chatPort);
+}
+
+QString AppConfig::downloadCertificateUrl(const QString &certificateId) const
+{
+    return mainApiBase() + QStringLiteral("/certificates/") + certificateId + QStringLiteral("/download");
+}
+
+QString AppConfig::downloadBookPath(const QString &bookId)
+{
+    return QStringLiteral("/books/") + bookId + QStringLiteral("/download");
+}
+
+bool AppConfig::isTrustedUrl(const QUrl &url) const
+{
+    const QString host = url.host().toLower();
+    if (host.isEmpty())
+        return false;
+    const QUrl backend(backendOrigin);
+    if (host == backend.host().toLower() && url.scheme() == backend.scheme()
+        && url.port(backend.scheme() == QLatin1String("https") ? 443 : 80)
+               == backend.port(backend.scheme() == QLatin1String("https") ? 443 : 80))
+        return true;
+    if (host == chatHost.toLower() && url.port(80) == chatPort)
+        return true;
+    return trustedHosts.contains(host);
+}
+
+AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
+{
+    AppConfig c = base;
+    if (path.isEmpty() || !QFile::exists(path))
+        return c;
+    QSettings s(path, QSettings::IniFormat);
+    c.backendOrigin = s.value(QStringLiteral("backend/origin"), c.backendOrigin).toString();
+    if (s.contains(QStringLiteral("backend/trusted_hosts")))
+        c.trustedHosts = splitList(s.value(QStringLiteral("backend/trusted_hosts")).toStringList().join(QLatin1Char(',')));
+    c.appSecret = s.value(QStringLiteral("backend/app_secret"), c.appSecret).toString();
+    c.chatHost = s.value(QStringLiteral("chat/host"), c.chatHost).toString();
+    c.chatPort = s.value(QStringLiteral("chat/port"), c.chatPort).toInt();
+    c.chatScheme = s.value(QStringLiteral("chat/scheme"), c.chatScheme).toString();
+    c.engineIoVersion = s.value(QStringLiteral("chat/engine_io_version"), c.engineIoVersion).toInt();
+    c.webBase = s.value(QStringLiteral("links/web_base"), c.webBase).toString();
+    c.connectivityHost = s.value(QStringLiteral("links/connectivity_host"), c.connectivityHost).toString();
+    c.crashReportingDsn = s.value(QStringLiteral("crash_reporting/dsn"), c.crashReportingDsn).toString();
+    c.tracesSampleRate = s.value(QStringLiteral("crash_reporting/traces_sample_rate"), c.tracesSampleRate).toDouble();
+    c.cloudApiKey = s.value(QStringLiteral("cloud/api_key"), c.cloudApiKey).toString();
+    c.cloudAppId = s.value(QStringLiteral("cloud/app_id"), c.cloudAppId).toString();
+    c.cloudSenderId = s.value(QStringLiteral("cloud/messaging_sender_id"), c.cloudSenderId).toString();
+    c.cloudProjectId = s.value(QStringLiteral("cloud/project_id"), c.cloudProjectId).toString();
+    c.cloudDatabaseUrl = s.value(QStringLiteral("cloud/database_url"), c.cloudDatabaseUrl).toString();
+    c.cloudStorageBucket = s.value(QStringLiteral("cloud/storage_bucket"), c.cloudStorageBucket).toString();
+    c.cloudIosClientId = s.value(QStringLiteral("cloud/ios_client_id"), c.cloudIosClientId).toString();
+    c.cloudBundleId = s.value(QStringLiteral("cloud/bundle_id"), c.cloudBundleId).toString();
+    return c;
+}
+
+void AppConfig::applyEnvironment()
+{
+    backendOrigin = envOr("TAMSEL_BACKEND_ORIGIN", backendOrigin);
+    appSecret = envOr("TAMSEL_APP_SECRET", appSecret);
+    chatHost = envOr("TAMSEL_CHAT_HOST", chatHost);
+    chatPort = envOr("TAMSEL_CHAT_PORT", QString::number(chatPort)).toInt();
+    webBase = envOr("TAMSEL_WEB_BASE", webBase);
+    connectivityHost = envOr("TAMSEL_CONNECTIVITY_HOST", connectivityHost);
+    const QByteArray trusted = qgetenv("TAMSEL_TRUSTED_HOSTS");
+    if (!trusted.isEmpty())
+        trustedHosts = splitList(QString::fromUtf8(trusted));
+}
+
+AppConfig AppConfig::load()
+{
+    AppConfig c = fromFile(QStringLiteral(":/assets/config/tamsel.ini"), AppConfig{});
+    c = fromFile(QString::fromUtf8(qgetenv("TAMSEL_CONFIG")), c);
+    c.applyEnvironment();
+    return c;
+}
+
+const AppConfig &AppConfig::instance()
+{
+    return mutableInstance();
+}
+
+void AppConfig::setInstance(const AppConfig &config)
+{
+    mutableInstance() = config;
+}
+
+} // namespace tamsel

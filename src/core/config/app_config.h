@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace tamsel {
+
+// The build's configuration: back-end addresses, the application secret, the chat server,
+// crash reporting and cloud options. Defaults come from the bundled tamsel.ini; a settings
+// file named in TAMSEL_CONFIG and TAMSEL_* environment variables override them at run time.
+class AppConfig {
+public:
+    QString backendOrigin;        // scheme://host[:port] of the REST back end
+    QStringList trustedHosts;     // further hosts that may receive the session headers
+    QString appSecret;            // X_APP_SECRET
+    QString chatHost;
+    int chatPort = 3000;
+    QString chatScheme = QStringLiteral("http");
+    int engineIoVersion = 4;
+    QString webBase;              // product web address (invitation and post share links)
+    QString connectivityHost;     // public name looked up by the internet check
+    QString crashReportingDsn;
+    double tracesSampleRate = 0.1;
+    QString cloudApiKey, cloudAppId, cloudSenderId, cloudProjectId, cloudDatabaseUrl,
+        cloudStorageBucket, cloudIosClientId, cloudBundleId;
+
+    QString mainApiBase() const { return backendOrigin + QStringLiteral("/api/v2"); }
+    QString olderApiBase() const { return backendOrigin + QStringLiteral("/api"); }
+    QString errorLogUrl() const { return backendOrigin + QStringLiteral("/api/log_request"); }
+    QString chatBase() const;
+    QString downloadCertificateUrl(const QString &certificateId) const;
+    static QString downloadBookPath(const QString &bookId);
+
+    // True when `url` points at the back end or the chat server (or a trusted host):
+    // only such requests may carry the session token and the application secret.
+    bool isTrustedUrl(const QUrl &url) const;
+
+    // Loads the defaults, then the TAMSEL_CONFIG file, then the environment.
+    static AppConfig load();
+    // Defaults plus the values of one settings file (used by tests and by load()).
+    static AppConfig fromFile(const QString &path, const AppConfig &base);
+    void applyEnvironment();
+
+    // The process-wide configuration; set once at start (tests may replace it).
+    static const AppConfig &instance();
+    static void setInstance(const AppConfig &config);
+};
+
+} // namespace tamsel

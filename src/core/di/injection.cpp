@@ -1,0 +1,89 @@
+#include "core/di/injection.h"
+
+#include "core/logging/app_log.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tamsel {
+
+namespace {
+
+struct Module {
+    int order;
+    const char *name;
+    DiModuleFn fn;
+};
+
+struct ResetStep {
+    int closeOrder;
+    int resetOrder;
+    SessionResetFn close;
+    SessionResetFn reset;
+};
+
+std::vector<Module> &modules()
+{
+    static std::vector<Module> list;
+    return list;
+}
+
+std::vector<ResetStep> &resetSteps()
+{
+    static std::vector<ResetStep> list;
+    return list;
+}
+
+PlatformEnvironment &environmentSlot()
+{
+    static PlatformEnvironment env = PlatformEnvironment::Desktop;
+    return env;
+}
+
+} // namespace
+
+DiModuleRegistrar::DiModuleRegistrar(int order, const char *name, DiModuleFn fn)
+{
+    modules().push_back(Module{order, name, fn});
+}
+
+SessionResetRegistrar::SessionResetRegistrar(int closeOrder, int resetOrder, SessionResetFn close,
+                                             SessionResetFn reset)
+{
+    resetSteps().push_back(ResetStep{closeOrder, resetOrder, close, reset});
+}
+
+PlatformEnvironment currentPlatformEnvironment()
+{
+    return environmentSlot();
+}
+
+void configureDependencies(PlatformEnvironment environment)
+{
+    environmentSlot() = environment;
+    ServiceLocator &locator = getIt();
+    locator.reset();
+    std::vector<Module> ordered = modules();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Module &a, const Module &b) { return a.order < b.order; });
+    for (const Module &m : ordered)
+        m.fn(locator, environment);
+    const auto c = locator.counts();
+    qCDebug(lcStartup) << "registry:" << c.total() << "registrations (" << c.factories << "factories,"
+                       << c.lazySingletons << "lazy singletons," << c.singletons << "singletons)";
+}
+
+void removeSingletonDependencies()
+{
+    std::vector<ResetStep> steps = resetSteps();
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const ResetStep &a, const ResetStep &b) { return a.closeOrder < b.closeOrder; });
+    for (const ResetStep &s : steps)
+        s.close(getIt());
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const ResetStep &a, const ResetStep &b) { return a.resetOrder < b.resetOrder; });
+    for (const ResetStep &s : steps)
+        s.reset(getIt());
+}
+
+} // namespace tamsel
