@@ -9,9 +9,10 @@ async function start({
   restPort = Number(process.env.TAMSEL_LOCAL_REST_PORT || 8088),
   chatPort = Number(process.env.TAMSEL_LOCAL_CHAT_PORT || 3000),
   host = '127.0.0.1',
+  withTestRoutes,
 } = {}) {
   const store = createStore();
-  const rest = await createRestServer({ store, port: restPort, host });
+  const rest = await createRestServer({ store, port: restPort, host, withTestRoutes });
   const chat = await createChatServer({ store, port: chatPort, host });
   return {
     store,

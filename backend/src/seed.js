@@ -1,7 +1,244 @@
 'use strict';
-// Small seed data: a verified member, an administrator, and what their pages show.
+// Seed data of the local back end: four accounts (a member, an administrator, an account that
+// has not confirmed its e-mail yet and a female member) and the content their pages show.
+// `build()` makes a fresh copy whose dates are relative to now; the store calls it on every
+// start and on every reset. Seed passwords are hashed by the store and never kept in the clear.
+
+const DAY_MS = 24 * 60 * 60 * 1000;
+
+// Value of the X_APP_SECRET header that every request must carry.
+const appSecret = process.env.TAMSEL_APP_SECRET || 'tmsl-9Qe7!vR2xK4p';
+
+// Password of every seed account (see backend/README.md).
+const SEED_PASSWORD = 'Tamsel@123';
+
+const PERMISSION_KEYS = [
+  'view', 'create', 'edit', 'delete', 'send', 'attach_image', 'attach_video', 'attach_audio',
+  'reject', 'ignore', 'approve', 'ban', 'cancel', 'view-user-survey', 'partial-ban', 'copy_item',
+  'mute', 'send-message', 'view-hidden',
+];
+
+const PERMISSION_AREAS = [
+  'announcement', 'ads', 'user', 'tribes', 'community', 'report',
+  'community.post', 'community.story', 'community.comment',
+];
+
+function permissionBlocks(value) {
+  const blocks = {};
+  for (const area of PERMISSION_AREAS) {
+    blocks[area] = Object.fromEntries(PERMISSION_KEYS.map((k) => [k, value]));
+  }
+  return blocks;
+}
+
+function daysAgo(now, days, hour = 21) {
+  const d = new Date(now - days * DAY_MS);
+  d.setUTCHours(hour, 0, 0, 0);
+  return d.toISOString();
+}
+
+function baseUser(now) {
+  return {
+    last_name: '',
+    verified: true,
+    has_password: true,
+    picture: null,
+    avatar: 1,
+    challenge_cups: 0,
+    tribe_notifications_enabled: true,
+    profile_completed: true,
+    is_social_login: false,
+    provider_name: null,
+    provider_id: null,
+    is_admin: false,
+    is_super_admin: false,
+    is_badged: false,
+    badge_name: null,
+    daily_tracker_points: 0,
+    daily_tracked: false,
+    muted_at: null,
+    unmute_at: null,
+    is_currently_muted: false,
+    partially_banned_at: null,
+    can_send_story: true,
+    challenge_reminder_on: false,
+    challenge_reminder_at: '19:00',
+    daily_motivation_on: false,
+    daily_motivation_at: '20:00',
+    can_view_any_tribe: false,
+    is_female_verified: false,
+    has_pending_verification_request: false,
+    manage_verification_requests: false,
+    journey_start_date: null,
+    tracker: null,
+    users_questions: null,
+    permissions: permissionBlocks(false),
+    fcm: null,
+    device_id: null,
+    platform: null,
+    timezone: null,
+    timezone_offset: 3,
+    app_version: null,
+    created_at: daysAgo(now, 60, 9),
+  };
+}
+
+function build(now = Date.now()) {
+  // The member's counter started twelve whole days (and two hours) ago.
+  const counterStart = new Date(now - 12 * DAY_MS - 2 * 60 * 60 * 1000).toISOString();
+  const member = {
+    ...baseUser(now),
+    id: 1,
+    first_name: 'Ahmad',
+    name: 'Ahmad Salem',
+    user_name: 'ahmad_salem',
+    email: 'member@tamsel.test',
+    password: SEED_PASSWORD,
+    gender: 'M',
+    challenge_cups: 7,
+    daily_tracker_points: 11,
+    challenge_reminder_on: true,
+    daily_motivation_on: true,
+    daily_motivation_at: '21:30',
+    journey_start_date: daysAgo(now, 9).slice(0, 10),
+    tracker: {
+      counter_start_date: counterStart,
+      clean_days: 12,
+      slip_days: 2,
+      last_clean_date: counterStart,
+      number_of_slips: 3,
+      longest_clean_days: 20,
+      last_shield_shown: 2,
+      last_certificate_shown: 0,
+      counter_shape: 0,
+    },
+    users_questions: {
+      question_one: 27,
+      question_two: 'Jordan',
+      question_three: 'Jordan',
+      question_four: 'Single',
+      question_five: 'Pornography and Masturbation',
+      question_six: 'Regularly (Multiple Times a Week)',
+      question_seven: '4 to 6 Years',
+      question_eight: '14 years',
+      question_nine: 'Internet',
+      question_ten: 'Social Media',
+      question_eleven: 'Three times, the longest for a month',
+      question_twelve: 'None',
+      question_thirteen: 'No',
+    },
+  };
+
+  const admin = {
+    ...baseUser(now),
+    id: 2,
+    first_name: 'Tamsel',
+    name: 'Tamsel Admin',
+    user_name: 'tamsel_admin',
+    email: 'admin@tamsel.test',
+    password: SEED_PASSWORD,
+    gender: 'M',
+    is_admin: true,
+    is_super_admin: true,
+    is_badged: true,
+    badge_name: 'Moderator',
+    can_view_any_tribe: true,
+    manage_verification_requests: true,
+    permissions: permissionBlocks(true),
+  };
+
+  const unverified = {
+    ...baseUser(now),
+    id: 3,
+    first_name: 'Omar',
+    name: 'Omar Khaled',
+    user_name: 'omar_khaled',
+    email: 'unverified@tamsel.test',
+    password: SEED_PASSWORD,
+    gender: 'M',
+    verified: false,
+  };
+
+  const female = {
+    ...baseUser(now),
+    id: 4,
+    first_name: 'Sara',
+    name: 'Sara Noor',
+    user_name: 'sara_noor',
+    email: 'sara@tamsel.test',
+    password: SEED_PASSWORD,
+    gender: 'F',
+    challenge_cups: 3,
+    daily_tracker_points: 4,
+  };
+
+  const notifications = [];
+  const kinds = [
+    { type: 'comment', subtype: 'post', title: 'New comment on your post', body: 'Khaled commented: stay strong, brother!', model_type: 'post', model_id: '5' },
+    { type: 'general', subtype: 'announcement', title: 'A new recovery course', body: 'The 30-day course is now open: https://tamsel.app/courses' },
+    { type: 'tribe-message', subtype: 'message', title: 'Your tribe', body: 'Three members wrote in your tribe today.', model_type: 'tribe', model_id: '1' },
+    { type: 'like', subtype: 'post', title: 'Your post was liked', body: 'Twelve members liked your post.', model_type: 'post', model_id: '5' },
+  ];
+  for (let i = 0; i < 12; i += 1) {
+    const k = kinds[i % kinds.length];
+    notifications.push({
+      id: 100 + i,
+      user_id: member.id,
+      type: k.type,
+      subtype: k.subtype,
+      title: k.title,
+      read: i >= 3,
+      data: { body: k.body, model_type: k.model_type || null, model_id: k.model_id || null, parent_type: null, parent_id: null },
+      created_at: new Date(now - i * 5 * 60 * 60 * 1000).toISOString(),
+    });
+  }
+  notifications.push({
+    id: 200,
+    user_id: admin.id,
+    type: 'report',
+    subtype: 'post',
+    title: 'New report',
+    read: false,
+    data: { body: 'A post was reported for review.', model_type: 'post', model_id: '5', parent_type: null, parent_id: null },
+    created_at: new Date(now - 60 * 60 * 1000).toISOString(),
+  });
+
+  return {
+    users: [member, admin, unverified, female],
+    logs: [],
+    notifications,
+    invitations: [
+      { id: 1, inviter_id: member.id, invitee_id: null, invitee_name: 'Yousef Ali', invitee_picture: null, created_at: daysAgo(now, 20) },
+      { id: 2, inviter_id: member.id, invitee_id: null, invitee_name: 'Mahmoud Hasan', invitee_picture: null, created_at: daysAgo(now, 4) },
+    ],
+    invitationTarget: 5,
+    universalTribeId: '1',
+    appleVersion: '4.5',
+    donationsOn: true,
+    challengesActivated: true,
+    upcomingRoundAt: new Date(now + 6 * DAY_MS).toISOString(),
+    maxTribeMembers: 12,
+    pending: { posts: 3, stories: 2, reports: 4 },
+    scheduledAnnouncements: [
+      {
+        id: 31,
+        title: 'Weekly reminder',
+        content: 'Read one article of the recovery guide this week.',
+        frequency: 'weekly',
+        send_at_date: null,
+        send_at_time: '18:00',
+        recurring_day: null,
+        recurring_weekday: 5,
+        start_at: daysAgo(now, 7, 0),
+        end_at: new Date(now + 60 * DAY_MS).toISOString(),
+        timezone: 'Asia/Riyadh',
+        buttons: [],
+      },
+    ],
+    verificationRequests: [],
+  };
+}
+
 module.exports = {
-  appSecret: process.env.TAMSEL_APP_SECRET || 'tmsl-9Qe7!vR2xK4p',
-  users: [],
-  logs: [],
+  appSecret, SEED_PASSWORD, PERMISSION_KEYS, PERMISSION_AREAS, permissionBlocks, baseUser, build,
 };

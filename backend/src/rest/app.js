@@ -1,16 +1,70 @@
 'use strict';
+// The REST API of the local back end.
+//   /health                 liveness check (no secret needed)
+//   /static, /uploads       pictures and uploaded files (public, like a content host)
+//   /api/v2/...             main API
+//   /api/...                older API: profile, onboarding, notifications, change password
+//   /api/log_request        the application's error log
+//   /__test/...             test tools, absent when NODE_ENV is "production"
+// Every request but /health, /static and /uploads must carry X_APP_SECRET.
 const express = require('express');
+const { t } = require('./messages');
+const { fail, requireAppSecret } = require('./http');
+const { authRoutes } = require('./auth');
+const { profileRoutes } = require('./profile');
+const { notificationRoutes } = require('./notifications');
+const { questionnaireRoutes } = require('./questionnaire');
+const { invitationRoutes } = require('./invitations');
+const { supportRoutes } = require('./support');
+const { pageRoutes, onboardingRoutes, staticAssets } = require('./pages');
+const { errorLogRoutes } = require('./error_log');
+const { testRoutes } = require('./test_routes');
+const { serveUploads } = require('./uploads');
 
-function buildApp({ store }) {
+function testToolsWanted() {
+  return process.env.NODE_ENV !== 'production';
+}
+
+function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   const app = express();
-  app.use(express.json({ limit: '5mb' }));
+  app.disable('x-powered-by');
   app.get('/health', (req, res) => res.json({ success: true, message: 'ok', data: null }));
+  app.use('/static', staticAssets());
+  app.get('/uploads/:name', serveUploads(store));
+
+  app.use(requireAppSecret(store));
+  app.use(express.json({ limit: '5mb' }));
+  if (withTestRoutes) app.use('/__test', testRoutes(store));
+
+  const main = express.Router();
+  main.use(authRoutes(store));
+  main.use(questionnaireRoutes(store));
+  main.use(invitationRoutes(store));
+  main.use(supportRoutes(store));
+  main.use(pageRoutes());
+  app.use('/api/v2', main);
+
+  const older = express.Router();
+  older.use(errorLogRoutes(store));
+  older.use(onboardingRoutes());
+  older.use(profileRoutes(store));
+  older.use(notificationRoutes(store));
+  app.use('/api', older);
+
+  app.use((req, res) => fail(res, 404, t(req, 'notFound')));
+  // eslint-disable-next-line no-unused-vars
+  app.use((err, req, res, next) => {
+    if (err.type === 'entity.parse.failed') return fail(res, 400, t(req, 'malformed'));
+    if (err.type === 'entity.too.large') return fail(res, 413, t(req, 'fileTooLarge'));
+    console.error('REST error:', err.message);
+    return fail(res, 500, t(req, 'serverError'));
+  });
   return app;
 }
 
-function createRestServer({ store, port, host }) {
-  const app = buildApp({ store });
-  return new Promise((resolve) => {
+function createRestServer({ store, port, host, withTestRoutes }) {
+  const app = buildApp({ store, withTestRoutes });
+  return new Promise((resolve, reject) => {
     const server = app.listen(port, host, () => {
       const { port: actual } = server.address();
       resolve({
@@ -20,6 +74,7 @@ function createRestServer({ store, port, host }) {
         close: () => new Promise((r) => server.close(() => r())),
       });
     });
+    server.once('error', reject);
   });
 }
 
