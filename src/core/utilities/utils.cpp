@@ -73,7 +73,7 @@ void Utils::copyText(const QString &text)
 
 void Utils::openUrl(const QString &url)
 {
-    const QUrl parsed(url.trimmed(), QUrl::StrictMode);
+    const QUrl parsed(url.trimmed());
     const QString scheme = parsed.scheme().toLower();
     // Only web pages leave the application: a link from a post, a push message or an
     // advertisement must not run a script or open a local file or another program.
