@@ -78,6 +78,8 @@ AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
     c.chatScheme = s.value(QStringLiteral("chat/scheme"), c.chatScheme).toString();
     c.engineIoVersion = s.value(QStringLiteral("chat/engine_io_version"), c.engineIoVersion).toInt();
     c.webBase = s.value(QStringLiteral("links/web_base"), c.webBase).toString();
+    c.driveHost = s.value(QStringLiteral("links/drive_host"), c.driveHost).toString();
+    c.videoThumbnailHost = s.value(QStringLiteral("links/video_thumbnail_host"), c.videoThumbnailHost).toString();
     c.connectivityHost = s.value(QStringLiteral("links/connectivity_host"), c.connectivityHost).toString();
     c.crashReportingDsn = s.value(QStringLiteral("crash_reporting/dsn"), c.crashReportingDsn).toString();
     c.tracesSampleRate = s.value(QStringLiteral("crash_reporting/traces_sample_rate"), c.tracesSampleRate).toDouble();

@@ -19,6 +19,8 @@ public:
     QString chatScheme = QStringLiteral("http");
     int engineIoVersion = 4;
     QString webBase;              // product web address (invitation and post share links)
+    QString driveHost;            // cloud drive (direct-download links)
+    QString videoThumbnailHost;   // online video service's thumbnails
     QString connectivityHost;     // public name looked up by the internet check
     QString crashReportingDsn;
     double tracesSampleRate = 0.1;

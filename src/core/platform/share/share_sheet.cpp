@@ -1,0 +1,26 @@
+#include "core/platform/share/share_sheet.h"
+
+#include "core/di/injection.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace tamsel {
+
+bool DesktopShareSheet::shareFiles(const QStringList &paths)
+{
+    bool opened = !paths.isEmpty();
+    for (const QString &path : paths)
+        opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && opened;
+    return opened;
+}
+
+TAMSEL_DI_MODULE(di_order::Platform, share_sheet)
+{
+    if (environment == PlatformEnvironment::Test)
+        getIt.registerLazySingleton<ShareSheet>([] { return std::make_shared<FakeShareSheet>(); });
+    else
+        getIt.registerLazySingleton<ShareSheet>([] { return std::make_shared<DesktopShareSheet>(); });
+}
+
+} // namespace tamsel

@@ -1,0 +1,357 @@
+#include "core/utilities/app_date_formatter.h"
+
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace tamsel {
+
+namespace {
+
+// ---- Names and digits of the two application languages ----
+
+struct DateNames {
+    QStringList monthsLong, monthsShort; // January first
+    QStringList daysLong, daysShort;     // Monday first
+    QString am, pm;
+};
+
+const DateNames &englishNames()
+{
+    static const DateNames names{
+        {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+         "October", "November", "December"},
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+        {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"},
+        {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"},
+        QStringLiteral("AM"),
+        QStringLiteral("PM")};
+    return names;
+}
+
+const DateNames &arabicNames()
+{
+    static const QStringList months{
+        QStringLiteral("يناير"), QStringLiteral("فبراير"), QStringLiteral("مارس"),
+        QStringLiteral("أبريل"), QStringLiteral("مايو"), QStringLiteral("يونيو"),
+        QStringLiteral("يوليو"), QStringLiteral("أغسطس"), QStringLiteral("سبتمبر"),
+        QStringLiteral("أكتوبر"), QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر")};
+    static const QStringList days{
+        QStringLiteral("الاثنين"), QStringLiteral("الثلاثاء"), QStringLiteral("الأربعاء"),
+        QStringLiteral("الخميس"), QStringLiteral("الجمعة"), QStringLiteral("السبت"),
+        QStringLiteral("الأحد")};
+    static const DateNames names{months, months, days, days, QStringLiteral("ص"), QStringLiteral("م")};
+    return names;
+}
+
+struct DateLanguage {
+    QString code;
+    DateNames names;
+    QChar zero; // first of the ten digits
+};
+
+DateLanguage languageFor(const std::optional<QString> &requested)
+{
+    // Without a language the default one (English names, Western digits) is used.
+    const QString code = (requested && !requested->isEmpty() ? *requested : QStringLiteral("en")).toLower();
+    if (code == QLatin1String("ar") || code.startsWith(QLatin1String("ar_")) || code.startsWith(QLatin1String("ar-")))
+        return {QStringLiteral("ar"), arabicNames(), QChar(0x0660)};
+    if (code == QLatin1String("en") || code.startsWith(QLatin1String("en_")) || code.startsWith(QLatin1String("en-")))
+        return {QStringLiteral("en"), englishNames(), QLatin1Char('0')};
+    const QLocale locale(code);
+    DateNames names;
+    for (int m = 1; m <= 12; ++m) {
+        names.monthsLong << locale.standaloneMonthName(m, QLocale::LongFormat);
+        names.monthsShort << locale.standaloneMonthName(m, QLocale::ShortFormat);
+    }
+    for (int d = 1; d <= 7; ++d) {
+        names.daysLong << locale.dayName(d, QLocale::LongFormat);
+        names.daysShort << locale.dayName(d, QLocale::ShortFormat);
+    }
+    names.am = locale.amText();
+    names.pm = locale.pmText();
+    const QString zero = locale.zeroDigit();
+    return {code, names, zero.size() == 1 ? zero.at(0) : QLatin1Char('0')};
+}
+
+// Locale patterns of the skeletons the screens use.
+QString expandSkeleton(const QString &pattern, const QString &language)
+{
+    const bool ar = language == QLatin1String("ar");
+    if (pattern == QLatin1String("yMMMd"))
+        return ar ? QStringLiteral("d MMM y") : QStringLiteral("MMM d, y");
+    if (pattern == QLatin1String("yMMMMd"))
+        return ar ? QStringLiteral("d MMMM y") : QStringLiteral("MMMM d, y");
+    if (pattern == QLatin1String("MMMd"))
+        return ar ? QStringLiteral("d MMM") : QStringLiteral("MMM d");
+    if (pattern == QLatin1String("MMMMd"))
+        return ar ? QStringLiteral("d MMMM") : QStringLiteral("MMMM d");
+    return pattern;
+}
+
+QString number(qint64 value, int width, QChar zero)
+{
+    QString text = QString::number(value).rightJustified(width, QLatin1Char('0'));
+    if (zero != QLatin1Char('0')) {
+        for (QChar &c : text) {
+            if (c.isDigit())
+                c = QChar(zero.unicode() + (c.unicode() - u'0'));
+        }
+    }
+    return text;
+}
+
+QString field(QChar letter, int count, const QDateTime &dt, const DateLanguage &lang)
+{
+    const QDate date = dt.date();
+    const QTime time = dt.time();
+    switch (letter.unicode()) {
+    case u'y':
+        return count == 2 ? number(date.year() % 100, 2, lang.zero) : number(date.year(), count, lang.zero);
+    case u'M':
+    case u'L':
+        if (count >= 4)
+            return lang.names.monthsLong.at(date.month() - 1);
+        if (count == 3)
+            return lang.names.monthsShort.at(date.month() - 1);
+        return number(date.month(), count, lang.zero);
+    case u'd':
+        return number(date.day(), count, lang.zero);
+    case u'E':
+        return count >= 4 ? lang.names.daysLong.at(date.dayOfWeek() - 1)
+                          : lang.names.daysShort.at(date.dayOfWeek() - 1);
+    case u'H':
+        return number(time.hour(), count, lang.zero);
+    case u'k':
+        return number(time.hour() == 0 ? 24 : time.hour(), count, lang.zero);
+    case u'h':
+        return number(time.hour() % 12 == 0 ? 12 : time.hour() % 12, count, lang.zero);
+    case u'K':
+        return number(time.hour() % 12, count, lang.zero);
+    case u'm':
+        return number(time.minute(), count, lang.zero);
+    case u's':
+        return number(time.second(), count, lang.zero);
+    case u'S': {
+        const QString millis = number(time.msec(), 3, lang.zero);
+        return count <= 3 ? millis.left(count) : millis + number(0, count - 3, lang.zero);
+    }
+    case u'a':
+        return time.hour() < 12 ? lang.names.am : lang.names.pm;
+    default:
+        return QString(count, letter); // not a field letter: kept as written
+    }
+}
+
+QString format(const QDateTime &dt, const QString &rawPattern, const DateLanguage &lang)
+{
+    const QString pattern = expandSkeleton(rawPattern, lang.code);
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\'')) {
+            // Quoted text; '' is a single quote inside or outside quotes.
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('\'')) {
+                out += QLatin1Char('\'');
+                i += 2;
+                continue;
+            }
+            ++i;
+            while (i < pattern.size()) {
+                if (pattern.at(i) == QLatin1Char('\'')) {
+                    if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('\'')) {
+                        out += QLatin1Char('\'');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                out += pattern.at(i++);
+            }
+        } else if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
+            qsizetype end = i;
+            while (end < pattern.size() && pattern.at(end) == c)
+                ++end;
+            out += field(c, int(end - i), dt, lang);
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+// ---- Relative times ----
+
+// Whole calendar days from `from` to `to`, truncated toward zero: the largest n for which
+// `from` moved by n days on the wall clock has not passed `to`. Unlike 24-hour spans, a
+// day that is 23 or 25 hours long (a daylight-saving change) still counts as one day.
+qint64 wholeDaysBetween(const QDateTime &from, const QDateTime &toAnySpec)
+{
+    const QDateTime to = toAnySpec.toTimeSpec(from.timeSpec());
+    qint64 n = from.date().daysTo(to.date());
+    if (n > 0 && from.addDays(n) > to)
+        --n;
+    else if (n < 0 && from.addDays(n) < to)
+        ++n;
+    return n;
+}
+
+QString daysText(qint64 n, const QDateTime &date, bool english)
+{
+    if (n == 0)
+        return english ? QStringLiteral("Today") : QStringLiteral("اليوم");
+    if (n == 1)
+        return english ? QStringLiteral("A day ago") : QStringLiteral("منذ يوم");
+    if (n == 2)
+        return english ? QStringLiteral("2 days ago") : QStringLiteral("منذ 2 أيام");
+    return format(date, QStringLiteral("dd/MM/yyyy"), {QStringLiteral("en"), englishNames(), QLatin1Char('0')});
+}
+
+QString minutesText(qint64 n, bool english)
+{
+    if (n == 0)
+        return english ? QStringLiteral("now") : QStringLiteral("الآن");
+    if (n == 1)
+        return english ? QStringLiteral("a minute ago") : QStringLiteral("منذ دقيقة");
+    return english ? QString::number(n) + QStringLiteral(" minutes ago")
+                   : QStringLiteral("منذ ") + QString::number(n) + QStringLiteral(" دقائق");
+}
+
+QString hoursText(qint64 n, bool english)
+{
+    if (n == 1)
+        return english ? QStringLiteral("one hour ago") : QStringLiteral("منذ ساعة");
+    return english ? QString::number(n) + QStringLiteral(" ago")
+                   : QStringLiteral("منذ ") + QString::number(n) + QStringLiteral(" ساعات");
+}
+
+// `hoursBelow`: up to which hour count the hours texts are used (12 or 24); later on the
+// same day is "Today".
+QString relativeText(const QDateTime &date, int hoursBelow)
+{
+    const bool english = session().isEnglish();
+    const QDateTime now = clockNow();
+    const qint64 days = wholeDaysBetween(date, now);
+    if (days != 0)
+        return daysText(days, date, english);
+    // A time later than now within the same day (clock skew between the device and the
+    // server) reads as "now" rather than a negative count.
+    const qint64 minutes = std::max<qint64>(0, date.secsTo(now) / 60);
+    if (minutes < 60)
+        return minutesText(minutes, english);
+    if (minutes / 60 < hoursBelow)
+        return hoursText(minutes / 60, english);
+    return daysText(0, date, english);
+}
+
+} // namespace
+
+std::optional<QDateTime> AppDateFormatter::parseIso(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"                                // day
+        R"((?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"          // time
+        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?\z)"));                    // zone
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    int msec = 0;
+    if (!m.captured(7).isEmpty())
+        msec = m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), msec);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    if (m.captured(8).isEmpty())
+        return QDateTime(date, time, Qt::LocalTime);
+    QDateTime utc(date, time, Qt::UTC);
+    if (!m.captured(9).isEmpty()) {
+        const int offset = m.captured(10).toInt() * 3600 + m.captured(11).toInt() * 60;
+        utc = utc.addSecs(m.captured(9) == QLatin1String("+") ? -offset : offset);
+    }
+    return utc;
+}
+
+QString AppDateFormatter::dateToString(const QDateTime &date)
+{
+    return dateToFormat(date, QStringLiteral("dd/MM/yyyy"), QStringLiteral("en"));
+}
+
+QString AppDateFormatter::dateToFormat(const QDateTime &date, const QString &pattern,
+                                       const std::optional<QString> &locale)
+{
+    if (!date.isValid())
+        return {};
+    return format(date, pattern, languageFor(locale));
+}
+
+QString AppDateFormatter::dateStringToFormat(const QString &text, const QString &pattern,
+                                             const std::optional<QString> &locale)
+{
+    const std::optional<QDateTime> parsed = parseIso(text);
+    return parsed ? dateToFormat(*parsed, pattern, locale) : text;
+}
+
+QDateTime AppDateFormatter::textToDate(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2}) (\d{1,2}):(\d{1,2}))"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (m.hasMatch()) {
+        const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime time(m.captured(4).toInt(), m.captured(5).toInt());
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::LocalTime);
+    }
+    return clockNow();
+}
+
+QTime AppDateFormatter::stringToTimeOfDay(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,2}):(\d{1,2})(?::|\z))"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (m.hasMatch()) {
+        const QTime time(m.captured(1).toInt(), m.captured(2).toInt());
+        if (time.isValid())
+            return time;
+    }
+    const QTime now = clockNow().time();
+    return QTime(now.hour(), now.minute());
+}
+
+QString AppDateFormatter::timeOfDayToString(const QTime &time)
+{
+    return QStringLiteral("%1:%2")
+        .arg(time.hour(), 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+std::array<int, 3> AppDateFormatter::getDateDifferenceInDHM(const QString &text)
+{
+    // A countdown: days, hours and minutes of the real time left, so that they add up.
+    const qint64 secondsLeft = clockNow().secsTo(textToDate(text));
+    if (secondsLeft <= 0)
+        return {0, 0, 0};
+    const qint64 minutes = secondsLeft / 60;
+    return {int(minutes / (24 * 60)), int(minutes / 60 % 24), int(minutes % 60)};
+}
+
+QString AppDateFormatter::dateStringToTimeAgo(const QString &isoText)
+{
+    const std::optional<QDateTime> parsed = parseIso(isoText);
+    return parsed ? relativeText(*parsed, 12) : isoText;
+}
+
+QString AppDateFormatter::getPostDateString(const QString &isoText)
+{
+    const std::optional<QDateTime> parsed = parseIso(isoText);
+    if (!parsed)
+        return isoText;
+    return relativeText(parsed->addSecs(qint64(session().userTimezoneOffset) * 3600), 24);
+}
+
+} // namespace tamsel

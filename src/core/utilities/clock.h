@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <memory>
+
+namespace tamsel {
+
+// The source of "now" for every date helper. The process uses the system clock; tests
+// install a FakeClock so that relative dates and countdowns are exact.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The current local date-time.
+    virtual QDateTime now() const = 0;
+
+    // The clock of this process.
+    static const Clock &current();
+    // Replaces the clock of this process; null brings back the system clock.
+    static void install(std::shared_ptr<const Clock> clock);
+};
+
+// Shorthand for Clock::current().now().
+QDateTime clockNow();
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// Test double: a clock that stands still until it is moved.
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(QDateTime now) : m_now(std::move(now)) {}
+    QDateTime now() const override { return m_now; }
+    void setNow(const QDateTime &now) { m_now = now; }
+    void advanceSecs(qint64 seconds) { m_now = m_now.addSecs(seconds); }
+
+private:
+    QDateTime m_now;
+};
+
+} // namespace tamsel

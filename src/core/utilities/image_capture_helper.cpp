@@ -1,0 +1,60 @@
+#include "core/utilities/image_capture_helper.h"
+
+#include "core/di/service_locator.h"
+#include "core/logging/app_log.h"
+#include "core/platform/share/share_sheet.h"
+#include "core/utilities/clock.h"
+
+#include <QBuffer>
+#include <QCoroSignal>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QSaveFile>
+
+#include <chrono>
+
+namespace tamsel {
+
+QCoro::Task<std::optional<QByteArray>> ImageCaptureHelper::captureWidget(QPointer<QQuickItem> item)
+{
+    if (!item || !item->window() || item->width() <= 0 || item->height() <= 0)
+        co_return std::nullopt;
+    const QSize target = (item->size() * pixelRatio).toSize();
+    const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(target);
+    if (!grab)
+        co_return std::nullopt;
+    using namespace std::chrono_literals;
+    const auto ready = co_await qCoro(grab.data(), &QQuickItemGrabResult::ready, 5s);
+    if (!ready)
+        co_return std::nullopt;
+    const QImage image = grab->image();
+    if (image.isNull())
+        co_return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        co_return std::nullopt;
+    co_return png;
+}
+
+QString ImageCaptureHelper::shareCapturedImage(const QByteArray &png)
+{
+    if (png.isEmpty())
+        throw ImageShareError("nothing to share: the picture is empty");
+    const QString name = clockNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral(".png");
+    const QString path = QDir(QDir::tempPath()).filePath(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+        qCWarning(lcPlatform) << "could not write the shared picture:" << file.errorString();
+        throw ImageShareError("could not write the picture to the temporary folder");
+    }
+    if (!getIt().get<ShareSheet>()->shareFiles({path}))
+        throw ImageShareError("the share sheet could not be opened");
+    return path;
+}
+
+} // namespace tamsel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+class QQuickItem;
+
+namespace tamsel {
+
+// Writing or sharing a captured picture failed.
+class ImageShareError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Screenshots of a part of a page (the trophy and promise cards) for sharing.
+class ImageCaptureHelper {
+public:
+    static constexpr qreal pixelRatio = 3.0;
+
+    // Renders the item at three times its size and answers the PNG bytes; nothing when there
+    // is no item, it is not shown in a window or it has no size.
+    static QCoro::Task<std::optional<QByteArray>> captureWidget(QPointer<QQuickItem> item);
+    // Writes the PNG to the temporary folder, named by the current date-time, and opens the
+    // share sheet with it. Answers the file's path; throws ImageShareError on failure.
+    static QString shareCapturedImage(const QByteArray &png);
+};
+
+} // namespace tamsel

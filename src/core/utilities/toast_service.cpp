@@ -1,0 +1,38 @@
+#include "core/utilities/toast_service.h"
+
+#include "core/di/injection.h"
+
+namespace tamsel {
+
+void ToastService::show(const QString &message, ToastStates state)
+{
+    m_queue.append(Toast{message, state});
+    emit queueChanged();
+    emit toastQueued();
+}
+
+std::optional<Toast> ToastService::takeNext()
+{
+    if (m_queue.isEmpty())
+        return std::nullopt;
+    Toast toast = m_queue.takeFirst();
+    emit queueChanged();
+    return toast;
+}
+
+QVariantMap ToastService::takeNextToast()
+{
+    const std::optional<Toast> toast = takeNext();
+    if (!toast)
+        return {};
+    return {{QStringLiteral("message"), toast->message},
+            {QStringLiteral("color"), toast->background()},
+            {QStringLiteral("state"), int(toast->state)}};
+}
+
+TAMSEL_DI_MODULE(di_order::Core, toast_service)
+{
+    getIt.registerLazySingleton<ToastService>([] { return std::make_shared<ToastService>(); });
+}
+
+} // namespace tamsel

@@ -1,0 +1,258 @@
+#include "core/utilities/utils.h"
+
+#include "core/config/app_config.h"
+#include "core/di/service_locator.h"
+#include "core/logging/app_log.h"
+#include "core/platform/clipboard/clipboard.h"
+#include "core/platform/url_launcher/url_launcher.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/toast_service.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace tamsel {
+
+namespace {
+
+const QStringList &videoExtensions()
+{
+    static const QStringList list{".mp4", ".mov", ".wmv", ".avi", ".mkv", ".webm"};
+    return list;
+}
+
+const QStringList &imageExtensions()
+{
+    static const QStringList list{".jpg", ".jpeg", ".png", ".webp", ".gif"};
+    return list;
+}
+
+bool endsWithAny(const QString &path, const QStringList &extensions)
+{
+    for (const QString &extension : extensions) {
+        if (path.endsWith(extension, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+QString withoutTrailingSlashes(QString text)
+{
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+QString urlSafeBase64(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64(QByteArray::Base64UrlEncoding));
+}
+
+} // namespace
+
+// ---- Feedback ----
+
+void Utils::showToast(const QString &message, ToastStates state)
+{
+    getIt().get<ToastService>()->show(message, state);
+}
+
+void Utils::copyText(const QString &text)
+{
+    getIt().get<Clipboard>()->setText(text);
+    showToast(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"),
+              ToastStates::success);
+}
+
+// ---- Links and files ----
+
+void Utils::openUrl(const QString &url)
+{
+    const QUrl parsed(url.trimmed());
+    const QString scheme = parsed.scheme().toLower();
+    // Only web pages leave the application: a link from a post, a push message or an
+    // advertisement must not run a script or open a local file or another program.
+    const bool web = parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+                     && !parsed.host().isEmpty();
+    if (!web) {
+        qCWarning(lcPlatform) << "refused to open a link that is not a web address; scheme:" << scheme;
+        throw UrlLaunchError(("Could not launch " + url).toStdString());
+    }
+    if (!getIt().get<UrlLauncher>()->openExternal(parsed))
+        throw UrlLaunchError(("Could not launch " + url).toStdString());
+}
+
+void Utils::openFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !getIt().get<UrlLauncher>()->openFile(info.absoluteFilePath()))
+        throw UrlLaunchError(("Could not open " + path).toStdString());
+}
+
+void Utils::launchPostUrl(const QString &url)
+{
+    const QString base = withoutTrailingSlashes(AppConfig::instance().webBase);
+    if (!base.isEmpty() && url.startsWith(base)) {
+        QString rest = url.mid(base.size());
+        if (rest.startsWith(QLatin1Char('/')))
+            rest.remove(0, 1);
+        static const QRegularExpression digits(QStringLiteral(R"(^\d{1,9}\z)"));
+        if (digits.match(rest).hasMatch()) {
+            if (RootNavigator *navigator = rootNavigator())
+                navigator->push(QStringLiteral("/single-post"), rest.toInt());
+            else
+                qCWarning(lcRouter) << "no navigator to open a post link";
+            return;
+        }
+    }
+    // Any other link, including a page of the product's site that is not a post.
+    openUrl(url);
+}
+
+QString Utils::convertDriveLinkToDownloadLink(const QString &shareLink)
+{
+    static const QRegularExpression pattern(QStringLiteral("/d/([a-zA-Z0-9_-]+)"));
+    const QRegularExpressionMatch m = pattern.match(shareLink);
+    if (!m.hasMatch()) {
+        qCWarning(lcPlatform).noquote() << "Error: Could not extract file ID from the link: " + shareLink;
+        return {};
+    }
+    return withoutTrailingSlashes(AppConfig::instance().driveHost) + QStringLiteral("/uc?export=download&id=")
+           + m.captured(1);
+}
+
+QString Utils::getYoutubeThumbnail(const QString &videoId)
+{
+    return withoutTrailingSlashes(AppConfig::instance().videoThumbnailHost) + QStringLiteral("/vi/") + videoId
+           + QStringLiteral("/0.jpg");
+}
+
+std::optional<QString> Utils::getInviteLink(const QString &userName)
+{
+    const QString deviceId = session().deviceId;
+    if (userName.isEmpty() || deviceId.isEmpty())
+        return std::nullopt;
+    // Base64 of the URL-safe alphabet needs no percent-encoding; "=" is kept as it is.
+    return withoutTrailingSlashes(AppConfig::instance().webBase) + QStringLiteral("/shares/invite/?user=")
+           + urlSafeBase64(userName) + QStringLiteral("&device=") + urlSafeBase64(deviceId);
+}
+
+// ---- Media and text ----
+
+bool Utils::isVideo(const QString &path)
+{
+    return endsWithAny(path, videoExtensions());
+}
+
+bool Utils::isValidMedia(const QString &path)
+{
+    return endsWithAny(path, videoExtensions()) || endsWithAny(path, imageExtensions());
+}
+
+QStringList Utils::extractHashtags(const QString &text)
+{
+    // A tag starts the text or follows white space, is "#" and ASCII word characters or
+    // Arabic letters, and ends at white space, the end or one of . ! ? , ; :
+    static const QString space = QStringLiteral(R"([\s\x{00A0}\x{1680}\x{2000}-\x{200A}\x{2028}\x{2029}\x{202F}\x{205F}\x{3000}])");
+    static const QRegularExpression pattern(
+        QStringLiteral("(?:^|%1)(#[\\w\\x{0600}-\\x{06FF}\\x{0750}-\\x{077F}\\x{08A0}-\\x{08FF}"
+                       "\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEFF}]+)(?=%1|\\z|[.!?,;:])")
+            .arg(space));
+    QStringList tags;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QString tag = it.next().captured(1);
+        if (tag.size() <= 1)
+            continue;
+        const QString word = tag.mid(1);
+        if (!tags.contains(word, Qt::CaseSensitive))
+            tags << word;
+    }
+    return tags;
+}
+
+QColor Utils::getColorFromHex(const std::optional<QString> &hex)
+{
+    const QColor white(0xFF, 0xFF, 0xFF);
+    if (!hex)
+        return white;
+    QString digits = hex->toUpper().remove(QLatin1Char('#'));
+    if (digits.size() == 6)
+        digits.prepend(QStringLiteral("FF"));
+    static const QRegularExpression valid(QStringLiteral(R"(^[0-9A-F]{8}\z)"));
+    if (!valid.match(digits).hasMatch())
+        return white;
+    return QColor::fromRgba(digits.toUInt(nullptr, 16));
+}
+
+QString Utils::formatDuration(qint64 seconds)
+{
+    seconds = std::max<qint64>(0, seconds);
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> Utils::getCountryNameFromCode(const QString &code)
+{
+    static const QRegularExpression twoLetters(QStringLiteral(R"(^[A-Za-z]{2}\z)"));
+    if (!twoLetters.match(code).hasMatch())
+        return std::nullopt;
+    const QLocale::Territory territory = QLocale::codeToTerritory(code.toUpper());
+    if (territory == QLocale::AnyTerritory)
+        return std::nullopt;
+    return QLocale::territoryToString(territory);
+}
+
+// ---- Dates ----
+
+QDateTime Utils::dateFromDateTime(const QDateTime &date)
+{
+    return QDateTime(date.date(), QTime(0, 0), date.timeSpec());
+}
+
+QDateTime Utils::combineDateTimeAndTimeOfDay(const QDateTime &date, const QTime &timeOfDay)
+{
+    return QDateTime(date.date(), QTime(timeOfDay.hour(), timeOfDay.minute()), date.timeSpec());
+}
+
+QString Utils::getUnMuteDateString()
+{
+    const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm");
+    const std::optional<QString> &unmuteAt = session().unmuteAt;
+    if (!unmuteAt)
+        return AppDateFormatter::dateToFormat(clockNow(), pattern);
+    return AppDateFormatter::dateStringToFormat(QString(*unmuteAt).remove(QLatin1Char('Z')), pattern);
+}
+
+double Utils::getAppVersion()
+{
+    return AppSession::appVersion;
+}
+
+// ---- Levels ----
+
+int Utils::getLevelIndex(int count)
+{
+    for (std::size_t i = 0; i < counterRanges.size(); ++i) {
+        if (counterRanges[i][0] <= count && count < counterRanges[i][1])
+            return int(i);
+    }
+    return int(counterRanges.size()) - 1;
+}
+
+int Utils::getCounterMax(int cleanDays)
+{
+    for (const auto &row : counterMaxRanges) {
+        if (row[0] <= cleanDays && cleanDays < row[1])
+            return row[2];
+    }
+    return 500;
+}
+
+} // namespace tamsel

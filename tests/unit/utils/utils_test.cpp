@@ -1,0 +1,274 @@
+#include "test_environment.h"
+
+#include "core/config/app_config.h"
+#include "core/platform/clipboard/clipboard.h"
+#include "core/platform/url_launcher/url_launcher.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/toast_service.h"
+#include "core/utilities/utils.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+using namespace tamsel;
+
+namespace {
+
+class RecordingNavigator final : public RootNavigator {
+public:
+    QList<std::pair<QString, QVariant>> pushes;
+    bool hasContext() const override { return true; }
+    QString currentLocation() const override { return {}; }
+    void go(const QString &, const QVariant &) override {}
+    void push(const QString &location, const QVariant &extra) override { pushes.append({location, extra}); }
+    void pushReplacement(const QString &, const QVariant &) override {}
+    void pushAndRemoveUntil(const QString &, const QVariant &) override {}
+};
+
+class UtilsTest : public UtilsTestBase {
+protected:
+    void SetUp() override
+    {
+        UtilsTestBase::SetUp();
+        savedConfig = AppConfig::instance();
+        AppConfig config = savedConfig;
+        config.webBase = "https://tamsel.app/";
+        config.driveHost = "https://drive.google.com";
+        config.videoThumbnailHost = "https://img.youtube.com";
+        AppConfig::setInstance(config);
+        setRootNavigator(&navigator);
+    }
+    void TearDown() override
+    {
+        setRootNavigator(nullptr);
+        AppConfig::setInstance(savedConfig);
+        UtilsTestBase::TearDown();
+    }
+    FakeUrlLauncher &launcher() { return static_cast<FakeUrlLauncher &>(*getIt().get<UrlLauncher>()); }
+    ToastService &toasts() { return *getIt().get<ToastService>(); }
+
+    AppConfig savedConfig;
+    RecordingNavigator navigator;
+};
+
+} // namespace
+
+TEST_F(UtilsTest, ExtractsHashtags)
+{
+    const std::pair<const char *, QStringList> cases[] = {
+        {"", {}},
+        // repeated tag once; glued "#" after a letter gives nothing; "." ends a tag
+        {"#hello world#glued #x#y #hello. #تعافي!", {"hello", "تعافي"}},
+        {"#a # lone", {"a"}},
+        {"#Tamsel #tamsel #Tamsel", {"Tamsel", "tamsel"}},
+        {"#snake_case2, #الحرية_٢٠٢٤; #ﻻ:", {"snake_case2", "الحرية_٢٠٢٤", "ﻻ"}},
+        {"(#paren) #emoji😀 #end?", {"end"}},
+        {"line one\n#next\t#tab", {"next", "tab"}},
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(Utils::extractHashtags(QString::fromUtf8(text)), expected) << text;
+}
+
+TEST_F(UtilsTest, MediaKindsByExtension)
+{
+    struct Case {
+        const char *path;
+        bool video, media;
+    };
+    const Case cases[] = {
+        {"/x/a.mp4", true, true},  {"a.webm", true, true},     {"clip.MP4", false, false},
+        {"a.png", false, true},    {"a.jpeg", false, true},    {"a.mp4?x=1", false, false},
+        {"a.mp4.txt", false, false}, {"a.pdf", false, false},  {"", false, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Utils::isVideo(c.path), c.video) << c.path;
+        EXPECT_EQ(Utils::isValidMedia(c.path), c.media) << c.path;
+    }
+}
+
+TEST_F(UtilsTest, FormatsDurations)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {0, "00:00"}, {5, "00:05"}, {307, "05:07"}, {3660, "61:00"}, {3725, "62:05"}, {-3, "00:00"},
+    };
+    for (const auto &[seconds, expected] : cases)
+        EXPECT_EQ(Utils::formatDuration(seconds), expected) << seconds;
+}
+
+TEST_F(UtilsTest, ColoursFromHex)
+{
+    const QRgb white = 0xFFFFFFFF;
+    const std::pair<std::optional<QString>, QRgb> cases[] = {
+        {"#1BC5CF", 0xFF1BC5CF}, {"1bc5cf", 0xFF1BC5CF}, {"##1BC5CF", 0xFF1BC5CF},
+        {"#801BC5CF", 0x801BC5CF}, {"#12345", white},     {"", white},
+        {std::nullopt, white},     {"#GGGGGG", white},    {"+1234567", white},
+        {"#1BC5CF0", white},
+    };
+    for (const auto &[hex, expected] : cases)
+        EXPECT_EQ(Utils::getColorFromHex(hex).rgba(), expected) << hex.value_or("(none)").toStdString();
+}
+
+TEST_F(UtilsTest, DriveAndThumbnailLinks)
+{
+    EXPECT_EQ(Utils::convertDriveLinkToDownloadLink("https://drive.google.com/file/d/1AbC_d-9/view?usp=sharing"),
+              "https://drive.google.com/uc?export=download&id=1AbC_d-9");
+    EXPECT_EQ(Utils::convertDriveLinkToDownloadLink("https://drive.google.com/open?id=1AbC"), "");
+    EXPECT_EQ(Utils::convertDriveLinkToDownloadLink(""), "");
+    EXPECT_EQ(Utils::getYoutubeThumbnail("dQw4w9WgXcQ"), "https://img.youtube.com/vi/dQw4w9WgXcQ/0.jpg");
+}
+
+TEST_F(UtilsTest, InviteLinkCarriesBase64ValuesThatDecodeBack)
+{
+    const QString user = QString::fromUtf8("سامي_99?");
+    const QString device = "F0E1>D2C3~?";
+    session().deviceId = device;
+    const std::optional<QString> link = Utils::getInviteLink(user);
+    ASSERT_TRUE(link);
+
+    const QString prefix = "https://tamsel.app/shares/invite/?user=";
+    ASSERT_TRUE(link->startsWith(prefix)) << link->toStdString();
+    const QStringList values = link->mid(prefix.size()).split("&device=");
+    ASSERT_EQ(values.size(), 2);
+    for (const QString &value : values) {
+        EXPECT_EQ(value.size() % 4, 0) << "padded with '='";
+        EXPECT_FALSE(value.contains('+') || value.contains('/') || value.contains('%')) << value.toStdString();
+    }
+    const auto decode = [](const QString &v) {
+        const auto r = QByteArray::fromBase64Encoding(v.toLatin1(), QByteArray::Base64UrlEncoding
+                                                                        | QByteArray::AbortOnBase64DecodingErrors);
+        EXPECT_TRUE(r);
+        return QString::fromUtf8(*r);
+    };
+    EXPECT_EQ(decode(values[0]), user);
+    EXPECT_EQ(decode(values[1]), device);
+
+    EXPECT_FALSE(Utils::getInviteLink(""));
+    session().deviceId.clear();
+    EXPECT_FALSE(Utils::getInviteLink(user));
+}
+
+TEST_F(UtilsTest, OpenUrlOpensOnlyWebAddresses)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"https://t.me/tamsel", true},
+        {"http://example.com/a?b=1", true},
+        {"HTTPS://Example.com", true},
+        {"https://ar.wikipedia.org/wiki/تعافي", true},
+        {" https://t.me/a b ", true},
+        {"https:no-host", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false},
+        {"mailto:a@b.co", false},
+        {"tamsel://invite", false},
+        {"https://", false},
+        {"/single-post", false},
+        {"", false},
+    };
+    for (const auto &[url, opens] : cases) {
+        launcher().openedUrls.clear();
+        if (opens) {
+            EXPECT_NO_THROW(Utils::openUrl(url)) << url;
+            EXPECT_EQ(launcher().openedUrls.size(), 1) << url;
+        } else {
+            try {
+                Utils::openUrl(url);
+                ADD_FAILURE() << "opened " << url;
+            } catch (const UrlLaunchError &e) {
+                EXPECT_EQ(QString::fromStdString(e.what()), QString("Could not launch ") + url);
+            }
+            EXPECT_TRUE(launcher().openedUrls.isEmpty()) << url;
+        }
+    }
+    launcher().succeeds = false;
+    EXPECT_THROW(Utils::openUrl("https://example.com"), UrlLaunchError);
+}
+
+TEST_F(UtilsTest, PostLinksOpenInsideTheAppOthersOutside)
+{
+    Utils::launchPostUrl("https://tamsel.app/42");
+    ASSERT_EQ(navigator.pushes.size(), 1);
+    EXPECT_EQ(navigator.pushes[0].first, "/single-post");
+    EXPECT_EQ(navigator.pushes[0].second, QVariant(42));
+    EXPECT_TRUE(launcher().openedUrls.isEmpty());
+
+    for (const char *outside : {"https://tamsel.app/about", "https://tamsel.app.example.com/42",
+                                "https://example.com/42", "https://tamsel.app/"})
+        Utils::launchPostUrl(outside);
+    EXPECT_EQ(navigator.pushes.size(), 1);
+    EXPECT_EQ(launcher().openedUrls.size(), 4);
+    EXPECT_THROW(Utils::launchPostUrl("javascript:alert(1)"), UrlLaunchError);
+}
+
+TEST_F(UtilsTest, OpenFileNeedsAnExistingFile)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    Utils::openFile(file.fileName());
+    EXPECT_EQ(launcher().openedFiles, QStringList{QFileInfo(file.fileName()).absoluteFilePath()});
+    EXPECT_THROW(Utils::openFile(file.fileName() + ".missing"), UrlLaunchError);
+}
+
+TEST_F(UtilsTest, CopyTextAndToastQueue)
+{
+    setEnglish(true);
+    Utils::copyText("abc");
+    setEnglish(false);
+    Utils::copyText(QString::fromUtf8("نص"));
+    Utils::showToast("Saved", ToastStates::info);
+
+    EXPECT_EQ(static_cast<FakeClipboard &>(*getIt().get<Clipboard>()).content, QString::fromUtf8("نص"));
+    ASSERT_EQ(toasts().pendingCount(), 3);
+    EXPECT_EQ(*toasts().takeNext(), (Toast{"Text Copied!", ToastStates::success}));
+    EXPECT_EQ(*toasts().takeNext(), (Toast{QString::fromUtf8("تم نسخ النص !"), ToastStates::success}));
+    const QVariantMap last = toasts().takeNextToast();
+    EXPECT_EQ(last.value("message").toString(), "Saved");
+    EXPECT_EQ(last.value("color").value<QColor>(), QColor("#757575"));
+    EXPECT_FALSE(toasts().takeNext());
+    EXPECT_TRUE(toasts().takeNextToast().isEmpty());
+
+    EXPECT_EQ(toastColor(ToastStates::success), QColor("#4CAF50"));
+    EXPECT_EQ(toastColor(ToastStates::warning), QColor("#FFEB3B"));
+    EXPECT_EQ(toastColor(ToastStates::error), QColor("#F44336"));
+}
+
+TEST_F(UtilsTest, CountryNames)
+{
+    EXPECT_EQ(Utils::getCountryNameFromCode("SA"), "Saudi Arabia");
+    EXPECT_EQ(Utils::getCountryNameFromCode("eg"), "Egypt");
+    for (const char *unknown : {"ZZ", "", "SAU", "1A"})
+        EXPECT_FALSE(Utils::getCountryNameFromCode(unknown)) << unknown;
+}
+
+TEST_F(UtilsTest, MuteEndAndDayHelpers)
+{
+    EXPECT_EQ(Utils::getUnMuteDateString(), "2024-05-15 12:00"); // no mute end: now
+    session().unmuteAt = "2024-06-01T18:30:00.000000Z";
+    EXPECT_EQ(Utils::getUnMuteDateString(), "2024-06-01 18:30");
+    session().unmuteAt = "soon";
+    EXPECT_EQ(Utils::getUnMuteDateString(), "soon");
+
+    const QDateTime t = local(2024, 5, 15, 17, 45, 12);
+    EXPECT_EQ(Utils::dateFromDateTime(t), local(2024, 5, 15, 0, 0));
+    EXPECT_EQ(Utils::combineDateTimeAndTimeOfDay(t, QTime(8, 30, 59)), local(2024, 5, 15, 8, 30));
+    EXPECT_DOUBLE_EQ(Utils::getAppVersion(), 4.5);
+}
+
+TEST_F(UtilsTest, LevelTables)
+{
+    const std::pair<int, int> levels[] = {{0, 0},   {2, 0},    {3, 1},    {29, 4},    {30, 5},  {364, 15},
+                                          {365, 16}, {499, 17}, {500, 18}, {10000, 18}, {-1, 18}};
+    for (const auto &[count, level] : levels)
+        EXPECT_EQ(Utils::getLevelIndex(count), level) << count;
+
+    const std::pair<int, int> maxima[] = {{0, 90},   {89, 90},   {90, 180},   {269, 270},
+                                          {364, 365}, {365, 500}, {1000, 500}, {-1, 500}};
+    for (const auto &[days, max] : maxima)
+        EXPECT_EQ(Utils::getCounterMax(days), max) << days;
+
+    // Certificates fall at levels 5, 7, 9, 12, 14, 16: 30, 60, 90, 180, 270 and 365 points.
+    QList<int> certificatePoints;
+    for (int level : Utils::certificateLevels)
+        certificatePoints << Utils::counterRanges[level][0];
+    EXPECT_EQ(certificatePoints, (QList<int>{30, 60, 90, 180, 270, 365}));
+}
