@@ -41,7 +41,8 @@ void retire(QWebSocket *ws)
         QTimer::singleShot(2000, ws, &QObject::deleteLater);
         ws->close();
     } else {
-        ws->abort();
+        if (ws->state() != QAbstractSocket::UnconnectedState)
+            ws->abort();
         ws->deleteLater();
     }
 }
@@ -141,10 +142,16 @@ void SocketIoClient::startTransport()
     connect(ws, &QWebSocket::binaryMessageReceived, this,
             [](const QByteArray &) { qCWarning(lcSocket) << "binary frame dropped: binary packets are not supported"; });
     connect(ws, &QWebSocket::disconnected, this, [this] { onTransportLost(QStringLiteral("transport close")); });
-    connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, ws](QAbstractSocket::SocketError) {
-        qCInfo(lcSocket) << "websocket error:" << ws->errorString();
-        onTransportLost(m_state == State::Connected ? QStringLiteral("transport error") : ws->errorString());
-    });
+    connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, ws](QAbstractSocket::SocketError error) {
+                qCInfo(lcSocket) << "websocket error:" << ws->errorString();
+                if (m_state != State::Connected)
+                    onTransportLost(ws->errorString());
+                else if (error == QAbstractSocket::RemoteHostClosedError)
+                    onTransportLost(QStringLiteral("transport close")); // the peer went away
+                else
+                    onTransportLost(QStringLiteral("transport error"));
+            });
 
     QNetworkRequest request(m_endpoint);
     for (const auto &[name, value] : m_options.extraHeaders)
