@@ -6,7 +6,6 @@
 #include "core/utilities/app_session.h"
 
 #include <QCoroSignal>
-#include <QCoroTimer>
 
 #include <memory>
 
@@ -15,6 +14,7 @@ namespace tamsel {
 SocketHelper::SocketHelper(QObject *parent) : QObject(parent)
 {
     m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setTimerType(Qt::PreciseTimer);
     m_reconnectTimer.setInterval(reconnectDelay);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &SocketHelper::initializeSocket);
 }
@@ -84,12 +84,23 @@ QCoro::Task<> SocketHelper::forceDispose()
         socket->removeAllListeners();
         socket->disconnect(this);
         m_handlers.clear();
+        // Only a connected or connecting socket can still report a disconnection.
+        const bool mayReport = socket->state() != SocketIoClient::State::Disconnected;
         connect(socket, &SocketIoClient::disconnected, completer.get(), &DisposeCompleter::complete,
                 Qt::SingleShotConnection);
         socket->close();
-        if (!completer->isCompleted()) {
-            const auto completed = co_await qCoro(completer.get(), &DisposeCompleter::completed, disposeTimeout);
-            if (!completed)
+        if (mayReport && !completer->isCompleted()) {
+            bool timedOut = false;
+            QTimer timeout;
+            timeout.setSingleShot(true);
+            timeout.setTimerType(Qt::PreciseTimer);
+            connect(&timeout, &QTimer::timeout, completer.get(), [&] {
+                timedOut = true;
+                completer->complete();
+            });
+            timeout.start(disposeTimeout);
+            co_await qCoro(completer.get(), &DisposeCompleter::completed);
+            if (timedOut)
                 qCInfo(lcSocket) << "no disconnection within" << disposeTimeout.count() << "ms; socket dropped";
         }
         if (!self)

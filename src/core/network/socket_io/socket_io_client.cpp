@@ -30,13 +30,14 @@ QUrl websocketEndpoint(const QUrl &server, const SocketIoOptions &options)
     return url;
 }
 
-// Closes a websocket that no longer belongs to a client, letting the close frame go out.
-void retire(QWebSocket *ws)
+// Closes a websocket that no longer belongs to a client. A graceful close lets the close
+// frame go out; a lost connection is just dropped.
+void retire(QWebSocket *ws, bool graceful)
 {
     if (!ws)
         return;
     QObject::disconnect(ws, nullptr, nullptr, nullptr);
-    if (ws->state() == QAbstractSocket::ConnectedState) {
+    if (graceful && ws->state() == QAbstractSocket::ConnectedState) {
         QObject::connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
         QTimer::singleShot(2000, ws, &QObject::deleteLater);
         ws->close();
@@ -72,7 +73,7 @@ SocketIoClient::~SocketIoClient()
     QWebSocket *ws = m_ws;
     if (ws)
         ws->setParent(nullptr); // let it send its close frame after this object is gone
-    retire(ws);
+    retire(ws, true);
 }
 
 void SocketIoClient::open()
@@ -161,7 +162,7 @@ void SocketIoClient::startTransport()
     ws->open(request);
 }
 
-void SocketIoClient::dropTransport()
+void SocketIoClient::dropTransport(bool graceful)
 {
     m_connectTimer.stop();
     m_pingTimer.stop();
@@ -170,7 +171,7 @@ void SocketIoClient::dropTransport()
     m_state = State::Disconnected;
     QWebSocket *ws = m_ws;
     m_ws = nullptr;
-    retire(ws);
+    retire(ws, graceful);
 }
 
 void SocketIoClient::onTextFrame(const QString &frame)
@@ -292,7 +293,7 @@ void SocketIoClient::onTransportLost(const QString &reason)
     const State was = m_state;
     if (was == State::Disconnected)
         return;
-    dropTransport();
+    dropTransport(false);
     QPointer<SocketIoClient> self(this);
     if (was == State::Connected) {
         qCInfo(lcSocket) << "socket lost:" << reason;

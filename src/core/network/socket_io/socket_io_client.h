@@ -94,7 +94,7 @@ private:
     };
 
     void startTransport();
-    void dropTransport();
+    void dropTransport(bool graceful = true);
     void onTextFrame(const QString &frame);
     void onEnginePacket(const EngineIoPacket &packet);
     void onSocketPacket(const SocketIoPacket &packet);
