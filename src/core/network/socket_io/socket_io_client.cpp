@@ -240,6 +240,8 @@ void SocketIoClient::onSocketPacket(const SocketIoPacket &packet)
         emit connected();
         return;
     case SocketIoPacket::Type::ConnectError: {
+        if (m_state != State::Connecting)
+            return;
         // Refused by the server: final, like a disconnection the server asked for.
         const QString message = packet.errorMessage();
         qCInfo(lcSocket) << "connection refused by the server:" << message;
