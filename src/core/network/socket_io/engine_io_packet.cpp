@@ -1,0 +1,39 @@
+#include "core/network/socket_io/engine_io_packet.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tamsel {
+
+QString EngineIoPacket::encode() const
+{
+    return QString::number(static_cast<int>(type)) + data;
+}
+
+std::optional<EngineIoPacket> EngineIoPacket::decode(const QString &frame)
+{
+    if (frame.isEmpty())
+        return std::nullopt;
+    const QChar head = frame.at(0);
+    if (head < QLatin1Char('0') || head > QLatin1Char('6'))
+        return std::nullopt;
+    return EngineIoPacket{static_cast<Type>(head.unicode() - '0'), frame.mid(1)};
+}
+
+std::optional<EngineIoHandshake> EngineIoHandshake::parse(const QString &data)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(data.toUtf8());
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    EngineIoHandshake h;
+    h.sid = o.value(QStringLiteral("sid")).toString();
+    h.pingInterval = o.value(QStringLiteral("pingInterval")).toInt();
+    h.pingTimeout = o.value(QStringLiteral("pingTimeout")).toInt();
+    h.maxPayload = o.value(QStringLiteral("maxPayload")).toInt();
+    if (h.sid.isEmpty() || h.pingInterval <= 0 || h.pingTimeout <= 0)
+        return std::nullopt;
+    return h;
+}
+
+} // namespace tamsel

@@ -1,0 +1,336 @@
+#include "core/network/socket_io/socket_io_client.h"
+
+#include "core/logging/app_log.h"
+#include "core/network/socket_io/engine_io_packet.h"
+#include "core/network/socket_io/socket_io_packet.h"
+
+#include <QJsonObject>
+#include <QNetworkRequest>
+#include <QWebSocket>
+
+#include <algorithm>
+
+namespace tamsel {
+
+namespace {
+
+QUrl websocketEndpoint(const QUrl &server, const SocketIoOptions &options)
+{
+    QUrl url = server;
+    const QString scheme = server.scheme().toLower();
+    url.setScheme(scheme == QLatin1String("https") || scheme == QLatin1String("wss") ? QStringLiteral("wss")
+                                                                                     : QStringLiteral("ws"));
+    url.setPath(options.path);
+    // Built by hand so that every reserved character of a value, '+' included, is escaped.
+    QStringList parts{QStringLiteral("EIO=%1").arg(options.engineIoVersion), QStringLiteral("transport=websocket")};
+    for (const auto &[key, value] : options.query)
+        parts << QString::fromLatin1(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value));
+    url.setQuery(parts.join(QLatin1Char('&')), QUrl::StrictMode);
+    url.setFragment(QString());
+    return url;
+}
+
+// Closes a websocket that no longer belongs to a client. A graceful close lets the close
+// frame go out; a lost connection is just dropped.
+void retire(QWebSocket *ws, bool graceful)
+{
+    if (!ws)
+        return;
+    QObject::disconnect(ws, nullptr, nullptr, nullptr);
+    if (graceful && ws->state() == QAbstractSocket::ConnectedState) {
+        QObject::connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
+        QTimer::singleShot(2000, ws, &QObject::deleteLater);
+        ws->close();
+    } else {
+        if (ws->state() != QAbstractSocket::UnconnectedState)
+            ws->abort();
+        ws->deleteLater();
+    }
+}
+
+} // namespace
+
+SocketIoClient::SocketIoClient(const QUrl &serverUrl, SocketIoOptions options, QObject *parent)
+    : QObject(parent), m_endpoint(websocketEndpoint(serverUrl, options)), m_options(std::move(options))
+{
+    m_connectTimer.setSingleShot(true);
+    m_pingTimer.setSingleShot(true);
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("timeout")); });
+    connect(&m_pingTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("ping timeout")); });
+    connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
+        emit reconnectAttempt(m_attempts);
+        if (m_state == State::Disconnected && !m_closedByClient)
+            startTransport();
+    });
+}
+
+SocketIoClient::~SocketIoClient()
+{
+    m_reconnectTimer.stop();
+    if (m_state == State::Connected)
+        sendSocket(SocketIoPacket::disconnect());
+    QWebSocket *ws = m_ws;
+    if (ws)
+        ws->setParent(nullptr); // let it send its close frame after this object is gone
+    retire(ws, true);
+}
+
+void SocketIoClient::open()
+{
+    if (m_state != State::Disconnected)
+        return;
+    m_closedByClient = false;
+    m_reconnectTimer.stop();
+    startTransport();
+}
+
+void SocketIoClient::close()
+{
+    m_closedByClient = true;
+    m_reconnectTimer.stop();
+    m_attempts = 0;
+    const State was = m_state;
+    if (was == State::Connected)
+        sendSocket(SocketIoPacket::disconnect());
+    dropTransport();
+    if (was == State::Connected) {
+        qCInfo(lcSocket) << "socket closed by the client";
+        emit disconnected(QStringLiteral("io client disconnect"));
+    }
+}
+
+SocketIoClient::ListenerId SocketIoClient::on(const QString &event, Listener listener)
+{
+    const ListenerId id = m_nextListenerId++;
+    m_listeners.push_back(ListenerEntry{id, event, std::move(listener)});
+    return id;
+}
+
+void SocketIoClient::off(ListenerId id)
+{
+    std::erase_if(m_listeners, [id](const ListenerEntry &e) { return e.id == id; });
+}
+
+void SocketIoClient::removeAllListeners()
+{
+    m_listeners.clear();
+}
+
+int SocketIoClient::listenerCount(const QString &event) const
+{
+    return static_cast<int>(
+        std::count_if(m_listeners.begin(), m_listeners.end(), [&](const ListenerEntry &e) { return e.event == event; }));
+}
+
+std::chrono::milliseconds SocketIoClient::reconnectionDelayFor(const SocketIoOptions &options, int attempt)
+{
+    const auto base = options.reconnectionDelay.count();
+    const auto max = std::max(options.reconnectionDelayMax.count(), base);
+    auto delay = base;
+    for (int i = 1; i < attempt && delay < max; ++i)
+        delay *= 2;
+    return std::chrono::milliseconds(std::min(delay, max));
+}
+
+void SocketIoClient::startTransport()
+{
+    dropTransport();
+    m_state = State::Connecting;
+    auto *ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_ws = ws;
+    connect(ws, &QWebSocket::textMessageReceived, this, &SocketIoClient::onTextFrame);
+    connect(ws, &QWebSocket::binaryMessageReceived, this,
+            [](const QByteArray &) { qCWarning(lcSocket) << "binary frame dropped: binary packets are not supported"; });
+    connect(ws, &QWebSocket::disconnected, this, [this] { onTransportLost(QStringLiteral("transport close")); });
+    connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, ws](QAbstractSocket::SocketError error) {
+                qCInfo(lcSocket) << "websocket error:" << ws->errorString();
+                if (m_state != State::Connected)
+                    onTransportLost(ws->errorString());
+                else if (error == QAbstractSocket::RemoteHostClosedError)
+                    onTransportLost(QStringLiteral("transport close")); // the peer went away
+                else
+                    onTransportLost(QStringLiteral("transport error"));
+            });
+
+    QNetworkRequest request(m_endpoint);
+    for (const auto &[name, value] : m_options.extraHeaders)
+        request.setRawHeader(name, value);
+    qCInfo(lcSocket) << "connecting to" << m_endpoint.toString(QUrl::RemoveQuery);
+    m_connectTimer.start(m_options.timeout);
+    ws->open(request);
+}
+
+void SocketIoClient::dropTransport(bool graceful)
+{
+    m_connectTimer.stop();
+    m_pingTimer.stop();
+    m_engineOpen = false;
+    m_id.clear();
+    m_state = State::Disconnected;
+    QWebSocket *ws = m_ws;
+    m_ws = nullptr;
+    retire(ws, graceful);
+}
+
+void SocketIoClient::onTextFrame(const QString &frame)
+{
+    const std::optional<EngineIoPacket> packet = EngineIoPacket::decode(frame);
+    if (!packet) {
+        qCWarning(lcSocket) << "unreadable frame from the server";
+        onTransportLost(QStringLiteral("parse error"));
+        return;
+    }
+    onEnginePacket(*packet);
+}
+
+void SocketIoClient::onEnginePacket(const EngineIoPacket &packet)
+{
+    switch (packet.type) {
+    case EngineIoPacket::Type::Open: {
+        const auto handshake = EngineIoHandshake::parse(packet.data);
+        if (!handshake || m_engineOpen) {
+            onTransportLost(QStringLiteral("parse error"));
+            return;
+        }
+        m_engineOpen = true;
+        m_pingTimer.setInterval(handshake->pingInterval + handshake->pingTimeout);
+        m_pingTimer.start();
+        sendSocket(SocketIoPacket::connect());
+        return;
+    }
+    case EngineIoPacket::Type::Ping:
+        m_pingTimer.start();
+        sendEngine(EngineIoPacket{EngineIoPacket::Type::Pong, packet.data});
+        return;
+    case EngineIoPacket::Type::Close:
+        onTransportLost(QStringLiteral("transport close"));
+        return;
+    case EngineIoPacket::Type::Message: {
+        const std::optional<SocketIoPacket> socketPacket = SocketIoPacket::decode(packet.data);
+        if (!socketPacket) {
+            qCWarning(lcSocket) << "unreadable Socket.IO packet from the server";
+            onTransportLost(QStringLiteral("parse error"));
+            return;
+        }
+        onSocketPacket(*socketPacket);
+        return;
+    }
+    case EngineIoPacket::Type::Pong:
+    case EngineIoPacket::Type::Upgrade:
+    case EngineIoPacket::Type::Noop:
+        return;
+    }
+}
+
+void SocketIoClient::onSocketPacket(const SocketIoPacket &packet)
+{
+    if (packet.nsp != QLatin1String("/"))
+        return;
+    switch (packet.type) {
+    case SocketIoPacket::Type::Connect:
+        if (m_state != State::Connecting)
+            return;
+        m_connectTimer.stop();
+        m_state = State::Connected;
+        m_id = packet.data.toObject().value(QStringLiteral("sid")).toString();
+        m_attempts = 0;
+        qCInfo(lcSocket) << "socket connected";
+        emit connected();
+        return;
+    case SocketIoPacket::Type::ConnectError: {
+        if (m_state != State::Connecting)
+            return;
+        // Refused by the server: final, like a disconnection the server asked for.
+        const QString message = packet.errorMessage();
+        qCInfo(lcSocket) << "connection refused by the server:" << message;
+        m_reconnectTimer.stop();
+        dropTransport();
+        emit connectError(message);
+        return;
+    }
+    case SocketIoPacket::Type::Disconnect:
+        if (m_state != State::Connected)
+            return;
+        m_reconnectTimer.stop();
+        dropTransport();
+        qCInfo(lcSocket) << "socket closed by the server";
+        emit disconnected(QStringLiteral("io server disconnect"));
+        return;
+    case SocketIoPacket::Type::Event: {
+        if (m_state != State::Connected)
+            return;
+        const QString name = packet.eventName();
+        const QJsonArray args = packet.eventArgs();
+        QPointer<SocketIoClient> self(this);
+        emit eventReceived(name, args);
+        // A listener may add or remove listeners: run the ones present now that still exist.
+        std::vector<ListenerId> ids;
+        for (const ListenerEntry &e : m_listeners)
+            if (e.event == name)
+                ids.push_back(e.id);
+        for (ListenerId id : ids) {
+            if (!self)
+                return;
+            auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                   [id](const ListenerEntry &e) { return e.id == id; });
+            if (it != m_listeners.end()) {
+                const Listener listener = it->listener;
+                listener(args);
+            }
+        }
+        return;
+    }
+    case SocketIoPacket::Type::Ack:
+    case SocketIoPacket::Type::BinaryEvent:
+    case SocketIoPacket::Type::BinaryAck:
+        qCDebug(lcSocket) << "packet of type" << static_cast<int>(packet.type) << "ignored";
+        return;
+    }
+}
+
+void SocketIoClient::onTransportLost(const QString &reason)
+{
+    const State was = m_state;
+    if (was == State::Disconnected)
+        return;
+    dropTransport(false);
+    QPointer<SocketIoClient> self(this);
+    if (was == State::Connected) {
+        qCInfo(lcSocket) << "socket lost:" << reason;
+        emit disconnected(reason);
+    } else {
+        qCInfo(lcSocket) << "connection failed:" << reason;
+        emit connectError(reason);
+    }
+    if (self)
+        scheduleReconnection();
+}
+
+void SocketIoClient::scheduleReconnection()
+{
+    if (!m_options.reconnection || m_closedByClient || m_state != State::Disconnected || m_reconnectTimer.isActive())
+        return;
+    if (m_attempts >= m_options.reconnectionAttempts) {
+        m_attempts = 0;
+        qCInfo(lcSocket) << "reconnection given up";
+        emit reconnectFailed();
+        return;
+    }
+    ++m_attempts;
+    m_reconnectTimer.start(reconnectionDelayFor(m_options, m_attempts));
+}
+
+void SocketIoClient::sendEngine(const EngineIoPacket &packet)
+{
+    if (m_ws)
+        m_ws->sendTextMessage(packet.encode());
+}
+
+void SocketIoClient::sendSocket(const SocketIoPacket &packet)
+{
+    sendEngine(EngineIoPacket{EngineIoPacket::Type::Message, packet.encode()});
+}
+
+} // namespace tamsel

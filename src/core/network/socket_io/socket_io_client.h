@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+class QWebSocket;
+
+namespace tamsel {
+
+struct EngineIoPacket;
+struct SocketIoPacket;
+
+// How a SocketIoClient connects. Only the websocket transport exists, and every client owns
+// its connection (nothing is shared between clients).
+struct SocketIoOptions {
+    QString path = QStringLiteral("/socket.io/");
+    int engineIoVersion = 4;
+    QList<QPair<QByteArray, QByteArray>> extraHeaders; // sent with the websocket handshake
+    QList<QPair<QString, QString>> query;             // added after EIO and transport
+    bool reconnection = true;
+    int reconnectionAttempts = 5;
+    std::chrono::milliseconds reconnectionDelay{1000};    // before the first attempt, doubled after each
+    std::chrono::milliseconds reconnectionDelayMax{5000}; // upper bound of that delay
+    std::chrono::milliseconds timeout{20000};             // for the handshake and the namespace connection
+};
+
+// A Socket.IO client (protocol 5 over Engine.IO 4, websocket transport) of the default
+// namespace "/". It connects, answers the server's pings, delivers events to listeners and,
+// after a connection it did not ask to end, reconnects with growing delays.
+//
+// Disconnect reasons are those of the reference client: "io client disconnect",
+// "io server disconnect", "transport close", "transport error", "ping timeout", "parse error".
+// Listeners belong to the client, so they stay attached across reconnections.
+class SocketIoClient : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Disconnected, Connecting, Connected };
+    using Listener = std::function<void(const QJsonArray &args)>;
+    using ListenerId = quint64;
+
+    // `serverUrl` is the http(s) or ws(s) address of the server; its path is not used.
+    SocketIoClient(const QUrl &serverUrl, SocketIoOptions options, QObject *parent = nullptr);
+    ~SocketIoClient() override;
+
+    // Starts connecting; nothing happens while connecting or connected. Cancels a pending
+    // reconnection and connects at once.
+    void open();
+    // Leaves the namespace and closes the connection for good (no reconnection). Emits
+    // disconnected("io client disconnect") at once when the client was connected.
+    void close();
+
+    State state() const { return m_state; }
+    bool isConnected() const { return m_state == State::Connected; }
+    bool isReconnecting() const { return m_reconnectTimer.isActive(); }
+    // The id the server gave this client in the namespace; empty while not connected.
+    QString id() const { return m_id; }
+    // The websocket address, without the headers.
+    QUrl endpoint() const { return m_endpoint; }
+
+    // Calls `listener` with the values after the name for every event `event`.
+    ListenerId on(const QString &event, Listener listener);
+    void off(ListenerId id);
+    void removeAllListeners();
+    int listenerCount(const QString &event) const;
+
+    // Delay before reconnection attempt `attempt` (1-based).
+    static std::chrono::milliseconds reconnectionDelayFor(const SocketIoOptions &options, int attempt);
+
+signals:
+    void connected();
+    void connectError(const QString &message);
+    void disconnected(const QString &reason);
+    // Every event, before its listeners run.
+    void eventReceived(const QString &event, const QJsonArray &args);
+    void reconnectAttempt(int attempt);
+    void reconnectFailed();
+
+private:
+    struct ListenerEntry {
+        ListenerId id;
+        QString event;
+        Listener listener;
+    };
+
+    void startTransport();
+    void dropTransport(bool graceful = true);
+    void onTextFrame(const QString &frame);
+    void onEnginePacket(const EngineIoPacket &packet);
+    void onSocketPacket(const SocketIoPacket &packet);
+    void onTransportLost(const QString &reason);
+    void scheduleReconnection();
+    void sendEngine(const EngineIoPacket &packet);
+    void sendSocket(const SocketIoPacket &packet);
+
+    QUrl m_endpoint;
+    SocketIoOptions m_options;
+    State m_state = State::Disconnected;
+    QPointer<QWebSocket> m_ws;
+    bool m_engineOpen = false;
+    bool m_closedByClient = false;
+    QString m_id;
+    int m_attempts = 0;
+    QTimer m_connectTimer;
+    QTimer m_pingTimer;
+    QTimer m_reconnectTimer;
+    std::vector<ListenerEntry> m_listeners;
+    ListenerId m_nextListenerId = 1;
+};
+
+} // namespace tamsel

@@ -1,0 +1,188 @@
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/socket_helper.h"
+#include "core/utilities/app_session.h"
+#include "live_server.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+namespace {
+
+constexpr int kWait = 10000; // ms
+
+class SocketHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedConfig = AppConfig::instance();
+        savedSession = session();
+        session().sessionToken = QStringLiteral("tok-7");
+        session().currentUserId = QStringLiteral("7");
+        configureDependencies(PlatformEnvironment::Test);
+        helper = getIt().get<SocketHelper>();
+    }
+    void TearDown() override
+    {
+        QCoro::waitFor(helper->forceDispose());
+        helper.reset();
+        getIt().reset();
+        session() = savedSession;
+        AppConfig::setInstance(savedConfig);
+    }
+
+    void pointAt(const QString &host, int port)
+    {
+        AppConfig config = AppConfig::instance();
+        config.chatScheme = QStringLiteral("http");
+        config.chatHost = host;
+        config.chatPort = port;
+        AppConfig::setInstance(config);
+    }
+    void startServer(QStringList args = {})
+    {
+        server = std::make_unique<test::ChatServerProcess>(test::backendDir(), args);
+        ASSERT_TRUE(server->start()) << server->errorText().toStdString();
+        pointAt(QStringLiteral("127.0.0.1"), server->port());
+    }
+    bool waitConnected(int timeout = kWait)
+    {
+        return QTest::qWaitFor([&] { return helper->isConnected(); }, timeout);
+    }
+    bool isIdle() const
+    {
+        return !helper->socket() && !helper->isConnecting() && !helper->isReconnectScheduled();
+    }
+
+    AppConfig savedConfig;
+    AppSession savedSession;
+    std::shared_ptr<SocketHelper> helper;
+    std::unique_ptr<test::ChatServerProcess> server;
+};
+
+} // namespace
+
+TEST_F(SocketHelperTest, ConnectsOnceWithTheSessionAndKeepsJoinedHandlersAcrossServerRestarts)
+{
+    startServer();
+    EXPECT_EQ(helper, getIt().get<SocketHelper>()); // one for the whole process
+
+    int registeredTooEarly = 0;
+    helper->addEventListener([&](const QJsonObject &) { ++registeredTooEarly; }); // no socket yet
+
+    helper->initializeSocket();
+    SocketIoClient *first = helper->socket();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(helper->isConnecting());
+    helper->initializeSocket(); // an attempt is under way: nothing happens
+    EXPECT_EQ(helper->socket(), first);
+    ASSERT_TRUE(waitConnected());
+    EXPECT_FALSE(helper->isConnecting());
+    helper->initializeSocket(); // connected: nothing happens
+    EXPECT_EQ(helper->socket(), first);
+
+    const QJsonArray sockets = server->sockets();
+    ASSERT_EQ(sockets.size(), 1);
+    const QJsonObject seen = sockets.first().toObject();
+    EXPECT_EQ(seen.value("authorization").toString(), "tok-7");
+    EXPECT_EQ(seen.value("tribe_id").toString(), "");
+    EXPECT_EQ(seen.value("user_id").toString(), "7");
+
+    QList<QJsonObject> joined;
+    helper->addEventListener([&](const QJsonObject &payload) { joined << payload; });
+    const QJsonObject payload{{"action", "joined"}, {"user_id", 7}, {"tribe_id", 4}};
+    ASSERT_TRUE(server->emitEvent("joined", payload, {}, "7"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.size() == 1; }, kWait));
+    EXPECT_EQ(joined.first(), payload);
+
+    const int port = server->port();
+    server->kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !helper->isConnected(); }, kWait));
+    EXPECT_TRUE(helper->isReconnectScheduled());
+    ASSERT_TRUE(server->start(port)) << server->errorText().toStdString();
+    ASSERT_TRUE(waitConnected(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().size() == 1; }, kWait));
+
+    ASSERT_TRUE(server->emitEvent("joined", payload, {}, "7"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.size() == 2; }, kWait));
+    EXPECT_EQ(registeredTooEarly, 0);
+}
+
+TEST_F(SocketHelperTest, RefusedConnectionIsTriedAgainThreeSecondsLater)
+{
+    startServer({"--user", "1:good"});
+    helper->initializeSocket();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isReconnectScheduled(); }, kWait));
+    EXPECT_FALSE(helper->isConnecting());
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isConnecting(); }, kWait));
+    EXPECT_GE(clock.elapsed(), SocketHelper::reconnectDelay.count() - 250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isReconnectScheduled() && !helper->isConnecting(); }, kWait));
+}
+
+TEST_F(SocketHelperTest, UnusableAddressSchedulesAReconnection)
+{
+    pointAt(QString(), 3000);
+    helper->initializeSocket();
+    EXPECT_EQ(helper->socket(), nullptr);
+    EXPECT_FALSE(helper->isConnecting());
+    EXPECT_TRUE(helper->isReconnectScheduled());
+}
+
+TEST_F(SocketHelperTest, DisconnectionAskedForByTheServerIsFinal)
+{
+    startServer();
+    helper->initializeSocket();
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(server->disconnectAll());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !helper->isConnected(); }, kWait));
+    EXPECT_FALSE(helper->isReconnectScheduled());
+    EXPECT_FALSE(helper->socket()->isReconnecting());
+    EXPECT_FALSE(helper->isConnecting());
+
+    // Nothing is left to report a disconnection: closing does not wait.
+    QElapsedTimer clock;
+    clock.start();
+    QCoro::waitFor(helper->forceDispose());
+    EXPECT_LT(clock.elapsed(), SocketHelper::disposeTimeout.count());
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(SocketHelperTest, ForceDisposeClosesAConnectedSocketWithoutWaitingOut)
+{
+    startServer();
+    helper->initializeSocket();
+    ASSERT_TRUE(waitConnected());
+    helper->addEventListener([](const QJsonObject &) {});
+
+    QElapsedTimer clock;
+    clock.start();
+    QCoro::waitFor(helper->forceDispose());
+    EXPECT_LT(clock.elapsed(), SocketHelper::disposeTimeout.count());
+    EXPECT_TRUE(isIdle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().isEmpty(); }, kWait));
+}
+
+TEST_F(SocketHelperTest, ForceDisposeGivesUpAfterFiveSecondsWhenTheServerIsSilent)
+{
+    QTcpServer silent; // takes the connection and never answers the handshake
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    pointAt(QStringLiteral("127.0.0.1"), silent.serverPort());
+    helper->initializeSocket();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, kWait));
+    EXPECT_TRUE(helper->isConnecting());
+
+    QElapsedTimer clock;
+    clock.start();
+    QCoro::waitFor(helper->forceDispose());
+    EXPECT_GE(clock.elapsed(), SocketHelper::disposeTimeout.count() - 250);
+    EXPECT_TRUE(isIdle());
+}

@@ -1,0 +1,158 @@
+#include "core/network/socket_io/engine_io_packet.h"
+#include "core/network/socket_io/socket_io_client.h"
+#include "core/network/socket_io/socket_io_packet.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+using EType = EngineIoPacket::Type;
+using SType = SocketIoPacket::Type;
+
+namespace {
+
+QJsonValue json(const char *text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + text + "]");
+    return doc.array().at(0);
+}
+
+} // namespace
+
+TEST(EngineIoPacket, DecodesFramesAndRefusesUnknownOnes)
+{
+    struct Case { QString frame; std::optional<EngineIoPacket> expected; };
+    const std::vector<Case> cases{
+        {"0{\"sid\":\"a\"}", EngineIoPacket{EType::Open, "{\"sid\":\"a\"}"}},
+        {"1", EngineIoPacket{EType::Close, ""}},
+        {"2", EngineIoPacket{EType::Ping, ""}},
+        {"2probe", EngineIoPacket{EType::Ping, "probe"}},
+        {"3", EngineIoPacket{EType::Pong, ""}},
+        {"42[\"joined\"]", EngineIoPacket{EType::Message, "2[\"joined\"]"}},
+        {"6", EngineIoPacket{EType::Noop, ""}},
+        {"", std::nullopt},
+        {"7", std::nullopt},
+        {"bAQID", std::nullopt}, // base64 binary: only for polling, never asked for
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(EngineIoPacket::decode(c.frame), c.expected) << c.frame.toStdString();
+        if (c.expected) {
+            EXPECT_EQ(c.expected->encode(), c.frame);
+        }
+    }
+}
+
+TEST(EngineIoHandshake, ReadsTheOpenPacketAndRefusesIncompleteOnes)
+{
+    const auto h = EngineIoHandshake::parse(
+        R"({"sid":"lv_VI97HAXpY6yYWAAAC","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->sid, "lv_VI97HAXpY6yYWAAAC");
+    EXPECT_EQ(h->pingInterval, 25000);
+    EXPECT_EQ(h->pingTimeout, 20000);
+    EXPECT_EQ(h->maxPayload, 1000000);
+
+    for (const char *bad : {R"({"pingInterval":1,"pingTimeout":1})", R"({"sid":"a","pingInterval":0,"pingTimeout":1})",
+                            R"({"sid":"a","pingInterval":1})", "[]", "not json", ""})
+        EXPECT_FALSE(EngineIoHandshake::parse(bad)) << bad;
+}
+
+TEST(SocketIoPacket, DecodesEveryPacketKind)
+{
+    struct Case {
+        const char *text;
+        SType type;
+        QString nsp;
+        std::optional<qint64> id;
+        QJsonValue data;
+        int attachments = 0;
+    };
+    const std::vector<Case> cases{
+        {"0", SType::Connect, "/", {}, QJsonValue::Undefined},
+        {R"(0{"sid":"abc"})", SType::Connect, "/", {}, json(R"({"sid":"abc"})")},
+        {R"(0/admin,{"sid":"x"})", SType::Connect, "/admin", {}, json(R"({"sid":"x"})")},
+        {"1", SType::Disconnect, "/", {}, QJsonValue::Undefined},
+        {"1/admin,", SType::Disconnect, "/admin", {}, QJsonValue::Undefined},
+        {R"(2["joined",{"action":"joined","tribe_id":12}])", SType::Event, "/", {},
+         json(R"(["joined",{"action":"joined","tribe_id":12}])")},
+        {R"(212["hi"])", SType::Event, "/", 12, json(R"(["hi"])")},
+        {R"(2/chat,7["m","\u0645\u0631\u062d\u0628\u0627"])", SType::Event, "/chat", 7, json(R"(["m","مرحبا"])")},
+        {"3/x,5[true]", SType::Ack, "/x", 5, json("[true]")},
+        {R"(4{"message":"unauthorized"})", SType::ConnectError, "/", {}, json(R"({"message":"unauthorized"})")},
+        {R"(4"refused")", SType::ConnectError, "/", {}, json(R"("refused")")},
+        {R"(51-["pic",{"_placeholder":true,"num":0}])", SType::BinaryEvent, "/", {},
+         json(R"(["pic",{"_placeholder":true,"num":0}])"), 1},
+    };
+    for (const Case &c : cases) {
+        const auto p = SocketIoPacket::decode(QString::fromUtf8(c.text));
+        ASSERT_TRUE(p) << c.text;
+        EXPECT_EQ(p->type, c.type) << c.text;
+        EXPECT_EQ(p->nsp, c.nsp) << c.text;
+        EXPECT_EQ(p->id, c.id) << c.text;
+        EXPECT_EQ(p->data, c.data) << c.text;
+        EXPECT_EQ(p->attachments, c.attachments) << c.text;
+    }
+}
+
+TEST(SocketIoPacket, RefusesBrokenTextAndDataThatDoesNotSuitTheType)
+{
+    for (const char *bad : {"", "9", "x", "2", "2{}", "2[]", R"(2["connect"])", R"(2["disconnect",1])", "2[",
+                            R"(2["a"]trailing)", R"(1["x"])", "0[]", R"(0"text")", "4", "4[1]", "3", R"(3{"a":1})",
+                            R"(5x-["a"])", R"(5-1-["a"])"})
+        EXPECT_FALSE(SocketIoPacket::decode(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(SocketIoPacket, EncodesAndReadsBack)
+{
+    SocketIoPacket ack;
+    ack.type = SType::Ack;
+    ack.nsp = "/admin";
+    ack.id = 3;
+    ack.data = QJsonArray{true};
+
+    const std::vector<std::pair<SocketIoPacket, QString>> cases{
+        {SocketIoPacket::connect(), "0"},
+        {SocketIoPacket::connect(QJsonObject{{"token", "t"}}), R"(0{"token":"t"})"},
+        {SocketIoPacket::disconnect(), "1"},
+        {SocketIoPacket::event("joined", {QJsonObject{{"a", 1}}}), R"(2["joined",{"a":1}])"},
+        {SocketIoPacket::event("ping me"), R"(2["ping me"])"},
+        {ack, "3/admin,3[true]"},
+    };
+    for (const auto &[packet, text] : cases) {
+        EXPECT_EQ(packet.encode(), text);
+        EXPECT_EQ(SocketIoPacket::decode(text), packet) << text.toStdString();
+    }
+}
+
+TEST(SocketIoPacket, ReadsEventNameArgumentsAndErrorMessage)
+{
+    const auto event = SocketIoPacket::decode(R"(2["message",{"id":1},2])");
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->eventName(), "message");
+    EXPECT_EQ(event->eventArgs(), (QJsonArray{QJsonObject{{"id", 1}}, 2}));
+
+    EXPECT_EQ(SocketIoPacket::decode(R"(4{"message":"unauthorized","data":{}})")->errorMessage(), "unauthorized");
+    EXPECT_EQ(SocketIoPacket::decode(R"(4"Invalid namespace")")->errorMessage(), "Invalid namespace");
+}
+
+TEST(SocketIoClient, ReconnectionDelaysGrowFromOneToFiveSeconds)
+{
+    const SocketIoOptions options; // 1000 ms, at most 5000 ms
+    std::vector<qint64> delays;
+    for (int attempt = 1; attempt <= 6; ++attempt)
+        delays.push_back(SocketIoClient::reconnectionDelayFor(options, attempt).count());
+    EXPECT_EQ(delays, (std::vector<qint64>{1000, 2000, 4000, 5000, 5000, 5000}));
+}
+
+TEST(SocketIoClient, EndpointIsTheWebsocketAddressWithEscapedQuery)
+{
+    SocketIoOptions options;
+    options.engineIoVersion = 4;
+    options.query = {{"tribe_id", ""}, {"user_id", "a+b&c=d é"}};
+    const SocketIoClient client(QUrl("http://chat.example:3000/ignored"), options);
+    EXPECT_EQ(client.endpoint().toString(QUrl::FullyEncoded),
+              "ws://chat.example:3000/socket.io/?EIO=4&transport=websocket&tribe_id=&user_id=a%2Bb%26c%3Dd%20%C3%A9");
+    const SocketIoClient secure(QUrl("https://chat.example"), SocketIoOptions{});
+    EXPECT_EQ(secure.endpoint().scheme(), "wss");
+}
