@@ -5,7 +5,9 @@ const { io: connect } = require('socket.io-client');
 const { createChatServer } = require('../src/chat/server');
 const { createStore } = require('../src/store');
 
-async function startServer(users = []) {
+const TEST_USERS = [{ id: '7', token: 'token-a' }, { id: '8', token: 'token-b' }];
+
+async function startServer(users = TEST_USERS) {
   const store = createStore();
   store.users.push(...users);
   const chat = await createChatServer({ store, port: 0 });
@@ -61,15 +63,15 @@ test('a socket is let in with its token, joins its rooms and hears the events se
 test('tribe members hear each other come and go', async (t) => {
   const { chat } = await startServer();
   t.after(() => chat.close());
-  const first = open(chat.url, { tribeId: '3', userId: '1' });
+  const first = open(chat.url, { tribeId: '3', userId: '7' });
   t.after(() => first.close());
   await once(first, 'connect');
   const came = once(first, 'connected_member');
-  const second = open(chat.url, { token: 'token-b', tribeId: '3', userId: '2' });
-  assert.deepStrictEqual(await came, { data: '2' });
+  const second = open(chat.url, { token: 'token-b', tribeId: '3', userId: '8' });
+  assert.deepStrictEqual(await came, { data: '8' });
   const went = once(first, 'disconnected_member');
   second.close();
-  assert.deepStrictEqual(await went, { data: '2' });
+  assert.deepStrictEqual(await went, { data: '8' });
 });
 
 test('tokens: refused when empty or unknown to a store that has users; a known token speaks for its user', async (t) => {
@@ -88,8 +90,12 @@ test('tokens: refused when empty or unknown to a store that has users; a known t
   assert.strictEqual(listed.data[0].user_id, '41');
 });
 
-test('an empty token is refused even while the store has no users', async (t) => {
-  const { chat } = await startServer();
+test('an empty token is refused; a session token issued by the REST API is let in', async (t) => {
+  const { chat, store } = await startServer([]);
+  const member = store.users.find((u) => u.email === 'member@tamsel.test');
+  const session = open(chat.url, { token: store.issueToken(member.id), userId: String(member.id) });
+  t.after(() => session.close());
+  await once(session, 'connect');
   t.after(() => chat.close());
   const socket = open(chat.url, { token: '' });
   t.after(() => socket.close());
