@@ -68,7 +68,7 @@ void MapSecureStore::change(const QString &key, const std::optional<QString> &va
 
 std::optional<QString> InMemorySecureStore::read(const QString &key)
 {
-    if (failReads)
+    if (failReads || failingReads.contains(key))
         throw SecureStoreError("secure store read failed");
     return MapSecureStore::read(key);
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -58,7 +59,8 @@ public:
 
     std::optional<QString> read(const QString &key) override;
 
-    bool failReads = false;
+    bool failReads = false;      // every read fails
+    QSet<QString> failingReads;  // reads of these keys fail
     bool failWrites = false;
 
 protected:
