@@ -48,14 +48,24 @@ void SecureStorageHelper::removeData(const QString &key)
 void SecureStorageHelper::deleteAllExcept()
 {
     SecureStore &secure = store();
+    const QString kept = QLatin1String(SecureStorageKeys::deviceId);
     try {
         const auto entries = secure.readAll();
-        const auto kept = entries.constFind(QLatin1String(SecureStorageKeys::deviceId));
-        const std::optional<QString> deviceId =
-            kept == entries.cend() ? std::nullopt : std::optional<QString>(*kept);
-        secure.deleteAll();
-        if (deviceId)
-            secure.write(QLatin1String(SecureStorageKeys::deviceId), *deviceId);
+        if (!entries.contains(kept)) {
+            secure.deleteAll();
+            return;
+        }
+        // Entry by entry, so that "device_id" is never missing from the store, not even
+        // for a moment.
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            if (it.key() == kept)
+                continue;
+            try {
+                secure.remove(it.key());
+            } catch (const std::exception &e) {
+                qCWarning(lcStorage) << "secure store clean-up: an entry stays:" << e.what();
+            }
+        }
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "secure store clean-up failed:" << e.what();
     }
