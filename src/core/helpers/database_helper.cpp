@@ -1,0 +1,422 @@
+#include "core/helpers/database_helper.h"
+
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tamsel {
+
+namespace {
+
+// Schema steps: each version's statements, run in order.
+const std::vector<std::vector<const char *>> &schemaSteps()
+{
+    static const std::vector<std::vector<const char *>> steps = {
+        // Version 1
+        {
+            "CREATE TABLE BOOKMARKS (id INTEGER PRIMARY KEY AUTOINCREMENT, book_id INTEGER, title TEXT, "
+            "page INTEGER UNIQUE, file_url TEXT)",
+        },
+        // Version 2
+        {
+            "CREATE TABLE BOOKSLASTPAGES (id INTEGER PRIMARY KEY AUTOINCREMENT, book_id INTEGER UNIQUE, "
+            "page INTEGER)",
+            "CREATE TABLE challenges (id INTEGER PRIMARY KEY AUTOINCREMENT, challenge_id INTEGER UNIQUE, "
+            "name_arabic TEXT, name_english TEXT, description_arabic TEXT, description_english TEXT, "
+            "days INTEGER, prev_challenge_days INTEGER, main_color INTEGER, second_color INTEGER, "
+            "icon_path TEXT, available INTEGER, completed INTEGER, slipped INTEGER, "
+            "challenge_start_date TEXT NULL, end_date TEXT NULL, badge_name_arabic TEXT, "
+            "badge_name_english TEXT)",
+            "CREATE TABLE PICTURES (id INTEGER PRIMARY KEY AUTOINCREMENT, picture_url TEXT UNIQUE)",
+            "CREATE TABLE MEDIA_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, category_id INTEGER KEY, "
+            "image TEXT NULL, image_extension TEXT NULL, title TEXT NULL)",
+            "CREATE TABLE CATEGORY_VIDEOS (id INTEGER PRIMARY KEY AUTOINCREMENT, video_id INTEGER UNIQUE, "
+            "video_title TEXT, link TEXT NULL, youtube_id TEXT NULL, category_id INTEGER, views INTEGER, "
+            "likes_count INTEGER, is_liked INTEGER, "
+            "FOREIGN KEY (category_id) REFERENCES MEDIA_CATEGORIES (category_id) ON DELETE CASCADE)",
+            "CREATE TABLE BOOKS_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, categoryId INTEGER KEY, "
+            "image TEXT NULL, title TEXT NULL)",
+            "CREATE TABLE BOOKS (id INTEGER PRIMARY KEY AUTOINCREMENT, book_id INTEGER, categoryId INTEGER, "
+            "book_title TEXT, file_url TEXT NULL, cover TEXT NULL, cover_extension TEXT NULL, free INTEGER, "
+            "FOREIGN KEY (categoryId) REFERENCES MEDIA_CATEGORIES (categoryId) ON DELETE CASCADE)",
+            "CREATE TABLE TIPS (id INTEGER PRIMARY KEY AUTOINCREMENT, tip_id INTEGER UNIQUE, description TEXT)",
+            "CREATE TABLE notifications (id INTEGER PRIMARY KEY AUTOINCREMENT, notification_id TEXT UNIQUE, "
+            "type TEXT NULL, subtype TEXT NULL, title TEXT NULL, read INTEGER, date TEXT, body TEXT NULL, "
+            "model_type TEXT NULL, model_id TEXT NULL, parent_tpe TEXT NULL, parent_id TEXT Null)",
+            "CREATE TABLE FAQS (id INTEGER PRIMARY KEY AUTOINCREMENT, faq_id INTEGER UNIQUE, "
+            "question TEXT NULL, answer TEXT NULL, type TEXT NULL)",
+            "CREATE TABLE STORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, content TEXT, created_at TEXT, "
+            "pinned INTEGER, anonymous INTEGER, liked INTEGER, bookmarked INTEGER, likes_count INTEGER, "
+            "is_owner INTEGER, hashtags TEXT, user TEXT, synced INTEGER)",
+            "CREATE TABLE NOTES (note_id INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, created_at TEXT, "
+            "title TEXT, content TEXT, user_id TEXT, user_name TEXT, synced INTEGER)",
+            "CREATE TABLE CHAMPIONS (id INTEGER PRIMARY KEY AUTOINCREMENT, champion_id INTEGER UNIQUE, "
+            "name TEXT NULL, gender TEXT NULL, image TEXT NULL, points INTEGER NULL, rank INTEGER NULL)",
+            "CREATE TABLE WAR_EVENTS (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NULL, days INTEGER NULL, "
+            "type TEXT NULL, achieved INTEGER NULL, date TEXT NULL)",
+        },
+        // Version 3
+        {
+            "ALTER TABLE BOOKS ADD COLUMN read INTEGER DEFAULT 0",
+            "ALTER TABLE BOOKS ADD COLUMN book_order INTEGER DEFAULT 0",
+            "ALTER TABLE MEDIA_CATEGORIES ADD COLUMN description TEXT NULL",
+            "ALTER TABLE CATEGORY_VIDEOS ADD COLUMN is_watched INTEGER DEFAULT 0",
+            "ALTER TABLE CATEGORY_VIDEOS ADD COLUMN video_order INTEGER DEFAULT 0",
+        },
+        // Version 4
+        {
+            "ALTER TABLE BOOKS_CATEGORIES ADD COLUMN items_count TEXT NULL",
+            "ALTER TABLE MEDIA_CATEGORIES ADD COLUMN items_count TEXT NULL",
+        },
+    };
+    return steps;
+}
+
+QString quoted(const QString &identifier)
+{
+    QString escaped = identifier;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString requireTable(const QString &table)
+{
+    if (!DatabaseHelper::tableNames().contains(table))
+        throw DatabaseError(QStringLiteral("unknown table: ") + table);
+    return quoted(table);
+}
+
+DatabaseError sqlError(const QString &what, const QSqlError &error)
+{
+    return DatabaseError(what + QStringLiteral(": ") + error.text());
+}
+
+// The connections made on this thread, closed when the thread ends.
+struct ThreadConnections {
+    QStringList names;
+    ~ThreadConnections();
+};
+
+thread_local ThreadConnections *t_connections = nullptr;
+
+ThreadConnections &threadConnections()
+{
+    thread_local ThreadConnections holder;
+    t_connections = &holder;
+    return holder;
+}
+
+void closeConnection(const QString &name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+ThreadConnections::~ThreadConnections()
+{
+    for (const QString &name : std::as_const(names))
+        closeConnection(name);
+    t_connections = nullptr;
+}
+
+QAtomicInteger<quint64> g_nextHelperId;
+
+} // namespace
+
+QString DatabaseHelper::defaultPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("data.db"));
+}
+
+const QStringList &DatabaseHelper::tableNames()
+{
+    static const QStringList names = {
+        QStringLiteral("BOOKMARKS"),  QStringLiteral("BOOKSLASTPAGES"), QStringLiteral("challenges"),
+        QStringLiteral("PICTURES"),   QStringLiteral("MEDIA_CATEGORIES"), QStringLiteral("CATEGORY_VIDEOS"),
+        QStringLiteral("BOOKS_CATEGORIES"), QStringLiteral("BOOKS"),  QStringLiteral("TIPS"),
+        QStringLiteral("notifications"), QStringLiteral("FAQS"),      QStringLiteral("STORIES"),
+        QStringLiteral("NOTES"),      QStringLiteral("CHAMPIONS"),    QStringLiteral("WAR_EVENTS"),
+    };
+    return names;
+}
+
+const QStringList &DatabaseHelper::sessionTableNames()
+{
+    static const QStringList names = {
+        QStringLiteral("BOOKMARKS"), QStringLiteral("BOOKSLASTPAGES"), QStringLiteral("challenges"),
+        QStringLiteral("notifications"), QStringLiteral("NOTES"), QStringLiteral("STORIES"),
+        QStringLiteral("WAR_EVENTS"), QStringLiteral("MEDIA_CATEGORIES"), QStringLiteral("CATEGORY_VIDEOS"),
+    };
+    return names;
+}
+
+DatabaseHelper::DatabaseHelper(QString path) : DatabaseHelper(std::move(path), QString()) {}
+
+DatabaseHelper::DatabaseHelper(QString path, QString connectOptions)
+    : m_path(std::move(path)),
+      m_connectOptions(std::move(connectOptions)),
+      m_id(QStringLiteral("tamsel-db-%1").arg(g_nextHelperId.fetchAndAddRelaxed(1)))
+{
+}
+
+std::shared_ptr<DatabaseHelper> DatabaseHelper::inMemory()
+{
+    const QString uri = QStringLiteral("file:tamsel-memory-%1?mode=memory&cache=shared")
+                            .arg(g_nextHelperId.fetchAndAddRelaxed(1));
+    return std::shared_ptr<DatabaseHelper>(new DatabaseHelper(uri, QStringLiteral("QSQLITE_OPEN_URI")));
+}
+
+DatabaseHelper::~DatabaseHelper()
+{
+    // Connections of other threads close when those threads end.
+    if (!t_connections)
+        return;
+    const QString name = connectionName();
+    if (t_connections->names.removeOne(name))
+        closeConnection(name);
+}
+
+QString DatabaseHelper::connectionName() const
+{
+    return m_id + QLatin1Char('/') + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16);
+}
+
+QSqlDatabase DatabaseHelper::database()
+{
+    const QString name = connectionName();
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name, false);
+
+    if (!m_connectOptions.contains(QLatin1String("QSQLITE_OPEN_URI")))
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(m_path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (!m_connectOptions.isEmpty())
+        options += QLatin1Char(';') + m_connectOptions;
+    db.setConnectOptions(options);
+    try {
+        if (!db.open())
+            throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
+        migrate(db);
+    } catch (...) {
+        db = QSqlDatabase();
+        closeConnection(name);
+        throw;
+    }
+    threadConnections().names.append(name);
+    return db;
+}
+
+void DatabaseHelper::migrate(QSqlDatabase &db)
+{
+    std::lock_guard lock(m_migrationMutex);
+    QSqlQuery query(db);
+    const auto exec = [&](const QString &sql) {
+        if (!query.exec(sql))
+            throw sqlError(sql, query.lastError());
+    };
+    const auto storedVersion = [&] {
+        exec(QStringLiteral("PRAGMA user_version"));
+        return query.next() ? query.value(0).toInt() : 0;
+    };
+    if (storedVersion() >= kSchemaVersion)
+        return;
+
+    // The steps run in one transaction: a failed step leaves the file as it was. Another
+    // process may have upgraded the file meanwhile, so the version is read again inside.
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        const int from = storedVersion();
+        if (from < kSchemaVersion) {
+            const auto &steps = schemaSteps();
+            for (int version = from + 1; version <= kSchemaVersion; ++version) {
+                for (const char *statement : steps[size_t(version - 1)])
+                    exec(QString::fromLatin1(statement));
+            }
+            exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+            qCInfo(lcStorage) << "database schema" << (from == 0 ? "created" : "upgraded from version")
+                              << from << "to" << kSchemaVersion;
+        }
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+qint64 DatabaseHelper::insertIntoDatabase(const QVariantMap &row, const QString &table)
+{
+    return executor().insertIntoDatabase(row, table);
+}
+
+QList<QVariantMap> DatabaseHelper::getFromDatabase(const QString &table, const QString &where,
+                                                   const QVariantList &whereArgs, const QString &orderBy)
+{
+    return executor().getFromDatabase(table, where, whereArgs, orderBy);
+}
+
+int DatabaseHelper::updateItem(const QVariantMap &values, const QString &table, const QString &where,
+                               const QVariantList &whereArgs)
+{
+    return executor().updateItem(values, table, where, whereArgs);
+}
+
+int DatabaseHelper::deleteRecord(const QString &table, const QVariant &id)
+{
+    return executor().deleteRecord(table, id);
+}
+
+void DatabaseHelper::clearTable(const QString &table)
+{
+    executor().clearTable(table);
+}
+
+void DatabaseHelper::clearAllTables()
+{
+    std::optional<DatabaseError> firstError;
+    for (const QString &table : sessionTableNames()) {
+        try {
+            clearTable(table);
+        } catch (const DatabaseError &e) {
+            if (!firstError)
+                firstError = e;
+        }
+    }
+    if (firstError)
+        throw *firstError;
+}
+
+void DatabaseHelper::transactionOnData(const std::function<void(DatabaseExecutor &)> &action)
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        throw sqlError(QStringLiteral("cannot begin a transaction"), db.lastError());
+    try {
+        DatabaseExecutor executor(db);
+        action(executor);
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        throw sqlError(QStringLiteral("cannot commit the transaction"), error);
+    }
+}
+
+void DatabaseHelper::printTable(const QString &table)
+{
+    const auto rows = getFromDatabase(table);
+    qCDebug(lcStorage).noquote() << "table" << table << "-" << rows.size() << "rows";
+    for (const QVariantMap &row : rows)
+        qCDebug(lcStorage) << row;
+}
+
+// ---- DatabaseExecutor ----
+
+QSqlQuery DatabaseExecutor::run(const QString &sql, const QVariantList &args)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(sql))
+        throw sqlError(sql, query.lastError());
+    for (const QVariant &arg : args)
+        query.addBindValue(arg);
+    if (!query.exec())
+        throw sqlError(sql, query.lastError());
+    return query;
+}
+
+qint64 DatabaseExecutor::insertIntoDatabase(const QVariantMap &row, const QString &table)
+{
+    const QString target = requireTable(table);
+    if (row.isEmpty())
+        return run(QStringLiteral("INSERT OR REPLACE INTO %1 DEFAULT VALUES").arg(target), {})
+            .lastInsertId().toLongLong();
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        columns << quoted(it.key());
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    const QString sql = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                            .arg(target, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    return run(sql, values).lastInsertId().toLongLong();
+}
+
+QList<QVariantMap> DatabaseExecutor::getFromDatabase(const QString &table, const QString &where,
+                                                     const QVariantList &whereArgs, const QString &orderBy)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + requireTable(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    QSqlQuery query = run(sql, whereArgs);
+    QList<QVariantMap> rows;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), record.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+int DatabaseExecutor::updateItem(const QVariantMap &values, const QString &table, const QString &where,
+                                 const QVariantList &whereArgs)
+{
+    const QString target = requireTable(table);
+    if (values.isEmpty())
+        return 0;
+    QStringList sets;
+    QVariantList args;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        sets << quoted(it.key()) + QStringLiteral(" = ?");
+        args << it.value();
+    }
+    args << whereArgs;
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(target, sets.join(QLatin1String(", ")));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return run(sql, args).numRowsAffected();
+}
+
+int DatabaseExecutor::deleteRecord(const QString &table, const QVariant &id)
+{
+    return run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(requireTable(table)), {id}).numRowsAffected();
+}
+
+void DatabaseExecutor::clearTable(const QString &table)
+{
+    run(QStringLiteral("DELETE FROM ") + requireTable(table), {});
+}
+
+TAMSEL_DI_MODULE(di_order::Core, database)
+{
+    if (environment == PlatformEnvironment::Test)
+        getIt.registerLazySingleton<DatabaseHelper>([] { return DatabaseHelper::inMemory(); });
+    else
+        getIt.registerLazySingleton<DatabaseHelper>([] { return std::make_shared<DatabaseHelper>(); });
+}
+
+} // namespace tamsel

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace tamsel {
+
+// An SQL error of the local database, handed to the caller of the operation.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The table operations on one open connection. DatabaseHelper runs them on the calling
+// thread's connection; transactionOnData hands one to its action.
+//
+// Table names must be tables of the schema (anything else throws DatabaseError). Column
+// names come from the calling code and are quoted; values are always bound, never written
+// into the SQL text. A where clause is the caller's fixed text with "?" for each argument.
+class DatabaseExecutor {
+public:
+    explicit DatabaseExecutor(QSqlDatabase db) : m_db(std::move(db)) {}
+
+    // Inserts the row; a row that breaks a UNIQUE or PRIMARY KEY constraint replaces the
+    // existing one. Returns the row id.
+    qint64 insertIntoDatabase(const QVariantMap &row, const QString &table);
+    // The matching rows as column-to-value maps; all rows without a where clause.
+    QList<QVariantMap> getFromDatabase(const QString &table, const QString &where = {},
+                                       const QVariantList &whereArgs = {}, const QString &orderBy = {});
+    // Sets `values` on the matching rows (all rows without a where clause); the row count.
+    int updateItem(const QVariantMap &values, const QString &table, const QString &where = {},
+                   const QVariantList &whereArgs = {});
+    // Deletes the rows whose id column equals `id`; the row count.
+    int deleteRecord(const QString &table, const QVariant &id);
+    // Deletes every row of the table.
+    void clearTable(const QString &table);
+
+    QSqlDatabase database() const { return m_db; }
+
+private:
+    QSqlQuery run(const QString &sql, const QVariantList &args);
+
+    QSqlDatabase m_db;
+};
+
+// The local SQLite database "data.db": schema version 4, fifteen tables. One process-wide
+// instance (from the registry). Each thread gets its own connection, opened on first use
+// and kept until the thread ends; the first connection creates or upgrades the schema.
+// Every operation throws DatabaseError on an SQL error.
+class DatabaseHelper {
+public:
+    static constexpr int kSchemaVersion = 4;
+
+    // "data.db" in the application data folder.
+    static QString defaultPath();
+    // The fifteen tables of the schema.
+    static const QStringList &tableNames();
+    // The nine tables emptied at logout, in their order.
+    static const QStringList &sessionTableNames();
+
+    explicit DatabaseHelper(QString path = defaultPath());
+    // A private in-memory database shared by the connections of all threads (tests).
+    static std::shared_ptr<DatabaseHelper> inMemory();
+    ~DatabaseHelper();
+
+    DatabaseHelper(const DatabaseHelper &) = delete;
+    DatabaseHelper &operator=(const DatabaseHelper &) = delete;
+
+    QString path() const { return m_path; }
+
+    // The open database of the calling thread.
+    QSqlDatabase database();
+
+    qint64 insertIntoDatabase(const QVariantMap &row, const QString &table);
+    QList<QVariantMap> getFromDatabase(const QString &table, const QString &where = {},
+                                       const QVariantList &whereArgs = {}, const QString &orderBy = {});
+    int updateItem(const QVariantMap &values, const QString &table, const QString &where = {},
+                   const QVariantList &whereArgs = {});
+    int deleteRecord(const QString &table, const QVariant &id);
+    void clearTable(const QString &table);
+    // Empties the nine session tables (BOOKMARKS, BOOKSLASTPAGES, challenges, notifications,
+    // NOTES, STORIES, WAR_EVENTS, MEDIA_CATEGORIES, CATEGORY_VIDEOS). Every table is tried;
+    // the first error is thrown after the others.
+    void clearAllTables();
+    // Runs `action` in one transaction: commits when it returns, rolls back and rethrows
+    // when it throws.
+    void transactionOnData(const std::function<void(DatabaseExecutor &)> &action);
+    // Writes the rows of the table to the debug log.
+    void printTable(const QString &table);
+
+private:
+    DatabaseHelper(QString path, QString connectOptions);
+    DatabaseExecutor executor() { return DatabaseExecutor(database()); }
+    QString connectionName() const;
+    void migrate(QSqlDatabase &db);
+
+    QString m_path;
+    QString m_connectOptions;
+    QString m_id;
+    std::mutex m_migrationMutex;
+};
+
+} // namespace tamsel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+namespace tamsel {
+
+// Every key of the plain preferences.
+namespace SharedPrefKeys {
+inline constexpr char didRunBefore[] = "didRunBefore";
+inline constexpr char booksCacheDate[] = "books_cache_date";
+inline constexpr char tipsCacheDate[] = "tips_cache_date";
+inline constexpr char picturesEditDate[] = "pictures_edit_date";
+inline constexpr char journeyStartDate[] = "journey_start_date";
+inline constexpr char mediaCacheDate[] = "media_cache_date";
+} // namespace SharedPrefKeys
+
+// A preference value: text, integer, boolean, double or list of texts.
+using PrefValue = std::variant<QString, qint64, bool, double, QStringList>;
+
+// The application's access to the plain preferences. One process-wide instance, obtained
+// by `init` from the registry; using the helper before `init` throws std::logic_error.
+class SharedPrefHelper {
+public:
+    static void init();
+
+    // Errors of the platform store (PreferencesError) reach the caller.
+    static void setValue(const QString &key, const PrefValue &value);
+    // The value when one of type T (QString, qint64, bool, double, QStringList) is stored;
+    // nothing when the key is missing, holds another type or cannot be read.
+    template <class T> static std::optional<T> getValue(const QString &key);
+
+    static void setString(const QString &key, const QString &value) { setValue(key, value); }
+    static std::optional<QString> getString(const QString &key) { return getValue<QString>(key); }
+    static void removeValue(const QString &key);
+
+    // The first-run clean-up: on the first run after an installation, every secure-store
+    // entry but "device_id" is deleted; then "didRunBefore" is set.
+    static void setupIosCache();
+
+private:
+    static QVariant rawValue(const QString &key);
+};
+
+template <class T> std::optional<T> SharedPrefHelper::getValue(const QString &key)
+{
+    const QVariant value = rawValue(key);
+    if constexpr (std::is_same_v<T, QString>) {
+        if (value.typeId() == QMetaType::QString)
+            return value.toString();
+    } else if constexpr (std::is_same_v<T, qint64>) {
+        if (value.typeId() == QMetaType::LongLong)
+            return value.toLongLong();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (value.typeId() == QMetaType::Bool)
+            return value.toBool();
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (value.typeId() == QMetaType::Double)
+            return value.toDouble();
+    } else if constexpr (std::is_same_v<T, QStringList>) {
+        if (value.typeId() == QMetaType::QStringList)
+            return value.toStringList();
+    }
+    return std::nullopt;
+}
+
+} // namespace tamsel

@@ -1,0 +1,118 @@
+#include "core/platform/preferences/preferences_store.h"
+
+#include "core/di/injection.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tamsel {
+
+namespace {
+
+// The file keeps QVariants as QDataStream writes them, so an integer stays an integer and
+// a one-element list stays a list (the INI format would turn both into text).
+bool readTyped(QIODevice &device, QSettings::SettingsMap &map)
+{
+    QDataStream in(&device);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> map;
+    return in.status() == QDataStream::Ok;
+}
+
+bool writeTyped(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QDataStream out(&device);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << map;
+    return out.status() == QDataStream::Ok;
+}
+
+QSettings::Format typedFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("prefs"), readTyped, writeTyped);
+    return format;
+}
+
+} // namespace
+
+SettingsPreferencesStore::SettingsPreferencesStore(const QString &filePath)
+    : m_settings(std::make_unique<QSettings>(filePath, typedFormat()))
+{
+    m_settings->setFallbacksEnabled(false);
+}
+
+SettingsPreferencesStore::~SettingsPreferencesStore() = default;
+
+QVariant SettingsPreferencesStore::value(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings->value(key);
+}
+
+void SettingsPreferencesStore::setValue(const QString &key, const QVariant &value)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings->setValue(key, value);
+    save();
+}
+
+void SettingsPreferencesStore::remove(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_settings->contains(key))
+        return;
+    m_settings->remove(key);
+    save();
+}
+
+void SettingsPreferencesStore::save()
+{
+    m_settings->sync();
+    switch (m_settings->status()) {
+    case QSettings::NoError:
+        return;
+    case QSettings::AccessError:
+        throw PreferencesError("the preferences file cannot be written");
+    case QSettings::FormatError:
+        throw PreferencesError("the preferences file is damaged");
+    }
+}
+
+QVariant InMemoryPreferencesStore::value(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_values.value(key);
+}
+
+void InMemoryPreferencesStore::setValue(const QString &key, const QVariant &value)
+{
+    QMutexLocker lock(&m_mutex);
+    if (failWrites)
+        throw PreferencesError("preferences write failed");
+    m_values.insert(key, value);
+}
+
+void InMemoryPreferencesStore::remove(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    if (failWrites)
+        throw PreferencesError("preferences write failed");
+    m_values.remove(key);
+}
+
+TAMSEL_DI_MODULE(di_order::Platform, preferences)
+{
+    if (environment == PlatformEnvironment::Test) {
+        getIt.registerLazySingleton<PreferencesStore>([] { return std::make_shared<InMemoryPreferencesStore>(); });
+    } else {
+        getIt.registerLazySingleton<PreferencesStore>([] {
+            const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            QDir().mkpath(dir);
+            return std::make_shared<SettingsPreferencesStore>(QDir(dir).filePath(QStringLiteral("preferences.prefs")));
+        });
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+class QSettings;
+
+namespace tamsel {
+
+// An error of the platform's preferences (file not writable or damaged).
+class PreferencesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The platform's plain key-value preferences. Values keep their type (text, integer,
+// boolean, double, list of texts); a missing key reads as an invalid QVariant.
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+    virtual QVariant value(const QString &key) = 0;
+    virtual void setValue(const QString &key, const QVariant &value) = 0; // throws PreferencesError
+    virtual void remove(const QString &key) = 0;                          // throws PreferencesError
+};
+
+// Desktop preferences: a QSettings file that keeps every value with its exact type, saved
+// at each change.
+class SettingsPreferencesStore final : public PreferencesStore {
+public:
+    explicit SettingsPreferencesStore(const QString &filePath);
+    ~SettingsPreferencesStore() override;
+
+    QVariant value(const QString &key) override;
+    void setValue(const QString &key, const QVariant &value) override;
+    void remove(const QString &key) override;
+
+private:
+    void save();
+
+    QMutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// Test double: preferences in memory.
+class InMemoryPreferencesStore final : public PreferencesStore {
+public:
+    QVariant value(const QString &key) override;
+    void setValue(const QString &key, const QVariant &value) override;
+    void remove(const QString &key) override;
+
+    bool failWrites = false;
+
+private:
+    QMutex m_mutex;
+    QHash<QString, QVariant> m_values;
+};
+
+} // namespace tamsel

@@ -1,0 +1,56 @@
+#include "core/platform/secure_store/desktop_secure_store.h"
+
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "core/platform/secure_store/file_secure_store.h"
+#include "core/platform/secure_store/keychain_secure_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace tamsel {
+
+std::unique_ptr<SecureStore> openDesktopSecureStore(const QString &dataDir)
+{
+    if (KeychainSecureStore::isAvailable()) {
+        try {
+            QString service = QCoreApplication::applicationName();
+            if (service.isEmpty())
+                service = QStringLiteral("tamsel");
+            return KeychainSecureStore::open(service, QStringLiteral("secure_store"));
+        } catch (const SecureStoreError &e) {
+            qCWarning(lcStorage) << "keyring unusable, keeping secrets in an owner-only file:" << e.what();
+        }
+    } else {
+        qCWarning(lcStorage) << "no keyring (Secret Service) on the session bus; secrets are kept in an"
+                             << "owner-only file in the application data folder";
+    }
+    const QString path = QDir(dataDir).filePath(QStringLiteral("secure_store.json"));
+    try {
+        return std::make_unique<FileSecureStore>(path);
+    } catch (const SecureStoreError &e) {
+        // Keep the unreadable file for inspection and start with an empty store rather than
+        // refusing to start.
+        const QString aside = path + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+        qCWarning(lcStorage) << "secure store file unreadable, moved aside:" << e.what();
+        return std::make_unique<FileSecureStore>(path);
+    }
+}
+
+TAMSEL_DI_MODULE(di_order::Platform, secure_store)
+{
+    if (environment == PlatformEnvironment::Test) {
+        getIt.registerLazySingleton<SecureStore>([] { return std::make_shared<InMemorySecureStore>(); });
+    } else {
+        getIt.registerLazySingleton<SecureStore>([] {
+            return std::shared_ptr<SecureStore>(
+                openDesktopSecureStore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        });
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace tamsel {
+
+// An error of the platform's secure store (keyring unreachable, file not writable, ...).
+class SecureStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The platform's secure key-value store. Keys and values are text; a missing key reads as
+// nothing. Every operation may throw SecureStoreError.
+class SecureStore {
+public:
+    virtual ~SecureStore() = default;
+    virtual std::optional<QString> read(const QString &key) = 0;
+    virtual void write(const QString &key, const QString &value) = 0;
+    virtual void remove(const QString &key) = 0;
+    virtual QHash<QString, QString> readAll() = 0;
+    virtual void deleteAll() = 0;
+};
+
+// A store that keeps its entries in memory and hands every change to `persist`, which
+// saves the whole map. A change that cannot be saved is taken back and its error thrown.
+class MapSecureStore : public SecureStore {
+public:
+    std::optional<QString> read(const QString &key) override;
+    void write(const QString &key, const QString &value) override;
+    void remove(const QString &key) override;
+    QHash<QString, QString> readAll() override;
+    void deleteAll() override;
+
+protected:
+    MapSecureStore() = default;
+    explicit MapSecureStore(QHash<QString, QString> entries) : m_entries(std::move(entries)) {}
+    // Saves `entries` as the whole content of the store; throws SecureStoreError.
+    virtual void persist(const QHash<QString, QString> &entries) = 0;
+
+private:
+    void change(const QString &key, const std::optional<QString> &value);
+
+    QRecursiveMutex m_mutex;
+    QHash<QString, QString> m_entries;
+};
+
+// Test double: entries in memory only. Reads and writes can be made to fail.
+class InMemorySecureStore final : public MapSecureStore {
+public:
+    InMemorySecureStore() = default;
+    explicit InMemorySecureStore(QHash<QString, QString> entries) : MapSecureStore(std::move(entries)) {}
+
+    std::optional<QString> read(const QString &key) override;
+
+    bool failReads = false;      // every read fails
+    QSet<QString> failingReads;  // reads of these keys fail
+    bool failWrites = false;
+
+protected:
+    void persist(const QHash<QString, QString> &entries) override;
+};
+
+} // namespace tamsel

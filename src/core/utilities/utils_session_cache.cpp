@@ -1,0 +1,193 @@
+#include "core/utilities/utils.h"
+
+#include "core/di/service_locator.h"
+#include "core/helpers/cache_manager_helper.h"
+#include "core/helpers/database_helper.h"
+#include "core/helpers/local_auth_helper.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/logging/app_log.h"
+#include "core/utilities/app_session.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace tamsel {
+
+namespace {
+
+namespace K = SecureStorageKeys;
+
+// Stored date-times are local date-time text ("2024-05-01 21:07:03.120", "T" also taken,
+// fractions down to microseconds, optionally "Z" or an offset). Anything else: nothing.
+std::optional<QDateTime> parseStoredDateTime(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?[-+]\d\d(?::?\d\d)?)?)?$)"));
+    const QRegularExpressionMatch m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QString fraction = m.captured(7);
+    const int msec = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), msec);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+
+    const QString zone = m.captured(8).trimmed();
+    if (zone.isEmpty())
+        return QDateTime(date, time);
+    int offsetSeconds = 0;
+    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) != 0) {
+        const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+        offsetSeconds = digits.left(2).toInt() * 3600 + digits.mid(2).toInt() * 60;
+        if (zone.startsWith(QLatin1Char('-')))
+            offsetSeconds = -offsetSeconds;
+    }
+    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
+}
+
+// Integers are decimal text; anything else (3.5 included) counts as 0.
+int parseStoredInt(const std::optional<QString> &text)
+{
+    bool ok = false;
+    const int value = text.value_or(QStringLiteral("0")).toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+bool isOn(const std::optional<QString> &text)
+{
+    return text == QStringLiteral("1");
+}
+
+// The session keys removed at logout, in their order.
+const char *const kLogoutKeys[] = {
+    K::profile,
+    K::token,
+    K::counterActive,
+    K::primaryColor,
+    K::counterStartDate,
+    K::lastCleanDate,
+    K::numberOfSlips,
+    K::longestCleanDays,
+    K::cleanDays,
+    K::slipDays,
+    K::counterShape,
+    K::lastShieldShown,
+    K::lastShieldCertificate,
+    K::biometric,
+    K::motivationalNotificationsAssigned,
+    K::motivationalNotificationsHour,
+    K::motivationalNotificationsMinute,
+    K::challengesNotificationsAssigned,
+    K::challengesNotificationsHour,
+    K::challengesNotificationsMinute,
+    K::offlinePosts,
+    K::promisesTimer,
+    K::promisesHashtags,
+    K::articlesUrl,
+    K::articlesLastUpdate,
+};
+
+// One logout step: a failure is logged and the reset goes on with the next step.
+void attempt(const char *what, const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "logout clean-up:" << what << "failed:" << e.what();
+    }
+}
+
+} // namespace
+
+QCoro::Task<void> Utils::getCachedData()
+{
+    QHash<QString, std::optional<QString>> stored;
+    bool hasBiometrics = false;
+    try {
+        const auto read = [&](const char *key) { stored.insert(QLatin1String(key), SecureStorageHelper::getData(QLatin1String(key))); };
+        for (const char *key : {K::token, K::locale, K::isFirstTime, K::gender, K::counterStartDate,
+                                K::counterActive, K::lastCleanDate, K::numberOfSlips, K::longestCleanDays,
+                                K::cleanDays, K::slipDays, K::primaryColor, K::counterShape, K::dark,
+                                K::lastShieldShown, K::lastShieldCertificate})
+            read(key);
+        hasBiometrics = co_await LocalAuthHelper::checkDeviceHasBiometrics();
+        read(K::biometric);
+        read(K::articlesUrl);
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "session cache not loaded:" << e.what();
+        co_return;
+    }
+
+    const auto value = [&](const char *key) { return stored.value(QLatin1String(key)); };
+    const auto dateOrNow = [&](const char *key) {
+        const std::optional<QString> text = value(key);
+        const std::optional<QDateTime> parsed = text ? parseStoredDateTime(*text) : std::nullopt;
+        return parsed.value_or(QDateTime::currentDateTime());
+    };
+
+    AppSession &s = session();
+    s.sessionToken = value(K::token).value_or(QString());
+    s.appLanguage = value(K::locale).value_or(QStringLiteral("ar"));
+    s.isFirstTime = !isOn(value(K::isFirstTime));
+    s.currentUserGender = value(K::gender).value_or(QStringLiteral("M"));
+    s.counterStartDate = dateOrNow(K::counterStartDate);
+    s.counterActive = isOn(value(K::counterActive));
+    s.lastCleanDate = dateOrNow(K::lastCleanDate);
+    s.numberOfSlips = parseStoredInt(value(K::numberOfSlips));
+    s.longestCleanDays = parseStoredInt(value(K::longestCleanDays));
+    s.cleanDays = parseStoredInt(value(K::cleanDays));
+    s.slipDays = parseStoredInt(value(K::slipDays));
+    s.appPrimaryColor = parseStoredInt(value(K::primaryColor));
+    s.counterShape = parseStoredInt(value(K::counterShape));
+    s.isDarkMode = isOn(value(K::dark));
+    s.lastShieldShown = parseStoredInt(value(K::lastShieldShown));
+    s.lastShieldCertificate = parseStoredInt(value(K::lastShieldCertificate));
+    s.biometricLockEnabled = hasBiometrics && isOn(value(K::biometric));
+    s.cachedArticlesUrl = value(K::articlesUrl);
+}
+
+void Utils::resetCachedData()
+{
+    for (const char *key : kLogoutKeys)
+        attempt(key, [key] { SecureStorageHelper::removeData(QLatin1String(key)); });
+    for (const char *key : {SharedPrefKeys::journeyStartDate, SharedPrefKeys::mediaCacheDate})
+        attempt(key, [key] { SharedPrefHelper::removeValue(QLatin1String(key)); });
+
+    AppSession &s = session();
+    if (s.cachedArticlesUrl) {
+        const QString url = *s.cachedArticlesUrl;
+        attempt("articles file", [url] { CacheManagerHelper::removeFile(url); });
+    }
+
+    s.sessionToken.clear();
+    s.currentUserGender.clear();
+    s.appPrimaryColor = 0;
+    s.counterShape = 0;
+    s.counterActive = false;
+    s.counterStartDate = QDateTime::currentDateTime();
+    s.lastCleanDate = QDateTime::currentDateTime();
+    s.numberOfSlips = 0;
+    s.longestCleanDays = 1;
+    s.cleanDays = 0;
+    s.slipDays = 0;
+    s.lastShieldShown = 0;
+    s.lastShieldCertificate = 0;
+    s.cachedArticlesUrl.reset();
+    s.currentUserId.clear();
+    s.currentUserEmail.clear();
+    s.isAdminUser = false;
+    s.absenceMessageShown = false;
+    s.dailyMotivationOn = false;
+    s.challengeReminderOn = false;
+
+    attempt("local tables", [] { getIt().get<DatabaseHelper>()->clearAllTables(); });
+}
+
+} // namespace tamsel

@@ -1,0 +1,270 @@
+#include "core/helpers/database_helper.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace tamsel;
+
+namespace {
+
+QStringList allTables()
+{
+    return {"BOOKMARKS", "BOOKSLASTPAGES", "challenges", "PICTURES", "MEDIA_CATEGORIES",
+            "CATEGORY_VIDEOS", "BOOKS_CATEGORIES", "BOOKS", "TIPS", "notifications",
+            "FAQS", "STORIES", "NOTES", "CHAMPIONS", "WAR_EVENTS"};
+}
+
+// Runs statements on a file with a connection of the test's own.
+void runOnFile(const QString &path, const QStringList &statements)
+{
+    const QString name = "fixture";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString &sql : statements)
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Column name -> declared type of a table.
+std::map<QString, QString> columnsOf(QSqlDatabase db, const QString &table)
+{
+    std::map<QString, QString> columns;
+    QSqlQuery q(db);
+    q.exec("PRAGMA table_info(" + table + ")");
+    while (q.next())
+        columns[q.value("name").toString()] = q.value("type").toString();
+    return columns;
+}
+
+QStringList tablesOf(QSqlDatabase db)
+{
+    QStringList tables = db.tables();
+    tables.removeAll("sqlite_sequence");
+    tables.sort();
+    return tables;
+}
+
+int userVersion(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.exec("PRAGMA user_version");
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+class DatabaseHelperTest : public ::testing::Test {
+protected:
+    QString path() const { return dir.filePath("data.db"); }
+    QTemporaryDir dir;
+};
+
+TEST_F(DatabaseHelperTest, NewInstallHasTheWholeSchema)
+{
+    DatabaseHelper helper(path());
+    QSqlDatabase db = helper.database();
+    QStringList expected = allTables();
+    expected.sort();
+    EXPECT_EQ(tablesOf(db), expected);
+    EXPECT_EQ(userVersion(db), 4);
+
+    const auto books = columnsOf(db, "BOOKS");
+    EXPECT_EQ(books.at("read"), "INTEGER");
+    EXPECT_EQ(books.at("book_order"), "INTEGER");
+    const auto media = columnsOf(db, "MEDIA_CATEGORIES");
+    EXPECT_EQ(media.at("category_id"), "INTEGER KEY");
+    EXPECT_EQ(media.at("description"), "TEXT");
+    EXPECT_EQ(media.at("items_count"), "TEXT");
+    EXPECT_EQ(columnsOf(db, "CATEGORY_VIDEOS").count("video_order"), 1u);
+    EXPECT_EQ(columnsOf(db, "BOOKS_CATEGORIES").at("items_count"), "TEXT");
+    EXPECT_EQ(columnsOf(db, "notifications").count("parent_tpe"), 1u);
+}
+
+TEST_F(DatabaseHelperTest, UpgradesRunOnlyTheMissingSteps)
+{
+    const QString bookmarks = "CREATE TABLE BOOKMARKS (id INTEGER PRIMARY KEY AUTOINCREMENT, book_id INTEGER, "
+                              "title TEXT, page INTEGER UNIQUE, file_url TEXT)";
+    const QString booksV2 = "CREATE TABLE BOOKS (id INTEGER PRIMARY KEY AUTOINCREMENT, book_id INTEGER, "
+                            "categoryId INTEGER, book_title TEXT, file_url TEXT NULL, cover TEXT NULL, "
+                            "cover_extension TEXT NULL, free INTEGER)";
+    const QString mediaV2 = "CREATE TABLE MEDIA_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "category_id INTEGER KEY, image TEXT NULL, image_extension TEXT NULL, title TEXT NULL)";
+    const QString videosV2 = "CREATE TABLE CATEGORY_VIDEOS (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                             "video_id INTEGER UNIQUE, video_title TEXT, category_id INTEGER)";
+    const QString bookCategoriesV2 = "CREATE TABLE BOOKS_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "categoryId INTEGER KEY, image TEXT NULL, title TEXT NULL)";
+    const QString mark = "INSERT INTO BOOKMARKS (book_id, page) VALUES (7, 70)";
+
+    struct Column { QString table, column; };
+    struct Case {
+        int version;
+        QStringList fixture;           // the old file (only what the later steps touch)
+        std::vector<Column> added;     // must exist afterwards
+        std::vector<Column> notAdded;  // proves an earlier step did not run again
+        bool allTablesAfter;
+    };
+    const std::vector<Case> cases = {
+        {1, {bookmarks, mark},
+         {{"BOOKS", "read"}, {"BOOKS", "book_order"}, {"CATEGORY_VIDEOS", "is_watched"},
+          {"MEDIA_CATEGORIES", "items_count"}, {"BOOKS_CATEGORIES", "items_count"}},
+         {}, true},
+        {2, {bookmarks, mark, booksV2, mediaV2, videosV2, bookCategoriesV2},
+         {{"BOOKS", "read"}, {"BOOKS", "book_order"}, {"MEDIA_CATEGORIES", "description"},
+          {"CATEGORY_VIDEOS", "video_order"}, {"MEDIA_CATEGORIES", "items_count"}, {"BOOKS_CATEGORIES", "items_count"}},
+         {}, false},
+        // At version 3 BOOKS has no "read" here: step 3 must not run (it would add it).
+        {3, {bookmarks, mark, booksV2, mediaV2 , "ALTER TABLE MEDIA_CATEGORIES ADD COLUMN description TEXT NULL",
+             bookCategoriesV2},
+         {{"MEDIA_CATEGORIES", "items_count"}, {"BOOKS_CATEGORIES", "items_count"}},
+         {{"BOOKS", "read"}}, false},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE("from version " + std::to_string(c.version));
+        QTemporaryDir caseDir;
+        const QString file = caseDir.filePath("data.db");
+        QStringList fixture = c.fixture;
+        fixture << QString("PRAGMA user_version = %1").arg(c.version);
+        runOnFile(file, fixture);
+
+        DatabaseHelper helper(file);
+        QSqlDatabase db = helper.database();
+        EXPECT_EQ(userVersion(db), 4);
+        for (const Column &col : c.added)
+            EXPECT_EQ(columnsOf(db, col.table).count(col.column), 1u) << col.table.toStdString() << "." << col.column.toStdString();
+        for (const Column &col : c.notAdded)
+            EXPECT_EQ(columnsOf(db, col.table).count(col.column), 0u) << col.table.toStdString() << "." << col.column.toStdString();
+        EXPECT_EQ(tablesOf(db).size(), c.allTablesAfter ? 15 : c.fixture.filter(QRegularExpression("^CREATE")).size());
+        EXPECT_EQ(helper.getFromDatabase("BOOKMARKS", "page = ?", {70}).size(), 1); // data kept
+    }
+}
+
+TEST_F(DatabaseHelperTest, AFailedUpgradeLeavesTheFileAsItWas)
+{
+    // Version 3 without MEDIA_CATEGORIES: the second statement of step 4 fails.
+    runOnFile(path(), {"CREATE TABLE BOOKS_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, categoryId INTEGER KEY, "
+                       "image TEXT NULL, title TEXT NULL)",
+                       "PRAGMA user_version = 3"});
+    {
+        DatabaseHelper helper(path());
+        EXPECT_THROW(helper.database(), DatabaseError);
+    }
+    runOnFile(path(), {}); // the file still opens
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(userVersion(db), 3);
+    EXPECT_EQ(columnsOf(db, "BOOKS_CATEGORIES").count("items_count"), 0u);
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("check");
+}
+
+TEST_F(DatabaseHelperTest, InsertReplacesARowThatBreaksAUniqueColumn)
+{
+    DatabaseHelper helper(path());
+    helper.insertIntoDatabase({{"picture_url", "https://x/a.png"}}, "PICTURES");
+    helper.insertIntoDatabase({{"picture_url", "https://x/a.png"}}, "PICTURES");
+    EXPECT_EQ(helper.getFromDatabase("PICTURES").size(), 1);
+
+    helper.insertIntoDatabase({{"book_id", 1}, {"page", 5}}, "BOOKSLASTPAGES");
+    helper.insertIntoDatabase({{"book_id", 1}, {"page", 9}}, "BOOKSLASTPAGES");
+    const auto pages = helper.getFromDatabase("BOOKSLASTPAGES");
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].value("page").toInt(), 9);
+}
+
+TEST_F(DatabaseHelperTest, ValuesAreBoundAndOnlySchemaTablesAreAccepted)
+{
+    DatabaseHelper helper(path());
+    const QString hostile = "x'); DROP TABLE BOOKS; --";
+    helper.insertIntoDatabase({{"title", hostile}, {"page", 1}}, "BOOKMARKS");
+    helper.insertIntoDatabase({{"title", "plain"}, {"page", 2}}, "BOOKMARKS");
+
+    const auto found = helper.getFromDatabase("BOOKMARKS", "title = ?", {hostile});
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].value("title").toString(), hostile);
+    EXPECT_EQ(helper.updateItem({{"title", "renamed"}}, "BOOKMARKS", "page = ?", {2}), 1);
+    EXPECT_EQ(helper.getFromDatabase("BOOKMARKS", {}, {}, "page DESC")[0].value("title").toString(), "renamed");
+    EXPECT_EQ(helper.deleteRecord("BOOKMARKS", found[0].value("id")), 1);
+    EXPECT_EQ(helper.getFromDatabase("BOOKMARKS").size(), 1);
+    EXPECT_TRUE(helper.database().tables().contains("BOOKS"));
+
+    for (const char *table : {"sqlite_master", "BOOKS; DROP TABLE TIPS", "bookmarks"})
+        EXPECT_THROW(helper.getFromDatabase(table), DatabaseError) << table;
+    EXPECT_THROW(helper.insertIntoDatabase({{"no_such_column", 1}}, "TIPS"), DatabaseError);
+}
+
+TEST_F(DatabaseHelperTest, ClearAllTablesKeepsTheCachedLibraryAndTips)
+{
+    DatabaseHelper helper(path());
+    for (const QString &table : allTables())
+        helper.insertIntoDatabase({}, table);
+
+    helper.clearAllTables();
+
+    const std::set<QString> kept = {"TIPS", "BOOKS", "BOOKS_CATEGORIES", "PICTURES", "FAQS", "CHAMPIONS"};
+    for (const QString &table : allTables())
+        EXPECT_EQ(helper.getFromDatabase(table).size(), kept.count(table) ? 1 : 0) << table.toStdString();
+}
+
+TEST_F(DatabaseHelperTest, TransactionCommitsOrRollsBack)
+{
+    DatabaseHelper helper(path());
+    helper.transactionOnData([](DatabaseExecutor &tx) {
+        tx.insertIntoDatabase({{"tip_id", 1}, {"description", "a"}}, "TIPS");
+        tx.insertIntoDatabase({{"tip_id", 2}, {"description", "b"}}, "TIPS");
+    });
+    EXPECT_EQ(helper.getFromDatabase("TIPS").size(), 2);
+
+    // A failing statement and an exception of the action itself both undo the whole action.
+    EXPECT_THROW(helper.transactionOnData([](DatabaseExecutor &tx) {
+        tx.clearTable("TIPS");
+        tx.insertIntoDatabase({{"no_such_column", 3}}, "TIPS");
+    }), DatabaseError);
+    EXPECT_THROW(helper.transactionOnData([](DatabaseExecutor &tx) {
+        tx.clearTable("TIPS");
+        throw std::runtime_error("parse failed");
+    }), std::runtime_error);
+    EXPECT_EQ(helper.getFromDatabase("TIPS").size(), 2);
+}
+
+TEST_F(DatabaseHelperTest, EachThreadHasItsOwnConnection)
+{
+    DatabaseHelper helper(path());
+    helper.insertIntoDatabase({{"tip_id", 1}}, "TIPS");
+    QString workerConnection;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        helper.insertIntoDatabase({{"tip_id", 2}}, "TIPS");
+        workerConnection = helper.database().connectionName();
+    }));
+    worker->start();
+    worker->wait();
+
+    EXPECT_EQ(helper.getFromDatabase("TIPS").size(), 2);
+    EXPECT_NE(workerConnection, helper.database().connectionName());
+    EXPECT_FALSE(QSqlDatabase::contains(workerConnection)); // closed when its thread ended
+}
+
+TEST(DatabaseHelperInMemory, ThreadsShareOneDatabase)
+{
+    auto helper = DatabaseHelper::inMemory();
+    helper->insertIntoDatabase({{"tip_id", 1}}, "TIPS");
+    int seen = -1;
+    std::unique_ptr<QThread> worker(QThread::create([&] { seen = int(helper->getFromDatabase("TIPS").size()); }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(DatabaseHelper::inMemory()->getFromDatabase("TIPS").size(), 0); // another instance, another database
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "core/di/injection.h"
+#include "core/helpers/device_manager.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/platform/device_id/device_identifier.h"
+#include "core/platform/preferences/preferences_store.h"
+#include "core/platform/secure_store/desktop_secure_store.h"
+#include "core/platform/secure_store/file_secure_store.h"
+#include "core/platform/secure_store/keychain_secure_store.h"
+#include "core/platform/secure_store/secure_store.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/secure_storage_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace tamsel;
+
+namespace {
+
+using Entries = QHash<QString, QString>;
+
+class KeyValueStoresTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        SecureStorageHelper::init();
+        SharedPrefHelper::init();
+        session() = AppSession{};
+        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        ASSERT_NE(store, nullptr);
+    }
+
+    InMemorySecureStore *store = nullptr;
+};
+
+TEST_F(KeyValueStoresTest, FirstRunCleanUp)
+{
+    struct Case {
+        const char *name;
+        bool didRunBefore;
+        Entries before;
+        Entries after;
+    };
+    const Entries full = {{"device_id", "d-1"}, {"token", "t"}, {"locale", "en"}, {"profile", "{}"}};
+    const std::vector<Case> cases = {
+        {"first run keeps only device_id", false, full, {{"device_id", "d-1"}}},
+        {"first run without device_id empties the store", false, {{"token", "t"}, {"dark", "1"}}, {}},
+        {"second run leaves the store alone", true, full, full},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (auto it = c.before.cbegin(); it != c.before.cend(); ++it)
+            store->write(it.key(), it.value());
+        if (c.didRunBefore)
+            SharedPrefHelper::setValue("didRunBefore", true);
+
+        SharedPrefHelper::setupIosCache();
+
+        EXPECT_EQ(store->readAll(), c.after);
+        EXPECT_EQ(SharedPrefHelper::getValue<bool>("didRunBefore"), std::optional<bool>(true));
+    }
+}
+
+TEST_F(KeyValueStoresTest, FailedWriteIsTakenBackAndReported)
+{
+    SecureStorageHelper::saveData("token", "old");
+    store->failWrites = true;
+    EXPECT_THROW(SecureStorageHelper::saveData("token", "new"), SecureStoreError);
+    EXPECT_THROW(SecureStorageHelper::removeData("token"), SecureStoreError);
+    EXPECT_EQ(SecureStorageHelper::getData("token"), std::optional<QString>("old"));
+    EXPECT_NO_THROW(SecureStorageHelper::deleteAllExcept()); // errors ignored there
+    EXPECT_EQ(SecureStorageHelper::getData("token"), std::optional<QString>("old"));
+}
+
+TEST(FileSecureStore, IsOwnerOnlyAndSurvivesARestart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secure_store.json");
+    const mode_t oldMask = ::umask(0); // a permissive umask must not widen the file
+    {
+        FileSecureStore fileStore(path);
+        fileStore.write("token", "secret");
+        fileStore.write("locale", "ar");
+        fileStore.remove("locale");
+    }
+    ::umask(oldMask);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    FileSecureStore reopened(path);
+    EXPECT_EQ(reopened.readAll(), (Entries{{"token", "secret"}}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"secure_store.json"}); // no temp files left
+}
+
+TEST(FileSecureStore, AWideFileIsNarrowedAndADamagedOneSetAside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secure_store.json");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"token":"t"})");
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    FileSecureStore wide(path);
+    EXPECT_EQ(wide.read("token"), std::optional<QString>("t"));
+    EXPECT_FALSE(QFile::permissions(path) & QFile::ReadOther);
+
+    if (KeychainSecureStore::isAvailable())
+        GTEST_SKIP() << "a keyring is running: the desktop store is the keyring";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{not json");
+    }
+    auto desktop = openDesktopSecureStore(dir.path());
+    ASSERT_NE(dynamic_cast<FileSecureStore *>(desktop.get()), nullptr);
+    EXPECT_TRUE(desktop->readAll().isEmpty());
+    EXPECT_TRUE(QFile::exists(path + ".damaged"));
+}
+
+TEST(Preferences, DesktopFileKeepsEveryTypeAcrossARestart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.prefs");
+    configureDependencies(PlatformEnvironment::Test);
+    getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(path));
+    SharedPrefHelper::init();
+    SharedPrefHelper::setString("books_cache_date", "2024-01-01");
+    SharedPrefHelper::setValue("count", qint64(42));
+    SharedPrefHelper::setValue("flag", true);
+    SharedPrefHelper::setValue("ratio", 0.5);
+    SharedPrefHelper::setValue("one", QStringList{"only"});
+    SharedPrefHelper::setValue("gone", 1);
+    SharedPrefHelper::removeValue("gone");
+
+    getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(path));
+    SharedPrefHelper::init();
+    EXPECT_EQ(SharedPrefHelper::getString("books_cache_date"), std::optional<QString>("2024-01-01"));
+    EXPECT_EQ(SharedPrefHelper::getValue<qint64>("count"), std::optional<qint64>(42));
+    EXPECT_EQ(SharedPrefHelper::getValue<bool>("flag"), std::optional<bool>(true));
+    EXPECT_EQ(SharedPrefHelper::getValue<double>("ratio"), std::optional<double>(0.5));
+    EXPECT_EQ(SharedPrefHelper::getValue<QStringList>("one"), std::optional<QStringList>(QStringList{"only"}));
+    EXPECT_FALSE(SharedPrefHelper::getValue<qint64>("gone").has_value());
+    // Another type than the stored one reads as nothing.
+    EXPECT_FALSE(SharedPrefHelper::getValue<QString>("count").has_value());
+    EXPECT_FALSE(SharedPrefHelper::getValue<bool>("books_cache_date").has_value());
+}
+
+TEST(DeviceIdentifier, StableAndFilledOnce)
+{
+    EXPECT_EQ(DesktopDeviceIdentifier::fromMachineId("machine", "tamsel"),
+              DesktopDeviceIdentifier::fromMachineId("machine", "tamsel"));
+    EXPECT_NE(DesktopDeviceIdentifier::fromMachineId("machine", "tamsel"),
+              DesktopDeviceIdentifier::fromMachineId("machine", "other"));
+    EXPECT_TRUE(DesktopDeviceIdentifier::fromMachineId({}, "tamsel").isEmpty());
+
+    QTemporaryDir dir;
+    DesktopDeviceIdentifier desktop(dir.path(), "tamsel");
+    const QString first = desktop.deviceId();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(DesktopDeviceIdentifier(dir.path(), "tamsel").deviceId(), first);
+
+    configureDependencies(PlatformEnvironment::Test);
+    session() = AppSession{};
+    SecureStorageUtils::saveDeviceId();
+    EXPECT_EQ(session().deviceId, "test-device-id");
+    session().deviceId = "kept";
+    SecureStorageUtils::saveDeviceId();
+    EXPECT_EQ(session().deviceId, "kept");
+}
+
+} // namespace

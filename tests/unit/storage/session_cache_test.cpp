@@ -1,0 +1,230 @@
+#include "core/di/injection.h"
+#include "core/helpers/cache_manager_helper.h"
+#include "core/helpers/database_helper.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/platform/biometrics/biometric_authenticator.h"
+#include "core/platform/secure_store/secure_store.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+
+#include <QCoroTask>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tamsel;
+
+namespace {
+
+class SessionCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        SecureStorageHelper::init();
+        SharedPrefHelper::init();
+        session() = AppSession{};
+        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        biometrics = std::dynamic_pointer_cast<FakeBiometricAuthenticator>(getIt().get<BiometricAuthenticator>());
+        ASSERT_NE(store, nullptr);
+        ASSERT_NE(biometrics, nullptr);
+    }
+
+    void load() { QCoro::waitFor(Utils::getCachedData()); }
+
+    static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
+
+    InMemorySecureStore *store = nullptr;
+    std::shared_ptr<FakeBiometricAuthenticator> biometrics;
+};
+
+TEST_F(SessionCacheTest, EmptyStoresGiveTheDefaults)
+{
+    // Values left over in memory must be overwritten by the load.
+    AppSession &s = session();
+    s.sessionToken = "stale";
+    s.appLanguage = "en";
+    s.isFirstTime = false;
+    s.currentUserGender = "F";
+    s.numberOfSlips = 9;
+    s.longestCleanDays = 9;
+    s.counterStartDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    s.cachedArticlesUrl = "https://example.org/articles.json";
+
+    load();
+
+    EXPECT_EQ(s.sessionToken, "");
+    EXPECT_EQ(s.appLanguage, "ar");
+    EXPECT_TRUE(s.isFirstTime);
+    EXPECT_EQ(s.currentUserGender, "M");
+    EXPECT_FALSE(s.isDarkMode);
+    EXPECT_FALSE(s.counterActive);
+    EXPECT_FALSE(s.biometricLockEnabled);
+    EXPECT_TRUE(isAboutNow(s.counterStartDate));
+    EXPECT_TRUE(isAboutNow(s.lastCleanDate));
+    for (int n : {s.numberOfSlips, s.longestCleanDays, s.cleanDays, s.slipDays, s.appPrimaryColor,
+                  s.counterShape, s.lastShieldShown, s.lastShieldCertificate})
+        EXPECT_EQ(n, 0);
+    EXPECT_FALSE(s.cachedArticlesUrl.has_value());
+}
+
+TEST_F(SessionCacheTest, StoredTextIsConverted)
+{
+    using Check = std::function<void(const AppSession &)>;
+    struct Case {
+        const char *key;
+        const char *stored;
+        Check check;
+    };
+    const QDateTime may1(QDate(2024, 5, 1), QTime(21, 7, 3, 120));
+    const std::vector<Case> cases = {
+        {"is_first_time", "1", [](auto &s) { EXPECT_FALSE(s.isFirstTime); }},
+        {"is_first_time", "0", [](auto &s) { EXPECT_TRUE(s.isFirstTime); }},
+        {"is_first_time", "true", [](auto &s) { EXPECT_TRUE(s.isFirstTime); }},
+        {"dark", "1", [](auto &s) { EXPECT_TRUE(s.isDarkMode); }},
+        {"dark", "true", [](auto &s) { EXPECT_FALSE(s.isDarkMode); }},
+        {"counter_active", "1", [](auto &s) { EXPECT_TRUE(s.counterActive); }},
+        {"locale", "en", [](auto &s) { EXPECT_EQ(s.appLanguage, "en"); }},
+        {"token", "abc", [](auto &s) { EXPECT_EQ(s.sessionToken, "abc"); }},
+        {"gender", "F", [](auto &s) { EXPECT_EQ(s.currentUserGender, "F"); }},
+        {"number_of_slips", "12", [](auto &s) { EXPECT_EQ(s.numberOfSlips, 12); }},
+        {"number_of_slips", "3.5", [](auto &s) { EXPECT_EQ(s.numberOfSlips, 0); }},
+        {"longest_clean_days", "-4", [](auto &s) { EXPECT_EQ(s.longestCleanDays, -4); }},
+        {"primary_color", "7", [](auto &s) { EXPECT_EQ(s.appPrimaryColor, 7); }},
+        {"last_shield_certificate", "x", [](auto &s) { EXPECT_EQ(s.lastShieldCertificate, 0); }},
+        {"counter_start_date", "2024-05-01 21:07:03.120", [=](auto &s) { EXPECT_EQ(s.counterStartDate, may1); }},
+        {"counter_start_date", "2024-05-01 21:07:03.120456", [=](auto &s) { EXPECT_EQ(s.counterStartDate, may1); }},
+        {"counter_start_date", "2024-05-01T21:07:03.120", [=](auto &s) { EXPECT_EQ(s.counterStartDate, may1); }},
+        {"last_clean_date", "2024-02-30 10:00:00.000", [](auto &s) { EXPECT_TRUE(isAboutNow(s.lastCleanDate)); }},
+        {"last_clean_date", "yesterday", [](auto &s) { EXPECT_TRUE(isAboutNow(s.lastCleanDate)); }},
+        {"articles_url", "https://cdn.example.org/a.json",
+         [](auto &s) { EXPECT_EQ(s.cachedArticlesUrl, QString("https://cdn.example.org/a.json")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        SetUp();
+        store->write(c.key, c.stored);
+        load();
+        c.check(session());
+    }
+}
+
+TEST_F(SessionCacheTest, BiometricLockNeedsEnrolledBiometrics)
+{
+    struct Case {
+        const char *stored;
+        bool enrolled;
+        bool expected;
+    };
+    for (const Case &c : {Case{"1", false, false}, Case{"1", true, true}, Case{"0", true, false}}) {
+        SCOPED_TRACE(std::string(c.stored) + (c.enrolled ? " enrolled" : " none enrolled"));
+        SetUp();
+        store->write("biometric", c.stored);
+        if (c.enrolled)
+            biometrics->enrolled = {BiometricType::Fingerprint};
+        load();
+        EXPECT_EQ(session().biometricLockEnabled, c.expected);
+    }
+}
+
+TEST_F(SessionCacheTest, AFailedReadAssignsNothing)
+{
+    store->write("token", "abc");
+    store->write("locale", "en");
+    store->write("number_of_slips", "4");
+    for (const char *failing : {"token", "articles_url"}) { // the first and the last read
+        SCOPED_TRACE(failing);
+        session() = AppSession{};
+        session().numberOfSlips = 9;
+        store->failingReads = {failing};
+        EXPECT_NO_THROW(load());
+        EXPECT_EQ(session().sessionToken, "");
+        EXPECT_EQ(session().appLanguage, "ar");
+        EXPECT_EQ(session().numberOfSlips, 9);
+    }
+}
+
+class LogoutTest : public SessionCacheTest {};
+
+TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
+{
+    const QStringList allKeys = {
+        "token", "locale", "is_first_time", "gender", "dark", "primary_color", "counter_shape", "biometric",
+        "counter_active", "counter_start_date", "last_clean_date", "number_of_slips", "longest_clean_days",
+        "clean_days", "slip_days", "last_shield_shown", "last_shield_certificate", "profile",
+        "motivational_notifications_assigned", "motivational_notifications_hour",
+        "motivational_notifications_minute", "challenges_notifications_assigned",
+        "challenges_notifications_hour", "challenges_notifications_minute", "post_categories",
+        "offline_posts", "articles_url", "promises_timer", "promises_hashtags", "articles_last_update",
+        "device_id"};
+    for (const QString &key : allKeys)
+        store->write(key, "v");
+    for (const char *key : {"didRunBefore", "books_cache_date", "tips_cache_date", "pictures_edit_date",
+                            "journey_start_date", "media_cache_date"})
+        SharedPrefHelper::setString(key, "2024-01-01");
+
+    const QString articlesUrl = "https://cdn.example.org/articles.json";
+    CacheManagerHelper::manager().putFile(articlesUrl, "[]");
+    auto db = getIt().get<DatabaseHelper>();
+    db->insertIntoDatabase({{"book_id", 1}, {"page", 3}}, "BOOKMARKS");
+    db->insertIntoDatabase({{"tip_id", 1}, {"description", "breathe"}}, "TIPS");
+
+    AppSession &s = session();
+    s.sessionToken = "abc";
+    s.appLanguage = "en";
+    s.isDarkMode = true;
+    s.isFirstTime = false;
+    s.currentUserGender = "F";
+    s.longestCleanDays = 40;
+    s.numberOfSlips = 3;
+    s.appPrimaryColor = 5;
+    s.counterActive = true;
+    s.currentUserId = "17";
+    s.isAdminUser = true;
+    s.deviceId = "device";
+    s.cachedArticlesUrl = articlesUrl;
+
+    Utils::resetCachedData();
+
+    QStringList left = store->readAll().keys();
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"dark", "device_id", "gender", "is_first_time", "locale", "post_categories"}));
+    for (const char *key : {"didRunBefore", "books_cache_date", "tips_cache_date", "pictures_edit_date"})
+        EXPECT_TRUE(SharedPrefHelper::getString(key).has_value()) << key;
+    for (const char *key : {"journey_start_date", "media_cache_date"})
+        EXPECT_FALSE(SharedPrefHelper::getString(key).has_value()) << key;
+    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(articlesUrl).has_value());
+    EXPECT_TRUE(db->getFromDatabase("BOOKMARKS").isEmpty());
+    EXPECT_EQ(db->getFromDatabase("TIPS").size(), 1);
+
+    EXPECT_EQ(s.sessionToken, "");
+    EXPECT_EQ(s.currentUserGender, "");
+    EXPECT_EQ(s.longestCleanDays, 1);
+    EXPECT_EQ(s.numberOfSlips, 0);
+    EXPECT_EQ(s.appPrimaryColor, 0);
+    EXPECT_FALSE(s.counterActive);
+    EXPECT_EQ(s.currentUserId, "");
+    EXPECT_FALSE(s.isAdminUser);
+    EXPECT_FALSE(s.cachedArticlesUrl.has_value());
+    EXPECT_EQ(s.appLanguage, "en");
+    EXPECT_TRUE(s.isDarkMode);
+    EXPECT_FALSE(s.isFirstTime);
+    EXPECT_EQ(s.deviceId, "device");
+}
+
+TEST_F(LogoutTest, AStoreFailureDoesNotStopTheReset)
+{
+    store->write("token", "abc");
+    getIt().get<DatabaseHelper>()->insertIntoDatabase({{"page", 1}}, "BOOKMARKS");
+    session().sessionToken = "abc";
+    store->failWrites = true;
+
+    EXPECT_NO_THROW(Utils::resetCachedData());
+
+    EXPECT_EQ(session().sessionToken, "");
+    EXPECT_EQ(session().longestCleanDays, 1);
+    EXPECT_TRUE(getIt().get<DatabaseHelper>()->getFromDatabase("BOOKMARKS").isEmpty());
+}
+
+} // namespace
