@@ -304,7 +304,9 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
         for (const auto &[name, value] : reply->rawHeaderPairs())
             response.headers.set(QString::fromUtf8(name), QString::fromUtf8(value));
         response.rawBody = watch.body;
-        response.data = decode(response.rawBody, request.responseType);
+        // An error answer is read as JSON whatever was asked for, so its message shows.
+        const bool errorAnswer = status > 0 && (status < 200 || status >= 300);
+        response.data = decode(response.rawBody, errorAnswer ? ResponseType::json : request.responseType);
         response.request = request;
         response.realUri = reply->url();
 

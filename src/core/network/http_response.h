@@ -17,7 +17,8 @@ struct HttpResponse {
     // The body as received (empty for downloads, which go to their file).
     QByteArray rawBody;
     // The body as the request's response type reads it: parsed JSON, or the text when the
-    // body is not JSON (or plain text was asked for); null for bytes and empty bodies.
+    // body is not JSON (or plain text was asked for); null for bytes and empty bodies. An
+    // answer outside 2xx is always read as JSON, so that its message can be shown.
     QJsonValue data;
     // The request as it was sent.
     HttpRequest request;

@@ -135,7 +135,9 @@ namespace {
 QCoro::Task<> postErrorLog(std::shared_ptr<HttpClient> client, QJsonObject body)
 {
     try {
-        co_await client->fetch(HttpRequest::post(AppConfig::instance().errorLogUrl(), QJsonValue(body)));
+        HttpRequest request = HttpRequest::post(AppConfig::instance().errorLogUrl(), QJsonValue(body));
+        const HttpResponse answer = co_await client->fetch(std::move(request));
+        Q_UNUSED(answer)
     } catch (...) {
         // The log is best effort: its own failure changes nothing.
     }

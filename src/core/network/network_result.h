@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -52,13 +53,19 @@ private:
 template <class T>
 QCoro::Task<NetworkResult<T>> guardNetworkCall(QCoro::Task<T> call)
 {
+    // Kept to plain statements: GCC mishandles temporaries around a co_await inside larger
+    // expressions.
+    std::optional<T> value;
     std::exception_ptr thrown;
     try {
-        co_return NetworkResult<T>(Success<T>{co_await std::move(call)});
+        T answer = co_await std::move(call);
+        value.emplace(std::move(answer));
     } catch (...) {
         thrown = std::current_exception();
     }
-    co_return NetworkResult<T>(Failure{NetworkExceptions::getDioException(thrown)});
+    if (!value)
+        co_return NetworkResult<T>(Failure{NetworkExceptions::getDioException(thrown)});
+    co_return NetworkResult<T>(Success<T>{std::move(*value)});
 }
 
 } // namespace tamsel
