@@ -294,7 +294,10 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
     std::optional<HttpException> failure;
     HttpResponse response;
     if (!reply || watch.replyGone) {
-        failure.emplace(HttpException::Type::cancel, request, std::nullopt, QStringLiteral("The request was dropped"));
+        // The manager went away with the reply (shutdown, or a registry reset): nothing
+        // to report, the caller only learns that the call was cancelled.
+        throw HttpException(HttpException::Type::cancel, request, std::nullopt,
+                            QStringLiteral("The request was dropped"));
     } else {
         watch.body += reply->readAll();
         const QNetworkReply::NetworkError error = reply->error();
