@@ -19,8 +19,8 @@ struct HttpBaseOptions {
     QString baseUrl;
     HttpHeaders headers;
     std::chrono::milliseconds connectTimeout{0}; // until the server starts answering
-    std::chrono::milliseconds sendTimeout{0};    // between two pieces of an upload
-    std::chrono::milliseconds receiveTimeout{0}; // between two pieces of the answer
+    std::chrono::milliseconds sendTimeout{0};    // between two chunks of an upload
+    std::chrono::milliseconds receiveTimeout{0}; // between two chunks of the answer
 };
 
 // The application's HTTP client: base options, interceptors and asynchronous requests over

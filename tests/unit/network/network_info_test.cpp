@@ -27,3 +27,12 @@ TEST(NetworkInfo, TrueOnlyWhenTheLookupGivesARealAddress)
     EXPECT_EQ(connectivity->lastHostName, AppConfig::instance().connectivityHost);
     EXPECT_EQ(connectivity->lookups, 4);
 }
+
+TEST(DesktopConnectivityService, LooksUpANameThroughTheSystemResolver)
+{
+    DesktopConnectivityService service;
+    const QList<QHostAddress> addresses = test::await(service.lookupHost(QStringLiteral("localhost")));
+    ASSERT_FALSE(addresses.isEmpty());
+    EXPECT_TRUE(addresses.first().isLoopback());
+    test::await(service.checkConnectivity()); // answers whether or not a backend loads
+}
