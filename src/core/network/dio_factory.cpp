@@ -1,0 +1,24 @@
+#include "core/network/dio_factory.h"
+
+#include "core/config/app_config.h"
+#include "core/network/dio_interceptor.h"
+
+namespace tamsel {
+
+std::shared_ptr<HttpClient> DioFactory::getDio() const
+{
+    HttpBaseOptions options;
+    options.headers = HttpHeaders{
+        {QStringLiteral("Content-Type"), QStringLiteral("application/json")},
+        {QStringLiteral("Accept"), QStringLiteral("application/json")},
+        {QStringLiteral("X-User-Agent"), QStringLiteral("app")},
+        {QStringLiteral("X_APP_SECRET"), AppConfig::instance().appSecret},
+    };
+    options.connectTimeout = kTimeout;
+    options.receiveTimeout = kTimeout;
+    auto client = std::make_shared<HttpClient>(std::move(options));
+    client->interceptors().append(std::make_shared<DioInterceptor>());
+    return client;
+}
+
+} // namespace tamsel

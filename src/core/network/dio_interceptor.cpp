@@ -1,0 +1,127 @@
+#include "core/network/dio_interceptor.h"
+
+#include "core/config/app_config.h"
+#include "core/logging/app_log.h"
+#include "core/network/models/general_response_model.h"
+#include "core/network/network_exceptions.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace tamsel {
+
+namespace {
+
+const QString kAuthorization = QStringLiteral("Authorization");
+const QString kAppSecret = QStringLiteral("X_APP_SECRET");
+const QString kLocale = QStringLiteral("X-App_Locale");
+const QString kMasked = QStringLiteral("***");
+
+QJsonValue masked(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject in = value.toObject();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            out.insert(it.key(), DioInterceptor::isSecretField(it.key()) ? QJsonValue(kMasked) : masked(it.value()));
+        return out;
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &item : value.toArray())
+            out.append(masked(item));
+        return out;
+    }
+    return value;
+}
+
+bool isErrorLogCall(const HttpRequest &request)
+{
+    const QUrl logUrl(AppConfig::instance().errorLogUrl());
+    return request.uri().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash)
+        == logUrl.adjusted(QUrl::StripTrailingSlash);
+}
+
+} // namespace
+
+bool DioInterceptor::isSecretField(const QString &name)
+{
+    static const QRegularExpression secret(QStringLiteral("pass|code|otp|token|secret"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return secret.match(name).hasMatch();
+}
+
+void DioInterceptor::onRequest(HttpRequest &request)
+{
+    if (AppConfig::instance().isTrustedUrl(request.uri())) {
+        request.headers.set(kAppSecret, AppConfig::instance().appSecret);
+        request.headers.set(kAuthorization, QStringLiteral("Bearer ") + session().sessionToken);
+        request.headers.set(kLocale, session().appLanguage);
+    } else {
+        request.headers.remove(kAppSecret);
+        request.headers.remove(kAuthorization);
+        request.headers.remove(kLocale);
+    }
+    qCDebug(lcNet).noquote() << request.method << request.uri().path();
+}
+
+void DioInterceptor::onResponse(HttpResponse &response)
+{
+    qCDebug(lcNet).noquote() << response.request.method << response.request.uri().path() << response.statusCode;
+}
+
+void DioInterceptor::onError(const HttpException &error)
+{
+    const HttpRequest &request = error.request();
+    const std::optional<HttpResponse> &response = error.response();
+    qCInfo(lcNet).noquote() << request.method << request.uri().path()
+                            << (response ? QString::number(response->statusCode)
+                                         : QString::fromLatin1(HttpException::typeName(error.type())));
+
+    if (!isErrorLogCall(request))
+        NetworkExceptions::sendErrorToServer(request.path, requestLogText(request), responseLogText(response));
+
+    if (response && response->statusCode == 503) {
+        RootNavigator *navigator = rootNavigator();
+        if (navigator && navigator->hasContext())
+            navigator->pushAndRemoveUntil(QString::fromLatin1(kServerCrashRoute));
+    }
+}
+
+QString DioInterceptor::requestLogText(const HttpRequest &request)
+{
+    if (const auto *json = std::get_if<QJsonValue>(&request.data))
+        return QString::fromUtf8(jsonText(masked(*json)));
+    if (const auto *form = std::get_if<HttpFormData>(&request.data)) {
+        QJsonObject fields;
+        for (const auto &[name, value] : form->fields)
+            fields.insert(name, isSecretField(name) ? kMasked : value);
+        QJsonObject files;
+        for (const HttpFormFile &file : form->files)
+            files.insert(file.field, file.fileName.isEmpty() ? QFileInfo(file.filePath).fileName() : file.fileName);
+        return QString::fromUtf8(jsonText(QJsonObject{{QStringLiteral("fields"), fields},
+                                                      {QStringLiteral("files"), files}}));
+    }
+    if (std::holds_alternative<QByteArray>(request.data))
+        return QStringLiteral("<%1 bytes>").arg(std::get<QByteArray>(request.data).size());
+    return QStringLiteral("null");
+}
+
+QString DioInterceptor::responseLogText(const std::optional<HttpResponse> &response)
+{
+    if (!response)
+        return QStringLiteral("null");
+    QJsonObject summary{{QStringLiteral("status"), response->statusCode}};
+    if (response->data.isObject()) {
+        const QString message = GeneralResponseModel::fromJson(response->data.toObject()).message;
+        if (!message.isEmpty())
+            summary.insert(QStringLiteral("message"), message);
+    }
+    return QString::fromUtf8(jsonText(summary));
+}
+
+} // namespace tamsel

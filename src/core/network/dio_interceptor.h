@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/network/http_interceptor.h"
+
+namespace tamsel {
+
+// The back end's interceptor: session headers on the way out, a short console line per
+// call, and on failure the error log and the maintenance page.
+//
+// The session headers ("Authorization", "X_APP_SECRET", "X-App_Locale") go only to the
+// configured back-end hosts; a request to any other host (an address a server handed out)
+// has them removed. Logs carry method, path and status, never a token or a body.
+class DioInterceptor : public HttpInterceptor {
+public:
+    void onRequest(HttpRequest &request) override;
+    void onResponse(HttpResponse &response) override;
+    // Reports the failure to the error log (except a failure of the log call itself), and on
+    // HTTP 503 clears the navigation stack to "/server-crash-screen". The failure still
+    // reaches the caller, so no screen waits for an answer that never comes.
+    void onError(const HttpException &error) override;
+
+    // The request as the error log gets it: the body with the values of secret fields
+    // (passwords, codes, tokens) masked; "null" without a body.
+    static QString requestLogText(const HttpRequest &request);
+    // The answer as the error log gets it: its status and the server's message only; "null"
+    // without an answer.
+    static QString responseLogText(const std::optional<HttpResponse> &response);
+    // True for a field name whose value must not leave in a log.
+    static bool isSecretField(const QString &name);
+
+    static constexpr const char *kServerCrashRoute = "/server-crash-screen";
+};
+
+} // namespace tamsel

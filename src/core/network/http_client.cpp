@@ -1,0 +1,391 @@
+#include "core/network/http_client.h"
+
+#include "core/di/service_locator.h"
+#include "core/network/network_access_manager_provider.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeDatabase>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace tamsel {
+
+namespace {
+
+using Interceptors = QList<std::shared_ptr<HttpInterceptor>>;
+using std::chrono::milliseconds;
+
+// Follows one reply: the timeouts of its phases, its body (or the download file) and its end.
+class CallWatch : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase { connecting, sending, receiving };
+
+    CallWatch(const HttpRequest &request, QIODevice *sink)
+        : m_connect(request.connectTimeout.value_or(milliseconds{0}))
+        , m_send(request.sendTimeout.value_or(milliseconds{0}))
+        , m_receive(request.receiveTimeout.value_or(milliseconds{0}))
+        , m_sink(sink)
+    {
+        m_timer.setSingleShot(true);
+    }
+
+    void watch(QNetworkReply *reply)
+    {
+        QPointer<QNetworkReply> guarded = reply;
+        connect(&m_timer, &QTimer::timeout, this, [this, guarded] {
+            timedOut = m_phase == Phase::connecting ? HttpException::Type::connectionTimeout
+                : m_phase == Phase::sending         ? HttpException::Type::sendTimeout
+                                                    : HttpException::Type::receiveTimeout;
+            if (guarded)
+                guarded->abort();
+        });
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+            if (m_phase == Phase::receiving || sent <= 0)
+                return;
+            if (total > 0 && sent >= total)
+                enter(Phase::receiving, m_receive);
+            else
+                enter(Phase::sending, m_send);
+        });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { enter(Phase::receiving, m_receive); });
+        connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+            enter(Phase::receiving, m_receive);
+            take(reply);
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            take(reply);
+            finish();
+        });
+        connect(reply, &QObject::destroyed, this, [this] {
+            if (!m_signalled)
+                replyGone = true;
+            finish();
+        });
+        enter(Phase::connecting, m_connect);
+    }
+
+    std::optional<HttpException::Type> timedOut;
+    bool replyGone = false;
+    bool sinkFailed = false;
+    QByteArray body;
+
+signals:
+    void done();
+
+private:
+    void enter(Phase phase, milliseconds timeout)
+    {
+        m_phase = phase;
+        if (timeout.count() > 0)
+            m_timer.start(timeout);
+        else
+            m_timer.stop();
+    }
+
+    void take(QNetworkReply *reply)
+    {
+        const QByteArray chunk = reply->readAll();
+        if (chunk.isEmpty())
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (m_sink && status >= 200 && status < 300) {
+            if (!sinkFailed && m_sink->write(chunk) != chunk.size()) {
+                sinkFailed = true;
+                reply->abort();
+            }
+        } else {
+            body += chunk;
+        }
+    }
+
+    void finish()
+    {
+        m_timer.stop();
+        if (m_signalled)
+            return;
+        m_signalled = true;
+        emit done();
+    }
+
+    milliseconds m_connect, m_send, m_receive;
+    QIODevice *m_sink;
+    QTimer m_timer;
+    Phase m_phase = Phase::connecting;
+    bool m_signalled = false;
+};
+
+void applyOptions(HttpRequest &request, const HttpBaseOptions &options)
+{
+    if (request.baseUrl.isEmpty())
+        request.baseUrl = options.baseUrl;
+    HttpHeaders headers = options.headers;
+    headers.setAll(request.headers);
+    request.headers = headers;
+    const auto orDefault = [](std::optional<milliseconds> &value, milliseconds fallback) {
+        if (!value)
+            value = fallback;
+    };
+    orDefault(request.connectTimeout, options.connectTimeout);
+    orDefault(request.sendTimeout, options.sendTimeout);
+    orDefault(request.receiveTimeout, options.receiveTimeout);
+}
+
+// Builds the multipart body; its parts and files belong to the returned object.
+std::unique_ptr<QHttpMultiPart> buildMultipart(const HttpFormData &form)
+{
+    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    const auto quoted = [](const QString &text) {
+        QString escaped = text;
+        escaped.replace(QLatin1Char('"'), QStringLiteral("%22")).replace(QLatin1Char('\n'), QStringLiteral("%0A"));
+        return escaped;
+    };
+    for (const auto &field : form.fields) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition",
+                          QStringLiteral("form-data; name=\"%1\"").arg(quoted(field.first)).toUtf8());
+        part.setBody(field.second.toUtf8());
+        multipart->append(part);
+    }
+    static const QMimeDatabase mimeTypes;
+    for (const HttpFormFile &file : form.files) {
+        const QString fileName = !file.fileName.isEmpty() ? file.fileName : QFileInfo(file.filePath).fileName();
+        const QString contentType = !file.contentType.isEmpty()
+            ? file.contentType
+            : mimeTypes.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
+                                                     .arg(quoted(file.field), quoted(fileName))
+                                                     .toUtf8());
+        part.setRawHeader("Content-Type", contentType.toUtf8());
+        if (file.filePath.isEmpty()) {
+            part.setBody(file.bytes);
+        } else {
+            auto *device = new QFile(file.filePath, multipart.get());
+            if (!device->open(QIODevice::ReadOnly))
+                throw std::runtime_error("Cannot read the file " + fileName.toStdString());
+            part.setBodyDevice(device);
+        }
+        multipart->append(part);
+    }
+    return multipart;
+}
+
+QNetworkReply *send(QNetworkAccessManager *nam, const QNetworkRequest &request, const QByteArray &verb,
+                    const HttpBody &data, const QByteArray &payload, QHttpMultiPart *multipart)
+{
+    if (multipart) {
+        if (verb == "POST")
+            return nam->post(request, multipart);
+        if (verb == "PUT")
+            return nam->put(request, multipart);
+        return nam->sendCustomRequest(request, verb, multipart);
+    }
+    const bool hasBody = !std::holds_alternative<std::monostate>(data);
+    if (verb == "POST")
+        return nam->post(request, payload);
+    if (verb == "PUT")
+        return nam->put(request, payload);
+    if (!hasBody) {
+        if (verb == "GET")
+            return nam->get(request);
+        if (verb == "DELETE")
+            return nam->deleteResource(request);
+        if (verb == "HEAD")
+            return nam->head(request);
+        return nam->sendCustomRequest(request, verb);
+    }
+    return nam->sendCustomRequest(request, verb, payload);
+}
+
+// A failure below HTTP, by Qt's error code.
+HttpException::Type transportFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+        return HttpException::Type::cancel;
+    case QNetworkReply::TimeoutError:
+        return HttpException::Type::connectionTimeout;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpException::Type::badCertificate;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+        return HttpException::Type::connectionError;
+    default:
+        break;
+    }
+    if (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError)
+        return HttpException::Type::connectionError;
+    return HttpException::Type::unknown;
+}
+
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+QJsonValue decode(const QByteArray &body, ResponseType type)
+{
+    switch (type) {
+    case ResponseType::bytes:
+        return QJsonValue();
+    case ResponseType::plain:
+        return QJsonValue(QString::fromUtf8(body));
+    case ResponseType::json:
+        break;
+    }
+    if (body.trimmed().isEmpty())
+        return QJsonValue();
+    // Wrapping in an array also accepts a lone scalar.
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson('[' + body + ']', &error);
+    if (error.error == QJsonParseError::NoError && doc.array().size() == 1)
+        return doc.array().first();
+    return QJsonValue(QString::fromUtf8(body));
+}
+
+QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors interceptors, HttpRequest request,
+                                  QIODevice *sink)
+{
+    applyOptions(request, options);
+    for (const auto &interceptor : interceptors)
+        interceptor->onRequest(request);
+
+    QNetworkRequest networkRequest(request.uri());
+    std::unique_ptr<QHttpMultiPart> multipart;
+    QByteArray payload;
+    if (const auto *json = std::get_if<QJsonValue>(&request.data)) {
+        payload = jsonText(*json);
+        if (!request.headers.contains(QStringLiteral("Content-Type")))
+            request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+    } else if (const auto *form = std::get_if<HttpFormData>(&request.data)) {
+        multipart = buildMultipart(*form);
+        request.headers.remove(QStringLiteral("Content-Type")); // the form sets its own, with the boundary
+    } else if (const auto *bytes = std::get_if<QByteArray>(&request.data)) {
+        payload = *bytes;
+    }
+    for (const auto &[name, value] : request.headers.entries())
+        networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
+
+    QNetworkAccessManager *nam = getIt().get<NetworkAccessManagerProvider>()->manager();
+    QNetworkReply *started = send(nam, networkRequest, request.method.toUpper().toLatin1(), request.data, payload,
+                                  multipart.get());
+    if (multipart)
+        multipart.release()->setParent(started);
+    QPointer<QNetworkReply> reply = started;
+
+    CallWatch watch(request, sink);
+    watch.watch(started);
+    if (!started->isFinished())
+        co_await qCoro(&watch, &CallWatch::done);
+
+    std::optional<HttpException> failure;
+    HttpResponse response;
+    if (!reply || watch.replyGone) {
+        // The manager went away with the reply (shutdown, or a registry reset): nothing
+        // to report, the caller only learns that the call was cancelled.
+        throw HttpException(HttpException::Type::cancel, request, std::nullopt,
+                            QStringLiteral("The request was dropped"));
+    } else {
+        watch.body += reply->readAll();
+        const QNetworkReply::NetworkError error = reply->error();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        response.statusCode = status;
+        response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        for (const auto &[name, value] : reply->rawHeaderPairs())
+            response.headers.set(QString::fromUtf8(name), QString::fromUtf8(value));
+        response.rawBody = watch.body;
+        // An error answer is read as JSON whatever was asked for, so its message shows.
+        const bool errorAnswer = status > 0 && (status < 200 || status >= 300);
+        response.data = decode(response.rawBody, errorAnswer ? ResponseType::json : request.responseType);
+        response.request = request;
+        response.realUri = reply->url();
+
+        if (watch.timedOut)
+            failure.emplace(*watch.timedOut, request, std::nullopt, QStringLiteral("No answer in time"));
+        else if (watch.sinkFailed)
+            failure.emplace(HttpException::Type::unknown, request, std::nullopt,
+                            QStringLiteral("Cannot write the downloaded file"));
+        else if (status > 0 && !isTransportError(error)) {
+            if (!response.isSuccessful())
+                failure.emplace(HttpException::Type::badResponse, request, response,
+                                QStringLiteral("The server answered %1").arg(status));
+        } else if (error != QNetworkReply::NoError) {
+            failure.emplace(transportFailure(error), request, std::nullopt, reply->errorString());
+        } else {
+            failure.emplace(HttpException::Type::unknown, request, std::nullopt, QStringLiteral("No HTTP answer"));
+        }
+        reply->deleteLater();
+    }
+
+    if (failure) {
+        for (const auto &interceptor : interceptors)
+            interceptor->onError(*failure);
+        throw *failure;
+    }
+    for (const auto &interceptor : interceptors)
+        interceptor->onResponse(response);
+    co_return response;
+}
+
+} // namespace
+
+HttpClient::HttpClient(HttpBaseOptions options)
+    : m_options(std::move(options))
+{
+}
+
+QCoro::Task<HttpResponse> HttpClient::fetch(HttpRequest request)
+{
+    // Copies, so the call does not depend on the client after this point.
+    return perform(m_options, m_interceptors, std::move(request), nullptr);
+}
+
+QCoro::Task<HttpResponse> HttpClient::get(QString path, QVariantMap query)
+{
+    return fetch(HttpRequest::get(path, query));
+}
+
+QCoro::Task<HttpResponse> HttpClient::post(QString path, HttpBody data)
+{
+    return fetch(HttpRequest::post(path, std::move(data)));
+}
+
+static QCoro::Task<HttpResponse> downloadTo(HttpBaseOptions options, Interceptors interceptors, HttpRequest request,
+                                            QString savePath)
+{
+    QDir().mkpath(QFileInfo(savePath).absolutePath());
+    QSaveFile file(savePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw HttpException(HttpException::Type::unknown, request, std::nullopt,
+                            QStringLiteral("Cannot write %1").arg(QFileInfo(savePath).fileName()));
+    // On failure the file is dropped unwritten and any older copy stays as it was.
+    HttpResponse response = co_await perform(std::move(options), std::move(interceptors), request, &file);
+    if (!file.commit())
+        throw HttpException(HttpException::Type::unknown, request, response,
+                            QStringLiteral("Cannot write %1").arg(QFileInfo(savePath).fileName()));
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> HttpClient::download(QString urlPath, QString savePath, HttpRequest request)
+{
+    request.path = urlPath;
+    request.responseType = ResponseType::bytes;
+    return downloadTo(m_options, m_interceptors, std::move(request), std::move(savePath));
+}
+
+} // namespace tamsel
+
+#include "http_client.moc"

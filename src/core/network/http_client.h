@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/network/http_exception.h"
+#include "core/network/http_headers.h"
+#include "core/network/http_interceptor.h"
+#include "core/network/http_request.h"
+#include "core/network/http_response.h"
+
+#include <QCoroTask>
+#include <QList>
+
+#include <chrono>
+#include <memory>
+
+namespace tamsel {
+
+// The options every request of a client starts from. A zero timeout means none.
+struct HttpBaseOptions {
+    QString baseUrl;
+    HttpHeaders headers;
+    std::chrono::milliseconds connectTimeout{0}; // until the server starts answering
+    std::chrono::milliseconds sendTimeout{0};    // between two chunks of an upload
+    std::chrono::milliseconds receiveTimeout{0}; // between two chunks of the answer
+};
+
+// The application's HTTP client: base options, interceptors and asynchronous requests over
+// the network access manager that the registry hands out for the calling thread.
+//
+// A call returns the answer when the server replied with a status in 2xx and throws an
+// HttpException otherwise. Server certificates are verified as usual. A call keeps no
+// reference to the client once started, so a client may go away while its calls run.
+class HttpClient {
+public:
+    explicit HttpClient(HttpBaseOptions options = {});
+
+    HttpBaseOptions &options() { return m_options; }
+    const HttpBaseOptions &options() const { return m_options; }
+    QList<std::shared_ptr<HttpInterceptor>> &interceptors() { return m_interceptors; }
+
+    // Sends one request (GET, POST, PUT, PATCH, DELETE or any other verb).
+    QCoro::Task<HttpResponse> fetch(HttpRequest request);
+
+    QCoro::Task<HttpResponse> get(QString path, QVariantMap query = {});
+    QCoro::Task<HttpResponse> post(QString path, HttpBody data = {});
+
+    // Downloads `urlPath` into `savePath` (folders are made as needed). The file is
+    // replaced only when the whole answer arrived with a status in 2xx; an error answer's
+    // body is kept in the exception's response instead.
+    QCoro::Task<HttpResponse> download(QString urlPath, QString savePath, HttpRequest request = {});
+
+private:
+    HttpBaseOptions m_options;
+    QList<std::shared_ptr<HttpInterceptor>> m_interceptors;
+};
+
+} // namespace tamsel

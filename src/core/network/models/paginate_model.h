@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+
+namespace tamsel {
+
+// The `paginate` block of a paged list.
+struct PaginateModel {
+    bool hasMore = false;
+    int current = 0;
+    int total = 0;
+    int totalItems = 0;
+
+    static PaginateModel fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+    bool operator==(const PaginateModel &) const = default;
+};
+
+} // namespace tamsel

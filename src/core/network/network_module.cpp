@@ -1,0 +1,23 @@
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/network/network_access_manager_provider.h"
+#include "core/network/network_info.h"
+
+namespace tamsel {
+
+TAMSEL_DI_MODULE(di_order::Platform, network_access)
+{
+    // Tests never reach the real network: every request fails until a test installs a fake.
+    if (environment == PlatformEnvironment::Test)
+        getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<OfflineNetworkAccessManagerProvider>(); });
+    else
+        getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<ThreadNetworkAccessManagerProvider>(); });
+}
+
+TAMSEL_DI_MODULE(di_order::Core, network)
+{
+    getIt.registerFactory<DioFactory>([] { return std::make_shared<DioFactory>(); });
+    getIt.registerFactory<NetworkInfo>([&getIt] { return std::make_shared<NetworkInfoImpl>(getIt.get<ConnectivityService>()); });
+}
+
+} // namespace tamsel

@@ -1,0 +1,145 @@
+#include "core/config/app_config.h"
+#include "core/network/dio_factory.h"
+#include "core/network/network_result.h"
+#include "core/router/root_navigator.h"
+#include "support/network_test.h"
+
+#include <QLoggingCategory>
+
+using namespace tamsel;
+
+namespace {
+
+class RecordingNavigator : public RootNavigator {
+public:
+    bool context = true;
+    QStringList clearedTo;
+    bool hasContext() const override { return context; }
+    QString currentLocation() const override { return {}; }
+    void go(const QString &, const QVariant &) override {}
+    void push(const QString &, const QVariant &) override {}
+    void pushReplacement(const QString &, const QVariant &) override {}
+    void pushAndRemoveUntil(const QString &location, const QVariant &) override { clearedTo << location; }
+};
+
+class DioInterceptorTest : public test::NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        session().sessionToken = QStringLiteral("tok-SECRET");
+        session().currentUserId = QStringLiteral("12");
+        session().currentUserEmail = QStringLiteral("u@example.test");
+    }
+    void TearDown() override
+    {
+        setRootNavigator(nullptr);
+        NetworkTest::TearDown();
+    }
+
+    // A call as a feature's REST client makes it: base plus relative path.
+    NetworkResult<HttpResponse> call(HttpRequest request)
+    {
+        request.baseUrl = AppConfig::instance().mainApiBase();
+        auto result = await(guardNetworkCall(DioFactory().getDio()->fetch(std::move(request))));
+        network().waitUntilIdle(); // lets the error log go out
+        return result;
+    }
+
+    QList<test::RecordedRequest> logCalls() const
+    {
+        return const_cast<DioInterceptorTest *>(this)->network().requestsTo("POST", AppConfig::instance().errorLogUrl());
+    }
+};
+
+} // namespace
+
+TEST_F(DioInterceptorTest, ReportsAFailedCallWithoutTokenPasswordCodeOrBody)
+{
+    network().on("POST", "/api/v2/login").reply(422, QJsonObject{
+        {"success", false},
+        {"message", "Wrong password"},
+        {"data", QJsonObject{{"hint", "private-data"}}},
+    });
+
+    const auto result = call(HttpRequest::post("/login", QJsonObject{
+        {"email", "u@example.test"}, {"password", "hunter22"}, {"otp_code", "123456"}}));
+    EXPECT_EQ(result.error(), NetworkExceptions::unableToProcess("Wrong password"));
+
+    ASSERT_EQ(logCalls().size(), 1);
+    const test::RecordedRequest log = logCalls().first();
+    const QJsonObject body = log.json();
+    EXPECT_EQ(body.keys(), (QStringList{"email", "request", "response", "route", "token", "user_id"}));
+    EXPECT_EQ(body["user_id"], "12");
+    EXPECT_EQ(body["email"], "u@example.test");
+    EXPECT_EQ(body["route"], "/login");
+    EXPECT_EQ(body["token"], "");
+    EXPECT_EQ(body["response"], R"({"message":"Wrong password","status":422})");
+    const QString request = body["request"].toString();
+    EXPECT_TRUE(request.contains("u@example.test"));
+    EXPECT_FALSE(request.contains("hunter22"));
+    EXPECT_FALSE(request.contains("123456"));
+    EXPECT_FALSE(log.body.contains("tok-SECRET"));
+    EXPECT_FALSE(log.body.contains("private-data"));
+    // The log call itself goes to the back end with the usual headers.
+    EXPECT_EQ(log.header("Authorization"), "Bearer tok-SECRET");
+}
+
+TEST_F(DioInterceptorTest, ATransportFailureIsLoggedWithNullResponse)
+{
+    network().on("GET", "/api/v2/tips/app").fail(QNetworkReply::ConnectionRefusedError);
+    EXPECT_EQ(call(HttpRequest::get("/tips/app")).error(), NetworkExceptions::noInternetConnection());
+    ASSERT_EQ(logCalls().size(), 1);
+    EXPECT_EQ(logCalls().first().json()["request"], "null");
+    EXPECT_EQ(logCalls().first().json()["response"], "null");
+}
+
+TEST_F(DioInterceptorTest, AFailedLogCallIsNotLoggedAgain)
+{
+    network().on("POST", AppConfig::instance().errorLogUrl()).reply(500, QJsonObject{{"message", "log down"}});
+    network().on("GET", "/api/v2/capsules").reply(500, QJsonObject{{"message", "down"}});
+
+    EXPECT_EQ(call(HttpRequest::get("/capsules")).error(), NetworkExceptions::internalServerError("down"));
+    network().waitUntilIdle();
+    EXPECT_EQ(logCalls().size(), 1);
+}
+
+TEST_F(DioInterceptorTest, A503ClearsTheStackToTheMaintenancePageAndStillFailsTheCall)
+{
+    RecordingNavigator navigator;
+    setRootNavigator(&navigator);
+    network().on("POST", "/api/v2/victory").reply(503, QJsonObject{{"message", "maintenance"}});
+
+    EXPECT_EQ(call(HttpRequest::post("/victory")).error(), NetworkExceptions::serviceUnavailable());
+    EXPECT_EQ(navigator.clearedTo, QStringList{"/server-crash-screen"});
+
+    navigator.context = false; // before the root view shows pages: the call fails, nothing moves
+    EXPECT_EQ(call(HttpRequest::post("/victory")).error(), NetworkExceptions::serviceUnavailable());
+    EXPECT_EQ(navigator.clearedTo.size(), 1);
+}
+
+TEST_F(DioInterceptorTest, ConsoleLinesCarryMethodPathAndStatusOnly)
+{
+    static QStringList lines;
+    lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tamsel.net.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { lines << text; });
+
+    network().on("POST", "/api/v2/login").reply(200, QJsonObject{{"data", QJsonObject{{"token", "new-token"}}}});
+    network().on("POST", "/api/v2/change").reply(400, QJsonObject{{"message", "bad"}});
+    HttpRequest login = HttpRequest::post("/login", QJsonObject{{"password", "hunter22"}});
+    login.queryParameters = {{"email", "u@example.test"}};
+    call(login);
+    call(HttpRequest::post("/change", QJsonObject{{"password", "hunter22"}}));
+
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains("POST /api/v2/login 200")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("POST /api/v2/change 400")) << lines.join('\n').toStdString();
+    for (const QString &line : lines) {
+        for (const char *secret : {"tok-SECRET", "new-token", "hunter22", "u@example.test", "bad"})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+}
