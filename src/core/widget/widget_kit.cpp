@@ -33,11 +33,6 @@ void WidgetKit::setLanguage(const QString &language)
     emit languageChanged();
 }
 
-QString WidgetKit::pick(const QString &english, const QString &arabic) const
-{
-    return isEnglish() ? english : arabic;
-}
-
 QString WidgetKit::requiredFieldError(const QString &value, bool isOptional)
 {
     if (!isOptional && value.isEmpty())
@@ -45,11 +40,12 @@ QString WidgetKit::requiredFieldError(const QString &value, bool isOptional)
     return {};
 }
 
-QString WidgetKit::adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle) const
+QString WidgetKit::adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle,
+                                   const QString &language)
 {
     if (useCustomTitle)
         return customTitle;
-    if (isEnglish())
+    if (language == QLatin1String("en"))
         return QStringLiteral("Admin");
     return isMale ? QStringLiteral("مشرف") : QStringLiteral("مشرفة");
 }

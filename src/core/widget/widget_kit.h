@@ -31,21 +31,22 @@ public:
     bool isEnglish() const { return m_language == QLatin1String("en"); }
     Qt::LayoutDirection layoutDirection() const { return isEnglish() ? Qt::LeftToRight : Qt::RightToLeft; }
 
-    // The English text in English, else the Arabic one.
-    Q_INVOKABLE QString pick(const QString &english, const QString &arabic) const;
-
     // The error a form field shows for `value`: "Required Field" when it is empty and the
     // field is not optional, else an empty text.
     Q_INVOKABLE static QString requiredFieldError(const QString &value, bool isOptional);
 
     // The administrator badge's title: the custom title when told to use one (empty when none
-    // is given), else "Admin" in English and مشرف / مشرفة by gender in Arabic.
-    Q_INVOKABLE QString adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle) const;
+    // is given), else "Admin" in English ("en") and مشرف / مشرفة by gender in Arabic.
+    Q_INVOKABLE static QString adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle,
+                                               const QString &language);
 
     // How far a swiped child follows a drag of `distance` towards the trailing side.
     Q_INVOKABLE static qreal dragOffset(qreal distance);
     // Whether a drag that ended at `distance` runs the swipe action.
     Q_INVOKABLE static bool dragTriggers(qreal distance);
+
+    // Layouts for widths above 800 logical pixels.
+    Q_INVOKABLE static bool isTablet(qreal width) { return width > 800.0; }
 
     // Whether a tap on a button runs its action.
     Q_INVOKABLE static bool buttonAcceptsTap(bool isLoading, bool isEnabled) { return !isLoading && isEnabled; }

@@ -83,14 +83,13 @@ TEST(WidgetRules, FormFieldBadgeAndSwipe)
     EXPECT_EQ(WidgetKit::requiredFieldError(QString(), true), QString());
     EXPECT_EQ(WidgetKit::requiredFieldError(QStringLiteral(" "), false), QString());
 
-    WidgetKit kit;
-    kit.setLanguage(QStringLiteral("ar"));
-    EXPECT_EQ(kit.adminBadgeTitle(true, false, {}), QStringLiteral("مشرف"));
-    EXPECT_EQ(kit.adminBadgeTitle(false, false, {}), QStringLiteral("مشرفة"));
-    EXPECT_EQ(kit.adminBadgeTitle(false, true, {}), QString());
-    kit.setLanguage(QStringLiteral("en"));
-    EXPECT_EQ(kit.adminBadgeTitle(false, false, {}), QStringLiteral("Admin"));
-    EXPECT_EQ(kit.adminBadgeTitle(true, true, QStringLiteral("Mentor")), QStringLiteral("Mentor"));
+    const QString ar = QStringLiteral("ar");
+    const QString en = QStringLiteral("en");
+    EXPECT_EQ(WidgetKit::adminBadgeTitle(true, false, {}, ar), QStringLiteral("مشرف"));
+    EXPECT_EQ(WidgetKit::adminBadgeTitle(false, false, {}, ar), QStringLiteral("مشرفة"));
+    EXPECT_EQ(WidgetKit::adminBadgeTitle(false, true, {}, ar), QString());
+    EXPECT_EQ(WidgetKit::adminBadgeTitle(false, false, {}, en), QStringLiteral("Admin"));
+    EXPECT_EQ(WidgetKit::adminBadgeTitle(true, true, QStringLiteral("Mentor"), en), QStringLiteral("Mentor"));
 
     EXPECT_TRUE(WidgetKit::dragTriggers(30.5));
     EXPECT_FALSE(WidgetKit::dragTriggers(30));
