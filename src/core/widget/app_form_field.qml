@@ -93,7 +93,6 @@ Column {
                 leftPadding: 0
                 rightPadding: 0
                 background: null
-                horizontalAlignment: TextInput.AlignLeft
                 onTextEdited: root.changed(text)
                 onAccepted: root.submitted(text)
                 onPressed: root.tapped()

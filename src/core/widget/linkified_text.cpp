@@ -21,9 +21,13 @@ const QRegularExpression &linkPattern()
     return pattern;
 }
 
-QString anchor(const QString &href, const QString &display)
+QString anchor(const QString &href, const QString &display, const QColor &color)
 {
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(LinkifiedText::escape(href), LinkifiedText::escape(display));
+    const QString style = color.isValid()
+        ? QStringLiteral(" style=\"color:%1\"").arg(color.name(QColor::HexRgb))
+        : QString();
+    return QStringLiteral("<a href=\"%1\"%2>%3</a>")
+        .arg(LinkifiedText::escape(href), style, LinkifiedText::escape(display));
 }
 
 } // namespace
@@ -47,7 +51,7 @@ QString LinkifiedText::escape(const QString &text)
     return out;
 }
 
-LinkifiedText::Result LinkifiedText::linkify(const QString &text)
+LinkifiedText::Result LinkifiedText::linkify(const QString &text, const QColor &linkColor)
 {
     Result result;
     QString body;
@@ -78,7 +82,7 @@ LinkifiedText::Result LinkifiedText::linkify(const QString &text)
                     QLatin1Char('#') + tag};
         }
         body += escape(text.mid(last, start - last));
-        body += anchor(link.href, link.display);
+        body += anchor(link.href, link.display, linkColor);
         result.links.append(link);
         last = end;
     }
@@ -100,7 +104,16 @@ void LinkifiedText::setText(const QString &text)
     if (text == m_text && !m_result.html.isEmpty())
         return;
     m_text = text;
-    m_result = linkify(text);
+    m_result = linkify(m_text, m_linkColor);
+    emit textChanged();
+}
+
+void LinkifiedText::setLinkColor(const QColor &color)
+{
+    if (color == m_linkColor)
+        return;
+    m_linkColor = color;
+    m_result = linkify(m_text, m_linkColor);
     emit textChanged();
 }
 

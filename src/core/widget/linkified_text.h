@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -17,6 +18,7 @@ class LinkifiedText : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString html READ html NOTIFY textChanged)
     Q_PROPERTY(QVariantList links READ links NOTIFY textChanged)
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY textChanged)
 
 public:
     enum class Kind { Url, Email, Hashtag };
@@ -33,13 +35,16 @@ public:
 
     explicit LinkifiedText(QObject *parent = nullptr);
 
-    static Result linkify(const QString &text);
+    // `linkColor`, when valid, colours the anchors (rich text ignores the item's link colour).
+    static Result linkify(const QString &text, const QColor &linkColor = {});
     static QString escape(const QString &text);
     // The tag of a hashtag anchor, or an empty text for any other link.
     Q_INVOKABLE static QString hashtagOf(const QString &href);
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    QColor linkColor() const { return m_linkColor; }
+    void setLinkColor(const QColor &color);
     QString html() const { return m_result.html; }
     // Each link as {kind: "url" | "email" | "hashtag", href, display}.
     QVariantList links() const;
@@ -52,6 +57,7 @@ signals:
 
 private:
     QString m_text;
+    QColor m_linkColor;
     Result m_result;
 };
 

@@ -18,7 +18,7 @@ Item {
     implicitHeight: label.implicitHeight
     width: parent ? parent.width : 300
 
-    LinkifiedText { id: linkified }
+    LinkifiedText { id: linkified; linkColor: Theme.primaryColor }
 
     Rectangle {
         anchors.fill: parent
@@ -35,7 +35,6 @@ Item {
         wrapMode: Text.Wrap
         font: Theme.font(14, 400)
         color: Theme.darkMode ? "white" : "#7A7A7A"
-        linkColor: Theme.primaryColor
         onLinkActivated: (href) => root.linkActivated(href)
     }
     MouseArea {

@@ -10,12 +10,16 @@ Rectangle {
 
     radius: circle ? Math.min(width, height) / 2 : 8
     color: baseColor
-    clip: true
 
-    SequentialAnimation on color {
-        loops: Animation.Infinite
-        running: root.visible
-        ColorAnimation { to: root.highlightColor; duration: 700; easing.type: Easing.InOutQuad }
-        ColorAnimation { to: root.baseColor; duration: 700; easing.type: Easing.InOutQuad }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.highlightColor
+        SequentialAnimation on opacity {
+            loops: Animation.Infinite
+            running: root.visible
+            NumberAnimation { from: 0; to: 1; duration: 700; easing.type: Easing.InOutQuad }
+            NumberAnimation { from: 1; to: 0; duration: 700; easing.type: Easing.InOutQuad }
+        }
     }
 }

@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+TEST(LinkifiedTextObject, ColoursAnchorsWhenAsked)
+{
+    EXPECT_EQ(LinkifiedText::linkify(QStringLiteral("#a"), QColor::fromRgb(0x1BC5CF)).html,
+              wrap(QStringLiteral("<a href=\"hashtag:a\" style=\"color:#1bc5cf\">#a</a>")));
+}
+
 TEST(LinkifiedTextObject, ExposesLinksAndHashtags)
 {
     LinkifiedText text;
