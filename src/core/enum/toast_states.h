@@ -1,26 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
 
-// Kinds of toast; each has its own background colour.
+// The kinds of toast; QML sees them as ToastStates.Success ... ToastStates.Info.
+namespace ToastStatesQml {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ToastStates)
+enum Value { Success, Warning, Error, Info };
+Q_ENUM_NS(Value)
+} // namespace ToastStatesQml
+
 enum class ToastStates { success, warning, error, info };
 
-// The background colour of a toast of this kind.
-inline QColor toastColor(ToastStates state)
-{
-    switch (state) {
-    case ToastStates::success:
-        return QColor(0x4C, 0xAF, 0x50);
-    case ToastStates::warning:
-        return QColor(0xFF, 0xEB, 0x3B);
-    case ToastStates::error:
-        return QColor(0xF4, 0x43, 0x36);
-    case ToastStates::info:
-        break;
-    }
-    return QColor(0x75, 0x75, 0x75); // grey shade 600
-}
+// Green, yellow, red and grey (#757575) in the order of the kinds.
+QColor toastColor(ToastStates state);
 
 } // namespace tamsel

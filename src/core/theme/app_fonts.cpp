@@ -1,0 +1,32 @@
+#include "core/theme/app_fonts.h"
+
+#include "core/logging/app_log.h"
+#include "core/theme/text_style.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace tamsel {
+
+bool installAppFonts()
+{
+    static const bool installed = [] {
+        bool ok = true;
+        for (const char *face : {"Almarai-Light.ttf", "Almarai-Regular.ttf", "Almarai-Bold.ttf",
+                                 "Almarai-ExtraBold.ttf"}) {
+            const QString path = QStringLiteral(":/assets/fonts/almarai/") + QLatin1String(face);
+            if (QFontDatabase::addApplicationFont(path) < 0) {
+                qCWarning(lcStartup) << "font face not loaded:" << path;
+                ok = false;
+            }
+        }
+        QFont font = QGuiApplication::font();
+        font.setFamilies({QString::fromLatin1(kAppFontFamily)});
+        QGuiApplication::setFont(font);
+        return ok;
+    }();
+    return installed;
+}
+
+} // namespace tamsel

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tamsel {
+
+// Registers the Almarai faces shipped under assets/fonts/almarai/ and makes Almarai the
+// application's default font. Needs the GUI application; later calls do nothing. Returns
+// false when a face could not be loaded (the texts then use the system font).
+bool installAppFonts();
+
+} // namespace tamsel

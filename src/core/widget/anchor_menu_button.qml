@@ -1,0 +1,30 @@
+import QtQuick
+import Tamsel
+
+// One entry of an anchored menu: a 20 × 20 icon and a label at 12, 8 apart.
+Item {
+    id: root
+    property url icon
+    property string label
+    property color iconColor: "transparent"
+    property color textColor: Theme.colors.dropdownText
+    signal tap()
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: Math.max(row.implicitHeight, 32)
+
+    Row {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        AppSVGImage { width: 20; height: 20; source: root.icon; tint: root.iconColor; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            textFormat: Text.PlainText
+            font: Theme.font(12, 400)
+            color: root.textColor
+        }
+    }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
+}

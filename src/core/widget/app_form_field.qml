@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Tamsel
+
+// The text field with an optional title. `validate()` shows the field's error: the result of
+// `validator(text)` when one is given, else "Required Field" for an empty value unless
+// `isOptional`. `errorText` may also be set from outside (a server field error).
+Column {
+    id: root
+
+    property string title
+    property string hint
+    property alias text: field.text
+    property alias textField: field
+    property bool obscureText: false
+    property bool readOnly: false
+    property bool isOptional: false
+    property var validator: null
+    property string errorText
+    property real borderRadius: 8
+    property color focusedBorderColor: "#F9B62C"
+    property bool showFocusBorder: false
+    property int keyboardType: Qt.ImhNone
+    property Component prefix: null
+    property Component suffix: null
+    readonly property bool hasError: errorText.length > 0
+
+    signal changed(string text)
+    signal submitted(string text)
+    signal tapped()
+
+    function validate() {
+        errorText = validator ? (validator(field.text) || "") : WidgetKit.requiredFieldError(field.text, isOptional)
+        return errorText.length === 0
+    }
+
+    spacing: 0
+    width: parent ? parent.width : 280
+
+    TextFieldTitle {
+        width: parent.width
+        visible: root.title.length > 0
+        text: root.title
+        height: visible ? implicitHeight : 0
+    }
+
+    Item {
+        width: parent.width
+        height: 48
+
+        DropShadow {
+            anchors.fill: box
+            source: box
+            radius: 3
+            samples: 7
+            color: Theme.cardShadowColor
+        }
+        Rectangle {
+            id: box
+            anchors.fill: parent
+            radius: root.borderRadius
+            color: Theme.cardColor
+            border.width: root.hasError || (field.activeFocus && root.showFocusBorder) ? 1 : 0
+            border.color: root.hasError ? "#C30000" : root.focusedBorderColor
+        }
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 8
+            Loader {
+                id: prefixLoader
+                active: root.prefix !== null
+                sourceComponent: root.prefix
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            TextField {
+                id: field
+                width: parent.width - (prefixLoader.active ? prefixLoader.width + 8 : 0)
+                                    - (suffixLoader.active ? suffixLoader.width + 8 : 0)
+                height: parent.height
+                placeholderText: root.hint
+                placeholderTextColor: "#8E9A9B"
+                echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
+                readOnly: root.readOnly
+                enabled: root.enabled
+                inputMethodHints: root.keyboardType
+                font: Theme.font(14, 500)
+                color: Theme.textTheme.bodyMedium.color
+                topPadding: 13.5
+                bottomPadding: 13.5
+                leftPadding: 0
+                rightPadding: 0
+                background: null
+                onTextEdited: root.changed(text)
+                onAccepted: root.submitted(text)
+                onPressed: root.tapped()
+            }
+            Loader {
+                id: suffixLoader
+                active: root.suffix !== null
+                sourceComponent: root.suffix
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    Text {
+        width: parent.width
+        visible: root.hasError
+        topPadding: 4
+        leftPadding: 16
+        rightPadding: 16
+        text: root.errorText
+        textFormat: Text.PlainText
+        font: Theme.font(10, 500)
+        color: "#F44336"
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Asks `message` with "No" and "Yes"; `answered(true)` only for "Yes". The caller leaves the
+// page on true.
+Dialog {
+    id: root
+    property string message
+    signal answered(bool result)
+
+    modal: true
+    padding: 20
+    x: 15
+    width: parent ? parent.width - 30 : 330
+    y: parent ? (parent.height - height) / 2 : 25
+    closePolicy: Popup.CloseOnEscape
+    onRejected: answered(false)
+
+    contentItem: Column {
+        spacing: 20
+        Text {
+            width: parent.width
+            text: root.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.textTheme.titleLarge.font
+            color: Theme.textTheme.titleLarge.color
+        }
+        Row {
+            width: parent.width
+            spacing: 10
+            CustomButton {
+                objectName: "noButton"
+                width: (parent.width - 10) / 2
+                text: (WidgetKit.isEnglish ? "No" : "لا")
+                onTap: { root.close(); root.answered(false) }
+            }
+            CustomButton {
+                objectName: "yesButton"
+                width: (parent.width - 10) / 2
+                fillColor: "#F44336"
+                text: (WidgetKit.isEnglish ? "Yes" : "نعم")
+                onTap: { root.close(); root.answered(true) }
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Tamsel
+
+// One entry of a pop-up menu: an 18 × 18 icon in a rounded box (radius 5, padding 4) and a
+// label at 12, 8 apart.
+Item {
+    id: root
+    property url icon
+    property string label
+    property color iconColor: "transparent"
+    property color iconBackground: Theme.colors.iconBackground
+    property color textColor: Theme.colors.dropdownText
+    signal tap()
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: Math.max(row.implicitHeight, 32)
+
+    Row {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Rectangle {
+            width: 26
+            height: 26
+            radius: 5
+            color: root.iconBackground
+            AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: root.icon; tint: root.iconColor }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            textFormat: Text.PlainText
+            font: Theme.font(12, 400)
+            color: root.textColor
+        }
+    }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
+}

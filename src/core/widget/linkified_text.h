@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantList>
+
+namespace tamsel {
+
+// Turns server text into safe rich text for a Text item (textFormat: Text.RichText): the
+// text is escaped, and only http(s) and www. addresses, e-mail addresses and #hashtags
+// become anchors. Addresses are shown without their scheme, and a trailing full stop stays
+// outside the link. Hashtag anchors read "hashtag:" + the percent-encoded tag.
+class LinkifiedText : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString html READ html NOTIFY textChanged)
+    Q_PROPERTY(QVariantList links READ links NOTIFY textChanged)
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY textChanged)
+
+public:
+    enum class Kind { Url, Email, Hashtag };
+    struct Link {
+        Kind kind;
+        QString href;    // what a tap opens
+        QString display; // what the reader sees
+        friend bool operator==(const Link &, const Link &) = default;
+    };
+    struct Result {
+        QString html;
+        QList<Link> links;
+    };
+
+    explicit LinkifiedText(QObject *parent = nullptr);
+
+    // `linkColor`, when valid, colours the anchors (rich text ignores the item's link colour).
+    static Result linkify(const QString &text, const QColor &linkColor = {});
+    static QString escape(const QString &text);
+    // The tag of a hashtag anchor, or an empty text for any other link.
+    Q_INVOKABLE static QString hashtagOf(const QString &href);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QColor linkColor() const { return m_linkColor; }
+    void setLinkColor(const QColor &color);
+    QString html() const { return m_result.html; }
+    // Each link as {kind: "url" | "email" | "hashtag", href, display}.
+    QVariantList links() const;
+
+    // Puts the plain text on the clipboard.
+    Q_INVOKABLE void copyToClipboard() const;
+
+signals:
+    void textChanged();
+
+private:
+    QString m_text;
+    QColor m_linkColor;
+    Result m_result;
+};
+
+} // namespace tamsel

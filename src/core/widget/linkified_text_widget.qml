@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Post and message text with its addresses, e-mail addresses and hashtags as links. The rich
+// text comes escaped from LinkifiedText. A tap on a link emits `linkActivated(href)` (hashtags
+// read "hashtag:<tag>"); a long press copies the text and says so.
+Item {
+    id: root
+    property alias text: linkified.text
+    readonly property alias links: linkified.links
+    readonly property alias html: linkified.html
+    property bool highlighted: false
+
+    signal linkActivated(string href)
+    signal copied()
+
+    implicitHeight: label.implicitHeight
+    width: parent ? parent.width : 300
+
+    LinkifiedText { id: linkified; linkColor: Theme.primaryColor }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 4
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.08)
+        opacity: root.highlighted ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 100 } }
+    }
+    Text {
+        id: label
+        width: parent.width
+        text: linkified.html
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        font: Theme.font(14, 400)
+        color: Theme.darkMode ? "white" : "#7A7A7A"
+        onLinkActivated: (href) => root.linkActivated(href)
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        cursorShape: label.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+        pressAndHoldInterval: 500
+        onPressed: (mouse) => mouse.accepted = true
+        onPressAndHold: root.highlighted = true
+        onCanceled: root.highlighted = false
+        onReleased: {
+            if (root.highlighted) {
+                root.highlighted = false
+                linkified.copyToClipboard()
+                snack.open()
+                root.copied()
+            }
+        }
+        onClicked: (mouse) => {
+            const href = label.linkAt(mouse.x, mouse.y)
+            if (href.length > 0)
+                root.linkActivated(href)
+        }
+    }
+    Popup {
+        id: snack
+        parent: Overlay.overlay
+        x: 16
+        y: parent ? parent.height - height - 24 : 0
+        width: parent ? parent.width - 32 : 300
+        padding: 12
+        background: Rectangle { color: "#7A7A7A"; radius: 4 }
+        contentItem: Text {
+            text: (WidgetKit.isEnglish ? "Text Copied!" : "تم نسخ النص !")
+            textFormat: Text.PlainText
+            color: "white"
+            font: Theme.font(14, 400)
+        }
+        Timer { running: snack.opened; interval: 2000; onTriggered: snack.close() }
+    }
+}

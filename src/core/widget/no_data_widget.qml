@@ -1,0 +1,35 @@
+import QtQuick
+import Tamsel
+
+// The empty view: an optional picture (or an empty 128 × 128 box) above "No Data".
+Item {
+    id: root
+    property string text: (WidgetKit.isEnglish ? "No Data" : "لا يوجد بيانات")
+    property url image
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+    width: parent ? parent.width : implicitWidth
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 8
+        AppSVGImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 128
+            height: 128
+            source: root.image
+            fit: Image.PreserveAspectCrop
+        }
+        Text {
+            width: parent.width
+            text: root.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.font(14, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#include "core/widget/widget_kit.h"
+
+#include "core/utilities/app_session.h"
+
+#include <algorithm>
+
+namespace tamsel {
+
+WidgetKit::WidgetKit(QObject *parent) : QObject(parent), m_language(QStringLiteral("ar")) {}
+
+WidgetKit *WidgetKit::instance()
+{
+    static WidgetKit *kit = [] {
+        auto *k = new WidgetKit;
+        k->m_language = session().appLanguage;
+        return k;
+    }();
+    return kit;
+}
+
+WidgetKit *WidgetKit::create(QQmlEngine *, QJSEngine *)
+{
+    WidgetKit *kit = instance();
+    QJSEngine::setObjectOwnership(kit, QJSEngine::CppOwnership);
+    return kit;
+}
+
+void WidgetKit::setLanguage(const QString &language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    emit languageChanged();
+}
+
+QString WidgetKit::requiredFieldError(const QString &value, bool isOptional)
+{
+    if (!isOptional && value.isEmpty())
+        return QStringLiteral("Required Field");
+    return {};
+}
+
+QString WidgetKit::adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle,
+                                   const QString &language)
+{
+    if (useCustomTitle)
+        return customTitle;
+    if (language == QLatin1String("en"))
+        return QStringLiteral("Admin");
+    return isMale ? QStringLiteral("مشرف") : QStringLiteral("مشرفة");
+}
+
+qreal WidgetKit::dragOffset(qreal distance)
+{
+    return std::clamp(distance, qreal(0), kDragMaxOffset);
+}
+
+bool WidgetKit::dragTriggers(qreal distance)
+{
+    return distance > kDragActionThreshold;
+}
+
+} // namespace tamsel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+namespace tamsel {
+
+// The rules behind the shared widgets (`WidgetKit` in QML): which language their fixed texts
+// use, form-field validation, the administrator badge's title and the swipe gesture's limits.
+class WidgetKit : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(WidgetKit)
+    QML_SINGLETON
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(bool isEnglish READ isEnglish NOTIFY languageChanged)
+    Q_PROPERTY(Qt::LayoutDirection layoutDirection READ layoutDirection NOTIFY languageChanged)
+
+public:
+    static constexpr qreal kDragMaxOffset = 100;
+    static constexpr qreal kDragActionThreshold = 30;
+
+    explicit WidgetKit(QObject *parent = nullptr);
+    // The instance of this process, starting with the session cache's language.
+    static WidgetKit *instance();
+    static WidgetKit *create(QQmlEngine *, QJSEngine *);
+
+    QString language() const { return m_language; }
+    // "en" for English, any other code shows Arabic.
+    void setLanguage(const QString &language);
+    bool isEnglish() const { return m_language == QLatin1String("en"); }
+    Qt::LayoutDirection layoutDirection() const { return isEnglish() ? Qt::LeftToRight : Qt::RightToLeft; }
+
+    // The error a form field shows for `value`: "Required Field" when it is empty and the
+    // field is not optional, else an empty text.
+    Q_INVOKABLE static QString requiredFieldError(const QString &value, bool isOptional);
+
+    // The administrator badge's title: the custom title when told to use one (empty when none
+    // is given), else "Admin" in English ("en") and مشرف / مشرفة by gender in Arabic.
+    Q_INVOKABLE static QString adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle,
+                                               const QString &language);
+
+    // How far a swiped child follows a drag of `distance` towards the trailing side.
+    Q_INVOKABLE static qreal dragOffset(qreal distance);
+    // Whether a drag that ended at `distance` runs the swipe action.
+    Q_INVOKABLE static bool dragTriggers(qreal distance);
+
+    // Layouts for widths above 800 logical pixels.
+    Q_INVOKABLE static bool isTablet(qreal width) { return width > 800.0; }
+
+    // Whether a tap on a button runs its action.
+    Q_INVOKABLE static bool buttonAcceptsTap(bool isLoading, bool isEnabled) { return !isLoading && isEnabled; }
+
+signals:
+    void languageChanged();
+
+private:
+    QString m_language;
+};
+
+} // namespace tamsel

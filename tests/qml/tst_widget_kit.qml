@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+
+Item {
+    id: page
+    width: 360
+    height: 690
+
+    Component { id: buttonComponent; CustomButton { text: "Send" } }
+    Component { id: fieldComponent; AppFormField { title: "Name"; hint: "Your name" } }
+    Component { id: errorComponent; ErrorContainer { message: "Server error" } }
+    Component { id: noDataComponent; NoDataWidget {} }
+    Component { id: expandableComponent; ExpandableTextWidget { width: 200; maxLines: 2 } }
+    Component { id: linkComponent; LinkifiedTextWidget { width: 300 } }
+    Component { id: badgeComponent; AdminBadge {} }
+    Component { id: avatarComponent; PostUserImage {} }
+    Component { id: dialogComponent; ConfirmBackDialog { message: "Leave?" } }
+    Component { id: toastComponent; ToastHost {} }
+
+    SignalSpy { id: spy }
+
+    TestCase {
+        name: "WidgetKit"
+        when: windowShown
+
+        function init() { WidgetKit.language = "en"; Theme.darkMode = false; Theme.primaryColorIndex = 0 }
+
+        function findText(item, text) {
+            if (item instanceof Text && item.text === text && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findText(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_buttonTapsOnlyWhenEnabledAndIdle() {
+            const button = createTemporaryObject(buttonComponent, page, { width: 200 })
+            spy.clear(); spy.signalName = ""; spy.target = button; spy.signalName = "tap"
+            verify(findText(button, "Send"))
+            mouseClick(button)
+            compare(spy.count, 1)
+            compare(button.color, Theme.primaryColor)
+
+            button.isEnabled = false
+            compare(button.color, "#9e9e9e")
+            mouseClick(button)
+            compare(spy.count, 1)
+
+            button.isEnabled = true
+            button.isLoading = true
+            verify(!findText(button, "Send"))
+            mouseClick(button)
+            compare(spy.count, 1)
+        }
+
+        function test_formFieldShowsRequiredError() {
+            const field = createTemporaryObject(fieldComponent, page)
+            verify(findText(field, "Name"))
+            verify(!field.validate())
+            verify(findText(field, "Required Field"))
+
+            field.text = "Sara"
+            verify(field.validate())
+            verify(!findText(field, "Required Field"))
+
+            field.text = ""
+            field.isOptional = true
+            verify(field.validate())
+
+            field.validator = (value) => value.length < 3 ? "Too short" : ""
+            field.text = "ab"
+            verify(!field.validate())
+            verify(findText(field, "Too short"))
+        }
+
+        function test_errorAndEmptyViews() {
+            const error = createTemporaryObject(errorComponent, page)
+            verify(findText(error, "Server error"))
+
+            const empty = createTemporaryObject(noDataComponent, page)
+            verify(findText(empty, "No Data"))
+            WidgetKit.language = "ar"
+            verify(findText(empty, "لا يوجد بيانات"))
+        }
+
+        function test_expandableTextOpensOnPress() {
+            const longText = "word ".repeat(120)
+            const text = createTemporaryObject(expandableComponent, page, { text: longText })
+            const more = findText(text, "...Show More")
+            verify(more)
+            const collapsed = text.height
+            mouseClick(more)
+            verify(text.expanded)
+            verify(findText(text, "...Show Less"))
+            tryVerify(() => text.height > collapsed)
+
+            const shortText = createTemporaryObject(expandableComponent, page, { text: "short" })
+            verify(!findText(shortText, "...Show More"))
+        }
+
+        function test_linkifiedTextExposesLinks() {
+            const text = createTemporaryObject(linkComponent, page,
+                                               { text: "<b>x</b> https://tamsel.app and #صبر" })
+            compare(text.links.length, 2)
+            compare(text.links[0].href, "https://tamsel.app")
+            compare(text.links[1].kind, "hashtag")
+            verify(text.html.indexOf("&lt;b&gt;") >= 0)
+            verify(text.html.indexOf("<b>") < 0)
+        }
+
+        function test_adminBadgeTitles() {
+            const badge = createTemporaryObject(badgeComponent, page)
+            compare(badge.title, "Admin")
+            WidgetKit.language = "ar"
+            badge.isMale = false
+            compare(badge.title, "مشرفة")
+            badge.isBadged = true
+            badge.badgeName = "Guide"
+            compare(badge.title, "Guide")
+        }
+
+        function test_avatarPlaceholderWithoutAddress() {
+            const avatar = createTemporaryObject(avatarComponent, page)
+            verify(avatar.showsPlaceholder)
+            const placeholder = findChild(avatar, "placeholder")
+            verify(placeholder.visible)
+            tryCompare(placeholder, "status", Image.Ready)
+        }
+
+        function test_confirmDialogAnswers() {
+            const dialog = createTemporaryObject(dialogComponent, page)
+            spy.clear(); spy.signalName = ""; spy.target = dialog; spy.signalName = "answered"
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.contentItem, "yesButton"))
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], true)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.contentItem, "noButton"))
+            compare(spy.signalArguments[1][0], false)
+        }
+
+        function test_toastHostShowsQueue() {
+            const host = createTemporaryObject(toastComponent, page,
+                { model: [{ message: "Saved", state: ToastStates.Success }, { message: "Failed", state: ToastStates.Error }] })
+            const saved = findText(host, "Saved")
+            verify(saved)
+            compare(saved.parent.color, "#4caf50")
+            compare(findText(host, "Failed").parent.color, "#f44336")
+        }
+
+        function test_themeSwitchesAtRunTime() {
+            Theme.setPrimaryColor(2)
+            compare(Theme.primaryColor, "#e9a81b")
+            compare(Theme.colors.primaryTint, "#ffefcc")
+            Theme.setDarkMode(true)
+            compare(Theme.materialTheme, 1)
+            compare(Theme.colorScheme.primary, "#ffffff")
+            compare(Theme.textTheme.bodyMedium.font.family, "Almarai")
+        }
+    }
+}
