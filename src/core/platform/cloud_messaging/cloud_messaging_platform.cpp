@@ -13,7 +13,7 @@ CloudProjectOptions CloudProjectOptions::fromConfig()
                                c.cloudDatabaseUrl, c.cloudStorageBucket, c.cloudIosClientId, c.cloudBundleId};
 }
 
-QCoro::Task<void> FakeCloudMessagingPlatform::initialize(const CloudProjectOptions &o)
+QCoro::Task<void> FakeCloudMessagingPlatform::initialize(CloudProjectOptions o)
 {
     ++initializeCount;
     options = o;

@@ -15,13 +15,13 @@ struct CloudProjectOptions {
 class CloudMessagingPlatform {
 public:
     virtual ~CloudMessagingPlatform() = default;
-    virtual QCoro::Task<void> initialize(const CloudProjectOptions &options) = 0;
+    virtual QCoro::Task<void> initialize(CloudProjectOptions options) = 0;
 };
 
 // This desktop has no cloud messaging: initialising does nothing.
 class DesktopCloudMessagingPlatform final : public CloudMessagingPlatform {
 public:
-    QCoro::Task<void> initialize(const CloudProjectOptions &) override { co_return; }
+    QCoro::Task<void> initialize(CloudProjectOptions) override { co_return; }
 };
 
 // Test double: remembers the options and can fail.
@@ -30,7 +30,7 @@ public:
     int initializeCount = 0;
     CloudProjectOptions options;
     bool fail = false;
-    QCoro::Task<void> initialize(const CloudProjectOptions &o) override;
+    QCoro::Task<void> initialize(CloudProjectOptions o) override;
 };
 
 } // namespace tamsel
