@@ -46,21 +46,27 @@ StackView {
 
     // AppTransitionPage: in from the trailing edge over the outgoing page.
     pushEnter: Transition {
-        XAnimator { from: stack.slide ? stack.trailing : 0; to: 0; duration: stack.slide ? 350 : 0; easing.type: Easing.OutCubic }
-        OpacityAnimator { from: stack.slide ? 1 : 0; to: 1; duration: stack.slide ? 0 : 250; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "x"; from: stack.slide ? stack.trailing : 0; to: 0; duration: stack.slide ? 350 : 0; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; from: stack.slide ? 1 : 0; to: 1; duration: stack.slide ? 0 : 250; easing.type: Easing.OutCubic }
     }
     pushExit: Transition {
-        XAnimator { from: 0; to: stack.slide ? -stack.trailing / 3 : 0; duration: stack.slide ? 350 : 0; easing.type: Easing.OutCubic }
-        OpacityAnimator { from: 1; to: stack.slide ? 1 : 0; duration: stack.slide ? 350 : 250 }
+        NumberAnimation { property: "x"; from: 0; to: stack.slide ? -stack.trailing / 3 : 0; duration: stack.slide ? 350 : 0; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; from: 1; to: stack.slide ? 1 : 0; duration: stack.slide ? 350 : 250 }
     }
     popEnter: Transition {
-        XAnimator { from: stack.slide ? -stack.trailing / 3 : 0; to: 0; duration: stack.slide ? 300 : 0; easing.type: Easing.OutCubic }
-        OpacityAnimator { from: stack.slide ? 1 : 0; to: 1; duration: stack.slide ? 0 : 200 }
+        NumberAnimation { property: "x"; from: stack.slide ? -stack.trailing / 3 : 0; to: 0; duration: stack.slide ? 300 : 0; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; from: stack.slide ? 1 : 0; to: 1; duration: stack.slide ? 0 : 200 }
     }
     popExit: Transition {
-        XAnimator { from: 0; to: stack.slide ? stack.trailing : 0; duration: stack.slide ? 300 : 0; easing.type: Easing.InOutCubic }
-        OpacityAnimator { from: 1; to: stack.slide ? 1 : 0; duration: stack.slide ? 300 : 200 }
+        NumberAnimation { property: "x"; from: 0; to: stack.slide ? stack.trailing : 0; duration: stack.slide ? 300 : 0; easing.type: Easing.InOutCubic }
+        NumberAnimation { property: "opacity"; from: 1; to: stack.slide ? 1 : 0; duration: stack.slide ? 300 : 200 }
     }
-    replaceEnter: pushEnter
-    replaceExit: pushExit
+    replaceEnter: Transition {
+        NumberAnimation { property: "x"; from: stack.slide ? stack.trailing : 0; to: 0; duration: stack.slide ? 350 : 0; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; from: stack.slide ? 1 : 0; to: 1; duration: stack.slide ? 0 : 250; easing.type: Easing.OutCubic }
+    }
+    replaceExit: Transition {
+        NumberAnimation { property: "x"; from: 0; to: stack.slide ? -stack.trailing / 3 : 0; duration: stack.slide ? 350 : 0; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "opacity"; from: 1; to: stack.slide ? 1 : 0; duration: stack.slide ? 350 : 250 }
+    }
 }

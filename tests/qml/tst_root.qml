@@ -38,6 +38,7 @@ TestCase {
         tryCompare(Router, "location", "/onboarding", 3000)
         compare(Router.depth, 1)
         tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "routeErrorTitle") !== null }, 3000)
+        tryCompare(view.currentItem, "opacity", 1, 3000)
     }
 
     function test_2_biometricPageShowsTheLogo() {
@@ -46,6 +47,12 @@ TestCase {
         tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "biometricLogo") !== null }, 3000)
         const logo = findChild(pageOf(view), "biometricLogo")
         tryCompare(logo, "status", Image.Ready, 3000)
+        // A replacement right after another one still ends fully shown.
+        Router.goTo("/")
+        Router.goTo("/biometric-auth")
+        tryVerify(function() { return !view.busy }, 3000)
+        compare(view.currentItem.opacity, 1)
+        verify(findChild(pageOf(view), "biometricLogo") !== null)
         Router.goTo("/")
     }
 
