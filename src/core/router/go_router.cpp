@@ -15,8 +15,8 @@ namespace tamsel {
 RouteEntry::RouteEntry(GoRouterState state, RoutePage page, TransitionKind transition, QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_page(std::move(page)), m_transition(transition)
 {
-    for (const HolderSpec &spec : std::as_const(m_page.holders))
-        m_slots.append(Slot{spec, nullptr});
+    for (const PageHolder &declared : std::as_const(m_page.holders))
+        m_slots.append(Slot{declared, nullptr});
 }
 
 RouteEntry::~RouteEntry()
@@ -29,10 +29,10 @@ std::shared_ptr<Cubit> RouteEntry::holderPtr(const QString &name)
     if (m_released)
         return nullptr;
     for (Slot &slot : m_slots) {
-        if (slot.spec.name != name)
+        if (slot.holder.name != name)
             continue;
         if (!slot.instance)
-            slot.instance = slot.spec.make();
+            slot.instance = slot.holder.make();
         return slot.instance;
     }
     return nullptr;
@@ -51,7 +51,7 @@ QObject *RouteEntry::holder(const QString &name)
 bool RouteEntry::holderBuilt(const QString &name) const
 {
     for (const Slot &slot : m_slots)
-        if (slot.spec.name == name)
+        if (slot.holder.name == name)
             return slot.instance != nullptr;
     return false;
 }
@@ -63,7 +63,7 @@ void RouteEntry::release()
     m_released = true;
     // Holders were nested around the page in the order listed: close from the inside out.
     for (auto it = m_slots.rbegin(); it != m_slots.rend(); ++it) {
-        if (it->instance && it->spec.owned)
+        if (it->instance && it->holder.owned)
             it->instance->close();
         it->instance.reset();
     }

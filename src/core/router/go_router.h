@@ -45,7 +45,7 @@ public:
 // One state holder handed to a page, by the name the page asks for. A "new" holder is
 // built from the registry on first read and closed when the page leaves the stack; a
 // "shared" one is the registry's long-lived instance and is never closed by the page.
-struct HolderSpec {
+struct PageHolder {
     QString name;
     std::function<std::shared_ptr<Cubit>()> make;
     bool owned = false;
@@ -55,7 +55,7 @@ struct HolderSpec {
 struct RoutePage {
     QUrl view;
     QVariantMap properties;
-    QList<HolderSpec> holders;
+    QList<PageHolder> holders;
 };
 
 struct GoRoute {
@@ -117,7 +117,7 @@ public:
 
 private:
     struct Slot {
-        HolderSpec spec;
+        PageHolder holder;
         std::shared_ptr<Cubit> instance;
     };
 

@@ -36,22 +36,22 @@ public:
     // The address of a view file of the QML module, e.g. "features/splash/presentation/splash_page.qml".
     static QUrl view(const QString &relativePath);
 
-    template <class T> static HolderSpec newHolder(const QString &name);
-    template <class T> static HolderSpec sharedHolder(const QString &name);
+    template <class T> static PageHolder newHolder(const QString &name);
+    template <class T> static PageHolder sharedHolder(const QString &name);
 };
 
 } // namespace tamsel
 
 #include "core/di/service_locator.h"
 
-template <class T> tamsel::HolderSpec tamsel::GoRouterConfig::newHolder(const QString &name)
+template <class T> tamsel::PageHolder tamsel::GoRouterConfig::newHolder(const QString &name)
 {
-    return HolderSpec{name, [] { return std::static_pointer_cast<Cubit>(getIt().get<T>()); }, true};
+    return PageHolder{name, [] { return std::static_pointer_cast<Cubit>(getIt().get<T>()); }, true};
 }
 
-template <class T> tamsel::HolderSpec tamsel::GoRouterConfig::sharedHolder(const QString &name)
+template <class T> tamsel::PageHolder tamsel::GoRouterConfig::sharedHolder(const QString &name)
 {
-    return HolderSpec{name, [] { return std::static_pointer_cast<Cubit>(getIt().get<T>()); }, false};
+    return PageHolder{name, [] { return std::static_pointer_cast<Cubit>(getIt().get<T>()); }, false};
 }
 
 #define TAMSEL_ROUTES_CONCAT_(a, b) a##b
