@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+namespace tamsel {
+
+// The project options of the cloud messaging platform (build constants).
+struct CloudProjectOptions {
+    QString apiKey, appId, senderId, projectId, databaseUrl, storageBucket, iosClientId, bundleId;
+    static CloudProjectOptions fromConfig();
+};
+
+// The cloud messaging platform, initialised once at start.
+class CloudMessagingPlatform {
+public:
+    virtual ~CloudMessagingPlatform() = default;
+    virtual QCoro::Task<void> initialize(CloudProjectOptions options) = 0;
+};
+
+// This desktop has no cloud messaging: initialising does nothing.
+class DesktopCloudMessagingPlatform final : public CloudMessagingPlatform {
+public:
+    QCoro::Task<void> initialize(CloudProjectOptions) override { co_return; }
+};
+
+// Test double: remembers the options and can fail.
+class FakeCloudMessagingPlatform final : public CloudMessagingPlatform {
+public:
+    int initializeCount = 0;
+    CloudProjectOptions options;
+    bool fail = false;
+    QCoro::Task<void> initialize(CloudProjectOptions o) override;
+};
+
+} // namespace tamsel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tamsel {
+
+struct CrashReportingOptions {
+    QString dsn;
+    double tracesSampleRate = 0.1;
+};
+
+// The crash-reporting service: binds to the process at the very start (uncaught errors
+// from then on are recorded) and is started with its options before the root view runs.
+class CrashReporting {
+public:
+    virtual ~CrashReporting() = default;
+    virtual void bind() = 0;
+    virtual void start(const CrashReportingOptions &options) = 0;
+    virtual void recordError(const QString &description) = 0;
+};
+
+// Desktop form: writes uncaught errors (an exception that ends the program, a fatal Qt
+// message) with their time to crash.log in the application's data folder.
+class FileCrashReporting final : public CrashReporting {
+public:
+    explicit FileCrashReporting(QString logFilePath = defaultLogFilePath());
+    void bind() override;
+    void start(const CrashReportingOptions &options) override;
+    void recordError(const QString &description) override;
+
+    QString logFilePath() const { return m_path; }
+    static QString defaultLogFilePath();
+
+private:
+    QString m_path;
+    CrashReportingOptions m_options;
+    bool m_started = false;
+};
+
+// Test double: records what it is asked.
+class FakeCrashReporting final : public CrashReporting {
+public:
+    bool bound = false;
+    bool started = false;
+    CrashReportingOptions options;
+    QStringList errors;
+    void bind() override { bound = true; }
+    void start(const CrashReportingOptions &o) override { started = true; options = o; }
+    void recordError(const QString &description) override { errors << description; }
+};
+
+} // namespace tamsel

@@ -1,0 +1,59 @@
+#include "features/splash/presentation/biometric_page_state.h"
+
+#include "core/helpers/local_auth_helper.h"
+#include "core/logging/app_log.h"
+#include "core/router/root_navigator.h"
+#include "l10n/localization_helper.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+
+namespace tamsel {
+
+BiometricPageState::BiometricPageState(QObject *parent) : QObject(parent), m_navigator(&rootNavigator) {}
+
+BiometricPageState::~BiometricPageState() = default;
+
+QString BiometricPageState::reasonText()
+{
+    return LocalizationHelper::instance()->pick(QStringLiteral("For higher level of security"),
+                                                QStringLiteral("لمستوى أعلى من الأمان"));
+}
+
+void BiometricPageState::loginWithBiometric()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    QCoro::connect(run(), this, [] {});
+}
+
+QCoro::Task<void> BiometricPageState::run()
+{
+    QPointer<BiometricPageState> self(this);
+    while (true) {
+        ++m_attempts;
+        emit attemptsChanged();
+        bool passed = false;
+        try {
+            passed = co_await LocalAuthHelper::authenticate(reasonText());
+        } catch (const std::exception &e) {
+            qCWarning(lcPlatform) << "biometric prompt failed:" << e.what();
+            co_return;
+        }
+        if (!self)
+            co_return; // the page has gone: nothing to open, no new prompt
+        if (passed) {
+            if (RootNavigator *navigator = m_navigator())
+                navigator->pushAndRemoveUntil(QStringLiteral("/app-layout"));
+            emit unlocked();
+            co_return;
+        }
+        // Failed or cancelled: prompt again on the next turn of the event loop.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!self)
+            co_return;
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+namespace tamsel::wiring {
+
+// The one place where the start-up and the shell reach services that are wired in by
+// their owners. Each function forwards to the service that owns the step; until that
+// service is linked in here, the step does nothing and says so in the start-up log.
+
+// Utils::getCachedData: loads the session cache from the secure store.
+QCoro::Task<void> loadSessionCache();
+
+// SecureStorageHelper::init: opens the secure store.
+QCoro::Task<void> initSecureStorage();
+// SecureStorageUtils::saveDeviceId: fills the device identifier (runs in the background).
+void saveDeviceIdInBackground();
+// SharedPrefHelper::init, then SharedPrefHelper::setupIosCache.
+QCoro::Task<void> initSharedPreferences();
+QCoro::Task<void> setupIosCache();
+
+// Writes one value of the secure store (in the background; errors are logged).
+void writeSecureValue(const QString &key, const QString &value);
+
+// HomeWidgetsService::updateHomeWidgetTheme: the theme flag of the home-screen widgets.
+void updateHomeWidgetTheme(bool isDarkMode);
+
+} // namespace tamsel::wiring

@@ -1,0 +1,82 @@
+#include "root/tamsel_app.h"
+
+#include "core/di/service_locator.h"
+#include "core/extension/build_context_extension.h"
+#include "core/logging/app_log.h"
+#include "core/router/go_router_config.h"
+#include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "l10n/localization_helper.h"
+
+#include <QJSEngine>
+#include <QQmlApplicationEngine>
+
+namespace tamsel {
+
+TamselApp *TamselApp::instance()
+{
+    static TamselApp *app = new TamselApp();
+    return app;
+}
+
+TamselApp *TamselApp::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
+    return instance();
+}
+
+QString TamselApp::languageCode() const
+{
+    return session().appLanguage;
+}
+
+bool TamselApp::rightToLeft() const
+{
+    return session().appLanguage != QLatin1String("en");
+}
+
+bool TamselApp::isDarkMode() const
+{
+    return session().isDarkMode;
+}
+
+int TamselApp::primaryColor() const
+{
+    return session().appPrimaryColor;
+}
+
+void TamselApp::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    GoRouterConfig::router()->attachView();
+
+    m_layoutCubit = getIt().get<LayoutCubit>();
+    QCoro::connect(m_layoutCubit->checkIfDeviceSupportBiometric(), this, [] {});
+    connect(m_layoutCubit.get(), &Cubit::stateChanged, this, [this] {
+        if (m_layoutCubit->isIn<ChangeTheme>() || m_layoutCubit->isIn<ChangePrimaryColor>()
+            || m_layoutCubit->isIn<ChangeLanguage>())
+            rebuild();
+    });
+
+    m_routeHandler = std::make_unique<InitialRouteHandler>(m_cacheLoader);
+    m_routeHandler->start();
+}
+
+void TamselApp::rebuild()
+{
+    ++m_rebuildCount;
+    LocalizationHelper::instance()->notifyLanguageChanged();
+    BuildContextExtension::instance()->notifyLocalizationChanged();
+    emit rebuilt();
+}
+
+bool TamselApp::load(QQmlApplicationEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/root/main.qml")));
+    return !engine.rootObjects().isEmpty();
+}
+
+} // namespace tamsel

@@ -1,0 +1,198 @@
+#include "core/di/injection.h"
+#include "core/platform/biometrics/biometric_authenticator.h"
+#include "core/platform/cloud_messaging/cloud_messaging_platform.h"
+#include "core/platform/crash_reporting/crash_reporting.h"
+#include "core/platform/orientation/orientation_lock.h"
+#include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "features/splash/presentation/biometric_page_state.h"
+#include "l10n/app_localizations.h"
+#include "root/startup_sequence.h"
+#include "support/fake_navigator.h"
+#include "support/state_recorder.h"
+
+#include "core/config/app_config.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+namespace {
+
+// A prompt that stays open until the test answers it.
+class PendingPrompt : public QObject {
+    Q_OBJECT
+signals:
+    void answered(bool passed);
+};
+
+class SlowBiometricAuthenticator final : public BiometricAuthenticator {
+public:
+    PendingPrompt prompt;
+    int prompts = 0;
+    QCoro::Task<bool> authenticate(QString, BiometricPromptOptions) override
+    {
+        ++prompts;
+        co_return co_await qCoro(&prompt, &PendingPrompt::answered);
+    }
+    QCoro::Task<QList<BiometricType>> enrolledBiometrics() override { co_return {BiometricType::Face}; }
+    QCoro::Task<bool> canCheckBiometrics() override { co_return true; }
+};
+
+class UnlockTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        session() = AppSession{};
+        fake = std::dynamic_pointer_cast<FakeBiometricAuthenticator>(getIt().get<BiometricAuthenticator>());
+        ASSERT_TRUE(fake);
+    }
+    void TearDown() override { session() = AppSession{}; }
+
+    std::unique_ptr<BiometricPageState> page()
+    {
+        auto state = std::make_unique<BiometricPageState>();
+        state->setNavigator([this] { return &nav; });
+        return state;
+    }
+
+    std::shared_ptr<FakeBiometricAuthenticator> fake;
+    test::FakeNavigator nav;
+};
+
+} // namespace
+
+TEST_F(UnlockTest, CancelledPromptsComeBackUntilOnePasses)
+{
+    session().appLanguage = "en";
+    fake->promptAnswers = {false, false, true};
+    auto state = page();
+    state->loginWithBiometric();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nav.calls.isEmpty(); }, 2000));
+    EXPECT_EQ(fake->promptCount, 3);
+    EXPECT_EQ(nav.calls, QStringList{"pushAndRemoveUntil /app-layout"});
+    EXPECT_EQ(fake->lastReason, "For higher level of security");
+    EXPECT_TRUE(fake->lastOptions.biometricOnly);
+    EXPECT_TRUE(fake->lastOptions.sensitiveTransaction);
+}
+
+TEST_F(UnlockTest, ArabicReason)
+{
+    fake->promptAnswers = {true};
+    auto state = page();
+    state->loginWithBiometric();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nav.calls.isEmpty(); }, 2000));
+    EXPECT_EQ(fake->lastReason, QStringLiteral("لمستوى أعلى من الأمان"));
+}
+
+TEST_F(UnlockTest, SuccessAfterThePageWasLeftOpensNothing)
+{
+    auto slow = std::make_shared<SlowBiometricAuthenticator>();
+    getIt().registerSingletonInstance<BiometricAuthenticator>(slow);
+    auto state = page();
+    state->loginWithBiometric();
+    ASSERT_EQ(slow->prompts, 1);
+    state.reset(); // the page is gone while the prompt is open
+    emit slow->prompt.answered(true);
+    QTest::qWait(50);
+    EXPECT_TRUE(nav.calls.isEmpty());
+    EXPECT_EQ(slow->prompts, 1) << "no new prompt either";
+}
+
+TEST(Localization, OnlyArabicAndEnglish)
+{
+    EXPECT_EQ(lookupAppLocalizations(QStringLiteral("ar"))->localeName(), "ar");
+    EXPECT_TRUE(lookupAppLocalizations(QLocale(QLocale::English, QLocale::UnitedKingdom))->isEnglish());
+    EXPECT_FALSE(lookupAppLocalizations(QStringLiteral("ar"))->isEnglish());
+    EXPECT_THROW(lookupAppLocalizations(QStringLiteral("fr")), UnsupportedLocaleError);
+}
+
+TEST(LayoutCubit, SameLanguageEmitsNothingOtherLanguageRebuilds)
+{
+    session() = AppSession{};
+    LayoutCubit cubit;
+    test::StateRecorder rec(cubit);
+    cubit.changeLanguage("ar");
+    EXPECT_TRUE(rec.names.isEmpty());
+    cubit.changeLanguage("en");
+    cubit.changeTheme(true);
+    cubit.changePrimaryColor(4);
+    EXPECT_EQ(rec.names, (QStringList{"ChangeLanguage", "ChangeTheme", "ChangePrimaryColor"}));
+    EXPECT_EQ(session().appLanguage, "en");
+    EXPECT_TRUE(session().isDarkMode);
+    EXPECT_EQ(session().appPrimaryColor, 4);
+    session() = AppSession{};
+}
+
+TEST(StartupSequence, RunsItsStepsInOrderAndStopsOnAFailure)
+{
+    auto crash = std::make_shared<FakeCrashReporting>();
+    auto cloud = std::make_shared<FakeCloudMessagingPlatform>();
+    StartupSequence seq(crash, std::make_shared<DesktopOrientationLock>(), cloud, nullptr, PlatformEnvironment::Test);
+    QStringList order;
+    auto step = [&order](const char *name) {
+        return [&order, name]() -> QCoro::Task<void> {
+            order << name;
+            co_return;
+        };
+    };
+    auto mark = [&order](const char *name) { return [&order, name] { order << name; }; };
+    const auto realCloud = seq.initCloudMessaging;
+    seq.lockOrientation = step("orientation");
+    seq.initCloudMessaging = [&, realCloud]() -> QCoro::Task<void> {
+        order << "cloud";
+        co_await realCloud();
+    };
+    seq.notificationServices = step("notifications");
+    seq.localNotificationsPermissions = step("localPermissions");
+    seq.configureRegistry = step("registry");
+    seq.waitForScreenSize = step("screen");
+    seq.initSecureStorage = step("secureStore");
+    seq.saveDeviceId = mark("deviceId");
+    seq.initSharedPreferences = step("prefs");
+    seq.setupIosCache = step("iosCache");
+    seq.registerBackgroundTasks = mark("backgroundTasks");
+    seq.installBlocObserver = mark("observer");
+
+    seq.bindCrashReporting();
+    EXPECT_TRUE(crash->bound);
+    QCoro::waitFor(seq.run());
+    EXPECT_EQ(order, (QStringList{"orientation", "cloud", "notifications", "localPermissions", "registry", "screen",
+                                  "secureStore", "deviceId", "prefs", "iosCache", "backgroundTasks", "observer"}));
+    EXPECT_EQ(cloud->initializeCount, 1);
+    EXPECT_FALSE(crash->started) << "crash reporting starts last";
+    seq.startCrashReporting();
+    EXPECT_TRUE(crash->started);
+    EXPECT_DOUBLE_EQ(crash->options.tracesSampleRate, AppConfig::instance().tracesSampleRate);
+
+    order.clear();
+    cloud->fail = true;
+    auto guarded = [&]() -> QCoro::Task<bool> {
+        try {
+            co_await seq.run();
+        } catch (const std::runtime_error &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    EXPECT_TRUE(QCoro::waitFor(guarded())) << "the failure reaches the caller";
+    EXPECT_EQ(order, (QStringList{"orientation", "cloud"}));
+}
+
+TEST(FileCrashReporting, RecordsErrorsInItsLogFile)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("tamsel-crash-test/crash.log"));
+    QFile::remove(path);
+    FileCrashReporting reporting(path);
+    reporting.recordError(QStringLiteral("uncaught exception: boom"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("uncaught exception: boom"));
+}
+
+#include "startup_and_unlock_test.moc"
