@@ -1,53 +1,61 @@
 #include "root/service_wiring.h"
 
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
+#include "core/utilities/secure_storage_utils.h"
+#include "core/utilities/utils.h"
+
+#include <QTimer>
 
 namespace tamsel::wiring {
 
-namespace {
-void notWired(const char *step)
-{
-    qCInfo(lcStartup) << step << "is not wired yet";
-}
-} // namespace
-
 QCoro::Task<void> loadSessionCache()
 {
-    notWired("Utils::getCachedData");
-    co_return;
+    co_await Utils::getCachedData();
 }
 
 QCoro::Task<void> initSecureStorage()
 {
-    notWired("SecureStorageHelper::init");
+    SecureStorageHelper::init();
     co_return;
 }
 
 void saveDeviceIdInBackground()
 {
-    notWired("SecureStorageUtils::saveDeviceId");
+    QTimer::singleShot(0, [] {
+        try {
+            SecureStorageUtils::saveDeviceId();
+        } catch (const std::exception &e) {
+            qCWarning(lcStartup) << "device identifier unavailable:" << e.what();
+        }
+    });
 }
 
 QCoro::Task<void> initSharedPreferences()
 {
-    notWired("SharedPrefHelper::init");
+    SharedPrefHelper::init();
     co_return;
 }
 
 QCoro::Task<void> setupIosCache()
 {
-    notWired("SharedPrefHelper::setupIosCache");
+    SharedPrefHelper::setupIosCache();
     co_return;
 }
 
-void writeSecureValue(const QString &key, const QString &)
+void writeSecureValue(const QString &key, const QString &value)
 {
-    qCInfo(lcStartup) << "secure store write of" << key << "is not wired yet";
+    try {
+        SecureStorageHelper::saveData(key, value);
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "could not store" << key << ":" << e.what();
+    }
 }
 
 void updateHomeWidgetTheme(bool)
 {
-    notWired("HomeWidgetsService::updateHomeWidgetTheme");
+    qCInfo(lcStartup) << "HomeWidgetsService::updateHomeWidgetTheme is not wired yet";
 }
 
 } // namespace tamsel::wiring

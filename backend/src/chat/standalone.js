@@ -45,6 +45,8 @@ async function main() {
   }
   const store = createStore();
   store.users.push(...options.users);
+  // Started without --user (the client library's own tests): any non-empty token is let in.
+  if (options.users.length === 0) store.allowAnyToken = true;
   const chat = await createChatServer({
     store,
     port: options.port,

@@ -119,8 +119,8 @@ TEST(InviterUserModel, DecodesEitherAlphabetWithOrWithoutPadding)
         {"c2FyYQ==", "sara"},
         {"c2FyYQ", "sara"},                 // unpadded
         {"2LPYp9ix2Kk=", arabic},           // UTF-8 Arabic, standard and URL-safe agree here
-        {"Pz8-", "??>"},                    // URL-safe alphabet
-        {"Pz8+", "??>"},                    // standard alphabet
+        {"Pz8-", "?" "?>"},                    // URL-safe alphabet
+        {"Pz8+", "?" "?>"},                    // standard alphabet
         {"", ""},
     };
     for (const Case &c : cases) {
