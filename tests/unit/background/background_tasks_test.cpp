@@ -19,6 +19,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Runs a task without a value to its end (rethrowing its error).
+QCoro::Task<bool> finished(QCoro::Task<void> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+
+void run(QCoro::Task<void> task)
+{
+    test::await(finished(std::move(task)));
+}
+
 const QString kSuite = QStringLiteral("group.halo_tally");
 const QDateTime kNow(QDate(2025, 3, 20), QTime(21, 30));
 
@@ -56,11 +68,11 @@ protected:
 TEST_F(BackgroundTasksTest, RegistrationsFollowTheTaskTable)
 {
     using Net = BackgroundTaskConstraints::NetworkType;
-    test::await(BackgroundServices::startPeriodicBackgroundCounter());
-    test::await(BackgroundServices::startPeriodicBackgroundTimer());
-    test::await(BackgroundServices::startPeriodicBackgroundDailyInfo());
-    test::await(BackgroundServices::startMotivationalNotifications());
-    test::await(BackgroundServices::startPeriodicBackgroundCounter()); // already there: kept once
+    run(BackgroundServices::startPeriodicBackgroundCounter());
+    run(BackgroundServices::startPeriodicBackgroundTimer());
+    run(BackgroundServices::startPeriodicBackgroundDailyInfo());
+    run(BackgroundServices::startMotivationalNotifications());
+    run(BackgroundServices::startPeriodicBackgroundCounter()); // already there: kept once
 
     struct Row {
         const char *name;
@@ -92,28 +104,28 @@ TEST_F(BackgroundTasksTest, RegistrationsFollowTheTaskTable)
 
 TEST_F(BackgroundTasksTest, LogoutCancelsCounterTipAndTimerAndSeparatelyTheMessageOfTheDay)
 {
-    test::await(BackgroundServices::startPeriodicBackgroundCounter());
-    test::await(BackgroundServices::startPeriodicBackgroundTimer());
-    test::await(BackgroundServices::startPeriodicBackgroundDailyInfo());
-    test::await(BackgroundServices::startMotivationalNotifications());
+    run(BackgroundServices::startPeriodicBackgroundCounter());
+    run(BackgroundServices::startPeriodicBackgroundTimer());
+    run(BackgroundServices::startPeriodicBackgroundDailyInfo());
+    run(BackgroundServices::startMotivationalNotifications());
 
-    test::await(BackgroundServices::cancelPeriodicBackgroundCounter());
+    run(BackgroundServices::cancelPeriodicBackgroundCounter());
     EXPECT_EQ(tasks->cancelled, (QStringList{"counterBackground.iOSBackgroundAppRefresh",
                                              "dailyInfoBackground.iOSBackgroundAppRefresh",
                                              "timerBackground.iOSBackgroundAppRefresh"}));
     ASSERT_EQ(tasks->registrations().size(), 1u);
     EXPECT_EQ(tasks->registrations()[0].uniqueName, "dailyNotification.iOSBackgroundAppRefresh");
 
-    test::await(BackgroundServices::cancelMotivationalNotifications());
+    run(BackgroundServices::cancelMotivationalNotifications());
     EXPECT_TRUE(tasks->registrations().empty());
 }
 
 TEST_F(BackgroundTasksTest, OnlyTheMessageOfTheDaySwallowsARegistrationFailure)
 {
     tasks->failWrites = true;
-    EXPECT_NO_THROW(test::await(BackgroundServices::startMotivationalNotifications()));
-    EXPECT_THROW(test::await(BackgroundServices::startPeriodicBackgroundCounter()), BackgroundTaskError);
-    EXPECT_THROW(test::await(BackgroundServices::cancelMotivationalNotifications()), BackgroundTaskError);
+    EXPECT_NO_THROW(run(BackgroundServices::startMotivationalNotifications()));
+    EXPECT_THROW(run(BackgroundServices::startPeriodicBackgroundCounter()), BackgroundTaskError);
+    EXPECT_THROW(run(BackgroundServices::cancelMotivationalNotifications()), BackgroundTaskError);
 }
 
 TEST_F(BackgroundTasksTest, CounterTaskWritesWholeDaysOfARunningCounter)
@@ -161,7 +173,7 @@ TEST_F(BackgroundTasksTest, CounterTaskAnswersFalseWhenTheStoreFails)
 
 TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
 {
-    test::await(HomeWidgetsService::updateDailyInfo(QStringLiteral("yesterday's tip")));
+    run(HomeWidgetsService::updateDailyInfo(QStringLiteral("yesterday's tip")));
     bridge->clearCalls();
     EXPECT_FALSE(test::await(BackgroundUtils::updateBackgroundDailyInfo())) << "empty TIPS";
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QStringLiteral("yesterday's tip")));

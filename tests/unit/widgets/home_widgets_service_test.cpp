@@ -14,6 +14,18 @@ using namespace tamsel;
 
 namespace {
 
+// Runs a task without a value to its end (rethrowing its error).
+QCoro::Task<bool> finished(QCoro::Task<void> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+
+void run(QCoro::Task<void> task)
+{
+    test::await(finished(std::move(task)));
+}
+
 const QString kSuite = QStringLiteral("group.halo_tally");
 const QStringList kAllKinds = {"HaloTally", "ProgressCounter", "CircularProgressCounter", "DailyInfoWidget"};
 
@@ -30,7 +42,6 @@ protected:
     void TearDown() override { session() = AppSession{}; }
 
     std::optional<HomeWidgetValue> stored(const char *key) const { return bridge->value(kSuite, QLatin1String(key)); }
-    static void run(QCoro::Task<void> task) { test::await(std::move(task)); }
 
     std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
 };
