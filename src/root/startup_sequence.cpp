@@ -42,8 +42,13 @@ StartupSequence::StartupSequence(std::shared_ptr<CrashReporting> crashReporting,
     setupIosCache = &wiring::setupIosCache;
     registerBackgroundTasks = [b = m_backgroundTasks] {
         // Without a manager of its own the sequence takes the registry's (built by then).
-        const std::shared_ptr<BackgroundTaskManager> manager = b ? b : getIt().get<BackgroundTaskManager>();
-        manager->initialize(&callbackDispatcher);
+        try {
+            const std::shared_ptr<BackgroundTaskManager> manager = b ? b : getIt().get<BackgroundTaskManager>();
+            manager->initialize(&callbackDispatcher);
+        } catch (const std::exception &e) {
+            // The application runs on; only its periodic refreshes wait for the next start.
+            qCWarning(lcStartup) << "background tasks unavailable:" << e.what();
+        }
     };
     installBlocObserver = [] { Cubit::setObserver(std::make_shared<MyBlocObserver>()); };
 }

@@ -96,8 +96,11 @@ void DesktopBackgroundTaskManager::load()
     QFile file(m_file);
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw BackgroundTaskError("the background task registrations cannot be read");
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Left as it is: the next change of a registration tries to write it again.
+        qCWarning(lcPlatform) << "background task registrations cannot be read";
+        return;
+    }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
