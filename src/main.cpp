@@ -1,5 +1,7 @@
 #include "app_main.h"
 
+#include "background_dispatcher.h"
+
 #include "core/logging/app_log.h"
 #include "core/platform/crash_reporting/crash_reporting.h"
 #include "core/platform/deep_links/deep_link_source.h"
@@ -11,6 +13,7 @@
 #include <QQuickStyle>
 
 #include <memory>
+#include <optional>
 
 namespace tamsel {
 
@@ -32,13 +35,47 @@ QCoro::Task<void> startUp(StartupSequence &sequence, QQmlApplicationEngine &engi
         QCoreApplication::exit(1);
 }
 
+// The task name after `--background-task`, when the command line asks for one.
+std::optional<QString> backgroundTaskArgument(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--background-task") == 0)
+            return i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+    }
+    return std::nullopt;
+}
+
+void setApplicationNames()
+{
+    // Both the interface and the background process find their data folders by these.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tamsel"));
+    QCoreApplication::setApplicationName(QStringLiteral("tamsel"));
+}
+
+// `tamsel --background-task NAME`: one background execution, no window. Also the command a
+// system timer runs.
+int backgroundMain(int argc, char *argv[], const QString &taskName)
+{
+    // This process never shows anything, also when started without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    setApplicationNames();
+    if (taskName.isEmpty()) {
+        qCCritical(lcStartup) << "usage: tamsel --background-task <task name>";
+        return 2;
+    }
+    return runBackgroundTask(taskName);
+}
+
 } // namespace
 
 int appMain(int argc, char *argv[])
 {
+    if (const std::optional<QString> task = backgroundTaskArgument(argc, argv))
+        return backgroundMain(argc, argv, *task);
+
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Tamsel"));
-    QGuiApplication::setApplicationName(QStringLiteral("tamsel"));
+    setApplicationNames();
 
     // A link opened while the application runs goes to the running instance.
     if (const auto link = DesktopDeepLinkSource::linkFromArguments(QCoreApplication::arguments()))

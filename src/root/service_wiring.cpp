@@ -53,9 +53,16 @@ void writeSecureValue(const QString &key, const QString &value)
     }
 }
 
-void updateHomeWidgetTheme(bool)
+QCoro::Task<void> initLocalNotificationsForBackground()
 {
-    qCInfo(lcStartup) << "HomeWidgetsService::updateHomeWidgetTheme is not wired yet";
+    qCInfo(lcStartup) << "LocalNotificationsServices::init is not wired yet";
+    co_return;
+}
+
+QCoro::Task<bool> showMotivationalNotification()
+{
+    qCInfo(lcStartup) << "MotivationalNotificationsUtils::showMotivationalNotification is not wired yet";
+    co_return true;
 }
 
 } // namespace tamsel::wiring

@@ -23,7 +23,10 @@ QCoro::Task<void> setupIosCache();
 // Writes one value of the secure store (in the background; errors are logged).
 void writeSecureValue(const QString &key, const QString &value);
 
-// HomeWidgetsService::updateHomeWidgetTheme: the theme flag of the home-screen widgets.
-void updateHomeWidgetTheme(bool isDarkMode);
+// LocalNotificationsServices::init, as the background-task process runs it before a task.
+QCoro::Task<void> initLocalNotificationsForBackground();
+// MotivationalNotificationsUtils::showMotivationalNotification: renews today's message of
+// the day (the background message-of-the-day task). Answers true, false on an error.
+QCoro::Task<bool> showMotivationalNotification();
 
 } // namespace tamsel::wiring

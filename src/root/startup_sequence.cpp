@@ -1,5 +1,6 @@
 #include "root/startup_sequence.h"
 
+#include "background_dispatcher.h"
 #include "core/bloc/my_bloc_observer.h"
 #include "core/config/app_config.h"
 #include "core/logging/app_log.h"
@@ -40,9 +41,14 @@ StartupSequence::StartupSequence(std::shared_ptr<CrashReporting> crashReporting,
     initSharedPreferences = &wiring::initSharedPreferences;
     setupIosCache = &wiring::setupIosCache;
     registerBackgroundTasks = [b = m_backgroundTasks] {
-        // The background tasks come with their own services; nothing is registered yet.
-        if (!b)
-            qCInfo(lcStartup) << "no background tasks to register yet";
+        // Without a manager of its own the sequence takes the registry's (built by then).
+        try {
+            const std::shared_ptr<BackgroundTaskManager> manager = b ? b : getIt().get<BackgroundTaskManager>();
+            manager->initialize(&callbackDispatcher);
+        } catch (const std::exception &e) {
+            // The application runs on; only its periodic refreshes wait for the next start.
+            qCWarning(lcStartup) << "background tasks unavailable:" << e.what();
+        }
     };
     installBlocObserver = [] { Cubit::setObserver(std::make_shared<MyBlocObserver>()); };
 }

@@ -24,6 +24,9 @@ public:
     static QCoro::Task<void> getCachedData();
     // The logout reset of the session cache and the stores.
     static void resetCachedData();
+    // A stored date-time text as the session cache reads it (local date-time text, "T"
+    // also taken, fractions, optional "Z" or offset); nothing when it does not parse.
+    static std::optional<QDateTime> parseStoredDateTime(const QString &text);
 
     // ---- Links, media, hashtags, colours, levels (utils.cpp) ----
     // Feedback: a short toast for the root view (ToastService).

@@ -23,35 +23,6 @@ namespace {
 
 namespace K = SecureStorageKeys;
 
-// Stored date-times are local date-time text ("2024-05-01 21:07:03.120", "T" also taken,
-// fractions down to microseconds, optionally "Z" or an offset). Anything else: nothing.
-std::optional<QDateTime> parseStoredDateTime(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?[-+]\d\d(?::?\d\d)?)?)?$)"));
-    const QRegularExpressionMatch m = pattern.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QString fraction = m.captured(7);
-    const int msec = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), msec);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-
-    const QString zone = m.captured(8).trimmed();
-    if (zone.isEmpty())
-        return QDateTime(date, time);
-    int offsetSeconds = 0;
-    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) != 0) {
-        const QString digits = zone.mid(1).remove(QLatin1Char(':'));
-        offsetSeconds = digits.left(2).toInt() * 3600 + digits.mid(2).toInt() * 60;
-        if (zone.startsWith(QLatin1Char('-')))
-            offsetSeconds = -offsetSeconds;
-    }
-    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
-}
-
 // Integers are decimal text; anything else (3.5 included) counts as 0.
 int parseStoredInt(const std::optional<QString> &text)
 {
@@ -128,7 +99,7 @@ QCoro::Task<void> Utils::getCachedData()
     const auto value = [&](const char *key) { return stored.value(QLatin1String(key)); };
     const auto dateOrNow = [&](const char *key) {
         const std::optional<QString> text = value(key);
-        const std::optional<QDateTime> parsed = text ? parseStoredDateTime(*text) : std::nullopt;
+        const std::optional<QDateTime> parsed = text ? Utils::parseStoredDateTime(*text) : std::nullopt;
         return parsed.value_or(QDateTime::currentDateTime());
     };
 
@@ -188,6 +159,35 @@ void Utils::resetCachedData()
     s.challengeReminderOn = false;
 
     attempt("local tables", [] { getIt().get<DatabaseHelper>()->clearAllTables(); });
+}
+
+// Stored date-times are local date-time text ("2024-05-01 21:07:03.120", "T" also taken,
+// fractions down to microseconds, optionally "Z" or an offset). Anything else: nothing.
+std::optional<QDateTime> Utils::parseStoredDateTime(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?[-+]\d\d(?::?\d\d)?)?)?$)"));
+    const QRegularExpressionMatch m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QString fraction = m.captured(7);
+    const int msec = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), msec);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+
+    const QString zone = m.captured(8).trimmed();
+    if (zone.isEmpty())
+        return QDateTime(date, time);
+    int offsetSeconds = 0;
+    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) != 0) {
+        const QString digits = zone.mid(1).remove(QLatin1Char(':'));
+        offsetSeconds = digits.left(2).toInt() * 3600 + digits.mid(2).toInt() * 60;
+        if (zone.startsWith(QLatin1Char('-')))
+            offsetSeconds = -offsetSeconds;
+    }
+    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
 }
 
 } // namespace tamsel

@@ -1,6 +1,8 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 
+#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
+#include "core/logging/app_log.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/utilities/app_session.h"
 #include "l10n/app_localizations.h"
@@ -9,6 +11,21 @@
 #include <QDebug>
 
 namespace tamsel {
+
+namespace {
+
+// The home-screen widgets follow the theme in the background; a failed write is logged and
+// leaves them on the old theme.
+QCoro::Task<void> updateWidgetTheme(bool dark)
+{
+    try {
+        co_await HomeWidgetsService::updateHomeWidgetTheme(dark);
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "home widget theme not updated:" << e.what();
+    }
+}
+
+} // namespace
 
 LayoutCubit::LayoutCubit() : Cubit(std::make_shared<LayoutInitial>()) {}
 
@@ -30,7 +47,7 @@ void LayoutCubit::changeTheme(bool isDark)
 {
     session().isDarkMode = isDark;
     wiring::writeSecureValue(QStringLiteral("dark"), isDark ? QStringLiteral("1") : QStringLiteral("0"));
-    wiring::updateHomeWidgetTheme(isDark);
+    updateWidgetTheme(isDark);
     emitNew<ChangeTheme>();
 }
 

@@ -1,0 +1,105 @@
+#include "background_dispatcher.h"
+
+#include "core/background_service/background_services.h"
+#include "core/background_service/background_utils.h"
+#include "core/controllers/home_widgets_service.h"
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/logging/app_log.h"
+#include "core/utilities/app_session.h"
+#include "root/service_wiring.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <stdexcept>
+
+namespace tamsel {
+
+namespace {
+
+// This process has no session cache: the widgets' theme flag comes from the stored choice.
+void loadStoredTheme()
+{
+    try {
+        session().isDarkMode =
+            SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::dark)) == QStringLiteral("1");
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "stored theme unreadable, the widgets get the light one:" << e.what();
+    }
+}
+
+// Starts initHomeWidgets without holding up the task; its failure is only logged.
+QCoro::Task<void> initHomeWidgetsInBackground()
+{
+    try {
+        co_await HomeWidgetsService::initHomeWidgets();
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "widget store not initialised:" << e.what();
+    }
+}
+
+QCoro::Task<bool> runTask(QString taskName)
+{
+    if (!QCoreApplication::instance())
+        throw std::logic_error("no application object in the background process");
+    co_await wiring::initLocalNotificationsForBackground();
+    configureDependencies(currentPlatformEnvironment());
+    SecureStorageHelper::init();
+
+    if (taskName == QLatin1String(BackgroundTaskNames::counter)) {
+        loadStoredTheme();
+        initHomeWidgetsInBackground();
+        const bool answer = co_await BackgroundUtils::updateBackgroundCounter();
+        co_return answer;
+    }
+    if (taskName == QLatin1String(BackgroundTaskNames::dailyInfo)) {
+        loadStoredTheme();
+        initHomeWidgetsInBackground();
+        const bool answer = co_await BackgroundUtils::updateBackgroundDailyInfo();
+        co_return answer;
+    }
+    if (taskName == QLatin1String(BackgroundTaskNames::dailyNotification)) {
+        co_await wiring::showMotivationalNotification();
+        co_return true;
+    }
+    co_return false;
+}
+
+} // namespace
+
+QCoro::Task<bool> callbackDispatcher(QString taskName)
+{
+    try {
+        const bool answer = co_await runTask(taskName);
+        co_return answer;
+    } catch (const std::exception &e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+int runBackgroundTask(const QString &taskName)
+{
+    qCInfo(lcPlatform) << "background task:" << taskName;
+    int exitCode = 2;
+    bool done = false;
+    QEventLoop loop;
+    auto runner = [&]() -> QCoro::Task<void> {
+        try {
+            const bool answer = co_await callbackDispatcher(taskName);
+            exitCode = answer ? 0 : 1;
+        } catch (const std::exception &e) {
+            qCCritical(lcPlatform) << "background task failed:" << taskName << e.what();
+            exitCode = 2;
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = runner();
+    if (!done)
+        loop.exec();
+    qCInfo(lcPlatform) << "background task" << taskName << "answered with exit code" << exitCode;
+    return exitCode;
+}
+
+} // namespace tamsel

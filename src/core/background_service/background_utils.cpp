@@ -1,0 +1,71 @@
+#include "core/background_service/background_utils.h"
+
+#include "core/controllers/home_widgets_service.h"
+#include "core/di/service_locator.h"
+#include "core/helpers/database_helper.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/logging/app_log.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/utils.h"
+
+#include <QRandomGenerator>
+
+#include <cstdlib>
+
+namespace tamsel {
+
+qint64 BackgroundUtils::wholeDaysBetween(const QDateTime &from, const QDateTime &to)
+{
+    constexpr qint64 msecsPerDay = 24LL * 60 * 60 * 1000;
+    return std::llabs(from.msecsTo(to) / msecsPerDay);
+}
+
+QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter()
+{
+    try {
+        if (SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::counterActive)) != QStringLiteral("1"))
+            co_return true;
+        const std::optional<QString> stored =
+            SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::counterStartDate));
+        const QDateTime now = clockNow();
+        const QDateTime start = (stored ? Utils::parseStoredDateTime(*stored) : std::nullopt).value_or(now);
+        const int days = int(wholeDaysBetween(start, now));
+        co_await HomeWidgetsService::updateHomeCounterWidget(days);
+        co_return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "background counter update failed:" << e.what();
+        co_return false;
+    }
+}
+
+std::optional<TipsResponse> BackgroundUtils::readLocalTips()
+{
+    try {
+        const QList<QVariantMap> rows = getIt().get<DatabaseHelper>()->getFromDatabase(QStringLiteral("TIPS"));
+        TipsResponse response{QStringLiteral("Success"), true, {}};
+        for (const QVariantMap &row : rows)
+            response.data.items.append(TipModel::fromDatabase(row));
+        return response;
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "Error fetching local Tips:" << e.what();
+        return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> BackgroundUtils::updateBackgroundDailyInfo()
+{
+    try {
+        const std::optional<TipsResponse> tips = readLocalTips();
+        if (!tips || tips->data.items.isEmpty())
+            co_return false;
+        QRandomGenerator random = QRandomGenerator::securelySeeded();
+        const TipModel &tip = tips->data.items.at(random.bounded(int(tips->data.items.size())));
+        co_await HomeWidgetsService::updateDailyInfo(tip.description.value_or(QString()));
+        co_return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "background tip update failed:" << e.what();
+        co_return false;
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "features/home/data/models/tips_response.h"
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace tamsel {
+
+// The work of the counter and tip background tasks. Both run in the background process and
+// read what they need from storage; they never raise, they answer false on any failure.
+class BackgroundUtils {
+public:
+    // With a running counter (secure-store counter_active "1"): writes the whole days
+    // elapsed since counter_start_date (now when absent or unreadable; 24-hour periods,
+    // truncated, absolute value) to the widget store. Answers true, also when no counter
+    // runs (then nothing is written); false on any failure.
+    static QCoro::Task<bool> updateBackgroundCounter();
+    // Writes one tip drawn at random from the local table TIPS as the widget's tip of the
+    // day (its description, "" without one). False when the table cannot be read or is
+    // empty; nothing is written then.
+    static QCoro::Task<bool> updateBackgroundDailyInfo();
+
+    // The rows of TIPS as a TipsResponse ("Success", true); nothing on a database error.
+    static std::optional<TipsResponse> readLocalTips();
+    // Whole 24-hour periods between the two moments, truncated, as an absolute value.
+    static qint64 wholeDaysBetween(const QDateTime &from, const QDateTime &to);
+};
+
+} // namespace tamsel

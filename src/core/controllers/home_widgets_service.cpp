@@ -1,0 +1,119 @@
+#include "core/controllers/home_widgets_service.h"
+
+#include "core/di/service_locator.h"
+#include "core/logging/app_log.h"
+#include "core/utilities/app_session.h"
+
+namespace tamsel {
+
+namespace {
+
+std::shared_ptr<HomeWidgetBridge> bridge()
+{
+    return getIt().get<HomeWidgetBridge>();
+}
+
+QString suite()
+{
+    return QLatin1String(HomeWidgetsService::appGroupId);
+}
+
+QString key(const char *name)
+{
+    return QLatin1String(name);
+}
+
+} // namespace
+
+const std::array<HomeWidgetKind, 4> &HomeWidgetsService::widgetKinds()
+{
+    static const std::array<HomeWidgetKind, 4> kinds{{
+        {QStringLiteral("HaloTally"), QStringLiteral("HomeWidgetReceiver"),
+         QStringLiteral("com.r_k_qorvin.tamsel.HomeWidget")},
+        {QStringLiteral("ProgressCounter"), QStringLiteral("LinearCounterReceiver"),
+         QStringLiteral("com.r_k_qorvin.tamsel.LinearCounterProgress")},
+        {QStringLiteral("CircularProgressCounter"), QStringLiteral("CircularCounterReceiver"),
+         QStringLiteral("com.r_k_qorvin.tamsel.CircularCounterWidget")},
+        {QStringLiteral("DailyInfoWidget"), QStringLiteral("DailyInfoReceiver"),
+         QStringLiteral("com.r_k_qorvin.tamsel.DailyInfoWidget")},
+    }};
+    return kinds;
+}
+
+void HomeWidgetsService::requestReload(HomeWidgetBridge &bridge, const HomeWidgetKind &kind)
+{
+    try {
+        bridge.updateWidget(kind);
+    } catch (const std::exception &e) {
+        qCDebug(lcPlatform) << "widget reload request failed:" << kind.iOSName << e.what();
+    }
+}
+
+QCoro::Task<void> HomeWidgetsService::initHomeWidgets()
+{
+    auto b = bridge();
+    b->setAppGroupId(suite());
+    b->saveWidgetData(key(HomeWidgetKeys::darkMode), session().isDarkMode);
+    co_await updateAllWidgets();
+}
+
+QCoro::Task<void> HomeWidgetsService::updateHomeCounterWidget(int days)
+{
+    auto b = bridge();
+    b->setAppGroupId(suite());
+    b->saveWidgetData(key(HomeWidgetKeys::counter), qint64(days));
+    co_await updateAllWidgets();
+}
+
+QCoro::Task<void> HomeWidgetsService::updateHomeWidgetTheme(bool dark)
+{
+    auto b = bridge();
+    b->setAppGroupId(suite());
+    b->saveWidgetData(key(HomeWidgetKeys::darkMode), dark);
+    co_await updateAllWidgets();
+}
+
+QCoro::Task<void> HomeWidgetsService::setActiveCounter()
+{
+    auto b = bridge();
+    // Normally an earlier operation (the profile load's initHomeWidgets) has selected the
+    // suite; a counter started before that would otherwise write nowhere.
+    if (!b->appGroupId())
+        b->setAppGroupId(suite());
+    b->saveWidgetData(key(HomeWidgetKeys::activeCounter), true);
+    co_await updateAllWidgets();
+}
+
+QCoro::Task<void> HomeWidgetsService::stopHomeWidgetCounter()
+{
+    auto b = bridge();
+    b->setAppGroupId(suite());
+    b->saveWidgetData(key(HomeWidgetKeys::activeCounter), false);
+    b->saveWidgetData(key(HomeWidgetKeys::timer), qint64(0));
+    b->saveWidgetData(key(HomeWidgetKeys::counter), qint64(0));
+    b->saveWidgetData(key(HomeWidgetKeys::dailyInfo), QStringLiteral(" "));
+    co_await updateAllWidgets();
+}
+
+QCoro::Task<void> HomeWidgetsService::updateDailyInfo(QString text)
+{
+    try {
+        auto b = bridge();
+        b->setAppGroupId(suite());
+        b->saveWidgetData(key(HomeWidgetKeys::dailyInfo), text);
+        requestReload(*b, widgetKinds()[3]);
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "daily tip not written to the widget store:" << e.what();
+    }
+    co_return;
+}
+
+QCoro::Task<void> HomeWidgetsService::updateAllWidgets()
+{
+    auto b = bridge();
+    for (const HomeWidgetKind &kind : widgetKinds())
+        requestReload(*b, kind);
+    co_return;
+}
+
+} // namespace tamsel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/platform/home_widget/home_widget_bridge.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <array>
+
+namespace tamsel {
+
+// The keys of the shared widget store "group.halo_tally" and their types.
+namespace HomeWidgetKeys {
+inline constexpr char counter[] = "counter";             // integer: whole clean days, never negative
+inline constexpr char darkMode[] = "darkMode";           // boolean: the application shows its dark theme
+inline constexpr char timer[] = "timer";                 // integer: always written as 0
+inline constexpr char dailyInfo[] = "dailyInfo";         // text: the tip of the day
+inline constexpr char activeCounter[] = "activeCounter"; // boolean: a recovery counter runs
+} // namespace HomeWidgetKeys
+
+// The writer of the shared widget store: the application's only channel to the home-screen
+// widgets. Holds no state of its own; the bridge comes from the registry and keeps the
+// selected app group. Failures of a selection or a save reach the caller (values saved
+// before the failure keep their new values and no reload is requested), except in
+// updateDailyInfo, which never fails. Reload requests are fire-and-forget.
+class HomeWidgetsService {
+public:
+    static constexpr char appGroupId[] = "group.halo_tally";
+
+    // The four widget kinds, in the order in which they are reloaded.
+    static const std::array<HomeWidgetKind, 4> &widgetKinds();
+
+    // Selects the suite, saves darkMode = the session's isDarkMode, reloads all.
+    static QCoro::Task<void> initHomeWidgets();
+    // Selects the suite, saves counter = days, reloads all.
+    static QCoro::Task<void> updateHomeCounterWidget(int days);
+    // Selects the suite, saves darkMode = dark, reloads all.
+    static QCoro::Task<void> updateHomeWidgetTheme(bool dark);
+    // Saves activeCounter = true and reloads all. It relies on an earlier operation of the
+    // process having selected the suite; when none has, it selects it itself.
+    static QCoro::Task<void> setActiveCounter();
+    // Selects the suite, saves activeCounter = false, timer = 0, counter = 0,
+    // dailyInfo = " " in this order, reloads all. darkMode stays as it is.
+    static QCoro::Task<void> stopHomeWidgetCounter();
+    // Selects the suite, saves dailyInfo = text and reloads only "DailyInfoWidget". Never
+    // fails: a failure is logged and ignored.
+    static QCoro::Task<void> updateDailyInfo(QString text);
+    // Requests a reload of the four kinds in their order, without waiting for the host.
+    static QCoro::Task<void> updateAllWidgets();
+
+private:
+    static void requestReload(HomeWidgetBridge &bridge, const HomeWidgetKind &kind);
+};
+
+} // namespace tamsel

@@ -1,0 +1,176 @@
+#include "core/background_service/background_services.h"
+#include "core/platform/background_tasks/background_task_manager.h"
+#include "core/platform/secure_store/file_secure_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The host program is built beside the test programs.
+QString hostProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tamsel"));
+}
+
+// A data folder of its own for the background process: the application data under
+// XDG_DATA_HOME, the widget store named by TAMSEL_WIDGET_STORE, and no keyring (the secure
+// store then is the owner-only file in the data folder).
+class BackgroundProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::exists(hostProgram())) << hostProgram().toStdString();
+        dataFolder = dir.filePath(QStringLiteral("Tamsel/tamsel"));
+        widgetStore = dir.filePath(QStringLiteral("group.halo_tally/widget_store.json"));
+        QDir().mkpath(dataFolder);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("TAMSEL_WIDGET_STORE"), widgetStore);
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.remove(QStringLiteral("TAMSEL_TESTING"));
+    }
+
+    void seedSecureStore(const QHash<QString, QString> &entries)
+    {
+        FileSecureStore store(QDir(dataFolder).filePath(QStringLiteral("secure_store.json")));
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            store.write(it.key(), it.value());
+    }
+
+    int runHost(const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProgram(hostProgram());
+        process.setArguments(arguments);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start();
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return process.exitCode();
+    }
+
+    QJsonObject widgetValues() const
+    {
+        QFile file(widgetStore);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    QTemporaryDir dir;
+    QString dataFolder;
+    QString widgetStore;
+    QProcessEnvironment env;
+};
+
+TEST_F(BackgroundProcessTest, CounterTaskInItsOwnProcessWritesTheCountAndTheStoredTheme)
+{
+    const QDateTime start = QDateTime::currentDateTime().addDays(-12).addSecs(-3600);
+    seedSecureStore({{"counter_active", "1"},
+                     {"counter_start_date", start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))},
+                     {"dark", "1"}});
+
+    EXPECT_EQ(runHost({"--background-task", "counterBackground.iOSBackgroundAppRefresh"}), 0);
+
+    const QJsonObject values = widgetValues();
+    EXPECT_EQ(values.value("counter").toInteger(-1), 12);
+    EXPECT_TRUE(values.value("darkMode").isBool());
+    EXPECT_TRUE(values.value("darkMode").toBool());
+    QFile note(QFileInfo(widgetStore).dir().filePath(QStringLiteral("widget_reload.json")));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(note.readAll()).object().value("kinds").toObject().keys().size(), 4);
+}
+
+TEST_F(BackgroundProcessTest, ExitCodesTellTheAnswer)
+{
+    EXPECT_EQ(runHost({"--background-task", "timerBackground.iOSBackgroundAppRefresh"}), 1);
+    EXPECT_EQ(runHost({"--background-task", "dailyInfoBackground.iOSBackgroundAppRefresh"}), 1) << "no tips";
+    EXPECT_EQ(runHost({"--background-task"}), 2) << "no task name";
+    EXPECT_FALSE(QFile::exists(widgetStore) && widgetValues().contains("counter"));
+}
+
+TEST_F(BackgroundProcessTest, RegistrationsSurviveARestartUntilCancelled)
+{
+    const QString file = dir.filePath(QStringLiteral("background_tasks.json"));
+    QDateTime firstRun;
+    {
+        DesktopBackgroundTaskManager manager(file, hostProgram(), nullptr);
+        manager.registerPeriodicTask(BackgroundServices::counterTask());
+        manager.registerPeriodicTask(BackgroundServices::dailyInfoTask());
+        manager.registerPeriodicTask(BackgroundServices::dailyNotificationTask());
+        firstRun = manager.nextRunAt(QStringLiteral("counterBackground.iOSBackgroundAppRefresh"));
+    }
+    {
+        DesktopBackgroundTaskManager manager(file, hostProgram(), nullptr);
+        const auto registered = manager.registrations();
+        ASSERT_EQ(registered.size(), 3u);
+        EXPECT_EQ(registered[0], BackgroundServices::counterTask());
+        EXPECT_EQ(registered[1], BackgroundServices::dailyInfoTask());
+        EXPECT_EQ(manager.nextRunAt(QStringLiteral("counterBackground.iOSBackgroundAppRefresh")), firstRun);
+        manager.registerPeriodicTask(BackgroundServices::counterTask()); // kept, schedule unchanged
+        EXPECT_EQ(manager.nextRunAt(QStringLiteral("counterBackground.iOSBackgroundAppRefresh")), firstRun);
+        manager.cancelByUniqueName(QStringLiteral("dailyInfoBackground.iOSBackgroundAppRefresh"));
+        manager.cancelByUniqueName(QStringLiteral("not registered"));
+    }
+    DesktopBackgroundTaskManager manager(file, hostProgram(), nullptr);
+    ASSERT_EQ(manager.registrations().size(), 2u);
+    EXPECT_EQ(manager.registrations()[1], BackgroundServices::dailyNotificationTask());
+    EXPECT_EQ(QDir(dir.path()).entryList({"background_tasks*"}, QDir::Files), QStringList{"background_tasks.json"});
+}
+
+TEST_F(BackgroundProcessTest, TheSchedulerRunsADueTaskAsItsOwnProcess)
+{
+    seedSecureStore({{"counter_active", "1"},
+                     {"counter_start_date",
+                      QDateTime::currentDateTime().addDays(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))}});
+    // The child inherits this process's environment.
+    const QStringList names = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TAMSEL_WIDGET_STORE",
+                               "DBUS_SESSION_BUS_ADDRESS", "TAMSEL_TESTING"};
+    QHash<QString, std::optional<QByteArray>> saved;
+    for (const QString &name : names) {
+        const QByteArray key = name.toUtf8();
+        saved.insert(name, qEnvironmentVariableIsSet(key) ? std::optional(qgetenv(key)) : std::nullopt);
+        if (env.contains(name))
+            qputenv(key, env.value(name).toUtf8());
+        else
+            qunsetenv(key);
+    }
+
+    {
+        DesktopBackgroundTaskManager manager(dir.filePath(QStringLiteral("background_tasks.json")), hostProgram(),
+                                             nullptr, 0s);
+        PeriodicTaskRegistration due = BackgroundServices::counterTask();
+        due.initialDelay = 0s;
+        manager.registerPeriodicTask(due);
+        manager.initialize({});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widgetValues().value("counter").toInteger(-1) == 5; }, 60'000));
+        EXPECT_GT(manager.nextRunAt(due.uniqueName), QDateTime::currentDateTimeUtc().addSecs(23 * 3600))
+            << "the next run comes a period later";
+        QTest::qWait(200);
+    }
+
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (it.value())
+            qputenv(it.key().toUtf8(), *it.value());
+        else
+            qunsetenv(it.key().toUtf8());
+    }
+}
+
+} // namespace

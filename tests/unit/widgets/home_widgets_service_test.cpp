@@ -1,0 +1,165 @@
+#include "core/controllers/home_widgets_service.h"
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/platform/home_widget/home_widget_bridge.h"
+#include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "support/network_test.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tamsel;
+
+namespace {
+
+// Runs a task without a value to its end (rethrowing its error).
+QCoro::Task<bool> finished(QCoro::Task<void> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+
+void run(QCoro::Task<void> task)
+{
+    test::await(finished(std::move(task)));
+}
+
+const QString kSuite = QStringLiteral("group.halo_tally");
+const QStringList kAllKinds = {"HaloTally", "ProgressCounter", "CircularProgressCounter", "DailyInfoWidget"};
+
+class HomeWidgetsServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        SecureStorageHelper::init();
+        session() = AppSession{};
+        bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
+        ASSERT_NE(bridge, nullptr);
+    }
+    void TearDown() override { session() = AppSession{}; }
+
+    std::optional<HomeWidgetValue> stored(const char *key) const { return bridge->value(kSuite, QLatin1String(key)); }
+
+    std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
+};
+
+TEST_F(HomeWidgetsServiceTest, EachOperationSavesItsKeysAndReloadsItsKinds)
+{
+    struct Case {
+        const char *name;
+        std::function<QCoro::Task<void>()> operation;
+        QStringList savedKeys;
+        QStringList reloads;
+    };
+    session().isDarkMode = true;
+    const std::vector<Case> cases = {
+        {"initHomeWidgets", [] { return HomeWidgetsService::initHomeWidgets(); }, {"darkMode"}, kAllKinds},
+        {"updateHomeCounterWidget", [] { return HomeWidgetsService::updateHomeCounterWidget(0); }, {"counter"},
+         kAllKinds},
+        {"updateHomeWidgetTheme", [] { return HomeWidgetsService::updateHomeWidgetTheme(false); }, {"darkMode"},
+         kAllKinds},
+        {"setActiveCounter", [] { return HomeWidgetsService::setActiveCounter(); }, {"activeCounter"}, kAllKinds},
+        {"stopHomeWidgetCounter", [] { return HomeWidgetsService::stopHomeWidgetCounter(); },
+         {"activeCounter", "timer", "counter", "dailyInfo"}, kAllKinds},
+        {"updateDailyInfo", [] { return HomeWidgetsService::updateDailyInfo(QStringLiteral("tip")); }, {"dailyInfo"},
+         {"DailyInfoWidget"}},
+        {"updateAllWidgets", [] { return HomeWidgetsService::updateAllWidgets(); }, {}, kAllKinds},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bridge->clearCalls();
+        run(c.operation());
+        EXPECT_EQ(bridge->savedKeys(), c.savedKeys);
+        EXPECT_EQ(bridge->reloadedKinds(), c.reloads);
+        // Saves all come before the first reload.
+        const auto calls = bridge->calls();
+        bool reloaded = false;
+        for (const auto &call : calls) {
+            reloaded = reloaded || call.kind == InMemoryHomeWidgetBridge::Call::Reload;
+            EXPECT_FALSE(reloaded && call.kind == InMemoryHomeWidgetBridge::Call::Save);
+        }
+    }
+}
+
+TEST_F(HomeWidgetsServiceTest, WrittenValuesKeepTheirTypes)
+{
+    session().isDarkMode = true;
+    run(HomeWidgetsService::initHomeWidgets());
+    EXPECT_EQ(stored("darkMode"), HomeWidgetValue(true));
+    run(HomeWidgetsService::updateHomeCounterWidget(0));
+    EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(0))) << "a count of 0 is written, not skipped";
+    run(HomeWidgetsService::updateHomeCounterWidget(42));
+    EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(42)));
+    run(HomeWidgetsService::updateDailyInfo(QString()));
+    EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QString()));
+}
+
+TEST_F(HomeWidgetsServiceTest, StopResetsTheCounterValuesAndKeepsTheTheme)
+{
+    run(HomeWidgetsService::updateHomeWidgetTheme(true));
+    run(HomeWidgetsService::setActiveCounter());
+    run(HomeWidgetsService::updateHomeCounterWidget(17));
+    run(HomeWidgetsService::updateDailyInfo(QStringLiteral("Drink water")));
+
+    run(HomeWidgetsService::stopHomeWidgetCounter());
+
+    EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(0)));
+    EXPECT_EQ(stored("timer"), HomeWidgetValue(qint64(0)));
+    EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QStringLiteral(" ")));
+    EXPECT_EQ(stored("activeCounter"), HomeWidgetValue(false));
+    EXPECT_EQ(stored("darkMode"), HomeWidgetValue(true));
+}
+
+TEST_F(HomeWidgetsServiceTest, SetActiveCounterSelectsTheSuiteOnlyWhenNothingHas)
+{
+    run(HomeWidgetsService::setActiveCounter());
+    EXPECT_EQ(stored("activeCounter"), HomeWidgetValue(true)) << "lands in the shared suite";
+    bridge->clearCalls();
+    run(HomeWidgetsService::setActiveCounter());
+    EXPECT_EQ(bridge->calls().front().kind, InMemoryHomeWidgetBridge::Call::Save) << "no new selection";
+}
+
+TEST_F(HomeWidgetsServiceTest, AFailedSaveReachesTheCallerAndStopsBeforeTheReload)
+{
+    run(HomeWidgetsService::updateHomeCounterWidget(5));
+    bridge->clearCalls();
+    bridge->failSaveOfKey = QStringLiteral("counter");
+    EXPECT_THROW(run(HomeWidgetsService::stopHomeWidgetCounter()), HomeWidgetError);
+    EXPECT_EQ(bridge->savedKeys(), (QStringList{"activeCounter", "timer"})) << "earlier saves stay";
+    EXPECT_TRUE(bridge->reloadedKinds().isEmpty());
+    EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(5)));
+
+    bridge->clearCalls();
+    bridge->failSaveOfKey.clear();
+    bridge->failSelect = true;
+    EXPECT_THROW(run(HomeWidgetsService::updateHomeWidgetTheme(true)), HomeWidgetError);
+    EXPECT_TRUE(bridge->calls().empty());
+}
+
+TEST_F(HomeWidgetsServiceTest, DailyInfoNeverFailsAndReloadFailuresGoUnnoticed)
+{
+    bridge->failSaveOfKey = QStringLiteral("dailyInfo");
+    EXPECT_NO_THROW(run(HomeWidgetsService::updateDailyInfo(QStringLiteral("x"))));
+    EXPECT_TRUE(bridge->reloadedKinds().isEmpty());
+
+    bridge->failSaveOfKey.clear();
+    bridge->failReloads = true;
+    EXPECT_NO_THROW(run(HomeWidgetsService::updateHomeCounterWidget(3)));
+    EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(3)));
+}
+
+TEST_F(HomeWidgetsServiceTest, ThemeSwitchReachesTheWidgets)
+{
+    auto layout = getIt().get<LayoutCubit>();
+    layout->changeTheme(true);
+    EXPECT_EQ(SecureStorageHelper::getData(QStringLiteral("dark")), QStringLiteral("1"));
+    EXPECT_EQ(stored("darkMode"), HomeWidgetValue(true));
+    EXPECT_EQ(bridge->reloadedKinds(), kAllKinds);
+    layout->changeTheme(false);
+    EXPECT_EQ(stored("darkMode"), HomeWidgetValue(false));
+}
+
+} // namespace
