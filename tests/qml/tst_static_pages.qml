@@ -49,9 +49,14 @@ Item {
         }
 
         function init() {
-            TestBackend.setLanguage("en")
+            setLanguage("en")
             TestBackend.setOnline(true)
             Theme.darkMode = false
+        }
+
+        function setLanguage(code) {
+            TestBackend.setLanguage(code)
+            WidgetKit.language = code
         }
 
         function test_termsPageOpensEitherPage() {
@@ -68,6 +73,7 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/page/privacy"), 1)
 
             // The back button closes the page.
+            tryVerify(function() { return !routerView.busy }, 3000)
             mouseClick(findChild(page(), "defaultBackButton"))
             tryCompare(Router, "location", "/terms-privacy", 3000)
         }
@@ -119,7 +125,7 @@ Item {
             waitFor("manualEmpty")
             verify(findText(page(), "No Data"))
 
-            TestBackend.setLanguage("ar")
+            setLanguage("ar")
             TestBackend.fail("GET", "/api/v2/instructions")
             open("/appInstructions")
             waitFor("manualEmpty")
@@ -147,7 +153,7 @@ Item {
         }
 
         function test_maintenancePage() {
-            TestBackend.setLanguage("ar")
+            setLanguage("ar")
             open("/server-crash-screen")
             verify(findText(page(), "سنعود إليكم قريباً!"))
             compare(findChild(page(), "maintenanceMessage").text, "نقوم حاليا بإجراءات صيانة للسيرفر لتحسين الأداء والأمان")

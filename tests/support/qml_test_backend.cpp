@@ -7,6 +7,7 @@
 #include "l10n/localization_helper.h"
 #include "support/fake_network.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
 

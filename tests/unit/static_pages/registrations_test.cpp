@@ -70,13 +70,14 @@ TEST(StaticRoutes, TransitionsHoldersAndArguments)
     }
 
     GoRouter router(GoRouterConfig::routes());
+    router.go("/terms-privacy");
     router.push("/static-page", QVariantMap{{"isPrivacy", true}});
     ASSERT_EQ(router.currentPath(), "/static-page");
     EXPECT_TRUE(router.top()->properties().value("args").value<StaticPageArgs>().isPrivacy);
     auto cubit = std::dynamic_pointer_cast<StaticPagesCubit>(router.top()->holderPtr("StaticPagesCubit"));
     ASSERT_TRUE(cubit);
     EXPECT_EQ(cubit->stateName(), "StaticPagesInitial");
-    router.pop();
+    ASSERT_TRUE(router.pop());
     EXPECT_TRUE(cubit->isClosed()) << "the page's own holder closes with it";
 
     router.push("/appInstructions");

@@ -13,6 +13,16 @@ using test::StateRecorder;
 
 namespace {
 
+// Runs a state-holder operation to its end.
+void run(QCoro::Task<> operation)
+{
+    auto done = [](QCoro::Task<> task) -> QCoro::Task<bool> {
+        co_await std::move(task);
+        co_return true;
+    };
+    test::await(done(std::move(operation)));
+}
+
 const QJsonObject kServerDown{{"success", false}, {"message", "Server is down"}};
 
 class StaticPagesTest : public test::NetworkTest {
@@ -54,7 +64,7 @@ TEST_F(StaticPagesTest, CubitKeepsThePageOnSuccess)
     EXPECT_FALSE(cubit->page());
     StateRecorder states(*cubit);
 
-    await(cubit->getTerms());
+    run(cubit->getTerms());
     EXPECT_EQ(states.names, (QStringList{"GetStaticLoading", "GetStaticSuccess"}));
     EXPECT_EQ(cubit->content(), "<h2>Terms</h2><p>Be kind.</p>");
 }
@@ -63,7 +73,7 @@ TEST_F(StaticPagesTest, PageWithoutContentShowsAnEmptyPage)
 {
     network().on("GET", "/api/v2/page/privacy").replyFile(200, "static/page_without_content.json");
     auto cubit = staticCubit();
-    await(cubit->getPrivacy());
+    run(cubit->getPrivacy());
     EXPECT_EQ(cubit->stateName(), "GetStaticSuccess");
     ASSERT_TRUE(cubit->page());
     EXPECT_EQ(cubit->content(), "");
@@ -88,7 +98,7 @@ TEST_F(StaticPagesTest, FailuresCarryTheTextToShow)
         row.answer(network().on("GET", "/api/v2/page/terms"));
         auto cubit = staticCubit();
         StateRecorder states(*cubit);
-        await(cubit->getTerms());
+        run(cubit->getTerms());
         EXPECT_EQ(states.names, (QStringList{"GetStaticLoading", "GetStaticFailure"}));
         const auto *failure = cubit->stateAs<GetStaticFailure>();
         ASSERT_TRUE(failure);
@@ -104,7 +114,7 @@ TEST_F(StaticPagesTest, ManualKeepsTheInstructionsInOrder)
     EXPECT_EQ(cubit->stateName(), "AppManualInitial");
     StateRecorder states(*cubit);
 
-    await(cubit->getInstructions());
+    run(cubit->getInstructions());
     EXPECT_EQ(states.names, (QStringList{"GetInstructionsLoading", "GetInstructionsSuccess"}));
     ASSERT_EQ(cubit->instructions().size(), 3);
     EXPECT_EQ(cubit->instructions()[0],
@@ -131,7 +141,7 @@ TEST_F(StaticPagesTest, ManualFailuresAllEndEmpty)
         row.answer(network().on("GET", "/api/v2/instructions"));
         auto cubit = getIt().get<AppManualCubit>();
         StateRecorder states(*cubit);
-        await(cubit->getInstructions());
+        run(cubit->getInstructions());
         EXPECT_EQ(states.names, (QStringList{"GetInstructionsLoading", "GetInstructionsFailure"}));
         EXPECT_TRUE(cubit->instructions().isEmpty());
     }
@@ -150,8 +160,22 @@ TEST_F(StaticPagesTest, EveryLoadAsksAgain)
     // Each visit of the manual page has its own holder; one holder asked twice loads twice.
     network().on("GET", "/api/v2/instructions").replyFile(200, "static/instructions.json");
     auto cubit = getIt().get<AppManualCubit>();
-    await(cubit->getInstructions());
-    await(cubit->getInstructions());
+    run(cubit->getInstructions());
+    run(cubit->getInstructions());
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/instructions").size(), 2);
     EXPECT_NE(getIt().get<AppManualCubit>(), cubit) << "a new holder per visit";
+}
+
+TEST_F(StaticPagesTest, LeavingThePageWhileItLoadsDropsTheAnswer)
+{
+    network().on("GET", "/api/v2/page/privacy").replyFile(200, "static/page_terms.json").after(std::chrono::milliseconds(30));
+    network().on("GET", "/api/v2/instructions").replyFile(200, "static/instructions.json").after(std::chrono::milliseconds(30));
+    auto page = staticCubit();
+    auto manual = getIt().get<AppManualCubit>();
+    page->loadPage(true);
+    manual->loadInstructions();
+    page.reset();
+    manual.reset();
+    EXPECT_TRUE(network().waitUntilIdle());
+    EXPECT_EQ(network().requests().size(), 2);
 }

@@ -2,6 +2,8 @@
 
 #include "features/manual/data/repo/app_manual_repo.h"
 
+#include <QPointer>
+
 namespace tamsel {
 
 AppManualCubit::AppManualCubit(std::shared_ptr<AppManualRepo> repository)
@@ -22,7 +24,13 @@ QVariantList AppManualCubit::instructionList() const
 QCoro::Task<> AppManualCubit::getInstructions()
 {
     emitNew<GetInstructionsLoading>();
-    auto result = co_await m_repository->getInstructions();
+    // The page may go away while the call runs: the call keeps its own repository and the
+    // answer is dropped once the holder is gone.
+    QPointer<AppManualCubit> self(this);
+    const auto repository = m_repository;
+    auto result = co_await repository->getInstructions();
+    if (!self)
+        co_return;
     if (result.isSuccess() && result.data().success && result.data().data) {
         m_instructions = *result.data().data;
         emitNew<GetInstructionsSuccess>();

@@ -30,6 +30,7 @@ Item {
     Component {
         id: content
         Flickable {
+            id: flick
             objectName: "staticContent"
             readonly property real padding: ScreenUtil.w(16)
             clip: true
@@ -38,9 +39,9 @@ Item {
             boundsBehavior: Flickable.DragAndOvershootBounds
             HtmlText {
                 id: html
-                x: parent.padding
-                y: parent.padding
-                width: parent.width - 2 * parent.padding
+                x: flick.padding
+                y: flick.padding
+                width: flick.width - 2 * flick.padding
                 html: body.cubit ? body.cubit.content : ""
             }
         }

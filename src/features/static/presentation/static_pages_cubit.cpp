@@ -3,6 +3,8 @@
 #include "core/logging/app_log.h"
 #include "features/static/data/repo/static_repository.h"
 
+#include <QPointer>
+
 namespace tamsel {
 
 StaticPagesCubit::StaticPagesCubit(std::shared_ptr<StaticRepository> repository)
@@ -14,15 +16,25 @@ StaticPagesCubit::StaticPagesCubit(std::shared_ptr<StaticRepository> repository)
 QCoro::Task<> StaticPagesCubit::getTerms()
 {
     emitNew<GetStaticLoading>();
-    auto result = co_await m_repository->getTerms();
-    apply(result);
+    // The page may go away while the call runs: the call keeps its own repository and the
+    // answer is dropped once the holder is gone.
+    QPointer<StaticPagesCubit> self(this);
+    const auto repository = m_repository;
+    auto result = co_await repository->getTerms();
+    if (self)
+        apply(result);
 }
 
 QCoro::Task<> StaticPagesCubit::getPrivacy()
 {
     emitNew<GetStaticLoading>();
-    auto result = co_await m_repository->getPrivacy();
-    apply(result);
+    // The page may go away while the call runs: the call keeps its own repository and the
+    // answer is dropped once the holder is gone.
+    QPointer<StaticPagesCubit> self(this);
+    const auto repository = m_repository;
+    auto result = co_await repository->getPrivacy();
+    if (self)
+        apply(result);
 }
 
 void StaticPagesCubit::apply(const NetworkResult<StaticPageResponse> &result)
