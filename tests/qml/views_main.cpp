@@ -1,6 +1,7 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "support/qml_test_backend.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -8,7 +9,11 @@
 class ViewTestSetup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { tamsel::configureDependencies(tamsel::PlatformEnvironment::Test); }
+    void applicationAvailable()
+    {
+        tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
+        tamsel::test::QmlTestBackend::registerQmlType();
+    }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+// HTML from the back end made safe for a rich-text view (`SafeHtml` in QML): only
+// harmless formatting survives (paragraphs, headings, emphasis, lists, tables, line
+// breaks) without attributes; links keep an http or https address and nothing
+// else. Scripts, styles, frames, forms and their content are dropped, and so are pictures
+// (no remote or local file is ever loaded). Stray "<" and "&" become text; tags left open
+// are closed.
+class SafeHtml : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString toRichText(const QString &html);
+    // Opens a link of sanitized text: web addresses only; a refused one is ignored.
+    Q_INVOKABLE static void openLink(const QString &url);
+};
+
+} // namespace tamsel

@@ -1,0 +1,30 @@
+import QtQuick
+import Tamsel
+
+// The app-bar back button: a back arrow (size 20 unless given, the theme's colour unless
+// given). A tap runs `action` when one is given, else closes the route.
+Item {
+    id: root
+    property var action: null
+    property color color: Theme.appBarForeground
+    property real size: 20
+
+    objectName: "defaultBackButton"
+    implicitWidth: 48
+    implicitHeight: 48
+
+    AppSVGImage {
+        anchors.centerIn: parent
+        width: root.size
+        height: root.size
+        source: "qrc:/assets/icons/back_arrow.svg"
+        tint: root.color
+        // The arrow points to the leading edge in both directions.
+        transform: Scale { origin.x: root.size / 2; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.action ? root.action() : Context.popRoute()
+    }
+}

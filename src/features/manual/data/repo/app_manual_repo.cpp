@@ -1,0 +1,12 @@
+#include "features/manual/data/repo/app_manual_repo.h"
+
+namespace tamsel {
+
+AppManualRepo::AppManualRepo(std::shared_ptr<AppManualService> service) : m_service(std::move(service)) {}
+
+QCoro::Task<NetworkResult<AppInstructionsResponse>> AppManualRepo::getInstructions()
+{
+    return guardNetworkCall(m_service->getInstructions());
+}
+
+} // namespace tamsel

@@ -1,0 +1,50 @@
+import QtQuick
+import Tamsel
+
+// One instruction of the manual: icon, title and chevron in a bordered box.
+Rectangle {
+    id: root
+    property instructionModel instruction
+    signal tap()
+
+    objectName: "appInstructionWidget"
+    implicitHeight: row.implicitHeight + 16
+    radius: ScreenUtil.r(16)
+    color: Theme.colorScheme.onSecondary
+    border.width: 1
+    border.color: "#9E9E9E"
+
+    Row {
+        id: row
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
+        spacing: 8
+        InstructionIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            address: root.instruction.icon
+        }
+        Text {
+            objectName: "instructionTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 24 - 12 - 16
+            text: root.instruction.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(14, 700)
+            color: Theme.darkMode ? "white" : "black"
+        }
+        AppSVGImage {
+            objectName: "instructionChevron"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: AppManualView.chevronIcon(Localization.languageCode)
+            tint: Theme.darkMode ? "white" : "black"
+            transform: Scale { origin.x: 6; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.tap()
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "features/manual/data/models/app_instructions_response.h"
+
+#include <QCoroTask>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class AppManualRepo;
+
+// The states of AppManualCubit; none carries data.
+struct AppManualState : BlocState {};
+
+struct AppManualInitial final : AppManualState {
+    TAMSEL_STATE_NAME(AppManualInitial)
+};
+struct GetInstructionsLoading final : AppManualState {
+    TAMSEL_STATE_NAME(GetInstructionsLoading)
+};
+struct GetInstructionsSuccess final : AppManualState {
+    TAMSEL_STATE_NAME(GetInstructionsSuccess)
+};
+struct GetInstructionsFailure final : AppManualState {
+    TAMSEL_STATE_NAME(GetInstructionsFailure)
+};
+
+// Loads the app manual and keeps its instructions.
+class AppManualCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Given by the route")
+    // The kept instructions (InstructionModel values) in the order received.
+    Q_PROPERTY(QVariantList instructions READ instructionList NOTIFY instructionsChanged)
+
+public:
+    explicit AppManualCubit(std::shared_ptr<AppManualRepo> repository);
+
+    const QList<InstructionModel> &instructions() const { return m_instructions; }
+    QVariantList instructionList() const;
+
+    QCoro::Task<> getInstructions();
+
+    // For the page: loads the manual without waiting.
+    Q_INVOKABLE void loadInstructions();
+
+signals:
+    void instructionsChanged();
+
+private:
+    std::shared_ptr<AppManualRepo> m_repository;
+    QList<InstructionModel> m_instructions;
+};
+
+} // namespace tamsel

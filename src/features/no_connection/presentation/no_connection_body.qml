@@ -1,0 +1,52 @@
+import QtQuick
+import Tamsel
+
+// The picture, what happened, and a retry that checks the internet again.
+Item {
+    id: body
+
+    NoConnectionPageState { id: pageState }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 2 * ScreenUtil.w(24)
+        spacing: ScreenUtil.h(16)
+
+        AppSVGImage {
+            objectName: "noConnectionImage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ScreenUtil.w(160)
+            height: ScreenUtil.w(160)
+            source: "qrc:/assets/images/no_connection.svg"
+        }
+        Text {
+            objectName: "noConnectionTitle"
+            width: parent.width
+            text: L.t("No internet connection", "لا يوجد اتصال بالإنترنت")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.font(ScreenUtil.sp(20), 800)
+            color: Theme.darkMode ? "white" : "black"
+        }
+        Text {
+            width: parent.width
+            text: L.t("Check your internet connection and try again",
+                      "تحقق من اتصالك بالإنترنت وحاول مرة أخرى")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.font(ScreenUtil.sp(14), 400)
+            color: Theme.textTheme.bodySmall.color
+        }
+        Item { width: 1; height: ScreenUtil.h(8) }
+        CustomButton {
+            objectName: "retryButton"
+            width: parent.width
+            height: ScreenUtil.h(48)
+            text: L.t("Retry", "إعادة المحاولة")
+            isLoading: pageState.checking
+            onTap: pageState.retry()
+        }
+    }
+}

@@ -1,0 +1,17 @@
+#include "features/static/data/repo/static_repository.h"
+
+namespace tamsel {
+
+StaticRepository::StaticRepository(std::shared_ptr<StaticService> service) : m_service(std::move(service)) {}
+
+QCoro::Task<NetworkResult<StaticPageResponse>> StaticRepository::getTerms()
+{
+    return guardNetworkCall(m_service->getTerms());
+}
+
+QCoro::Task<NetworkResult<StaticPageResponse>> StaticRepository::getPrivacy()
+{
+    return guardNetworkCall(m_service->getPrivacy());
+}
+
+} // namespace tamsel

@@ -1,0 +1,18 @@
+import QtQuick
+import Tamsel
+
+// HTML from the back end, shown through SafeHtml: harmless formatting only, links open
+// outside the application.
+Text {
+    id: root
+    property string html
+
+    objectName: "htmlText"
+    text: SafeHtml.toRichText(html)
+    textFormat: Text.RichText
+    wrapMode: Text.Wrap
+    font: Theme.font(14, 400)
+    color: Theme.darkMode ? "white" : "black"
+    linkColor: Theme.primaryColor
+    onLinkActivated: (link) => SafeHtml.openLink(link)
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/network/network_result.h"
+#include "features/static/data/models/static_page_response.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class StaticRepository;
+
+// The states of StaticPagesCubit.
+struct StaticPagesState : BlocState {};
+
+struct StaticPagesInitial final : StaticPagesState {
+    TAMSEL_STATE_NAME(StaticPagesInitial)
+};
+struct GetStaticLoading final : StaticPagesState {
+    TAMSEL_STATE_NAME(GetStaticLoading)
+};
+struct GetStaticSuccess final : StaticPagesState {
+    TAMSEL_STATE_NAME(GetStaticSuccess)
+};
+struct GetStaticFailure final : StaticPagesState {
+    TAMSEL_STATE_NAME(GetStaticFailure)
+    explicit GetStaticFailure(QString m) : message(std::move(m)) {}
+    QString message; // the text to show
+    QVariantMap data() const override { return {{QStringLiteral("message"), message}}; }
+};
+
+// Loads one static page (terms and conditions or privacy policy) and keeps the last one
+// loaded.
+class StaticPagesCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Given by the route")
+    // The kept page's HTML body; empty while no page is kept.
+    Q_PROPERTY(QString content READ content NOTIFY contentChanged)
+
+public:
+    explicit StaticPagesCubit(std::shared_ptr<StaticRepository> repository);
+
+    const std::optional<StaticPageModel> &page() const { return m_page; }
+    QString content() const { return m_page ? m_page->content : QString(); }
+
+    QCoro::Task<> getTerms();
+    QCoro::Task<> getPrivacy();
+
+    // For the page: loads the privacy policy or the terms, without waiting.
+    Q_INVOKABLE void loadPage(bool isPrivacy);
+
+signals:
+    void contentChanged();
+
+private:
+    void apply(const NetworkResult<StaticPageResponse> &result);
+
+    std::shared_ptr<StaticRepository> m_repository;
+    std::optional<StaticPageModel> m_page;
+};
+
+} // namespace tamsel

@@ -1,0 +1,49 @@
+import QtQuick
+import Tamsel
+
+// One entry of the terms page: icon, label and a forward chevron in a card.
+Rectangle {
+    id: root
+    property string label
+    property url icon
+    signal tap()
+
+    implicitHeight: ScreenUtil.h(56)
+    radius: ScreenUtil.r(12)
+    color: Theme.colorScheme.onSecondary
+    border.width: 1
+    border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
+
+    Row {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
+        spacing: 12
+        AppSVGImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            source: root.icon
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 24 - 12 - 12 - 12
+            text: root.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.font(14, 700)
+            color: Theme.darkMode ? "white" : "black"
+        }
+        AppSVGImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: "qrc:/assets/icons/chevron_forward.svg"
+            tint: Theme.darkMode ? "white" : "black"
+            transform: Scale { origin.x: 6; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.tap()
+    }
+}

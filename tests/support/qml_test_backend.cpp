@@ -1,0 +1,71 @@
+#include "support/qml_test_backend.h"
+
+#include "core/di/service_locator.h"
+#include "core/platform/connectivity/connectivity_service.h"
+#include "core/utilities/app_session.h"
+#include "core/widget/widget_kit.h"
+#include "l10n/localization_helper.h"
+#include "support/fake_network.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlEngine>
+
+namespace tamsel::test {
+
+QmlTestBackend::QmlTestBackend(QObject *parent) : QObject(parent) {}
+QmlTestBackend::~QmlTestBackend() = default;
+
+FakeNetwork &QmlTestBackend::network()
+{
+    if (!m_network)
+        m_network = std::make_unique<FakeNetwork>();
+    return *m_network;
+}
+
+void QmlTestBackend::replyFile(const QString &method, const QString &path, int status, const QString &fixture)
+{
+    network().on(method, path).replyFile(status, fixture);
+}
+
+void QmlTestBackend::reply(const QString &method, const QString &path, int status, const QString &json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    network().on(method, path).reply(status, document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+}
+
+void QmlTestBackend::hang(const QString &method, const QString &path)
+{
+    network().on(method, path).hang();
+}
+
+void QmlTestBackend::fail(const QString &method, const QString &path)
+{
+    network().on(method, path).fail(QNetworkReply::ConnectionRefusedError);
+}
+
+int QmlTestBackend::requestCount(const QString &method, const QString &path) const
+{
+    return m_network ? static_cast<int>(m_network->requestsTo(method, path).size()) : 0;
+}
+
+void QmlTestBackend::setOnline(bool online)
+{
+    if (auto fake = std::dynamic_pointer_cast<FakeConnectivityService>(getIt().get<ConnectivityService>()))
+        fake->setOnline(online);
+}
+
+void QmlTestBackend::setLanguage(const QString &code)
+{
+    session().appLanguage = code;
+    WidgetKit::instance()->setLanguage(code);
+    LocalizationHelper::instance()->notifyLanguageChanged();
+}
+
+void QmlTestBackend::registerQmlType()
+{
+    qmlRegisterSingletonType<QmlTestBackend>("TamselTest", 1, 0, "TestBackend",
+                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlTestBackend; });
+}
+
+} // namespace tamsel::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace tamsel::test {
+
+class FakeNetwork;
+
+// The view tests' handle on the test doubles (`TestBackend` in `import TamselTest`): canned
+// back-end answers through a FakeNetwork, the connectivity double and the language.
+//
+//     TestBackend.reply("GET", "/api/v2/instructions", 200, "static/instructions.json")
+class QmlTestBackend : public QObject {
+    Q_OBJECT
+public:
+    explicit QmlTestBackend(QObject *parent = nullptr);
+    ~QmlTestBackend() override;
+
+    // Answers with the JSON fixture tests/data/<fixture>.
+    Q_INVOKABLE void replyFile(const QString &method, const QString &path, int status, const QString &fixture);
+    // Answers with JSON text.
+    Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QString &json);
+    // Never answers (the page stays loading).
+    Q_INVOKABLE void hang(const QString &method, const QString &path);
+    // A refused connection: no internet.
+    Q_INVOKABLE void fail(const QString &method, const QString &path);
+    Q_INVOKABLE int requestCount(const QString &method, const QString &path) const;
+
+    Q_INVOKABLE void setOnline(bool online);
+    // "ar" or "en" for the whole session.
+    Q_INVOKABLE void setLanguage(const QString &code);
+
+    // Registers the singleton; call before the first engine loads a test.
+    static void registerQmlType();
+
+private:
+    FakeNetwork &network();
+
+    std::unique_ptr<FakeNetwork> m_network;
+};
+
+} // namespace tamsel::test

@@ -1,0 +1,39 @@
+#include "core/utilities/safe_html.h"
+
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+TEST(SafeHtml, KeepsOnlyHarmlessMarkup)
+{
+    struct Row { const char *name; QString html; QString expected; };
+    const Row rows[] = {
+        {"formatting stays", "<h2>Title</h2><p>Press <b>Start</b>.</p><ul><li>One</li></ul>",
+         "<h2>Title</h2><p>Press <b>Start</b>.</p><ul><li>One</li></ul>"},
+        {"attributes go", "<p style=\"color:red\" onclick=\"x()\">Hi</p>", "<p>Hi</p>"},
+        {"scripts go with their content", "a<script>alert(1)</script>b<SCRIPT src=x></SCRIPT>c", "abc"},
+        {"an unclosed script drops the rest", "a<script>alert(1)", "a"},
+        {"styles and frames go", "<style>p{}</style><iframe src=\"http://x\">t</iframe>ok", "ok"},
+        {"pictures go", "<p><img src=\"http://tracker.test/x.png\">text</p>", "<p>text</p>"},
+        {"local pictures go too", "<img src=\"file:///etc/passwd\"/>", ""},
+        {"unknown tags keep their text", "<font color=red>red</font> <blink>x</blink>", "red x"},
+        {"web links keep the address", "<a href=\"https://tamsel.test/a?b=1&amp;c=2\" target=_blank>go</a>",
+         "<a href=\"https://tamsel.test/a?b=1&amp;c=2\">go</a>"},
+        {"other links lose it", "<a href=\"javascript:alert(1)\">x</a><a href='file:///x'>y</a>", "<a>x</a><a>y</a>"},
+        {"comments go", "a<!-- <script>x</script> -->b<!DOCTYPE html>c", "abc"},
+        {"stray markup characters become text", "1 < 2 & 3 > 2 &amp; &#1575; &bogus", "1 &lt; 2 &amp; 3 &gt; 2 &amp; &#1575; &amp;bogus"},
+        {"open tags are closed", "<p><b>bold", "<p><b>bold</b></p>"},
+        {"a close without open is ignored", "</b>x</p>", "x"},
+        {"mis-nested tags close inside out", "<b><i>x</b>y</i>", "<b><i>x</i></b>y"},
+        {"line breaks", "a<br>b<br/>c<hr />", "a<br>b<br>c<hr>"},
+        {"empty", "", ""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(SafeHtml::toRichText(row.html), row.expected) << row.name;
+}
+
+TEST(SafeHtml, QuotedGreaterThanStaysInsideTheTag)
+{
+    EXPECT_EQ(SafeHtml::toRichText("<a title=\"a>b\" href=\"http://x.test\">l</a>"), "<a href=\"http://x.test\">l</a>");
+    EXPECT_EQ(SafeHtml::toRichText("<a href=\"http://x.test/\"onmouseover=\"x\">l</a>"), "<a href=\"http://x.test/\">l</a>");
+}
