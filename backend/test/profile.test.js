@@ -32,6 +32,7 @@ describe('profile and settings', () => {
     const elapsedDays = Math.floor((Date.now() - Date.parse(m.tracker.counter_start_date)) / 86400000);
     assert.strictEqual(elapsedDays, 12, 'the tracker started twelve whole days ago');
     assert.strictEqual(m.unread_notifications, 3);
+    assert.ok('ranking' in m, 'the challenges statistics card reads the ranking');
 
     const admin = (await api.call('GET', '/api/v2/user', { token: await api.login(SEED.admin) })).body.data;
     assert.strictEqual(admin.is_admin, true);

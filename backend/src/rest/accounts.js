@@ -41,6 +41,7 @@ function profileOf(user, store) {
     picture: user.picture,
     avatar: user.avatar,
     challenge_cups: user.challenge_cups,
+    ranking: user.ranking ?? null,
     tribe_notifications_enabled: user.tribe_notifications_enabled,
     pending_posts: admin ? store.pending.posts : 0,
     is_super_admin: user.is_super_admin,

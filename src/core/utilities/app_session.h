@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/tribes/data/models/tribe_model.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -51,7 +53,7 @@ struct AppSession {
     static constexpr double appVersion = 4.5;
 
     // Copied from every profile load.
-    std::optional<QJsonObject> currentUserTribe;
+    std::optional<TribeModel> currentUserTribe;
     int maxTribeMembers = 0;
     int userChallengeCups = 0;
     bool isSuperAdminUser = false;

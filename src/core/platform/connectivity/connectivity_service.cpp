@@ -75,7 +75,9 @@ QCoro::Task<QList<QHostAddress>> FakeConnectivityService::lookupHost(QString hos
     lastHostName = hostName;
     if (lookupFails)
         throw std::runtime_error("Host lookup failed");
-    co_return addresses;
+    // A copy: GCC 12 moves a member named in co_return, which would empty the double.
+    const QList<QHostAddress> answer = addresses;
+    co_return answer;
 }
 
 TAMSEL_DI_MODULE(di_order::Platform, connectivity)

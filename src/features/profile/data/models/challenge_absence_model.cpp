@@ -1,0 +1,23 @@
+#include "features/profile/data/models/challenge_absence_model.h"
+
+#include "features/profile/data/models/json_fields.h"
+
+namespace tamsel {
+
+ChallengeAbsenceModel ChallengeAbsenceModel::fromJson(const QJsonObject &json)
+{
+    return ChallengeAbsenceModel{json::stringOr(json, "title", QString()), json::stringOr(json, "message", QString()),
+                                 json::optInt(json, "cups"), json::optInt(json, "days")};
+}
+
+QJsonObject ChallengeAbsenceModel::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("title"), title},
+        {QStringLiteral("message"), message},
+        {QStringLiteral("cups"), json::orNull(cups)},
+        {QStringLiteral("days"), json::orNull(days)},
+    };
+}
+
+} // namespace tamsel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tamsel {
+
+// The message shown once per session after an absence from the challenges; the argument
+// of the page "/challenge-absence".
+struct ChallengeAbsenceModel {
+    QString title;            // empty when absent
+    QString message;          // empty when absent
+    std::optional<int> cups;
+    std::optional<int> days;
+
+    static ChallengeAbsenceModel fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+    bool operator==(const ChallengeAbsenceModel &) const = default;
+};
+
+} // namespace tamsel

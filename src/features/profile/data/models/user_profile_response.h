@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/profile/data/models/profile_model.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tamsel {
+
+// The envelope of GET /v2/user and of the cached copy.
+struct UserProfileResponse {
+    bool success = false;               // false when absent
+    QString message;                    // empty when absent
+    std::optional<ProfileModel> data;   // absent when the key is absent
+
+    static UserProfileResponse fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+    bool operator==(const UserProfileResponse &) const = default;
+};
+
+// The answer of POST /settings/account: the updated user under data.user.
+struct UpdateProfileResponse {
+    QString message;
+    bool success = false;
+    std::optional<ProfileModel> user;   // data.user
+
+    static UpdateProfileResponse fromJson(const QJsonObject &json);
+    bool operator==(const UpdateProfileResponse &) const = default;
+};
+
+} // namespace tamsel

@@ -1,0 +1,135 @@
+#include "features/profile/data/repo/profile_repository.h"
+
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/logging/app_log.h"
+#include "core/network/dio_factory.h"
+
+#include <QJsonDocument>
+
+namespace tamsel {
+
+namespace {
+
+UserProfileResponse cachedAnswer(ProfileModel profile)
+{
+    return UserProfileResponse{true, QString(), std::move(profile)};
+}
+
+// The network part of the profile load, kept apart so that it holds its own references.
+QCoro::Task<NetworkResult<UserProfileResponse>> fetchProfile(std::shared_ptr<ProfileService> service, QVariantMap query)
+{
+    NetworkResult<UserProfileResponse> result = co_await guardNetworkCall(service->getUserProfile(std::move(query)));
+    if (result.isSuccess() && !result.data().data)
+        co_return NetworkResult<UserProfileResponse>(Failure{NetworkExceptions::unexpectedError()});
+    co_return result;
+}
+
+} // namespace
+
+ProfileRepository::ProfileRepository(std::shared_ptr<ProfileService> service, std::shared_ptr<NetworkInfo> networkInfo)
+    : m_service(std::move(service)), m_networkInfo(std::move(networkInfo))
+{
+}
+
+QCoro::Task<NetworkResult<UserProfileResponse>> ProfileRepository::getUserProfile(GetProfileDto query)
+{
+    const bool online = co_await m_networkInfo->checkConnectivity();
+    if (!online) {
+        std::optional<ProfileModel> cached = getCachedProfile();
+        if (cached)
+            co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
+        co_return NetworkResult<UserProfileResponse>(Failure{NetworkExceptions::noInternetConnection()});
+    }
+
+    NetworkResult<UserProfileResponse> result = co_await fetchProfile(m_service, query.toQuery());
+    if (result.isSuccess()) {
+        cacheProfileData(*result.data().data);
+        co_return result;
+    }
+    if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
+        std::optional<ProfileModel> cached = getCachedProfile();
+        if (cached)
+            co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
+    }
+    co_return result;
+}
+
+std::optional<ProfileModel> ProfileRepository::getCachedProfile()
+{
+    try {
+        const std::optional<QString> text = SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::profile));
+        if (!text)
+            return std::nullopt;
+        const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+        if (!document.isObject())
+            return std::nullopt;
+        return ProfileModel::fromJson(document.object());
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "cached profile unreadable:" << e.what();
+        return std::nullopt;
+    }
+}
+
+void ProfileRepository::cacheProfileData(const ProfileModel &profile)
+{
+    try {
+        const QByteArray text = QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact);
+        SecureStorageHelper::saveData(QLatin1String(SecureStorageKeys::profile), QString::fromUtf8(text));
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "profile not cached:" << e.what();
+    }
+}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::logout()
+{
+    return guardNetworkCall(m_service->logout());
+}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::deleteAccount()
+{
+    return guardNetworkCall(m_service->deleteAccount());
+}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::verifyUserName(QString userName)
+{
+    return guardNetworkCall(m_service->verifyUserName(std::move(userName)));
+}
+
+QCoro::Task<NetworkResult<UpdateProfileResponse>> ProfileRepository::updateProfile(UpdateProfileFields fields)
+{
+    return guardNetworkCall(m_service->updateProfile(std::move(fields)));
+}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::updateMotivationalMessage(UpdateMotivationalMessageModel body)
+{
+    return guardNetworkCall(m_service->updateMotivationalMessage(body));
+}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::updateChallengeMessage(UpdateChallengeMessageModel body)
+{
+    return guardNetworkCall(m_service->updateChallengeMessage(body));
+}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::updateTribeNotifications()
+{
+    return guardNetworkCall(m_service->updateTribeNotifications());
+}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::verifyFemale(QString recordingPath)
+{
+    return guardNetworkCall(m_service->verifyFemale(std::move(recordingPath)));
+}
+
+TAMSEL_DI_MODULE(di_order::Features, profile_data)
+{
+    getIt.registerFactory<ProfileService>([&getIt] {
+        return makeProfileService(getIt.get<DioFactory>()->getDio(), AppConfig::instance().olderApiBase());
+    });
+    getIt.registerFactory<ProfileRepository>([&getIt] {
+        return std::make_shared<ProfileRepository>(getIt.get<ProfileService>(), getIt.get<NetworkInfo>());
+    });
+}
+
+} // namespace tamsel

@@ -1,0 +1,431 @@
+#include "features/profile/presentation/profile_cubit.h"
+
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/logging/app_log.h"
+#include "core/router/go_router.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/utils.h"
+#include "features/profile/presentation/profile_session.h"
+
+namespace tamsel {
+
+namespace {
+
+namespace K = SecureStorageKeys;
+using Services = std::shared_ptr<SessionServices>;
+
+// Runs one step of another service; a failure is logged and never reaches the caller.
+QCoro::Task<void> step(std::function<QCoro::Task<void>()> run, const char *what)
+{
+    try {
+        co_await run();
+    } catch (const std::exception &e) {
+        qCWarning(lcNotify) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcNotify) << what << "failed";
+    }
+}
+
+bool storedFlagOn(const char *key)
+{
+    try {
+        return SecureStorageHelper::getData(QLatin1String(key)) == QStringLiteral("1");
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "could not read" << key << ":" << e.what();
+        return false;
+    }
+}
+
+bool sameTimeOfDay(QTime a, QTime b)
+{
+    return a.hour() == b.hour() && a.minute() == b.minute();
+}
+
+// Puts the daily challenges reminder in step with the profile.
+QCoro::Task<void> reconcileChallengesReminder(Services s, bool on, QTime at)
+{
+    const bool assigned = storedFlagOn(K::challengesNotificationsAssigned);
+    const QTime stored = co_await s->getChallengesNotificationsTime();
+    if (!on) {
+        co_await s->cancelChallengesNotifications();
+    } else if (!assigned || !sameTimeOfDay(stored, at)) {
+        co_await s->cancelChallengesNotifications();
+        co_await s->startChallengesNotifications(at);
+    }
+}
+
+// Puts the motivational message of the day in step with the profile.
+QCoro::Task<void> reconcileMotivationalMessage(Services s, bool on, QTime at)
+{
+    const bool assigned = storedFlagOn(K::motivationalNotificationsAssigned);
+    const QTime stored = co_await s->getMotivationalNotificationTime();
+    if (on && assigned && sameTimeOfDay(stored, at))
+        co_return;
+    co_await s->cancelMotivationalNotifications();
+    co_await s->cancelBackgroundMotivationalNotifications();
+    if (!on)
+        co_return;
+    co_await s->saveMotivationalNotificationsInitialTime(at);
+    co_await s->showMotivationalNotification();
+    co_await s->startBackgroundMotivationalNotifications();
+}
+
+QString deleteRefusedText()
+{
+    return session().isEnglish() ? QStringLiteral("The account could not be deleted")
+                                 : QStringLiteral("تعذر حذف الحساب");
+}
+
+} // namespace
+
+ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services)
+    : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services))
+{
+    connect(this, &Cubit::stateChanged, this, &ProfileCubit::changed);
+}
+
+QVariantMap ProfileCubit::profileMap() const
+{
+    return m_profile ? m_profile->toViewJson().toVariantMap() : QVariantMap();
+}
+
+bool ProfileCubit::can(const QString &area, const QString &right) const
+{
+    if (!m_profile)
+        return false;
+    if (area == QLatin1String("verification_requests"))
+        return right == QLatin1String("manage") && m_profile->verificationRequests.manage;
+    const std::optional<PermissionModel> *block = m_profile->permissionsOf(area);
+    return block && *block && (*block)->allows(right);
+}
+
+void ProfileCubit::runInBackground(QCoro::Task<void> task, const char *what)
+{
+    QCoro::connect(step([t = std::make_shared<QCoro::Task<void>>(std::move(task))]() { return std::move(*t); }, what),
+                   this, [] {});
+}
+
+// ---- Profile load ----
+
+QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
+{
+    if (isIn<GetProfileLoading>())
+        co_return;
+    emitNew<GetProfileLoading>();
+
+    QString pushToken;
+    try {
+        pushToken = co_await m_services->getFcmToken();
+    } catch (...) {
+        pushToken.clear();
+    }
+
+    const AppSession &s = session();
+    const QDateTime now = clockNow();
+    GetProfileDto query;
+    query.fcm = pushToken;
+    query.timezone = GetProfileDto::timezoneName(now);
+    query.timezoneOffset = GetProfileDto::wholeHourOffset(now);
+    query.deviceId = s.deviceId;
+    if (!justSignedIn && s.counterActive) {
+        query.counter = GetProfileCounterValues{s.counterStartDate, s.lastCleanDate, s.cleanDays, s.slipDays,
+                                                s.numberOfSlips, s.longestCleanDays, s.lastShieldShown,
+                                                s.lastShieldCertificate, s.counterShape};
+    }
+
+    const NetworkResult<UserProfileResponse> result = co_await m_repository->getUserProfile(query);
+    if (result.isFailure()) {
+        const NetworkExceptions error = result.error();
+        emitNew<GetProfileError>(NetworkExceptions::getErrorMessage(error));
+        if (error.is(NetworkExceptions::Case::unauthorizedRequest))
+            runInBackground(logout(), "logout after an unauthorised profile load");
+        co_return;
+    }
+    const UserProfileResponse &answer = result.data();
+    if (!answer.success || !answer.data) {
+        emitNew<GetProfileError>(answer.message);
+        co_return;
+    }
+
+    const ProfileModel profile = *answer.data;
+    m_profile = profile;
+    ProfileSession::instance().setUser(profile);
+    setProfileConstants(profile);
+    m_unreadNotifications = profile.unreadNotifications;
+    m_pendingPromises = profile.pendingStories;
+    m_pendingReports = profile.pendingReports;
+    m_pendingPosts = profile.pendingPosts.value_or(0);
+    setCounterTracker(profile);
+
+    const Services services = m_services;
+    co_await step([services] { return services->initHomeWidgets(); }, "HomeWidgetsService::initHomeWidgets");
+
+    const QJsonArray announcements = profile.scheduledAnnouncements;
+    runInBackground(step([services, announcements] { return services->setupScheduledNotifications(announcements); },
+                         "ScheduledNotifications::setupScheduledNotification"),
+                    "scheduled announcements");
+    if (justSignedIn && profile.tracker) {
+        runInBackground(step([services] { return services->setActiveCounter(); }, "HomeWidgetsService::setActiveCounter"),
+                        "widget counter");
+        runInBackground(step([services] { return services->startPeriodicBackgroundCounter(); },
+                             "BackgroundServices::startPeriodicBackgroundCounter"),
+                        "background counter");
+    }
+    if (justSignedIn && profile.journeyStartDate) {
+        try {
+            SharedPrefHelper::setString(QLatin1String(SharedPrefKeys::journeyStartDate), *profile.journeyStartDate);
+        } catch (const std::exception &e) {
+            qCWarning(lcStorage) << "journey start date not stored:" << e.what();
+        }
+    }
+    runInBackground(reconcileChallengesReminder(services, profile.challengeReminderOn, profile.challengeReminderAt),
+                    "challenges reminder");
+    runInBackground(reconcileMotivationalMessage(services, profile.dailyMotivationOn, profile.dailyMotivationAt),
+                    "motivational message");
+    if (profile.gender) {
+        try {
+            SecureStorageHelper::saveData(QLatin1String(K::gender), *profile.gender);
+        } catch (const std::exception &e) {
+            qCWarning(lcStorage) << "gender not stored:" << e.what();
+        }
+    }
+    emitNew<GetProfileSuccess>();
+}
+
+void ProfileCubit::startGetProfile(bool justSignedIn)
+{
+    QCoro::connect(getProfile(justSignedIn), this, [] {});
+}
+
+void ProfileCubit::setProfileConstants(const ProfileModel &p)
+{
+    AppSession &s = session();
+    s.currentUserGender = p.gender.value_or(QStringLiteral("M"));
+    s.currentUserId = p.id ? QString::number(*p.id) : QString();
+    s.currentUserEmail = p.email.value_or(QString());
+    s.currentUserTribe = p.tribeData;
+    s.maxTribeMembers = p.maxNumberOfTribeMembers.value_or(0);
+    s.userChallengeCups = p.challengeCups.value_or(0);
+    s.isAdminUser = p.isAdmin.value_or(false);
+    s.isSuperAdminUser = p.isSuperAdmin.value_or(false);
+    s.canViewAnyTribe = p.canViewAnyTribe;
+    s.dailyMotivationOn = p.dailyMotivationOn;
+    s.challengeReminderOn = p.challengeReminderOn;
+    s.tribeNotificationsEnabled = p.tribeNotificationsEnabled.value_or(false);
+    s.userCanSendStory = p.canSendStory;
+    s.unmuteAt = p.unmuteAt;
+    s.isCurrentlyMuted = p.isCurrentlyMuted.value_or(false);
+    s.partiallyBannedAt = p.partiallyBannedAt;
+    s.challengesActivated = p.challengesActivated;
+    s.userTimezoneOffset = p.timezoneOffset;
+    s.internationalTribeId = p.userInternationalTribe;
+    s.dailyTrackerPoints = p.dailyTrackerPoints;
+}
+
+void ProfileCubit::setCounterTracker(const ProfileModel &profile)
+{
+    AppSession &s = session();
+    if (!profile.tracker) {
+        s.counterActive = false;
+        try {
+            SecureStorageHelper::removeData(QLatin1String(K::counterActive));
+        } catch (const std::exception &e) {
+            qCWarning(lcStorage) << "counter_active not removed:" << e.what();
+        }
+        return;
+    }
+    const TrackerModel &t = *profile.tracker;
+    // A start date that does not read as a date-time leaves the local one as it is.
+    if (const std::optional<QDateTime> start = AppDateFormatter::parseIso(t.counterStartDate))
+        s.counterStartDate = start->toLocalTime();
+    s.cleanDays = t.cleanDays.value_or(0);
+    s.slipDays = t.slipDays.value_or(0);
+    s.numberOfSlips = t.numberOfSlips.value_or(0);
+    s.longestCleanDays = t.longestCleanDays.value_or(0);
+    s.lastShieldShown = t.lastShieldShown.value_or(0);
+    s.lastShieldCertificate = t.lastCertificateShown.value_or(0);
+}
+
+// ---- Session end ----
+
+QCoro::Task<void> ProfileCubit::logout()
+{
+    if (isIn<LogoutLoading>())
+        co_return;
+    emitNew<LogoutLoading>();
+
+    const Services services = m_services;
+    if (m_profile && m_profile->isSocialLogin.value_or(false))
+        co_await step([services] { return services->googleSignOut(); }, "Google sign-out");
+    m_profile.reset();
+
+    // Whatever the server answers, the session ends here.
+    const std::shared_ptr<ProfileRepository> repository = m_repository;
+    co_await repository->logout();
+
+    closeAndResetDependencies();
+    RootNavigator *navigator = rootNavigator();
+    if (navigator && navigator->hasContext())
+        navigator->pushAndRemoveUntil(QStringLiteral("/login"));
+}
+
+void ProfileCubit::startLogout()
+{
+    QCoro::connect(logout(), this, [] {});
+}
+
+QCoro::Task<void> ProfileCubit::deleteAccount()
+{
+    if (isIn<DeleteAccountLoading>())
+        co_return;
+    emitNew<DeleteAccountLoading>();
+
+    const Services services = m_services;
+    if (m_profile && m_profile->isSocialLogin.value_or(false))
+        co_await step([services] { return services->googleSignOut(); }, "Google sign-out");
+
+    const std::shared_ptr<ProfileRepository> repository = m_repository;
+    const NetworkResult<GeneralResponseModel> result = co_await repository->deleteAccount();
+    if (result.isFailure()) {
+        emitNew<DeleteAccountError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        const QString message = result.data().message;
+        emitNew<DeleteAccountError>(message.isEmpty() ? deleteRefusedText() : message);
+        co_return;
+    }
+    m_profile.reset();
+    closeAndResetDependencies();
+    emitNew<DeleteAccountSuccess>();
+}
+
+void ProfileCubit::startDeleteAccount()
+{
+    QCoro::connect(deleteAccount(), this, [] {});
+}
+
+void ProfileCubit::closeAndResetDependencies()
+{
+    Utils::resetCachedData();
+    const Services s = m_services;
+    const auto background = [this, s](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
+        const std::function<QCoro::Task<void>()> run = (*s).*member;
+        runInBackground(step(run, what), what);
+    };
+    background(&SessionServices::cancelPeriodicBackgroundCounter, "BackgroundServices::cancelPeriodicBackgroundCounter");
+    background(&SessionServices::cancelBackgroundMotivationalNotifications, "BackgroundServices::cancelMotivationalNotifications");
+    background(&SessionServices::cancelMotivationalNotifications, "MotivationalNotificationsUtils::cancelMotivationalNotifications");
+    background(&SessionServices::cancelChallengesNotifications, "ChallengesNotifications::cancelChallengesNotifications");
+    background(&SessionServices::cancelAllNotifications, "LocalNotificationsServices::cancelAllNotifications");
+    background(&SessionServices::deleteFcmToken, "NotificationServices::deleteFcmToken");
+    background(&SessionServices::stopHomeWidgetCounter, "HomeWidgetsService::stopHomeWidgetCounter");
+}
+
+// ---- Small counters ----
+
+void ProfileCubit::increaseTrackingPoints()
+{
+    if (!m_profile)
+        return;
+    m_profile->dailyTracked = true;
+    m_profile->dailyTrackerPoints += 1;
+    updateCachedProfile();
+    emitNew<ChangeTrackingPoints>();
+}
+
+void ProfileCubit::decreaseTrackingPoints()
+{
+    if (!m_profile)
+        return;
+    if (m_profile->dailyTrackerPoints > 0)
+        m_profile->dailyTrackerPoints -= 1;
+    m_profile->dailyTracked = true;
+    updateCachedProfile();
+    emitNew<ChangeTrackingPoints>();
+}
+
+void ProfileCubit::updateCachedProfile()
+{
+    if (!m_profile)
+        return;
+    m_repository->cacheProfileData(*m_profile);
+    ProfileSession::instance().setUser(*m_profile);
+    emitNew<UpdateCachedProfile>();
+}
+
+void ProfileCubit::markVerificationRequested()
+{
+    if (!m_profile)
+        return;
+    m_profile->hasPendingVerificationRequest = true;
+    updateCachedProfile();
+}
+
+void ProfileCubit::decreasePendingPromisesNumber()
+{
+    if (m_pendingPromises <= 0)
+        return;
+    --m_pendingPromises;
+    emitNew<DecreasePendingPromisesNumber>();
+}
+
+void ProfileCubit::decreasePendingReportsNumber()
+{
+    if (m_pendingReports <= 0)
+        return;
+    --m_pendingReports;
+    emitNew<DecreasePendingReportsNumber>();
+}
+
+void ProfileCubit::decreasePendingVerificationRequests()
+{
+    if (!m_profile || m_profile->femaleVerificationRequestsCount.value_or(0) <= 0)
+        return;
+    m_profile->femaleVerificationRequestsCount = *m_profile->femaleVerificationRequestsCount - 1;
+    emitNew<DecreasePendingVerificationRequests>();
+}
+
+void ProfileCubit::resetNotificationCount()
+{
+    m_unreadNotifications = 0;
+    emitNew<ResetNotificationNumber>();
+}
+
+QCoro::Task<void> ProfileCubit::showChallengeAbsenceMessage()
+{
+    if (m_profile && m_profile->absenceMessage && !session().absenceMessageShown) {
+        const QVariantMap argument = m_profile->absenceMessage->toJson().toVariantMap();
+        const QString path = QStringLiteral("/challenge-absence");
+        if (auto *router = dynamic_cast<GoRouter *>(rootNavigator())) {
+            co_await router->pushForResult(path, argument);
+        } else if (RootNavigator *navigator = rootNavigator()) {
+            navigator->push(path, argument);
+        }
+        session().absenceMessageShown = true;
+    }
+    emitNew<ShowChallengeAbsenceMessageFinish>();
+}
+
+void ProfileCubit::startShowChallengeAbsenceMessage()
+{
+    QCoro::connect(showChallengeAbsenceMessage(), this, [] {});
+}
+
+bool ProfileCubit::appRequireUpdate() const
+{
+    return m_profile && m_profile->appleVersion > AppSession::appVersion;
+}
+
+TAMSEL_DI_MODULE(di_order::Features, profile_state)
+{
+    getIt.registerLazySingleton<ProfileCubit>([&getIt] {
+        return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
+    });
+}
+
+} // namespace tamsel
