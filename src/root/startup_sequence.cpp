@@ -3,6 +3,8 @@
 #include "background_dispatcher.h"
 #include "core/bloc/my_bloc_observer.h"
 #include "core/config/app_config.h"
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/notification_services.h"
 #include "core/logging/app_log.h"
 #include "core/platform/background_tasks/background_task_manager.h"
 #include "core/platform/cloud_messaging/cloud_messaging_platform.h"
@@ -66,13 +68,17 @@ void StartupSequence::bindCrashReporting()
 
 QCoro::Task<void> StartupSequence::initNotificationServices()
 {
-    // NotificationServices::init: push permission, token and listeners.
-    co_return;
+    // Push permission; local notifications and the push listeners only when it is given.
+    co_await NotificationServices::init();
 }
 
 QCoro::Task<void> StartupSequence::requestLocalNotificationsPermissions()
 {
-    // LocalNotificationsServices::requestLocalNotificationsPermissions.
+    try {
+        LocalNotificationsServices::requestLocalNotificationsPermissions();
+    } catch (const std::exception &e) {
+        qCWarning(lcStartup) << "local notification permission:" << e.what();
+    }
     co_return;
 }
 

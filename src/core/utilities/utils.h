@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/controllers/notifications/models/notification_action_button_model.h"
 #include "core/enum/toast_states.h"
+#include "core/platform/push/remote_message.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -27,6 +29,24 @@ public:
     // A stored date-time text as the session cache reads it (local date-time text, "T"
     // also taken, fractions, optional "Z" or offset); nothing when it does not parse.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);
+
+    // ---- Notification taps (utils_notifications.cpp) ----
+    // Routes a tapped notification (push or local) by its `type`, `subtype` and `model_id`;
+    // a chosen action button that opens a link is run instead. While the unlock page shows,
+    // the message is held (as a launch message is) until the main layout routes it. Throws
+    // when the message cannot be routed (nothing is opened then).
+    static void handleNotificationOnTap(const RemoteMessage &message,
+                                        const std::optional<NotificationActionButtonModel> &actionModel = std::nullopt);
+    // A foreground message handled in place (a won challenge, a rating request): true then.
+    static bool navigateWhenNotification(const RemoteMessage &message);
+    // Runs a button whose `action` is "1": opens its web link (http or https) outside, or
+    // its in-app path through the router. True when a button was run.
+    static bool handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel);
+    // For the main layout, after its first frame: routes the message that launched the
+    // application (or was held), if any. Errors are printed.
+    static void handlePendingLaunchNotification();
+    // The application's own documents folder (downloads).
+    static QString applicationDocumentsPath();
 
     // ---- Links, media, hashtags, colours, levels (utils.cpp) ----
     // Feedback: a short toast for the root view (ToastService).

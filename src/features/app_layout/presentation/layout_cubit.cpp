@@ -58,6 +58,12 @@ void LayoutCubit::changePrimaryColor(int index)
     emitNew<ChangePrimaryColor>();
 }
 
+void LayoutCubit::increaseChallengesCups(int cups)
+{
+    session().userChallengeCups += cups;
+    emitNew<IncreaseChallengesCups>();
+}
+
 QCoro::Task<void> LayoutCubit::checkIfDeviceSupportBiometric()
 {
     session().deviceSupportsBiometrics = co_await LocalAuthHelper::checkDeviceSupportBiometric();

@@ -11,6 +11,7 @@ TAMSEL_SIMPLE_STATE(LayoutInitial)
 TAMSEL_SIMPLE_STATE(ChangeLanguage)
 TAMSEL_SIMPLE_STATE(ChangeTheme)
 TAMSEL_SIMPLE_STATE(ChangePrimaryColor)
+TAMSEL_SIMPLE_STATE(IncreaseChallengesCups)
 
 // The process-wide holder of the shell's settings: language, theme and primary colour.
 // Its states carry no data; listeners re-read the session values.
@@ -28,6 +29,8 @@ public:
     Q_INVOKABLE void changeTheme(bool isDark);
     // Sets the primary colour (palette index 0..12) and saves it.
     Q_INVOKABLE void changePrimaryColor(int index);
+    // Adds won challenge cups to the user's cups (session value) and tells the listeners.
+    Q_INVOKABLE void increaseChallengesCups(int cups);
     // Stores whether the device can check biometrics at all; emits nothing.
     QCoro::Task<void> checkIfDeviceSupportBiometric();
 };

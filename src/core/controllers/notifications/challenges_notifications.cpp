@@ -1,0 +1,50 @@
+#include "core/controllers/notifications/challenges_notifications.h"
+
+#include "core/controllers/notifications/local_notification_details.h"
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/models/payload_model.h"
+#include "core/controllers/notifications/motivational_notifications_utils.h"
+#include "core/controllers/notifications/reminder_times.h"
+#include "core/helpers/secure_storage_helper.h"
+
+#include <QDebug>
+
+namespace tamsel {
+
+namespace K = SecureStorageKeys;
+
+QTime ChallengesNotifications::getChallengesNotificationsTime()
+{
+    return reminder_times::read(K::challengesNotificationsHour, K::challengesNotificationsMinute, QTime(19, 0));
+}
+
+void ChallengesNotifications::saveChallengesNotificationsTime(const QTime &time)
+{
+    reminder_times::save(K::challengesNotificationsHour, K::challengesNotificationsMinute,
+                         K::challengesNotificationsAssigned, time);
+}
+
+void ChallengesNotifications::startChallengesNotifications(const QTime &time)
+{
+    saveChallengesNotificationsTime(time);
+    try {
+        const QString title = QStringLiteral("هل أنجزت تحديات اليوم؟");
+        const QString body =
+            QStringLiteral("أيها الزعيم! التحديات اليومية تتنظرك، لا تنسى تسجيلها كي لا تفقد سلسلة التقدم!");
+        const PayloadModel payload{QStringLiteral("challenge"), QStringLiteral("reminder"), std::nullopt};
+        LocalNotificationsServices::plugin()->zonedSchedule(
+            notificationId, title, body, MotivationalNotificationsUtils::nextInstanceOfTime(time),
+            LocalNotificationDetails::getNotificationDetails(std::nullopt, NotificationChannels::scheduled, body, title),
+            payload.toJsonString(), DateTimeComponents::Time);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "startChallengesNotifications error: " + QString::fromUtf8(e.what());
+    }
+}
+
+void ChallengesNotifications::cancelChallengesNotifications()
+{
+    LocalNotificationsServices::cancelById(notificationId);
+    SecureStorageHelper::saveData(QString::fromLatin1(K::challengesNotificationsAssigned), QStringLiteral("0"));
+}
+
+} // namespace tamsel

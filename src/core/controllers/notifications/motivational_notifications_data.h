@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tamsel {
+
+// The messages of the day, in their fixed order (179 texts).
+class MotivationalNotificationsData {
+public:
+    static const QStringList &messages();
+};
+
+} // namespace tamsel

@@ -1,0 +1,188 @@
+// The notification-tap router of Utils.
+#include "core/utilities/utils.h"
+
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/notification_prompts.h"
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "features/challenges/data/models/challenge_trophy_model.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace tamsel {
+
+namespace {
+
+const QString kUnlockPage = QStringLiteral("/biometric-auth");
+constexpr int kTrophyDelayMs = 1500;
+
+class NotificationRouteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool unlockPageShowing()
+{
+    const RootNavigator *navigator = rootNavigator();
+    return navigator && QUrl(navigator->currentLocation()).path() == kUnlockPage;
+}
+
+RootNavigator &navigatorWithContext()
+{
+    RootNavigator *navigator = rootNavigator();
+    if (!navigator || !navigator->hasContext())
+        throw NotificationRouteError("no root navigator context");
+    return *navigator;
+}
+
+int wholeNumber(const RemoteMessage &message, const QString &key)
+{
+    const std::optional<QString> text = message.dataText(key);
+    bool ok = false;
+    const int value = text ? text->trimmed().toInt(&ok) : 0;
+    if (!ok)
+        throw NotificationRouteError(key.toStdString() + " is not a whole number");
+    return value;
+}
+
+// The trophy of a won challenge; its cups are added to the layout's cup counter at once.
+ChallengeTrophyModel awardTrophy(const RemoteMessage &message)
+{
+    if (!message.notification)
+        throw NotificationRouteError("challenge message without a notification part");
+    const ChallengeTrophyModel trophy = ChallengeTrophyModel::fromJson(message.notification->toMap(), message.data);
+    const int cups = wholeNumber(message, QStringLiteral("cups"));
+    getIt().get<LayoutCubit>()->increaseChallengesCups(cups);
+    return trophy;
+}
+
+// Only files the application saved in its own documents folder are opened from a tap.
+bool insideDocuments(const QString &path)
+{
+    const QString documents = QDir(Utils::applicationDocumentsPath()).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !documents.isEmpty() && !file.isEmpty() && file.startsWith(documents + QLatin1Char('/'));
+}
+
+void holdForLater(const RemoteMessage &message, const std::optional<NotificationActionButtonModel> &actionModel)
+{
+    session().pendingLaunchNotification = message.toMap();
+    session().pendingLaunchNotificationAction = actionModel ? actionModel->action : std::nullopt;
+}
+
+} // namespace
+
+QString Utils::applicationDocumentsPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("documents"));
+}
+
+bool Utils::handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel)
+{
+    if (!actionModel || !actionModel->opensUrl())
+        return false;
+    const QString url = actionModel->url.value_or(QString()).trimmed();
+    // An in-app path ("/challenges") opens its page; anything else must be a web address.
+    if (url.startsWith(QLatin1Char('/')) && !url.startsWith(QStringLiteral("//")))
+        navigatorWithContext().push(url);
+    else
+        openUrl(url);
+    return true;
+}
+
+bool Utils::navigateWhenNotification(const RemoteMessage &message)
+{
+    const QString type = message.dataText(QStringLiteral("type")).value_or(QString());
+    const QString subtype = message.dataText(QStringLiteral("subtype")).value_or(QString());
+    if (type == QLatin1String("challenge")
+        && (subtype == QLatin1String("achievement") || subtype == QLatin1String("streak"))) {
+        const ChallengeTrophyModel trophy = awardTrophy(message);
+        QTimer::singleShot(kTrophyDelayMs, QCoreApplication::instance(), [trophy] {
+            if (RootNavigator *navigator = rootNavigator())
+                navigator->push(QStringLiteral("/challenges-trophy"), QVariant::fromValue(trophy));
+            else
+                qCWarning(lcNotify) << "no navigator to open the trophy page";
+        });
+        return true;
+    }
+    if (type == QLatin1String("general") && subtype == QLatin1String("rateapp")) {
+        NotificationPrompts::instance()->requestRatingDialog();
+        return true;
+    }
+    return false;
+}
+
+void Utils::handleNotificationOnTap(const RemoteMessage &message,
+                                    const std::optional<NotificationActionButtonModel> &actionModel)
+{
+    // No page opens over the lock: the message waits until the lock is passed and the main
+    // layout routes it.
+    if (unlockPageShowing()) {
+        holdForLater(message, actionModel);
+        return;
+    }
+    // The message is handled now (or cannot be): it is no longer pending, whatever happens.
+    struct ClearPending {
+        ~ClearPending()
+        {
+            session().pendingLaunchNotification.reset();
+            session().pendingLaunchNotificationAction.reset();
+        }
+    } clearPending;
+
+    if (handleNotificationAction(actionModel))
+        return;
+
+    RootNavigator &navigator = navigatorWithContext();
+    const QString type = message.dataText(QStringLiteral("type")).value_or(QString());
+    const QString subtype = message.dataText(QStringLiteral("subtype")).value_or(QString());
+
+    if (type == QLatin1String("challenge")) {
+        if (subtype == QLatin1String("reminder")) {
+            navigator.push(QStringLiteral("/challenges"));
+        } else {
+            const ChallengeTrophyModel trophy = awardTrophy(message);
+            navigator.push(QStringLiteral("/challenges-trophy"), QVariant::fromValue(trophy));
+        }
+    } else if (type == QLatin1String("download")) {
+        const QString path = message.dataText(QStringLiteral("filePath")).value_or(QString());
+        if (!insideDocuments(path))
+            throw NotificationRouteError("refused to open a file outside the documents folder");
+        openFile(path);
+    } else if (type == QLatin1String("general") && subtype == QLatin1String("rateapp")) {
+        NotificationPrompts::instance()->requestRatingDialog();
+    } else if (type == QLatin1String("comment")) {
+        navigator.push(QStringLiteral("/single-post"), wholeNumber(message, QStringLiteral("model_id")));
+    } else if (type == QLatin1String("tribe-message")) {
+        if (!session().tribesScreenOpen)
+            navigator.push(QStringLiteral("/tribes"));
+    } else if (!session().notificationsPageOpen) {
+        navigator.push(QStringLiteral("/notifications"));
+    }
+}
+
+void Utils::handlePendingLaunchNotification()
+{
+    if (!session().pendingLaunchNotification)
+        return;
+    const RemoteMessage message = RemoteMessage::fromMap(*session().pendingLaunchNotification);
+    const std::optional<QString> actionId = session().pendingLaunchNotificationAction;
+    session().pendingLaunchNotification.reset();
+    session().pendingLaunchNotificationAction.reset();
+    try {
+        handleNotificationOnTap(message, LocalNotificationsServices::getCurrentAction(actionId, message.data));
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "pending notification not routed: " + QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace tamsel

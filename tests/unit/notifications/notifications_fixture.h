@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/platform/local_notifications/fake_local_notifications.h"
+#include "core/platform/push/push_messaging_client.h"
+#include "core/platform/url_launcher/url_launcher.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "support/fake_navigator.h"
+#include "support/network_test.h"
+
+#include <QDateTime>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QDateTime &t, std::ostream *out)
+{
+    *out << t.toString(Qt::ISODateWithMs).toStdString() << " [" << t.timeZone().id().toStdString() << ']';
+}
+
+// Runs a task to its end on the event loop.
+inline void runTask(QCoro::Task<void> task)
+{
+    tamsel::test::await([](QCoro::Task<void> t) -> QCoro::Task<bool> {
+        co_await std::move(t);
+        co_return true;
+    }(std::move(task)));
+}
+
+// The registry with its doubles, a fresh session, opened stores, a clock standing at
+// `start()` (Europe/Berlin, the zone of this test program) and a navigator that records.
+class NotificationsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
+        tamsel::session() = tamsel::AppSession{};
+        tamsel::SecureStorageHelper::init();
+        tamsel::SharedPrefHelper::init();
+        clock = std::make_shared<tamsel::FakeClock>(start());
+        tamsel::Clock::install(clock);
+        tamsel::setRootNavigator(&nav);
+        plugin = std::dynamic_pointer_cast<tamsel::FakeLocalNotifications>(
+            tamsel::getIt().get<tamsel::LocalNotificationsPlugin>());
+        push = std::dynamic_pointer_cast<tamsel::FakePushMessagingClient>(
+            tamsel::getIt().get<tamsel::PushMessagingClient>());
+        urls = std::dynamic_pointer_cast<tamsel::FakeUrlLauncher>(tamsel::getIt().get<tamsel::UrlLauncher>());
+        ASSERT_TRUE(plugin && push && urls);
+        useZone("Europe/Berlin");
+    }
+    void TearDown() override
+    {
+        tamsel::setRootNavigator(nullptr);
+        tamsel::Clock::install(nullptr);
+        tamsel::session() = tamsel::AppSession{};
+    }
+
+    // The device reports this zone; local notifications are initialised with it.
+    void useZone(const char *zone)
+    {
+        plugin->timeZoneName = QString::fromLatin1(zone);
+        tamsel::LocalNotificationsServices::init();
+    }
+    static QDateTime start() { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::LocalTime); }
+    static QDateTime utc(int y, int mo, int d, int h, int mi)
+    {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+    }
+
+    std::shared_ptr<tamsel::FakeClock> clock;
+    std::shared_ptr<tamsel::FakeLocalNotifications> plugin;
+    std::shared_ptr<tamsel::FakePushMessagingClient> push;
+    std::shared_ptr<tamsel::FakeUrlLauncher> urls;
+    tamsel::test::FakeNavigator nav;
+};

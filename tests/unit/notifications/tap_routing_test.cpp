@@ -1,0 +1,232 @@
+#include "core/controllers/notifications/models/payload_model.h"
+#include "core/controllers/notifications/notification_services.h"
+#include "support/network_test.h"
+#include <QJsonArray>
+#include <QJsonObject>
+#include "core/controllers/notifications/notification_prompts.h"
+#include "core/utilities/utils.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "features/challenges/data/models/challenge_trophy_model.h"
+#include "notifications_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+using namespace tamsel;
+
+namespace {
+
+RemoteMessage message(QVariantMap data, std::optional<RemoteNotification> notification = std::nullopt)
+{
+    RemoteMessage m;
+    m.data = std::move(data);
+    m.notification = std::move(notification);
+    return m;
+}
+
+QString buttons(const QString &url, const QString &action = QStringLiteral("1"))
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{QJsonObject{{"text", "Go"}, {"url", url}, {"action", action}}})
+                                 .toJson(QJsonDocument::Compact));
+}
+
+class TapRoutingTest : public NotificationsTest {};
+
+} // namespace
+
+TEST_F(TapRoutingTest, RoutesByTypeSubtypeAndModelId)
+{
+    struct Case {
+        const char *name;
+        QVariantMap data;
+        bool tribesOpen;
+        bool inboxOpen;
+        QStringList calls;
+    } cases[] = {
+        {"reminder", {{"type", "challenge"}, {"subtype", "reminder"}}, false, false, {"push /challenges"}},
+        {"comment", {{"type", "comment"}, {"model_id", "42"}}, false, false, {"push /single-post"}},
+        {"tribe message", {{"type", "tribe-message"}}, false, false, {"push /tribes"}},
+        {"tribe message, tribes open", {{"type", "tribe-message"}}, true, false, {}},
+        {"general", {{"type", "general"}, {"subtype", "news"}}, false, false, {"push /notifications"}},
+        {"unknown type", {{"type", "forum-like"}}, false, false, {"push /notifications"}},
+        {"unknown type, inbox open", {{"type", "forum-like"}}, false, true, {}},
+        {"no type", {}, false, false, {"push /notifications"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        nav.calls.clear();
+        session().tribesScreenOpen = c.tribesOpen;
+        session().notificationsPageOpen = c.inboxOpen;
+        Utils::handleNotificationOnTap(message(c.data));
+        EXPECT_EQ(nav.calls, c.calls);
+    }
+}
+
+TEST_F(TapRoutingTest, ChallengeResultAddsCupsAndOpensTheTrophy)
+{
+    session().userChallengeCups = 10;
+    // Keeps the argument of the last push.
+    struct TrophyNavigator final : RootNavigator {
+        QStringList calls;
+        QVariant extra;
+        bool hasContext() const override { return true; }
+        QString currentLocation() const override { return QStringLiteral("/app-layout"); }
+        void go(const QString &, const QVariant &) override {}
+        void push(const QString &l, const QVariant &e) override
+        {
+            calls << "push " + l;
+            extra = e;
+        }
+        void pushReplacement(const QString &, const QVariant &) override {}
+        void pushAndRemoveUntil(const QString &, const QVariant &) override {}
+    } trophyNav;
+    setRootNavigator(&trophyNav);
+    Utils::handleNotificationOnTap(message({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
+                                           RemoteNotification{"Well done", "Three cups"}));
+    EXPECT_EQ(trophyNav.calls, QStringList{"push /challenges-trophy"});
+    EXPECT_EQ(session().userChallengeCups, 13);
+    EXPECT_EQ(trophyNav.extra.value<ChallengeTrophyModel>(), (ChallengeTrophyModel{"Well done", "Three cups", "3"}));
+}
+
+TEST_F(TapRoutingTest, MessagesThatCannotBeRoutedOpenNothing)
+{
+    const QVariantMap cases[] = {
+        {{"type", "comment"}, {"model_id", "abc"}},
+        {{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "2"}}, // no notification part
+    };
+    for (const QVariantMap &data : cases) {
+        EXPECT_ANY_THROW(Utils::handleNotificationOnTap(message(data)));
+        EXPECT_TRUE(nav.calls.isEmpty());
+    }
+}
+
+TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
+{
+    struct Case {
+        const char *url;
+        const char *action;
+        QList<QUrl> opened;
+        QStringList calls;
+        bool throws;
+    } cases[] = {
+        {"https://tamsel.test/news", "1", {QUrl("https://tamsel.test/news")}, {}, false},
+        {"http://tamsel.test", "1", {QUrl("http://tamsel.test")}, {}, false},
+        {"/challenges", "1", {}, {"push /challenges"}, false},
+        {"file:///etc/passwd", "1", {}, {}, true},
+        {"javascript:alert(1)", "1", {}, {}, true},
+        {"https://tamsel.test/other", "2", {}, {"push /notifications"}, false}, // not a link button
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url);
+        nav.calls.clear();
+        urls->openedUrls.clear();
+        const RemoteMessage m = message({{"type", "general"}, {"buttons", buttons(c.url, c.action)}});
+        const auto action = LocalNotificationsServices::getCurrentAction(QString::fromLatin1(c.action), m.data);
+        ASSERT_TRUE(action);
+        if (c.throws)
+            EXPECT_ANY_THROW(Utils::handleNotificationOnTap(m, action));
+        else
+            Utils::handleNotificationOnTap(m, action);
+        EXPECT_EQ(urls->openedUrls, c.opened);
+        EXPECT_EQ(nav.calls, c.calls);
+    }
+}
+
+TEST_F(TapRoutingTest, DownloadOpensOnlyFilesInTheDocumentsFolder)
+{
+    QDir().mkpath(Utils::applicationDocumentsPath());
+    const QString inside = QDir(Utils::applicationDocumentsPath()).filePath("book.pdf");
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("secret.txt");
+    const QString sneaky = QDir(Utils::applicationDocumentsPath()).filePath("../secret.txt");
+    for (const QString &path : {inside, outside, QDir(Utils::applicationDocumentsPath()).filePath("../secret.txt")}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const PayloadModel payload{QStringLiteral("download"), std::nullopt, inside};
+    ASSERT_TRUE(plugin->simulateTap(NotificationResponse{5, payload.toJsonString(), std::nullopt}));
+    EXPECT_EQ(urls->openedFiles, QStringList{QFileInfo(inside).absoluteFilePath()});
+
+    urls->openedFiles.clear();
+    for (const QString &path : {outside, sneaky}) {
+        EXPECT_ANY_THROW(Utils::handleNotificationOnTap(message({{"type", "download"}, {"filePath", path}})));
+        EXPECT_TRUE(urls->openedFiles.isEmpty());
+    }
+}
+
+TEST_F(TapRoutingTest, TappedReminderPayloadOpensChallenges)
+{
+    const PayloadModel payload{QStringLiteral("challenge"), QStringLiteral("reminder"), std::nullopt};
+    ASSERT_TRUE(plugin->simulateTap(NotificationResponse{0, payload.toJsonString(), std::nullopt}));
+    EXPECT_EQ(nav.calls, QStringList{"push /challenges"});
+    // A payload that is not a JSON object opens nothing.
+    nav.calls.clear();
+    plugin->simulateTap(NotificationResponse{1, QString(), std::nullopt});
+    plugin->simulateTap(NotificationResponse{1, std::nullopt, std::nullopt});
+    EXPECT_TRUE(nav.calls.isEmpty());
+}
+
+TEST_F(TapRoutingTest, RatingRequestAsksForTheRatingDialogOnce)
+{
+    NotificationPrompts::instance()->takeRatingDialogRequest();
+    Utils::handleNotificationOnTap(message({{"type", "general"}, {"subtype", "rateapp"}}));
+    EXPECT_TRUE(nav.calls.isEmpty());
+    EXPECT_TRUE(NotificationPrompts::instance()->takeRatingDialogRequest());
+    EXPECT_FALSE(NotificationPrompts::instance()->takeRatingDialogRequest());
+}
+
+TEST_F(TapRoutingTest, LaunchingNotificationWaitsForTheLayoutsFirstFrame)
+{
+    const RemoteMessage m = message({{"type", "comment"}, {"model_id", "7"}});
+    plugin->simulateLaunchFrom(NotificationResponse{3, m.toJsonString(), std::nullopt});
+    LocalNotificationsServices::init();
+    EXPECT_TRUE(nav.calls.isEmpty());
+    ASSERT_TRUE(session().pendingLaunchNotification);
+
+    Utils::handlePendingLaunchNotification(); // the main layout's first frame
+    EXPECT_EQ(nav.calls, QStringList{"push /single-post"});
+    EXPECT_FALSE(session().pendingLaunchNotification);
+    Utils::handlePendingLaunchNotification(); // once only
+    EXPECT_EQ(nav.calls.size(), 1);
+}
+
+TEST_F(TapRoutingTest, LaunchThroughAButtonRunsTheButtonOnceAtTheFirstFrame)
+{
+    const RemoteMessage m = message({{"type", "general"}, {"buttons", buttons("https://tamsel.test/a")}});
+    plugin->simulateLaunchFrom(NotificationResponse{3, m.toJsonString(), QStringLiteral("1")});
+    LocalNotificationsServices::init();
+    EXPECT_TRUE(urls->openedUrls.isEmpty());
+    Utils::handlePendingLaunchNotification();
+    Utils::handlePendingLaunchNotification();
+    EXPECT_EQ(urls->openedUrls, QList<QUrl>{QUrl("https://tamsel.test/a")});
+    EXPECT_TRUE(nav.calls.isEmpty());
+}
+
+TEST_F(TapRoutingTest, PushLaunchMessageWaitsForTheLayoutsFirstFrame)
+{
+    push->status = PushAuthorizationStatus::Authorized;
+    push->initialMessage = message({{"type", "tribe-message"}});
+    runTask(NotificationServices::init());
+    EXPECT_TRUE(nav.calls.isEmpty());
+    Utils::handlePendingLaunchNotification();
+    EXPECT_EQ(nav.calls, QStringList{"push /tribes"});
+}
+
+TEST_F(TapRoutingTest, TapWhileTheUnlockPageShowsWaitsUntilTheLockIsPassed)
+{
+    nav.stack = {QStringLiteral("/biometric-auth")};
+    const RemoteMessage m = message({{"type", "tribe-message"}, {"buttons", buttons("https://tamsel.test/b")}});
+    plugin->simulateTap(NotificationResponse{9, m.toJsonString(), std::nullopt});
+    Utils::handleNotificationOnTap(m, LocalNotificationsServices::getCurrentAction(QStringLiteral("1"), m.data));
+    EXPECT_TRUE(nav.calls.isEmpty());
+    EXPECT_TRUE(urls->openedUrls.isEmpty());
+    ASSERT_TRUE(session().pendingLaunchNotification);
+
+    // The lock is passed: the main layout opens and routes the held message (the last tap).
+    nav.stack = {QStringLiteral("/app-layout")};
+    Utils::handlePendingLaunchNotification();
+    EXPECT_EQ(urls->openedUrls, QList<QUrl>{QUrl("https://tamsel.test/b")});
+    EXPECT_TRUE(nav.calls.isEmpty());
+}
