@@ -1,15 +1,49 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "support/fake_network.h"
 
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <memory>
+
+// `TestNetwork` (import TamselTest): canned back-end answers for the views under test.
+// Until the first reply() the network stays offline; reset() makes it offline again.
+class TestNetwork : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QVariant &body)
+    {
+        if (!m_network)
+            m_network = std::make_unique<tamsel::test::FakeNetwork>();
+        m_network->on(method, path).reply(status, QJsonValue::fromVariant(body));
+    }
+    Q_INVOKABLE int requestCount(const QString &method, const QString &path) const
+    {
+        return m_network ? int(m_network->requestsTo(method, path).size()) : 0;
+    }
+    Q_INVOKABLE void reset() { m_network.reset(); }
+
+private:
+    std::unique_ptr<tamsel::test::FakeNetwork> m_network;
+};
 
 class ViewTestSetup : public QObject {
     Q_OBJECT
 public slots:
     void applicationAvailable() { tamsel::configureDependencies(tamsel::PlatformEnvironment::Test); }
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        static TestNetwork *network = [] {
+            auto *n = new TestNetwork;
+            qmlRegisterSingletonInstance("TamselTest", 1, 0, "TestNetwork", n);
+            return n;
+        }();
+        Q_UNUSED(network)
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(views, ViewTestSetup)
