@@ -35,7 +35,7 @@ Item {
         }
 
         function init() {
-            WidgetKit.language = "en"
+            TestHooks.setLanguage("en")
             Router.goTo("/login")
             root.page = createTemporaryObject(pageComponent, root, { route: Router.top })
             verify(root.page !== null)
@@ -44,11 +44,12 @@ Item {
         }
 
         function cleanup() {
-            TestNetwork.reset()
+            TestHooks.reset()
         }
 
         function cleanupTestCase() {
             Router.goTo("/")
+            TestHooks.setLanguage("ar")
         }
 
         function test_showsItsFieldsAndButtons() {
@@ -70,7 +71,7 @@ Item {
         }
 
         function test_enterSubmitsAndServerFieldErrorsShowUnderTheirFields() {
-            TestNetwork.reply("POST", "/api/v2/login", 422, {
+            TestHooks.reply("POST", "/api/v2/login", 422, {
                 success: false, message: "These credentials are not known",
                 errors: { email: ["These credentials are not known"] }
             })
@@ -83,7 +84,7 @@ Item {
             keyClick(Qt.Key_Return)
             verify(findText(email, "Please enter a valid email"))
             verify(findText(password, "Please enter your password"))
-            compare(TestNetwork.requestCount("POST", "/api/v2/login"), 0)
+            compare(TestHooks.requestCount("POST", "/api/v2/login"), 0)
 
             email.textField.forceActiveFocus()
             keySequence("nobody@tamsel.test")
@@ -92,7 +93,7 @@ Item {
             keySequence("Tamsel@123")
             keyClick(Qt.Key_Return)
 
-            tryVerify(function() { return TestNetwork.requestCount("POST", "/api/v2/login") === 1 }, 3000,
+            tryVerify(function() { return TestHooks.requestCount("POST", "/api/v2/login") === 1 }, 3000,
                       "Enter in the password field sends the form")
             tryVerify(function() { return findText(email, "These credentials are not known") !== null }, 3000)
             verify(!password.hasError)

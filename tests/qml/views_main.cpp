@@ -1,6 +1,9 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "core/utilities/app_session.h"
+#include "core/widget/widget_kit.h"
+#include "l10n/localization_helper.h"
 #include "support/fake_network.h"
 
 #include <QJsonDocument>
@@ -9,9 +12,10 @@
 
 #include <memory>
 
-// `TestNetwork` (import TamselTest): canned back-end answers for the views under test.
-// Until the first reply() the network stays offline; reset() makes it offline again.
-class TestNetwork : public QObject {
+// `TestHooks` (import TamselTest): canned back-end answers for the views under test (until
+// the first reply() the network stays offline; reset() makes it offline again), and the
+// language of the session.
+class TestHooks : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QVariant &body)
@@ -25,6 +29,13 @@ public:
         return m_network ? int(m_network->requestsTo(method, path).size()) : 0;
     }
     Q_INVOKABLE void reset() { m_network.reset(); }
+    // "en" or "ar" for every text of the views.
+    Q_INVOKABLE void setLanguage(const QString &code)
+    {
+        tamsel::session().appLanguage = code;
+        tamsel::WidgetKit::instance()->setLanguage(code);
+        emit tamsel::LocalizationHelper::instance()->languageChanged();
+    }
 
 private:
     std::unique_ptr<tamsel::test::FakeNetwork> m_network;
@@ -37,12 +48,12 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        static TestNetwork *network = [] {
-            auto *n = new TestNetwork;
-            qmlRegisterSingletonInstance("TamselTest", 1, 0, "TestNetwork", n);
-            return n;
+        static TestHooks *hooks = [] {
+            auto *h = new TestHooks;
+            qmlRegisterSingletonInstance("TamselTest", 1, 0, "TestHooks", h);
+            return h;
         }();
-        Q_UNUSED(network)
+        Q_UNUSED(hooks)
     }
 };
 

@@ -57,7 +57,7 @@ TEST_F(LoginCubitTest, VerifiedLoginStoresTheTokenAndOpensTheLayout)
     cubit->setPassword(QStringLiteral("  Tamsel@123 ")); // blanks are part of a password
     StateRecorder states(*cubit);
 
-    await(cubit->login());
+    finish(cubit->login());
 
     EXPECT_EQ(states.names, (QStringList{"ResetValidation", "LoginLoading", "LoginSuccess"}));
     const QJsonObject body = network().last().json();
@@ -78,7 +78,7 @@ TEST_F(LoginCubitTest, UnverifiedLoginOpensVerificationAndStoresNothing)
     cubit->setEmail(QStringLiteral("unverified@tamsel.test"));
     cubit->setPassword(QStringLiteral("Tamsel@123"));
 
-    await(cubit->login());
+    finish(cubit->login());
 
     EXPECT_TRUE(cubit->isIn<LoginVerification>());
     expectNothingStored();
@@ -114,7 +114,7 @@ TEST_F(LoginCubitTest, RefusedLoginsShowTheMessage)
         fresh->setEmail(QStringLiteral("member@tamsel.test"));
         fresh->setPassword(QStringLiteral("secret"));
 
-        await(fresh->login());
+        finish(fresh->login());
 
         ASSERT_TRUE(fresh->isIn<LoginError>()) << fresh->stateName().toStdString();
         EXPECT_EQ(fresh->stateAs<LoginError>()->message, c.message);
@@ -133,7 +133,7 @@ TEST_F(LoginCubitTest, ServerFieldErrorsShowUnderTheirFieldsUntilTheNextPress)
     EXPECT_EQ(cubit->emailError("member@"), "Please enter a valid email");
     EXPECT_EQ(cubit->passwordError(""), "Please enter your password");
 
-    await(cubit->login());
+    finish(cubit->login());
 
     EXPECT_TRUE(cubit->isIn<LoginError>());
     EXPECT_EQ(revalidate.count(), 1) << "the page validates the form again";
@@ -154,7 +154,7 @@ TEST_F(LoginCubitTest, GoogleSignInSendsTheIdentityTokenAndTheInviter)
     cubit->setInviter(InviterUserModel{QStringLiteral("ahmad_salem"), std::nullopt});
     StateRecorder states(*cubit);
 
-    await(cubit->googleSingIn());
+    finish(cubit->googleSingIn());
 
     EXPECT_EQ(states.names, (QStringList{"SocialLoginLoading", "SocialLoginSuccess"}));
     EXPECT_EQ(google->calls, (QStringList{"signOut", "signIn"})) << "the chooser always shows";
@@ -176,7 +176,7 @@ TEST_F(LoginCubitTest, AppleSignInSendsNullNameAndPicture)
         {"success", true}, {"message", "Welcome"}, {"data", QJsonObject{{"token", "tok-apple"}, {"verified", false}}}});
     apple->credential = SocialAccount{QString(), std::nullopt, QStringLiteral("ignored"), std::nullopt, QStringLiteral("id-token-apple")};
 
-    await(cubit->appleSignIn());
+    finish(cubit->appleSignIn());
 
     EXPECT_TRUE(cubit->isIn<SocialLoginSuccess>());
     const QJsonObject body = network().last().json();
@@ -222,7 +222,7 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
         LoginPageState state;
         state.setCubit(fresh.get());
 
-        await(c.provider == Google ? fresh->googleSingIn() : fresh->appleSignIn());
+        finish(c.provider == Google ? fresh->googleSingIn() : fresh->appleSignIn());
 
         ASSERT_TRUE(fresh->isIn<SocialLoginError>()) << fresh->stateName().toStdString();
         EXPECT_EQ(fresh->stateAs<SocialLoginError>()->message, c.message);
@@ -237,9 +237,9 @@ TEST_F(LoginCubitTest, DesktopProvidersSayTheyAreNotAvailable)
 {
     LoginCubit desktop(getIt().get<LoginRepository>(), std::make_shared<DesktopGoogleSignIn>(),
                        std::make_shared<DesktopAppleSignIn>());
-    await(desktop.googleSingIn());
+    finish(desktop.googleSingIn());
     EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Google sign in not available");
-    await(desktop.appleSignIn());
+    finish(desktop.appleSignIn());
     EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Apple sign in not available");
     EXPECT_TRUE(network().requests().isEmpty());
 }

@@ -13,6 +13,7 @@ class LoginCubit;
 class LoginPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("features/login/presentation/login_cubit.h")
     Q_PROPERTY(tamsel::LoginCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
 public:

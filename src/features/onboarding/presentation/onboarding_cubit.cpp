@@ -39,6 +39,7 @@ QCoro::Task<void> OnboardingCubit::getOnboarding()
         emitNew<GetOnboardingDataError>(NetworkExceptions::getErrorMessage(result.error()));
     } else if (result.data().success) {
         m_slides = result.data().data;
+        emit slidesChanged();
         emitNew<GetOnboardingDataSuccess>();
     } else {
         // A refused answer has no slides to show: it ends like a failure.

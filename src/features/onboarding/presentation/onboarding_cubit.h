@@ -23,8 +23,8 @@ class OnboardingCubit : public Cubit {
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     // [{image, isSvg}] in the order to show them.
-    Q_PROPERTY(QVariantList slides READ slideValues NOTIFY stateChanged)
-    Q_PROPERTY(int slideCount READ slideCount NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList slides READ slideValues NOTIFY slidesChanged)
+    Q_PROPERTY(int slideCount READ slideCount NOTIFY slidesChanged)
 
 public:
     explicit OnboardingCubit(std::shared_ptr<OnboardingRepository> repository);
@@ -39,6 +39,9 @@ public:
     // Marks the introduction done ("is_first_time" "1" and the session flag) and makes the
     // login page the only page.
     Q_INVOKABLE void finishIntro();
+
+signals:
+    void slidesChanged();
 
 private:
     std::shared_ptr<OnboardingRepository> m_repository;

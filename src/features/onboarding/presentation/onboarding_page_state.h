@@ -13,6 +13,7 @@ class OnboardingCubit;
 class OnboardingPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("features/onboarding/presentation/onboarding_cubit.h")
     Q_PROPERTY(tamsel::OnboardingCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(bool isLastPage READ isLastPage NOTIFY currentIndexChanged)

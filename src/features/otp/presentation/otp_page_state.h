@@ -13,6 +13,7 @@ class OtpCubit;
 class OtpPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("features/otp/presentation/otp_cubit.h")
     Q_PROPERTY(tamsel::OtpCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
 public:
