@@ -34,6 +34,11 @@ Item {
             return null
         }
 
+        function typeText(text) {
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
         function init() {
             TestHooks.setLanguage("en")
             Router.goTo("/login")
@@ -87,15 +92,17 @@ Item {
             compare(TestHooks.requestCount("POST", "/api/v2/login"), 0)
 
             email.textField.forceActiveFocus()
-            keySequence("nobody@tamsel.test")
+            typeText("nobody@tamsel.test")
             keyClick(Qt.Key_Tab)
             verify(password.textField.activeFocus, "Tab goes from e-mail to password")
-            keySequence("Tamsel@123")
+            typeText("Tamsel@123")
             keyClick(Qt.Key_Return)
 
             tryVerify(function() { return TestHooks.requestCount("POST", "/api/v2/login") === 1 }, 3000,
                       "Enter in the password field sends the form")
-            tryVerify(function() { return findText(email, "These credentials are not known") !== null }, 3000)
+            tryCompare(page.cubit, "state", "LoginError", 3000)
+            compare(email.errorText, "These credentials are not known")
+            verify(findText(email, "These credentials are not known") !== null)
             verify(!password.hasError)
             compare(email.text, "nobody@tamsel.test", "the fields keep their text")
             compare(page.cubit.state, "LoginError")

@@ -6,6 +6,7 @@
 #include "l10n/localization_helper.h"
 #include "support/fake_network.h"
 
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -22,7 +23,9 @@ public:
     {
         if (!m_network)
             m_network = std::make_unique<tamsel::test::FakeNetwork>();
-        m_network->on(method, path).reply(status, QJsonValue::fromVariant(body));
+        // A JavaScript object arrives wrapped as a QJSValue.
+        const QVariant plain = body.metaType() == QMetaType::fromType<QJSValue>() ? body.value<QJSValue>().toVariant() : body;
+        m_network->on(method, path).reply(status, QJsonValue::fromVariant(plain));
     }
     Q_INVOKABLE int requestCount(const QString &method, const QString &path) const
     {

@@ -13,7 +13,6 @@ Text {
     topPadding: 6
     bottomPadding: 6
     activeFocusOnTab: true
-    font.underline: activeFocus
 
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -23,6 +22,15 @@ Text {
     Keys.onEnterPressed: root.clicked()
     Keys.onSpacePressed: root.clicked()
 
+    // The keyboard focus.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 3
+        width: parent.width
+        height: 1
+        color: root.color
+        visible: root.activeFocus
+    }
     MouseArea {
         anchors.fill: parent
         anchors.margins: -4
