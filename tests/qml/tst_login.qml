@@ -40,7 +40,7 @@ Item {
         }
 
         function init() {
-            TestHooks.setLanguage("en")
+            TestHooks.setLanguage("en"); WidgetKit.language = "en"
             Router.goTo("/login")
             root.page = createTemporaryObject(pageComponent, root, { route: Router.top })
             verify(root.page !== null)
@@ -54,7 +54,7 @@ Item {
 
         function cleanupTestCase() {
             Router.goTo("/")
-            TestHooks.setLanguage("ar")
+            TestHooks.setLanguage("ar"); WidgetKit.language = "ar"
         }
 
         function test_showsItsFieldsAndButtons() {

@@ -2,7 +2,6 @@
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
 #include "core/utilities/app_session.h"
-#include "core/widget/widget_kit.h"
 #include "l10n/localization_helper.h"
 #include "support/fake_network.h"
 
@@ -32,11 +31,10 @@ public:
         return m_network ? int(m_network->requestsTo(method, path).size()) : 0;
     }
     Q_INVOKABLE void reset() { m_network.reset(); }
-    // "en" or "ar" for every text of the views.
+    // "en" or "ar" for the texts the views pick with L.t (set WidgetKit.language beside it).
     Q_INVOKABLE void setLanguage(const QString &code)
     {
         tamsel::session().appLanguage = code;
-        tamsel::WidgetKit::instance()->setLanguage(code);
         emit tamsel::LocalizationHelper::instance()->languageChanged();
     }
 

@@ -15,7 +15,7 @@ Column {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         font: Theme.font(14, 400)
-        color: Theme.hintColor
+        color: Theme.textTheme.bodyMedium.color
     }
 
     Row {

@@ -30,7 +30,7 @@ Row {
         objectName: "countdownText"
         anchors.verticalCenter: parent.verticalCenter
         visible: counter.counting
-        text: counter.countdownText(counter.secondsLeft, L.isEnglish)
+        text: counter.countdownText(counter.secondsLeft, WidgetKit.isEnglish)
         textFormat: Text.PlainText
         font: Theme.font(14, 700)
         color: Theme.primaryColor
