@@ -33,11 +33,11 @@ TestCase {
         verify(findChild(pageOf(view), "splashLogo") !== null, "the splash shows its logo")
         verify(findChild(pageOf(view), "splashBackground") !== null)
 
-        // With the doubles the session is a first run: onboarding comes next (its page is
-        // not part of the shell, so the router shows its own error page for now).
-        tryCompare(Router, "location", "/onboarding", 3000)
+        // With the doubles the session is a first run: the introduction comes next; offline
+        // it has no slides, so it marks itself done and the login page is the only page.
+        tryCompare(Router, "location", "/login", 5000)
         compare(Router.depth, 1)
-        tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "routeErrorTitle") !== null }, 3000)
+        tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "loginButton") !== null }, 3000)
         tryCompare(view.currentItem, "opacity", 1, 3000)
     }
 

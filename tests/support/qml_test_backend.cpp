@@ -1,5 +1,7 @@
 #include "support/qml_test_backend.h"
 
+#include <QJSValue>
+
 #include "core/di/service_locator.h"
 #include "core/platform/connectivity/connectivity_service.h"
 #include "core/utilities/app_session.h"
@@ -28,10 +30,20 @@ void QmlTestBackend::replyFile(const QString &method, const QString &path, int s
     network().on(method, path).replyFile(status, fixture);
 }
 
-void QmlTestBackend::reply(const QString &method, const QString &path, int status, const QString &json)
+void QmlTestBackend::reply(const QString &method, const QString &path, int status, const QVariant &body)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    network().on(method, path).reply(status, document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+    QVariant plain = body.metaType() == QMetaType::fromType<QJSValue>() ? body.value<QJSValue>().toVariant() : body;
+    if (plain.metaType() == QMetaType::fromType<QString>()) {
+        const QJsonDocument document = QJsonDocument::fromJson(plain.toString().toUtf8());
+        network().on(method, path).reply(status, document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+        return;
+    }
+    network().on(method, path).reply(status, QJsonValue::fromVariant(plain));
+}
+
+void QmlTestBackend::reset()
+{
+    m_network.reset();
 }
 
 void QmlTestBackend::hang(const QString &method, const QString &path)

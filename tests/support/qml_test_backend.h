@@ -21,8 +21,10 @@ public:
 
     // Answers with the JSON fixture tests/data/<fixture>.
     Q_INVOKABLE void replyFile(const QString &method, const QString &path, int status, const QString &fixture);
-    // Answers with JSON text.
-    Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QString &json);
+    // Answers with a JavaScript object or array, or with JSON text.
+    Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QVariant &body);
+    // Forgets every canned answer: the network is offline again.
+    Q_INVOKABLE void reset();
     // Never answers (the page stays loading).
     Q_INVOKABLE void hang(const QString &method, const QString &path);
     // A refused connection: no internet.

@@ -1,0 +1,44 @@
+#include "features/login/data/models/login_dto.h"
+
+#include <QJsonValue>
+
+namespace tamsel {
+
+namespace {
+QJsonValue orNull(const std::optional<QString> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+} // namespace
+
+QJsonObject LoginDto::toJson() const
+{
+    return {
+        {QStringLiteral("email"), email},
+        {QStringLiteral("password"), password},
+        {QStringLiteral("FCM"), fcm},
+        {QStringLiteral("device_id"), deviceId},
+    };
+}
+
+QJsonObject SocialLoginDto::toJson() const
+{
+    QJsonObject json{
+        {QStringLiteral("FCM"), fcm},
+        {QStringLiteral("provider_id"), providerId},
+        {QStringLiteral("provider_name"), providerName},
+        {QStringLiteral("email"), email},
+        {QStringLiteral("first_name"), orNull(firstName)},
+        {QStringLiteral("picture_url"), orNull(pictureUrl)},
+        {QStringLiteral("device_id"), deviceId},
+        {QStringLiteral("id_token"), idToken},
+    };
+    if (inviter) {
+        const QJsonObject invite = inviter->toJson();
+        for (auto it = invite.begin(); it != invite.end(); ++it)
+            json.insert(it.key(), it.value());
+    }
+    return json;
+}
+
+} // namespace tamsel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/login/data/models/user_model.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tamsel {
+
+struct LoginData {
+    std::optional<QString> token; // the session (bearer) token
+    bool verified = false;        // the e-mail address is verified
+    std::optional<UserModel> user;
+
+    static LoginData fromJson(const QJsonObject &json);
+    bool operator==(const LoginData &) const = default;
+};
+
+// The answer of e-mail login, social sign-in and e-mail verification.
+struct LoginResponse {
+    bool success = false;
+    QString message;
+    std::optional<LoginData> data;
+
+    static LoginResponse fromJson(const QJsonObject &json);
+    // The session token of an accepted answer: `success`, `data` and a non-empty token.
+    std::optional<QString> acceptedToken() const;
+    bool operator==(const LoginResponse &) const = default;
+};
+
+} // namespace tamsel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+
+namespace tamsel {
+
+// Fetches the push token that sign-ins send as "FCM", just before the request goes out.
+using PushTokenFetcher = std::function<QCoro::Task<QString>()>;
+
+// The push token of this device. This desktop has no push messaging, so the token is "".
+PushTokenFetcher defaultPushTokenFetcher();
+
+} // namespace tamsel

@@ -1,0 +1,270 @@
+#include "features/login/presentation/login_cubit.h"
+
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/logging/app_log.h"
+#include "core/platform/social_sign_in/social_sign_in.h"
+#include "core/utilities/app_form_validator.h"
+#include "core/utilities/app_session.h"
+#include "l10n/localization_helper.h"
+
+#include <QPointer>
+
+namespace tamsel {
+
+namespace {
+
+QString pick(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+QString deviceIdForRequest()
+{
+    if (session().deviceId.isEmpty())
+        qCWarning(lcStartup) << "sign-in without a device identifier";
+    return session().deviceId;
+}
+
+} // namespace
+
+void startSignedInSession(const QString &token)
+{
+    session().sessionToken = token;
+    try {
+        SecureStorageHelper::saveData(QString::fromLatin1(SecureStorageKeys::token), token);
+    } catch (const std::exception &e) {
+        // The session goes on in memory; the next start asks for a login again.
+        qCWarning(lcStorage) << "could not store the session token:" << e.what();
+    }
+}
+
+LoginCubit::LoginCubit(std::shared_ptr<LoginRepository> repository, std::shared_ptr<GoogleSignIn> google,
+                       std::shared_ptr<AppleSignIn> apple, PushTokenFetcher pushToken)
+    : Cubit(std::make_shared<LoginInitial>())
+    , m_repository(std::move(repository))
+    , m_google(std::move(google))
+    , m_apple(std::move(apple))
+    , m_pushToken(std::move(pushToken))
+{
+}
+
+LoginCubit::~LoginCubit() = default;
+
+void LoginCubit::setEmail(const QString &email)
+{
+    if (email == m_email)
+        return;
+    m_email = email;
+    emit emailChanged();
+}
+
+void LoginCubit::setPassword(const QString &password)
+{
+    if (password == m_password)
+        return;
+    m_password = password;
+    emit passwordChanged();
+}
+
+void LoginCubit::setInviter(std::optional<InviterUserModel> inviter)
+{
+    m_inviter = std::move(inviter);
+    emit inviterChanged();
+}
+
+QVariant LoginCubit::inviterValue() const
+{
+    return m_inviter ? QVariant::fromValue(*m_inviter) : QVariant();
+}
+
+void LoginCubit::resetValidation()
+{
+    m_validation.reset();
+    emitNew<ResetValidation>();
+}
+
+void LoginCubit::changePasswordVisibility()
+{
+    m_passwordVisible = !m_passwordVisible;
+    emit passwordVisibleChanged();
+    emitNew<ChangePasswordVisibilityState>();
+}
+
+QString LoginCubit::emailError(const QString &text) const
+{
+    if (text.isEmpty() || !AppFormValidator::isEmailValid(text))
+        return pick("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+    if (m_validation && m_validation->email)
+        return *m_validation->email;
+    return {};
+}
+
+QString LoginCubit::passwordError(const QString &text) const
+{
+    if (text.isEmpty())
+        return pick("Please enter your password", "يرجى إدخال كلمة المرور");
+    if (m_validation && m_validation->password)
+        return *m_validation->password;
+    return {};
+}
+
+QCoro::Task<void> LoginCubit::login()
+{
+    resetValidation();
+    emitNew<LoginLoading>();
+    QPointer<LoginCubit> self(this);
+    auto repository = m_repository;
+    const PushTokenFetcher pushToken = m_pushToken;
+
+    QString fcm;
+    try {
+        fcm = co_await pushToken();
+    } catch (const std::exception &e) {
+        qCWarning(lcNet) << "no push token for the login:" << e.what();
+    }
+    if (!self)
+        co_return;
+    const LoginDto body{m_email, m_password, fcm, deviceIdForRequest()};
+    const NetworkResult<LoginResponse> result = co_await repository->loginUser(body);
+    if (!self)
+        co_return;
+
+    if (result.isFailure()) {
+        m_validation = NetworkExceptions::getValidation(result.error());
+        emitNew<LoginError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const LoginResponse &answer = result.data();
+    if (!answer.success || !answer.data) {
+        emitNew<LoginError>(answer.message);
+    } else if (!answer.data->verified) {
+        emitNew<LoginVerification>(answer.message);
+    } else if (const auto token = answer.acceptedToken()) {
+        startSignedInSession(*token);
+        emitNew<LoginSuccess>(answer.message);
+    } else {
+        // A verified answer without a session token cannot open a session.
+        emitNew<LoginError>(answer.message);
+    }
+}
+
+QCoro::Task<void> LoginCubit::sendSocialLogin(const QString &providerName, SocialAccount account)
+{
+    QPointer<LoginCubit> self(this);
+    auto repository = m_repository;
+    const PushTokenFetcher pushToken = m_pushToken;
+
+    const QString fcm = co_await pushToken();
+    if (!self)
+        co_return;
+    SocialLoginDto body;
+    body.fcm = fcm;
+    body.providerId = account.id;
+    body.providerName = providerName;
+    body.email = account.email.value_or(QString());
+    body.firstName = account.displayName;
+    body.pictureUrl = account.photoUrl;
+    body.deviceId = deviceIdForRequest();
+    body.inviter = m_inviter;
+    body.idToken = account.identityToken;
+
+    const NetworkResult<LoginResponse> result = co_await repository->socialLogin(body);
+    if (!self)
+        co_return;
+    if (result.isFailure()) {
+        emitNew<SocialLoginError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    // `verified` does not matter here: the provider vouches for the address.
+    const LoginResponse &answer = result.data();
+    if (const auto token = answer.acceptedToken()) {
+        startSignedInSession(*token);
+        emitNew<SocialLoginSuccess>(answer.message);
+    } else {
+        emitNew<SocialLoginError>(answer.message);
+    }
+}
+
+QCoro::Task<void> LoginCubit::googleSingIn()
+{
+    emitNew<SocialLoginLoading>();
+    QPointer<LoginCubit> self(this);
+    auto google = m_google;
+    std::optional<QString> error;
+    try {
+        // Signing out first makes the chooser show every time.
+        co_await google->signOut();
+        std::optional<SocialAccount> account = co_await google->signIn();
+        if (!self)
+            co_return;
+        if (!account) {
+            emitNew<SocialLoginError>(QStringLiteral("Login Cancelled"));
+            co_return;
+        }
+        co_await sendSocialLogin(QStringLiteral("google"), std::move(*account));
+    } catch (const SocialSignInUnavailable &e) {
+        error = QString::fromStdString(e.what());
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "Google sign-in failed:" << e.what();
+        error = QStringLiteral("Google Login Error");
+    }
+    if (error && self)
+        emitNew<SocialLoginError>(*error);
+}
+
+QCoro::Task<void> LoginCubit::appleSignIn()
+{
+    emitNew<SocialLoginLoading>();
+    QPointer<LoginCubit> self(this);
+    auto apple = m_apple;
+    std::optional<QString> error;
+    try {
+        const bool available = co_await apple->isAvailable();
+        if (!self)
+            co_return;
+        if (!available) {
+            emitNew<SocialLoginError>(QStringLiteral("Apple sign in not available"));
+            co_return;
+        }
+        SocialAccount credential = co_await apple->requestCredential();
+        if (!self)
+            co_return;
+        // Apple's answer carries no name or picture for the back end.
+        credential.displayName.reset();
+        credential.photoUrl.reset();
+        co_await sendSocialLogin(QStringLiteral("apple"), std::move(credential));
+    } catch (const SocialSignInUnavailable &e) {
+        error = QString::fromStdString(e.what());
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "Apple sign-in failed:" << e.what();
+        error = QStringLiteral("Error while signing in with apple");
+    }
+    if (error && self)
+        emitNew<SocialLoginError>(*error);
+}
+
+void LoginCubit::startLogin()
+{
+    QCoro::connect(login(), this, [] {});
+}
+
+void LoginCubit::startGoogleSignIn()
+{
+    QCoro::connect(googleSingIn(), this, [] {});
+}
+
+void LoginCubit::startAppleSignIn()
+{
+    QCoro::connect(appleSignIn(), this, [] {});
+}
+
+TAMSEL_DI_MODULE(di_order::Features, login_cubit)
+{
+    getIt.registerLazySingleton<LoginCubit>([&getIt] {
+        return std::make_shared<LoginCubit>(getIt.get<LoginRepository>(), getIt.get<GoogleSignIn>(),
+                                            getIt.get<AppleSignIn>());
+    });
+}
+
+} // namespace tamsel

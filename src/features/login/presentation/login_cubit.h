@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/network/models/validation_model.h"
+#include "features/login/data/repo/login_repository.h"
+#include "features/login/domain/push_token.h"
+#include "features/register/data/models/inviter_user_model.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class GoogleSignIn;
+class AppleSignIn;
+struct SocialAccount;
+
+TAMSEL_SIMPLE_STATE(LoginInitial)
+TAMSEL_SIMPLE_STATE(LoginLoading)
+TAMSEL_MESSAGE_STATE(LoginSuccess)
+TAMSEL_MESSAGE_STATE(LoginVerification)
+TAMSEL_MESSAGE_STATE(LoginError)
+TAMSEL_SIMPLE_STATE(SocialLoginLoading)
+TAMSEL_MESSAGE_STATE(SocialLoginSuccess)
+TAMSEL_MESSAGE_STATE(SocialLoginError)
+TAMSEL_SIMPLE_STATE(ResetValidation)
+TAMSEL_SIMPLE_STATE(ChangePasswordVisibilityState)
+
+// Puts an accepted session token in the session cache and starts writing it to the secure
+// store under "token" (the write is not waited for).
+void startSignedInSession(const QString &token);
+
+// The login form and the three ways to sign in: e-mail and password, Google, Apple. One
+// shared instance; the login page resets it when it closes, so the next visit starts with
+// empty fields.
+class LoginCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(bool passwordVisible READ isPasswordVisible NOTIFY passwordVisibleChanged)
+    Q_PROPERTY(QVariant inviter READ inviterValue NOTIFY inviterChanged)
+
+public:
+    LoginCubit(std::shared_ptr<LoginRepository> repository, std::shared_ptr<GoogleSignIn> google,
+               std::shared_ptr<AppleSignIn> apple, PushTokenFetcher pushToken = defaultPushTokenFetcher());
+    ~LoginCubit() override;
+
+    QString email() const { return m_email; }
+    void setEmail(const QString &email);
+    QString password() const { return m_password; }
+    void setPassword(const QString &password);
+    bool isPasswordVisible() const { return m_passwordVisible; }
+    const std::optional<ValidationModel> &validation() const { return m_validation; }
+
+    const std::optional<InviterUserModel> &inviter() const { return m_inviter; }
+    void setInviter(std::optional<InviterUserModel> inviter);
+    QVariant inviterValue() const;
+
+    // The three sign-ins; each ends in a success or an error state, never an exception.
+    QCoro::Task<void> login();
+    QCoro::Task<void> googleSingIn();
+    QCoro::Task<void> appleSignIn();
+
+    // The same, started from the page without waiting.
+    Q_INVOKABLE void startLogin();
+    Q_INVOKABLE void startGoogleSignIn();
+    Q_INVOKABLE void startAppleSignIn();
+
+    Q_INVOKABLE void resetValidation();
+    Q_INVOKABLE void changePasswordVisibility();
+
+    // The form's checks, then the server's field error when there is one; "" when valid.
+    Q_INVOKABLE QString emailError(const QString &text) const;
+    Q_INVOKABLE QString passwordError(const QString &text) const;
+
+signals:
+    void emailChanged();
+    void passwordChanged();
+    void inviterChanged();
+    void passwordVisibleChanged();
+
+private:
+    QCoro::Task<void> sendSocialLogin(const QString &providerName, SocialAccount account);
+
+    std::shared_ptr<LoginRepository> m_repository;
+    std::shared_ptr<GoogleSignIn> m_google;
+    std::shared_ptr<AppleSignIn> m_apple;
+    PushTokenFetcher m_pushToken;
+    QString m_email;
+    QString m_password;
+    bool m_passwordVisible = false;
+    std::optional<ValidationModel> m_validation;
+    std::optional<InviterUserModel> m_inviter;
+};
+
+} // namespace tamsel

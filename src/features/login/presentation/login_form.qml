@@ -1,0 +1,76 @@
+import QtQuick
+import Tamsel
+
+// The e-mail and password fields. Enter in either field submits the form.
+Column {
+    id: root
+
+    property LoginCubit cubit
+
+    signal submitted()
+
+    // Shows each field's error; true when both are valid.
+    function validate() {
+        const emailOk = emailField.validate()
+        const passwordOk = passwordField.validate()
+        return emailOk && passwordOk
+    }
+
+    spacing: 16
+
+    Component.onCompleted: emailField.textField.forceActiveFocus()
+
+    AppFormField {
+        id: emailField
+        objectName: "emailField"
+        width: parent.width
+        title: L.t("Email", "البريد الإلكتروني")
+        hint: "example@mail.com"
+        keyboardType: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        text: root.cubit ? root.cubit.email : ""
+        validator: function(value) { return root.cubit ? root.cubit.emailError(value) : "" }
+        prefix: Component {
+            AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/mail.svg" }
+        }
+        onChanged: function(value) { if (root.cubit) root.cubit.email = value }
+        onSubmitted: root.submitted()
+        textField.KeyNavigation.tab: passwordField.textField
+    }
+
+    AppFormField {
+        id: passwordField
+        objectName: "passwordField"
+        width: parent.width
+        title: L.t("Password", "كلمة المرور")
+        hint: "********"
+        obscureText: !(root.cubit && root.cubit.passwordVisible)
+        text: root.cubit ? root.cubit.password : ""
+        validator: function(value) { return root.cubit ? root.cubit.passwordError(value) : "" }
+        prefix: Component {
+            AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg" }
+        }
+        suffix: Component {
+            Item {
+                objectName: "passwordEye"
+                width: 28
+                height: 28
+                AppSVGImage {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    source: "qrc:/assets/icons/eye_disable.svg"
+                    opacity: root.cubit && root.cubit.passwordVisible ? 0.5 : 1
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: if (root.cubit) root.cubit.changePasswordVisibility()
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Show password", "إظهار كلمة المرور")
+            }
+        }
+        onChanged: function(value) { if (root.cubit) root.cubit.password = value }
+        onSubmitted: root.submitted()
+    }
+}

@@ -1,0 +1,71 @@
+#include "features/login/presentation/login_page_state.h"
+
+#include "core/di/service_locator.h"
+#include "core/router/page_arguments.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/utils.h"
+#include "features/login/presentation/login_cubit.h"
+
+namespace tamsel {
+
+LoginPageState::LoginPageState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoginPageState::~LoginPageState() = default;
+
+void LoginPageState::setCubit(LoginCubit *cubit)
+{
+    if (cubit == m_cubit)
+        return;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    if (m_cubit)
+        m_connection = connect(m_cubit, &Cubit::stateChanged, this, &LoginPageState::onState);
+    emit cubitChanged();
+}
+
+void LoginPageState::onState()
+{
+    if (!m_cubit || m_disposed)
+        return;
+    RootNavigator *navigator = rootNavigator();
+    const QString appLayout = QStringLiteral("/app-layout");
+    if (const auto *s = m_cubit->stateAs<LoginSuccess>()) {
+        if (navigator)
+            navigator->pushAndRemoveUntil(appLayout, true);
+        Utils::showToast(s->message, ToastStates::success);
+    } else if (const auto *s = m_cubit->stateAs<LoginVerification>()) {
+        if (navigator)
+            navigator->push(QStringLiteral("/otp"), QVariant::fromValue(OtpArguments{m_cubit->email()}));
+        Utils::showToast(s->message, ToastStates::success);
+    } else if (const auto *s = m_cubit->stateAs<LoginError>()) {
+        emit revalidate();
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (const auto *s = m_cubit->stateAs<SocialLoginSuccess>()) {
+        Utils::showToast(s->message, ToastStates::success);
+        if (navigator)
+            navigator->pushAndRemoveUntil(appLayout, true);
+    } else if (const auto *s = m_cubit->stateAs<SocialLoginError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    }
+}
+
+void LoginPageState::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    QObject::disconnect(m_connection);
+    if (!m_cubit)
+        return;
+    ServiceLocator &locator = getIt();
+    // Only the instance this page used; a later page may already hold a fresh one.
+    if (locator.isBuilt<LoginCubit>() && locator.get<LoginCubit>().get() == m_cubit.data()) {
+        m_cubit->close();
+        locator.resetLazySingleton<LoginCubit>();
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,23 @@
+import QtQuick
+import Tamsel
+
+// The help entry at the top of the login page: opens the guests' questions.
+Row {
+    id: root
+    spacing: 6
+
+    AppSVGImage {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        height: 36
+        source: "qrc:/assets/lottie/question_mark.svg"
+    }
+    LinkButton {
+        objectName: "supportLink"
+        anchors.verticalCenter: parent.verticalCenter
+        text: L.t("You have a problem?", "هل لديك مشكلة؟")
+        color: Theme.textTheme.bodyMedium.color
+        font: Theme.font(13, 500)
+        onClicked: Context.pushNamed("/guest-faqs")
+    }
+}

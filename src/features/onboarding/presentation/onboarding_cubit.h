@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "features/onboarding/data/repo/onboarding_repository.h"
+
+#include <QCoroTask>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+TAMSEL_SIMPLE_STATE(OnboardingInitial)
+TAMSEL_SIMPLE_STATE(GetOnboardingDataLoading)
+TAMSEL_SIMPLE_STATE(GetOnboardingDataSuccess)
+TAMSEL_MESSAGE_STATE(GetOnboardingDataError)
+
+// The introduction shown on the first run: loads the slides and marks the introduction
+// done.
+class OnboardingCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    // [{image, isSvg}] in the order to show them.
+    Q_PROPERTY(QVariantList slides READ slideValues NOTIFY slidesChanged)
+    Q_PROPERTY(int slideCount READ slideCount NOTIFY slidesChanged)
+
+public:
+    explicit OnboardingCubit(std::shared_ptr<OnboardingRepository> repository);
+
+    const QList<OnboardingModel> &onboardingList() const { return m_slides; }
+    QVariantList slideValues() const;
+    int slideCount() const { return int(m_slides.size()); }
+
+    QCoro::Task<void> getOnboarding();
+    Q_INVOKABLE void startGetOnboarding();
+
+    // Marks the introduction done ("is_first_time" "1" and the session flag) and makes the
+    // login page the only page.
+    Q_INVOKABLE void finishIntro();
+
+signals:
+    void slidesChanged();
+
+private:
+    std::shared_ptr<OnboardingRepository> m_repository;
+    QList<OnboardingModel> m_slides;
+};
+
+} // namespace tamsel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tamsel {
+
+// What the answer to a code request tells besides its message. A code that a server might
+// echo here is deliberately not read: codes travel by e-mail only.
+struct RequestOtpData {
+    std::optional<QString> expiresAt;
+
+    static RequestOtpData fromJson(const QJsonObject &json);
+    bool operator==(const RequestOtpData &) const = default;
+};
+
+// The answer of POST /email/verify/request.
+struct RequestOtpResponse {
+    bool success = false;
+    QString message;
+    std::optional<RequestOtpData> data;
+
+    static RequestOtpResponse fromJson(const QJsonObject &json);
+    bool operator==(const RequestOtpResponse &) const = default;
+};
+
+} // namespace tamsel

@@ -1,0 +1,35 @@
+#include "features/otp/domain/otp_service.h"
+
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/network/rest_client.h"
+
+namespace tamsel {
+
+namespace {
+
+class OtpServiceImpl final : public RestClient, public OtpService {
+public:
+    using RestClient::RestClient;
+
+    QCoro::Task<RequestOtpResponse> requestVerification(QJsonObject body) override
+    {
+        return fetchJson<RequestOtpResponse>(HttpRequest::post(QStringLiteral("/email/verify/request"), QJsonValue(body)));
+    }
+    QCoro::Task<LoginResponse> verifyOtp(QJsonObject body) override
+    {
+        return fetchJson<LoginResponse>(HttpRequest::post(QStringLiteral("/email/verify"), QJsonValue(body)));
+    }
+};
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, otp_service)
+{
+    getIt.registerFactory<OtpService>([] {
+        return std::make_shared<OtpServiceImpl>(DioFactory().getDio(), AppConfig::instance().mainApiBase());
+    });
+}
+
+} // namespace tamsel

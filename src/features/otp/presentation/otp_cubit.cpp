@@ -1,0 +1,108 @@
+#include "features/otp/presentation/otp_cubit.h"
+
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "features/login/presentation/login_cubit.h"
+
+#include <QPointer>
+
+namespace tamsel {
+
+OtpCubit::OtpCubit(std::shared_ptr<OtpRepository> repository, PushTokenFetcher pushToken)
+    : Cubit(std::make_shared<OtpInitial>())
+    , m_repository(std::move(repository))
+    , m_pushToken(std::move(pushToken))
+{
+}
+
+void OtpCubit::setEmail(const QString &email)
+{
+    if (email == m_email)
+        return;
+    m_email = email;
+    emit emailChanged();
+}
+
+void OtpCubit::setCode(const QString &code)
+{
+    QString digits;
+    for (const QChar c : code) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < kCodeLength)
+            digits.append(c);
+    }
+    if (digits == m_code)
+        return;
+    m_code = digits;
+    emit codeChanged();
+}
+
+QCoro::Task<void> OtpCubit::requestVerification()
+{
+    emitNew<RequestVerificationLoading>();
+    QPointer<OtpCubit> self(this);
+    auto repository = m_repository;
+    const QJsonObject body{{QStringLiteral("email"), m_email}};
+    const NetworkResult<RequestOtpResponse> result = co_await repository->requestVerification(body);
+    if (!self)
+        co_return;
+    if (result.isFailure()) {
+        emitNew<RequestVerificationError>(NetworkExceptions::getErrorMessage(result.error()));
+    } else if (result.data().success) {
+        emitNew<RequestVerificationSuccess>(result.data().message);
+    } else {
+        emitNew<RequestVerificationError>(result.data().message);
+    }
+}
+
+QCoro::Task<void> OtpCubit::verifyOtp()
+{
+    emitNew<VerifyOtpLoading>();
+    QPointer<OtpCubit> self(this);
+    auto repository = m_repository;
+    const PushTokenFetcher pushToken = m_pushToken;
+    QString fcm;
+    try {
+        fcm = co_await pushToken();
+    } catch (const std::exception &e) {
+        qCWarning(lcNet) << "no push token for the code check:" << e.what();
+    }
+    if (!self)
+        co_return;
+    const QJsonObject body{
+        {QStringLiteral("code"), m_code},
+        {QStringLiteral("email"), m_email},
+        {QStringLiteral("FCM"), fcm},
+    };
+    const NetworkResult<LoginResponse> result = co_await repository->verifyOtp(body);
+    if (!self)
+        co_return;
+    if (result.isFailure()) {
+        emitNew<VerifyOtpError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const LoginResponse &answer = result.data();
+    if (const auto token = answer.acceptedToken()) {
+        startSignedInSession(*token);
+        emitNew<VerifyOtpSuccess>(answer.message);
+    } else {
+        // Refused, or accepted without a session token: no session can start.
+        emitNew<VerifyOtpError>(answer.message);
+    }
+}
+
+void OtpCubit::startRequestVerification()
+{
+    QCoro::connect(requestVerification(), this, [] {});
+}
+
+void OtpCubit::startVerifyOtp()
+{
+    QCoro::connect(verifyOtp(), this, [] {});
+}
+
+TAMSEL_DI_MODULE(di_order::Features, otp_cubit)
+{
+    getIt.registerFactory<OtpCubit>([&getIt] { return std::make_shared<OtpCubit>(getIt.get<OtpRepository>()); });
+}
+
+} // namespace tamsel

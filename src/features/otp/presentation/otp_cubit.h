@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "features/login/domain/push_token.h"
+#include "features/otp/data/repo/otp_repository.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+TAMSEL_SIMPLE_STATE(OtpInitial)
+TAMSEL_SIMPLE_STATE(RequestVerificationLoading)
+TAMSEL_MESSAGE_STATE(RequestVerificationSuccess)
+TAMSEL_MESSAGE_STATE(RequestVerificationError)
+TAMSEL_SIMPLE_STATE(VerifyOtpLoading)
+TAMSEL_MESSAGE_STATE(VerifyOtpSuccess)
+TAMSEL_MESSAGE_STATE(VerifyOtpError)
+
+// Confirms an e-mail address with the six-digit code the back end mailed, and asks for a
+// new code. A new one for every verification page.
+class OtpCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
+
+public:
+    static constexpr int kCodeLength = 6;
+
+    explicit OtpCubit(std::shared_ptr<OtpRepository> repository, PushTokenFetcher pushToken = defaultPushTokenFetcher());
+
+    QString email() const { return m_email; }
+    void setEmail(const QString &email);
+    QString code() const { return m_code; }
+    // Keeps the digits of `code`, at most six.
+    void setCode(const QString &code);
+
+    QCoro::Task<void> requestVerification();
+    QCoro::Task<void> verifyOtp();
+    Q_INVOKABLE void startRequestVerification();
+    Q_INVOKABLE void startVerifyOtp();
+
+signals:
+    void emailChanged();
+    void codeChanged();
+
+private:
+    std::shared_ptr<OtpRepository> m_repository;
+    PushTokenFetcher m_pushToken;
+    QString m_email;
+    QString m_code;
+};
+
+} // namespace tamsel

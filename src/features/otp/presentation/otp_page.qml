@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/otp": confirms the e-mail address with the six-digit code from the mail.
+Item {
+    id: page
+
+    property var route
+    property string email
+    readonly property OtpCubit cubit: route ? route.holder("otpCubit") : null
+
+    OtpPageState {
+        id: pageState
+        cubit: page.cubit
+    }
+
+    // The address comes first: everything else works on it.
+    onCubitChanged: if (cubit) cubit.email = page.email
+    Component.onCompleted: if (cubit) cubit.email = page.email
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scaffoldBackground
+    }
+
+    BackBar {
+        id: appBar
+        width: parent.width
+    }
+
+    Flickable {
+        id: flick
+        anchors.top: appBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + 32)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        Column {
+            id: column
+            x: 20
+            y: Math.max(16, (flick.height - implicitHeight) / 2)
+            width: flick.width - 40
+            spacing: 16
+
+            AppSVGImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 180
+                height: 135
+                source: "qrc:/assets/lottie/otp_code.svg"
+            }
+
+            Text {
+                width: parent.width
+                text: L.t("Go to your email and enter the code", "اذهب للايميل وأدخل الكود")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font: Theme.textTheme.titleLarge.font
+                color: Theme.textTheme.titleLarge.color
+            }
+
+            OtpTipsBox {
+                width: parent.width
+            }
+
+            Column {
+                width: parent.width
+                spacing: 0
+                TextFieldTitle {
+                    width: parent.width
+                    text: L.t("Verification Code", "كود التحقق")
+                }
+                PinCodeField {
+                    id: pinField
+                    objectName: "codeField"
+                    width: parent.width
+                    text: page.cubit ? page.cubit.code : ""
+                    onEdited: function(value) { if (page.cubit) page.cubit.code = value }
+                    onSubmitted: pageState.confirm()
+                }
+            }
+
+            CustomButton {
+                objectName: "confirmButton"
+                width: parent.width
+                text: L.t("Check Mail", "تأكيد البريد")
+                isLoading: page.cubit !== null && page.cubit.state === "VerifyOtpLoading"
+                onTap: {
+                    page.forceActiveFocus()
+                    pageState.confirm()
+                }
+            }
+
+            OtpCounterWidget {
+                objectName: "otpCounter"
+                anchors.horizontalCenter: parent.horizontalCenter
+                onSend: if (page.cubit) page.cubit.startRequestVerification()
+            }
+        }
+    }
+
+    Component.onDestruction: pageState.cubit = null
+    Keys.onEscapePressed: Context.popRoute()
+}

@@ -1,0 +1,57 @@
+#include "features/otp/presentation/otp_page_state.h"
+
+#include "core/router/root_navigator.h"
+#include "core/utilities/utils.h"
+#include "features/otp/presentation/otp_cubit.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+OtpPageState::OtpPageState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void OtpPageState::setCubit(OtpCubit *cubit)
+{
+    if (cubit == m_cubit)
+        return;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    if (m_cubit)
+        m_connection = connect(m_cubit, &Cubit::stateChanged, this, &OtpPageState::onState);
+    emit cubitChanged();
+}
+
+void OtpPageState::confirm()
+{
+    if (!m_cubit)
+        return;
+    if (m_cubit->code().isEmpty()) {
+        Utils::showToast(LocalizationHelper::instance()->pick(
+                             QStringLiteral("Please enter the OTP sent to your email to continue"),
+                             QStringLiteral("من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل")),
+                         ToastStates::error);
+        return;
+    }
+    m_cubit->startVerifyOtp();
+}
+
+void OtpPageState::onState()
+{
+    if (!m_cubit)
+        return;
+    if (const auto *s = m_cubit->stateAs<VerifyOtpSuccess>()) {
+        if (RootNavigator *navigator = rootNavigator())
+            navigator->pushAndRemoveUntil(QStringLiteral("/app-layout"), true);
+        Utils::showToast(s->message, ToastStates::success);
+    } else if (const auto *s = m_cubit->stateAs<RequestVerificationSuccess>()) {
+        Utils::showToast(s->message, ToastStates::success);
+    } else if (const auto *s = m_cubit->stateAs<VerifyOtpError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (const auto *s = m_cubit->stateAs<RequestVerificationError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,118 @@
+import QtQuick
+import QtTest
+import Tamsel
+import TamselTest
+
+// The login page on its route's own holder, without the root window.
+Item {
+    id: root
+    width: 360
+    height: 690
+
+    property var page: null
+
+    Component {
+        id: pageComponent
+        LoginPage { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "LoginPage"
+        when: windowShown
+
+        function findText(item, text) {
+            if (!item)
+                return null
+            if (item instanceof Text && item.text === text && item.visible)
+                return item
+            const kids = item.children
+            for (let i = 0; i < kids.length; ++i) {
+                const found = findText(kids[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function typeText(text) {
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        function init() {
+            TestBackend.setLanguage("en"); WidgetKit.language = "en"
+            Router.goTo("/login")
+            root.page = createTemporaryObject(pageComponent, root, { route: Router.top })
+            verify(root.page !== null)
+            verify(root.page.cubit !== null, "the route hands the page the shared login holder")
+            waitForRendering(root.page)
+        }
+
+        function cleanup() {
+            TestBackend.reset()
+        }
+
+        function cleanupTestCase() {
+            Router.goTo("/")
+            TestBackend.setLanguage("ar"); WidgetKit.language = "ar"
+        }
+
+        function test_showsItsFieldsAndButtons() {
+            const page = root.page
+            verify(findChild(page, "emailField"))
+            verify(findChild(page, "passwordField").textField.echoMode === TextInput.Password, "the password is hidden")
+            verify(findText(page, "Welcome Again"))
+            verify(findText(page, "Login to use our services"))
+            verify(findText(page, "login"))
+            verify(findText(page, "Or continue with"))
+            verify(findChild(page, "googleButton"))
+            verify(findChild(page, "appleButton"))
+            verify(findText(page, "Register new account"))
+            verify(findText(page, "forgot your password ?"))
+            verify(findText(page, "You have a problem?"))
+
+            mouseClick(findChild(page, "passwordEye"))
+            compare(findChild(page, "passwordField").textField.echoMode, TextInput.Normal)
+        }
+
+        function test_enterSubmitsAndServerFieldErrorsShowUnderTheirFields() {
+            TestBackend.reply("POST", "/api/v2/login", 422, {
+                success: false, message: "These credentials are not known",
+                errors: { email: ["These credentials are not known"] }
+            })
+            const page = root.page
+            const email = findChild(page, "emailField")
+            const password = findChild(page, "passwordField")
+            verify(email.textField.activeFocus, "the e-mail field has the focus first")
+
+            // Empty form: the form's own checks, nothing sent.
+            keyClick(Qt.Key_Return)
+            verify(findText(email, "Please enter a valid email"))
+            verify(findText(password, "Please enter your password"))
+            compare(TestBackend.requestCount("POST", "/api/v2/login"), 0)
+
+            email.textField.forceActiveFocus()
+            typeText("nobody@tamsel.test")
+            keyClick(Qt.Key_Tab)
+            verify(password.textField.activeFocus, "Tab goes from e-mail to password")
+            typeText("Tamsel@123")
+            keyClick(Qt.Key_Return)
+
+            tryVerify(function() { return TestBackend.requestCount("POST", "/api/v2/login") === 1 }, 3000,
+                      "Enter in the password field sends the form")
+            tryCompare(page.cubit, "state", "LoginError", 3000)
+            compare(email.errorText, "These credentials are not known")
+            verify(findText(email, "These credentials are not known") !== null)
+            verify(!password.hasError)
+            compare(email.text, "nobody@tamsel.test", "the fields keep their text")
+            compare(page.cubit.state, "LoginError")
+        }
+
+        function test_cancelledSocialSignInEndsTheOverlay() {
+            const page = root.page
+            mouseClick(findChild(page, "googleButton"))
+            tryCompare(page.cubit, "state", "SocialLoginError", 3000)
+            compare(page.cubit.stateData.message, "Login Cancelled")
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
+#include "support/network_test.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace tamsel::test {
+
+// Runs the event loop until a task without a value is done (rethrows its error).
+inline void finish(QCoro::Task<void> task)
+{
+    auto wrapped = [](QCoro::Task<void> t) -> QCoro::Task<bool> {
+        co_await std::move(t);
+        co_return true;
+    };
+    await(wrapped(std::move(task)));
+}
+
+// Records every navigation with its argument.
+class RecordingNavigator final : public RootNavigator {
+public:
+    struct Call {
+        QString op;
+        QString location;
+        QVariant extra;
+    };
+    QList<Call> calls;
+
+    bool hasContext() const override { return true; }
+    QString currentLocation() const override { return calls.isEmpty() ? QStringLiteral("/") : calls.last().location; }
+    void go(const QString &l, const QVariant &e = {}) override { calls.append({QStringLiteral("go"), l, e}); }
+    void push(const QString &l, const QVariant &e = {}) override { calls.append({QStringLiteral("push"), l, e}); }
+    void pushReplacement(const QString &l, const QVariant &e = {}) override { calls.append({QStringLiteral("replace"), l, e}); }
+    void pushAndRemoveUntil(const QString &l, const QVariant &e = {}) override
+    {
+        calls.append({QStringLiteral("pushAndRemoveUntil"), l, e});
+    }
+};
+
+// The registry of the test environment, an opened secure store, a known device, English
+// texts, a fake network and a recording root navigator.
+class AccountsTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        SecureStorageHelper::init();
+        session().deviceId = QStringLiteral("device-1");
+        session().appLanguage = QStringLiteral("en");
+        setRootNavigator(&navigator);
+    }
+    void TearDown() override
+    {
+        setRootNavigator(nullptr);
+        NetworkTest::TearDown();
+    }
+
+    static QStringList toastTexts()
+    {
+        QStringList texts;
+        for (const Toast &toast : getIt().get<ToastService>()->pending())
+            texts << toast.message;
+        return texts;
+    }
+    static void clearToasts()
+    {
+        while (getIt().get<ToastService>()->takeNext()) {
+        }
+    }
+    // Between the cases of one table: no toasts, no session, no navigation, no requests.
+    void startCase()
+    {
+        clearToasts();
+        session().sessionToken.clear();
+        SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::token));
+        navigator.calls.clear();
+        network().clearRequests();
+    }
+    static QList<Toast> toasts() { return getIt().get<ToastService>()->pending(); }
+    static std::optional<QString> stored(const char *key) { return SecureStorageHelper::getData(QString::fromLatin1(key)); }
+
+    RecordingNavigator navigator;
+};
+
+} // namespace tamsel::test
