@@ -14,6 +14,9 @@ Item {
         name: "PasswordFlows"
         when: windowShown
 
+        // The router is the process's own: leave it where the other view tests expect it.
+        function cleanupTestCase() { Router.goTo("/") }
+
         function openPage(path, view) {
             Router.goTo(path)
             const component = Qt.createComponent("qrc:/qt/qml/Tamsel/" + view)

@@ -14,6 +14,9 @@ Item {
         name: "Questionnaire"
         when: windowShown
 
+        // The router is the process's own: leave it where the other view tests expect it.
+        function cleanupTestCase() { Router.goTo("/") }
+
         function openPage() {
             Router.goTo("/users-questions")
             const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/users_questions/presentation/users_questions_page.qml")
@@ -24,6 +27,12 @@ Item {
         function errorUnder(field) {
             const label = field.children[field.children.length - 1]
             return label.visible ? label.text : ""
+        }
+
+        // Buttons below the fold are pressed from the keyboard.
+        function press(item) {
+            item.forceActiveFocus()
+            keyClick(Qt.Key_Space)
         }
 
         function pressOption(page, listName, index) {
@@ -43,7 +52,7 @@ Item {
             compare(findChild(page, "ageDigits").text, "15")
             verify(!findChild(page, "backStepButton").visible)
 
-            mouseClick(findChild(page, "nextButton"))
+            press(findChild(page, "nextButton"))
             compare(page.cubit.step, 1)
             compare(errorUnder(findChild(page, "countryField")), "يرجى اختيار بلد")
             compare(errorUnder(findChild(page, "nationalityField")), "يرجى اختيار جنسية")
@@ -55,8 +64,8 @@ Item {
             compare(page.cubit.maritalStatus, marital)
 
             // The country sheet: a tap on a country fills the field with flag and name.
-            mouseClick(findChild(page, "countryField").textField)
-            const sheet = findChild(Overlay.overlay, "countrySheet") || page.children.find(c => c.objectName === "countrySheet")
+            press(findChild(page, "countryField").textField)
+            const sheet = page.countrySheet
             tryVerify(function() { return sheet.opened })
             const list = findChild(sheet.contentItem, "countryList")
             tryVerify(function() { return list.count > 200 })
@@ -69,21 +78,21 @@ Item {
             page.cubit.selectNationality("EG")
             compare(findChild(page, "nationalityField").text, "مصر")
 
-            mouseClick(findChild(page, "nextButton"))
+            press(findChild(page, "nextButton"))
             compare(page.cubit.step, 2)
             compare(findChild(page, "stepPosition").text, "2 من 3")
             verify(findChild(page, "step2").visible)
             verify(!findChild(page, "step1").visible)
             verify(findChild(page, "backStepButton").visible)
 
-            mouseClick(findChild(page, "backStepButton"))
+            press(findChild(page, "backStepButton"))
             compare(page.cubit.step, 1)
             compare(page.cubit.maritalStatus, marital, "going back keeps the answers")
         }
 
         function test_theBackArrowAsksBeforeLeaving() {
             const page = openPage()
-            const dialog = findChild(page, "leaveDialog") || page.children.find(c => c.objectName === "leaveDialog")
+            const dialog = page.leaveDialog
             mouseClick(findChild(page, "backButton"))
             tryVerify(function() { return dialog.opened })
             compare(dialog.message, "لديك تغييرات غير محفوظة. هل تريد المغادرة؟")

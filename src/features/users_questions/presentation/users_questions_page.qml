@@ -16,6 +16,9 @@ Page {
         return page.cubit ? page.cubit.options(question) : []
     }
     function askToLeave() { leaveDialog.open() }
+    // The overlays, for tests and for the views around the page.
+    readonly property alias leaveDialog: leaveDialog
+    readonly property alias countrySheet: countrySheet
 
     UsersQuestionsPageState { id: pageState; cubit: page.cubit }
 
@@ -83,6 +86,7 @@ Page {
                 }
                 Text {
                     objectName: "stepPosition"
+                    width: parent.width
                     text: (page.cubit ? page.cubit.step : 1) + " " + L.t("Out Of", "من") + " 3"
                     textFormat: Text.PlainText
                     font: Theme.font(14, 700)
