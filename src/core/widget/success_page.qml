@@ -4,13 +4,14 @@ import Tamsel
 
 // The success page: title and message, the success mark and an "Ok" button that emits
 // `done()` (the route closes the page).
-Page {
+// A plain item, not a Page: Page's own `title` cannot be redeclared.
+Rectangle {
     id: root
     property string title
     property string message
     signal done()
 
-    background: Rectangle { color: Theme.scaffoldBackground }
+    color: Theme.scaffoldBackground
 
     Column {
         anchors.centerIn: parent

@@ -1,0 +1,54 @@
+import QtQuick
+import Tamsel
+
+// Four tips on receiving the mailed code, on the info background.
+Item {
+    id: root
+    implicitHeight: tips.implicitHeight + 32
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/assets/images/info_background.png"
+        fillMode: Image.Stretch
+        layer.enabled: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: "transparent"
+        border.color: Theme.dividerColor
+    }
+    Column {
+        id: tips
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 8
+        Repeater {
+            model: [
+                L.t("Make sure you entered the registered email correctly",
+                    "تأكد من كتابة الايميل المسجل بشكل صحيح"),
+                L.t("If you didn't receive the code, check your spam (junk mail) folder in your email - you'll find the code message there",
+                    "إن لم يصلك الكود، راجع البريد المهمل (الرسائل الغير مرغوب بها) ضمن ايميلك،  ستجد رسالة الكود"),
+                L.t("Ensure there's enough storage space on your device because the code won't arrive if storage is full",
+                    "تأكد من توافر مساحة بجهازك لأن الكود لا يصل لو الذكرة ممتلئة"),
+                L.t("Go to your email and check your messages. The code arrives instantly - you'll need to go to it, copy it, then paste it in the app. It won't come to the app by itself",
+                    "اذهب للايميل  وراجع الرسائل  وستجد الكود يصل لحظيا، أنت ستذهب له وتنسخه ثم تضعه بالتطبيق، لن يأتيك للتطبيق لوحده")
+            ]
+            delegate: Row {
+                required property string modelData
+                width: tips.width
+                spacing: 8
+                Text { text: "\u2022"; font: Theme.font(13, 700); color: "#0F1C24" }
+                Text {
+                    width: parent.width - 16
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.font(13, 400)
+                    color: "#0F1C24"
+                }
+            }
+        }
+    }
+}

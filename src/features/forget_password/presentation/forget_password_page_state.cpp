@@ -1,0 +1,159 @@
+#include "features/forget_password/presentation/forget_password_page_state.h"
+
+#include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
+#include "core/utilities/utils.h"
+#include "features/forget_password/presentation/forget_password_cubit.h"
+#include "l10n/localization_helper.h"
+
+#include <QCoroTask>
+
+namespace tamsel {
+
+namespace {
+
+QString pick(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+void start(QCoro::Task<void> task, QObject *context)
+{
+    QCoro::connect(std::move(task), context, [] {});
+}
+
+} // namespace
+
+ForgetPasswordPageState::ForgetPasswordPageState(QObject *parent) : QObject(parent) {}
+
+void ForgetPasswordPageState::setCubit(ForgetPasswordCubit *cubit)
+{
+    if (m_cubit == cubit)
+        return;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    m_pending = Call::None;
+    if (m_cubit) {
+        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
+                               [this](const QString &, const QString &current) { onState(current); });
+    }
+    emit cubitChanged();
+}
+
+void ForgetPasswordPageState::setStep(Step step)
+{
+    if (m_step == step)
+        return;
+    m_step = step;
+    emit stepChanged();
+}
+
+GoRouter *ForgetPasswordPageState::router() const
+{
+    return m_router ? m_router : GoRouterConfig::router();
+}
+
+QString ForgetPasswordPageState::successTitle()
+{
+    return pick("Password Changed", "تم تغيير كلمة المرور");
+}
+
+QString ForgetPasswordPageState::successMessage()
+{
+    return pick("Password Changed Successfully, Thank You", "تم تغيير كلمة المرور الخاصة بك بنجاح شكرا لك");
+}
+
+void ForgetPasswordPageState::opened()
+{
+    if (m_cubit && m_step == EmailStep)
+        m_cubit->resetForm();
+}
+
+void ForgetPasswordPageState::submit(const QString &typedCode)
+{
+    // One call at a time: Enter in a field while the button is busy does nothing.
+    if (!m_cubit || m_pending != Call::None)
+        return;
+    switch (m_step) {
+    case EmailStep:
+        m_cubit->resetValidation();
+        if (!m_cubit->validateEmailForm())
+            return;
+        m_pending = Call::Request;
+        start(m_cubit->resetPasswordRequest(), this);
+        return;
+    case CodeStep:
+        m_cubit->resetValidation();
+        if (typedCode.isEmpty()) {
+            Utils::showToast(pick("Please enter the OTP sent to your email to continue",
+                                  "من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل"),
+                             ToastStates::error);
+            return;
+        }
+        m_pending = Call::Check;
+        start(m_cubit->passwordResetCheck(typedCode), this);
+        return;
+    case NewPasswordStep:
+        m_cubit->resetValidation();
+        if (!m_cubit->validateNewPasswordForm())
+            return;
+        m_pending = Call::Reset;
+        start(m_cubit->resetPassword(), this);
+        return;
+    }
+}
+
+void ForgetPasswordPageState::resend()
+{
+    if (!m_cubit || m_pending != Call::None)
+        return;
+    m_pending = Call::Request;
+    start(m_cubit->resetPasswordRequest(), this);
+}
+
+void ForgetPasswordPageState::onState(const QString &name)
+{
+    using namespace forget_password;
+    const auto message = [this]() { return m_cubit->stateData().value(QStringLiteral("message")).toString(); };
+
+    if (m_pending == Call::Request) {
+        if (name == QLatin1String(ResetPasswordRequestSuccess::kName)) {
+            m_pending = Call::None;
+            Utils::showToast(message(), ToastStates::success);
+            if (m_step == EmailStep)
+                router()->push(QStringLiteral("/reset-password-otp"));
+        } else if (name == QLatin1String(ResetPasswordRequestError::kName)) {
+            m_pending = Call::None;
+            if (m_step == EmailStep)
+                m_cubit->validateEmailForm();
+            Utils::showToast(message(), ToastStates::error);
+        }
+    } else if (m_pending == Call::Check) {
+        if (name == QLatin1String(ResetPasswordCheckSuccess::kName)) {
+            m_pending = Call::None;
+            Utils::showToast(message(), ToastStates::success);
+            router()->push(QStringLiteral("/reset-password"));
+        } else if (name == QLatin1String(ResetPasswordCheckError::kName)) {
+            m_pending = Call::None;
+            m_cubit->validateCodeForm();
+            Utils::showToast(message(), ToastStates::error);
+        }
+    } else if (m_pending == Call::Reset) {
+        if (name == QLatin1String(ResetPasswordSuccess::kName)) {
+            m_pending = Call::None;
+            Utils::showToast(message(), ToastStates::success);
+            GoRouter *r = router();
+            // Closes the new-password, code and e-mail pages: the login page is left.
+            for (int i = 0; i < 3; ++i)
+                r->pop();
+            r->push(QStringLiteral("/success-page"),
+                    QVariant::fromValue(SuccessPageArgs{successTitle(), successMessage()}));
+        } else if (name == QLatin1String(ResetPasswordError::kName)) {
+            m_pending = Call::None;
+            m_cubit->validateNewPasswordForm();
+            Utils::showToast(message(), ToastStates::error);
+        }
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,67 @@
+#include "features/forget_password/presentation/password_form_rules.h"
+
+#include "core/utilities/app_form_validator.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+namespace {
+
+QString pick(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+QString serverText(const std::optional<QString> &server)
+{
+    return server.value_or(QString());
+}
+
+QString passwordRequired()
+{
+    return pick("Please enter your password", "يرجى إدخال كلمة المرور");
+}
+
+QString passwordShort()
+{
+    return pick("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
+}
+
+} // namespace
+
+QString PasswordFormRules::emailError(const QString &text, const std::optional<QString> &server)
+{
+    if (text.isEmpty() || !AppFormValidator::isEmailValid(text))
+        return pick("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+    return serverText(server);
+}
+
+QString PasswordFormRules::newPasswordError(const QString &text, const std::optional<QString> &server)
+{
+    if (text.isEmpty())
+        return passwordRequired();
+    if (text.size() < kMinLength)
+        return passwordShort();
+    return serverText(server);
+}
+
+QString PasswordFormRules::confirmationError(const QString &text, const QString &password,
+                                             const std::optional<QString> &server)
+{
+    if (text.isEmpty())
+        return passwordRequired();
+    if (text != password)
+        return pick("Password doesn't match", "كلمة المرور غير متطابقة");
+    return serverText(server);
+}
+
+QString PasswordFormRules::currentPasswordError(const QString &text, const std::optional<QString> &server)
+{
+    if (text.isEmpty())
+        return pick("Please enter your current password", "كلمة المرور الحالية مطلوبة");
+    if (text.size() < kMinLength)
+        return passwordShort();
+    return serverText(server);
+}
+
+} // namespace tamsel

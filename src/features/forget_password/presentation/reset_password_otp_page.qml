@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/reset-password-otp": the six-digit code mailed for the recovery, with the resend
+// countdown.
+Page {
+    id: page
+    property var route
+    readonly property ForgetPasswordCubit cubit: route ? route.holder("forgetPasswordCubit") : null
+
+    ForgetPasswordPageState {
+        id: pageState
+        cubit: page.cubit
+        step: ForgetPasswordPageState.CodeStep
+    }
+
+    function submit() {
+        page.forceActiveFocus()
+        pageState.submit(codeField.text)
+    }
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: BackTitleBar { onBack: Context.popRoute() }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: body.height + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: body
+            x: ScreenUtil.w(16)
+            y: 16
+            width: parent.width - 2 * ScreenUtil.w(16)
+            spacing: 20
+
+            AuthHeaderWidget {
+                objectName: "header"
+                title: L.t("Go to your email and enter the code", "اذهب للايميل وأدخل الكود")
+            }
+            CodeTipsBox { width: parent.width }
+
+            AppFormField {
+                id: codeField
+                objectName: "codeField"
+                title: L.t("Verification Code", "كود التحقق")
+                hint: "------"
+                keyboardType: Qt.ImhDigitsOnly
+                errorText: page.cubit && page.cubit.fieldErrors.code ? page.cubit.fieldErrors.code : ""
+                // Digits are laid out left to right in both languages.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                textField.maximumLength: 6
+                textField.validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
+                textField.horizontalAlignment: TextInput.AlignHCenter
+                textField.font.letterSpacing: 8
+                onSubmitted: page.submit()
+                Component.onCompleted: textField.forceActiveFocus()
+            }
+            CustomButton {
+                objectName: "checkButton"
+                text: L.t("Check Mail", "تأكيد البريد")
+                isLoading: page.cubit !== null && page.cubit.state === "ResetPasswordCheckLoading"
+                onTap: page.submit()
+            }
+            ResendCodeRow {
+                objectName: "resendRow"
+                width: parent.width
+                onResend: pageState.resend()
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include "features/users_questions/data/models/country_model.h"
+
+#include "core/logging/app_log.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace tamsel {
+
+QString CountryModel::localizedName(bool english) const
+{
+    if (english || nameAr.isEmpty())
+        return name;
+    return nameAr;
+}
+
+QString CountryModel::flagEmoji() const
+{
+    if (countryCode.size() != 2)
+        return QString();
+    QString flag;
+    for (const QChar letter : countryCode) {
+        const char32_t indicator = 0x1F1E6 + (letter.toUpper().unicode() - u'A');
+        flag += QString::fromUcs4(&indicator, 1);
+    }
+    return flag;
+}
+
+const QList<CountryModel> &CountryList::all()
+{
+    static const QList<CountryModel> countries = [] {
+        QList<CountryModel> list;
+        QFile file(QStringLiteral(":/assets/data/countries.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcPlatform) << "country list missing";
+            return list;
+        }
+        const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
+        for (const QJsonValue &value : array) {
+            const QJsonObject o = value.toObject();
+            const QString code = o.value(QStringLiteral("code")).toString().toUpper();
+            if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter())
+                continue;
+            list.append(CountryModel{code, o.value(QStringLiteral("name")).toString(),
+                                     o.value(QStringLiteral("name_ar")).toString()});
+        }
+        return list;
+    }();
+    return countries;
+}
+
+std::optional<CountryModel> CountryList::byCode(const QString &code)
+{
+    const QString wanted = code.toUpper();
+    for (const CountryModel &country : all()) {
+        if (country.countryCode == wanted)
+            return country;
+    }
+    return std::nullopt;
+}
+
+QList<CountryModel> CountryList::search(const QString &query, const QStringList &excludedCodes, bool english)
+{
+    const QString needle = query.trimmed();
+    QList<CountryModel> found;
+    for (const CountryModel &country : all()) {
+        if (excludedCodes.contains(country.countryCode, Qt::CaseInsensitive))
+            continue;
+        if (!needle.isEmpty() && !country.name.contains(needle, Qt::CaseInsensitive)
+            && !country.nameAr.contains(needle, Qt::CaseInsensitive))
+            continue;
+        found.append(country);
+    }
+    QCollator collator(english ? QLocale(QLocale::English) : QLocale(QLocale::Arabic));
+    std::stable_sort(found.begin(), found.end(), [&](const CountryModel &a, const CountryModel &b) {
+        return collator.compare(a.localizedName(english), b.localizedName(english)) < 0;
+    });
+    return found;
+}
+
+} // namespace tamsel

@@ -1,0 +1,35 @@
+// Registrations and the route of the intake questionnaire.
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/router/go_router_config.h"
+#include "features/users_questions/data/repo/users_questions_repo.h"
+#include "features/users_questions/domain/users_questions_service.h"
+#include "features/users_questions/presentation/users_questions_cubit.h"
+
+namespace tamsel {
+
+TAMSEL_DI_MODULE(di_order::Features, users_questions)
+{
+    getIt.registerLazySingleton<UsersQuestionsService>([&getIt] {
+        return UsersQuestionsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerLazySingleton<UsersQuestionsRepo>([&getIt] {
+        return std::make_shared<UsersQuestionsRepo>(getIt.get<UsersQuestionsService>());
+    });
+    getIt.registerFactory<UsersQuestionsCubit>([&getIt] {
+        return std::make_shared<UsersQuestionsCubit>(getIt.get<UsersQuestionsRepo>());
+    });
+}
+
+TAMSEL_ROUTES(users_questions)
+{
+    // The shared ProfileCubit of the profile feature is reached through ProfileReloader.
+    routes.add(QStringLiteral("/users-questions"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/users_questions/presentation/users_questions_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<UsersQuestionsCubit>(QStringLiteral("usersQuestionsCubit"))}};
+    });
+}
+
+} // namespace tamsel
