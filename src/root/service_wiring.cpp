@@ -1,5 +1,7 @@
 #include "root/service_wiring.h"
 
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/motivational_notifications_utils.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
@@ -55,13 +57,13 @@ void writeSecureValue(const QString &key, const QString &value)
 
 QCoro::Task<void> initLocalNotificationsForBackground()
 {
-    qCInfo(lcStartup) << "LocalNotificationsServices::init is not wired yet";
+    LocalNotificationsServices::init();
     co_return;
 }
 
 QCoro::Task<bool> showMotivationalNotification()
 {
-    qCInfo(lcStartup) << "MotivationalNotificationsUtils::showMotivationalNotification is not wired yet";
+    MotivationalNotificationsUtils::showMotivationalNotification();
     co_return true;
 }
 

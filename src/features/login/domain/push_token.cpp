@@ -1,10 +1,15 @@
 #include "features/login/domain/push_token.h"
 
+#include "core/controllers/notifications/notification_services.h"
+
 namespace tamsel {
 
 PushTokenFetcher defaultPushTokenFetcher()
 {
-    return []() -> QCoro::Task<QString> { co_return QString(); };
+    return []() -> QCoro::Task<QString> {
+        QString token = co_await NotificationServices::getFCMToken();
+        co_return token;
+    };
 }
 
 } // namespace tamsel

@@ -10,7 +10,7 @@ namespace tamsel {
 // Fetches the push token that sign-ins send as "FCM", just before the request goes out.
 using PushTokenFetcher = std::function<QCoro::Task<QString>()>;
 
-// The push token of this device. This desktop has no push messaging, so the token is "".
+// The push token of this device from the push-messaging client ("" when there is none).
 PushTokenFetcher defaultPushTokenFetcher();
 
 } // namespace tamsel

@@ -1,23 +1,27 @@
 #include "features/profile/domain/session_services.h"
 
 #include "core/di/injection.h"
-#include "core/logging/app_log.h"
+#include "core/background_service/background_services.h"
+#include "core/controllers/home_widgets_service.h"
+#include "core/controllers/notifications/challenges_notifications.h"
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/motivational_notifications_utils.h"
+#include "core/controllers/notifications/notification_services.h"
+#include "core/controllers/notifications/scheduled_notifications.h"
+#include "core/platform/social_sign_in/social_sign_in.h"
+#include "features/profile/data/models/user_scheduled_notification.h"
+
+#include <QJsonValue>
 
 namespace tamsel {
 
 namespace {
 
-QCoro::Task<void> notWired(const char *step)
+// Runs a synchronous step of the notification layer as a task; its errors reach the caller.
+template <class F> QCoro::Task<void> step(F f)
 {
-    qCInfo(lcNotify) << step << "is not wired yet";
+    f();
     co_return;
-}
-
-template <class T>
-QCoro::Task<T> notWiredValue(const char *step, T fallback)
-{
-    qCInfo(lcNotify) << step << "is not wired yet";
-    co_return fallback;
 }
 
 } // namespace
@@ -25,31 +29,41 @@ QCoro::Task<T> notWiredValue(const char *step, T fallback)
 SessionServices SessionServices::wired()
 {
     SessionServices s;
-    s.getFcmToken = [] { return notWiredValue<QString>("NotificationServices::getFCMToken", QString()); };
-    s.deleteFcmToken = [] { return notWired("NotificationServices::deleteFcmToken"); };
-    s.initHomeWidgets = [] { return notWired("HomeWidgetsService::initHomeWidgets"); };
-    s.setActiveCounter = [] { return notWired("HomeWidgetsService::setActiveCounter"); };
-    s.stopHomeWidgetCounter = [] { return notWired("HomeWidgetsService::stopHomeWidgetCounter"); };
-    s.startPeriodicBackgroundCounter = [] { return notWired("BackgroundServices::startPeriodicBackgroundCounter"); };
-    s.cancelPeriodicBackgroundCounter = [] { return notWired("BackgroundServices::cancelPeriodicBackgroundCounter"); };
-    s.startBackgroundMotivationalNotifications = [] { return notWired("BackgroundServices::startMotivationalNotifications"); };
-    s.cancelBackgroundMotivationalNotifications = [] { return notWired("BackgroundServices::cancelMotivationalNotifications"); };
-    s.setupScheduledNotifications = [](QJsonArray) { return notWired("ScheduledNotifications::setupScheduledNotification"); };
-    s.getChallengesNotificationsTime = [] {
-        return notWiredValue<QTime>("ChallengesNotifications::getChallengesNotificationsTime", QTime(19, 0));
+    s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
+    s.deleteFcmToken = [] { return NotificationServices::deleteFcmToken(); };
+    s.initHomeWidgets = [] { return HomeWidgetsService::initHomeWidgets(); };
+    s.setActiveCounter = [] { return HomeWidgetsService::setActiveCounter(); };
+    s.stopHomeWidgetCounter = [] { return HomeWidgetsService::stopHomeWidgetCounter(); };
+    s.startPeriodicBackgroundCounter = [] { return BackgroundServices::startPeriodicBackgroundCounter(); };
+    s.cancelPeriodicBackgroundCounter = [] { return BackgroundServices::cancelPeriodicBackgroundCounter(); };
+    s.startBackgroundMotivationalNotifications = [] { return BackgroundServices::startMotivationalNotifications(); };
+    s.cancelBackgroundMotivationalNotifications = [] { return BackgroundServices::cancelMotivationalNotifications(); };
+    s.setupScheduledNotifications = [](QJsonArray announcements) {
+        return step([announcements] {
+            QList<UserScheduledNotification> list;
+            for (const QJsonValue &value : announcements)
+                if (value.isObject())
+                    list << UserScheduledNotification::fromJson(value.toObject());
+            ScheduledNotifications::setupScheduledNotification(list);
+        });
     };
-    s.cancelChallengesNotifications = [] { return notWired("ChallengesNotifications::cancelChallengesNotifications"); };
-    s.startChallengesNotifications = [](QTime) { return notWired("ChallengesNotifications::startChallengesNotifications"); };
-    s.getMotivationalNotificationTime = [] {
-        return notWiredValue<QTime>("MotivationalNotificationsUtils::getMotivationalNotificationTime", QTime(20, 0));
+    s.getChallengesNotificationsTime = []() -> QCoro::Task<QTime> {
+        co_return ChallengesNotifications::getChallengesNotificationsTime();
     };
-    s.cancelMotivationalNotifications = [] { return notWired("MotivationalNotificationsUtils::cancelMotivationalNotifications"); };
-    s.saveMotivationalNotificationsInitialTime = [](QTime) {
-        return notWired("MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime");
+    s.cancelChallengesNotifications = [] { return step(&ChallengesNotifications::cancelChallengesNotifications); };
+    s.startChallengesNotifications = [](QTime time) {
+        return step([time] { ChallengesNotifications::startChallengesNotifications(time); });
     };
-    s.showMotivationalNotification = [] { return notWired("MotivationalNotificationsUtils::showMotivationalNotification"); };
-    s.cancelAllNotifications = [] { return notWired("LocalNotificationsServices::cancelAllNotifications"); };
-    s.googleSignOut = [] { return notWired("Google sign-out"); };
+    s.getMotivationalNotificationTime = []() -> QCoro::Task<QTime> {
+        co_return MotivationalNotificationsUtils::getMotivationalNotificationTime();
+    };
+    s.cancelMotivationalNotifications = [] { return step(&MotivationalNotificationsUtils::cancelMotivationalNotifications); };
+    s.saveMotivationalNotificationsInitialTime = [](QTime time) {
+        return step([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); });
+    };
+    s.showMotivationalNotification = [] { return step(&MotivationalNotificationsUtils::showMotivationalNotification); };
+    s.cancelAllNotifications = [] { return step(&LocalNotificationsServices::cancelAllNotifications); };
+    s.googleSignOut = [] { return getIt().get<GoogleSignIn>()->signOut(); };
     return s;
 }
 
