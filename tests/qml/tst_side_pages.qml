@@ -56,7 +56,7 @@ Item {
                 if (found)
                     return found
             }
-            if (item.contentItem && kids.indexOf(item.contentItem) < 0) {
+            if (item.contentItem) {
                 const found = visibleText(item.contentItem, text)
                 if (found)
                     return found
@@ -85,7 +85,7 @@ Item {
             verify(visibleText(page, "الإشعارات"), "Arabic title")
             const list = findChild(page, "notificationsList")
             tryVerify(function() { return list.count === 10 })
-            verify(visibleText(list, "Title 0"))
+            tryVerify(function() { return visibleText(list, "Title 0") !== null })
             compare(FakeBackend.requestCount("GET", "/api/user/notifications"), 1)
 
             FakeBackend.reply("GET", "/api/user/notifications", 200, {
@@ -102,6 +102,8 @@ Item {
             open("/notifications")
             const list = findChild(page, "notificationsList")
             tryVerify(function() { return list.count === 3 })
+            tryVerify(function() { return list.itemAtIndex(0) !== null && list.itemAtIndex(0).height > 0 })
+            waitForRendering(page)
             mouseClick(list.itemAtIndex(0))
             tryCompare(Router, "location", "/single-post")
             tryVerify(function() { return FakeBackend.requestCount("GET", "/api/user/notifications/100") === 1 })
@@ -128,9 +130,11 @@ Item {
             verify(visibleText(page, "Support"))
             tryVerify(function() { return visibleText(page, "How does the counter work?") !== null })
             verify(!visibleText(page, "It counts clean days."), "answers start closed")
+            waitForRendering(page)
             mouseClick(findChild(page, "faqHeader"))
             tryVerify(function() { return visibleText(page, "It counts clean days.") !== null })
 
+            waitForRendering(page)
             mouseClick(findChild(page, "contactTab"))
             tryVerify(function() { return visibleNamed("contactView") })
             verify(visibleText(page, "Contact us now"))
@@ -151,6 +155,7 @@ Item {
             verify(visibleText(page, "النجدة! شهوتي مرتفعة 😩"))
             verify(visibleText(page, "اسحب الآن"))
             compare(page.cubit.helpBullets.length, 4)
+            waitForRendering(page)
             mouseClick(findChild(page, "rollButton"))
             tryVerify(function() { return !findChild(page, "rollButton").visible }, 2000, "the button hides")
             const dialog = findChild(page, "cardDialog")
@@ -170,6 +175,7 @@ Item {
             verify(findChild(page, "inviteLinkText").text.indexOf("/shares/invite/") > 0)
             verify(visibleText(page, "Copy Link"))
             verify(visibleNamed("shareButton_whatsapp"))
+            waitForRendering(page)
             mouseClick(findChild(page, "invitedListButton"))
             const sheet = findChild(page, "invitedSheet")
             tryVerify(function() { return sheet.opened })

@@ -59,6 +59,7 @@ void HelpCubit::drawCard()
 void HelpCubit::toggleBtnVisibility()
 {
     m_btnVisible = !m_btnVisible;
+    emit btnVisibleChanged();
     emitNew<ChangeBtnVisibility>();
 }
 

@@ -36,7 +36,7 @@ class HelpCubit : public Cubit {
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(bool spinning READ isSpinning NOTIFY spinningChanged)
-    Q_PROPERTY(bool btnVisible READ isBtnVisible NOTIFY stateChanged)
+    Q_PROPERTY(bool btnVisible READ isBtnVisible NOTIFY btnVisibleChanged)
     Q_PROPERTY(QStringList helpBullets READ helpBullets CONSTANT)
 
 public:
@@ -58,6 +58,7 @@ public:
 
 signals:
     void spinningChanged();
+    void btnVisibleChanged();
 
 private:
     void setSpinning(bool spinning);

@@ -59,7 +59,7 @@ Page {
             Text {
                 objectName: "inviteExplanation"
                 width: parent.width
-                text: InvitationsCubit.highlightBrackets(L.t("Send your link to your friend, who clicks on it and downloads it. After installation, they must click on your link again (it is important to click on it before creating an account on the app, otherwise you will not earn the referral). The app will then open and they can continue to create their new account, and you will be credited with the referral.", "ارسل رابطك لصديقك، يضغط عليه و يحمله، وبعد التثبيت يجب أن يعيد الضغط مرة ثانية على نفس رابطك(الضغط مهم قبل إنشائه لحساب بالتطبيق وإلا لن تكسب الدعوة). عندها سيفتح التطبيق ويتابع إنشاء حسابه الجديد، وبذلك تُحسب لك الدعوة."), Theme.primaryColor)
+                text: page.cubit ? page.cubit.highlightBrackets(L.t("Send your link to your friend, who clicks on it and downloads it. After installation, they must click on your link again (it is important to click on it before creating an account on the app, otherwise you will not earn the referral). The app will then open and they can continue to create their new account, and you will be credited with the referral.", "ارسل رابطك لصديقك، يضغط عليه و يحمله، وبعد التثبيت يجب أن يعيد الضغط مرة ثانية على نفس رابطك(الضغط مهم قبل إنشائه لحساب بالتطبيق وإلا لن تكسب الدعوة). عندها سيفتح التطبيق ويتابع إنشاء حسابه الجديد، وبذلك تُحسب لك الدعوة."), Theme.primaryColor) : ""
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -67,8 +67,10 @@ Page {
                 color: Theme.textTheme.bodyMedium.color
             }
 
-            // The link box.
+            // The link box: an address reads left to right in both languages.
             Rectangle {
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 width: parent.width
                 height: 52
                 radius: 8
@@ -86,7 +88,6 @@ Page {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
-                    LayoutMirroring.enabled: false
                     font: Theme.font(13, 400)
                     color: Theme.colors.mutedText
                 }

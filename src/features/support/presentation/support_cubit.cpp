@@ -10,6 +10,7 @@ SupportCubit::SupportCubit() : Cubit(std::make_shared<const SupportInitial>()) {
 void SupportCubit::changeTab(int index)
 {
     m_selectedTab = index;
+    emit selectedTabChanged();
     emitNew<ChangeTab>();
 }
 

@@ -15,7 +15,7 @@ class SupportCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
-    Q_PROPERTY(int selectedTab READ selectedTab NOTIFY stateChanged)
+    Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
 
 public:
     SupportCubit();
@@ -25,6 +25,9 @@ public:
     // Opens the configured support chat in the outside application (web addresses only);
     // false, with an error toast, when it could not be opened.
     Q_INVOKABLE bool contactUs();
+
+signals:
+    void selectedTabChanged();
 
 private:
     int m_selectedTab = 0;

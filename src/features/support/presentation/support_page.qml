@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Qt.labs.lottieqt
 import Tamsel
 
@@ -20,6 +21,9 @@ Page {
             objectName: "supportTabs"
             width: parent.width
             currentIndex: page.tab
+            Material.accent: Theme.primaryColor
+            Material.foreground: Theme.appBarForeground
+            background: Rectangle { color: Theme.appBarBackground }
             TabButton {
                 objectName: "faqsTab"
                 text: L.t("FAQs", "الأسئلة الشائعة")
