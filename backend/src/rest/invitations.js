@@ -9,11 +9,13 @@ function invitationRoutes(store) {
 
   router.get('/user/invitations', requireAuth(store), (req, res) => {
     const own = store.invitations.filter((i) => i.inviter_id === req.user.id);
-    return ok(res, t(req, 'ok'), {
+    const data = {
       count: own.length,
-      target: store.invitationTarget,
       invitations: own.map((i) => ({ id: i.id, invitee_name: i.invitee_name, invitee_picture: i.invitee_picture })),
-    });
+    };
+    // Without a target the invitations are switched off: the key is left out.
+    if (store.invitationTarget !== null && store.invitationTarget !== undefined) data.target = store.invitationTarget;
+    return ok(res, t(req, 'ok'), data);
   });
 
   return router;

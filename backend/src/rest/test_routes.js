@@ -1,7 +1,7 @@
 'use strict';
 // Tools for tests and developers, mounted under /__test/ unless NODE_ENV is "production":
 // reset the store, read the error log, read the codes "mailed" to an address, make codes
-// expire, and mint identity tokens of the local sign-in provider.
+// expire, mint identity tokens of the local sign-in provider and switch invitations off.
 const express = require('express');
 const { ok, fail, isEmail } = require('./http');
 const { PROVIDERS, mintIdentityToken } = require('./social_identity');
@@ -15,6 +15,14 @@ function testRoutes(store) {
   });
 
   router.get('/logs', (req, res) => ok(res, 'Error log', store.logs));
+
+  // Switches the invitations off ({target: null}) or sets the target of invited friends.
+  router.post('/invitation-target', (req, res) => {
+    const target = req.body ? req.body.target : undefined;
+    if (target !== null && !(Number.isInteger(target) && target >= 0)) return fail(res, 422, 'target must be a whole number or null');
+    store.invitationTarget = target;
+    return ok(res, 'Invitation target set', { target });
+  });
 
   // The mailbox of one address, newest first: [{purpose, code, sent_at, expires_at}].
   router.get('/codes', (req, res) => {

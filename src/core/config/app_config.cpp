@@ -81,6 +81,11 @@ AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
     c.driveHost = s.value(QStringLiteral("links/drive_host"), c.driveHost).toString();
     c.videoThumbnailHost = s.value(QStringLiteral("links/video_thumbnail_host"), c.videoThumbnailHost).toString();
     c.connectivityHost = s.value(QStringLiteral("links/connectivity_host"), c.connectivityHost).toString();
+    c.supportChatUrl = s.value(QStringLiteral("links/support_chat"), c.supportChatUrl).toString();
+    c.donationPatreonUrl = s.value(QStringLiteral("links/donation_patreon"), c.donationPatreonUrl).toString();
+    c.donationPaypalUrl = s.value(QStringLiteral("links/donation_paypal"), c.donationPaypalUrl).toString();
+    c.donationStripeUrl = s.value(QStringLiteral("links/donation_stripe"), c.donationStripeUrl).toString();
+    c.storeListingUrl = s.value(QStringLiteral("links/store_listing"), c.storeListingUrl).toString();
     c.crashReportingDsn = s.value(QStringLiteral("crash_reporting/dsn"), c.crashReportingDsn).toString();
     c.tracesSampleRate = s.value(QStringLiteral("crash_reporting/traces_sample_rate"), c.tracesSampleRate).toDouble();
     c.cloudApiKey = s.value(QStringLiteral("cloud/api_key"), c.cloudApiKey).toString();

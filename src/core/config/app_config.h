@@ -22,6 +22,11 @@ public:
     QString driveHost;            // cloud drive (direct-download links)
     QString videoThumbnailHost;   // online video service's thumbnails
     QString connectivityHost;     // public name looked up by the internet check
+    QString supportChatUrl;       // the product's support chat (a messaging channel link)
+    QString donationPatreonUrl;   // the product's donation pages
+    QString donationPaypalUrl;
+    QString donationStripeUrl;
+    QString storeListingUrl;      // the application's page in the store (rating)
     QString crashReportingDsn;
     double tracesSampleRate = 0.1;
     QString cloudApiKey, cloudAppId, cloudSenderId, cloudProjectId, cloudDatabaseUrl,

@@ -1,6 +1,7 @@
 #include "core/platform/share/share_sheet.h"
 
 #include "core/di/injection.h"
+#include "core/utilities/utils.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -13,6 +14,12 @@ bool DesktopShareSheet::shareFiles(const QStringList &paths)
     for (const QString &path : paths)
         opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && opened;
     return opened;
+}
+
+bool DesktopShareSheet::shareText(const QString &text)
+{
+    Utils::copyText(text);
+    return true;
 }
 
 TAMSEL_DI_MODULE(di_order::Platform, share_sheet)

@@ -5,30 +5,39 @@
 
 namespace tamsel {
 
-// The platform's share sheet: offers files to other applications.
+// The platform's share sheet: offers files or a text to other applications.
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
     // Opens the sheet with the files; false when it could not be shown.
     virtual bool shareFiles(const QStringList &paths) = 0;
+    // Opens the sheet with a text; false when it could not be shown.
+    virtual bool shareText(const QString &text) = 0;
 };
 
-// This desktop has no share sheet: the file is opened with its default application, so the
-// user can pass it on from there.
+// This desktop has no share sheet: a file is opened with its default application and a
+// text goes to the clipboard (with the "copied" toast), so the user can pass it on.
 class DesktopShareSheet final : public ShareSheet {
 public:
     bool shareFiles(const QStringList &paths) override;
+    bool shareText(const QString &text) override;
 };
 
-// Test double: records every shared list of files.
+// Test double: records every shared list of files and every shared text.
 class FakeShareSheet final : public ShareSheet {
 public:
     QList<QStringList> shared;
+    QStringList sharedTexts;
     bool succeeds = true;
 
     bool shareFiles(const QStringList &paths) override
     {
         shared << paths;
+        return succeeds;
+    }
+    bool shareText(const QString &text) override
+    {
+        sharedTexts << text;
         return succeeds;
     }
 };

@@ -1,0 +1,37 @@
+#include "core/platform/store_review/store_review.h"
+
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/utilities/utils.h"
+
+#include <QUrl>
+
+namespace tamsel {
+
+bool DesktopStoreReview::isAvailable()
+{
+    const QUrl url(m_listingUrl.trimmed());
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool DesktopStoreReview::openStoreListing()
+{
+    try {
+        Utils::openUrl(m_listingUrl);
+        return true;
+    } catch (const UrlLaunchError &) {
+        return false;
+    }
+}
+
+TAMSEL_DI_MODULE(di_order::Platform, store_review)
+{
+    if (environment == PlatformEnvironment::Test)
+        getIt.registerLazySingleton<StoreReview>([] { return std::make_shared<FakeStoreReview>(); });
+    else
+        getIt.registerLazySingleton<StoreReview>(
+            [] { return std::make_shared<DesktopStoreReview>(AppConfig::instance().storeListingUrl); });
+}
+
+} // namespace tamsel

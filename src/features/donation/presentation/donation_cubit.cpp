@@ -1,0 +1,33 @@
+#include "features/donation/presentation/donation_cubit.h"
+
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "features/support/presentation/outside_link.h"
+
+namespace tamsel {
+
+DonationCubit::DonationCubit() : Cubit(std::make_shared<const DonationInitial>()) {}
+
+QString DonationCubit::donationUrl(const QString &service)
+{
+    const AppConfig &config = AppConfig::instance();
+    if (service == QLatin1String("patreon"))
+        return config.donationPatreonUrl;
+    if (service == QLatin1String("paypal"))
+        return config.donationPaypalUrl;
+    if (service == QLatin1String("stripe"))
+        return config.donationStripeUrl;
+    return {};
+}
+
+bool DonationCubit::openDonationPage(const QString &service)
+{
+    return openOutsideLink(donationUrl(service));
+}
+
+TAMSEL_DI_MODULE(di_order::Features, donation)
+{
+    getIt.registerFactory<DonationCubit>([] { return std::make_shared<DonationCubit>(); });
+}
+
+} // namespace tamsel

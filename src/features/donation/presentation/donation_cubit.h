@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+TAMSEL_SIMPLE_STATE(DonationInitial)
+
+// The donation page's holder: it keeps no data; it opens the donation services' pages.
+class DonationCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+
+public:
+    DonationCubit();
+
+    // The configured donation page of "patreon", "paypal" or "stripe"; empty for another name.
+    static QString donationUrl(const QString &service);
+    // Opens it in the browser (web addresses only); false, with an error toast, when refused.
+    Q_INVOKABLE bool openDonationPage(const QString &service);
+};
+
+} // namespace tamsel

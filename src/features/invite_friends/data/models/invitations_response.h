@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace tamsel {
+
+// A friend who joined through the user's invitation link.
+struct InvitedUserModel {
+    std::optional<int> id;
+    std::optional<QString> inviteeName;
+    std::optional<QString> inviteePicture;
+
+    static InvitedUserModel fromJson(const QJsonObject &json);
+    bool operator==(const InvitedUserModel &) const = default;
+};
+
+struct InvitationsData {
+    int count = 0;
+    // Absent when the server has switched invitations off.
+    std::optional<int> target;
+    QList<InvitedUserModel> invitations;
+
+    static InvitationsData fromJson(const QJsonObject &json);
+    bool operator==(const InvitationsData &) const = default;
+};
+
+struct InvitationsResponse {
+    bool success = false;
+    QString message;
+    std::optional<InvitationsData> data;
+
+    static InvitationsResponse fromJson(const QJsonObject &json);
+    bool operator==(const InvitationsResponse &) const = default;
+};
+
+} // namespace tamsel

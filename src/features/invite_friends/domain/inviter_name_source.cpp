@@ -1,0 +1,23 @@
+#include "features/invite_friends/domain/inviter_name_source.h"
+
+namespace tamsel {
+
+namespace {
+InviterNameSource &installedSource()
+{
+    static InviterNameSource source;
+    return source;
+}
+} // namespace
+
+void setInviterNameSource(InviterNameSource source)
+{
+    installedSource() = std::move(source);
+}
+
+QString currentInviterName()
+{
+    return installedSource() ? installedSource()() : QString();
+}
+
+} // namespace tamsel

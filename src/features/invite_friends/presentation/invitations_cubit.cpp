@@ -1,0 +1,160 @@
+#include "features/invite_friends/presentation/invitations_cubit.h"
+
+#include "core/config/app_config.h"
+#include "core/di/service_locator.h"
+#include "core/logging/app_log.h"
+#include "core/platform/clipboard/clipboard.h"
+#include "core/platform/share/share_sheet.h"
+#include "core/utilities/utils.h"
+#include "features/invite_friends/data/repo/invitations_repo.h"
+#include "features/invite_friends/domain/inviter_name_source.h"
+#include "l10n/localization_helper.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QVariantList>
+
+namespace tamsel {
+
+// ---- InvitationsState ----
+
+InvitationsState InvitationsState::copyWith(std::optional<InvitationsStatus> newStatus,
+                                            std::optional<QString> newErrorMessage,
+                                            std::optional<InvitationsData> newData) const
+{
+    InvitationsState next = *this;
+    if (newStatus)
+        next.status = *newStatus;
+    if (newErrorMessage)
+        next.errorMessage = *newErrorMessage;
+    if (newData)
+        next.invitationsData = std::move(newData);
+    return next;
+}
+
+QString InvitationsState::statusName(InvitationsStatus status)
+{
+    switch (status) {
+    case InvitationsStatus::initial: return QStringLiteral("initial");
+    case InvitationsStatus::loading: return QStringLiteral("loading");
+    case InvitationsStatus::success: return QStringLiteral("success");
+    case InvitationsStatus::failure: return QStringLiteral("failure");
+    }
+    return {};
+}
+
+QVariantMap InvitationsState::data() const
+{
+    QVariantList invited;
+    if (invitationsData) {
+        for (const InvitedUserModel &user : invitationsData->invitations)
+            invited << QVariantMap{{QStringLiteral("name"), user.inviteeName.value_or(QString())},
+                                   {QStringLiteral("picture"), user.inviteePicture.value_or(QString())}};
+    }
+    return {
+        {QStringLiteral("status"), statusName(status)},
+        {QStringLiteral("errorMessage"), errorMessage},
+        {QStringLiteral("count"), invitationsData ? invitationsData->count : 0},
+        {QStringLiteral("hasTarget"), invitationsData && invitationsData->target.has_value()},
+        {QStringLiteral("target"), invitationsData && invitationsData->target ? QVariant(*invitationsData->target) : QVariant()},
+        {QStringLiteral("invitations"), invited},
+    };
+}
+
+// ---- InvitationsCubit ----
+
+InvitationsCubit::InvitationsCubit(std::shared_ptr<InvitationsRepo> repository)
+    : Cubit(std::make_shared<const InvitationsState>())
+    , m_repository(std::move(repository))
+{
+}
+
+InvitationsCubit::~InvitationsCubit() = default;
+
+QCoro::Task<void> InvitationsCubit::getInvitations()
+{
+    QPointer<InvitationsCubit> self(this);
+    const auto repository = m_repository;
+    emitNew<InvitationsState>(current().copyWith(InvitationsStatus::loading));
+    const auto result = co_await repository->getInvitations();
+    if (!self)
+        co_return;
+    if (result.isFailure()) {
+        emitNew<InvitationsState>(
+            current().copyWith(InvitationsStatus::failure, NetworkExceptions::getErrorMessage(result.error())));
+        co_return;
+    }
+    const InvitationsResponse &response = result.data();
+    if (!response.success || !response.data) {
+        // Not left loading for ever: the answer's message is shown as a failure.
+        emitNew<InvitationsState>(current().copyWith(InvitationsStatus::failure, response.message));
+        co_return;
+    }
+    emitNew<InvitationsState>(current().copyWith(InvitationsStatus::success, std::nullopt, *response.data));
+}
+
+void InvitationsCubit::loadInvitations()
+{
+    QCoro::connect(getInvitations(), this, [] {});
+}
+
+std::optional<QString> InvitationsCubit::inviteLink()
+{
+    return Utils::getInviteLink(currentInviterName());
+}
+
+QString InvitationsCubit::linkBoxText()
+{
+    QString base = AppConfig::instance().webBase;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/shares/invite/");
+}
+
+QString InvitationsCubit::shareText(const QString &link)
+{
+    return QStringLiteral("تطبيق تامسل مفيد جدا للتعافي من أي إدمان، فيه خطط ،تحديات، دعم جماعي ومحتوى قوي، شاركوه مع من يحتاجه، يمكن يكون سبباً  في تغيير حياته ")
+           + QStringLiteral("\n ") + link;
+}
+
+QString InvitationsCubit::highlightBrackets(const QString &text, const QColor &highlight)
+{
+    static const QRegularExpression brackets(QStringLiteral(R"(\(.*?\))"));
+    QString html;
+    qsizetype last = 0;
+    auto it = brackets.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        html += text.mid(last, m.capturedStart() - last).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"color:%1\">").arg(highlight.name()) + m.captured().toHtmlEscaped()
+                + QStringLiteral("</span>");
+        last = m.capturedEnd();
+    }
+    html += text.mid(last).toHtmlEscaped();
+    return html;
+}
+
+bool InvitationsCubit::copyLink()
+{
+    const std::optional<QString> link = inviteLink();
+    if (!link) {
+        qCWarning(lcPlatform) << "no invitation link without a user name and a device id";
+        return false;
+    }
+    getIt().get<Clipboard>()->setText(*link);
+    Utils::showToast(LocalizationHelper::instance()->pick(QStringLiteral("Link Copied"), QStringLiteral("تم نسخ الرابط")),
+                     ToastStates::success);
+    return true;
+}
+
+bool InvitationsCubit::shareLink()
+{
+    const std::optional<QString> link = inviteLink();
+    if (!link) {
+        qCWarning(lcPlatform) << "no invitation link without a user name and a device id";
+        return false;
+    }
+    return getIt().get<ShareSheet>()->shareText(shareText(*link));
+}
+
+} // namespace tamsel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "features/invite_friends/data/models/invitations_response.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class InvitationsRepo;
+
+enum class InvitationsStatus { initial, loading, success, failure };
+
+// The one state of the invitation page.
+struct InvitationsState final : BlocState {
+    TAMSEL_STATE_NAME(InvitationsState)
+
+    InvitationsStatus status = InvitationsStatus::initial;
+    QString errorMessage;
+    std::optional<InvitationsData> invitationsData;
+
+    // A copy with the given parts replaced.
+    InvitationsState copyWith(std::optional<InvitationsStatus> status = std::nullopt,
+                              std::optional<QString> errorMessage = std::nullopt,
+                              std::optional<InvitationsData> invitationsData = std::nullopt) const;
+
+    static QString statusName(InvitationsStatus status);
+    // {status, errorMessage, count, hasTarget, target, invitations: [{name, picture}]}
+    QVariantMap data() const override;
+};
+
+// The invitation page: the friends who joined through the user's link, and the link itself
+// (copied or shared).
+class InvitationsCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(QString linkBoxText READ linkBoxText CONSTANT)
+
+public:
+    explicit InvitationsCubit(std::shared_ptr<InvitationsRepo> repository);
+    ~InvitationsCubit() override;
+
+    const InvitationsState &current() const { return *stateAs<InvitationsState>(); }
+
+    QCoro::Task<void> getInvitations();
+    Q_INVOKABLE void loadInvitations();
+
+    // The full invitation link of the current user; nothing without a user name or device id.
+    static std::optional<QString> inviteLink();
+    // What the link box shows: the web address with the invitation path.
+    static QString linkBoxText();
+    // The text handed to the share sheet: the message, a line break, a space and the link.
+    static QString shareText(const QString &link);
+    // The explanation with each part in round brackets drawn in `highlight` (escaped rich text).
+    Q_INVOKABLE static QString highlightBrackets(const QString &text, const QColor &highlight);
+
+    // Copies the link and says so; false when there is no link.
+    Q_INVOKABLE bool copyLink();
+    // Opens the share sheet with the message and the link; false when there is no link or
+    // the sheet could not be shown.
+    Q_INVOKABLE bool shareLink();
+
+private:
+    std::shared_ptr<InvitationsRepo> m_repository;
+};
+
+} // namespace tamsel

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The "More" tab: a list of further features; today one entry, the pictures library.
+Page {
+    id: page
+    property var route
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: "" }
+
+    Column {
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 10
+
+        Rectangle {
+            objectName: "picturesEntry"
+            width: parent.width
+            height: 56
+            radius: 10
+            color: Theme.colors.cardBackground
+            border.width: 1
+            border.color: Theme.dividerColor
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 12
+                AppSVGImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 28
+                    source: "qrc:/assets/icons/pictures_icon.svg"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L.t("Pictures", "الخلفيات")
+                    textFormat: Text.PlainText
+                    font: Theme.font(15, 700)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: WidgetKit.isEnglish ? "\u203A" : "\u2039"
+                font: Theme.font(22, 700)
+                color: Theme.hintColor
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Context.pushNamed("/pictures")
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Tamsel
+
+// One inbox entry: the title on one line, the body with its links, a divider and the time.
+// An entry not yet read has a light blue background.
+Rectangle {
+    id: root
+    property string title
+    property string body
+    property string createdAt
+    property bool read: true
+
+    signal tapped()
+    signal linkActivated(string href)
+
+    objectName: "notificationItem"
+    implicitHeight: column.implicitHeight + 24
+    radius: 8
+    color: read ? Theme.colors.cardBackground : (Theme.darkMode ? "#1E3A4C" : "#E3F2FD")
+    border.width: 1
+    border.color: Theme.dividerColor
+
+    LinkifiedText { id: linkified; text: root.body; linkColor: Theme.primaryColor }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+
+    Column {
+        id: column
+        x: 12
+        y: 12
+        width: parent.width - 24
+        spacing: 6
+
+        Text {
+            objectName: "notificationTitle"
+            width: parent.width
+            text: root.title
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font: Theme.font(14, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            id: bodyText
+            objectName: "notificationBody"
+            width: parent.width
+            text: linkified.html
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            font: Theme.font(13, 400)
+            color: Theme.darkMode ? "white" : "#7A7A7A"
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: bodyText.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: (mouse) => {
+                    const href = bodyText.linkAt(mouse.x, mouse.y)
+                    if (href.length > 0)
+                        root.linkActivated(href)
+                    else
+                        root.tapped()
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.dividerColor }
+        NotificationTime { text: root.createdAt }
+    }
+}

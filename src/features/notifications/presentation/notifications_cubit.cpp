@@ -1,0 +1,181 @@
+#include "features/notifications/presentation/notifications_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "core/widget/linkified_text.h"
+#include "features/notifications/data/repo/notifications_repository.h"
+#include "features/notifications/presentation/notification_tap_router.h"
+
+#include <QPointer>
+
+namespace tamsel {
+
+// ---- NotificationsListModel ----
+
+int NotificationsListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_items.size());
+}
+
+QVariant NotificationsListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_items.size())
+        return {};
+    const NotificationModel &n = m_items.at(index.row());
+    switch (role) {
+    case IdRole: return n.id;
+    case TitleRole: return n.title.value_or(QString());
+    case BodyRole: return n.data && n.data->body ? *n.data->body : QString();
+    case CreatedAtRole: return n.createdAt.value_or(QString());
+    case ReadRole: return n.read;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> NotificationsListModel::roleNames() const
+{
+    return {{IdRole, "notificationId"}, {TitleRole, "title"}, {BodyRole, "body"},
+            {CreatedAtRole, "createdAt"}, {ReadRole, "read"}};
+}
+
+void NotificationsListModel::append(const QList<NotificationModel> &more)
+{
+    if (more.isEmpty())
+        return;
+    beginInsertRows({}, int(m_items.size()), int(m_items.size() + more.size() - 1));
+    m_items.append(more);
+    endInsertRows();
+}
+
+void NotificationsListModel::clear()
+{
+    beginResetModel();
+    m_items.clear();
+    endResetModel();
+}
+
+bool NotificationsListModel::markRead(int row)
+{
+    if (row < 0 || row >= m_items.size() || m_items[row].read)
+        return false;
+    m_items[row].read = true;
+    emit dataChanged(index(row), index(row), {ReadRole});
+    return true;
+}
+
+// ---- NotificationsCubit ----
+
+NotificationsCubit::NotificationsCubit(std::shared_ptr<NotificationsRepository> repository)
+    : Cubit(std::make_shared<const NotificationsInitial>())
+    , m_repository(std::move(repository))
+    , m_model(new NotificationsListModel(this))
+{
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &NotificationsCubit::countChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &NotificationsCubit::countChanged);
+}
+
+NotificationsCubit::~NotificationsCubit() = default;
+
+QCoro::Task<void> NotificationsCubit::getNotifications()
+{
+    if (isIn<GetNotificationsLoading>() || m_end)
+        co_return;
+    co_await loadPage();
+}
+
+QCoro::Task<void> NotificationsCubit::refresh()
+{
+    // An answer still on its way belongs to the old list and is dropped.
+    ++m_generation;
+    m_page = 1;
+    m_end = false;
+    m_model->clear();
+    co_await loadPage();
+}
+
+QCoro::Task<void> NotificationsCubit::loadPage()
+{
+    const quint64 generation = m_generation;
+    QPointer<NotificationsCubit> self(this);
+    const auto repository = m_repository; // kept alive while the call runs
+    emitNew<GetNotificationsLoading>();
+    const auto result = co_await repository->getNotifications(m_page);
+    if (!self || generation != m_generation)
+        co_return;
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Notifications Error: " << NetworkExceptions::caseName(result.error().kind());
+        emitNew<GetNotificationsError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const NotificationsResponse &response = result.data();
+    if (!response.success || !response.data) {
+        emitNew<GetNotificationsError>(response.message);
+        co_return;
+    }
+    m_model->append(response.data->items.value_or(QList<NotificationModel>{}));
+    if (response.data->paginate && response.data->paginate->hasMore)
+        ++m_page;
+    else
+        m_end = true;
+    emitNew<GetNotificationsSuccess>();
+}
+
+QCoro::Task<void> NotificationsCubit::readNotification(const QString &id)
+{
+    const auto repository = m_repository;
+    const auto result = co_await repository->readNotification(id);
+    if (result.isFailure())
+        qCInfo(lcNet) << "a read mark did not reach the server; the entry stays read here";
+}
+
+void NotificationsCubit::loadNotifications()
+{
+    QCoro::connect(getNotifications(), this, [] {});
+}
+
+void NotificationsCubit::refreshNotifications()
+{
+    QCoro::connect(refresh(), this, [] {});
+}
+
+void NotificationsCubit::scroll(qreal position, qreal maxExtent)
+{
+    if (maxExtent > 0 && position >= maxExtent - 0.5)
+        loadNotifications();
+}
+
+void NotificationsCubit::openNotification(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const NotificationModel notification = m_model->items().at(index);
+    if (notification.type == QStringLiteral("comment"))
+        routeInboxTap(notification);
+    if (m_model->markRead(index))
+        QCoro::connect(readNotification(notification.id), this, [] {});
+}
+
+void NotificationsCubit::openLink(const QString &href)
+{
+    if (href.isEmpty() || !LinkifiedText::hashtagOf(href).isEmpty())
+        return;
+    try {
+        Utils::launchPostUrl(href);
+    } catch (const UrlLaunchError &e) {
+        Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
+    }
+}
+
+void NotificationsCubit::pageOpened()
+{
+    session().notificationsPageOpen = true;
+    loadNotifications();
+}
+
+void NotificationsCubit::pageClosed()
+{
+    session().notificationsPageOpen = false;
+}
+
+} // namespace tamsel

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "features/notifications/data/models/notification_model.h"
+
+#include <QAbstractListModel>
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class NotificationsRepository;
+
+TAMSEL_SIMPLE_STATE(NotificationsInitial)
+TAMSEL_SIMPLE_STATE(GetNotificationsLoading)
+TAMSEL_SIMPLE_STATE(GetNotificationsSuccess)
+TAMSEL_MESSAGE_STATE(GetNotificationsError)
+
+// The loaded inbox entries as the list view reads them, each with its local read mark.
+class NotificationsListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    enum Role { IdRole = Qt::UserRole + 1, TitleRole, BodyRole, CreatedAtRole, ReadRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<NotificationModel> &items() const { return m_items; }
+    void append(const QList<NotificationModel> &more);
+    void clear();
+    // Sets the local read mark; false when it was already set.
+    bool markRead(int row);
+
+private:
+    QList<NotificationModel> m_items;
+};
+
+// The notifications inbox: pages of ten, loaded one after the other as the list is scrolled
+// to its end; an entry opened while unread is marked read on the server.
+class NotificationsCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(NotificationsListModel *notifications READ notificationsModel CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    static constexpr int kPageSize = 10;
+    static constexpr qreal kRefreshPull = 64;
+
+    explicit NotificationsCubit(std::shared_ptr<NotificationsRepository> repository);
+    ~NotificationsCubit() override;
+
+    // Asks for the current page; nothing while a page loads or after the last one.
+    QCoro::Task<void> getNotifications();
+    // Starts over from the first page (pull to refresh).
+    QCoro::Task<void> refresh();
+    // Sends the read request; its result is not looked at.
+    QCoro::Task<void> readNotification(const QString &id);
+
+    // For the view.
+    Q_INVOKABLE void loadNotifications();
+    Q_INVOKABLE void refreshNotifications();
+    // The scroll listener: the next page when the list stands exactly at its end.
+    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
+    // A tap on an entry: a comment opens its post; an unread entry gets its read mark.
+    Q_INVOKABLE void openNotification(int index);
+    // A link in an entry's text: a post link opens the post, a web address the browser.
+    Q_INVOKABLE void openLink(const QString &href);
+    // True when the list was pulled down far enough past its start to refresh.
+    Q_INVOKABLE static bool isPulledToRefresh(qreal position) { return position <= -kRefreshPull; }
+    // The page is shown / gone: the notification-tap router reads this.
+    Q_INVOKABLE void pageOpened();
+    Q_INVOKABLE void pageClosed();
+
+    int page() const { return m_page; }
+    bool isEnd() const { return m_end; }
+    const QList<NotificationModel> &notifications() const { return m_model->items(); }
+    NotificationsListModel *notificationsModel() const { return m_model; }
+    int count() const { return m_model->rowCount(); }
+
+signals:
+    void countChanged();
+
+private:
+    QCoro::Task<void> loadPage();
+
+    std::shared_ptr<NotificationsRepository> m_repository;
+    NotificationsListModel *m_model;
+    int m_page = 1;
+    bool m_end = false;
+    quint64 m_generation = 0;
+};
+
+} // namespace tamsel

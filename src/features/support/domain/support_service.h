@@ -1,0 +1,19 @@
+#pragma once
+
+#include "features/support/data/models/faqs_response.h"
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace tamsel {
+
+// REST client of the support content (main API base).
+class SupportService {
+public:
+    virtual ~SupportService() = default;
+    // GET /FAQ, with `type` when given ("guests": the questions shown before login).
+    virtual QCoro::Task<FAQsResponse> getFAQs(std::optional<QString> type) = 0;
+};
+
+} // namespace tamsel

@@ -1,0 +1,47 @@
+import QtQuick
+import Tamsel
+
+// The bar of the side pages: a back button and the page title, in the app bar's colours.
+Rectangle {
+    id: root
+    property string title
+    property bool showBack: true
+
+    width: parent ? parent.width : 360
+    height: 56
+    color: Theme.appBarBackground
+
+    Item {
+        id: back
+        objectName: "backButton"
+        visible: root.showBack
+        width: 48
+        height: parent.height
+        anchors.left: parent.left
+        Text {
+            anchors.centerIn: parent
+            // The arrow points to the leading edge of the text direction.
+            text: WidgetKit.isEnglish ? "\u2190" : "\u2192"
+            font: Theme.font(22, 700)
+            color: Theme.appBarForeground
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: Context.popRoute()
+        }
+    }
+    Text {
+        objectName: "pageTitle"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: root.showBack ? back.right : parent.left
+        anchors.leftMargin: root.showBack ? 0 : 16
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        text: root.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+        font: root.title.length > 0 ? Theme.appBarTitle.font : Theme.font(16, 700)
+        color: Theme.appBarForeground
+    }
+}

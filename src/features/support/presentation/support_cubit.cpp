@@ -1,0 +1,22 @@
+#include "features/support/presentation/support_cubit.h"
+
+#include "core/config/app_config.h"
+#include "features/support/presentation/outside_link.h"
+
+namespace tamsel {
+
+SupportCubit::SupportCubit() : Cubit(std::make_shared<const SupportInitial>()) {}
+
+void SupportCubit::changeTab(int index)
+{
+    m_selectedTab = index;
+    emit selectedTabChanged();
+    emitNew<ChangeTab>();
+}
+
+bool SupportCubit::contactUs()
+{
+    return openOutsideLink(AppConfig::instance().supportChatUrl);
+}
+
+} // namespace tamsel

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The side pages of the profile area, each loaded through its route with the test doubles
+// and a fake back end.
+Item {
+    id: root
+    width: 360
+    height: 690
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
+
+    Component { id: ratingComponent; RatingDialog {} }
+    Component { id: moreComponent; MoreFeaturesPage {} }
+
+    TestCase {
+        id: tc
+        name: "SidePages"
+        when: windowShown
+
+        property var page: null
+
+        function item(id, title, read, type, modelId) {
+            return { id: id, type: type, subtype: "post", title: title, read: read,
+                     data: { body: "Body of " + title, model_id: modelId }, created_at: "2025-01-01 10:00" }
+        }
+        function inbox(count, hasMore) {
+            const items = []
+            for (let i = 0; i < count; ++i)
+                items.push(item(100 + i, "Title " + i, i >= 2, i === 0 ? "comment" : "general", i === 0 ? "5" : null))
+            return { success: true, message: "ok", data: { items: items,
+                     paginate: { hasMore: hasMore, current: 1, total: 2, total_items: 12 } } }
+        }
+
+        function open(path) {
+            Router.goTo(path)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, { route: entry, width: root.width, height: root.height })
+            verify(page !== null)
+            return page
+        }
+        function visibleText(item, text) {
+            if (item.visible === false)
+                return null
+            if (item instanceof Text && item.text === text)
+                return item
+            const kids = item.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                const found = visibleText(kids[i], text)
+                if (found)
+                    return found
+            }
+            if (item.contentItem) {
+                const found = visibleText(item.contentItem, text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function visibleNamed(name) {
+            const found = findChild(page, name)
+            return found !== null && found.visible
+        }
+
+        function init() {
+            FakeBackend.reset()
+            FakeBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        function test_inboxShowsEntriesAndLoadsTheNextPageAtTheEnd() {
+            FakeBackend.reply("GET", "/api/user/notifications", 200, inbox(10, true))
+            open("/notifications")
+            tryVerify(function() { return visibleNamed("notificationsList") })
+            verify(visibleText(page, "الإشعارات"), "Arabic title")
+            const list = findChild(page, "notificationsList")
+            tryVerify(function() { return list.count === 10 })
+            tryVerify(function() { return visibleText(list, "Title 0") !== null })
+            compare(FakeBackend.requestCount("GET", "/api/user/notifications"), 1)
+
+            FakeBackend.reply("GET", "/api/user/notifications", 200, {
+                success: true, message: "ok", data: { items: [item(300, "Last", true, "general", null)], paginate: { hasMore: false } } })
+            list.positionViewAtEnd()
+            list.contentY = list.contentHeight + list.topMargin + list.bottomMargin - list.height + list.originY - list.topMargin
+            tryVerify(function() { return list.count === 11 })
+            compare(FakeBackend.requestCount("GET", "/api/user/notifications"), 2)
+        }
+
+        function test_pressOnAnInboxRowAsksTheRouter() {
+            FakeBackend.reply("GET", "/api/user/notifications", 200, inbox(3, false))
+            FakeBackend.reply("GET", "/api/user/notifications/100", 200, { success: true })
+            open("/notifications")
+            const list = findChild(page, "notificationsList")
+            tryVerify(function() { return list.count === 3 })
+            tryVerify(function() { return list.itemAtIndex(0) !== null && list.itemAtIndex(0).height > 0 })
+            waitForRendering(page)
+            mouseClick(list.itemAtIndex(0))
+            tryCompare(Router, "location", "/single-post")
+            tryVerify(function() { return FakeBackend.requestCount("GET", "/api/user/notifications/100") === 1 })
+        }
+
+        function test_emptyInboxAndErrors() {
+            FakeBackend.reply("GET", "/api/user/notifications", 200, { success: true, message: "", data: { items: [] } })
+            open("/notifications")
+            tryVerify(function() { return visibleNamed("notificationsEmpty") })
+            verify(visibleText(page, "لا يوجد إشعارات حاليا"))
+
+            FakeBackend.reply("GET", "/api/user/notifications", 500, { success: false, message: "Server is tired" })
+            open("/notifications")
+            tryVerify(function() { return visibleNamed("notificationsError") })
+            verify(visibleText(page, "Server is tired"))
+        }
+
+        function test_supportShowsQuestionsAndTheContactTab() {
+            FakeBackend.setLanguage("en")
+            FakeBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [
+                { id: 1, question: "How does the counter work?", answer: "It counts clean days." },
+                { id: 2, question: "Is my diary private?", answer: "Yes." } ] } })
+            open("/support")
+            verify(visibleText(page, "Support"))
+            tryVerify(function() { return visibleText(page, "How does the counter work?") !== null })
+            verify(!visibleText(page, "It counts clean days."), "answers start closed")
+            waitForRendering(page)
+            mouseClick(findChild(page, "faqHeader"))
+            tryVerify(function() { return visibleText(page, "It counts clean days.") !== null })
+
+            waitForRendering(page)
+            mouseClick(findChild(page, "contactTab"))
+            tryVerify(function() { return visibleNamed("contactView") })
+            verify(visibleText(page, "Contact us now"))
+        }
+
+        function test_guestQuestions() {
+            FakeBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [
+                { id: 9, question: "كيف أسجل؟", answer: "اضغط تسجيل حساب جديد." } ] } })
+            open("/guest-faqs")
+            tryVerify(function() { return visibleText(page, "كيف أسجل؟") !== null })
+            verify(visibleText(page, "الأسئلة الشائعة"))
+        }
+
+        function test_helpRouletteDrawsACard() {
+            FakeBackend.reply("GET", "/api/v2/card", 200, { success: true, message: "ok",
+                                                          data: { id: 3, title: "Move now", content: "Walk for ten minutes." } })
+            open("/help")
+            verify(visibleText(page, "النجدة! شهوتي مرتفعة 😩"))
+            verify(visibleText(page, "اسحب الآن"))
+            compare(page.cubit.helpBullets.length, 4)
+            waitForRendering(page)
+            mouseClick(findChild(page, "rollButton"))
+            tryVerify(function() { return !findChild(page, "rollButton").visible }, 2000, "the button hides")
+            const dialog = findChild(page, "cardDialog")
+            tryVerify(function() { return dialog.opened }, 6000)
+            verify(visibleText(dialog.contentItem, "Move now"))
+            verify(findChild(page, "rollButton").visible, "the button is back")
+            mouseClick(findChild(dialog.contentItem, "cardOkButton"))
+            tryVerify(function() { return !dialog.visible })
+        }
+
+        function test_invitationPage() {
+            FakeBackend.setLanguage("en")
+            FakeBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
+                count: 2, target: 5, invitations: [ { id: 1, invitee_name: "Yousef Ali" }, { id: 2, invitee_name: "Mahmoud Hasan" } ] } })
+            open("/invite-friends")
+            tryVerify(function() { return visibleNamed("invitationsContent") })
+            verify(findChild(page, "inviteLinkText").text.indexOf("/shares/invite/") > 0)
+            verify(visibleText(page, "Copy Link"))
+            verify(visibleNamed("shareButton_whatsapp"))
+            waitForRendering(page)
+            mouseClick(findChild(page, "invitedListButton"))
+            const sheet = findChild(page, "invitedSheet")
+            tryVerify(function() { return sheet.opened })
+            verify(visibleText(sheet.contentItem, "Mahmoud Hasan"))
+        }
+
+        function test_invitationsSwitchedOff() {
+            FakeBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
+                count: 3, invitations: [ { id: 1, invitee_name: "X" } ] } })
+            open("/invite-friends")
+            tryVerify(function() { return visibleNamed("invitationsDisabled") })
+            verify(visibleText(page, "الدعوات متوقفه الآن"))
+            verify(!visibleNamed("invitationsContent"))
+        }
+
+        function test_donationPageOffersThreeServices() {
+            open("/donation")
+            verify(visibleText(page, "تبرع لتامسل"))
+            verify(visibleNamed("donate_patreon") && visibleNamed("donate_paypal") && visibleNamed("donate_stripe"))
+        }
+
+        function test_ratingDialog() {
+            FakeBackend.setLanguage("en")
+            const dialog = createTemporaryObject(ratingComponent, root)
+            dialog.open()
+            tryVerify(function() { return dialog.opened })
+            verify(visibleText(dialog.contentItem, "Your support makes a difference!"))
+            mouseClick(findChild(dialog.contentItem, "rateNowButton"))
+            verify(dialog.visible, "rating keeps the dialog open")
+            mouseClick(findChild(dialog.contentItem, "remindLaterButton"))
+            tryVerify(function() { return !dialog.visible })
+        }
+
+        function test_moreFeaturesOpensPictures() {
+            page = createTemporaryObject(moreComponent, root, { width: root.width, height: root.height })
+            verify(visibleText(page, "الخلفيات"))
+            mouseClick(findChild(page, "picturesEntry"))
+            tryCompare(Router, "location", "/pictures")
+        }
+    }
+}
