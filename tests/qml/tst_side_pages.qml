@@ -69,8 +69,8 @@ Item {
         }
 
         function init() {
-            FakeBackend.reset()
-            FakeBackend.setLanguage("ar")
+            TestBackend.reset()
+            TestBackend.setLanguage("ar")
             WidgetKit.language = "ar"
         }
         function cleanup() {
@@ -79,26 +79,26 @@ Item {
         }
 
         function test_inboxShowsEntriesAndLoadsTheNextPageAtTheEnd() {
-            FakeBackend.reply("GET", "/api/user/notifications", 200, inbox(10, true))
+            TestBackend.reply("GET", "/api/user/notifications", 200, inbox(10, true))
             open("/notifications")
             tryVerify(function() { return visibleNamed("notificationsList") })
             verify(visibleText(page, "الإشعارات"), "Arabic title")
             const list = findChild(page, "notificationsList")
             tryVerify(function() { return list.count === 10 })
             tryVerify(function() { return visibleText(list, "Title 0") !== null })
-            compare(FakeBackend.requestCount("GET", "/api/user/notifications"), 1)
+            compare(TestBackend.requestCount("GET", "/api/user/notifications"), 1)
 
-            FakeBackend.reply("GET", "/api/user/notifications", 200, {
+            TestBackend.reply("GET", "/api/user/notifications", 200, {
                 success: true, message: "ok", data: { items: [item(300, "Last", true, "general", null)], paginate: { hasMore: false } } })
             list.positionViewAtEnd()
             list.contentY = list.contentHeight + list.topMargin + list.bottomMargin - list.height + list.originY - list.topMargin
             tryVerify(function() { return list.count === 11 })
-            compare(FakeBackend.requestCount("GET", "/api/user/notifications"), 2)
+            compare(TestBackend.requestCount("GET", "/api/user/notifications"), 2)
         }
 
         function test_pressOnAnInboxRowAsksTheRouter() {
-            FakeBackend.reply("GET", "/api/user/notifications", 200, inbox(3, false))
-            FakeBackend.reply("GET", "/api/user/notifications/100", 200, { success: true })
+            TestBackend.reply("GET", "/api/user/notifications", 200, inbox(3, false))
+            TestBackend.reply("GET", "/api/user/notifications/100", 200, { success: true })
             open("/notifications")
             const list = findChild(page, "notificationsList")
             tryVerify(function() { return list.count === 3 })
@@ -106,24 +106,24 @@ Item {
             waitForRendering(page)
             mouseClick(list.itemAtIndex(0))
             tryCompare(Router, "location", "/single-post")
-            tryVerify(function() { return FakeBackend.requestCount("GET", "/api/user/notifications/100") === 1 })
+            tryVerify(function() { return TestBackend.requestCount("GET", "/api/user/notifications/100") === 1 })
         }
 
         function test_emptyInboxAndErrors() {
-            FakeBackend.reply("GET", "/api/user/notifications", 200, { success: true, message: "", data: { items: [] } })
+            TestBackend.reply("GET", "/api/user/notifications", 200, { success: true, message: "", data: { items: [] } })
             open("/notifications")
             tryVerify(function() { return visibleNamed("notificationsEmpty") })
             verify(visibleText(page, "لا يوجد إشعارات حاليا"))
 
-            FakeBackend.reply("GET", "/api/user/notifications", 500, { success: false, message: "Server is tired" })
+            TestBackend.reply("GET", "/api/user/notifications", 500, { success: false, message: "Server is tired" })
             open("/notifications")
             tryVerify(function() { return visibleNamed("notificationsError") })
             verify(visibleText(page, "Server is tired"))
         }
 
         function test_supportShowsQuestionsAndTheContactTab() {
-            FakeBackend.setLanguage("en")
-            FakeBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [
+            TestBackend.setLanguage("en")
+            TestBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [
                 { id: 1, question: "How does the counter work?", answer: "It counts clean days." },
                 { id: 2, question: "Is my diary private?", answer: "Yes." } ] } })
             open("/support")
@@ -141,7 +141,7 @@ Item {
         }
 
         function test_guestQuestions() {
-            FakeBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [
+            TestBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [
                 { id: 9, question: "كيف أسجل؟", answer: "اضغط تسجيل حساب جديد." } ] } })
             open("/guest-faqs")
             tryVerify(function() { return visibleText(page, "كيف أسجل؟") !== null })
@@ -149,7 +149,7 @@ Item {
         }
 
         function test_helpRouletteDrawsACard() {
-            FakeBackend.reply("GET", "/api/v2/card", 200, { success: true, message: "ok",
+            TestBackend.reply("GET", "/api/v2/card", 200, { success: true, message: "ok",
                                                           data: { id: 3, title: "Move now", content: "Walk for ten minutes." } })
             open("/help")
             verify(visibleText(page, "النجدة! شهوتي مرتفعة 😩"))
@@ -167,8 +167,8 @@ Item {
         }
 
         function test_invitationPage() {
-            FakeBackend.setLanguage("en")
-            FakeBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
+            TestBackend.setLanguage("en")
+            TestBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
                 count: 2, target: 5, invitations: [ { id: 1, invitee_name: "Yousef Ali" }, { id: 2, invitee_name: "Mahmoud Hasan" } ] } })
             open("/invite-friends")
             tryVerify(function() { return visibleNamed("invitationsContent") })
@@ -183,7 +183,7 @@ Item {
         }
 
         function test_invitationsSwitchedOff() {
-            FakeBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
+            TestBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
                 count: 3, invitations: [ { id: 1, invitee_name: "X" } ] } })
             open("/invite-friends")
             tryVerify(function() { return visibleNamed("invitationsDisabled") })
@@ -198,7 +198,7 @@ Item {
         }
 
         function test_ratingDialog() {
-            FakeBackend.setLanguage("en")
+            TestBackend.setLanguage("en")
             const dialog = createTemporaryObject(ratingComponent, root)
             dialog.open()
             tryVerify(function() { return dialog.opened })
