@@ -1,5 +1,7 @@
 #include "features/invite_friends/domain/inviter_name_source.h"
 
+#include "features/profile/presentation/profile_session.h"
+
 namespace tamsel {
 
 namespace {
@@ -17,7 +19,7 @@ void setInviterNameSource(InviterNameSource source)
 
 QString currentInviterName()
 {
-    return installedSource() ? installedSource()() : QString();
+    return installedSource() ? installedSource()() : ProfileSession::instance().userName();
 }
 
 } // namespace tamsel
