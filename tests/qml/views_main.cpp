@@ -1,6 +1,7 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "support/view_test_session.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -9,7 +10,16 @@ class ViewTestSetup : public QObject {
     Q_OBJECT
 public slots:
     void applicationAvailable() { tamsel::configureDependencies(tamsel::PlatformEnvironment::Test); }
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        static const int registered =
+            qmlRegisterSingletonInstance("TamselTest", 1, 0, "ViewTestSession", &m_session);
+        Q_UNUSED(registered);
+    }
+
+private:
+    tamsel::test::ViewTestSession m_session;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(views, ViewTestSetup)

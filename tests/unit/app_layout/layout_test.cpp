@@ -40,6 +40,8 @@ protected:
     void TearDown() override
     {
         Clock::install(nullptr);
+        AppTheme::instance()->setDarkMode(false);
+        AppTheme::instance()->setPrimaryColor(0);
         resetLayoutHooks();
         setRootNavigator(previousNavigator);
         session() = AppSession{};

@@ -7,6 +7,8 @@
 
 #include <QVariantMap>
 
+#include <iterator>
+
 namespace tamsel {
 
 namespace {
