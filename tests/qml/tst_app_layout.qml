@@ -3,18 +3,21 @@ import QtTest
 import Tamsel
 import TamselTest
 
+Item {
+    id: root
+    width: 360
+    height: 690
+
 TestCase {
     id: testCase
     name: "AppLayout"
     when: windowShown
-    width: 360
-    height: 690
 
     function open(path, file, props) {
         Router.goTo(path)
         const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/app_layout/presentation/" + file)
         verify(component.status === Component.Ready, component.errorString())
-        const page = createTemporaryObject(component, testCase,
+        const page = createTemporaryObject(component, root,
                                            Object.assign({ route: Router.top, width: 360, height: 690 }, props || {}))
         verify(page !== null)
         return page
@@ -127,4 +130,5 @@ TestCase {
         compare(Theme.primaryColor, Theme.primaryPalette[4])
         compare(checked(), [4])
     }
+}
 }

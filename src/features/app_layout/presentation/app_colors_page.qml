@@ -43,8 +43,9 @@ Rectangle {
                 color: cell.modelData
                 AppSVGImage {
                     objectName: "colorCheck"
-                    anchors.fill: parent
-                    anchors.margins: 32
+                    anchors.centerIn: parent
+                    width: parent.width - 64
+                    height: parent.height - 64
                     source: "qrc:/assets/icons/check_blue.svg"
                     tint: cell.selected ? "white" : "transparent"
                     opacity: cell.selected ? 1 : 0

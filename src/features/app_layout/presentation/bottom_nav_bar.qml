@@ -52,8 +52,8 @@ Item {
                     spacing: ScreenUtil.h(4)
                     AppSVGImage {
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredWidth: ScreenUtil.w(20)
-                        Layout.preferredHeight: ScreenUtil.h(20)
+                        implicitWidth: ScreenUtil.w(20)
+                        implicitHeight: ScreenUtil.h(20)
                         source: item.modelData.icon
                         tint: item.selected ? bar.selectedColor : "transparent"
                     }

@@ -21,8 +21,8 @@ Item {
         spacing: 16
 
         AppSVGImage {
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
+            implicitWidth: 32
+            implicitHeight: 32
             source: tile.entry.icon || ""
         }
         Text {
@@ -30,7 +30,7 @@ Item {
             Layout.fillWidth: true
             text: tile.entry.title || ""
             textFormat: Text.PlainText
-            font: Theme.font(16, Theme.appTextTheme.labelMedium.weight)
+            font: Theme.font(16, Theme.textTheme.labelMedium.weight)
             color: Theme.darkMode ? "white" : "black"
             elide: Text.ElideRight
         }
@@ -46,7 +46,7 @@ Item {
                 anchors.centerIn: parent
                 text: String(tile.entry.count || 0)
                 textFormat: Text.PlainText
-                font: Theme.font(Theme.appTextTheme.bodyMedium.size, Theme.appTextTheme.bodyMedium.weight)
+                font: Theme.textTheme.bodyMedium.font
                 color: "white"
             }
         }

@@ -27,7 +27,10 @@ void save(const char *key, const QString &value)
 
 } // namespace
 
-LayoutCubit::LayoutCubit() : Cubit(std::make_shared<LayoutInitial>()), m_selectedShape(session().counterShape) {}
+LayoutCubit::LayoutCubit() : Cubit(std::make_shared<LayoutInitial>()), m_selectedShape(session().counterShape)
+{
+    connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
+}
 
 QString LayoutCubit::appLanguage() const { return session().appLanguage; }
 bool LayoutCubit::isDarkMode() const { return session().isDarkMode; }

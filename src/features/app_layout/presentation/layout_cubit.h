@@ -23,12 +23,12 @@ class LayoutCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
-    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY stateChanged)
-    Q_PROPERTY(int selectedShape READ selectedShape NOTIFY stateChanged)
-    Q_PROPERTY(QString appLanguage READ appLanguage NOTIFY stateChanged)
-    Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY stateChanged)
-    Q_PROPERTY(int appPrimaryColor READ appPrimaryColor NOTIFY stateChanged)
-    Q_PROPERTY(bool biometricLockEnabled READ biometricLockEnabled NOTIFY stateChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY changed)
+    Q_PROPERTY(int selectedShape READ selectedShape NOTIFY changed)
+    Q_PROPERTY(QString appLanguage READ appLanguage NOTIFY changed)
+    Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY changed)
+    Q_PROPERTY(int appPrimaryColor READ appPrimaryColor NOTIFY changed)
+    Q_PROPERTY(bool biometricLockEnabled READ biometricLockEnabled NOTIFY changed)
 
 public:
     // The reason shown by the biometric prompt that turns the lock on.
@@ -62,6 +62,10 @@ public:
     QCoro::Task<void> checkIfDeviceSupportBiometric();
     // Tells listeners that the challenge cups changed (the value lives in the session).
     Q_INVOKABLE void increaseChallengesCups();
+
+signals:
+    // Every new state: the fields above may have changed.
+    void changed();
 
 private:
     int m_currentIndex = 0;
