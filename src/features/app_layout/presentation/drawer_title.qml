@@ -30,12 +30,12 @@ Rectangle {
             Item {
                 Layout.preferredWidth: ScreenUtil.w(40)
                 Layout.preferredHeight: ScreenUtil.h(40)
-                Image {
+                objectName: "drawerAvatar"
+                CachedImage {
                     anchors.fill: parent
-                    source: "qrc:/assets/images/profile_place_holder.png"
-                    fillMode: Image.PreserveAspectCrop
+                    imageUrl: "qrc:/assets/images/profile_place_holder.png"
+                    circle: true
                     visible: picture.status !== Image.Ready
-                    layer.enabled: true
                 }
                 CachedImage {
                     id: picture

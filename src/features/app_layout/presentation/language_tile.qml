@@ -28,6 +28,7 @@ Item {
             Layout.fillWidth: true
             text: tile.name
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             font: Theme.font(16, 500)
             color: Theme.materialForeground
         }
