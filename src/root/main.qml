@@ -13,9 +13,13 @@ ApplicationWindow {
     visible: true
     title: TamselApp.title
     locale: Qt.locale(TamselApp.languageCode)
-    font.family: "Almarai"
-    Material.theme: TamselApp.isDarkMode ? Material.Dark : Material.Light
-    Material.accent: "#1BC5CF"
+    font.family: Theme.fontFamily
+    color: Theme.scaffoldBackground
+    Material.theme: Theme.materialTheme === 1 ? Material.Dark : Material.Light
+    Material.primary: Theme.materialPrimary
+    Material.accent: Theme.materialAccent
+    Material.background: Theme.materialBackground
+    Material.foreground: Theme.materialForeground
 
     onWidthChanged: Context.setScreenSize(width, height)
     onHeightChanged: Context.setScreenSize(width, height)

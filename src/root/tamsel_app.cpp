@@ -4,6 +4,7 @@
 #include "core/extension/build_context_extension.h"
 #include "core/logging/app_log.h"
 #include "core/router/go_router_config.h"
+#include "core/theme/app_fonts.h"
 #include "core/utilities/app_session.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "l10n/localization_helper.h"
@@ -21,6 +22,7 @@ TamselApp *TamselApp::instance()
 
 TamselApp *TamselApp::create(QQmlEngine *, QJSEngine *)
 {
+    installAppFonts();
     QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
     return instance();
 }
@@ -74,6 +76,7 @@ void TamselApp::rebuild()
 
 bool TamselApp::load(QQmlApplicationEngine &engine)
 {
+    installAppFonts();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/root/main.qml")));
     return !engine.rootObjects().isEmpty();

@@ -1,10 +1,38 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/layout_hooks.h"
 #include "support/qml_test_backend.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+// Lets view tests set the session values and the current user's drawer view that the
+// pages read (QML singleton `ViewTestSession` of module TamselTest).
+class ViewTestSession : public QObject {
+    Q_OBJECT
+public:
+    // An administrator whose rights open the reports entry (12 pending) and the
+    // advertisements entry; `admin` false gives an ordinary user with the same profile.
+    Q_INVOKABLE void setAdministrator(bool admin)
+    {
+        tamsel::session().isAdminUser = admin;
+        tamsel::layoutHooks().drawerProfile = [] {
+            tamsel::DrawerProfile profile;
+            profile.canViewReports = true;
+            profile.canViewAds = true;
+            profile.pendingReports = 12;
+            return std::optional<tamsel::DrawerProfile>(profile);
+        };
+    }
+    // Back to an ordinary user and unwired hooks.
+    Q_INVOKABLE void reset()
+    {
+        tamsel::resetLayoutHooks();
+        tamsel::session().isAdminUser = false;
+    }
+};
 
 class ViewTestSetup : public QObject {
     Q_OBJECT
@@ -14,7 +42,16 @@ public slots:
         tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
         tamsel::test::QmlTestBackend::registerQmlType();
     }
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        static const int registered =
+            qmlRegisterSingletonInstance("TamselTest", 1, 0, "ViewTestSession", &m_session);
+        Q_UNUSED(registered);
+    }
+
+private:
+    ViewTestSession m_session;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(views, ViewTestSetup)

@@ -12,7 +12,7 @@ AppTheme::AppTheme(QObject *parent) : QObject(parent), m_data(buildAppTheme(fals
 AppTheme *AppTheme::instance()
 {
     static AppTheme *theme = [] {
-        auto *t = new AppTheme;
+        auto *t = new AppTheme(nullptr);
         t->m_dark = session().isDarkMode;
         t->m_index = ColorsManager::sanitizedIndex(session().appPrimaryColor);
         t->rebuild();

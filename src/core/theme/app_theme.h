@@ -51,7 +51,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor materialForeground READ materialForeground NOTIFY themeChanged)
 
 public:
-    explicit AppTheme(QObject *parent = nullptr);
+    // No default constructor: QML must take the process-wide instance through create().
+    explicit AppTheme(QObject *parent);
 
     // The theme of this process, set up from the session cache's dark-mode flag and colour.
     static AppTheme *instance();

@@ -109,7 +109,7 @@ TEST(Themes, ShadowsFollowTheMode)
 
 TEST(AppThemeObject, SwitchesAtRunTime)
 {
-    AppTheme theme;
+    AppTheme theme(nullptr);
     QSignalSpy changed(&theme, &AppTheme::themeChanged);
     EXPECT_EQ(theme.primaryColor(), hex(0x1BC5CF));
 

@@ -1,9 +1,10 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 
-#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
-#include "core/logging/app_log.h"
 #include "core/helpers/local_auth_helper.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/logging/app_log.h"
+#include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "l10n/app_localizations.h"
 #include "root/service_wiring.h"
@@ -14,27 +15,40 @@ namespace tamsel {
 
 namespace {
 
-// The home-screen widgets follow the theme in the background; a failed write is logged and
-// leaves them on the old theme.
-QCoro::Task<void> updateWidgetTheme(bool dark)
+// A failed write is logged; the change itself stands for this run.
+void save(const char *key, const QString &value)
 {
     try {
-        co_await HomeWidgetsService::updateHomeWidgetTheme(dark);
+        SecureStorageHelper::saveData(QString::fromLatin1(key), value);
     } catch (const std::exception &e) {
-        qCWarning(lcPlatform) << "home widget theme not updated:" << e.what();
+        qCWarning(lcStorage) << "could not store" << key << ":" << e.what();
     }
 }
 
 } // namespace
 
-LayoutCubit::LayoutCubit() : Cubit(std::make_shared<LayoutInitial>()) {}
+LayoutCubit::LayoutCubit() : Cubit(std::make_shared<LayoutInitial>()), m_selectedShape(session().counterShape)
+{
+    connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
+}
+
+QString LayoutCubit::appLanguage() const { return session().appLanguage; }
+bool LayoutCubit::isDarkMode() const { return session().isDarkMode; }
+int LayoutCubit::appPrimaryColor() const { return session().appPrimaryColor; }
+bool LayoutCubit::biometricLockEnabled() const { return session().biometricLockEnabled; }
+
+void LayoutCubit::changeBottomNavBarIndex(int index)
+{
+    m_currentIndex = index;
+    emitNew<ChangeBottomNavBar>();
+}
 
 void LayoutCubit::changeLanguage(const QString &languageCode)
 {
     if (languageCode == session().appLanguage)
         return;
     session().appLanguage = languageCode;
-    wiring::writeSecureValue(QStringLiteral("locale"), languageCode);
+    save(SecureStorageKeys::locale, languageCode);
     try {
         lookupAppLocalizations(languageCode);
     } catch (const std::exception &e) {
@@ -46,27 +60,65 @@ void LayoutCubit::changeLanguage(const QString &languageCode)
 void LayoutCubit::changeTheme(bool isDark)
 {
     session().isDarkMode = isDark;
-    wiring::writeSecureValue(QStringLiteral("dark"), isDark ? QStringLiteral("1") : QStringLiteral("0"));
-    updateWidgetTheme(isDark);
+    save(SecureStorageKeys::dark, SecureStorageHelper::fromBool(isDark));
+    AppTheme::instance()->setDarkMode(isDark);
+    wiring::updateHomeWidgetTheme(isDark);
     emitNew<ChangeTheme>();
 }
 
 void LayoutCubit::changePrimaryColor(int index)
 {
     session().appPrimaryColor = index;
-    wiring::writeSecureValue(QStringLiteral("primary_color"), QString::number(index));
+    save(SecureStorageKeys::primaryColor, QString::number(index));
+    AppTheme::instance()->setPrimaryColor(index);
     emitNew<ChangePrimaryColor>();
+}
+
+void LayoutCubit::selectShape(int shape)
+{
+    m_selectedShape = shape;
+    emitNew<ChangeCounterShape>();
+}
+
+void LayoutCubit::changeCounterShape()
+{
+    session().counterShape = m_selectedShape;
+    save(SecureStorageKeys::counterShape, QString::number(m_selectedShape));
+    emitNew<ChangeCounterShape>();
+}
+
+QCoro::Task<void> LayoutCubit::changeBiometricStatus(bool enable)
+{
+    if (enable) {
+        const bool passed = co_await LocalAuthHelper::authenticate(biometricReason());
+        if (!passed)
+            co_return;
+    }
+    session().biometricLockEnabled = enable;
+    save(SecureStorageKeys::biometric, SecureStorageHelper::fromBool(enable));
+    emitNew<ChangeBiometricStatus>();
+}
+
+void LayoutCubit::requestBiometricStatus(bool enable)
+{
+    QCoro::connect(changeBiometricStatus(enable), this, [] {});
+}
+
+QCoro::Task<void> LayoutCubit::checkIfDeviceSupportBiometric()
+{
+    const bool supported = co_await LocalAuthHelper::checkDeviceSupportBiometric();
+    session().deviceSupportsBiometrics = supported;
+}
+
+void LayoutCubit::increaseChallengesCups()
+{
+    emitNew<IncreaseChallengesCups>();
 }
 
 void LayoutCubit::increaseChallengesCups(int cups)
 {
     session().userChallengeCups += cups;
-    emitNew<IncreaseChallengesCups>();
-}
-
-QCoro::Task<void> LayoutCubit::checkIfDeviceSupportBiometric()
-{
-    session().deviceSupportsBiometrics = co_await LocalAuthHelper::checkDeviceSupportBiometric();
+    increaseChallengesCups();
 }
 
 TAMSEL_DI_MODULE(di_order::Features, layout_state)

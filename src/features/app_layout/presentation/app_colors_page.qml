@@ -1,0 +1,60 @@
+import QtQuick
+import Tamsel
+
+// "/app-colors": the 13 primary colours in a grid of three; the current one is checked.
+Rectangle {
+    id: page
+
+    property var route
+    readonly property var layoutCubit: route ? route.holder("layoutCubit") : null
+
+    color: Theme.scaffoldBackground
+
+    ShellAppBar {
+        id: appBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: L.t("Change Primary Color", "تغيير اللون الأساسي")
+    }
+
+    // AppColorsBody
+    GridView {
+        id: grid
+        objectName: "appColorsBody"
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
+        anchors.margins: 8 // with the cells' own 8: 16 of padding
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        cellWidth: width / 3
+        cellHeight: cellWidth
+        model: Theme.primaryPalette
+
+        delegate: Item {
+            id: cell
+            required property var modelData
+            required property int index
+            readonly property bool selected: page.layoutCubit !== null && page.layoutCubit.appPrimaryColor === index
+            objectName: "colorCell" + index
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 8 // 16 between cells
+                radius: 8
+                color: cell.modelData
+                AppSVGImage {
+                    objectName: "colorCheck"
+                    anchors.centerIn: parent
+                    width: parent.width - 64
+                    height: parent.height - 64
+                    source: "qrc:/assets/icons/check_blue.svg"
+                    tint: cell.selected ? "white" : "transparent"
+                    opacity: cell.selected ? 1 : 0
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: page.layoutCubit.changePrimaryColor(cell.index)
+            }
+        }
+    }
+}

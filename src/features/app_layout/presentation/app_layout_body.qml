@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamsel
+
+// The layout's page view: every page stays alive while another one is shown; pages change
+// only through the bottom bar (no swiping).
+StackLayout {
+    id: body
+
+    property var pages: []
+
+    Repeater {
+        model: body.pages
+        delegate: Loader {
+            required property var modelData
+            required property int index
+            objectName: "layoutPage" + index
+            Component.onCompleted: {
+                if (modelData.view === "")
+                    sourceComponent = placeholder
+                else
+                    source = modelData.view
+            }
+
+            // A tab whose page is not part of the application yet: its title only.
+            Component {
+                id: placeholder
+                Item {
+                    Text {
+                        objectName: "placeholderTitle"
+                        anchors.centerIn: parent
+                        text: modelData.title
+                        textFormat: Text.PlainText
+                        font: Theme.font(ScreenUtil.sp(20), 700)
+                        color: Theme.materialForeground
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#include "features/app_layout/presentation/app_layout_state.h"
+
+#include "core/di/injection.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "features/app_layout/presentation/layout_hooks.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+namespace tamsel {
+
+namespace {
+
+struct PageInfo {
+    const char *english;
+    const char *arabic;
+    const char *icon;
+    const char *view; // relative to the module; empty until the page's feature exists
+};
+
+// Home, Community, Challenges, Counter, More.
+const PageInfo kPages[] = {
+    {"Home", "الرئيسية", "qrc:/assets/icons/home.svg", ""},
+    {"Community", "المجتمع", "qrc:/assets/icons/community_icon.svg", ""},
+    {"Challenges", "التحديات", "qrc:/assets/icons/challenges_nav_icon.svg", ""},
+    {"Counter", "العداد", "qrc:/assets/icons/counter.svg", ""},
+    {"More", "المزيد", "qrc:/assets/icons/more_nav_icon.svg", ""},
+};
+
+} // namespace
+
+AppLayoutState::AppLayoutState(QObject *parent)
+    : QObject(parent)
+    , m_layoutCubit(getIt().get<LayoutCubit>())
+    , m_exit([](int code) { QCoreApplication::exit(code); })
+{
+    // Titles follow the language.
+    connect(m_layoutCubit.get(), &Cubit::stateChanged, this, [this] {
+        if (m_layoutCubit->isIn<ChangeLanguage>())
+            emit pagesChanged();
+    });
+}
+
+AppLayoutState::~AppLayoutState()
+{
+    if (m_started)
+        close();
+}
+
+void AppLayoutState::setIsJustSignedIn(bool value)
+{
+    if (m_isJustSignedIn == value)
+        return;
+    m_isJustSignedIn = value;
+    emit isJustSignedInChanged();
+}
+
+QVariantList AppLayoutState::pages() const
+{
+    const bool english = session().isEnglish();
+    QVariantList list;
+    for (const PageInfo &p : kPages) {
+        list << QVariantMap{
+            {QStringLiteral("title"), english ? QString::fromUtf8(p.english) : QString::fromUtf8(p.arabic)},
+            {QStringLiteral("icon"), QString::fromLatin1(p.icon)},
+            {QStringLiteral("color"), QStringLiteral("#1BC5CF")},
+            {QStringLiteral("view"), QString::fromLatin1(p.view)},
+        };
+    }
+    return list;
+}
+
+void AppLayoutState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    layoutHooks().loadProfile(m_isJustSignedIn);
+    m_layoutCubit->changePrimaryColor(session().appPrimaryColor);
+}
+
+void AppLayoutState::firstFrameDrawn()
+{
+    if (m_firstFrame)
+        return;
+    m_firstFrame = true;
+    layoutHooks().firstFrameDrawn();
+}
+
+void AppLayoutState::backPressed()
+{
+    const QDateTime now = clockNow();
+    if (!m_armed) {
+        m_armed = true;
+        m_lastPress = now;
+        emit armedChanged();
+        m_layoutCubit->changeBottomNavBarIndex(0);
+        return;
+    }
+    if (m_lastPress && m_lastPress->msecsTo(now) < exitWindowMs) {
+        m_exit(0);
+        return;
+    }
+    m_armed = false;
+    emit armedChanged();
+}
+
+void AppLayoutState::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    layoutHooks().stopAudioPlayer();
+    removeSingletonDependencies();
+}
+
+} // namespace tamsel

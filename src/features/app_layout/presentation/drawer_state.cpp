@@ -1,0 +1,159 @@
+#include "features/app_layout/presentation/drawer_state.h"
+
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "features/app_layout/presentation/layout_hooks.h"
+
+#include <QVariantMap>
+
+#include <iterator>
+
+namespace tamsel {
+
+namespace {
+
+// Configured addresses of the build: the store listings and the product's social pages.
+const QString kGooglePlayLink = QStringLiteral("https://tamsel.app/android");
+const QString kAppStoreLink = QStringLiteral("https://tamsel.app/ios");
+
+struct SocialLink {
+    const char *icon;
+    const char *url;
+};
+const SocialLink kSocialLinks[] = {
+    {"qrc:/assets/icons/website_icon.svg", "https://tamsel.app/links"},
+    {"qrc:/assets/icons/facebook_icon.svg", "https://www.facebook.com/tamsel.app"},
+    {"qrc:/assets/icons/youtube_icon.svg", "https://www.youtube.com/@tamsel"},
+    {"qrc:/assets/icons/twitter_icon.svg", "https://twitter.com/tamsel_app"},
+    {"qrc:/assets/icons/telegram_icon.svg", "https://t.me/tamsel_app"},
+};
+
+struct Entry {
+    const char *key;
+    const char *english;
+    const char *arabic;
+    const char *icon;
+    const char *route; // empty: an action of its own
+};
+
+const Entry kHome{"home", "Home", "الرئيسية", "drawer_home.svg", ""};
+const Entry kGeneral[] = {
+    {"favourites", "Favorite", "المفضلة", "drawer_favourites.svg", "/favourites"},
+    {"languages", "Change Language", "تغيير اللغة", "language.svg", "/languages"},
+    {"settings", "Settings", "الإعدادات", "drawer_settings.svg", "/profile"},
+    {"rate", "Rate App", "تقييم التطبيق", "drawer_rate.svg", ""},
+    {"share", "Share App", "مشاركة التطبيق", "drawer_share.svg", ""},
+    {"faqs", "FAQs", "الأسئلة الشائعة", "drawer_faqs.svg", "/support"},
+    {"manual", "App Manual", "دليل استخدام التطبيق", "drawer_faqs.svg", "/appInstructions"},
+};
+const Entry kDonate{"donate", "Donate to Tamsel", "تبرع لتامسل", "drawer_donate.svg", "/donation"};
+const Entry kAdmin[] = {
+    {"adminPosts", "Forum", "المنتدى", "admin_forum.svg", "/adminPosts"},
+    {"reports", "Reports", "الإبلاغات", "drawer_reports.svg", "/reports"},
+    {"verifications", "Verification Requests", "طلبات التوثيق", "drawer_verifications_icon.svg",
+     "/female-verification-requests"},
+    {"announcements", "Notifications", "الإشعارات", "admin_notifications.svg", "/admin-notifications"},
+    {"ads", "Advertisements", "الإعلانات", "advertisements_drawer_icon.svg", "/admin-advertisements"},
+};
+
+const Entry *findEntry(const QString &key)
+{
+    if (key == QLatin1String(kHome.key))
+        return &kHome;
+    if (key == QLatin1String(kDonate.key))
+        return &kDonate;
+    for (const Entry &e : kGeneral)
+        if (key == QLatin1String(e.key))
+            return &e;
+    for (const Entry &e : kAdmin)
+        if (key == QLatin1String(e.key))
+            return &e;
+    return nullptr;
+}
+
+QVariantMap tile(const Entry &e, int count = 0, const QString &badgeColor = {})
+{
+    const bool english = session().isEnglish();
+    return QVariantMap{
+        {QStringLiteral("key"), QString::fromLatin1(e.key)},
+        {QStringLiteral("title"), QString::fromUtf8(english ? e.english : e.arabic)},
+        {QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QString::fromLatin1(e.icon)},
+        {QStringLiteral("count"), count},
+        {QStringLiteral("badgeColor"), badgeColor},
+    };
+}
+
+} // namespace
+
+DrawerState::DrawerState(QObject *parent) : QObject(parent)
+{
+    refresh();
+}
+
+void DrawerState::refresh()
+{
+    const std::optional<DrawerProfile> profile = layoutHooks().drawerProfile();
+
+    m_entries.clear();
+    m_entries << tile(kHome);
+    for (const Entry &e : kGeneral)
+        m_entries << tile(e);
+    if (profile && profile->donationsOn)
+        m_entries << tile(kDonate);
+
+    m_showAdmin = session().isAdminUser;
+    m_adminEntries.clear();
+    if (m_showAdmin && profile) {
+        const bool allowed[] = {profile->canEditPosts, profile->canViewReports, profile->canManageVerifications,
+                                profile->canViewAnnouncements, profile->canViewAds};
+        const int counts[] = {profile->pendingPosts, profile->pendingReports, profile->verificationRequests, 0, 0};
+        const char *colors[] = {"#1AC5CF", "#BB2727", "#FFBB2F", "", ""};
+        for (int i = 0; i < 5; ++i)
+            if (allowed[i])
+                m_adminEntries << tile(kAdmin[i], counts[i], QString::fromLatin1(colors[i]));
+    }
+    emit changed();
+}
+
+void DrawerState::activate(const QString &key)
+{
+    const Entry *entry = findEntry(key);
+    if (!entry || key == QLatin1String(kHome.key))
+        return; // "Home" only closes the drawer
+    if (key == QLatin1String("rate")) {
+        Utils::openUrl(kAppStoreLink);
+        return;
+    }
+    if (key == QLatin1String("share")) {
+        layoutHooks().shareText(shareText());
+        return;
+    }
+    if (RootNavigator *nav = rootNavigator())
+        nav->push(QString::fromLatin1(entry->route));
+}
+
+QVariantList DrawerState::socialLinks() const
+{
+    QVariantList list;
+    for (const SocialLink &s : kSocialLinks)
+        list << QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(s.icon)},
+                            {QStringLiteral("url"), QString::fromLatin1(s.url)}};
+    return list;
+}
+
+void DrawerState::openSocialLink(int index)
+{
+    if (index < 0 || index >= int(std::size(kSocialLinks)))
+        return;
+    Utils::openUrl(QString::fromLatin1(kSocialLinks[index].url));
+}
+
+QString DrawerState::shareText()
+{
+    return QStringLiteral("حمّل تطبيق تامسل واكتشف نفسك من جديد، أنت أقوى بدون إدمان!") + QStringLiteral("\n\n")
+           + QStringLiteral("Google Play : ") + kGooglePlayLink + QStringLiteral(" ") + QStringLiteral("\n\n")
+           + QStringLiteral("App Store : ") + kAppStoreLink;
+}
+
+} // namespace tamsel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+// The drawer's entries, built from the session and the current user each time the drawer
+// is refreshed, and what a tap on each one does.
+//
+// An entry is a map: key, title, icon, count (0: no badge), badgeColor. `entries` are the
+// general ones (1 to 9), `adminEntries` the administrators' section, present only while
+// `showAdminSection` is true.
+class DrawerState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+    Q_PROPERTY(bool showAdminSection READ showAdminSection NOTIFY changed)
+    Q_PROPERTY(QVariantList adminEntries READ adminEntries NOTIFY changed)
+    Q_PROPERTY(QVariantList socialLinks READ socialLinks CONSTANT)
+
+public:
+    explicit DrawerState(QObject *parent = nullptr);
+
+    QVariantList entries() const { return m_entries; }
+    bool showAdminSection() const { return m_showAdmin; }
+    QVariantList adminEntries() const { return m_adminEntries; }
+    QVariantList socialLinks() const;
+
+    // Re-reads the session and the current user.
+    Q_INVOKABLE void refresh();
+    // Runs the action of the entry `key` (the drawer closes itself first).
+    Q_INVOKABLE void activate(const QString &key);
+    // Opens one of the social pages by its index in `socialLinks`.
+    Q_INVOKABLE void openSocialLink(int index);
+
+    // The text that "Share App" offers.
+    static QString shareText();
+
+signals:
+    void changed();
+
+private:
+    QVariantList m_entries;
+    QVariantList m_adminEntries;
+    bool m_showAdmin = false;
+};
+
+} // namespace tamsel

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamsel
+
+// One language: its flag, its name and, when it is the active one, a check mark.
+Item {
+    id: tile
+
+    property string code
+    property string name
+    property url flag
+    property var layoutCubit: null
+    readonly property bool active: layoutCubit !== null && layoutCubit.appLanguage === code
+
+    objectName: "languageTile_" + code
+    implicitHeight: 56
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 16
+        Image {
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            source: tile.flag
+            sourceSize: Qt.size(64, 64)
+        }
+        Text {
+            Layout.fillWidth: true
+            text: tile.name
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            font: Theme.font(16, 500)
+            color: Theme.materialForeground
+        }
+        Text {
+            objectName: "languageCheck"
+            visible: tile.active
+            text: "\u2713"
+            textFormat: Text.PlainText
+            font: Theme.font(22, 700)
+            color: Theme.primaryColor
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: tile.layoutCubit.changeLanguage(tile.code)
+    }
+}

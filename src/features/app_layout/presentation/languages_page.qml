@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Tamsel
+
+// "/languages": Arabic and English; the active one carries a check mark.
+Rectangle {
+    id: page
+
+    property var route
+    readonly property var layoutCubit: route ? route.holder("layoutCubit") : null
+
+    color: Theme.scaffoldBackground
+
+    ShellAppBar {
+        id: appBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: L.t("Change Language", "تغيير اللغة")
+    }
+
+    // LanguagesBody
+    ColumnLayout {
+        objectName: "languagesBody"
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom }
+        anchors.margins: 24
+        spacing: 8
+
+        LanguageTile {
+            Layout.fillWidth: true
+            code: "ar"
+            name: "اللغة العربية"
+            flag: "qrc:/assets/icons/arabic.png"
+            layoutCubit: page.layoutCubit
+        }
+        LanguageTile {
+            Layout.fillWidth: true
+            code: "en"
+            name: "English"
+            flag: "qrc:/assets/icons/english.png"
+            layoutCubit: page.layoutCubit
+        }
+    }
+}

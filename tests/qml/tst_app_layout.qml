@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import Tamsel
+import TamselTest
+
+Item {
+    id: root
+    width: 360
+    height: 690
+
+TestCase {
+    id: testCase
+    name: "AppLayout"
+    when: windowShown
+
+    function open(path, file, props) {
+        Router.goTo(path)
+        const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/app_layout/presentation/" + file)
+        verify(component.status === Component.Ready, component.errorString())
+        const page = createTemporaryObject(component, root,
+                                           Object.assign({ route: Router.top, width: 360, height: 690 }, props || {}))
+        verify(page !== null)
+        return page
+    }
+
+    function cleanup() {
+        ViewTestSession.reset()
+        const cubit = Router.top ? Router.top.holder("layoutCubit") : null
+        if (cubit) {
+            cubit.changeLanguage("ar")
+            cubit.changePrimaryColor(0)
+            cubit.changeBottomNavBarIndex(0)
+        }
+    }
+
+    function cleanupTestCase() {
+        Router.goTo("/")
+    }
+
+    function test_bottomBarSwitchesTabs() {
+        const layout = open("/app-layout", "app_layout.qml", { isJustSignedIn: true })
+        const bar = findChild(layout, "bottomNavBar")
+        verify(bar !== null)
+        const body = findChild(layout, "appLayoutBody")
+        compare(body.currentIndex, 0)
+        const titles = []
+        for (let i = 0; i < 5; ++i)
+            titles.push(findChild(findChild(bar, "navItem" + i), "navTitle").text)
+        compare(titles, ["الرئيسية", "المجتمع", "التحديات", "العداد", "المزيد"])
+
+        mouseClick(findChild(bar, "navItem3"))
+        compare(body.currentIndex, 3)
+        compare(findChild(findChild(body, "layoutPage3"), "placeholderTitle").text, "العداد")
+
+        // The back gesture goes Home first.
+        keyClick(Qt.Key_Escape)
+        tryCompare(body, "currentIndex", 0)
+    }
+
+    function drawerTitles(layout) {
+        const drawer = findChild(layout, "drawerView")
+        drawer.open()
+        tryCompare(drawer, "position", 1)
+        return drawer
+    }
+
+    function test_adminSectionOnlyForAdministrators() {
+        ViewTestSession.setAdministrator(false)
+        let layout = open("/app-layout", "app_layout.qml")
+        let drawer = drawerTitles(layout)
+        verify(findChild(drawer.contentItem, "drawerTile_home") !== null)
+        verify(findChild(drawer.contentItem, "drawerTile_languages") !== null)
+        compare(findChild(drawer.contentItem, "adminSection").visible, false)
+        compare(findChild(drawer.contentItem, "drawerTile_reports"), null)
+        drawer.close()
+        layout.destroy()
+
+        ViewTestSession.setAdministrator(true)
+        layout = open("/app-layout", "app_layout.qml")
+        drawer = drawerTitles(layout)
+        verify(findChild(drawer.contentItem, "adminSection").visible)
+        const reports = findChild(drawer.contentItem, "drawerTile_reports")
+        verify(reports !== null)
+        compare(findChild(reports, "drawerTileTitle").text, "الإبلاغات")
+        verify(findChild(reports, "drawerBadge").visible)
+        verify(!findChild(findChild(drawer.contentItem, "drawerTile_ads"), "drawerBadge").visible,
+               "no count, no badge")
+
+        // "Home" only closes the drawer.
+        mouseClick(findChild(drawer.contentItem, "drawerTile_home"))
+        tryCompare(drawer, "visible", false)
+        compare(Router.location, "/app-layout")
+    }
+
+    function test_languagePageSwitchesTheLanguage() {
+        const page = open("/languages", "languages_page.qml")
+        compare(findChild(page, "appBarTitle").text, "تغيير اللغة")
+        const arabic = findChild(page, "languageTile_ar")
+        const english = findChild(page, "languageTile_en")
+        verify(findChild(arabic, "languageCheck").visible)
+        verify(!findChild(english, "languageCheck").visible)
+        verify(TamselApp.rightToLeft)
+
+        mouseClick(english)
+        verify(findChild(english, "languageCheck").visible)
+        verify(!findChild(arabic, "languageCheck").visible)
+        verify(!TamselApp.rightToLeft, "English lays out left to right")
+        compare(TamselApp.languageCode, "en")
+    }
+
+    function test_colourPageChangesThePrimaryColour() {
+        const page = open("/app-colors", "app_colors_page.qml")
+        compare(findChild(page, "appBarTitle").text, "تغيير اللون الأساسي")
+        const grid = findChild(page, "appColorsBody")
+        compare(grid.count, 13)
+        const checked = function() {
+            const shown = []
+            for (let i = 0; i < grid.count; ++i) {
+                grid.positionViewAtIndex(i, GridView.Contain)
+                const cell = findChild(grid, "colorCell" + i)
+                if (cell && findChild(cell, "colorCheck").opacity > 0)
+                    shown.push(i)
+            }
+            return shown
+        }
+        compare(checked(), [0])
+        grid.positionViewAtIndex(4, GridView.Contain)
+        mouseClick(findChild(grid, "colorCell4"))
+        compare(Theme.primaryColorIndex, 4)
+        compare(Theme.primaryColor, Theme.primaryPalette[4])
+        compare(checked(), [4])
+    }
+}
+}

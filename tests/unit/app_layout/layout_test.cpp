@@ -1,0 +1,268 @@
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/platform/biometrics/biometric_authenticator.h"
+#include "core/router/root_navigator.h"
+#include "core/theme/app_theme.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "features/app_layout/presentation/app_layout_state.h"
+#include "features/app_layout/presentation/drawer_state.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "features/app_layout/presentation/layout_hooks.h"
+#include "support/fake_navigator.h"
+#include "support/state_recorder.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+namespace {
+
+// Counts how often the session's long-lived holders are reset.
+int g_sessionResets = 0;
+const SessionResetRegistrar countResets(
+    1000, 1000, [](ServiceLocator &) {}, [](ServiceLocator &) { ++g_sessionResets; });
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        session() = AppSession{};
+        configureDependencies(PlatformEnvironment::Test);
+        SecureStorageHelper::init();
+        resetLayoutHooks();
+        fakeBio = std::dynamic_pointer_cast<FakeBiometricAuthenticator>(getIt().get<BiometricAuthenticator>());
+        ASSERT_TRUE(fakeBio);
+        cubit = getIt().get<LayoutCubit>();
+        previousNavigator = rootNavigator();
+    }
+    void TearDown() override
+    {
+        Clock::install(nullptr);
+        AppTheme::instance()->setDarkMode(false);
+        AppTheme::instance()->setPrimaryColor(0);
+        resetLayoutHooks();
+        setRootNavigator(previousNavigator);
+        session() = AppSession{};
+    }
+
+    static std::optional<QString> stored(const char *key) { return SecureStorageHelper::getData(QString::fromLatin1(key)); }
+
+    std::shared_ptr<FakeBiometricAuthenticator> fakeBio;
+    std::shared_ptr<LayoutCubit> cubit;
+    RootNavigator *previousNavigator = nullptr;
+};
+
+} // namespace
+
+TEST_F(LayoutTest, SettingsAreAppliedSavedAndAnnounced)
+{
+    test::StateRecorder rec(*cubit);
+    cubit->changeLanguage("ar"); // already active: nothing at all
+    EXPECT_TRUE(rec.names.isEmpty());
+    EXPECT_FALSE(stored(SecureStorageKeys::locale));
+
+    cubit->changeLanguage("en");
+    cubit->changeTheme(true);
+    cubit->changePrimaryColor(5);
+    cubit->changePrimaryColor(5); // the same colour twice still reaches the listeners
+    cubit->changeBottomNavBarIndex(3);
+    EXPECT_EQ(rec.names, (QStringList{"ChangeLanguage", "ChangeTheme", "ChangePrimaryColor", "ChangePrimaryColor",
+                                      "ChangeBottomNavBar"}));
+    EXPECT_EQ(stored(SecureStorageKeys::locale), QStringLiteral("en"));
+    EXPECT_EQ(stored(SecureStorageKeys::dark), QStringLiteral("1"));
+    EXPECT_EQ(stored(SecureStorageKeys::primaryColor), QStringLiteral("5"));
+    EXPECT_EQ(cubit->currentIndex(), 3);
+    EXPECT_TRUE(AppTheme::instance()->darkMode());
+    EXPECT_EQ(AppTheme::instance()->primaryColorIndex(), 5);
+
+    cubit->changeTheme(false);
+    EXPECT_EQ(stored(SecureStorageKeys::dark), QStringLiteral("0"));
+    EXPECT_FALSE(AppTheme::instance()->darkMode());
+    cubit->changePrimaryColor(0);
+}
+
+TEST_F(LayoutTest, CounterShapeIsSavedOnlyWhenConfirmed)
+{
+    session().counterShape = 2;
+    LayoutCubit fresh;
+    EXPECT_EQ(fresh.selectedShape(), 2);
+    test::StateRecorder rec(fresh);
+    fresh.selectShape(4);
+    EXPECT_EQ(session().counterShape, 2);
+    EXPECT_FALSE(stored(SecureStorageKeys::counterShape));
+    fresh.changeCounterShape();
+    EXPECT_EQ(session().counterShape, 4);
+    EXPECT_EQ(stored(SecureStorageKeys::counterShape), QStringLiteral("4"));
+    EXPECT_EQ(rec.names, (QStringList{"ChangeCounterShape", "ChangeCounterShape"}));
+}
+
+TEST_F(LayoutTest, BiometricLockNeedsAPassedPromptToTurnOn)
+{
+    test::StateRecorder rec(*cubit);
+
+    fakeBio->promptAnswers = {false};
+    QCoro::waitFor(cubit->changeBiometricStatus(true));
+    EXPECT_FALSE(session().biometricLockEnabled);
+    EXPECT_FALSE(stored(SecureStorageKeys::biometric));
+    EXPECT_TRUE(rec.names.isEmpty());
+
+    fakeBio->throwOnPrompt = true; // a platform error counts as a refusal
+    QCoro::waitFor(cubit->changeBiometricStatus(true));
+    EXPECT_FALSE(session().biometricLockEnabled);
+    fakeBio->throwOnPrompt = false;
+
+    fakeBio->promptAnswers = {true};
+    QCoro::waitFor(cubit->changeBiometricStatus(true));
+    EXPECT_TRUE(session().biometricLockEnabled);
+    EXPECT_EQ(stored(SecureStorageKeys::biometric), QStringLiteral("1"));
+    EXPECT_EQ(fakeBio->lastReason, QStringLiteral("تأكيد البصمة"));
+
+    const int prompts = fakeBio->promptCount;
+    QCoro::waitFor(cubit->changeBiometricStatus(false)); // turning off needs no prompt
+    EXPECT_EQ(fakeBio->promptCount, prompts);
+    EXPECT_FALSE(session().biometricLockEnabled);
+    EXPECT_EQ(stored(SecureStorageKeys::biometric), QStringLiteral("0"));
+    EXPECT_EQ(rec.names, (QStringList{"ChangeBiometricStatus", "ChangeBiometricStatus"}));
+}
+
+TEST_F(LayoutTest, DeviceSupportIsStoredWithoutAnEmit)
+{
+    fakeBio->supported = true;
+    test::StateRecorder rec(*cubit);
+    QCoro::waitFor(cubit->checkIfDeviceSupportBiometric());
+    EXPECT_TRUE(session().deviceSupportsBiometrics);
+    EXPECT_TRUE(rec.names.isEmpty());
+}
+
+TEST_F(LayoutTest, DoubleBackPressLeavesOnlyWithinOneSecond)
+{
+    auto clock = std::make_shared<FakeClock>(QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
+    Clock::install(clock);
+    struct Case {
+        qint64 gapMs;
+        bool exits;
+    };
+    for (const Case c : {Case{999, true}, Case{1000, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.gapMs);
+        AppLayoutState state;
+        QList<int> exits;
+        state.setExitFunction([&](int code) { exits << code; });
+        cubit->changeBottomNavBarIndex(2);
+
+        state.backPressed(); // arms and goes Home
+        EXPECT_TRUE(state.armed());
+        EXPECT_EQ(cubit->currentIndex(), 0);
+        clock->setNow(clock->now().addMSecs(c.gapMs));
+        state.backPressed();
+        EXPECT_EQ(exits, c.exits ? QList<int>{0} : QList<int>{});
+        if (!c.exits) {
+            EXPECT_FALSE(state.armed());
+            cubit->changeBottomNavBarIndex(1);
+            state.backPressed(); // a third press arms again and returns Home
+            EXPECT_TRUE(state.armed());
+            EXPECT_EQ(cubit->currentIndex(), 0);
+        }
+    }
+}
+
+TEST_F(LayoutTest, OpeningLoadsTheProfileAndClosingEndsTheSession)
+{
+    QStringList calls;
+    layoutHooks().loadProfile = [&](bool justSignedIn) { calls << QStringLiteral("profile %1").arg(justSignedIn); };
+    layoutHooks().firstFrameDrawn = [&] { calls << QStringLiteral("firstFrame"); };
+    layoutHooks().stopAudioPlayer = [&] { calls << QStringLiteral("stopAudio"); };
+    session().appPrimaryColor = 7;
+    test::StateRecorder rec(*cubit);
+    const int resetsBefore = g_sessionResets;
+    {
+        AppLayoutState state;
+        state.setIsJustSignedIn(true);
+        state.start();
+        state.start();
+        state.firstFrameDrawn();
+        state.firstFrameDrawn();
+        EXPECT_EQ(rec.names, QStringList{"ChangePrimaryColor"});
+        EXPECT_EQ(stored(SecureStorageKeys::primaryColor), QStringLiteral("7"));
+        EXPECT_EQ(g_sessionResets, resetsBefore);
+    } // the layout goes away
+    EXPECT_EQ(calls, (QStringList{"profile 1", "firstFrame", "stopAudio"}));
+    EXPECT_EQ(g_sessionResets, resetsBefore + 1);
+}
+
+TEST_F(LayoutTest, PagesFollowTheLanguage)
+{
+    AppLayoutState state;
+    auto titles = [&] {
+        QStringList t;
+        for (const QVariant &p : state.pages())
+            t << p.toMap().value("title").toString();
+        return t;
+    };
+    EXPECT_EQ(titles(), (QStringList{"الرئيسية", "المجتمع", "التحديات", "العداد", "المزيد"}));
+    cubit->changeLanguage("en");
+    EXPECT_EQ(titles(), (QStringList{"Home", "Community", "Challenges", "Counter", "More"}));
+}
+
+namespace {
+
+QStringList keys(const QVariantList &entries)
+{
+    QStringList k;
+    for (const QVariant &e : entries)
+        k << e.toMap().value("key").toString();
+    return k;
+}
+
+} // namespace
+
+TEST_F(LayoutTest, DrawerSectionsFollowTheUserAndTheirRights)
+{
+    const QStringList general{"home", "favourites", "languages", "settings", "rate", "share", "faqs", "manual"};
+    {
+        DrawerState drawer; // no profile yet, not an administrator
+        EXPECT_EQ(keys(drawer.entries()), general);
+        EXPECT_FALSE(drawer.showAdminSection());
+        EXPECT_TRUE(drawer.adminEntries().isEmpty());
+    }
+
+    session().isAdminUser = true;
+    DrawerProfile profile;
+    layoutHooks().drawerProfile = [&] { return std::optional<DrawerProfile>(profile); };
+    DrawerState drawer; // an administrator without any right: the section, no entries
+    EXPECT_TRUE(drawer.showAdminSection());
+    EXPECT_TRUE(drawer.adminEntries().isEmpty());
+
+    profile.donationsOn = true;
+    profile.canViewReports = true;
+    profile.canViewAds = true;
+    profile.canEditPosts = true;
+    profile.pendingReports = 12;
+    drawer.refresh();
+    EXPECT_EQ(keys(drawer.entries()), general + QStringList{"donate"});
+    EXPECT_EQ(keys(drawer.adminEntries()), (QStringList{"adminPosts", "reports", "ads"}));
+    const QVariantMap posts = drawer.adminEntries().at(0).toMap();
+    const QVariantMap reports = drawer.adminEntries().at(1).toMap();
+    EXPECT_EQ(posts.value("count").toInt(), 0); // no badge
+    EXPECT_EQ(reports.value("count").toInt(), 12);
+    EXPECT_EQ(reports.value("badgeColor").toString(), "#BB2727");
+    EXPECT_EQ(reports.value("title").toString(), "الإبلاغات");
+}
+
+TEST_F(LayoutTest, DrawerEntriesNavigateAndHomeOnlyCloses)
+{
+    test::FakeNavigator nav;
+    setRootNavigator(&nav);
+    QStringList shared;
+    layoutHooks().shareText = [&](const QString &text) { shared << text; };
+    DrawerState drawer;
+    drawer.activate("home");
+    drawer.activate("languages");
+    drawer.activate("faqs");
+    drawer.activate("share");
+    EXPECT_EQ(nav.calls, (QStringList{"push /languages", "push /support"}));
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_TRUE(shared.first().startsWith(QStringLiteral("حمّل تطبيق تامسل واكتشف نفسك من جديد، أنت أقوى بدون إدمان!\n\nGoogle Play : ")));
+    EXPECT_TRUE(shared.first().contains(QStringLiteral(" \n\nApp Store : ")));
+}
