@@ -30,9 +30,12 @@ TestCase {
         verify(component.status === Component.Ready, component.errorString())
         window = component.createObject(null)
         verify(window !== null)
+        // Let the start-up decide its first page before the tests navigate.
+        tryCompare(Router, "location", "/onboarding", 3000)
     }
 
     function cleanupTestCase() {
+        Router.goTo("/")
         if (window)
             window.destroy()
     }
@@ -70,10 +73,14 @@ TestCase {
         const page = openRegister()
         const first = findChild(page, "firstNameField")
         first.textField.forceActiveFocus()
-        keyClick(Qt.Key_S)
-        keyClick(Qt.Key_Return)
-        verify(findChild(page, "userNameField").textField.activeFocus, "Enter goes to the user name")
-        compare(page.cubit.firstName, "s")
+        first.textField.insert(0, "Sara")
+        first.textField.textEdited()
+        compare(page.cubit.firstName, "Sara")
+        first.textField.accepted() // Enter
+        verify(findChild(page, "userNameField").textField.focus, "Enter goes to the user name")
+        findChild(page, "confirmationField").textField.accepted()
+        compare(page.cubit.state, "ResetValidation", "Enter on the last field presses register")
+        compare(findChild(page, "emailField").errorText, "البريد الإليكتروني غير صحيح")
     }
 
     function test_4_userNameCheckLineAndItsError() {

@@ -1,6 +1,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/network_access_manager_provider.h"
+#include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "features/register/presentation/register_cubit.h"
 #include "support/network_test.h"
@@ -10,7 +11,9 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 using namespace tamsel;
 
@@ -24,7 +27,11 @@ QJsonObject plainCall(const QByteArray &method, const QUrl &url, const QJsonObje
     request.setRawHeader("X_APP_SECRET", AppConfig::instance().appSecret.toUtf8());
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply *reply = manager.sendCustomRequest(request, method, QJsonDocument(body).toJson());
-    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return answer;

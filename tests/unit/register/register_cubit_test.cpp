@@ -127,9 +127,9 @@ TEST_F(RegisterCubitTest, AnAnswerWithSuccessFalseStillCountsAsFree)
 TEST_F(RegisterCubitTest, TakenNameMarksTheFieldUntilALaterCheckSucceeds)
 {
     fillFieldsButUserName();
-    network().on("POST", kCheck).replyFile(422, "register/user_name_taken.json");
+    network().on("POST", kCheck).replyFile(422, "register/user_name_taken.json").after(std::chrono::milliseconds(300));
     cubit->setUserName(QStringLiteral("ahmad_salem"));
-    QTest::qWait(850);
+    QTRY_VERIFY_WITH_TIMEOUT(cubit->isIn<VerifyUserNameLoading>(), 2000);
     EXPECT_TRUE(cubit->userNameChecking());
     EXPECT_EQ(cubit->userNameStatus(), QStringLiteral("جاري التحقق من اسم المستخدم..."));
     network().waitUntilIdle();
@@ -216,8 +216,9 @@ TEST_F(RegisterCubitTest, RefusalsEndLoadingWithAMessage)
         registerAndWait();
         ASSERT_TRUE(cubit->isIn<RegisterError>()) << c.name;
         EXPECT_FALSE(cubit->isLoading()) << c.name;
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(cubit->stateAs<RegisterError>()->message, c.message) << c.name;
+        }
         EXPECT_FALSE(cubit->stateAs<RegisterError>()->message.isEmpty()) << c.name;
         EXPECT_TRUE(navigator.calls.isEmpty()) << c.name;
     }

@@ -34,6 +34,7 @@ RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository, std
     : Cubit(std::make_shared<const RegisterInitial>(), parent), m_repository(std::move(repository)),
       m_verifier(std::move(verifier)), m_navigator(&rootNavigator), m_pushToken(&noPushToken)
 {
+    connect(this, &Cubit::stateChanged, this, &RegisterCubit::loadingChanged);
 }
 
 RegisterCubit::~RegisterCubit() = default;

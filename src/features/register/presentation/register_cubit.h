@@ -47,7 +47,7 @@ class RegisterCubit : public Cubit {
     Q_PROPERTY(QString userNameCheckError READ userNameCheckError NOTIFY userNameCheckChanged)
     Q_PROPERTY(QString userNameStatus READ userNameStatus NOTIFY userNameCheckChanged)
     Q_PROPERTY(bool userNameAvailable READ userNameAvailable NOTIFY userNameCheckChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
 
 public:
     static constexpr int kMinUserNameLength = 5;
@@ -123,6 +123,7 @@ public:
 signals:
     void formChanged();
     void userNameCheckChanged();
+    void loadingChanged();
 
 private:
     void onSuccess();
