@@ -16,6 +16,7 @@ const { notificationRoutes } = require('./notifications');
 const { questionnaireRoutes } = require('./questionnaire');
 const { invitationRoutes } = require('./invitations');
 const { supportRoutes } = require('./support');
+const { forumMemberRoutes } = require('./forum_members');
 const { pageRoutes, onboardingRoutes, staticAssets } = require('./pages');
 const { errorLogRoutes } = require('./error_log');
 const { testRoutes } = require('./test_routes');
@@ -41,6 +42,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(questionnaireRoutes(store));
   main.use(invitationRoutes(store));
   main.use(supportRoutes(store));
+  main.use(forumMemberRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

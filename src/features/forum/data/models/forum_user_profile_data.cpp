@@ -1,0 +1,50 @@
+#include "features/forum/data/models/forum_user_profile_data.h"
+
+#include "core/network/http_exception.h"
+
+namespace tamsel {
+
+namespace {
+
+std::optional<QString> optionalText(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    if (!value.isString())
+        throw JsonTypeError::mismatch(value, "string");
+    return value.toString();
+}
+
+} // namespace
+
+ForumUserProfileData ForumUserProfileData::fromJson(const QJsonObject &json)
+{
+    ForumUserProfileData d;
+    const QJsonValue id = json.value(QLatin1String("id"));
+    if (id.isDouble())
+        d.id = QString::number(id.toInteger());
+    else if (id.isString())
+        d.id = id.toString();
+    d.name = optionalText(json, "name");
+    d.firstName = optionalText(json, "first_name");
+    const QJsonValue questions = json.value(QLatin1String("users_questions"));
+    if (questions.isObject())
+        d.usersQuestions = UserQuestions::fromJson(questions.toObject());
+    else if (!questions.isNull() && !questions.isUndefined())
+        throw JsonTypeError::mismatch(questions, "Map<String, dynamic>");
+    return d;
+}
+
+ForumUserProfileResponse ForumUserProfileResponse::fromJson(const QJsonObject &json)
+{
+    ForumUserProfileResponse r;
+    r.success = json.value(QLatin1String("success")).toBool(false);
+    r.message = json.value(QLatin1String("message")).toString();
+    const QJsonValue data = json.value(QLatin1String("data"));
+    if (data.isObject())
+        r.data = ForumUserProfileData::fromJson(data.toObject());
+    return r;
+}
+
+} // namespace tamsel

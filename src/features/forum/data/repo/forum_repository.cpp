@@ -1,0 +1,15 @@
+#include "features/forum/data/repo/forum_repository.h"
+
+#include "features/forum/domain/forum_service.h"
+
+namespace tamsel {
+
+ForumRepository::ForumRepository(std::shared_ptr<ForumService> service) : m_service(std::move(service)) {}
+
+QCoro::Task<NetworkResult<ForumUserProfileResponse>> ForumRepository::getUserData(QString userId)
+{
+    auto result = co_await guardNetworkCall(m_service->getUserData(std::move(userId)));
+    co_return result;
+}
+
+} // namespace tamsel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "features/forum/data/models/forum_user_profile_data.h"
+
+#include <QCoroTask>
+
+namespace tamsel {
+
+// The forum's endpoints of the main API (only the member profile so far).
+class ForumService {
+public:
+    virtual ~ForumService() = default;
+    // GET /user/get-user-data-by-id/{userId}
+    virtual QCoro::Task<ForumUserProfileResponse> getUserData(QString userId) = 0;
+};
+
+} // namespace tamsel

@@ -1,0 +1,78 @@
+#include "features/forum/presentation/forum_user_cubit.h"
+
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/network/rest_client.h"
+#include "core/utilities/app_session.h"
+#include "features/forum/data/repo/forum_repository.h"
+#include "features/forum/domain/forum_service.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace tamsel {
+
+namespace {
+
+class ForumServiceImpl final : public ForumService, private RestClient {
+public:
+    using RestClient::RestClient;
+
+    QCoro::Task<ForumUserProfileResponse> getUserData(QString userId) override
+    {
+        // The id is one path segment, whatever it holds.
+        const QString path = QStringLiteral("/user/get-user-data-by-id/")
+            + QString::fromLatin1(QUrl::toPercentEncoding(userId));
+        return fetchJson<ForumUserProfileResponse>(HttpRequest::get(path));
+    }
+};
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, forum_members)
+{
+    getIt.registerFactory<ForumService>([&getIt] {
+        return std::make_shared<ForumServiceImpl>(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<ForumRepository>([&getIt] { return std::make_shared<ForumRepository>(getIt.get<ForumService>()); });
+    getIt.registerFactory<ForumUserCubit>([&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>()); });
+}
+
+ForumUserCubit::ForumUserCubit(std::shared_ptr<ForumRepository> repository, QObject *parent)
+    : Cubit(std::make_shared<const ForumUserInitial>(), parent), m_repository(std::move(repository))
+{
+}
+
+void ForumUserCubit::getUserData(const QString &userId, bool isAnonymous)
+{
+    QCoro::connect(getUserDataTask(userId, isAnonymous), this, [] {});
+}
+
+QCoro::Task<void> ForumUserCubit::getUserDataTask(QString userId, bool isAnonymous)
+{
+    QPointer<ForumUserCubit> self(this);
+    m_userData.reset();
+    m_userId = userId;
+    m_isAnonymous = isAnonymous;
+    m_isCurrentUser = userId == session().currentUserId;
+    emitNew<GetUserDataLoading>();
+
+    const auto repository = m_repository;
+    const auto result = co_await repository->getUserData(std::move(userId));
+    if (!self || isClosed())
+        co_return;
+    if (result.isFailure()) {
+        emitNew<GetUserDataError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const ForumUserProfileResponse &answer = result.data();
+    if (answer.success && answer.data) {
+        m_userData = answer.data;
+        emitNew<GetUserDataSuccess>();
+    } else {
+        emitNew<GetUserDataError>(answer.message);
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,26 @@
+#include "features/register/data/models/register_dto.h"
+
+namespace tamsel {
+
+QJsonObject RegisterDto::toJson() const
+{
+    QJsonObject json{
+        {QStringLiteral("first_name"), firstName},
+        {QStringLiteral("last_name"), lastName},
+        {QStringLiteral("user_name"), userName},
+        {QStringLiteral("email"), email},
+        {QStringLiteral("password"), password},
+        {QStringLiteral("password_confirmation"), passwordConfirmation},
+        {QStringLiteral("gender"), gender},
+        {QStringLiteral("FCM"), fcm},
+        {QStringLiteral("device_id"), deviceId},
+    };
+    if (inviter) {
+        const QJsonObject invite = inviter->toJson();
+        for (auto it = invite.begin(); it != invite.end(); ++it)
+            json.insert(it.key(), it.value());
+    }
+    return json;
+}
+
+} // namespace tamsel

@@ -1,0 +1,15 @@
+#include "features/register/data/repo/register_repository.h"
+
+#include "features/register/domain/register_service.h"
+
+namespace tamsel {
+
+RegisterRepository::RegisterRepository(std::shared_ptr<RegisterService> service) : m_service(std::move(service)) {}
+
+QCoro::Task<NetworkResult<GeneralResponseModel>> RegisterRepository::registerUser(RegisterDto body)
+{
+    auto result = co_await guardNetworkCall(m_service->registerUser(std::move(body)));
+    co_return result;
+}
+
+} // namespace tamsel

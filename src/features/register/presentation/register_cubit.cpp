@@ -1,0 +1,311 @@
+#include "features/register/presentation/register_cubit.h"
+
+#include "core/enum/toast_states.h"
+#include "core/network/network_exceptions.h"
+#include "core/router/page_arguments.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_form_validator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "features/register/data/repo/register_repository.h"
+#include "features/register/domain/user_name_verifier.h"
+#include "l10n/localization_helper.h"
+
+#include <QPointer>
+
+namespace tamsel {
+
+namespace {
+
+QString tr2(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+QCoro::Task<QString> noPushToken()
+{
+    co_return QString();
+}
+
+} // namespace
+
+RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository, std::shared_ptr<UserNameVerifier> verifier,
+                             QObject *parent)
+    : Cubit(std::make_shared<const RegisterInitial>(), parent), m_repository(std::move(repository)),
+      m_verifier(std::move(verifier)), m_navigator(&rootNavigator), m_pushToken(&noPushToken)
+{
+    connect(this, &Cubit::stateChanged, this, &RegisterCubit::loadingChanged);
+}
+
+RegisterCubit::~RegisterCubit() = default;
+
+void RegisterCubit::close()
+{
+    m_userNameDebouncer.dispose();
+    Cubit::close();
+}
+
+QString RegisterCubit::userNameStatus() const
+{
+    if (m_userNameChecking)
+        return tr2("Verifying Username...", "جاري التحقق من اسم المستخدم...");
+    if (userNameAvailable())
+        return m_userName + QLatin1Char(' ') + tr2("Available", "متاح");
+    return {};
+}
+
+bool RegisterCubit::userNameAvailable() const
+{
+    return !m_userNameChecking && m_userNameCheckError.isEmpty() && !m_userName.isEmpty();
+}
+
+void RegisterCubit::setFirstName(const QString &text)
+{
+    if (text == m_firstName)
+        return;
+    m_firstName = text;
+    emit formChanged();
+}
+
+void RegisterCubit::setEmail(const QString &text)
+{
+    if (text == m_email)
+        return;
+    m_email = text;
+    emit formChanged();
+}
+
+void RegisterCubit::setPassword(const QString &text)
+{
+    if (text == m_password)
+        return;
+    m_password = text;
+    emit formChanged();
+}
+
+void RegisterCubit::setPasswordConfirmation(const QString &text)
+{
+    if (text == m_passwordConfirmation)
+        return;
+    m_passwordConfirmation = text;
+    emit formChanged();
+}
+
+void RegisterCubit::setUserName(const QString &text)
+{
+    if (text == m_userName)
+        return;
+    m_userName = text;
+    emit formChanged();
+    emit userNameCheckChanged();
+    if (text.size() < kMinUserNameLength) {
+        // A name that became too short must not be checked for the longer one typed before.
+        m_userNameDebouncer.dispose();
+        return;
+    }
+    QPointer<RegisterCubit> self(this);
+    m_userNameDebouncer.run([self, text] {
+        if (self)
+            self->verifyUserName(text);
+    });
+}
+
+void RegisterCubit::registerUser()
+{
+    QCoro::connect(registerUserTask(), this, [] {});
+}
+
+QCoro::Task<void> RegisterCubit::registerUserTask()
+{
+    QPointer<RegisterCubit> self(this);
+    emitNew<RegisterLoading>();
+
+    const PushTokenFn pushToken = m_pushToken;
+    QString fcm = co_await pushToken();
+    if (!self)
+        co_return;
+
+    RegisterDto body;
+    body.firstName = m_firstName;
+    body.lastName = m_lastName;
+    body.userName = m_userName;
+    body.email = m_email;
+    body.password = m_password;
+    body.passwordConfirmation = m_passwordConfirmation;
+    body.gender = m_gender.value_or(QString());
+    body.fcm = fcm;
+    body.deviceId = session().deviceId;
+    body.inviter = m_inviter;
+
+    const auto repository = m_repository; // lives on even if the page goes meanwhile
+    const auto result = co_await repository->registerUser(std::move(body));
+    if (!self || isClosed())
+        co_return;
+
+    if (result.isSuccess()) {
+        if (result.data().status) {
+            emitNew<RegisterSuccess>();
+            onSuccess();
+            co_return;
+        }
+        // Refused without field errors: loading ends and the server's message is shown.
+        const QString message = result.data().message;
+        emitNew<RegisterError>(message);
+        Utils::showToast(message, ToastStates::error);
+        co_return;
+    }
+    m_validation = NetworkExceptions::getValidation(result.error());
+    const QString message = NetworkExceptions::getErrorMessage(result.error());
+    emitNew<RegisterError>(message);
+    Utils::showToast(message, ToastStates::error);
+}
+
+void RegisterCubit::onSuccess()
+{
+    // The registration page is replaced, so the holder may be gone after the first call:
+    // only locals are used from here on.
+    RootNavigator *navigator = m_navigator ? m_navigator() : nullptr;
+    if (!navigator)
+        return;
+    const QVariant otp = QVariant::fromValue(OtpArguments{m_email});
+    const QVariant success = QVariant::fromValue(SuccessPageArgs{
+        tr2("Registration Successful", "تم التسجيل بنجاح"),
+        tr2("You have successfully completed the registration.", "قد اتممت عملية التسجيل بنجاح أحسنت"),
+    });
+    navigator->pushReplacement(QStringLiteral("/otp"), otp);
+    navigator->push(QStringLiteral("/success-page"), success);
+}
+
+void RegisterCubit::verifyUserName(const QString &userName)
+{
+    QCoro::connect(verifyUserNameTask(userName), this, [] {});
+}
+
+QCoro::Task<void> RegisterCubit::verifyUserNameTask(QString userName)
+{
+    QPointer<RegisterCubit> self(this);
+    m_userNameChecking = true;
+    m_userNameCheckError.clear();
+    emitNew<VerifyUserNameLoading>();
+    emit userNameCheckChanged();
+
+    const auto verifier = m_verifier;
+    const auto result = co_await verifier->verifyUserName(std::move(userName));
+    if (!self || isClosed())
+        co_return;
+
+    m_userNameChecking = false;
+    if (result.isSuccess()) {
+        // Any answer that arrives counts as free, whatever its `success` says.
+        m_userNameCheckError.clear();
+        emitNew<VerifyUserNameSuccess>();
+    } else {
+        m_userNameCheckError = NetworkExceptions::getErrorMessage(result.error());
+        emitNew<VerifyUserNameError>(m_userNameCheckError);
+    }
+    emit userNameCheckChanged();
+}
+
+void RegisterCubit::selectGender(const QString &code, const QString &label)
+{
+    m_gender = code;
+    m_genderLabel = label;
+    emit formChanged();
+    emitNew<SelectGender>();
+}
+
+void RegisterCubit::changePasswordVisibility()
+{
+    m_passwordVisible = !m_passwordVisible;
+    emit formChanged();
+    emitNew<ChangePasswordVisibility>();
+}
+
+void RegisterCubit::changePasswordConfirmationVisibility()
+{
+    m_passwordConfirmationVisible = !m_passwordConfirmationVisible;
+    emit formChanged();
+    emitNew<ChangePasswordVisibility>();
+}
+
+void RegisterCubit::resetValidation()
+{
+    m_validation.reset();
+    emitNew<ResetValidation>();
+}
+
+bool RegisterCubit::submit()
+{
+    if (isLoading())
+        return false;
+    resetValidation();
+    if (!isFormValid())
+        return false;
+    registerUser();
+    return true;
+}
+
+QString RegisterCubit::firstNameError() const
+{
+    if (m_firstName.isEmpty())
+        return tr2("Please enter your name", "يرجى إدخال الإسم");
+    if (m_validation && m_validation->firstName)
+        return *m_validation->firstName;
+    return {};
+}
+
+QString RegisterCubit::userNameError() const
+{
+    if (m_userName.isEmpty())
+        return tr2("Please enter the user name", "يرجى إدخال اسم المستخدم");
+    if (m_userName.size() < kMinUserNameLength)
+        return tr2("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف");
+    return m_userNameCheckError;
+}
+
+QString RegisterCubit::emailError() const
+{
+    if (m_email.isEmpty() || !AppFormValidator::isEmailValid(m_email))
+        return tr2("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+    if (m_validation && m_validation->email)
+        return *m_validation->email;
+    return {};
+}
+
+QString RegisterCubit::passwordError() const
+{
+    if (m_password.isEmpty())
+        return tr2("Please enter your password", "يرجى إدخال كلمة المرور");
+    if (m_password.size() < kMinPasswordLength)
+        return tr2("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
+    if (m_validation && m_validation->password)
+        return *m_validation->password;
+    return {};
+}
+
+QString RegisterCubit::passwordConfirmationError() const
+{
+    if (m_passwordConfirmation.isEmpty())
+        return tr2("Please confirm your password", "يرجى تأكيد كلمة المرور");
+    if (m_passwordConfirmation != m_password)
+        return tr2("Password doesn't match", "كلمة المرور غير متطابقة");
+    if (m_validation && m_validation->password)
+        return *m_validation->password;
+    return {};
+}
+
+bool RegisterCubit::isFormValid() const
+{
+    return firstNameError().isEmpty() && userNameError().isEmpty() && emailError().isEmpty()
+        && passwordError().isEmpty() && passwordConfirmationError().isEmpty();
+}
+
+QVariantList RegisterCubit::genderOptions() const
+{
+    return {
+        QVariantMap{{QStringLiteral("code"), QStringLiteral("M")}, {QStringLiteral("label"), tr2("Male", "ذكر")}},
+        QVariantMap{{QStringLiteral("code"), QStringLiteral("F")}, {QStringLiteral("label"), tr2("Female", "أنثي")}},
+    };
+}
+
+} // namespace tamsel

@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/register" and "/invite": the registration form with the live user-name check.
+Page {
+    id: page
+
+    property var route
+    readonly property var cubit: route ? route.holder("RegisterCubit") : null
+
+    function submit() {
+        page.forceActiveFocus()
+        const sent = cubit.submit()
+        validateFields()
+        return sent
+    }
+    function validateFields() {
+        firstNameField.validate()
+        userNameField.validate()
+        emailField.validate()
+        passwordField.validate()
+        confirmationField.validate()
+    }
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+
+    Connections {
+        target: page.cubit
+        function onStateChanged(previous, current) {
+            if (current === "RegisterError")
+                page.validateFields() // server field errors under their fields
+            else if (current === "VerifyUserNameSuccess" || current === "VerifyUserNameError")
+                userNameField.errorText = page.cubit.userNameCheckError
+        }
+    }
+
+    header: Rectangle {
+        height: 56
+        color: Theme.scaffoldBackground
+        Text {
+            objectName: "registerBack"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            text: LayoutMirroring.enabled ? "\u2192" : "\u2190"
+            font: Theme.font(24, 500)
+            color: Theme.textTheme.titleLarge.color
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Back", "رجوع")
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -12
+                cursorShape: Qt.PointingHandCursor
+                onClicked: Context.popRoute()
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: column.height + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 16
+            y: 8
+            width: flick.width - 32
+            spacing: 16
+
+            Text {
+                objectName: "registerHeader"
+                width: parent.width
+                text: L.t("Register new account", "تسجيل حساب جديد")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font: Theme.textTheme.titleLarge.font
+                color: Theme.textTheme.titleLarge.color
+            }
+
+            AppFormField {
+                id: firstNameField
+                objectName: "firstNameField"
+                title: L.t("Name", "الإسم")
+                hint: L.t("Your First Name", "اسمك الأول")
+                prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/person.svg"; tint: Theme.hintColor } }
+                validator: function() { return page.cubit.firstNameError() }
+                onChanged: (text) => page.cubit.firstName = text
+                onSubmitted: userNameField.textField.forceActiveFocus()
+            }
+
+            Column {
+                width: parent.width
+                spacing: 4
+                AppFormField {
+                    id: userNameField
+                    objectName: "userNameField"
+                    title: L.t("User Name", "اسم المستخدم")
+                    hint: "tamsel_friend"
+                    prefix: Component {
+                        Row {
+                            spacing: 4
+                            AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/person.svg"; tint: Theme.hintColor; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: "@"; font: Theme.font(14, 500); color: Theme.hintColor; anchors.verticalCenter: parent.verticalCenter }
+                        }
+                    }
+                    validator: function() { return page.cubit.userNameError() }
+                    onChanged: (text) => page.cubit.userName = text
+                    onSubmitted: emailField.textField.forceActiveFocus()
+                }
+                Text {
+                    objectName: "userNameStatus"
+                    width: parent.width
+                    leftPadding: 16
+                    rightPadding: 16
+                    visible: text.length > 0
+                    text: page.cubit ? page.cubit.userNameStatus : ""
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 500)
+                    color: page.cubit && page.cubit.userNameAvailable ? "#4CAF50" : Theme.hintColor
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            AppFormField {
+                id: emailField
+                objectName: "emailField"
+                title: L.t("Email", "البريد الإلكتروني")
+                hint: "name@example.com"
+                keyboardType: Qt.ImhEmailCharactersOnly
+                prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/mail.svg"; tint: Theme.hintColor } }
+                validator: function() { return page.cubit.emailError() }
+                onChanged: (text) => page.cubit.email = text
+                onSubmitted: genderField.textField.forceActiveFocus()
+            }
+
+            AppFormField {
+                id: genderField
+                objectName: "genderField"
+                title: L.t("Choose Gender", "تحديد النوع")
+                hint: L.t("Choose Gender", "تحديد النوع")
+                readOnly: true
+                isOptional: true
+                text: page.cubit ? page.cubit.genderLabel : ""
+                prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/person.svg"; tint: Theme.hintColor } }
+                suffix: Component { Text { text: "\u25BE"; font: Theme.font(16, 500); color: Theme.hintColor } }
+                onTapped: genderMenu.open()
+                onSubmitted: passwordField.textField.forceActiveFocus()
+                textField.Keys.onSpacePressed: genderMenu.open()
+
+                Menu {
+                    id: genderMenu
+                    objectName: "genderMenu"
+                    y: genderField.height
+                    width: genderField.width
+                    Repeater {
+                        model: page.cubit ? page.cubit.genderOptions() : []
+                        MenuItem {
+                            text: modelData.label
+                            onTriggered: {
+                                page.cubit.selectGender(modelData.code, modelData.label)
+                                passwordField.textField.forceActiveFocus()
+                            }
+                        }
+                    }
+                }
+            }
+
+            AppFormField {
+                id: passwordField
+                objectName: "passwordField"
+                title: L.t("Password", "كلمة المرور")
+                hint: "********"
+                obscureText: !(page.cubit && page.cubit.passwordVisible)
+                prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg"; tint: Theme.hintColor } }
+                suffix: Component {
+                    AppSVGImage {
+                        objectName: "passwordEye"
+                        width: 20; height: 20
+                        source: "qrc:/assets/icons/eye_disable.svg"
+                        tint: Theme.hintColor
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.cubit.changePasswordVisibility() }
+                    }
+                }
+                validator: function() { return page.cubit.passwordError() }
+                onChanged: (text) => page.cubit.password = text
+                onSubmitted: confirmationField.textField.forceActiveFocus()
+            }
+
+            AppFormField {
+                id: confirmationField
+                objectName: "confirmationField"
+                title: L.t("Confirm Password", "تأكيد كلمة المرور")
+                hint: "********"
+                obscureText: !(page.cubit && page.cubit.passwordConfirmationVisible)
+                prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg"; tint: Theme.hintColor } }
+                suffix: Component {
+                    AppSVGImage {
+                        width: 20; height: 20
+                        source: "qrc:/assets/icons/eye_disable.svg"
+                        tint: Theme.hintColor
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.cubit.changePasswordConfirmationVisibility() }
+                    }
+                }
+                validator: function() { return page.cubit.passwordConfirmationError() }
+                onChanged: (text) => page.cubit.passwordConfirmation = text
+                onSubmitted: page.submit()
+            }
+
+            Item { width: 1; height: 8 }
+
+            CustomButton {
+                objectName: "registerButton"
+                width: parent.width
+                text: L.t("Register", "إنشاء حساب")
+                isLoading: page.cubit ? page.cubit.isLoading : false
+                onTap: page.submit()
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+                Text {
+                    text: L.t("Already have an account ?", "لديك حساب بالفعل ؟")
+                    textFormat: Text.PlainText
+                    font: Theme.font(14, 400)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                Text {
+                    objectName: "loginLink"
+                    text: L.t("login", "تسجيل الدخول")
+                    textFormat: Text.PlainText
+                    font: Theme.font(14, 700)
+                    color: Theme.primaryColor
+                    Accessible.role: Accessible.Link
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: Context.popRoute()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+// Registration: from the login page ("/register", optionally with the inviter) and from an
+// opened invitation link ("/invite?user=...&device=...").
+#include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
+#include "features/register/data/models/inviter_user_model.h"
+#include "features/register/presentation/register_cubit.h"
+
+namespace tamsel {
+
+namespace {
+
+RoutePage registerPage(std::optional<InviterUserModel> inviter)
+{
+    // The inviter travels with the registration, so the holder gets it as it is built.
+    PageHolder holder{QStringLiteral("RegisterCubit"),
+                      [inviter] {
+                          auto cubit = getIt().get<RegisterCubit>();
+                          cubit->setInviter(inviter);
+                          return std::static_pointer_cast<Cubit>(cubit);
+                      },
+                      true};
+    return RoutePage{GoRouterConfig::view(QStringLiteral("features/register/presentation/register_page.qml")), {}, {holder}};
+}
+
+} // namespace
+
+TAMSEL_ROUTES(register_feature)
+{
+    routes.add(QStringLiteral("/register"), [](const GoRouterState &state) {
+        return registerPage(optionalArgument<InviterUserModel>(state));
+    });
+    routes.add(QStringLiteral("/invite"), [](const GoRouterState &state) {
+        return registerPage(InviterUserModel::fromInviteQuery(state.queryParameters));
+    });
+}
+
+} // namespace tamsel

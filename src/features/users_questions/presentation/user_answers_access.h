@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace tamsel {
+
+// Whether the signed-in user may read other members' questionnaire answers. The right comes
+// from the current profile; until the profile holder provides it, administrators
+// (`isAdminUser` of the session cache) have it.
+using UserAnswersRight = std::function<bool()>;
+
+bool canViewUserAnswers();
+// Replaces the source of the right (tests, and the profile holder once it exists).
+void setUserAnswersRight(UserAnswersRight right);
+
+} // namespace tamsel

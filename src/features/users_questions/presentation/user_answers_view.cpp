@@ -1,0 +1,120 @@
+#include "features/users_questions/presentation/user_answers_view.h"
+
+#include "core/network/network_exceptions.h"
+#include "features/forum/presentation/forum_user_cubit.h"
+#include "features/users_questions/presentation/user_answers_access.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+namespace {
+
+QString pick(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+QVariantMap line(const char *icon, const QString &text)
+{
+    return {{QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QLatin1String(icon)},
+            {QStringLiteral("text"), text}};
+}
+
+QVariantMap question(const QString &text, const std::optional<QString> &answer)
+{
+    return {{QStringLiteral("question"), text}, {QStringLiteral("answer"), answer.value_or(QString())}};
+}
+
+} // namespace
+
+UserAnswersView::UserAnswersView(QObject *parent) : QObject(parent) {}
+
+QObject *UserAnswersView::cubit() const
+{
+    return m_cubit.data();
+}
+
+void UserAnswersView::setCubit(QObject *cubit)
+{
+    auto *typed = qobject_cast<ForumUserCubit *>(cubit);
+    if (typed == m_cubit)
+        return;
+    if (m_cubit)
+        disconnect(m_cubit, nullptr, this, nullptr);
+    m_cubit = typed;
+    if (m_cubit)
+        connect(m_cubit, &Cubit::stateChanged, this, &UserAnswersView::changed);
+    emit changed();
+}
+
+void UserAnswersView::setUserId(const QString &userId)
+{
+    if (userId == m_userId)
+        return;
+    m_userId = userId;
+    emit changed();
+}
+
+void UserAnswersView::load()
+{
+    if (m_requested || !m_cubit || !canViewUserAnswers())
+        return;
+    m_requested = true;
+    m_cubit->getUserData(m_userId, false);
+}
+
+QString UserAnswersView::mode() const
+{
+    if (!canViewUserAnswers())
+        return QStringLiteral("denied");
+    if (!m_cubit || m_cubit->isIn<GetUserDataLoading>() || m_cubit->isIn<ForumUserInitial>())
+        return QStringLiteral("loading");
+    const auto &member = m_cubit->userData();
+    if (m_cubit->isIn<GetUserDataError>() || !member || !member->usersQuestions)
+        return QStringLiteral("empty");
+    return QStringLiteral("answers");
+}
+
+QString UserAnswersView::deniedText() const
+{
+    return NetworkExceptions::getErrorMessage(NetworkExceptions::unauthorizedRequest(QString()));
+}
+
+QVariantList UserAnswersView::sections() const
+{
+    if (mode() != QLatin1String("answers"))
+        return {};
+    const UserQuestions &q = *m_cubit->userData()->usersQuestions;
+    const QString age = q.questionOne ? QString::number(*q.questionOne) : QString();
+    auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
+
+    const QVariantList basic{
+        line("forum_user.svg", age + QLatin1Char(' ') + pick("years", "سنة")),
+        line("globe.svg", text(q.questionTwo)),
+        line("link.svg", text(q.questionFour)),
+        line("location.svg", text(q.questionThree)),
+    };
+    const QVariantList addiction{
+        line("block_outline.svg", text(q.questionFive)),
+        line("sand_timer.svg", text(q.questionSeven)),
+        line("calendar_time.svg", text(q.questionEight)),
+        line("repeat.svg", text(q.questionSix)),
+        line("device.svg", text(q.questionNine)),
+        line("device.svg", text(q.questionTen)),
+    };
+    const QVariantList psychological{
+        question(pick("Have you ever tried to quit? How many times?", "هل حاولت التوقف من قبل؟ كم مرة؟"), q.questionEleven),
+        question(pick("Have you had any negative past experiences?", "هل عندك تجارب سابقة سيئة؟"), q.questionTwelve),
+        question(pick("Have you been diagnosed with a psychological disorder by a psychiatrist (e.g., depression, anxiety)?",
+                      "هل عندك اضطراب نفسي مشخص من دكتور نفسي كالاكتئاب والقلق؟"),
+                 q.questionThirteen),
+    };
+    return {
+        QVariantMap{{QStringLiteral("title"), pick("Basic Info", "البيانات الأساسية")}, {QStringLiteral("lines"), basic}},
+        QVariantMap{{QStringLiteral("title"), pick("About Addiction", "عن الإدمان")}, {QStringLiteral("lines"), addiction}},
+        QVariantMap{{QStringLiteral("title"), pick("Psychological and Emotional Side", "الجانب النفسي والعاطفي")},
+                    {QStringLiteral("questions"), psychological}},
+    };
+}
+
+} // namespace tamsel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+class ForumUserCubit;
+
+// What the questionnaire answers page shows of a member: loads the member through the
+// page's `ForumUserCubit` (only for a user with the right to read answers) and lays the
+// answers out in three sections.
+class UserAnswersView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *cubit READ cubit WRITE setCubit NOTIFY changed)
+    Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY changed)
+    Q_PROPERTY(QString mode READ mode NOTIFY changed)          // "loading", "empty", "denied", "answers"
+    Q_PROPERTY(QString deniedText READ deniedText CONSTANT)
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+
+public:
+    explicit UserAnswersView(QObject *parent = nullptr);
+
+    QObject *cubit() const;
+    void setCubit(QObject *cubit);
+    QString userId() const { return m_userId; }
+    void setUserId(const QString &userId);
+
+    QString mode() const;
+    QString deniedText() const;
+    // [{title, lines: [{icon, text}], questions: [{question, answer}]}]
+    QVariantList sections() const;
+
+    // Loads the member once both the holder and the id are known.
+    Q_INVOKABLE void load();
+
+signals:
+    void changed();
+
+private:
+    QPointer<ForumUserCubit> m_cubit;
+    QString m_userId;
+    bool m_requested = false;
+};
+
+} // namespace tamsel

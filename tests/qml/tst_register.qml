@@ -1,0 +1,102 @@
+import QtQuick
+import QtTest
+import Tamsel
+
+TestCase {
+    id: testCase
+    name: "Register"
+    when: windowShown
+
+    property var window: null
+
+    function pageOf(view) {
+        return view.currentItem ? view.currentItem.page : null
+    }
+
+    function openRegister() {
+        const view = findChild(window.contentItem, "routerView")
+        Router.goTo("/register")
+        tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "registerButton") !== null }, 3000)
+        tryVerify(function() { return !view.busy }, 3000)
+        return pageOf(view)
+    }
+
+    function errorTextOf(field) {
+        return field.errorText
+    }
+
+    function initTestCase() {
+        const component = Qt.createComponent("qrc:/qt/qml/Tamsel/root/main.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window !== null)
+        // Let the start-up decide its first page before the tests navigate.
+        tryCompare(Router, "location", "/onboarding", 3000)
+    }
+
+    function cleanupTestCase() {
+        Router.goTo("/")
+        if (window)
+            window.destroy()
+    }
+
+    function test_1_fieldsInOrder() {
+        const page = openRegister()
+        compare(findChild(page, "registerHeader").text, "تسجيل حساب جديد")
+        const names = ["firstNameField", "userNameField", "emailField", "genderField", "passwordField", "confirmationField"]
+        const titles = ["الإسم", "اسم المستخدم", "البريد الإلكتروني", "تحديد النوع", "كلمة المرور", "تأكيد كلمة المرور"]
+        let lastY = -1
+        for (let i = 0; i < names.length; ++i) {
+            const field = findChild(page, names[i])
+            verify(field !== null, names[i])
+            compare(field.title, titles[i])
+            const y = field.mapToItem(page, 0, 0).y
+            verify(y > lastY, names[i] + " comes after the field before it")
+            lastY = y
+        }
+        verify(findChild(page, "passwordField").obscureText, "passwords are hidden at start")
+        compare(findChild(page, "registerButton").text, "إنشاء حساب")
+        compare(findChild(page, "loginLink").text, "تسجيل الدخول")
+    }
+
+    function test_2_emptyFormShowsErrorsUnderTheFields() {
+        const page = openRegister()
+        mouseClick(findChild(page, "registerButton"))
+        compare(findChild(page, "firstNameField").errorText, "يرجى إدخال الإسم")
+        compare(findChild(page, "userNameField").errorText, "يرجى إدخال اسم المستخدم")
+        compare(findChild(page, "emailField").errorText, "البريد الإليكتروني غير صحيح")
+        compare(findChild(page, "confirmationField").errorText, "يرجى تأكيد كلمة المرور")
+        compare(page.cubit.state, "ResetValidation", "nothing was sent")
+    }
+
+    function test_3_enterMovesToTheNextField() {
+        const page = openRegister()
+        const first = findChild(page, "firstNameField")
+        first.textField.forceActiveFocus()
+        first.textField.insert(0, "Sara")
+        first.textField.textEdited()
+        compare(page.cubit.firstName, "Sara")
+        first.textField.accepted() // Enter
+        verify(findChild(page, "userNameField").textField.focus, "Enter goes to the user name")
+        findChild(page, "confirmationField").textField.accepted()
+        compare(page.cubit.state, "ResetValidation", "Enter on the last field presses register")
+        compare(findChild(page, "emailField").errorText, "البريد الإليكتروني غير صحيح")
+    }
+
+    function test_4_userNameCheckLineAndItsError() {
+        const page = openRegister()
+        const status = findChild(page, "userNameStatus")
+        const field = findChild(page, "userNameField")
+        field.text = "sara_noor"
+        page.cubit.userName = "sara_noor"
+        // The check runs now (no waiting for the debounce): the busy line shows at once.
+        page.cubit.verifyUserName("sara_noor")
+        verify(status.visible)
+        compare(status.text, "جاري التحقق من اسم المستخدم...")
+        // The test network is offline: the check fails and its message lands under the field.
+        tryVerify(function() { return page.cubit.state === "VerifyUserNameError" }, 5000)
+        verify(field.errorText.length > 0, "the failure shows under the user-name field")
+        compare(field.errorText, page.cubit.userNameCheckError)
+        verify(!status.visible, "no availability line while the name is refused")
+    }
+}
