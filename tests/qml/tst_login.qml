@@ -72,7 +72,7 @@ Item {
             verify(findText(page, "You have a problem?"))
 
             mouseClick(findChild(page, "passwordEye"))
-            compare(findChild(page, "passwordField").textField.echoMode, TextInput.Normal)
+            tryCompare(findChild(page, "passwordField").textField, "echoMode", TextInput.Normal, 2000)
         }
 
         function test_enterSubmitsAndServerFieldErrorsShowUnderTheirFields() {

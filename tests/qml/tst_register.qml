@@ -30,8 +30,8 @@ TestCase {
         verify(component.status === Component.Ready, component.errorString())
         window = component.createObject(null)
         verify(window !== null)
-        // Let the start-up decide its first page before the tests navigate.
-        tryCompare(Router, "location", "/onboarding", 3000)
+        // Let the start-up settle (an onboarding without slides ends on the login page).
+        tryCompare(Router, "location", "/login", 5000)
     }
 
     function cleanupTestCase() {

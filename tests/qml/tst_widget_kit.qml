@@ -140,9 +140,13 @@ Item {
             mouseClick(findChild(dialog.contentItem, "yesButton"))
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], true)
+            tryCompare(dialog, "visible", false)
             dialog.open()
             tryCompare(dialog, "opened", true)
-            mouseClick(findChild(dialog.contentItem, "noButton"))
+            const no = findChild(dialog.contentItem, "noButton")
+            // The row lays its buttons out again once the reopened dialog has its width.
+            tryVerify(function() { return !isPolishScheduled(no.parent) }, 2000)
+            mouseClick(no)
             compare(spy.signalArguments[1][0], false)
         }
 

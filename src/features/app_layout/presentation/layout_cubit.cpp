@@ -1,13 +1,14 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 
+#include "core/controllers/home_widgets_service.h"
+#include "core/logging/app_log.h"
+
 #include "core/di/injection.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
-#include "core/logging/app_log.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "l10n/app_localizations.h"
-#include "root/service_wiring.h"
 
 #include <QDebug>
 
@@ -22,6 +23,20 @@ void save(const char *key, const QString &value)
         SecureStorageHelper::saveData(QString::fromLatin1(key), value);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "could not store" << key << ":" << e.what();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The home-screen widgets follow the theme; a failure there changes nothing here.
+QCoro::Task<void> updateWidgetTheme(bool dark)
+{
+    try {
+        co_await HomeWidgetsService::updateHomeWidgetTheme(dark);
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "home widget theme not updated:" << e.what();
     }
 }
 
@@ -62,7 +77,7 @@ void LayoutCubit::changeTheme(bool isDark)
     session().isDarkMode = isDark;
     save(SecureStorageKeys::dark, SecureStorageHelper::fromBool(isDark));
     AppTheme::instance()->setDarkMode(isDark);
-    wiring::updateHomeWidgetTheme(isDark);
+    QCoro::connect(updateWidgetTheme(isDark), this, [] {});
     emitNew<ChangeTheme>();
 }
 

@@ -21,8 +21,8 @@ struct DrawerProfile {
     int verificationRequests = 0;         // female_verification_requests_count
 };
 
-// The main layout's links to services of other features. Each one does nothing but say so
-// in the log until its owner sets it; tests replace them.
+// The main layout's links to services of other features; the defaults reach the real
+// services and tests replace them.
 struct LayoutHooks {
     // ProfileCubit::getProfile, started when the layout opens.
     std::function<void(bool isJustSignedIn)> loadProfile;
@@ -38,7 +38,7 @@ struct LayoutHooks {
 
 // The hooks of this process.
 LayoutHooks &layoutHooks();
-// Puts every hook back to its unwired form.
+// Puts every hook back to its default form.
 void resetLayoutHooks();
 
 } // namespace tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "features/login/presentation/account_form_states.h"
 #include "core/network/models/validation_model.h"
 #include "features/login/data/repo/login_repository.h"
 #include "features/login/domain/push_token.h"
@@ -26,7 +27,6 @@ TAMSEL_MESSAGE_STATE(LoginError)
 TAMSEL_SIMPLE_STATE(SocialLoginLoading)
 TAMSEL_MESSAGE_STATE(SocialLoginSuccess)
 TAMSEL_MESSAGE_STATE(SocialLoginError)
-TAMSEL_SIMPLE_STATE(ResetValidation)
 TAMSEL_SIMPLE_STATE(ChangePasswordVisibilityState)
 
 // Puts an accepted session token in the session cache and starts writing it to the secure

@@ -5,6 +5,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
 #include "features/register/data/repo/register_repository.h"
+#include "features/profile/data/repo/profile_repository.h"
 #include "features/register/domain/user_name_verifier.h"
 #include "features/register/presentation/register_cubit.h"
 
@@ -31,7 +32,7 @@ TAMSEL_DI_MODULE(di_order::Features, register_feature)
     });
     getIt.registerFactory<RegisterRepository>(
         [&getIt] { return std::make_shared<RegisterRepository>(getIt.get<RegisterService>()); });
-    getIt.registerFactory<UserNameVerifier>([&getIt] { return makeUserNameVerifier(getIt.get<DioFactory>()->getDio()); });
+    getIt.registerFactory<UserNameVerifier>([&getIt] { return makeUserNameVerifier(getIt.get<ProfileRepository>()); });
     getIt.registerFactory<RegisterCubit>([&getIt] {
         return std::make_shared<RegisterCubit>(getIt.get<RegisterRepository>(), getIt.get<UserNameVerifier>());
     });

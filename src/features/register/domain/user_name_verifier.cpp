@@ -1,30 +1,34 @@
 #include "features/register/domain/user_name_verifier.h"
 
-#include "core/config/app_config.h"
-#include "core/network/rest_client.h"
+#include "features/profile/data/repo/profile_repository.h"
 
 namespace tamsel {
 
 namespace {
 
-class RestUserNameVerifier final : public UserNameVerifier, private RestClient {
+// The check belongs to the profile repository (POST /v2/check_username on the /api base).
+class ProfileUserNameVerifier final : public UserNameVerifier {
 public:
-    using RestClient::RestClient;
+    explicit ProfileUserNameVerifier(std::shared_ptr<ProfileRepository> repository)
+        : m_repository(std::move(repository))
+    {
+    }
 
     QCoro::Task<NetworkResult<GeneralResponseModel>> verifyUserName(QString userName) override
     {
-        QJsonObject body{{QStringLiteral("user_name"), userName}};
-        auto result = co_await guardNetworkCall(
-            fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/v2/check_username"), body)));
+        auto result = co_await m_repository->verifyUserName(userName);
         co_return result;
     }
+
+private:
+    std::shared_ptr<ProfileRepository> m_repository;
 };
 
 } // namespace
 
-std::shared_ptr<UserNameVerifier> makeUserNameVerifier(std::shared_ptr<HttpClient> dio)
+std::shared_ptr<UserNameVerifier> makeUserNameVerifier(std::shared_ptr<ProfileRepository> repository)
 {
-    return std::make_shared<RestUserNameVerifier>(std::move(dio), AppConfig::instance().olderApiBase());
+    return std::make_shared<ProfileUserNameVerifier>(std::move(repository));
 }
 
 } // namespace tamsel

@@ -10,7 +10,7 @@
 
 namespace tamsel {
 
-class HttpClient;
+class ProfileRepository;
 
 // Asks the back end whether a user name is free: POST /v2/check_username with `user_name`
 // on the older API base. The profile repository answers the same call; registration only
@@ -22,6 +22,6 @@ public:
 };
 
 // The plain REST form of the check, over `dio` and the older API base.
-std::shared_ptr<UserNameVerifier> makeUserNameVerifier(std::shared_ptr<HttpClient> dio);
+std::shared_ptr<UserNameVerifier> makeUserNameVerifier(std::shared_ptr<ProfileRepository> repository);
 
 } // namespace tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "features/login/presentation/account_form_states.h"
 #include "core/network/models/validation_model.h"
 #include "core/utilities/debouncer.h"
 #include "features/register/data/models/inviter_user_model.h"
@@ -26,8 +27,6 @@ TAMSEL_SIMPLE_STATE(VerifyUserNameLoading)
 TAMSEL_SIMPLE_STATE(VerifyUserNameSuccess)
 TAMSEL_MESSAGE_STATE(VerifyUserNameError)
 TAMSEL_SIMPLE_STATE(SelectGender)
-TAMSEL_SIMPLE_STATE(ChangePasswordVisibility)
-TAMSEL_SIMPLE_STATE(ResetValidation)
 
 // The registration form: its fields, the live user-name check (debounced while typing), the
 // server's field errors and the registration itself. A new one per registration page.
