@@ -1,6 +1,7 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "core/router/go_router_config.h"
 #include "core/utilities/app_session.h"
 #include "features/app_layout/presentation/layout_hooks.h"
 #include "support/qml_test_backend.h"
@@ -25,6 +26,14 @@ public:
             profile.pendingReports = 12;
             return std::optional<tamsel::DrawerProfile>(profile);
         };
+    }
+    // Every path of the application's route table, in the order the features added them.
+    Q_INVOKABLE QStringList routePaths() const
+    {
+        QStringList paths;
+        for (const tamsel::GoRoute &route : tamsel::GoRouterConfig::routes())
+            paths.append(route.path);
+        return paths;
     }
     // Back to an ordinary user and unwired hooks.
     Q_INVOKABLE void reset()
