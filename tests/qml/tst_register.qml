@@ -99,4 +99,15 @@ TestCase {
         compare(field.errorText, page.cubit.userNameCheckError)
         verify(!status.visible, "no availability line while the name is refused")
     }
+
+    function test_5_socialSectionUnderTheLoginRow() {
+        const page = openRegister()
+        const social = findChild(page, "registerSocialLogin")
+        verify(social !== null)
+        verify(social.mapToItem(page, 0, 0).y > findChild(page, "loginLink").mapToItem(page, 0, 0).y)
+        verify(page.loginCubit !== null)
+        compare(social.cubit, page.loginCubit)
+        verify(findChild(social, "appleButton") !== null)
+        verify(findChild(social, "googleButton") !== null)
+    }
 }

@@ -7,6 +7,7 @@
 #include "core/utilities/app_form_validator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
+#include "features/login/domain/push_token.h"
 #include "features/register/data/repo/register_repository.h"
 #include "features/register/domain/user_name_verifier.h"
 #include "l10n/localization_helper.h"
@@ -22,17 +23,12 @@ QString tr2(const char *english, const char *arabic)
     return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
 }
 
-QCoro::Task<QString> noPushToken()
-{
-    co_return QString();
-}
-
 } // namespace
 
 RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository, std::shared_ptr<UserNameVerifier> verifier,
                              QObject *parent)
     : Cubit(std::make_shared<const RegisterInitial>(), parent), m_repository(std::move(repository)),
-      m_verifier(std::move(verifier)), m_navigator(&rootNavigator), m_pushToken(&noPushToken)
+      m_verifier(std::move(verifier)), m_navigator(&rootNavigator), m_pushToken(defaultPushTokenFetcher())
 {
     connect(this, &Cubit::stateChanged, this, &RegisterCubit::loadingChanged);
 }

@@ -61,7 +61,7 @@ public:
 
     // Where the page's reactions navigate (the root navigator by default).
     void setNavigator(NavigatorFn navigator) { m_navigator = std::move(navigator); }
-    // The device's push token, asked for just before sending (none on this desktop).
+    // The device's push token, asked for just before sending (the push client's by default).
     void setPushTokenProvider(PushTokenFn provider) { m_pushToken = std::move(provider); }
 
     void setInviter(std::optional<InviterUserModel> inviter) { m_inviter = std::move(inviter); }

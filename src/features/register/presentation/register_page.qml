@@ -8,6 +8,17 @@ Page {
 
     property var route
     readonly property var cubit: route ? route.holder("RegisterCubit") : null
+    // Google and Apple sign-in; it already carries the page's inviter.
+    readonly property LoginCubit loginCubit: route ? route.holder("loginCubit") : null
+    // A login page underneath already answers the shared login holder's states.
+    readonly property bool answersSocialSignIn: {
+        const entries = Router.stackEntries()
+        for (let i = 0; i < entries.length; ++i) {
+            if (entries[i] !== route && entries[i].path === "/login")
+                return false
+        }
+        return true
+    }
 
     function submit() {
         page.forceActiveFocus()
@@ -24,6 +35,12 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
+
+    LoginPageState {
+        id: socialState
+        cubit: page.answersSocialSignIn ? page.loginCubit : null
+    }
+    Component.onDestruction: socialState.dispose()
 
     Connections {
         target: page.cubit
@@ -244,6 +261,19 @@ Page {
                     }
                 }
             }
+
+            Item { width: 1; height: 8 }
+
+            SocialLoginWidget {
+                objectName: "registerSocialLogin"
+                width: parent.width
+                cubit: page.loginCubit
+            }
         }
+    }
+
+    LoadingOverlay {
+        anchors.fill: parent
+        isLoading: page.loginCubit !== null && page.loginCubit.state === "SocialLoginLoading"
     }
 }

@@ -2,6 +2,7 @@
 // opened invitation link ("/invite?user=...&device=...").
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
+#include "features/login/presentation/login_cubit.h"
 #include "features/register/data/models/inviter_user_model.h"
 #include "features/register/presentation/register_cubit.h"
 
@@ -19,7 +20,17 @@ RoutePage registerPage(std::optional<InviterUserModel> inviter)
                           return std::static_pointer_cast<Cubit>(cubit);
                       },
                       true};
-    return RoutePage{GoRouterConfig::view(QStringLiteral("features/register/presentation/register_page.qml")), {}, {holder}};
+    // Google and Apple sign-in from this page go through the shared login holder, which
+    // carries the same inviter.
+    PageHolder login = GoRouterConfig::sharedHolder<LoginCubit>(QStringLiteral("loginCubit"));
+    login.make = [inviter, make = login.make] {
+        auto cubit = make();
+        static_cast<LoginCubit &>(*cubit).setInviter(inviter);
+        return cubit;
+    };
+    return RoutePage{GoRouterConfig::view(QStringLiteral("features/register/presentation/register_page.qml")),
+                     {},
+                     {holder, login}};
 }
 
 } // namespace
