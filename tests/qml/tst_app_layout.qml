@@ -57,6 +57,28 @@ TestCase {
         tryCompare(body, "currentIndex", 0)
     }
 
+    // The More tab is the more-features page; its back button acts like the back gesture.
+    function test_moreTabBackGoesHome() {
+        const layout = open("/app-layout", "app_layout.qml")
+        const bar = findChild(layout, "bottomNavBar")
+        const body = findChild(layout, "appLayoutBody")
+        mouseClick(findChild(bar, "navItem4"))
+        compare(body.currentIndex, 4)
+        const more = findChild(body, "layoutPage4")
+        verify(findChild(more, "picturesEntry") !== null)
+        const depth = Router.depth
+        mouseClick(findChild(more, "backButton"))
+        tryCompare(body, "currentIndex", 0)
+        compare(Router.depth, depth)
+    }
+
+    function test_placeholderMenuOpensDrawer() {
+        const layout = open("/app-layout", "app_layout.qml")
+        const home = findChild(findChild(layout, "appLayoutBody"), "layoutPage0")
+        mouseClick(findChild(home, "placeholderMenu"))
+        tryCompare(findChild(layout, "drawerView"), "position", 1)
+    }
+
     function drawerTitles(layout) {
         const drawer = findChild(layout, "drawerView")
         drawer.open()

@@ -31,6 +31,8 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomBar.top }
         pages: layoutState.pages
         currentIndex: page.layoutCubit ? page.layoutCubit.currentIndex : 0
+        onBackRequested: layoutState.backPressed()
+        onMenuRequested: drawer.open()
     }
 
     BottomNavBar {

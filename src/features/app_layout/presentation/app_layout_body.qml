@@ -8,6 +8,9 @@ StackLayout {
     id: body
 
     property var pages: []
+    // A page's own back and menu buttons act on the layout, not on the route stack.
+    signal backRequested()
+    signal menuRequested()
 
     Repeater {
         model: body.pages
@@ -21,11 +24,28 @@ StackLayout {
                 else
                     source = modelData.view
             }
+            onLoaded: {
+                if (item.inLayout !== undefined)
+                    item.inLayout = true
+                if (item.backRequested)
+                    item.backRequested.connect(body.backRequested)
+            }
 
             // A tab whose page is not part of the application yet: its title only.
             Component {
                 id: placeholder
                 Item {
+                    // Until the home page lands, the drawer opens from here.
+                    AppSVGImage {
+                        objectName: "placeholderMenu"
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.margins: ScreenUtil.w(16)
+                        width: ScreenUtil.w(28)
+                        height: width
+                        source: "qrc:/assets/icons/menu.svg"
+                        TapHandler { onTapped: body.menuRequested() }
+                    }
                     Text {
                         objectName: "placeholderTitle"
                         anchors.centerIn: parent

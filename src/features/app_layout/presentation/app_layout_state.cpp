@@ -26,7 +26,8 @@ const PageInfo kPages[] = {
     {"Community", "المجتمع", "qrc:/assets/icons/community_icon.svg", ""},
     {"Challenges", "التحديات", "qrc:/assets/icons/challenges_nav_icon.svg", ""},
     {"Counter", "العداد", "qrc:/assets/icons/counter.svg", ""},
-    {"More", "المزيد", "qrc:/assets/icons/more_nav_icon.svg", ""},
+    {"More", "المزيد", "qrc:/assets/icons/more_nav_icon.svg",
+     "qrc:/qt/qml/Tamsel/features/more_features/presentation/more_features_page.qml"},
 };
 
 } // namespace

@@ -6,9 +6,16 @@ import Tamsel
 Page {
     id: page
     property var route
+    // Set when the page is a tab of the main layout: back then acts on the layout.
+    property bool inLayout: false
+    signal backRequested()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: "" }
+    header: SidePageAppBar {
+        title: ""
+        popsRoute: !page.inLayout
+        onBackClicked: page.backRequested()
+    }
 
     Column {
         x: 16

@@ -6,6 +6,9 @@ Rectangle {
     id: root
     property string title
     property bool showBack: true
+    // False where the page is not a route of its own (a tab): back only signals.
+    property bool popsRoute: true
+    signal backClicked()
 
     width: parent ? parent.width : 360
     height: 56
@@ -27,7 +30,11 @@ Rectangle {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: Context.popRoute()
+            onClicked: {
+                if (root.popsRoute)
+                    Context.popRoute()
+                root.backClicked()
+            }
         }
     }
     Text {
