@@ -149,7 +149,7 @@ TestCase {
         grid.positionViewAtIndex(4, GridView.Contain)
         mouseClick(findChild(grid, "colorCell4"))
         compare(Theme.primaryColorIndex, 4)
-        compare(Theme.primaryColor, Theme.primaryPalette[4])
+        tryCompare(Theme, "primaryColor", Theme.primaryPalette[4])
         compare(checked(), [4])
     }
 }

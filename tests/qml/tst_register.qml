@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tamsel
+import TamselTest
 
 TestCase {
     id: testCase
@@ -32,6 +33,12 @@ TestCase {
         verify(window !== null)
         // Let the start-up settle (an onboarding without slides ends on the login page).
         tryCompare(Router, "location", "/login", 5000)
+    }
+
+    function cleanup() {
+        ViewTestSession.setGoogleAccount("", "")
+        ViewTestSession.signOut()
+        TestBackend.reset()
     }
 
     function cleanupTestCase() {
@@ -109,5 +116,27 @@ TestCase {
         compare(social.cubit, page.loginCubit)
         verify(findChild(social, "appleButton") !== null)
         verify(findChild(social, "googleButton") !== null)
+    }
+
+    // The registration page replaced the login page here (the router went straight to it):
+    // its Google button still reaches a live shared login holder.
+    function test_6_googleButtonSignsInThroughTheSharedLoginHolder() {
+        const page = openRegister()
+        const scroll = findChild(page, "registerScroll")
+        scroll.contentY = scroll.contentHeight - scroll.height // the social section is at the end
+        const asked = ViewTestSession.googleSignInCount()
+        mouseClick(findChild(page, "googleButton"))
+        tryCompare(page.loginCubit, "state", "SocialLoginError", 3000)
+        compare(ViewTestSession.googleSignInCount(), asked + 1, "the sign-in layer was asked")
+        compare(page.loginCubit.stateData.message, "Login Cancelled")
+        compare(Router.location, "/register", "a cancelled chooser keeps the page")
+
+        TestBackend.reply("POST", "/api/v2/social/login", 200,
+                          { success: true, message: "Welcome", data: { token: "tok-google", verified: false } })
+        ViewTestSession.setGoogleAccount("g-7", "sara@example.com")
+        mouseClick(findChild(page, "googleButton"))
+        tryCompare(Router, "location", "/app-layout", 5000)
+        compare(ViewTestSession.googleSignInCount(), asked + 2)
+        compare(TestBackend.requestCount("POST", "/api/v2/social/login"), 1)
     }
 }

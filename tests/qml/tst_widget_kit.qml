@@ -18,6 +18,10 @@ Item {
     Component { id: avatarComponent; PostUserImage {} }
     Component { id: dialogComponent; ConfirmBackDialog { message: "Leave?" } }
     Component { id: toastComponent; ToastHost {} }
+    Component {
+        id: messageComponent
+        MessageWidget { LayoutMirroring.enabled: !WidgetKit.isEnglish; LayoutMirroring.childrenInherit: true }
+    }
 
     SignalSpy { id: spy }
 
@@ -159,12 +163,32 @@ Item {
             compare(findText(host, "Failed").parent.color, "#f44336")
         }
 
+        function test_tipCardShowsTitlePictureAndPlainMessage() {
+            const card = createTemporaryObject(messageComponent, page, { message: "<b>Walk</b> after dinner" })
+            verify(findText(card, "Did you know ?"))
+            const text = findChild(card, "messageText")
+            compare(text.text, "<b>Walk</b> after dinner")
+            compare(text.textFormat, Text.PlainText)
+            const picture = findChild(card, "messagePicture")
+            tryCompare(picture, "status", Image.Ready)
+            compare(picture.width, 80)
+            const face = findChild(card, "messageFace")
+            compare(face.color, "#fff9b2")
+            compare(face.x, 2) // the primary-coloured bar on the leading (left) side
+
+            WidgetKit.language = "ar"
+            verify(findText(card, "هل تعلم ؟"))
+            compare(face.x, 0) // now on the right
+            compare(face.width, findChild(card, "messageCard").width - 2)
+        }
+
         function test_themeSwitchesAtRunTime() {
             Theme.setPrimaryColor(2)
-            compare(Theme.primaryColor, "#e9a81b")
+            tryCompare(Theme, "primaryColor", "#e9a81b")
             compare(Theme.colors.primaryTint, "#ffefcc")
             Theme.setDarkMode(true)
             compare(Theme.materialTheme, 1)
+            tryCompare(Theme, "scaffoldBackground", "#0f1c24")
             compare(Theme.colorScheme.primary, "#ffffff")
             compare(Theme.textTheme.bodyMedium.font.family, "Almarai")
         }

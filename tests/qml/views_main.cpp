@@ -1,6 +1,8 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/app_session.h"
 #include "features/app_layout/presentation/layout_hooks.h"
@@ -35,11 +37,38 @@ public:
             paths.append(route.path);
         return paths;
     }
+    // The Google account the sign-in double answers with; an empty id: the user closes the
+    // chooser.
+    Q_INVOKABLE void setGoogleAccount(const QString &id, const QString &email)
+    {
+        std::optional<tamsel::SocialAccount> account;
+        if (!id.isEmpty())
+            account = tamsel::SocialAccount{id, email, std::nullopt, std::nullopt, QStringLiteral("id-token")};
+        googleDouble()->account = account;
+    }
+    // How often the sign-in double was asked for an account.
+    Q_INVOKABLE int googleSignInCount() const { return googleDouble()->signInCount; }
+    // Ends a session a test started: no token in the session or the store.
+    Q_INVOKABLE void signOut()
+    {
+        tamsel::session().sessionToken.clear();
+        try {
+            tamsel::SecureStorageHelper::removeData(QStringLiteral("token"));
+        } catch (const std::logic_error &) {
+            // The store was never opened in this run: nothing was written to it.
+        }
+    }
     // Back to an ordinary user and unwired hooks.
     Q_INVOKABLE void reset()
     {
         tamsel::resetLayoutHooks();
         tamsel::session().isAdminUser = false;
+    }
+
+private:
+    static std::shared_ptr<tamsel::FakeGoogleSignIn> googleDouble()
+    {
+        return std::dynamic_pointer_cast<tamsel::FakeGoogleSignIn>(tamsel::getIt().get<tamsel::GoogleSignIn>());
     }
 };
 

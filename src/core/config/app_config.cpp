@@ -86,6 +86,13 @@ AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
     c.donationPaypalUrl = s.value(QStringLiteral("links/donation_paypal"), c.donationPaypalUrl).toString();
     c.donationStripeUrl = s.value(QStringLiteral("links/donation_stripe"), c.donationStripeUrl).toString();
     c.storeListingUrl = s.value(QStringLiteral("links/store_listing"), c.storeListingUrl).toString();
+    c.googlePlayLink = s.value(QStringLiteral("links/google_play"), c.googlePlayLink).toString();
+    c.appStoreLink = s.value(QStringLiteral("links/app_store"), c.appStoreLink).toString();
+    c.socialWebsiteUrl = s.value(QStringLiteral("links/social_website"), c.socialWebsiteUrl).toString();
+    c.socialFacebookUrl = s.value(QStringLiteral("links/social_facebook"), c.socialFacebookUrl).toString();
+    c.socialYoutubeUrl = s.value(QStringLiteral("links/social_youtube"), c.socialYoutubeUrl).toString();
+    c.socialTwitterUrl = s.value(QStringLiteral("links/social_twitter"), c.socialTwitterUrl).toString();
+    c.socialTelegramUrl = s.value(QStringLiteral("links/social_telegram"), c.socialTelegramUrl).toString();
     c.crashReportingDsn = s.value(QStringLiteral("crash_reporting/dsn"), c.crashReportingDsn).toString();
     c.tracesSampleRate = s.value(QStringLiteral("crash_reporting/traces_sample_rate"), c.tracesSampleRate).toDouble();
     c.cloudApiKey = s.value(QStringLiteral("cloud/api_key"), c.cloudApiKey).toString();

@@ -27,6 +27,11 @@ public:
     QString donationPaypalUrl;
     QString donationStripeUrl;
     QString storeListingUrl;      // the application's page in the store (rating)
+    QString googlePlayLink;       // short links of the two store listings, in the shared text
+    QString appStoreLink;
+    // The product's social pages, in the drawer's order: link page, Facebook, YouTube,
+    // Twitter, Telegram.
+    QString socialWebsiteUrl, socialFacebookUrl, socialYoutubeUrl, socialTwitterUrl, socialTelegramUrl;
     QString crashReportingDsn;
     double tracesSampleRate = 0.1;
     QString cloudApiKey, cloudAppId, cloudSenderId, cloudProjectId, cloudDatabaseUrl,

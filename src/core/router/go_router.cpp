@@ -56,6 +56,14 @@ bool RouteEntry::holderBuilt(const QString &name) const
     return false;
 }
 
+bool RouteEntry::holds(const Cubit *instance) const
+{
+    for (const Slot &slot : m_slots)
+        if (instance && slot.instance.get() == instance)
+            return true;
+    return false;
+}
+
 void RouteEntry::release()
 {
     if (m_released)
@@ -117,6 +125,35 @@ const GoRoute *GoRouter::findRoute(const QString &path) const
 bool GoRouter::hasRoute(const QString &path) const
 {
     return findRoute(path) != nullptr;
+}
+
+bool GoRouter::stackHolds(const Cubit *instance) const
+{
+    for (const RouteEntry *entry : m_stack)
+        if (entry->holds(instance))
+            return true;
+    return false;
+}
+
+bool GoRouter::hasPageBelow(RouteEntry *entry, const QString &path) const
+{
+    const qsizetype at = m_stack.indexOf(entry);
+    for (qsizetype i = 0; i < at; ++i)
+        if (m_stack[i]->path() == path)
+            return true;
+    return false;
+}
+
+void GoRouter::backTo(const QString &path)
+{
+    for (qsizetype i = m_stack.size() - 2; i >= 0; --i) {
+        if (m_stack[i]->path() != path)
+            continue;
+        while (m_stack.size() > i + 1)
+            pop();
+        return;
+    }
+    pushReplacement(path);
 }
 
 QString GoRouter::currentLocation() const

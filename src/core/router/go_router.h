@@ -106,6 +106,8 @@ public:
     Q_INVOKABLE QObject *holder(const QString &name);
     std::shared_ptr<Cubit> holderPtr(const QString &name);
     bool holderBuilt(const QString &name) const;
+    // True when one of the page's built holders is `instance`.
+    bool holds(const Cubit *instance) const;
 
     // Closes the page's own holders and drops the shared ones.
     void release();
@@ -174,6 +176,8 @@ public:
     // The matched path of the top page (no query text).
     QString currentPath() const;
     bool hasRoute(const QString &path) const;
+    // True when a page on the stack holds `instance` (a shared holder still in use).
+    bool stackHolds(const Cubit *instance) const;
     const GoRoute *findRoute(const QString &path) const;
 
     // For the view: QML may push with a callback that receives the result.
@@ -181,6 +185,11 @@ public:
     Q_INVOKABLE bool popRoute(const QVariant &result = {}) { return pop(result); }
     Q_INVOKABLE void goTo(const QString &location, const QVariant &extra = {}) { go(location, extra); }
     Q_INVOKABLE QList<RouteEntry *> stackEntries() const { return m_stack; }
+    // True when a page of `path` lies under `entry` on the stack.
+    Q_INVOKABLE bool hasPageBelow(tamsel::RouteEntry *entry, const QString &path) const;
+    // Back to the nearest page of `path` under the top one, closing the pages above it;
+    // without such a page the top page is replaced by a new one of `path`.
+    Q_INVOKABLE void backTo(const QString &path);
     // The view mirrors the stack from now on and reports removed items.
     Q_INVOKABLE void attachView();
     Q_INVOKABLE void detachView();

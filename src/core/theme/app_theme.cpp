@@ -7,7 +7,15 @@
 
 namespace tamsel {
 
-AppTheme::AppTheme(QObject *parent) : QObject(parent), m_data(buildAppTheme(false, 0)) {}
+AppTheme::AppTheme(QObject *parent)
+    : QObject(parent), m_data(buildAppTheme(false, 0)), m_from(m_data), m_target(m_data)
+{
+    m_transition.setDuration(kTransitionMs);
+    m_transition.setEasingCurve(QEasingCurve::Linear);
+    m_transition.setStartValue(0.0);
+    m_transition.setEndValue(1.0);
+    connect(&m_transition, &QVariantAnimation::valueChanged, this, &AppTheme::applyProgress);
+}
 
 AppTheme *AppTheme::instance()
 {
@@ -15,7 +23,8 @@ AppTheme *AppTheme::instance()
         auto *t = new AppTheme(nullptr);
         t->m_dark = session().isDarkMode;
         t->m_index = ColorsManager::sanitizedIndex(session().appPrimaryColor);
-        t->rebuild();
+        t->m_target = buildAppTheme(t->m_dark, t->m_index);
+        t->m_data = t->m_from = t->m_target;
         return t;
     }();
     return theme;
@@ -48,7 +57,18 @@ void AppTheme::setPrimaryColor(int index)
 
 void AppTheme::rebuild()
 {
-    m_data = buildAppTheme(m_dark, m_index);
+    // A change during a transition starts from the colours shown at that moment.
+    m_transition.stop();
+    m_from = m_data;
+    m_target = buildAppTheme(m_dark, m_index);
+    emit themeChanged(); // the chosen mode and index
+    m_transition.start();
+}
+
+void AppTheme::applyProgress(const QVariant &progress)
+{
+    const double t = progress.toDouble();
+    m_data = t >= 1.0 ? m_target : lerpAppTheme(m_from, m_target, t);
     emit themeChanged();
 }
 

@@ -3,14 +3,17 @@
 #include "core/theme/app_theme_data.h"
 
 #include <QObject>
+#include <QVariantAnimation>
 #include <QQmlEngine>
 #include <QVariantList>
 
 namespace tamsel {
 
 // The theme the views bind to (`Theme` in QML): the light or dark theme with the chosen
-// primary colour. Switching the mode or the colour takes effect at once; every property
-// notifies through `themeChanged`.
+// primary colour. Switching the mode or the colour moves every colour from its old value to
+// the new one over 200 ms, linearly; every property notifies through `themeChanged` at each
+// step, so all bindings follow. `darkMode`, `primaryColorIndex` and `materialTheme` name the
+// chosen theme at once.
 class AppTheme : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
@@ -58,7 +61,14 @@ public:
     static AppTheme *instance();
     static AppTheme *create(QQmlEngine *, QJSEngine *);
 
+    // The theme as shown now (between two themes while a transition runs).
     const AppThemeData &data() const { return m_data; }
+    // The chosen theme, which `data()` reaches when the transition ends.
+    const AppThemeData &target() const { return m_target; }
+
+    static constexpr int kTransitionMs = 200;
+    // The colour transition; tests step it with setCurrentTime().
+    QVariantAnimation &transition() { return m_transition; }
 
     bool darkMode() const { return m_dark; }
     int primaryColorIndex() const { return m_index; }
@@ -102,10 +112,14 @@ signals:
 
 private:
     void rebuild();
+    void applyProgress(const QVariant &progress);
 
     bool m_dark = false;
     int m_index = 0;
-    AppThemeData m_data;
+    AppThemeData m_data;   // shown now
+    AppThemeData m_from;   // where the running transition started
+    AppThemeData m_target; // the chosen theme
+    QVariantAnimation m_transition;
 };
 
 } // namespace tamsel

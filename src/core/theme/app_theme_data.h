@@ -54,4 +54,9 @@ const AppThemeData &darkTheme();
 // role stays as the theme has it. An index outside 0..12 is read as 0.
 AppThemeData buildAppTheme(bool isDarkMode, int primaryIndex);
 
+// The theme between `a` (t = 0) and `b` (t = 1): every colour and text style interpolated
+// linearly; the mode flag, sizes of the app bar icons and colours that one side leaves unset
+// switch to `b`'s only at t = 1.
+AppThemeData lerpAppTheme(const AppThemeData &a, const AppThemeData &b, double t);
+
 } // namespace tamsel

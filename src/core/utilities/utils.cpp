@@ -4,6 +4,7 @@
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/platform/clipboard/clipboard.h"
+#include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_date_formatter.h"
@@ -130,6 +131,16 @@ QString Utils::getYoutubeThumbnail(const QString &videoId)
 {
     return withoutTrailingSlashes(AppConfig::instance().videoThumbnailHost) + QStringLiteral("/vi/") + videoId
            + QStringLiteral("/0.jpg");
+}
+
+bool Utils::openAppOnStore()
+{
+    const auto review = getIt().get<StoreReview>();
+    if (!review->isAvailable()) {
+        qCInfo(lcPlatform) << "the store review is not available here";
+        return false;
+    }
+    return review->openStoreListing();
 }
 
 std::optional<QString> Utils::getInviteLink(const QString &userName)

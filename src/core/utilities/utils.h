@@ -71,6 +71,9 @@ public:
     // <web base>/shares/invite/?user=<b64>&device=<b64>, both values UTF-8 in URL-safe,
     // "=" padded Base64; `userName` is the profile's user name, the device id comes from the
     // session cache. Nothing when either is empty.
+    // Opens the application's store listing when the store-review facility is available;
+    // false when it is not or the page could not be opened.
+    static bool openAppOnStore();
     static std::optional<QString> getInviteLink(const QString &userName);
 
     // Media file kinds by the end of the path (letter case as written).

@@ -25,6 +25,13 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: root.action ? root.action() : Context.popRoute()
+        onClicked: root.activate()
+    }
+
+    function activate() {
+        if (root.action)
+            root.action()
+        else
+            Context.popRoute()
     }
 }

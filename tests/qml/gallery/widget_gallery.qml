@@ -75,6 +75,12 @@ Rectangle {
                 Rectangle { required property var modelData; width: 18; height: 18; radius: 9; color: modelData }
             }
         }
+        MessageWidget {
+            x: -16
+            width: parent.width + 32
+            message: gallery.en ? "A short walk after dinner eases the evening's urges."
+                                : "المشي القصير بعد العشاء يخفف رغبات المساء."
+        }
         ErrorContainer { message: gallery.en ? "Something went wrong" : "حدث خطأ ما" }
         NoDataWidget {}
         Item {

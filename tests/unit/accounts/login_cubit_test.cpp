@@ -1,5 +1,7 @@
 #include "accounts_test.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
+#include "core/router/go_router.h"
+#include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/login/presentation/login_cubit.h"
 #include "features/login/presentation/login_page_state.h"
@@ -258,6 +260,34 @@ TEST_F(LoginCubitTest, ClosingThePageGivesTheNextVisitEmptyFields)
     EXPECT_NE(next, cubit);
     EXPECT_EQ(next->email(), "");
     EXPECT_FALSE(next->isPasswordVisible());
+}
+
+// A registration page that replaced the login page reads the same shared holder: closing
+// the login page must leave it open, or the registration page's social sign-in would run on
+// a closed holder whose states are all dropped.
+TEST_F(LoginCubitTest, AHolderAnotherPageStillUsesStaysOpen)
+{
+    RouteTable table;
+    table.add("/register", [](const GoRouterState &) {
+        return RoutePage{QUrl("qrc:/test/register"), {}, {GoRouterConfig::sharedHolder<LoginCubit>("loginCubit")}};
+    });
+    table.add("/counterInfo", [](const GoRouterState &) { return RoutePage{QUrl("qrc:/test/info"), {}, {}}; });
+    GoRouter router(table.routes());
+    setRootNavigator(&router);
+    router.go("/register");
+    ASSERT_EQ(router.top()->holderPtr("loginCubit"), cubit);
+
+    pageState.dispose(); // the login page underneath goes away
+    EXPECT_FALSE(cubit->isClosed());
+    EXPECT_EQ(getIt().get<LoginCubit>(), cubit);
+
+    router.go("/counterInfo"); // the registration page goes too: the holder is free
+    LoginPageState registerPage;
+    registerPage.setCubit(cubit.get());
+    registerPage.dispose();
+    EXPECT_TRUE(cubit->isClosed());
+    EXPECT_NE(getIt().get<LoginCubit>(), cubit);
+    setRootNavigator(&navigator);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/platform/store_review/store_review.h"
+#include "core/platform/url_launcher/url_launcher.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/biometrics/biometric_authenticator.h"
 #include "core/router/root_navigator.h"
@@ -12,6 +15,8 @@
 #include "support/fake_navigator.h"
 #include "support/state_recorder.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -265,4 +270,67 @@ TEST_F(LayoutTest, DrawerEntriesNavigateAndHomeOnlyCloses)
     ASSERT_EQ(shared.size(), 1);
     EXPECT_TRUE(shared.first().startsWith(QStringLiteral("حمّل تطبيق تامسل واكتشف نفسك من جديد، أنت أقوى بدون إدمان!\n\nGoogle Play : ")));
     EXPECT_TRUE(shared.first().contains(QStringLiteral(" \n\nApp Store : ")));
+}
+
+// The store short links and the social pages come from the configuration; only web
+// addresses leave the application.
+TEST_F(LayoutTest, DrawerLinksComeFromTheConfiguration)
+{
+    struct RestoreConfig {
+        const AppConfig saved = AppConfig::instance();
+        ~RestoreConfig() { AppConfig::setInstance(saved); }
+    } restore;
+    AppConfig config = restore.saved;
+    config.googlePlayLink = "https://example.org/play";
+    config.appStoreLink = "https://example.org/ios";
+    config.socialWebsiteUrl = "https://example.org/links";
+    config.socialFacebookUrl = "https://example.org/fb";
+    config.socialYoutubeUrl = "https://example.org/yt";
+    config.socialTwitterUrl = "https://example.org/tw";
+    config.socialTelegramUrl = "file:///etc/passwd"; // a damaged setting
+    AppConfig::setInstance(config);
+    auto launcher = std::dynamic_pointer_cast<FakeUrlLauncher>(getIt().get<UrlLauncher>());
+    auto review = std::dynamic_pointer_cast<FakeStoreReview>(getIt().get<StoreReview>());
+    ASSERT_TRUE(launcher && review);
+
+    QStringList shared;
+    layoutHooks().shareText = [&](const QString &text) { shared << text; };
+    DrawerState drawer;
+    QStringList urls;
+    for (const QVariant &link : drawer.socialLinks())
+        urls << link.toMap().value("url").toString();
+    EXPECT_EQ(urls, (QStringList{"https://example.org/links", "https://example.org/fb", "https://example.org/yt",
+                                 "https://example.org/tw", "file:///etc/passwd"}));
+
+    drawer.openSocialLink(1);
+    drawer.openSocialLink(4); // refused, without throwing out of the view's call
+    drawer.openSocialLink(5); // no such link
+    EXPECT_EQ(launcher->openedUrls, (QList<QUrl>{QUrl("https://example.org/fb")}));
+
+    drawer.activate("share");
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_TRUE(shared.first().endsWith("Google Play : https://example.org/play \n\nApp Store : https://example.org/ios"));
+
+    drawer.activate("rate");
+    EXPECT_EQ(review->listingsOpened, 1);
+}
+
+TEST(DrawerLinkSettings, BundledDefaultsAndAnOverridingFile)
+{
+    const AppConfig defaults = AppConfig::fromFile(":/assets/config/tamsel.ini", AppConfig{});
+    for (const QString &url : {defaults.googlePlayLink, defaults.appStoreLink, defaults.socialWebsiteUrl,
+                               defaults.socialFacebookUrl, defaults.socialYoutubeUrl, defaults.socialTwitterUrl,
+                               defaults.socialTelegramUrl})
+        EXPECT_TRUE(url.startsWith("https://")) << url.toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("override.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[links]\nsocial_youtube=https://example.org/channel\napp_store=https://example.org/ios\n");
+    file.close();
+    const AppConfig config = AppConfig::fromFile(path, defaults);
+    EXPECT_EQ(config.socialYoutubeUrl, "https://example.org/channel");
+    EXPECT_EQ(config.appStoreLink, "https://example.org/ios");
+    EXPECT_EQ(config.socialFacebookUrl, defaults.socialFacebookUrl);
 }

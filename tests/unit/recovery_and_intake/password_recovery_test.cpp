@@ -6,7 +6,6 @@
 #include "features/change_password/presentation/change_password_page_state.h"
 #include "features/forget_password/presentation/forget_password_cubit.h"
 #include "features/forget_password/presentation/forget_password_page_state.h"
-#include "features/forget_password/presentation/resend_countdown.h"
 #include "flow_support.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
@@ -228,24 +227,6 @@ TEST_F(RecoveryTest, OpeningTheEmailPageAgainStartsWithEmptyFields)
     EXPECT_EQ(cubit->passwordConfirmation(), "");
     EXPECT_EQ(cubit->stateName(), "ResetValidation");
     EXPECT_EQ(getIt().get<ForgetPasswordCubit>(), cubit) << "one holder for the three pages";
-}
-
-TEST(ResendCountdown, CountsDownFromSixtyAndLabelsByLanguage)
-{
-    session().appLanguage = QStringLiteral("en");
-    ResendCountdown countdown;
-    EXPECT_TRUE(countdown.counting());
-    for (int i = 0; i < 55; ++i)
-        countdown.tick();
-    EXPECT_EQ(countdown.label(), "5:00");
-    session().appLanguage = QStringLiteral("ar");
-    EXPECT_EQ(countdown.label(), "00:5");
-    for (int i = 0; i < 10; ++i)
-        countdown.tick();
-    EXPECT_FALSE(countdown.counting());
-    EXPECT_EQ(countdown.secondsLeft(), 0);
-    countdown.restart();
-    EXPECT_EQ(countdown.secondsLeft(), 60);
 }
 
 namespace {

@@ -159,6 +159,50 @@ TEST_F(GoRouterTest, PageOwnHoldersCloseWithThePageSharedOnesStay)
     EXPECT_FALSE(router->top()->holderBuilt("PageOwnCubit"));
 }
 
+// The registration page's link goes back to the login page under it, or replaces itself by
+// one when there is none.
+TEST_F(GoRouterTest, BackToPopsToThePageBelowOrReplacesTheTop)
+{
+    const struct {
+        QStringList stack;
+        QStringList after;
+    } cases[] = {
+        {{"/login", "/register"}, {"/", "/login"}},
+        {{"/login", "/counterInfo", "/register"}, {"/", "/login"}},
+        {{"/register"}, {"/", "/login"}},
+        {{"/counterInfo", "/login"}, {"/", "/counterInfo", "/login"}}, // the top is no page below: a fresh one
+    };
+    for (const auto &c : cases) {
+        router->go("/");
+        for (const QString &path : c.stack)
+            router->push(path);
+        router->backTo("/login");
+        QStringList paths;
+        for (const RouteEntry *e : router->entries())
+            paths << e->path();
+        EXPECT_EQ(paths, c.after) << c.stack.join(' ').toStdString();
+    }
+}
+
+TEST_F(GoRouterTest, PageBelowAndHoldersInUse)
+{
+    router->push("/login");
+    router->push("/holders");
+    RouteEntry *holders = router->top();
+    router->push("/login");
+    EXPECT_TRUE(router->hasPageBelow(holders, "/login"));
+    EXPECT_FALSE(router->hasPageBelow(holders, "/register"));
+    EXPECT_FALSE(router->hasPageBelow(router->entries().at(1), "/login")) << "not the page itself";
+    EXPECT_FALSE(router->hasPageBelow(nullptr, "/login"));
+
+    const auto shared = getIt().get<LongLivedCubit>();
+    EXPECT_FALSE(router->stackHolds(shared.get())) << "not read yet";
+    ASSERT_EQ(holders->holderPtr("LongLivedCubit"), shared);
+    EXPECT_TRUE(router->stackHolds(shared.get()));
+    router->go("/");
+    EXPECT_FALSE(router->stackHolds(shared.get()));
+}
+
 TEST_F(GoRouterTest, WithAViewHoldersWaitUntilThePageItemIsGone)
 {
     router->attachView();

@@ -115,17 +115,50 @@ TEST(AppThemeObject, SwitchesAtRunTime)
 
     theme.setDarkMode(true);
     theme.setPrimaryColor(2);
-    EXPECT_EQ(changed.count(), 2);
+    theme.transition().setCurrentTime(AppTheme::kTransitionMs);
     EXPECT_EQ(theme.materialTheme(), 1);
     EXPECT_EQ(theme.scaffoldBackground(), hex(0x0F1C24));
     EXPECT_EQ(theme.primaryColor(), hex(0xE9A81B));
     EXPECT_EQ(theme.colors().primaryTint, hex(0xFFEFCC));
     EXPECT_EQ(theme.colorScheme().primary, hex(0xFFFFFF));
+    EXPECT_EQ(theme.data(), buildAppTheme(true, 2));
 
+    const auto before = changed.count();
     theme.setPrimaryColor(2); // same value: no change
+    EXPECT_EQ(changed.count(), before);
     theme.setPrimaryColor(42);
     EXPECT_EQ(theme.primaryColorIndex(), 0);
-    EXPECT_EQ(changed.count(), 3);
+}
+
+// The colours move from the old theme to the new one over 200 ms, linearly; a change in the
+// middle starts from the colours shown at that moment.
+TEST(AppThemeObject, ColoursMoveLinearlyOverTheTransition)
+{
+    AppTheme theme(nullptr);
+    const QColor light = hex(0xF7F9FA), dark = hex(0x0F1C24);
+    theme.setDarkMode(true);
+    EXPECT_TRUE(theme.darkMode());
+    EXPECT_EQ(theme.materialTheme(), 1);
+    EXPECT_EQ(theme.scaffoldBackground(), light); // nothing has moved yet
+    EXPECT_EQ(theme.transition().state(), QAbstractAnimation::Running);
+
+    theme.transition().setCurrentTime(50);
+    EXPECT_EQ(theme.scaffoldBackground(), lerpColor(light, dark, 0.25));
+    EXPECT_EQ(theme.textTheme().bodyMedium.color, lerpColor(hex(0x0F1C24), hex(0xFFFFFF), 0.25));
+    theme.transition().setCurrentTime(100);
+    const QColor halfway = lerpColor(light, dark, 0.5);
+    EXPECT_EQ(theme.scaffoldBackground(), halfway);
+    EXPECT_EQ(theme.colors().strongText, lerpColor(hex(0x2D383E), hex(0xFFFFFF), 0.5));
+
+    theme.setPrimaryColor(2);
+    EXPECT_EQ(theme.scaffoldBackground(), halfway);
+    theme.transition().setCurrentTime(100);
+    EXPECT_EQ(theme.scaffoldBackground(), lerpColor(halfway, dark, 0.5));
+    EXPECT_EQ(theme.primaryColor(), lerpColor(hex(0x1BC5CF), hex(0xE9A81B), 0.5));
+
+    theme.transition().setCurrentTime(AppTheme::kTransitionMs);
+    EXPECT_EQ(theme.transition().state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(theme.data(), buildAppTheme(true, 2));
 }
 
 TEST(ToastKinds, Colours)

@@ -1,9 +1,11 @@
 #include "features/app_layout/presentation/drawer_state.h"
 
+#include "core/config/app_config.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_hooks.h"
+#include "features/support/presentation/outside_link.h"
 
 #include <QVariantMap>
 
@@ -13,20 +15,17 @@ namespace tamsel {
 
 namespace {
 
-// Configured addresses of the build: the store listings and the product's social pages.
-const QString kGooglePlayLink = QStringLiteral("https://tamsel.app/android");
-const QString kAppStoreLink = QStringLiteral("https://tamsel.app/ios");
-
+// The product's social pages, in the row's order, with their configured addresses.
 struct SocialLink {
     const char *icon;
-    const char *url;
+    QString AppConfig::*url;
 };
 const SocialLink kSocialLinks[] = {
-    {"qrc:/assets/icons/website_icon.svg", "https://tamsel.app/links"},
-    {"qrc:/assets/icons/facebook_icon.svg", "https://www.facebook.com/tamsel.app"},
-    {"qrc:/assets/icons/youtube_icon.svg", "https://www.youtube.com/@tamsel"},
-    {"qrc:/assets/icons/twitter_icon.svg", "https://twitter.com/tamsel_app"},
-    {"qrc:/assets/icons/telegram_icon.svg", "https://t.me/tamsel_app"},
+    {"qrc:/assets/icons/website_icon.svg", &AppConfig::socialWebsiteUrl},
+    {"qrc:/assets/icons/facebook_icon.svg", &AppConfig::socialFacebookUrl},
+    {"qrc:/assets/icons/youtube_icon.svg", &AppConfig::socialYoutubeUrl},
+    {"qrc:/assets/icons/twitter_icon.svg", &AppConfig::socialTwitterUrl},
+    {"qrc:/assets/icons/telegram_icon.svg", &AppConfig::socialTelegramUrl},
 };
 
 struct Entry {
@@ -122,7 +121,7 @@ void DrawerState::activate(const QString &key)
     if (!entry || key == QLatin1String(kHome.key))
         return; // "Home" only closes the drawer
     if (key == QLatin1String("rate")) {
-        Utils::openUrl(kAppStoreLink);
+        Utils::openAppOnStore();
         return;
     }
     if (key == QLatin1String("share")) {
@@ -138,7 +137,7 @@ QVariantList DrawerState::socialLinks() const
     QVariantList list;
     for (const SocialLink &s : kSocialLinks)
         list << QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(s.icon)},
-                            {QStringLiteral("url"), QString::fromLatin1(s.url)}};
+                            {QStringLiteral("url"), AppConfig::instance().*s.url}};
     return list;
 }
 
@@ -146,14 +145,14 @@ void DrawerState::openSocialLink(int index)
 {
     if (index < 0 || index >= int(std::size(kSocialLinks)))
         return;
-    Utils::openUrl(QString::fromLatin1(kSocialLinks[index].url));
+    openOutsideLink(AppConfig::instance().*kSocialLinks[index].url);
 }
 
 QString DrawerState::shareText()
 {
     return QStringLiteral("حمّل تطبيق تامسل واكتشف نفسك من جديد، أنت أقوى بدون إدمان!") + QStringLiteral("\n\n")
-           + QStringLiteral("Google Play : ") + kGooglePlayLink + QStringLiteral(" ") + QStringLiteral("\n\n")
-           + QStringLiteral("App Store : ") + kAppStoreLink;
+           + QStringLiteral("Google Play : ") + AppConfig::instance().googlePlayLink + QStringLiteral(" ") + QStringLiteral("\n\n")
+           + QStringLiteral("App Store : ") + AppConfig::instance().appStoreLink;
 }
 
 } // namespace tamsel

@@ -19,7 +19,7 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: BackTitleBar { onBack: Context.popRoute() }
+    header: BackBar {}
 
     Flickable {
         anchors.fill: parent
@@ -33,7 +33,7 @@ Page {
             width: parent.width - 2 * ScreenUtil.w(16)
             spacing: 20
 
-            PasswordFlowHeader { width: parent.width }
+            ResetPasswordHeader { width: parent.width }
 
             ResetPasswordField {
                 id: currentField

@@ -20,7 +20,7 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: BackTitleBar { onBack: Context.popRoute() }
+    header: BackBar {}
 
     Flickable {
         anchors.fill: parent

@@ -21,7 +21,7 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: BackTitleBar { onBack: Context.popRoute() }
+    header: BackBar {}
 
     Flickable {
         anchors.fill: parent
@@ -40,7 +40,7 @@ Page {
                 objectName: "header"
                 title: L.t("Go to your email and enter the code", "اذهب للايميل وأدخل الكود")
             }
-            CodeTipsBox { width: parent.width }
+            OtpTipsBox { width: parent.width }
 
             AppFormField {
                 id: codeField
@@ -65,10 +65,10 @@ Page {
                 isLoading: page.cubit !== null && page.cubit.state === "ResetPasswordCheckLoading"
                 onTap: page.submit()
             }
-            ResendCodeRow {
+            OtpCounterWidget {
                 objectName: "resendRow"
-                width: parent.width
-                onResend: pageState.resend()
+                anchors.horizontalCenter: parent.horizontalCenter
+                onSend: pageState.resend()
             }
         }
     }

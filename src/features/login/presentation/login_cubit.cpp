@@ -39,6 +39,18 @@ void startSignedInSession(const QString &token)
     }
 }
 
+SignInOutcome finishSignIn(const NetworkResult<LoginResponse> &result)
+{
+    if (result.isFailure())
+        return {false, NetworkExceptions::getErrorMessage(result.error())};
+    const LoginResponse &answer = result.data();
+    const auto token = answer.acceptedToken();
+    if (!token)
+        return {false, answer.message}; // refused, or accepted without a session token
+    startSignedInSession(*token);
+    return {true, answer.message};
+}
+
 LoginCubit::LoginCubit(std::shared_ptr<LoginRepository> repository, std::shared_ptr<GoogleSignIn> google,
                        std::shared_ptr<AppleSignIn> apple, PushTokenFetcher pushToken)
     : Cubit(std::make_shared<LoginInitial>())
@@ -172,18 +184,12 @@ QCoro::Task<void> LoginCubit::sendSocialLogin(const QString &providerName, Socia
     const NetworkResult<LoginResponse> result = co_await repository->socialLogin(body);
     if (!self)
         co_return;
-    if (result.isFailure()) {
-        emitNew<SocialLoginError>(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
-    }
     // `verified` does not matter here: the provider vouches for the address.
-    const LoginResponse &answer = result.data();
-    if (const auto token = answer.acceptedToken()) {
-        startSignedInSession(*token);
-        emitNew<SocialLoginSuccess>(answer.message);
-    } else {
-        emitNew<SocialLoginError>(answer.message);
-    }
+    const SignInOutcome outcome = finishSignIn(result);
+    if (outcome.accepted)
+        emitNew<SocialLoginSuccess>(outcome.message);
+    else
+        emitNew<SocialLoginError>(outcome.message);
 }
 
 QCoro::Task<void> LoginCubit::googleSingIn()

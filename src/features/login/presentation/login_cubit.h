@@ -33,6 +33,15 @@ TAMSEL_SIMPLE_STATE(ChangePasswordVisibilityState)
 // store under "token" (the write is not waited for).
 void startSignedInSession(const QString &token);
 
+// The end of a sign-in whose answer may open a session (social sign-in, e-mail code check):
+// an answer with an accepted token starts the session. `accepted` says whether it did;
+// `message` is the text to show: the server's message, or the failure's text.
+struct SignInOutcome {
+    bool accepted = false;
+    QString message;
+};
+SignInOutcome finishSignIn(const NetworkResult<LoginResponse> &result);
+
 // The login form and the three ways to sign in: e-mail and password, Google, Apple. One
 // shared instance; the login page resets it when it closes, so the next visit starts with
 // empty fields.

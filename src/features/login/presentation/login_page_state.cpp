@@ -1,6 +1,7 @@
 #include "features/login/presentation/login_page_state.h"
 
 #include "core/di/service_locator.h"
+#include "core/router/go_router.h"
 #include "core/router/page_arguments.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
@@ -59,6 +60,10 @@ void LoginPageState::dispose()
     m_disposed = true;
     QObject::disconnect(m_connection);
     if (!m_cubit)
+        return;
+    // Another page on the stack (a registration page that replaced this one, or a login
+    // page that replaced a registration page) still uses the shared holder: it stays open.
+    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(m_cubit))
         return;
     ServiceLocator &locator = getIt();
     // Only the instance this page used; a later page may already hold a fresh one.

@@ -9,7 +9,8 @@ namespace tamsel {
 class LoginCubit;
 
 // What the login page does on its holder's one-off states: navigation and toasts. When the
-// page closes it closes the shared holder and resets it in the registry.
+// page closes it closes the shared holder and resets it in the registry, unless another page
+// on the stack still holds it.
 class LoginPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -27,7 +27,7 @@ Row {
         color: Theme.textTheme.bodyMedium.color
     }
     Text {
-        objectName: "countdownText"
+        objectName: "countdownLabel"
         anchors.verticalCenter: parent.verticalCenter
         visible: counter.counting
         text: counter.countdownText(counter.secondsLeft, WidgetKit.isEnglish)

@@ -76,18 +76,11 @@ QCoro::Task<void> OtpCubit::verifyOtp()
     const NetworkResult<LoginResponse> result = co_await repository->verifyOtp(body);
     if (!self)
         co_return;
-    if (result.isFailure()) {
-        emitNew<VerifyOtpError>(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
-    }
-    const LoginResponse &answer = result.data();
-    if (const auto token = answer.acceptedToken()) {
-        startSignedInSession(*token);
-        emitNew<VerifyOtpSuccess>(answer.message);
-    } else {
-        // Refused, or accepted without a session token: no session can start.
-        emitNew<VerifyOtpError>(answer.message);
-    }
+    const SignInOutcome outcome = finishSignIn(result);
+    if (outcome.accepted)
+        emitNew<VerifyOtpSuccess>(outcome.message);
+    else
+        emitNew<VerifyOtpError>(outcome.message);
 }
 
 void OtpCubit::startRequestVerification()

@@ -11,14 +11,7 @@ Page {
     // Google and Apple sign-in; it already carries the page's inviter.
     readonly property LoginCubit loginCubit: route ? route.holder("loginCubit") : null
     // A login page underneath already answers the shared login holder's states.
-    readonly property bool answersSocialSignIn: {
-        const entries = Router.stackEntries()
-        for (let i = 0; i < entries.length; ++i) {
-            if (entries[i] !== route && entries[i].path === "/login")
-                return false
-        }
-        return true
-    }
+    readonly property bool answersSocialSignIn: route ? !Router.hasPageBelow(route, "/login") : false
 
     function submit() {
         page.forceActiveFocus()
@@ -76,6 +69,7 @@ Page {
 
     Flickable {
         id: flick
+        objectName: "registerScroll"
         anchors.fill: parent
         contentHeight: column.height + 48
         clip: true
@@ -257,7 +251,7 @@ Page {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: Context.popRoute()
+                        onClicked: Router.backTo("/login")
                     }
                 }
             }

@@ -27,9 +27,9 @@ Page {
     Keys.onBackPressed: askToLeave()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: BackTitleBar {
+    header: BackBar {
         title: L.t("Complete Info", "استكمال البيانات")
-        onBack: page.askToLeave()
+        action: function() { page.askToLeave() }
     }
 
     ConfirmBackDialog {

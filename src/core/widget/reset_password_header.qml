@@ -1,7 +1,7 @@
 import QtQuick
 import Tamsel
 
-// The header of the password forms (the kit's ResetPasswordHeader): the picture 48 below the top, a title and a subtitle.
+// The header of the password forms: the picture 48 below the top, a title and a subtitle.
 Column {
     width: parent ? parent.width : 300
     topPadding: 48

@@ -1,0 +1,17 @@
+import QtQuick
+import Tamsel
+
+// The tip card's title row: "Did you know ?" in bold on the card's dark ink.
+Row {
+    id: root
+    property color color: "#0F1C24"
+    spacing: 6
+
+    Text {
+        objectName: "doYouKnowTitle"
+        text: WidgetKit.isEnglish ? "Did you know ?" : "هل تعلم ؟"
+        textFormat: Text.PlainText
+        font: Theme.font(14, 700)
+        color: root.color
+    }
+}
