@@ -21,7 +21,8 @@ ToolBar {
         focusPolicy: Qt.NoFocus
         Accessible.name: L.t("Back", "رجوع")
         contentItem: Text {
-            text: L.isEnglish ? "\u2190" : "\u2192"
+            // Follows the layout direction (L.isEnglish keeps the language it first saw).
+            text: root.LayoutMirroring.enabled ? "\u2192" : "\u2190"
             font: Theme.font(22, 500)
             color: Theme.appBarForeground
             horizontalAlignment: Text.AlignHCenter
