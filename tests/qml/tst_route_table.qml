@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tamsel
 import TamselTest
+import "route_samples.js" as RouteSamples
 
 // Every route of the application opens its own page when given a valid argument, and
 // never the router's error page.
@@ -14,17 +15,7 @@ Item {
         name: "RouteTable"
         when: windowShown
 
-        // A valid argument (and query text) for each route that needs one; the other
-        // routes are opened without one.
-        readonly property var samples: ({
-            "/otp": { extra: { email: "sara@example.com" } },
-            "/success-page": { extra: { title: "Done", message: "Your password is changed" } },
-            "/static-page": { extra: { isPrivacy: true } },
-            "/singleAppInstruction": { extra: { id: 3, title: "Counter", content: "<p>How the counter works</p>", icon: "" } },
-            "/user-answers": { extra: "42" },
-            "/app-layout": { extra: true },
-            "/invite": { query: "?user=U2FyYQ&device=ZGV2aWNlLTE" }
-        })
+        readonly property var samples: RouteSamples.samples
 
         function init() {
             TestBackend.reset()

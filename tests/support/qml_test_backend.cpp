@@ -61,6 +61,15 @@ int QmlTestBackend::requestCount(const QString &method, const QString &path) con
     return m_network ? static_cast<int>(m_network->requestsTo(method, path).size()) : 0;
 }
 
+QStringList QmlTestBackend::unmatchedRequests() const
+{
+    QStringList requests;
+    if (m_network)
+        for (const RecordedRequest &request : m_network->unmatched())
+            requests.append(request.method + QLatin1Char(' ') + request.path());
+    return requests;
+}
+
 void QmlTestBackend::setOnline(bool online)
 {
     if (auto fake = std::dynamic_pointer_cast<FakeConnectivityService>(getIt().get<ConnectivityService>()))

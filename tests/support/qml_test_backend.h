@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     // A refused connection: no internet.
     Q_INVOKABLE void fail(const QString &method, const QString &path);
     Q_INVOKABLE int requestCount(const QString &method, const QString &path) const;
+    // "METHOD /path" of every request that no canned answer matched (answered 404).
+    Q_INVOKABLE QStringList unmatchedRequests() const;
 
     Q_INVOKABLE void setOnline(bool online);
     // "ar" or "en" for the whole session.

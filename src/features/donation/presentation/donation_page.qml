@@ -43,7 +43,8 @@ Page {
                     width: column.width
                     height: 56
                     radius: 10
-                    color: Theme.colors.cardBackground
+                    // The services' logos are dark blue and black: they keep a light plate in dark mode.
+                    color: Theme.darkMode ? "#FFFFFF" : Theme.colors.cardBackground
                     border.width: 1
                     border.color: Theme.dividerColor
                     AppSVGImage {

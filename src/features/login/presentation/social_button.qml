@@ -7,6 +7,8 @@ Rectangle {
 
     property url icon
     property string label
+    // A one-colour mark (Apple's) drawn in this colour; transparent keeps the mark's colours.
+    property color iconTint: "transparent"
 
     signal clicked()
 
@@ -30,6 +32,7 @@ Rectangle {
         width: 26
         height: 26
         source: root.icon
+        tint: root.iconTint
     }
     MouseArea {
         anchors.fill: parent

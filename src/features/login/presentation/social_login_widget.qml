@@ -26,6 +26,8 @@ Column {
             objectName: "appleButton"
             icon: "qrc:/assets/icons/apple.svg"
             label: "Apple"
+            // The black mark would vanish on the dark card.
+            iconTint: Theme.darkMode ? Theme.appBarForeground : "transparent"
             onClicked: if (root.cubit) root.cubit.startAppleSignIn()
         }
         SocialButton {

@@ -87,6 +87,7 @@ Page {
                         font: Theme.font(16, 700)
                         color: Theme.primaryColor
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                     }
                     Repeater {
                         model: modelData.lines || []
@@ -102,6 +103,9 @@ Page {
                                 font: Theme.font(14, 500)
                                 color: Theme.textTheme.bodyMedium.color
                                 wrapMode: Text.Wrap
+                                // Answers are stored in the language they were given in: keep
+                                // them on the layout's start side (mirrored in Arabic).
+                                horizontalAlignment: Text.AlignLeft
                             }
                         }
                     }
@@ -117,6 +121,9 @@ Page {
                                 font: Theme.font(14, 700)
                                 color: Theme.textTheme.bodyMedium.color
                                 wrapMode: Text.Wrap
+                                // Answers are stored in the language they were given in: keep
+                                // them on the layout's start side (mirrored in Arabic).
+                                horizontalAlignment: Text.AlignLeft
                             }
                             Text {
                                 objectName: "answerText"
@@ -126,6 +133,9 @@ Page {
                                 font: Theme.font(14, 400)
                                 color: Theme.textTheme.bodyMedium.color
                                 wrapMode: Text.Wrap
+                                // Answers are stored in the language they were given in: keep
+                                // them on the layout's start side (mirrored in Arabic).
+                                horizontalAlignment: Text.AlignLeft
                             }
                         }
                     }

@@ -1,0 +1,12 @@
+.pragma library
+// A valid argument (and query text) for each route that needs one; the other routes are
+// opened without one. Shared by the route table's view test and the page renderer.
+var samples = {
+    "/otp": { extra: { email: "sara@example.com" } },
+    "/success-page": { extra: { title: "Done", message: "Your password is changed" } },
+    "/static-page": { extra: { isPrivacy: true } },
+    "/singleAppInstruction": { extra: { id: 3, title: "Counter", content: "<p>How the counter works</p>", icon: "" } },
+    "/user-answers": { extra: "42" },
+    "/app-layout": { extra: true },
+    "/invite": { query: "?user=U2FyYQ&device=ZGV2aWNlLTE" }
+}

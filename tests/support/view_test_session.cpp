@@ -1,0 +1,50 @@
+#include "support/view_test_session.h"
+
+#include "core/di/service_locator.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/platform/social_sign_in/social_sign_in.h"
+
+#include <QQmlEngine>
+
+#include <stdexcept>
+
+namespace tamsel::test {
+
+namespace {
+
+std::shared_ptr<FakeGoogleSignIn> googleDouble()
+{
+    return std::dynamic_pointer_cast<FakeGoogleSignIn>(getIt().get<GoogleSignIn>());
+}
+
+} // namespace
+
+void ViewTestSession::setGoogleAccount(const QString &id, const QString &email)
+{
+    std::optional<SocialAccount> account;
+    if (!id.isEmpty())
+        account = SocialAccount{id, email, std::nullopt, std::nullopt, QStringLiteral("id-token")};
+    googleDouble()->account = account;
+}
+
+int ViewTestSession::googleSignInCount() const
+{
+    return googleDouble()->signInCount;
+}
+
+void ViewTestSession::signOut()
+{
+    session().sessionToken.clear();
+    try {
+        SecureStorageHelper::removeData(QStringLiteral("token"));
+    } catch (const std::logic_error &) {
+        // The store was never opened in this run: nothing was written to it.
+    }
+}
+
+void ViewTestSession::registerQmlType(ViewTestSession *session)
+{
+    qmlRegisterSingletonInstance("TamselTest", 1, 0, "ViewTestSession", session);
+}
+
+} // namespace tamsel::test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/router/go_router_config.h"
+#include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/layout_hooks.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace tamsel::test {
+
+// Lets view tests set the session values and the current user's drawer view that the
+// pages read (QML singleton `ViewTestSession` of module TamselTest).
+class ViewTestSession : public QObject {
+    Q_OBJECT
+public:
+    // An administrator whose rights open the reports entry (12 pending) and the
+    // advertisements entry; `admin` false gives an ordinary user with the same profile.
+    Q_INVOKABLE void setAdministrator(bool admin)
+    {
+        session().isAdminUser = admin;
+        layoutHooks().drawerProfile = [] {
+            DrawerProfile profile;
+            profile.canViewReports = true;
+            profile.canViewAds = true;
+            profile.pendingReports = 12;
+            return std::optional<DrawerProfile>(profile);
+        };
+    }
+    // Every path of the application's route table, in the order the features added them.
+    Q_INVOKABLE QStringList routePaths() const
+    {
+        QStringList paths;
+        for (const GoRoute &route : GoRouterConfig::routes())
+            paths.append(route.path);
+        return paths;
+    }
+    // The Google account the sign-in double answers with; an empty id: the user closes the
+    // chooser.
+    Q_INVOKABLE void setGoogleAccount(const QString &id, const QString &email);
+    // How often the sign-in double was asked for an account.
+    Q_INVOKABLE int googleSignInCount() const;
+    // Ends a session a test started: no token in the session or the store.
+    Q_INVOKABLE void signOut();
+    // Back to an ordinary user and unwired hooks.
+    Q_INVOKABLE void reset()
+    {
+        resetLayoutHooks();
+        session().isAdminUser = false;
+    }
+
+    // Registers `session` as the singleton; call before the first engine loads a view.
+    static void registerQmlType(ViewTestSession *session);
+};
+
+} // namespace tamsel::test

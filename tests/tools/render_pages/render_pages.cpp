@@ -1,0 +1,157 @@
+// Developer tool: renders every page of the route table to PNG files, in Arabic and English,
+// light and dark, at the phone design size and a tablet size, with the view tests' doubles
+// and small sample answers of the back end (sample_data.js). Not part of the application.
+//
+//   xvfb-run -a -s "-screen 0 1000x1300x24" build/bin/render_pages /tmp/pages
+//   build/bin/render_pages /tmp/pages --route /notifications --route /support --size 360x690
+//
+// Options: --route PATH (repeatable; default every route), --size WxH (repeatable; default
+// 360x690 and 834x1194), --lang ar|en, --theme light|dark, --scenario NAME (content, empty,
+// error, loading; default content plus the extras sample_data.js lists for the route),
+// --settle MS (time a page gets to load and animate; default 900).
+// Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
+// primary colour so that fixed colours stand out.
+#include "core/di/injection.h"
+#include "core/theme/app_fonts.h"
+#include "support/qml_test_backend.h"
+#include "support/view_test_session.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString fileStem(const QString &path)
+{
+    QString stem = path;
+    stem.remove(0, 1);
+    stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    return stem.isEmpty() ? QStringLiteral("splash") : stem;
+}
+
+QStringList toStrings(const QVariant &value)
+{
+    return value.toStringList();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("TAMSEL_TESTING", "1");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders every page of the route table to PNG files."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("Folder for the PNG files."));
+    const QCommandLineOption routeOption(QStringLiteral("route"), QStringLiteral("Only this route."), QStringLiteral("path"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size WxH."), QStringLiteral("size"));
+    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("ar or en."), QStringLiteral("code"));
+    const QCommandLineOption themeOption(QStringLiteral("theme"), QStringLiteral("light or dark."), QStringLiteral("theme"));
+    const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("content, empty, error or loading."),
+                                            QStringLiteral("name"));
+    const QCommandLineOption settleOption(QStringLiteral("settle"), QStringLiteral("Milliseconds per page."),
+                                          QStringLiteral("ms"), QStringLiteral("900"));
+    parser.addOptions({routeOption, sizeOption, langOption, themeOption, scenarioOption, settleOption});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    const QDir output(parser.positionalArguments().first());
+    QList<QSize> sizes;
+    for (const QString &text : parser.values(sizeOption).isEmpty() ? QStringList{QStringLiteral("360x690"), QStringLiteral("834x1194")}
+                                                                  : parser.values(sizeOption)) {
+        const QStringList parts = text.split(QLatin1Char('x'));
+        const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+        if (size.isEmpty()) {
+            std::fprintf(stderr, "bad size: %s\n", qPrintable(text));
+            return 2;
+        }
+        sizes.append(size);
+    }
+    const QStringList languages = parser.isSet(langOption) ? parser.values(langOption) : QStringList{QStringLiteral("ar"), QStringLiteral("en")};
+    const QStringList themes = parser.isSet(themeOption) ? parser.values(themeOption) : QStringList{QStringLiteral("light"), QStringLiteral("dark")};
+    const int settleMs = parser.value(settleOption).toInt();
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    tamsel::installAppFonts();
+    tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
+    tamsel::test::QmlTestBackend::registerQmlType();
+    tamsel::test::ViewTestSession viewSession;
+    tamsel::test::ViewTestSession::registerQmlType(&viewSession);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImportPath(QStringLiteral(TAMSEL_QML_DIR));
+    engine.load(QUrl::fromLocalFile(QStringLiteral(RENDER_PAGES_QML)));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+
+    QVariant result;
+    QMetaObject::invokeMethod(window, "routePaths", Q_RETURN_ARG(QVariant, result));
+    const QStringList routes = parser.isSet(routeOption) ? parser.values(routeOption) : toStrings(result);
+
+    int failures = 0;
+    for (const QSize &size : sizes) {
+        window->resize(size);
+        const QString folder = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        output.mkpath(folder);
+        for (const QString &route : routes) {
+            QStringList scenarios;
+            if (parser.isSet(scenarioOption)) {
+                scenarios = parser.values(scenarioOption);
+            } else {
+                QMetaObject::invokeMethod(window, "scenarios", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, route));
+                scenarios = toStrings(result);
+            }
+            for (const QString &scenario : scenarios) {
+                for (const QString &language : languages) {
+                    for (const QString &theme : themes) {
+                        const bool dark = theme == QLatin1String("dark");
+                        QMetaObject::invokeMethod(window, "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, route),
+                                                  Q_ARG(QVariant, language), Q_ARG(QVariant, dark),
+                                                  Q_ARG(QVariant, dark ? 2 : 0), Q_ARG(QVariant, scenario));
+                        if (!result.toString().isEmpty()) {
+                            std::fprintf(stderr, "%s: %s\n", qPrintable(route), qPrintable(result.toString()));
+                            ++failures;
+                            continue;
+                        }
+                        settle(settleMs);
+                        const QString name = QStringLiteral("%1/%2%3-%4-%5.png")
+                                                 .arg(folder, fileStem(route),
+                                                      scenario == QLatin1String("content") ? QString() : QLatin1Char('-') + scenario,
+                                                      language, theme);
+                        if (!window->grabWindow().save(output.filePath(name))) {
+                            std::fprintf(stderr, "could not write %s\n", qPrintable(output.filePath(name)));
+                            ++failures;
+                        }
+                        QMetaObject::invokeMethod(window, "unmatchedRequests", Q_RETURN_ARG(QVariant, result));
+                        for (const QString &request : toStrings(result))
+                            std::fprintf(stderr, "%s (%s): no sample answer for %s\n", qPrintable(route),
+                                         qPrintable(scenario), qPrintable(request));
+                    }
+                }
+            }
+        }
+    }
+    std::printf("pages written to %s\n", qPrintable(output.absolutePath()));
+    return failures == 0 ? 0 : 1;
+}

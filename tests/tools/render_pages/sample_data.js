@@ -1,0 +1,150 @@
+.pragma library
+// Small, realistic back-end answers for the page renderer, in the language of the pages
+// (server text comes in the user's language). `install(backend, language, scenario)`
+// fills the TestBackend double for one scenario:
+//   "content" - every page shows data;  "empty" - lists come back empty;
+//   "error"   - every call fails with a server message;  "loading" - no call ever answers.
+
+// Extra scenarios worth a look, per route; every route is rendered with "content".
+var extraScenarios = {
+    "/notifications": ["empty", "error", "loading"],
+    "/support": ["error"],
+    "/guest-faqs": ["empty", "error"],
+    "/help": ["error", "loading"],
+    "/invite-friends": ["empty", "error"],
+    "/appInstructions": ["error"],
+    "/terms-privacy": ["error"],
+    "/static-page": ["error"],
+    "/user-answers": ["error"],
+    "/onboarding": ["error"]
+};
+
+// Routes rendered for an administrator.
+var asAdministrator = ["/user-answers"]
+
+function envelope(data) { return { success: true, message: "ok", data: data } }
+
+function hoursAgo(hours) { return new Date(Date.now() - hours * 3600 * 1000).toISOString() }
+
+function notifications(ar, count) {
+    const kinds = ar ? [
+        ["comment", "post", "تعليق جديد على منشورك", "علّق خالد: اثبت يا أخي، أنت أقوى مما تظن!", "5"],
+        ["general", "announcement", "دورة تعافٍ جديدة", "دورة الثلاثين يوماً متاحة الآن: https://tamsel.app/courses", null],
+        ["tribe-message", "message", "قبيلتك", "كتب ثلاثة أعضاء في قبيلتك اليوم.", "1"],
+        ["like", "post", "أُعجب أحدهم بمنشورك", "أعجب اثنا عشر عضواً بمنشورك <b>الأخير</b>.", "5"]
+    ] : [
+        ["comment", "post", "New comment on your post", "Khaled commented: stay strong, brother! You are stronger than you think.", "5"],
+        ["general", "announcement", "A new recovery course", "The 30-day course is now open: https://tamsel.app/courses", null],
+        ["tribe-message", "message", "Your tribe", "Three members wrote in your tribe today.", "1"],
+        ["like", "post", "Your post was liked", "Twelve members liked your <b>latest</b> post.", "5"]
+    ]
+    const items = []
+    for (let i = 0; i < count; ++i) {
+        const k = kinds[i % kinds.length]
+        items.push({ id: 100 + i, type: k[0], subtype: k[1], title: k[2], read: i >= 3,
+                     data: { body: k[3], model_type: k[1], model_id: k[4], parent_type: null, parent_id: null },
+                     created_at: hoursAgo(i * 5 + 1) })
+    }
+    return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: count } })
+}
+
+function faqs(ar, count) {
+    const all = ar ? [
+        ["كيف يعمل العداد؟", "يحسب العداد أيامك النظيفة منذ آخر انتكاسة، ويمكنك إعادة ضبطه من صفحة العداد."],
+        ["هل مذكراتي خاصة؟", "نعم، لا يراها أحد غيرك."],
+        ["كيف أنضم إلى قبيلة؟", "افتح صفحة القبائل واختر قبيلة ثم أرسل طلب انضمام، وسيصلك إشعار عند قبوله."],
+        ["ماذا أفعل عند الانتكاسة؟", "لا تيأس. سجّل الانتكاسة بصدق وابدأ من جديد؛ كل يوم نظيف له قيمة."]
+    ] : [
+        ["How does the counter work?", "The counter counts your clean days since the last slip; you can reset it from the counter page."],
+        ["Is my diary private?", "Yes, nobody but you can read it."],
+        ["How do I join a tribe?", "Open the tribes page, pick a tribe and send a join request. You get a notification once it is accepted."],
+        ["What should I do after a slip?", "Do not give up. Record the slip honestly and start again; every clean day counts."]
+    ]
+    const items = all.slice(0, count).map((qa, i) => ({ id: i + 1, question: qa[0], answer: qa[1] }))
+    return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
+}
+
+function page(ar, privacy) {
+    if (privacy)
+        return envelope({ title: ar ? "سياسة الخصوصية" : "Privacy policy",
+                          content: ar ? "<h2>بياناتك</h2><p>نحفظ بريدك الإلكتروني واسم المستخدم فقط، ولا نشارك بياناتك مع أي جهة.</p><ul><li>تُحذف بياناتك عند حذف حسابك.</li><li>يمكنك طلب نسخة منها في أي وقت.</li></ul>"
+                                      : "<h2>Your data</h2><p>We keep your e-mail address and user name only and never share your data.</p><ul><li>Your data is deleted with your account.</li><li>You may ask for a copy at any time.</li></ul>" })
+    return envelope({ title: ar ? "الشروط والأحكام" : "Terms and conditions",
+                      content: ar ? "<h2>الشروط</h2><p>كن لطيفاً مع الآخرين، ولا تنشر محتوى مسيئاً. <a href=\"https://tamsel.app\">tamsel.app</a></p>"
+                                  : "<h2>Terms</h2><p>Be kind to others and post nothing offensive. <a href=\"https://tamsel.app\">tamsel.app</a></p>" })
+}
+
+function instructions(ar) {
+    return envelope(ar ? [
+        { id: 1, title: "بدء العداد", content: "<p>اضغط <b>ابدأ</b> لتبدأ عدّ أيامك النظيفة.</p>", icon: "" },
+        { id: 2, title: "الانضمام إلى قبيلة", content: "<p>أرسل طلب انضمام إلى قبيلة تناسبك.</p>", icon: "" },
+        { id: 3, title: "التحديات اليومية", content: "<p>أكمل تحدي اليوم لتكسب نقاطاً.</p>", icon: "" },
+        { id: 4, title: "المذكرات الخاصة", content: "<p>اكتب ما تشعر به كل يوم.</p>", icon: "" }
+    ] : [
+        { id: 1, title: "Starting the counter", content: "<p>Press <b>Start</b> to count your clean days.</p>", icon: "" },
+        { id: 2, title: "Joining a tribe", content: "<p>Send a join request to a tribe that suits you.</p>", icon: "" },
+        { id: 3, title: "Daily challenges", content: "<p>Finish today's challenge to earn points.</p>", icon: "" },
+        { id: 4, title: "A private diary with a rather long title to see how it wraps", content: "<p>Write how you feel every day.</p>", icon: "" }
+    ])
+}
+
+function userAnswers(ar) {
+    return envelope({ id: 42, name: ar ? "خالد عمر" : "Khaled Omar", first_name: ar ? "خالد" : "Khaled",
+                      users_questions: {
+                          question_one: 27, question_two: "Jordan", question_three: "Jordan", question_four: "Single",
+                          question_five: "Pornography and Masturbation", question_six: "Regularly (Multiple Times a Week)",
+                          question_seven: "4 to 6 Years", question_eight: "14 years", question_nine: "Internet",
+                          question_ten: "Social Media", question_eleven: "Three times, the longest for a month",
+                          question_twelve: "None", question_thirteen: "No" } })
+}
+
+// Every call the pages make, with the answer of the "content" scenario.
+function contentAnswers(ar) {
+    return [
+        ["GET", "/api/user/notifications", notifications(ar, 8)],
+        ["GET", "/api/v2/FAQ", faqs(ar, 4)],
+        ["GET", "/api/v2/card", envelope({ id: 3, title: ar ? "تحرك الآن" : "Move now",
+                                           content: ar ? "امشِ عشر دقائق.\nاشرب كوباً من الماء.\nاتصل بصديق تثق به."
+                                                       : "Walk for ten minutes.\nDrink a glass of water.\nCall a friend you trust." })],
+        ["GET", "/api/v2/user/invitations", envelope({ count: 2, target: "5", invitations: [
+            { id: 1, invitee_name: ar ? "يوسف علي" : "Yousef Ali", invitee_picture: null },
+            { id: 2, invitee_name: ar ? "محمود حسن" : "Mahmoud Hasan", invitee_picture: null } ] })],
+        ["GET", "/api/v2/instructions", instructions(ar)],
+        ["GET", "/api/v2/page/terms", page(ar, false)],
+        ["GET", "/api/v2/page/privacy", page(ar, true)],
+        ["GET", "/api/splashes", envelope([
+            { id: 1, sort: "1", image: "qrc:/assets/images/splash_logo.svg", image_extension: "svg" },
+            { id: 2, sort: "2", image: "qrc:/assets/images/rating_image.png", image_extension: "png" } ])],
+        ["GET", "/api/v2/user/get-user-data-by-id/42", userAnswers(ar)]
+    ]
+}
+
+function emptyAnswer(body) {
+    const data = body.data
+    if (Array.isArray(data))
+        return envelope([])
+    if (data && data.items !== undefined)
+        return envelope({ items: [], paginate: { hasMore: false, current: 1, total: 0, total_items: 0 } })
+    if (data && data.invitations !== undefined)
+        return envelope({ count: 0, target: "5", invitations: [] })
+    return body
+}
+
+function install(backend, language, scenario) {
+    const ar = language === "ar"
+    backend.reset()
+    backend.setLanguage(language)
+    backend.setOnline(scenario !== "offline")
+    backend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
+    for (const answer of contentAnswers(ar)) {
+        if (scenario === "loading")
+            backend.hang(answer[0], answer[1])
+        else if (scenario === "error")
+            backend.reply(answer[0], answer[1], 500, { success: false,
+                          message: ar ? "الخادم مشغول الآن، حاول لاحقاً" : "The server is busy, please try again later" })
+        else if (scenario === "empty")
+            backend.reply(answer[0], answer[1], 200, emptyAnswer(answer[2]))
+        else
+            backend.reply(answer[0], answer[1], 200, answer[2])
+    }
+}
