@@ -95,6 +95,8 @@ Item {
             named(picker.contentItem, "minuteTumbler").currentIndex = 45
             mouseClick(named(picker.contentItem, "timeOkButton"))
             tryCompare(toggle, "checked", true)
+            const loading = named(page, "loadingDialog")
+            tryVerify(function() { return !loading.visible })
             compare(TestBackend.requestCount("POST", "/api/v2/user/settings/motivational_message"), 1)
             compare(named(card, "cardSubtitle").text, "سيتم إرسال الإشعار يومياً عند الساعة 08:45")
 
@@ -112,9 +114,9 @@ Item {
             waitForRendering(page)
             mouseClick(toggle)
             tryVerify(function() { return TestBackend.requestCount("GET", "/api/v2/update-tribe-notifications-settings") === 1 })
-            wait(50)
+            const loading = named(page, "loadingDialog")
+            tryVerify(function() { return !loading.visible })
             compare(toggle.checked, false)
-            verify(!named(page, "loadingDialog").visible)
         }
 
         function test_verificationPageAndRecordingSheet_data() {

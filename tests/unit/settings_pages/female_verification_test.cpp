@@ -139,7 +139,7 @@ TEST_F(FemaleVerificationTest, AFailedUploadKeepsTheRecordingToSendAgain)
     EXPECT_TRUE(QFile::exists(kept));
 
     // The upload is the kept file under its own name, in the one field "attachment".
-    const QByteArray body = network().last().body;
+    const QByteArray body = network().requestsTo("POST", kVerifyPath).first().body;
     EXPECT_TRUE(body.contains("name=\"attachment\"; filename=\"" + QFileInfo(kept).fileName().toUtf8() + "\""));
     EXPECT_TRUE(body.contains("fake m4a recording"));
 }

@@ -5,6 +5,7 @@
 #include "support/state_recorder.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace tamsel;
 
@@ -173,7 +174,7 @@ TEST_F(NotificationsSettingsTest, TurningAReminderOnAsksForATimeAndACancelledPic
     page.timePicked(NotificationsSettingsPageState::Motivational, 8, 45);
     EXPECT_TRUE(page.loadingDialogOpen());
     settle();
-    QTRY_VERIFY(session().dailyMotivationOn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().dailyMotivationOn; }));
     EXPECT_FALSE(page.loadingDialogOpen());
     EXPECT_EQ(page.motivationalSubtitle(), "سيتم إرسال الإشعار يومياً عند الساعة 08:45");
 
@@ -181,11 +182,11 @@ TEST_F(NotificationsSettingsTest, TurningAReminderOnAsksForATimeAndACancelledPic
     page.challengesSwitchTapped();
     EXPECT_EQ(pick.size(), 2);
     page.timePicked(NotificationsSettingsPageState::Challenges, 19, 5);
-    QTRY_VERIFY(session().challengeReminderOn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().challengeReminderOn; }));
     EXPECT_EQ(page.challengesSubtitle(), "سيتم إرسال الإشعار يومياً عند الساعة 19:05");
     page.challengesSwitchTapped();
     EXPECT_EQ(pick.size(), 2);
-    QTRY_VERIFY(!session().challengeReminderOn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session().challengeReminderOn; }));
     EXPECT_EQ(network().requestsTo("POST", kChallengePath).size(), 2);
 }
 
@@ -198,7 +199,7 @@ TEST_F(NotificationsSettingsTest, AnErrorClosesTheLoadingDialogWithAToast)
 
     page.tribeSwitchTapped();
     EXPECT_TRUE(page.loadingDialogOpen());
-    QTRY_VERIFY(!page.loadingDialogOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.loadingDialogOpen(); }));
     const auto toast = lastToast();
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->message, "Not now");

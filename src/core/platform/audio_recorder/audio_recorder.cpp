@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 
+#include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioSource>
 #include <QCoroSignal>
@@ -177,7 +178,8 @@ QCoro::Task<QString> FakeAudioRecorder::stop()
     QFile file(filePath);
     if (file.open(QIODevice::WriteOnly))
         file.write("fake m4a recording");
-    co_return filePath;
+    const QString recorded = filePath;
+    co_return recorded;
 }
 
 TAMSEL_DI_MODULE(di_order::Platform, audio_recorder)

@@ -2,6 +2,7 @@
 
 #include "core/di/injection.h"
 
+#include <QAudioDevice>
 #include <QMediaDevices>
 
 namespace tamsel {

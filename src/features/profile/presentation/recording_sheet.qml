@@ -116,18 +116,18 @@ Drawer {
                     spacing: 28
                     RecorderControl {
                         objectName: "finishButton"
-                        icon: "qrc:/assets/icons/outlined_send.svg"
+                        iconSource: "qrc:/assets/icons/outlined_send.svg"
                         onTapped: root.cubit.startFinishRecording()
                     }
                     RecorderControl {
                         objectName: "pauseButton"
-                        icon: root.cubit && root.cubit.isPaused ? "qrc:/assets/icons/play.svg"
+                        iconSource: root.cubit && root.cubit.isPaused ? "qrc:/assets/icons/play.svg"
                                                                 : "qrc:/assets/icons/outlined_pause.svg"
                         onTapped: root.cubit.pauseResumeRecord()
                     }
                     RecorderControl {
                         objectName: "deleteButton"
-                        icon: "qrc:/assets/icons/outlined_trash.svg"
+                        iconSource: "qrc:/assets/icons/outlined_trash.svg"
                         onTapped: root.cubit.startDeleteRecord()
                     }
                 }
@@ -171,7 +171,7 @@ Drawer {
 
     component RecorderControl: AbstractButton {
         id: control
-        property url icon
+        property url iconSource
         signal tapped()
         width: 44
         height: 44
@@ -182,7 +182,7 @@ Drawer {
                 anchors.centerIn: parent
                 width: 26
                 height: 26
-                source: control.icon
+                source: control.iconSource
             }
         }
     }
