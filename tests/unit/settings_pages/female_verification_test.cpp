@@ -71,7 +71,9 @@ TEST_F(FemaleVerificationTest, RecordsIntoARandomM4aFileOfTheDocumentsFolder)
 
     recorder->emitLevel(0.25);
     recorder->emitLevel(0.5);
-    EXPECT_EQ(cubit->levels(), (QVariantList{0.25, 0.5}));
+    const QVariantList levels = cubit->levels();
+    ASSERT_EQ(levels.size(), FemaleVerificationCubit::kLevelCount);
+    EXPECT_EQ(levels.mid(levels.size() - 3), (QVariantList{0.0, 0.25, 0.5}));
 
     cubit->pauseResumeRecord();
     EXPECT_TRUE(cubit->isPaused() && recorder->isPaused());

@@ -49,6 +49,7 @@ FemaleVerificationCubit::FemaleVerificationCubit(std::shared_ptr<ProfileReposito
     , m_permission(std::move(permission))
 {
     connect(this, &Cubit::stateChanged, this, &FemaleVerificationCubit::changed);
+    setLevels({});
 }
 
 FemaleVerificationCubit::~FemaleVerificationCubit()
@@ -224,6 +225,8 @@ void FemaleVerificationCubit::close()
 
 void FemaleVerificationCubit::setLevels(QVariantList levels)
 {
+    while (levels.size() < kLevelCount)
+        levels.prepend(0.0);
     m_levels = std::move(levels);
     emit levelsChanged();
 }

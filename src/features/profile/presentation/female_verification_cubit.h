@@ -53,7 +53,8 @@ public:
     bool isPaused() const { return m_isPaused; }
     // A finished recording is kept (and not being recorded over).
     bool hasRecording() const { return !m_isRecording && !m_recordingPath.isEmpty(); }
-    // The most recent input levels (0..1), oldest first.
+    // The most recent input levels (0..1), oldest first; always kLevelCount values (silence
+    // before the first ones).
     QVariantList levels() const { return m_levels; }
     AudioRecorder *recorder() const { return m_recorder.get(); }
 

@@ -26,7 +26,8 @@ Item {
     }
     Rectangle {
         id: iconBox
-        x: 14
+        anchors.left: parent.left
+        anchors.leftMargin: 14
         width: 44
         height: 44
         radius: 22
