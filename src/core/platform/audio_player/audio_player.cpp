@@ -1,0 +1,214 @@
+#include "core/platform/audio_player/audio_player.h"
+
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+
+namespace tamsel {
+
+QUrl AudioPlayer::sourceFor(const QString &pathOrUrl)
+{
+    if (pathOrUrl.startsWith(QLatin1Char('/')) || QFileInfo(pathOrUrl).isAbsolute())
+        return QUrl::fromLocalFile(pathOrUrl);
+    return QUrl(pathOrUrl);
+}
+
+DesktopAudioPlayer::DesktopAudioPlayer(QObject *parent)
+    : AudioPlayer(parent)
+    , m_player(new QMediaPlayer(this))
+    , m_output(new QAudioOutput(this))
+{
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &AudioPlayer::durationChanged);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+        emit playingChanged(state == QMediaPlayer::PlayingState);
+    });
+    connect(m_output, &QAudioOutput::volumeChanged, this, [this](float volume) { emit volumeChanged(volume); });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        switch (status) {
+        case QMediaPlayer::NoMedia:
+        case QMediaPlayer::InvalidMedia:
+            setProcessingState(AudioProcessingState::idle);
+            break;
+        case QMediaPlayer::LoadingMedia:
+        case QMediaPlayer::StalledMedia:
+            setProcessingState(AudioProcessingState::loading);
+            break;
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferingMedia:
+        case QMediaPlayer::BufferedMedia:
+            setProcessingState(AudioProcessingState::ready);
+            break;
+        case QMediaPlayer::EndOfMedia:
+            setProcessingState(AudioProcessingState::completed);
+            break;
+        }
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &text) { emit errorOccurred(text); });
+}
+
+DesktopAudioPlayer::~DesktopAudioPlayer()
+{
+    m_player->stop();
+}
+
+void DesktopAudioPlayer::setSource(const QUrl &source)
+{
+    m_player->setSource(source);
+}
+
+QUrl DesktopAudioPlayer::source() const
+{
+    return m_player->source();
+}
+
+void DesktopAudioPlayer::play()
+{
+    m_player->play();
+}
+
+void DesktopAudioPlayer::pause()
+{
+    m_player->pause();
+}
+
+void DesktopAudioPlayer::stop()
+{
+    m_player->stop();
+}
+
+void DesktopAudioPlayer::seek(qint64 positionMs)
+{
+    m_player->setPosition(positionMs);
+}
+
+void DesktopAudioPlayer::setVolume(double volume)
+{
+    m_output->setVolume(float(volume));
+}
+
+qint64 DesktopAudioPlayer::position() const
+{
+    return m_player->position();
+}
+
+qint64 DesktopAudioPlayer::duration() const
+{
+    return m_player->duration();
+}
+
+bool DesktopAudioPlayer::playing() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+double DesktopAudioPlayer::volume() const
+{
+    return m_output->volume();
+}
+
+AudioProcessingState DesktopAudioPlayer::processingState() const
+{
+    return m_state;
+}
+
+void DesktopAudioPlayer::setProcessingState(AudioProcessingState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit processingStateChanged(state);
+}
+
+void FakeAudioPlayer::setSource(const QUrl &source)
+{
+    m_source = source;
+    setPlaying(false);
+    m_position = 0;
+    emit positionChanged(0);
+    setState(AudioProcessingState::loading);
+    m_duration = nextDuration;
+    emit durationChanged(m_duration);
+    setState(AudioProcessingState::ready);
+}
+
+void FakeAudioPlayer::play()
+{
+    ++playCount;
+    if (m_state == AudioProcessingState::completed)
+        setState(AudioProcessingState::ready);
+    setPlaying(true);
+}
+
+void FakeAudioPlayer::pause()
+{
+    ++pauseCount;
+    setPlaying(false);
+}
+
+void FakeAudioPlayer::stop()
+{
+    setPlaying(false);
+    seek(0);
+}
+
+void FakeAudioPlayer::seek(qint64 positionMs)
+{
+    seeks.append(positionMs);
+    m_position = positionMs;
+    if (m_state == AudioProcessingState::completed && positionMs < m_duration)
+        setState(AudioProcessingState::ready);
+    emit positionChanged(positionMs);
+}
+
+void FakeAudioPlayer::setVolume(double volume)
+{
+    if (m_volume == volume)
+        return;
+    m_volume = volume;
+    emit volumeChanged(volume);
+}
+
+void FakeAudioPlayer::advanceTo(qint64 positionMs)
+{
+    m_position = positionMs;
+    emit positionChanged(positionMs);
+}
+
+void FakeAudioPlayer::finish()
+{
+    advanceTo(m_duration);
+    setPlaying(false);
+    setState(AudioProcessingState::completed);
+}
+
+void FakeAudioPlayer::setPlaying(bool playing)
+{
+    if (m_playing == playing)
+        return;
+    m_playing = playing;
+    emit playingChanged(playing);
+}
+
+void FakeAudioPlayer::setState(AudioProcessingState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit processingStateChanged(state);
+}
+
+TAMSEL_DI_MODULE(di_order::Platform, audio_player)
+{
+    if (environment == PlatformEnvironment::Test)
+        getIt.registerFactory<AudioPlayer>([] { return std::make_shared<FakeAudioPlayer>(); });
+    else
+        getIt.registerFactory<AudioPlayer>([] { return std::make_shared<DesktopAudioPlayer>(); });
+}
+
+} // namespace tamsel

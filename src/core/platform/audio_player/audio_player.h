@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace tamsel {
+
+// How far the player is with its source.
+enum class AudioProcessingState {
+    idle,      // no source, or the source could not be loaded
+    loading,   // the source is being opened
+    ready,     // the source is loaded and can play
+    completed, // playback reached the end of the source
+};
+
+// One audio player of the platform: plays one source at a time. Positions and durations are
+// in milliseconds. The registry hands out a new player for every request; its owner keeps
+// it for as long as it shows the recording and releases it by dropping it.
+class AudioPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Opens a source (a local file as a file:// address); the duration follows when the
+    // player knows it.
+    virtual void setSource(const QUrl &source) = 0;
+    virtual QUrl source() const = 0;
+
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    // Stops playback and goes back to the start.
+    virtual void stop() = 0;
+    virtual void seek(qint64 positionMs) = 0;
+    // 0 (silent) to 1 (full).
+    virtual void setVolume(double volume) = 0;
+
+    virtual qint64 position() const = 0;
+    virtual qint64 duration() const = 0;
+    virtual bool playing() const = 0;
+    virtual double volume() const = 0;
+    virtual AudioProcessingState processingState() const = 0;
+
+    // A local path is opened as a file, anything else as an address.
+    static QUrl sourceFor(const QString &pathOrUrl);
+
+signals:
+    void positionChanged(qint64 positionMs);
+    void durationChanged(qint64 durationMs);
+    void playingChanged(bool playing);
+    void processingStateChanged(tamsel::AudioProcessingState state);
+    void volumeChanged(double volume);
+    // The source could not be played (the text is for the log).
+    void errorOccurred(const QString &error);
+};
+
+// This machine's player, over Qt Multimedia.
+class DesktopAudioPlayer final : public AudioPlayer {
+    Q_OBJECT
+
+public:
+    explicit DesktopAudioPlayer(QObject *parent = nullptr);
+    ~DesktopAudioPlayer() override;
+
+    void setSource(const QUrl &source) override;
+    QUrl source() const override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void seek(qint64 positionMs) override;
+    void setVolume(double volume) override;
+    qint64 position() const override;
+    qint64 duration() const override;
+    bool playing() const override;
+    double volume() const override;
+    AudioProcessingState processingState() const override;
+
+private:
+    void setProcessingState(AudioProcessingState state);
+
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
+    AudioProcessingState m_state = AudioProcessingState::idle;
+};
+
+// Test double: a player that tests drive. `setSource` loads at once with `nextDuration`;
+// `advanceTo` moves the position and `finish` plays to the end.
+class FakeAudioPlayer final : public AudioPlayer {
+    Q_OBJECT
+
+public:
+    using AudioPlayer::AudioPlayer;
+
+    qint64 nextDuration = 65000;
+    int playCount = 0;
+    int pauseCount = 0;
+    QList<qint64> seeks;
+
+    void setSource(const QUrl &source) override;
+    QUrl source() const override { return m_source; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void seek(qint64 positionMs) override;
+    void setVolume(double volume) override;
+    qint64 position() const override { return m_position; }
+    qint64 duration() const override { return m_duration; }
+    bool playing() const override { return m_playing; }
+    double volume() const override { return m_volume; }
+    AudioProcessingState processingState() const override { return m_state; }
+
+    // The position moves on while playing.
+    void advanceTo(qint64 positionMs);
+    // Playback reaches the end: position at the duration, state completed.
+    void finish();
+
+private:
+    void setPlaying(bool playing);
+    void setState(AudioProcessingState state);
+
+    QUrl m_source;
+    qint64 m_position = 0;
+    qint64 m_duration = 0;
+    bool m_playing = false;
+    double m_volume = 1.0;
+    AudioProcessingState m_state = AudioProcessingState::idle;
+};
+
+} // namespace tamsel

@@ -1,0 +1,29 @@
+#include "core/platform/microphone/microphone_permission.h"
+
+#include "core/di/injection.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+
+namespace tamsel {
+
+QCoro::Task<bool> DesktopMicrophonePermission::request()
+{
+    co_return !QMediaDevices::audioInputs().isEmpty();
+}
+
+QCoro::Task<bool> FakeMicrophonePermission::request()
+{
+    ++requestCount;
+    co_return granted;
+}
+
+TAMSEL_DI_MODULE(di_order::Platform, microphone_permission)
+{
+    if (environment == PlatformEnvironment::Test)
+        getIt.registerLazySingleton<MicrophonePermission>([] { return std::make_shared<FakeMicrophonePermission>(); });
+    else
+        getIt.registerLazySingleton<MicrophonePermission>([] { return std::make_shared<DesktopMicrophonePermission>(); });
+}
+
+} // namespace tamsel

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Tamsel
+
+// The inline player of one recording: play/pause, "position / duration", a seek slider
+// and a mute button. Owns its own player; the player is released with the view.
+Item {
+    id: root
+    // A local file path or an address.
+    property string url
+    readonly property alias controller: player
+
+    implicitWidth: 300
+    implicitHeight: box.implicitHeight
+
+    CustomAudioPlayerController {
+        id: player
+        source: root.url
+    }
+
+    DropShadow {
+        anchors.fill: box
+        source: box
+        radius: 3
+        samples: 7
+        color: Theme.cardShadowColor
+    }
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        implicitHeight: row.implicitHeight + 16
+        radius: 10
+        color: Theme.cardColor
+    }
+    Row {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 6
+
+        AbstractButton {
+            id: playButton
+            objectName: "audioPlayButton"
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: player.togglePlay()
+            contentItem: AppSVGImage {
+                width: 24
+                height: 24
+                source: player.playing ? "qrc:/assets/icons/outlined_pause.svg" : "qrc:/assets/icons/play.svg"
+                tint: "#9BAAAB"
+            }
+            background: Item {}
+        }
+        Text {
+            id: times
+            objectName: "audioTimes"
+            anchors.verticalCenter: parent.verticalCenter
+            text: player.positionText + " / " + player.durationText
+            textFormat: Text.PlainText
+            font: Theme.font(14, 400)
+            color: "#9BAAAB"
+        }
+        Slider {
+            id: slider
+            objectName: "audioSlider"
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.width - playButton.width - times.width - muteButton.width - 3 * row.spacing
+            from: 0
+            to: Math.max(1, player.duration)
+            value: player.position
+            live: true
+            onMoved: player.seek(value)
+            background: Rectangle {
+                x: slider.leftPadding
+                y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                width: slider.availableWidth
+                height: 4
+                radius: 2
+                color: "#E1E5E5"
+                Rectangle {
+                    // The played part starts at the leading edge of the slider.
+                    x: slider.mirrored ? parent.width - width : 0
+                    width: slider.position * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: "#1BC5CF"
+                }
+            }
+            handle: Rectangle {
+                x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                width: 14
+                height: 14
+                radius: 7
+                color: "#1BC5CF"
+            }
+        }
+        AbstractButton {
+            id: muteButton
+            objectName: "audioMuteButton"
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: player.toggleMute()
+            contentItem: AppSVGImage {
+                width: 24
+                height: 24
+                source: player.muted ? "qrc:/assets/icons/volume_off.svg" : "qrc:/assets/icons/volume_up.svg"
+                tint: "#9BAAAB"
+            }
+            background: Item {}
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "features/profile/presentation/female_verification_sheet_state.h"
+
+#include "core/router/go_router_config.h"
+#include "core/utilities/utils.h"
+#include "features/profile/presentation/female_verification_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+using namespace female_verification;
+
+FemaleVerificationSheetState::FemaleVerificationSheetState(QObject *parent) : QObject(parent)
+{
+    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
+            &FemaleVerificationSheetState::textToReadChanged);
+}
+
+void FemaleVerificationSheetState::setCubit(FemaleVerificationCubit *cubit)
+{
+    if (m_cubit == cubit)
+        return;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    if (m_cubit) {
+        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
+                               [this](const QString &, const QString &current) { onState(current); });
+    }
+    emit cubitChanged();
+}
+
+void FemaleVerificationSheetState::setProfileCubit(ProfileCubit *cubit)
+{
+    if (m_profileCubit == cubit)
+        return;
+    m_profileCubit = cubit;
+    emit profileCubitChanged();
+}
+
+QString FemaleVerificationSheetState::textToRead() const
+{
+    return textToRead(LocalizationHelper::instance()->isEnglish());
+}
+
+QString FemaleVerificationSheetState::textToRead(bool english)
+{
+    if (english)
+        return QStringLiteral("\n\"Peace be upon you, I am a new subscriber to the Tamsel app. I would like to authenticate "
+                       "my account (.....) in the app to benefit more from the female-specific features, to recover "
+                       "from addiction, God willing, and may God reward you well.");
+    return QStringLiteral("”السلام عليكم أنا مشتركة جديدة بتطبيق تامسل. عمري(.....) سنة أرغب بتوثيق حسابي في التطبيق "
+                       "للاستفادة بشكل أكبر من المزايا الخاصة بالإناث  ، للتعافي من الإدمان بإذن الله، وجزاكم الله "
+                       "خيرا“");
+}
+
+void FemaleVerificationSheetState::onState(const QString &name)
+{
+    if (name == QLatin1String(SendFemaleVerificationError::kName)) {
+        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+    } else if (name == QLatin1String(SendFemaleVerificationSuccess::kName)) {
+        const QString message = m_cubit->stateData().value(QStringLiteral("message")).toString();
+        if (m_profileCubit)
+            m_profileCubit->markVerificationRequested();
+        emit closeSheet();
+        GoRouter *router = m_router ? m_router : GoRouterConfig::router();
+        router->pop();
+        Utils::showToast(message, ToastStates::success);
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,219 @@
+#include "features/profile/presentation/notifications_settings_cubit.h"
+
+#include "core/background_service/background_services.h"
+#include "core/controllers/notifications/challenges_notifications.h"
+#include "core/controllers/notifications/motivational_notifications_utils.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/app_session.h"
+#include "features/profile/data/repo/profile_repository.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace tamsel {
+
+using namespace notifications_settings;
+
+namespace {
+
+// Runs a step of the device's schedule to its end without waiting for it; a failure is
+// logged, the switch stays as the server has it.
+void runInBackground(QCoro::Task<void> task, QObject *context, const char *what)
+{
+    auto guarded = [](QCoro::Task<void> inner, const char *step) -> QCoro::Task<void> {
+        try {
+            co_await std::move(inner);
+        } catch (const std::exception &e) {
+            qCWarning(lcNotify) << step << "failed:" << e.what();
+        }
+    };
+    QCoro::connect(guarded(std::move(task), what), context, [] {});
+}
+
+// Runs a synchronous step of the device's schedule; a failure is logged.
+template <class Step> void runStep(Step step, const char *what)
+{
+    try {
+        step();
+    } catch (const std::exception &e) {
+        qCWarning(lcNotify) << what << "failed:" << e.what();
+    }
+}
+
+QString timeText(const std::optional<QTime> &time)
+{
+    return time ? AppDateFormatter::timeOfDayToString(*time) : QString();
+}
+
+} // namespace
+
+NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository)
+    : Cubit(std::make_shared<NotificationsSettingsInitial>())
+    , m_repository(std::move(repository))
+{
+    connect(this, &Cubit::stateChanged, this, &NotificationsSettingsCubit::changed);
+    getChallengesTime();
+    getMotivationalTime();
+}
+
+bool NotificationsSettingsCubit::dailyMotivationOn() const
+{
+    return session().dailyMotivationOn;
+}
+
+bool NotificationsSettingsCubit::challengeReminderOn() const
+{
+    return session().challengeReminderOn;
+}
+
+bool NotificationsSettingsCubit::tribeNotificationsEnabled() const
+{
+    return session().tribeNotificationsEnabled;
+}
+
+QString NotificationsSettingsCubit::motivationalTimeText() const
+{
+    return timeText(m_motivationalTime);
+}
+
+QString NotificationsSettingsCubit::challengesTimeText() const
+{
+    return timeText(m_challengesTime);
+}
+
+void NotificationsSettingsCubit::getMotivationalTime()
+{
+    QTime time(20, 0);
+    runStep([&time] { time = MotivationalNotificationsUtils::getMotivationalNotificationTime(); },
+            "Reading the motivational notification time");
+    m_motivationalTime = time;
+    emitNew<ChangeMotivationalNotificationsState>();
+}
+
+void NotificationsSettingsCubit::getChallengesTime()
+{
+    QTime time(19, 0);
+    runStep([&time] { time = ChallengesNotifications::getChallengesNotificationsTime(); },
+            "Reading the challenges notification time");
+    m_challengesTime = time;
+    emitNew<ChangeChallengesNotificationsState>();
+}
+
+QCoro::Task<void> NotificationsSettingsCubit::updateMotivationalNotifications(bool status, std::optional<QTime> time)
+{
+    QPointer<NotificationsSettingsCubit> self(this);
+    emitNew<LoadingState>();
+    UpdateMotivationalMessageModel body;
+    body.dailyMotivationOn = status;
+    body.dailyMotivationAt = time;
+    const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateMotivationalMessage(body);
+    if (!self)
+        co_return;
+    if (!result.isSuccess()) {
+        emitNew<ErrorState>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        // A refusal is not saved: the switch and the schedule stay as they were.
+        emitNew<ErrorState>(result.data().message);
+        co_return;
+    }
+    if (status) {
+        // The time the server was given (its default when none was).
+        co_await openMotivationalNotifications(time.value_or(QTime(20, 0)));
+        if (!self)
+            co_return;
+    } else {
+        closeMotivationalNotifications();
+    }
+    emitNew<SuccessState>();
+}
+
+QCoro::Task<void> NotificationsSettingsCubit::updateChallengesNotifications(bool status, std::optional<QTime> time)
+{
+    QPointer<NotificationsSettingsCubit> self(this);
+    emitNew<LoadingState>();
+    UpdateChallengeMessageModel body;
+    body.challengeReminderOn = status;
+    body.challengeReminderAt = time;
+    const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateChallengeMessage(body);
+    if (!self)
+        co_return;
+    if (!result.isSuccess()) {
+        emitNew<ErrorState>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<ErrorState>(result.data().message);
+        co_return;
+    }
+    if (status)
+        openChallengesNotification(time.value_or(QTime(19, 0)));
+    else
+        closeChallengesNotifications();
+    emitNew<SuccessState>();
+}
+
+QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTime time)
+{
+    QPointer<NotificationsSettingsCubit> self(this);
+    session().dailyMotivationOn = true;
+    m_motivationalTime = time;
+    runStep([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); },
+            "Saving the motivational notification time");
+    MotivationalNotificationsUtils::showMotivationalNotification();
+    co_await BackgroundServices::startMotivationalNotifications();
+    if (self)
+        emitNew<ChangeMotivationalNotificationsState>();
+}
+
+void NotificationsSettingsCubit::closeMotivationalNotifications()
+{
+    session().dailyMotivationOn = false;
+    runStep(&MotivationalNotificationsUtils::cancelMotivationalNotifications, "Cancelling the motivational notification");
+    runInBackground(BackgroundServices::cancelMotivationalNotifications(), this,
+                    "Cancelling the motivational notification task");
+    emitNew<ChangeMotivationalNotificationsState>();
+}
+
+void NotificationsSettingsCubit::openChallengesNotification(QTime time)
+{
+    session().challengeReminderOn = true;
+    m_challengesTime = time;
+    runStep([time] { ChallengesNotifications::startChallengesNotifications(time); },
+            "Starting the challenges notification");
+    emitNew<ChangeChallengesNotificationsState>();
+}
+
+void NotificationsSettingsCubit::closeChallengesNotifications()
+{
+    session().challengeReminderOn = false;
+    runStep(&ChallengesNotifications::cancelChallengesNotifications, "Cancelling the challenges notification");
+    emitNew<ChangeChallengesNotificationsState>();
+}
+
+QCoro::Task<void> NotificationsSettingsCubit::updateTribeNotifications()
+{
+    QPointer<NotificationsSettingsCubit> self(this);
+    emitNew<UpdateTribeNotificationsLoading>();
+    const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateTribeNotifications();
+    if (!self)
+        co_return;
+    if (!result.isSuccess()) {
+        qCWarning(lcNet).noquote() << QStringLiteral("Update Tribe Notifications Error : ")
+                                          + QString::fromLatin1(NetworkExceptions::caseName(result.error().kind()));
+        emitNew<UpdateTribeNotificationsError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<UpdateTribeNotificationsError>(result.data().message);
+        co_return;
+    }
+    session().tribeNotificationsEnabled = !session().tribeNotificationsEnabled;
+    emitNew<UpdateTribeNotificationsSuccess>();
+}
+
+} // namespace tamsel

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/platform/background_tasks/background_task_manager.h"
+#include "core/platform/local_notifications/fake_local_notifications.h"
+#include "core/platform/secure_store/secure_store.h"
+#include "core/utilities/toast_service.h"
+#include "support/network_test.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace tamsel::test {
+
+namespace detail {
+inline QCoro::Task<bool> finished(QCoro::Task<void> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+} // namespace detail
+
+// Runs the event loop until a task without a value is done (rethrows its error).
+inline void run(QCoro::Task<void> task)
+{
+    await(detail::finished(std::move(task)));
+}
+
+// The registry with its doubles, opened stores, local notifications started in one zone
+// and a fake network.
+class SettingsPagesTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        NetworkTest::SetUp();
+        SecureStorageHelper::init();
+        SharedPrefHelper::init();
+        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        plugin = std::dynamic_pointer_cast<FakeLocalNotifications>(getIt().get<LocalNotificationsPlugin>());
+        tasks = std::dynamic_pointer_cast<InMemoryBackgroundTaskManager>(getIt().get<BackgroundTaskManager>());
+        ASSERT_TRUE(store && plugin && tasks);
+        plugin->timeZoneName = QStringLiteral("Europe/Berlin");
+        LocalNotificationsServices::init();
+    }
+    void TearDown() override
+    {
+        settle();
+        NetworkTest::TearDown();
+        session() = AppSession{};
+    }
+
+    // Lets fire-and-forget steps finish.
+    void settle()
+    {
+        network().waitUntilIdle();
+        QCoreApplication::processEvents();
+    }
+
+    QString stored(const char *key) const { return store->read(QString::fromLatin1(key)).value_or(QStringLiteral("<none>")); }
+    bool taskRegistered(const QString &name) const
+    {
+        for (const PeriodicTaskRegistration &r : tasks->registrations())
+            if (r.uniqueName == name)
+                return true;
+        return false;
+    }
+    // The last toast shown (nothing when none).
+    static std::optional<Toast> lastToast()
+    {
+        const QList<Toast> &pending = getIt().get<ToastService>()->pending();
+        if (pending.isEmpty())
+            return std::nullopt;
+        return pending.last();
+    }
+
+    InMemorySecureStore *store = nullptr;
+    std::shared_ptr<FakeLocalNotifications> plugin;
+    std::shared_ptr<InMemoryBackgroundTaskManager> tasks;
+};
+
+} // namespace tamsel::test

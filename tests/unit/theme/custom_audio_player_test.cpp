@@ -1,0 +1,79 @@
+#include "core/di/injection.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "core/widget/audio_player/custom_audio_player_controller.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+namespace {
+
+class CustomAudioPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        controller = std::make_unique<CustomAudioPlayerController>();
+        player = dynamic_cast<FakeAudioPlayer *>(controller->player());
+        ASSERT_TRUE(player);
+    }
+
+    std::unique_ptr<CustomAudioPlayerController> controller;
+    FakeAudioPlayer *player = nullptr;
+};
+
+} // namespace
+
+TEST_F(CustomAudioPlayerTest, ALocalPathOpensAsAFileAnythingElseAsAnAddress)
+{
+    controller->setSource(QStringLiteral("/data/documents/a b.m4a"));
+    EXPECT_EQ(player->source(), QUrl::fromLocalFile(QStringLiteral("/data/documents/a b.m4a")));
+    EXPECT_TRUE(player->source().isLocalFile());
+    controller->setSource(QStringLiteral("https://cdn.tamsel.test/voice/1.m4a"));
+    EXPECT_EQ(player->source(), QUrl(QStringLiteral("https://cdn.tamsel.test/voice/1.m4a")));
+    EXPECT_EQ(controller->durationText(), "01:05"); // the double reports 65 s
+}
+
+TEST_F(CustomAudioPlayerTest, TimesReadMinutesAndSecondsWithoutWrappingAtAnHour)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {0, "00:00"}, {999, "00:00"}, {65000, "01:05"}, {3665000, "61:05"}, {6000000, "100:00"}, {-5, "00:00"}};
+    for (const auto &[ms, text] : cases)
+        EXPECT_EQ(CustomAudioPlayerController::formatTime(ms), text) << ms;
+}
+
+TEST_F(CustomAudioPlayerTest, CompletionGoesBackToTheStartPaused)
+{
+    controller->setSource(QStringLiteral("/tmp/r.m4a"));
+    QSignalSpy position(controller.get(), &CustomAudioPlayerController::positionChanged);
+    controller->togglePlay();
+    EXPECT_TRUE(controller->playing());
+    player->advanceTo(30500);
+    EXPECT_EQ(controller->positionText(), "00:30");
+
+    player->finish();
+    EXPECT_EQ(controller->position(), 0);
+    EXPECT_FALSE(controller->playing());
+    EXPECT_EQ(player->seeks.last(), 0);
+    EXPECT_GE(position.size(), 3);
+
+    controller->togglePlay();
+    EXPECT_TRUE(controller->playing());
+    controller->togglePlay();
+    EXPECT_FALSE(controller->playing());
+}
+
+TEST_F(CustomAudioPlayerTest, TheSliderSeeksInWholeMillisecondsAndMuteToggles)
+{
+    controller->setSource(QStringLiteral("/tmp/r.m4a"));
+    controller->seek(1234.9);
+    EXPECT_EQ(player->seeks.last(), 1234);
+
+    EXPECT_FALSE(controller->muted());
+    controller->toggleMute();
+    EXPECT_TRUE(controller->muted());
+    EXPECT_EQ(player->volume(), 0.0);
+    controller->toggleMute();
+    EXPECT_EQ(player->volume(), 1.0);
+}
