@@ -37,7 +37,9 @@ signals:
     void languageChanged();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible from outside, so that QML takes the one instance from
+    // create() instead of making its own.
+    explicit LocalizationHelper(QObject *parent = nullptr) : QObject(parent) {}
 };
 
 } // namespace tamsel

@@ -49,19 +49,21 @@ int TamselApp::primaryColor() const
 
 void TamselApp::start()
 {
-    if (m_started)
-        return;
-    m_started = true;
     GoRouterConfig::router()->attachView();
 
-    m_layoutCubit = getIt().get<LayoutCubit>();
-    QCoro::connect(m_layoutCubit->checkIfDeviceSupportBiometric(), this, [] {});
-    connect(m_layoutCubit.get(), &Cubit::stateChanged, this, [this] {
-        if (m_layoutCubit->isIn<ChangeTheme>() || m_layoutCubit->isIn<ChangePrimaryColor>()
-            || m_layoutCubit->isIn<ChangeLanguage>())
-            rebuild();
-    });
+    if (!m_started) {
+        m_started = true;
+        m_layoutCubit = getIt().get<LayoutCubit>();
+        QCoro::connect(m_layoutCubit->checkIfDeviceSupportBiometric(), this, [] {});
+        connect(m_layoutCubit.get(), &Cubit::stateChanged, this, [this] {
+            if (m_layoutCubit->isIn<ChangeTheme>() || m_layoutCubit->isIn<ChangePrimaryColor>()
+                || m_layoutCubit->isIn<ChangeLanguage>())
+                rebuild();
+        });
+    }
 
+    // Every root window that loads decides its first page (the application loads one; a
+    // process that loads the root again starts over from the splash).
     m_routeHandler = std::make_unique<InitialRouteHandler>(m_cacheLoader);
     m_routeHandler->start();
 }

@@ -57,7 +57,9 @@ signals:
     void rebuilt();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible from outside, so that QML takes the one instance from
+    // create() instead of making its own.
+    explicit TamselApp(QObject *parent = nullptr) : QObject(parent) {}
     void rebuild();
 
     std::shared_ptr<LayoutCubit> m_layoutCubit;

@@ -50,7 +50,9 @@ signals:
     void screenSizeChanged();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible from outside, so that QML takes the one instance from
+    // create() instead of making its own.
+    explicit ScreenUtil(QObject *parent = nullptr) : QObject(parent) {}
     QSizeF m_size{designWidth, designHeight};
 };
 

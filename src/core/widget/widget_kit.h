@@ -20,7 +20,6 @@ public:
     static constexpr qreal kDragMaxOffset = 100;
     static constexpr qreal kDragActionThreshold = 30;
 
-    explicit WidgetKit(QObject *parent = nullptr);
     // The instance of this process, starting with the session cache's language.
     static WidgetKit *instance();
     static WidgetKit *create(QQmlEngine *, QJSEngine *);
@@ -55,6 +54,10 @@ signals:
     void languageChanged();
 
 private:
+    // Not default-constructible from outside, so that QML takes the one instance from
+    // create() instead of making its own.
+    explicit WidgetKit(QObject *parent = nullptr);
+
     QString m_language;
 };
 

@@ -30,7 +30,9 @@ signals:
     void ratingDialogRequested();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible from outside, so that QML takes the one instance from
+    // create() instead of making its own.
+    explicit NotificationPrompts(QObject *parent = nullptr) : QObject(parent) {}
     bool m_ratingPending = false;
 };
 
