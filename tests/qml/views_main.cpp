@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
 #include "features/app_layout/presentation/layout_hooks.h"
 #include "support/qml_test_backend.h"
 
@@ -35,11 +36,31 @@ public:
             paths.append(route.path);
         return paths;
     }
+    // Whether the device offers biometrics (the settings page's lock entry).
+    Q_INVOKABLE void setDeviceSupportsBiometrics(bool supported)
+    {
+        tamsel::session().deviceSupportsBiometrics = supported;
+    }
+    // The texts of the toasts waiting to be shown, oldest first; `clearToasts` empties the queue.
+    Q_INVOKABLE QStringList toasts() const
+    {
+        QStringList texts;
+        for (const tamsel::Toast &toast : tamsel::getIt().get<tamsel::ToastService>()->pending())
+            texts.append(toast.message);
+        return texts;
+    }
+    Q_INVOKABLE void clearToasts()
+    {
+        auto service = tamsel::getIt().get<tamsel::ToastService>();
+        while (service->takeNext()) {
+        }
+    }
     // Back to an ordinary user and unwired hooks.
     Q_INVOKABLE void reset()
     {
         tamsel::resetLayoutHooks();
         tamsel::session().isAdminUser = false;
+        tamsel::session().deviceSupportsBiometrics = false;
     }
 };
 
