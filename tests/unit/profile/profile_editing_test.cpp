@@ -30,7 +30,7 @@ const QString kCheckPath = QStringLiteral("/api/v2/check_username");
 QStringList formFields(const test::RecordedRequest &request)
 {
     QStringList names;
-    static const QRegularExpression name(QStringLiteral("name=\"([^\"]+)\""));
+    static const QRegularExpression name(QStringLiteral("[; ]name=\"([^\"]+)\""));
     auto it = name.globalMatch(QString::fromUtf8(request.body));
     while (it.hasNext())
         names << it.next().captured(1);
@@ -206,14 +206,14 @@ TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
 {
     struct Case {
         const char *name;
-        std::function<void(FakeRoute &)> answer;
+        std::function<void(test::FakeRoute &)> answer;
         QString message;
     };
     const std::vector<Case> cases{
-        {"refused", [](FakeRoute &r) { r.reply(200, QJsonObject{{"success", false}, {"message", "Name refused"}}); }, "Name refused"},
-        {"no data", [](FakeRoute &r) { r.reply(200, QJsonObject{{"success", true}, {"message", "No user"}}); }, "No user"},
-        {"server error", [](FakeRoute &r) { r.reply(500, QJsonObject{{"message", "boom"}}); },
-         NetworkExceptions::getErrorMessage(NetworkExceptions::internalServerError())},
+        {"refused", [](test::FakeRoute &r) { r.reply(200, QJsonObject{{"success", false}, {"message", "Name refused"}}); }, "Name refused"},
+        {"no data", [](test::FakeRoute &r) { r.reply(200, QJsonObject{{"success", true}, {"message", "No user"}}); }, "No user"},
+        {"no connection", [](test::FakeRoute &r) { r.fail(QNetworkReply::ConnectionRefusedError); },
+         NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,9 +368,9 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
     ProfilePageState page;
     page.setCubit(cubit.get());
 
-    network().on("DELETE", "/api/user").reply(500, QJsonObject{{"message", "boom"}});
+    network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);
     test::run(cubit->deleteAccount());
-    EXPECT_EQ(toasts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::internalServerError())});
+    EXPECT_EQ(toasts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())});
     EXPECT_TRUE(navigator.calls.isEmpty());
     EXPECT_TRUE(cubit->hasProfile());
 

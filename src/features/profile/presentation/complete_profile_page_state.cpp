@@ -111,7 +111,9 @@ bool CompleteProfilePageState::save()
 void CompleteProfilePageState::onState(const QString &name)
 {
     if (name == QLatin1String(UpdateProfileSuccess::kName)) {
-        GoRouterConfig::router()->pop();
+        GoRouter *router = GoRouterConfig::router();
+        if (router->canPop())
+            router->pop();
         Utils::showToast(tr2("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);

@@ -20,11 +20,13 @@ ProfileInfoCard {
         onFocusRequested: field.forceActiveFocus()
     }
 
-    Row {
-        width: parent.width
-        spacing: 8
+    Item {
+        width: card.width - 24
+        height: 44
         Rectangle {
-            width: parent.width - button.width - 8
+            anchors.left: parent.left
+            anchors.right: button.left
+            anchors.rightMargin: 8
             height: 44
             radius: 8
             color: "transparent"
@@ -59,6 +61,7 @@ ProfileInfoCard {
         CustomButton {
             id: button
             objectName: "userNameButton"
+            anchors.right: parent.right
             width: 64
             height: 44
             text: fieldState.editing ? L.t("Save", "حفظ") : ""
@@ -77,7 +80,7 @@ ProfileInfoCard {
     Item { width: 1; height: 6 }
     Text {
         objectName: "userNameStatus"
-        width: parent.width
+        width: card.width - 24
         visible: text.length > 0
         text: fieldState.statusText
         textFormat: Text.PlainText
@@ -87,7 +90,7 @@ ProfileInfoCard {
              : fieldState.statusKind === "available" ? "#25942D" : Theme.hintColor
     }
     UserNameRules {
-        width: parent.width
+        width: card.width - 24
         pieces: fieldState.rulePieces
     }
 }
