@@ -32,6 +32,8 @@ ApplicationWindow {
         LayoutMirroring.childrenInherit: true
     }
 
+    ImagePickerHost {}
+
     Component.onCompleted: {
         Context.setScreenSize(width, height)
         TamselApp.start()

@@ -1,6 +1,8 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
 // and a registry filled with the test doubles of the platform layers.
 #include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "support/qml_test_backend.h"
 #include "support/view_test_session.h"
 
@@ -13,6 +15,9 @@ public slots:
     void applicationAvailable()
     {
         tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
+        // The stores of the test environment (in memory), as the start-up opens them.
+        tamsel::SecureStorageHelper::init();
+        tamsel::SharedPrefHelper::init();
         tamsel::test::QmlTestBackend::registerQmlType();
     }
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -3,6 +3,7 @@
 #include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
+#include "core/utilities/toast_service.h"
 
 #include <QQmlEngine>
 
@@ -30,6 +31,21 @@ void ViewTestSession::setGoogleAccount(const QString &id, const QString &email)
 int ViewTestSession::googleSignInCount() const
 {
     return googleDouble()->signInCount;
+}
+
+QStringList ViewTestSession::toasts() const
+{
+    QStringList texts;
+    for (const Toast &toast : getIt().get<ToastService>()->pending())
+        texts.append(toast.message);
+    return texts;
+}
+
+void ViewTestSession::clearToasts()
+{
+    auto service = getIt().get<ToastService>();
+    while (service->takeNext()) {
+    }
 }
 
 void ViewTestSession::signOut()

@@ -42,11 +42,17 @@ public:
     Q_INVOKABLE int googleSignInCount() const;
     // Ends a session a test started: no token in the session or the store.
     Q_INVOKABLE void signOut();
+    // Whether the device offers biometrics (the settings page's lock entry).
+    Q_INVOKABLE void setDeviceSupportsBiometrics(bool supported) { session().deviceSupportsBiometrics = supported; }
+    // The texts of the toasts waiting to be shown, oldest first; `clearToasts` empties the queue.
+    Q_INVOKABLE QStringList toasts() const;
+    Q_INVOKABLE void clearToasts();
     // Back to an ordinary user and unwired hooks.
     Q_INVOKABLE void reset()
     {
         resetLayoutHooks();
         session().isAdminUser = false;
+        session().deviceSupportsBiometrics = false;
     }
 
     // Registers `session` as the singleton; call before the first engine loads a view.

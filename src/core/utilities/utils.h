@@ -48,6 +48,13 @@ public:
     // The application's own documents folder (downloads).
     static QString applicationDocumentsPath();
 
+    // ---- Picking and cropping pictures (utils_media_picking.cpp) ----
+    // One image from the user's pictures through the platform picker; nothing when cancelled.
+    static QCoro::Task<std::optional<QString>> getImage();
+    // The picture cropped to a square by the platform cropper, as a new file; nothing when
+    // cancelled or when it cannot be cropped.
+    static QCoro::Task<std::optional<QString>> cropImage(QString path);
+
     // ---- Links, media, hashtags, colours, levels (utils.cpp) ----
     // Feedback: a short toast for the root view (ToastService).
     static void showToast(const QString &message, ToastStates state);

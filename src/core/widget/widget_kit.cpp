@@ -1,5 +1,7 @@
 #include "core/widget/widget_kit.h"
 
+#include "core/widget/dropdown_model.h"
+
 #include "core/utilities/app_session.h"
 
 #include <algorithm>
@@ -58,6 +60,11 @@ qreal WidgetKit::dragOffset(qreal distance)
 bool WidgetKit::dragTriggers(qreal distance)
 {
     return distance > kDragActionThreshold;
+}
+
+int WidgetKit::dropdownIndex(const QVariantList &choices, const QVariant &value)
+{
+    return DropdownModel::indexOf(choices, value);
 }
 
 } // namespace tamsel

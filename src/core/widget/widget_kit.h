@@ -47,6 +47,10 @@ public:
     // Layouts for widths above 800 logical pixels.
     Q_INVOKABLE static bool isTablet(qreal width) { return width > 800.0; }
 
+    // CustomDropdown: the position of the choice ({label, value} maps) holding `value`; -1
+    // when none does, so the box shows no choice.
+    Q_INVOKABLE static int dropdownIndex(const QVariantList &choices, const QVariant &value);
+
     // Whether a tap on a button runs its action.
     Q_INVOKABLE static bool buttonAcceptsTap(bool isLoading, bool isEnabled) { return !isLoading && isEnabled; }
 

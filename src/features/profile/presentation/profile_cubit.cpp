@@ -421,6 +421,168 @@ bool ProfileCubit::appRequireUpdate() const
     return m_profile && m_profile->appleVersion > AppSession::appVersion;
 }
 
+// ---- Editing ----
+
+void ProfileCubit::setFirstName(const QString &text)
+{
+    if (text == m_firstName)
+        return;
+    m_firstName = text;
+    emit formChanged();
+}
+
+void ProfileCubit::setUserName(const QString &text)
+{
+    if (text == m_userName)
+        return;
+    m_userName = text;
+    emit formChanged();
+}
+
+void ProfileCubit::initProfileForm()
+{
+    m_picture.reset();
+    ++m_formKey;
+    m_firstName = m_profile ? m_profile->name.value_or(QString()) : QString();
+    m_userName = m_profile ? m_profile->userName.value_or(QString()) : QString();
+    m_gender = m_profile ? m_profile->gender : std::nullopt;
+    emit formChanged();
+}
+
+QCoro::Task<void> ProfileCubit::selectImage()
+{
+    const std::optional<QString> picked = co_await Utils::getImage();
+    if (picked) {
+        m_picture = picked;
+        emit formChanged();
+    }
+}
+
+void ProfileCubit::startSelectImage()
+{
+    QCoro::connect(selectImage(), this, [] {});
+}
+
+QCoro::Task<void> ProfileCubit::updateImage()
+{
+    const std::optional<QString> picked = co_await Utils::getImage();
+    if (!picked)
+        co_return;
+    const std::optional<QString> cropped = co_await Utils::cropImage(*picked);
+    if (!cropped)
+        co_return;
+    m_picture = cropped;
+    emit formChanged();
+    emitNew<CropImage>();
+    co_await updateProfileImage();
+}
+
+void ProfileCubit::startUpdateImage()
+{
+    QCoro::connect(updateImage(), this, [] {});
+}
+
+void ProfileCubit::selectGender(const QString &gender)
+{
+    m_gender = gender;
+    emit formChanged();
+    emitNew<SelectGender>();
+}
+
+QCoro::Task<void> ProfileCubit::verifyUserName()
+{
+    emitNew<VerifyUserNameLoading>();
+    const std::shared_ptr<ProfileRepository> repository = m_repository;
+    const NetworkResult<GeneralResponseModel> result = co_await repository->verifyUserName(m_userName);
+    if (result.isFailure())
+        emitNew<VerifyUserNameError>(NetworkExceptions::getErrorMessage(result.error()));
+    else
+        emitNew<VerifyUserNameSuccess>();
+}
+
+void ProfileCubit::startVerifyUserName()
+{
+    QCoro::connect(verifyUserName(), this, [] {});
+}
+
+QCoro::Task<void> ProfileCubit::sendUpdate(UpdateProfileFields fields, bool takeGender)
+{
+    m_updating = true;
+    emitNew<UpdateProfileLoading>();
+    const std::shared_ptr<ProfileRepository> repository = m_repository;
+    const NetworkResult<UpdateProfileResponse> result = co_await repository->updateProfile(std::move(fields));
+    m_updating = false;
+    if (result.isFailure()) {
+        emitNew<UpdateProfileError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const UpdateProfileResponse &answer = result.data();
+    if (!answer.success || !answer.user) {
+        emitNew<UpdateProfileError>(answer.message);
+        co_return;
+    }
+    m_profile = *answer.user;
+    if (takeGender)
+        session().currentUserGender = m_profile->gender.value_or(QStringLiteral("M"));
+    updateCachedProfile();
+    emitNew<UpdateProfileSuccess>();
+}
+
+QCoro::Task<void> ProfileCubit::updateFirstName()
+{
+    UpdateProfileFields fields;
+    fields.firstName = m_firstName;
+    co_await sendUpdate(std::move(fields), false);
+}
+
+void ProfileCubit::startUpdateFirstName()
+{
+    QCoro::connect(updateFirstName(), this, [] {});
+}
+
+QCoro::Task<void> ProfileCubit::updateUsername()
+{
+    UpdateProfileFields fields;
+    fields.userName = m_userName;
+    co_await sendUpdate(std::move(fields), false);
+}
+
+void ProfileCubit::startUpdateUsername()
+{
+    QCoro::connect(updateUsername(), this, [] {});
+}
+
+QCoro::Task<void> ProfileCubit::updateProfileImage()
+{
+    if (!m_picture)
+        co_return;
+    UpdateProfileFields fields;
+    fields.picturePath = m_picture;
+    co_await sendUpdate(std::move(fields), false);
+}
+
+void ProfileCubit::startUpdateProfileImage()
+{
+    QCoro::connect(updateProfileImage(), this, [] {});
+}
+
+QCoro::Task<void> ProfileCubit::updateProfile()
+{
+    if (m_updating)
+        co_return;
+    UpdateProfileFields fields;
+    fields.firstName = m_firstName;
+    fields.userName = m_userName;
+    fields.gender = m_gender;
+    fields.picturePath = m_picture;
+    co_await sendUpdate(std::move(fields), true);
+}
+
+void ProfileCubit::startUpdateProfile()
+{
+    QCoro::connect(updateProfile(), this, [] {});
+}
+
 TAMSEL_DI_MODULE(di_order::Features, profile_state)
 {
     getIt.registerLazySingleton<ProfileCubit>([&getIt] {

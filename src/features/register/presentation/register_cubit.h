@@ -23,10 +23,6 @@ TAMSEL_SIMPLE_STATE(RegisterInitial)
 TAMSEL_SIMPLE_STATE(RegisterLoading)
 TAMSEL_SIMPLE_STATE(RegisterSuccess)
 TAMSEL_MESSAGE_STATE(RegisterError)
-TAMSEL_SIMPLE_STATE(VerifyUserNameLoading)
-TAMSEL_SIMPLE_STATE(VerifyUserNameSuccess)
-TAMSEL_MESSAGE_STATE(VerifyUserNameError)
-TAMSEL_SIMPLE_STATE(SelectGender)
 
 // The registration form: its fields, the live user-name check (debounced while typing), the
 // server's field errors and the registration itself. A new one per registration page.

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <deque>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace tamsel {
+
+// The platform's photo picker: one image chosen by the user, as a local file path, or
+// nothing when the user cancels.
+class ImagePicker {
+public:
+    virtual ~ImagePicker() = default;
+    virtual QCoro::Task<std::optional<QString>> pickImage() = 0;
+};
+
+// The root view's side of the desktop picker (`ImagePickerBridge` in QML). The picker asks
+// (`pickRequested`), the view shows its file dialog and answers with `answer(fileUrl)` or
+// `cancel()`. A request stays pending until it is answered; a new request cancels the old one.
+class ImagePickerBridge : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
+
+public:
+    static ImagePickerBridge *instance();
+    static ImagePickerBridge *create(QQmlEngine *, QJSEngine *);
+
+    bool pending() const { return m_pending; }
+    // Starts a request (cancelling one that is still open).
+    void request();
+
+    // The view's answers: the chosen file (a local file address) or nothing.
+    Q_INVOKABLE void answer(const QUrl &fileUrl);
+    Q_INVOKABLE void cancel();
+
+signals:
+    void pickRequested();
+    void pendingChanged();
+    // The end of a request: the chosen path, or an empty text when cancelled.
+    void answered(const QString &path);
+
+private:
+    using QObject::QObject;
+    void finish(const QString &path);
+    bool m_pending = false;
+};
+
+// This desktop: the root view's image file dialog, through the bridge.
+class DesktopImagePicker final : public ImagePicker {
+public:
+    QCoro::Task<std::optional<QString>> pickImage() override;
+};
+
+// Test double: answers the queued results in order (cancelled once the queue is empty).
+class FakeImagePicker final : public ImagePicker {
+public:
+    std::deque<std::optional<QString>> answers;
+    int requests = 0;
+
+    QCoro::Task<std::optional<QString>> pickImage() override
+    {
+        ++requests;
+        std::optional<QString> answer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        co_return answer;
+    }
+};
+
+} // namespace tamsel

@@ -1,0 +1,124 @@
+#include "features/profile/presentation/complete_profile_page_state.h"
+
+#include "core/router/go_router_config.h"
+#include "core/utilities/utils.h"
+#include "core/widget/dropdown_model.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/user_name_field_state.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+namespace {
+
+QString tr2(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+} // namespace
+
+CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : QObject(parent)
+{
+    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
+            &CompleteProfilePageState::changed);
+}
+
+void CompleteProfilePageState::setCubit(ProfileCubit *cubit)
+{
+    if (m_cubit == cubit)
+        return;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    if (m_cubit) {
+        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
+                               [this](const QString &, const QString &current) { onState(current); });
+        m_cubit->initProfileForm();
+    }
+    emit cubitChanged();
+    emit changed();
+}
+
+void CompleteProfilePageState::setUserNameField(UserNameFieldState *field)
+{
+    if (m_userNameField == field)
+        return;
+    QObject::disconnect(m_fieldConnection);
+    m_userNameField = field;
+    if (m_userNameField) {
+        m_userNameField->setMessageInStatus(false);
+        m_fieldConnection = connect(m_userNameField, &UserNameFieldState::changed, this, &CompleteProfilePageState::changed);
+    }
+    emit changed();
+}
+
+QString CompleteProfilePageState::nameError() const
+{
+    if (!m_cubit || !(m_nameTouched || m_submitted) || !m_cubit->firstName().isEmpty())
+        return {};
+    return tr2("Please enter your name", "يرجى إدخال الإسم");
+}
+
+QString CompleteProfilePageState::userNameError() const
+{
+    if (!m_userNameField || !(m_userNameTouched || m_submitted))
+        return {};
+    return m_userNameField->validationError();
+}
+
+QVariantList CompleteProfilePageState::genderChoices() const
+{
+    return DropdownModel::toList({{tr2("Male", "ذكر"), QStringLiteral("M")}, {tr2("Female", "أنثي"), QStringLiteral("F")}});
+}
+
+bool CompleteProfilePageState::isLoading() const
+{
+    return m_cubit && m_cubit->isIn<UpdateProfileLoading>();
+}
+
+void CompleteProfilePageState::nameEdited(const QString &text)
+{
+    if (!m_cubit)
+        return;
+    m_nameTouched = true;
+    m_cubit->setFirstName(text);
+    emit changed();
+}
+
+void CompleteProfilePageState::userNameEdited(const QString &text)
+{
+    m_userNameTouched = true;
+    if (m_userNameField)
+        m_userNameField->textEdited(text);
+    emit changed();
+}
+
+bool CompleteProfilePageState::validate() const
+{
+    return m_cubit && !m_cubit->firstName().isEmpty() && m_userNameField && m_userNameField->valid();
+}
+
+bool CompleteProfilePageState::save()
+{
+    m_submitted = true;
+    emit changed();
+    if (!validate())
+        return false;
+    m_cubit->startUpdateProfile();
+    return true;
+}
+
+void CompleteProfilePageState::onState(const QString &name)
+{
+    if (name == QLatin1String(UpdateProfileSuccess::kName)) {
+        GoRouter *router = GoRouterConfig::router();
+        if (router->canPop())
+            router->pop();
+        Utils::showToast(tr2("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
+    } else if (name == QLatin1String(UpdateProfileError::kName)) {
+        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+    }
+    emit changed();
+}
+
+} // namespace tamsel

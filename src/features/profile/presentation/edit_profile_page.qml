@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/edit-profile", "Profile": the picture with its edit icon, the name, user name, e-mail,
+// password and gender cards, and the account deletion.
+Rectangle {
+    id: page
+    property var route
+    readonly property ProfileCubit cubit: route ? route.holder("profileCubit") : null
+    readonly property var profile: cubit ? cubit.profile : ({})
+
+    color: Theme.scaffoldBackground
+
+    EditProfilePageState {
+        id: pageState
+        cubit: page.cubit
+        onLoadingDialogChanged: loadingDialog ? updateLoading.open() : updateLoading.close()
+        onDeletionFinished: deletionLoading.close()
+    }
+
+    StaticAppBar {
+        id: appBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: L.t("Profile", "الملف الشخصي")
+    }
+
+    Flickable {
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
+        contentHeight: body.height + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: body
+            x: ScreenUtil.w(16)
+            y: 16
+            width: parent.width - 2 * ScreenUtil.w(16)
+            spacing: 12
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 104
+                height: 104
+                CachedImage {
+                    anchors.fill: parent
+                    circle: true
+                    visible: (page.profile.picture || "").length > 0
+                    imageUrl: page.profile.picture || ""
+                }
+                Image {
+                    anchors.fill: parent
+                    visible: (page.profile.picture || "").length === 0
+                    source: "qrc:/assets/images/profile_place_holder.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+                Rectangle {
+                    objectName: "editPictureButton"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: 32
+                    height: 32
+                    radius: 16
+                    color: Theme.primaryColor
+                    AppSVGImage {
+                        anchors.centerIn: parent
+                        width: 18
+                        height: 18
+                        source: "qrc:/assets/icons/edit_outlined.svg"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: page.cubit.startUpdateImage()
+                    }
+                }
+            }
+            ProfileInfoCard {
+                objectName: "nameCard"
+                width: parent.width
+                label: L.t("Name", "الإسم")
+                value: page.profile.first_name || ""
+                copyable: true
+                tappable: true
+                onTap: changeNameDialog.open()
+                onCopy: pageState.copy(value)
+            }
+            UserNameCard {
+                objectName: "userNameCard"
+                width: parent.width
+                cubit: page.cubit
+                onCopyRequested: pageState.copy(page.cubit.userName)
+            }
+            ProfileInfoCard {
+                objectName: "emailCard"
+                width: parent.width
+                label: L.t("Email", "البريد الإلكتروني")
+                value: page.profile.email || ""
+                copyable: true
+                onCopy: pageState.copy(value)
+            }
+            ProfileInfoCard {
+                objectName: "passwordCard"
+                width: parent.width
+                label: L.t("Password", "كلمة المرور")
+                value: "*****************"
+                tappable: true
+                onTap: pageState.openChangePassword()
+            }
+            ProfileInfoCard {
+                objectName: "genderCard"
+                width: parent.width
+                label: L.t("Gender", "الجنس")
+                value: pageState.genderText
+                copyable: true
+                onCopy: pageState.copy(value)
+            }
+            CustomButton {
+                objectName: "deleteAccountButton"
+                fillColor: "#F44336"
+                text: L.t("Delete Account", "حذف الحساب")
+                onTap: deleteDialog.open()
+            }
+        }
+    }
+
+    ChangeNameDialog {
+        id: changeNameDialog
+        objectName: "changeNameDialog"
+        cubit: page.cubit
+        pageState: pageState
+    }
+    AlertDialog {
+        id: deleteDialog
+        objectName: "deleteAccountDialog"
+        heading: L.t("Do you really want to delete your account?", "هل حقا تريد حذف الحساب ؟")
+        message: L.t("Once you confirm the account deletion, the account will be permanently deleted, and the deletion process cannot be stopped once confirmed.",
+                     "فور تأكيدك حذف الحساب ، سيتم حذف الحساب نهائيا  ولا يمكن إيقاف عملية الحذف بمجرد التأكيد.")
+        confirmText: L.t("Delete Account", "حذف الحساب")
+        onConfirmed: {
+            close()
+            pageState.deleteAccount()
+            deletionLoading.open()
+        }
+    }
+    LoadingDialog {
+        id: deletionLoading
+        objectName: "deletionLoading"
+    }
+    LoadingDialog {
+        id: updateLoading
+        objectName: "updateLoading"
+        closePolicy: Popup.NoAutoClose
+    }
+}

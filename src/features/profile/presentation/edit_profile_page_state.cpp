@@ -1,0 +1,90 @@
+#include "features/profile/presentation/edit_profile_page_state.h"
+
+#include "core/router/root_navigator.h"
+#include "core/utilities/utils.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+namespace {
+
+QString tr2(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+} // namespace
+
+EditProfilePageState::EditProfilePageState(QObject *parent) : QObject(parent)
+{
+    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);
+}
+
+void EditProfilePageState::setCubit(ProfileCubit *cubit)
+{
+    if (m_cubit == cubit)
+        return;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    if (m_cubit) {
+        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
+                               [this](const QString &, const QString &current) { onState(current); });
+        m_cubit->initProfileForm();
+    }
+    emit cubitChanged();
+    emit changed();
+}
+
+QString EditProfilePageState::genderText() const
+{
+    const bool male = m_cubit && m_cubit->profile() && m_cubit->profile()->gender == QStringLiteral("M");
+    return male ? tr2("Male", "ذكر") : tr2("Female", "أنثي");
+}
+
+QString EditProfilePageState::nameError(const QString &text) const
+{
+    return text.isEmpty() ? tr2("Please enter your name", "يرجى إدخال الإسم") : QString();
+}
+
+bool EditProfilePageState::confirmChangeName()
+{
+    if (!m_cubit || !nameError(m_cubit->firstName()).isEmpty())
+        return false;
+    m_cubit->startUpdateFirstName();
+    return true;
+}
+
+void EditProfilePageState::copy(const QString &text)
+{
+    Utils::copyText(text);
+}
+
+void EditProfilePageState::openChangePassword()
+{
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(QStringLiteral("/change-password"));
+}
+
+void EditProfilePageState::deleteAccount()
+{
+    if (m_cubit)
+        m_cubit->startDeleteAccount();
+}
+
+void EditProfilePageState::onState(const QString &name)
+{
+    if (name == QLatin1String(UpdateProfileLoading::kName)) {
+        m_loadingDialog = true;
+    } else if (name == QLatin1String(UpdateProfileSuccess::kName)) {
+        m_loadingDialog = false;
+    } else if (name == QLatin1String(UpdateProfileError::kName)) {
+        m_loadingDialog = false;
+        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+    } else if (name == QLatin1String(DeleteAccountSuccess::kName) || name == QLatin1String(DeleteAccountError::kName)) {
+        emit deletionFinished();
+    }
+    emit changed();
+}
+
+} // namespace tamsel

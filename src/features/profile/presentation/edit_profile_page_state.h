@@ -1,0 +1,57 @@
+#pragma once
+
+#include "features/profile/presentation/profile_cubit.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+// The edit page ("/edit-profile"): starts the form from the held profile, shows the loading
+// dialog while an edit is sent (an error ends in a toast), the card values that need a rule,
+// the change-name dialog's check and the start of an account deletion.
+class EditProfilePageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(bool loadingDialog READ loadingDialog NOTIFY changed)
+    Q_PROPERTY(QString genderText READ genderText NOTIFY changed)
+
+public:
+    explicit EditProfilePageState(QObject *parent = nullptr);
+
+    ProfileCubit *cubit() const { return m_cubit; }
+    // Taking the holder starts the form afresh (initProfileForm).
+    void setCubit(ProfileCubit *cubit);
+
+    bool loadingDialog() const { return m_loadingDialog; }
+    // "Male" for "M", otherwise "Female".
+    QString genderText() const;
+
+    // The change-name field's error: "Please enter your name" for an empty text.
+    Q_INVOKABLE QString nameError(const QString &text) const;
+    // "Confirm" of the change-name dialog: false (nothing sent) while the name is empty;
+    // otherwise sends the new first name and answers true (the dialog closes).
+    Q_INVOKABLE bool confirmChangeName();
+    // The copy icon of a card.
+    Q_INVOKABLE void copy(const QString &text);
+    Q_INVOKABLE void openChangePassword();
+    // "Delete Account" of the deletion dialog.
+    Q_INVOKABLE void deleteAccount();
+
+signals:
+    void cubitChanged();
+    void changed();
+    // The deletion ended (either way): its loading dialog closes.
+    void deletionFinished();
+
+private:
+    void onState(const QString &name);
+
+    QPointer<ProfileCubit> m_cubit;
+    QMetaObject::Connection m_connection;
+    bool m_loadingDialog = false;
+};
+
+} // namespace tamsel

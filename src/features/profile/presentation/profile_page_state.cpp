@@ -1,0 +1,176 @@
+#include "features/profile/presentation/profile_page_state.h"
+
+#include "core/di/service_locator.h"
+#include "core/network/network_info.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+namespace {
+
+QString tr2(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+QVariantMap entry(const char *key, const QString &title, const char *icon, bool isSwitch = false, bool checked = false)
+{
+    QVariantMap map{{QStringLiteral("key"), QString::fromLatin1(key)},
+                    {QStringLiteral("title"), title},
+                    {QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QString::fromLatin1(icon)},
+                    {QStringLiteral("kind"), isSwitch ? QStringLiteral("switch") : QStringLiteral("arrow")}};
+    if (isSwitch)
+        map.insert(QStringLiteral("checked"), checked);
+    return map;
+}
+
+// The pages the arrow entries open.
+QString pathOf(const QString &key)
+{
+    static const QHash<QString, QString> paths{
+        {QStringLiteral("account"), QStringLiteral("/edit-profile")},
+        {QStringLiteral("notifications"), QStringLiteral("/notifications-settings")},
+        {QStringLiteral("counter"), QStringLiteral("/counter-settings")},
+        {QStringLiteral("theme"), QStringLiteral("/app-colors")},
+        {QStringLiteral("terms"), QStringLiteral("/terms-privacy")},
+    };
+    return paths.value(key);
+}
+
+void push(const QString &path)
+{
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(path);
+}
+
+} // namespace
+
+ProfilePageState::ProfilePageState(QObject *parent) : QObject(parent)
+{
+    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &ProfilePageState::changed);
+    // The switches show the layout's values.
+    if (getIt().isRegistered<LayoutCubit>())
+        connect(getIt().get<LayoutCubit>().get(), &Cubit::stateChanged, this, &ProfilePageState::changed);
+}
+
+void ProfilePageState::setCubit(ProfileCubit *cubit)
+{
+    if (m_cubit == cubit)
+        return;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    if (m_cubit) {
+        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
+                               [this](const QString &, const QString &current) { onState(current); });
+    }
+    emit cubitChanged();
+    emit changed();
+}
+
+QVariantList ProfilePageState::entries() const
+{
+    const AppSession &s = session();
+    QVariantList list;
+    list << entry("account", tr2("My Account", "حسابي"), "profile.svg");
+    list << entry("notifications", tr2("Notifications", "الإشعارات"), "notifitions_settingsca.svg");
+    if (s.deviceSupportsBiometrics)
+        list << entry("biometric", tr2("Set biometric", "تعيين بصمة للتطبيق"), "biometric_icon.svg", true,
+                      s.biometricLockEnabled);
+    list << entry("darkMode", tr2("Dark Mode", "الوضع الليلي"), "moon.svg", true, s.isDarkMode);
+    list << entry("counter", tr2("Counter Settings", "إعدادات العداد"), "couter_settings_icon.svg");
+    list << entry("theme", tr2("App Theme", "سمة التطبيق"), "themes_icon.svg");
+    list << entry("terms", tr2("Terms of Use", "بيانات الإستخدام"), "terms.svg");
+    list << entry("logout", tr2("Logout", "تسجيل الخروج"), "drawer_log_out.svg");
+    return list;
+}
+
+QVariantMap ProfilePageState::verification() const
+{
+    QString kind = QStringLiteral("none");
+    QString text;
+    const ProfileModel *profile = m_cubit && m_cubit->profile() ? &*m_cubit->profile() : nullptr;
+    if (profile && profile->gender == QStringLiteral("F")) {
+        if (profile->isFemaleVerified) {
+            kind = QStringLiteral("verified");
+            text = tr2("Your account is verified now", "حسابك موثق الآن");
+        } else if (profile->hasPendingVerificationRequest) {
+            kind = QStringLiteral("pending");
+            text = tr2("Request under review", "الطلب قيد المراجعة");
+        } else {
+            kind = QStringLiteral("unverified");
+            text = tr2("The account is not authenticated, trust to benefit more", "الحساب غير موثق، وثقى لتستفيدى أكثر");
+        }
+    }
+    return {{QStringLiteral("kind"), kind}, {QStringLiteral("text"), text}};
+}
+
+void ProfilePageState::activate(const QString &key)
+{
+    if (key == QLatin1String("logout")) {
+        QCoro::connect(requestLogout(), this, [] {});
+        return;
+    }
+    const QString path = pathOf(key);
+    if (!path.isEmpty())
+        push(path);
+}
+
+void ProfilePageState::toggle(const QString &key, bool on)
+{
+    const std::shared_ptr<LayoutCubit> layout = getIt().get<LayoutCubit>();
+    if (key == QLatin1String("biometric"))
+        layout->requestBiometricStatus(on);
+    else if (key == QLatin1String("darkMode"))
+        layout->changeTheme(on);
+    emit changed();
+}
+
+void ProfilePageState::openVerification()
+{
+    if (verification().value(QStringLiteral("kind")) == QLatin1String("unverified"))
+        push(QStringLiteral("/female-verification"));
+}
+
+QCoro::Task<void> ProfilePageState::requestLogout()
+{
+    if (m_checking)
+        co_return;
+    m_checking = true;
+    emit changed();
+    QPointer<ProfilePageState> self(this);
+    const std::shared_ptr<NetworkInfo> networkInfo = getIt().get<NetworkInfo>();
+    const bool online = co_await networkInfo->checkConnectivity();
+    if (!self)
+        co_return;
+    m_checking = false;
+    emit changed();
+    if (!online) {
+        Utils::showToast(tr2("Check your internet connection", "تحقق من اتصالك بالإنترنت"), ToastStates::error);
+        co_return;
+    }
+    emit logoutDialogRequested();
+}
+
+void ProfilePageState::confirmLogout()
+{
+    if (m_cubit)
+        m_cubit->startLogout();
+}
+
+void ProfilePageState::onState(const QString &name)
+{
+    if (name == QLatin1String(DeleteAccountSuccess::kName)) {
+        if (RootNavigator *navigator = rootNavigator())
+            navigator->pushAndRemoveUntil(QStringLiteral("/login"));
+    } else if (name == QLatin1String(DeleteAccountError::kName)) {
+        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+    }
+    emit changed();
+}
+
+} // namespace tamsel

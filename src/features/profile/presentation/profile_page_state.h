@@ -1,0 +1,62 @@
+#pragma once
+
+#include "features/profile/presentation/profile_cubit.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+// The settings page ("/profile"): its entries, the verification entry of the header, what a
+// tap or a switch does, and the end of an account deletion started from the edit page.
+//
+// An entry is a map: key, title, icon, kind ("arrow" or "switch") and, for a switch, checked.
+// The verification entry is a map: kind ("none", "verified", "pending" or "unverified") and text.
+class ProfilePageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+    Q_PROPERTY(QVariantMap verification READ verification NOTIFY changed)
+    Q_PROPERTY(bool checkingConnection READ checkingConnection NOTIFY changed)
+
+public:
+    explicit ProfilePageState(QObject *parent = nullptr);
+
+    ProfileCubit *cubit() const { return m_cubit; }
+    void setCubit(ProfileCubit *cubit);
+
+    QVariantList entries() const;
+    QVariantMap verification() const;
+    bool checkingConnection() const { return m_checking; }
+
+    // A tap on the entry `key`.
+    Q_INVOKABLE void activate(const QString &key);
+    // A switch entry turned to `on`.
+    Q_INVOKABLE void toggle(const QString &key, bool on);
+    // A tap on the verification entry.
+    Q_INVOKABLE void openVerification();
+    // "Confirm" of the logout dialog.
+    Q_INVOKABLE void confirmLogout();
+
+    QCoro::Task<void> requestLogout();
+
+signals:
+    void cubitChanged();
+    void changed();
+    // Online: the logout dialog should open.
+    void logoutDialogRequested();
+
+private:
+    void onState(const QString &name);
+
+    QPointer<ProfileCubit> m_cubit;
+    QMetaObject::Connection m_connection;
+    bool m_checking = false;
+};
+
+} // namespace tamsel

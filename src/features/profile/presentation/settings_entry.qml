@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// One entry of the settings page: a card with an icon, a label and either a forward arrow
+// or a switch.
+Rectangle {
+    id: root
+    property string label
+    property url icon
+    property bool isSwitch: false
+    property bool checked: false
+    signal tap()
+    signal toggled(bool on)
+
+    implicitHeight: ScreenUtil.h(56)
+    radius: 12
+    color: Theme.colorScheme.onSecondary
+    border.width: 1
+    border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: !root.isSwitch
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.tap()
+    }
+    Row {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
+        spacing: 12
+        AppSVGImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            source: root.icon
+            tint: Theme.primaryColor
+        }
+        Text {
+            objectName: "settingsEntryLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 24 - trailing.width - 24
+            text: root.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.font(14, 700)
+            color: Theme.darkMode ? "white" : "black"
+        }
+        Item {
+            id: trailing
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.isSwitch ? toggle.implicitWidth : 12
+            height: 24
+            AppSVGImage {
+                anchors.centerIn: parent
+                visible: !root.isSwitch
+                width: 12
+                height: 12
+                source: "qrc:/assets/icons/chevron_forward.svg"
+                tint: Theme.darkMode ? "white" : "black"
+                transform: Scale { origin.x: 6; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
+            }
+            Switch {
+                id: toggle
+                objectName: "settingsEntrySwitch"
+                anchors.centerIn: parent
+                visible: root.isSwitch
+                checked: root.checked
+                onToggled: root.toggled(checked)
+            }
+        }
+    }
+}

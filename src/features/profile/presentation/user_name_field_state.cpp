@@ -1,0 +1,165 @@
+#include "features/profile/presentation/user_name_field_state.h"
+
+#include "core/utilities/utils.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "l10n/localization_helper.h"
+
+#include <QTimer>
+
+namespace tamsel {
+
+namespace {
+
+QString tr2(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+QVariantMap piece(const QString &text, bool highlighted)
+{
+    return {{QStringLiteral("text"), text}, {QStringLiteral("highlighted"), highlighted}};
+}
+
+} // namespace
+
+UserNameFieldState::UserNameFieldState(QObject *parent) : QObject(parent)
+{
+    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &UserNameFieldState::changed);
+}
+
+UserNameFieldState::~UserNameFieldState()
+{
+    m_debouncer.dispose();
+}
+
+void UserNameFieldState::setCubit(ProfileCubit *cubit)
+{
+    if (m_cubit == cubit)
+        return;
+    QObject::disconnect(m_stateConnection);
+    QObject::disconnect(m_formConnection);
+    m_cubit = cubit;
+    if (m_cubit) {
+        m_stateConnection = connect(m_cubit, &Cubit::stateChanged, this,
+                                    [this](const QString &, const QString &current) { onState(current); });
+        m_formConnection = connect(m_cubit, &ProfileCubit::formChanged, this, &UserNameFieldState::changed);
+    }
+    emit cubitChanged();
+    emit changed();
+}
+
+void UserNameFieldState::setMessageInStatus(bool on)
+{
+    if (m_messageInStatus == on)
+        return;
+    m_messageInStatus = on;
+    emit changed();
+}
+
+QString UserNameFieldState::text() const
+{
+    return m_cubit ? m_cubit->userName() : QString();
+}
+
+void UserNameFieldState::onState(const QString &name)
+{
+    if (name == QLatin1String(VerifyUserNameLoading::kName)) {
+        m_busy = true;
+        m_error.clear();
+    } else if (name == QLatin1String(VerifyUserNameSuccess::kName)) {
+        m_busy = false;
+        m_error.clear();
+    } else if (name == QLatin1String(VerifyUserNameError::kName)) {
+        m_busy = false;
+        m_error = m_cubit->stateData().value(QStringLiteral("message")).toString();
+    } else if (name == QLatin1String(UpdateProfileSuccess::kName)) {
+        m_editing = false;
+    } else {
+        return;
+    }
+    emit changed();
+}
+
+QString UserNameFieldState::statusKind() const
+{
+    if (m_busy)
+        return QStringLiteral("busy");
+    if (!m_error.isEmpty())
+        return m_messageInStatus ? QStringLiteral("error") : QString();
+    if (!text().isEmpty())
+        return QStringLiteral("available");
+    return {};
+}
+
+QString UserNameFieldState::statusText() const
+{
+    const QString kind = statusKind();
+    if (kind == QLatin1String("busy"))
+        return tr2("Verifying Username...", "جاري التحقق من اسم المستخدم...");
+    if (kind == QLatin1String("error"))
+        return m_error;
+    if (kind == QLatin1String("available"))
+        return text() + QLatin1Char(' ') + tr2("Available", "متاح");
+    return {};
+}
+
+QString UserNameFieldState::validationError() const
+{
+    if (text().isEmpty())
+        return tr2("Please enter the user name", "يرجى إدخال اسم المستخدم");
+    return m_error;
+}
+
+bool UserNameFieldState::valid() const
+{
+    return !text().isEmpty() && m_error.isEmpty() && !m_busy;
+}
+
+QVariantList UserNameFieldState::rulePieces() const
+{
+    return {piece(tr2("You can use ", "يمكنك استخدام "), false),
+            piece(tr2("English letters and numbers", "الحروف والأرقام الإنجليزية"), true),
+            piece(tr2(" as well as underscores. The minimum length is ", " وكذلك التسطيرات. الحد الأدنى للطول هو "), false),
+            piece(tr2("5 characters", "5 خانات"), true),
+            piece(QStringLiteral("."), false)};
+}
+
+void UserNameFieldState::textEdited(const QString &typed)
+{
+    if (!m_cubit)
+        return;
+    m_cubit->setUserName(typed);
+    if (typed.size() < kMinLength)
+        return;
+    QPointer<UserNameFieldState> self(this);
+    m_debouncer.run([self] {
+        if (self && self->m_cubit)
+            self->m_cubit->startVerifyUserName();
+    });
+}
+
+void UserNameFieldState::pressButton()
+{
+    const QString name = text();
+    if (name.isEmpty()) {
+        Utils::showToast(tr2("Please enter the user name", "يرجى إدخال اسم المستخدم"), ToastStates::error);
+        return;
+    }
+    if (name.size() < kMinLength) {
+        Utils::showToast(tr2("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"),
+                         ToastStates::error);
+        return;
+    }
+    if (!m_error.isEmpty())
+        return;
+    if (!m_editing) {
+        m_editing = true;
+        emit changed();
+        QTimer::singleShot(kFocusDelayMs, this, &UserNameFieldState::focusRequested);
+        return;
+    }
+    if (m_cubit)
+        m_cubit->startUpdateUsername();
+}
+
+} // namespace tamsel

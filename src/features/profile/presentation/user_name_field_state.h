@@ -1,0 +1,85 @@
+#pragma once
+
+#include "features/profile/presentation/profile_cubit.h"
+
+#include "core/utilities/debouncer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+// A user-name field on the shared profile holder (the edit page's card and the
+// complete-profile form): the live check of the typed name 800 ms after the last change,
+// the busy flag and the error buffer fed by the holder's check states, the line under the
+// field, the card's editing mode and its button. The pending check goes with the field.
+class UserNameFieldState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(bool editing READ editing NOTIFY changed)
+    // Whether the line under the field shows the buffer's message (the card) or leaves it to
+    // the field's error text (the form).
+    Q_PROPERTY(bool messageInStatus READ messageInStatus WRITE setMessageInStatus NOTIFY changed)
+    // The line under the field and its kind: "busy", "error", "available" or "" (nothing).
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(QString statusKind READ statusKind NOTIFY changed)
+    // The form's check of the field: its text ("" also while a check runs) and whether it passes.
+    Q_PROPERTY(QString validationError READ validationError NOTIFY changed)
+    Q_PROPERTY(bool valid READ valid NOTIFY changed)
+    // The rules sentence as [{text, highlighted}] pieces.
+    Q_PROPERTY(QVariantList rulePieces READ rulePieces NOTIFY changed)
+
+public:
+    static constexpr int kMinLength = 5;
+    static constexpr int kFocusDelayMs = 100;
+
+    explicit UserNameFieldState(QObject *parent = nullptr);
+    ~UserNameFieldState() override;
+
+    ProfileCubit *cubit() const { return m_cubit; }
+    void setCubit(ProfileCubit *cubit);
+
+    bool busy() const { return m_busy; }
+    QString errorMessage() const { return m_error; }
+    bool editing() const { return m_editing; }
+    bool messageInStatus() const { return m_messageInStatus; }
+    void setMessageInStatus(bool on);
+    QString statusText() const;
+    QString statusKind() const;
+    QString validationError() const;
+    bool valid() const;
+    QVariantList rulePieces() const;
+
+    // A change of the field's text: kept in the holder; a text of 5 characters or more
+    // (re)starts the 800 ms wait before the check.
+    Q_INVOKABLE void textEdited(const QString &text);
+    // The card's button: checks the text, then enters editing mode (the field takes the focus
+    // 100 ms later) or, in editing mode, saves the user name.
+    Q_INVOKABLE void pressButton();
+
+signals:
+    void cubitChanged();
+    void changed();
+    // The field should take the keyboard focus.
+    void focusRequested();
+
+private:
+    void onState(const QString &name);
+    QString text() const;
+
+    QPointer<ProfileCubit> m_cubit;
+    QMetaObject::Connection m_stateConnection;
+    QMetaObject::Connection m_formConnection;
+    Debouncer m_debouncer;
+    bool m_busy = false;
+    QString m_error;
+    bool m_editing = false;
+    bool m_messageInStatus = true;
+};
+
+} // namespace tamsel

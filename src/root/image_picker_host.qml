@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Dialogs
+import Tamsel
+
+// The desktop photo picker: opens an image file dialog when the picker asks, and hands the
+// chosen file (or the cancellation) back to it.
+Item {
+    FileDialog {
+        id: dialog
+        objectName: "imagePickerDialog"
+        title: L.t("Choose a picture", "اختر صورة")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [L.t("Images", "الصور") + " (*.jpg *.jpeg *.png *.webp *.gif)"]
+        onAccepted: ImagePickerBridge.answer(selectedFile)
+        onRejected: ImagePickerBridge.cancel()
+    }
+    Connections {
+        target: ImagePickerBridge
+        function onPickRequested() {
+            if (ImagePickerBridge.pending)
+                dialog.open()
+        }
+    }
+}

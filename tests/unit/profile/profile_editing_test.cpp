@@ -1,0 +1,462 @@
+#include "core/helpers/secure_storage_helper.h"
+#include "core/platform/image_cropper/image_cropper.h"
+#include "core/platform/image_picker/image_picker.h"
+#include "core/platform/secure_store/secure_store.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/toast_service.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_page_state.h"
+#include "features/profile/presentation/user_name_field_state.h"
+#include "profile_test_support.h"
+#include "support/fake_navigator.h"
+#include "support/network_test.h"
+#include "support/state_recorder.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tamsel;
+using namespace std::chrono_literals;
+using test::profileFixture;
+
+namespace {
+
+const QString kAccountPath = QStringLiteral("/api/settings/account");
+const QString kCheckPath = QStringLiteral("/api/v2/check_username");
+
+// The names of the multipart form's parts, in order.
+QStringList formFields(const test::RecordedRequest &request)
+{
+    QStringList names;
+    static const QRegularExpression name(QStringLiteral("[; ]name=\"([^\"]+)\""));
+    auto it = name.globalMatch(QString::fromUtf8(request.body));
+    while (it.hasNext())
+        names << it.next().captured(1);
+    return names;
+}
+
+QJsonObject answerWithUser(QJsonObject user)
+{
+    return QJsonObject{{"success", true}, {"message", "updated"}, {"data", QJsonObject{{"user", user}}}};
+}
+
+class ProfileEditingTest : public test::NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        SecureStorageHelper::init();
+        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        ASSERT_NE(store, nullptr);
+        setRootNavigator(&navigator);
+        session().sessionToken = QStringLiteral("tok-1");
+        cubit = getIt().get<ProfileCubit>();
+        picker = std::dynamic_pointer_cast<FakeImagePicker>(getIt().get<ImagePicker>());
+        cropper = std::dynamic_pointer_cast<FakeImageCropper>(getIt().get<ImageCropper>());
+        ASSERT_TRUE(picker && cropper);
+
+        member = profileFixture("profile/member.json");
+        network().on("GET", "/api/v2/user").reply(200, QJsonObject{{"success", true}, {"data", member}});
+        test::run(cubit->getProfile(false));
+        settle();
+        ASSERT_TRUE(cubit->hasProfile());
+        store->remove("profile");
+        cubit->initProfileForm();
+        network().clearRequests();
+    }
+    void TearDown() override
+    {
+        settle();
+        setRootNavigator(nullptr);
+        NetworkTest::TearDown();
+    }
+    void settle()
+    {
+        network().waitUntilIdle();
+        QCoreApplication::processEvents();
+    }
+    QStringList toasts() const
+    {
+        QStringList texts;
+        for (const Toast &toast : getIt().get<ToastService>()->pending())
+            texts << toast.message;
+        return texts;
+    }
+    QString cachedUserName() const
+    {
+        const std::optional<QString> cached = store->read("profile");
+        if (!cached)
+            return {};
+        return ProfileModel::fromJson(QJsonDocument::fromJson(cached->toUtf8()).object()).userName.value_or(QString());
+    }
+
+    InMemorySecureStore *store = nullptr;
+    test::FakeNavigator navigator;
+    std::shared_ptr<ProfileCubit> cubit;
+    std::shared_ptr<FakeImagePicker> picker;
+    std::shared_ptr<FakeImageCropper> cropper;
+    QJsonObject member;
+};
+
+TEST_F(ProfileEditingTest, TheFormStartsFromTheHeldProfile)
+{
+    cubit->setFirstName("changed");
+    cubit->selectGender("F");
+    const int key = cubit->formKey();
+
+    cubit->initProfileForm();
+
+    EXPECT_EQ(cubit->firstName(), "Ahmad Salem");
+    EXPECT_EQ(cubit->userName(), "ahmad_salem");
+    EXPECT_EQ(cubit->gender(), "M");
+    EXPECT_EQ(cubit->picture(), "");
+    EXPECT_NE(cubit->formKey(), key);
+}
+
+TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
+{
+    struct Case {
+        const char *name;
+        std::function<QCoro::Task<void>()> run;
+        QStringList fields;
+    };
+    const QString picture = QDir::temp().filePath("tamsel-avatar.png");
+    QImage(4, 4, QImage::Format_RGB32).save(picture);
+    const std::vector<Case> cases{
+        {"first name", [&] { return cubit->updateFirstName(); }, {"first_name"}},
+        {"user name", [&] { return cubit->updateUsername(); }, {"user_name"}},
+        {"picture", [&] { picker->answers.push_back(picture); return cubit->updateImage(); }, {"picture"}},
+        {"whole profile", [&] { return cubit->updateProfile(); }, {"first_name", "user_name", "gender"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        network().clearRequests();
+        cubit->initProfileForm();
+        cubit->setFirstName("Omar");
+        cubit->setUserName("omar_new");
+        QJsonObject updated = member;
+        updated["user_name"] = QStringLiteral("omar_new");
+        network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
+        test::StateRecorder states(*cubit);
+
+        test::run(c.run());
+        settle();
+
+        const auto sent = network().requestsTo("POST", kAccountPath);
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(formFields(sent.first()), c.fields);
+        EXPECT_EQ(states.names.last(), "UpdateProfileSuccess");
+        EXPECT_EQ(cubit->profile()->userName, "omar_new");
+        EXPECT_EQ(cachedUserName(), "omar_new");
+        store->remove("profile");
+    }
+    // The picture goes under its own file name.
+    cubit->initProfileForm();
+    picker->answers.push_back(picture);
+    network().clearRequests();
+    test::run(cubit->updateImage());
+    settle();
+    EXPECT_TRUE(network().last().body.contains("filename=\"tamsel-avatar.png\""));
+}
+
+TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePicture)
+{
+    session().currentUserGender = QStringLiteral("M");
+    const QString picture = QDir::temp().filePath("tamsel-complete.png");
+    QImage(4, 4, QImage::Format_RGB32).save(picture);
+    picker->answers.push_back(picture);
+    test::run(cubit->selectImage());
+    EXPECT_EQ(cubit->picture(), picture);
+    EXPECT_TRUE(cropper->cropped.isEmpty()) << "completing the profile does not crop";
+    test::StateRecorder states(*cubit);
+    cubit->selectGender("F");
+    QJsonObject updated = member;
+    updated["gender"] = QStringLiteral("F");
+    network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
+
+    test::run(cubit->updateProfile());
+    settle();
+
+    EXPECT_EQ(states.names, (QStringList{"SelectGender", "UpdateProfileLoading", "UpdateCachedProfile", "UpdateProfileSuccess"}));
+    EXPECT_EQ(formFields(network().last()), (QStringList{"first_name", "user_name", "gender", "picture"}));
+    EXPECT_TRUE(network().last().body.contains("\r\n\r\nF\r\n"));
+    EXPECT_EQ(session().currentUserGender, "F");
+
+    // An answer without a gender counts as "M".
+    updated.remove("gender");
+    network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
+    test::run(cubit->updateProfile());
+    EXPECT_EQ(session().currentUserGender, "M");
+}
+
+TEST_F(ProfileEditingTest, ASecondSaveWhileTheFirstRunsSendsNothing)
+{
+    network().on("POST", kAccountPath).reply(200, answerWithUser(member)).after(150ms);
+    cubit->startUpdateProfile();
+    ASSERT_TRUE(cubit->isIn<UpdateProfileLoading>());
+    cubit->startUpdateProfile();
+    settle();
+    EXPECT_EQ(network().requestsTo("POST", kAccountPath).size(), 1);
+    EXPECT_TRUE(cubit->isIn<UpdateProfileSuccess>());
+}
+
+TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
+{
+    struct Case {
+        const char *name;
+        std::function<void(test::FakeRoute &)> answer;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"refused", [](test::FakeRoute &r) { r.reply(200, QJsonObject{{"success", false}, {"message", "Name refused"}}); }, "Name refused"},
+        {"no data", [](test::FakeRoute &r) { r.reply(200, QJsonObject{{"success", true}, {"message", "No user"}}); }, "No user"},
+        {"no connection", [](test::FakeRoute &r) { r.fail(QNetworkReply::ConnectionRefusedError); },
+         NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.answer(network().on("POST", kAccountPath));
+        cubit->setFirstName("Omar");
+        test::StateRecorder states(*cubit);
+
+        test::run(cubit->updateFirstName());
+        settle();
+
+        EXPECT_EQ(states.names, (QStringList{"UpdateProfileLoading", "UpdateProfileError"}));
+        EXPECT_EQ(cubit->stateData().value("message").toString(), c.message);
+        EXPECT_EQ(cubit->profile()->firstName, "Ahmad");
+        EXPECT_FALSE(store->read("profile")) << "nothing cached";
+    }
+}
+
+TEST_F(ProfileEditingTest, CancellingThePickOrTheCropSendsNothing)
+{
+    const QString picture = QDir::temp().filePath("tamsel-cancel.png");
+    test::StateRecorder states(*cubit);
+
+    test::run(cubit->updateImage()); // the picker answers nothing
+    EXPECT_TRUE(cropper->cropped.isEmpty());
+
+    cropper->cancel = true;
+    picker->answers.push_back(picture);
+    test::run(cubit->updateImage());
+    EXPECT_EQ(cropper->cropped, QStringList{picture});
+
+    settle();
+    EXPECT_TRUE(states.names.isEmpty());
+    EXPECT_EQ(cubit->picture(), "");
+    EXPECT_TRUE(network().requestsTo("POST", kAccountPath).isEmpty());
+}
+
+TEST_F(ProfileEditingTest, TheUserNameCheckGivesTheServersReason)
+{
+    network().on("POST", kCheckPath).reply(200, QJsonObject{{"success", true}, {"message", "free"}});
+    cubit->setUserName("omar_1");
+    test::StateRecorder states(*cubit);
+    test::run(cubit->verifyUserName());
+    EXPECT_EQ(network().last().json().value("user_name").toString(), "omar_1");
+
+    network().on("POST", kCheckPath).reply(422, QJsonObject{{"success", false}, {"message", "The user name has already been taken."}});
+    test::run(cubit->verifyUserName());
+
+    EXPECT_EQ(states.names, (QStringList{"VerifyUserNameLoading", "VerifyUserNameSuccess", "VerifyUserNameLoading",
+                                         "VerifyUserNameError"}));
+    EXPECT_EQ(cubit->stateData().value("message").toString(), "The user name has already been taken.");
+}
+
+// ---- The user-name field ----
+
+TEST_F(ProfileEditingTest, TypingQuicklySendsOneCheckAfterTheLastStroke)
+{
+    network().on("POST", kCheckPath).reply(200, QJsonObject{{"success", true}});
+    UserNameFieldState field;
+    field.setCubit(cubit.get());
+
+    field.textEdited("omar");   // too short: starts nothing
+    QTest::qWait(850);
+    EXPECT_TRUE(network().requestsTo("POST", kCheckPath).isEmpty());
+
+    for (const char *text : {"omar_", "omar_a", "omar_ab"}) {
+        field.textEdited(QString::fromLatin1(text));
+        QTest::qWait(200);
+    }
+    QTest::qWait(450); // 650 ms after the last stroke
+    EXPECT_TRUE(network().requestsTo("POST", kCheckPath).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !network().requestsTo("POST", kCheckPath).isEmpty(); }, 1000));
+    settle();
+    QTest::qWait(100);
+    const auto checks = network().requestsTo("POST", kCheckPath);
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks.first().json().value("user_name").toString(), "omar_ab");
+    EXPECT_EQ(field.statusText(), "omar_ab متاح");
+}
+
+TEST_F(ProfileEditingTest, TheLineUnderTheFieldFollowsTheCheck)
+{
+    UserNameFieldState field;
+    field.setCubit(cubit.get());
+    network().on("POST", kCheckPath).reply(422, QJsonObject{{"message", "Taken"}}).after(100ms);
+
+    cubit->startVerifyUserName();
+    EXPECT_TRUE(field.busy());
+    EXPECT_EQ(field.statusKind(), "busy");
+    EXPECT_EQ(field.statusText(), "جاري التحقق من اسم المستخدم...");
+    EXPECT_FALSE(field.valid());
+    EXPECT_EQ(field.validationError(), "") << "an error without text while checking";
+    settle();
+
+    EXPECT_FALSE(field.busy());
+    EXPECT_EQ(field.errorMessage(), "Taken");
+    EXPECT_EQ(field.statusKind(), "error");
+    EXPECT_EQ(field.statusText(), "Taken");
+    EXPECT_EQ(field.validationError(), "Taken");
+    field.setMessageInStatus(false); // the form shows it as the field's error instead
+    EXPECT_EQ(field.statusText(), "");
+
+    cubit->setUserName("");
+    EXPECT_EQ(field.validationError(), "يرجى إدخال اسم المستخدم");
+}
+
+TEST_F(ProfileEditingTest, TheCardButtonChecksTheNameBeforeEditingAndSaving)
+{
+    UserNameFieldState field;
+    field.setCubit(cubit.get());
+    int focusRequests = 0;
+    QObject::connect(&field, &UserNameFieldState::focusRequested, [&] { ++focusRequests; });
+    network().on("POST", kAccountPath).reply(200, answerWithUser(member));
+
+    cubit->setUserName("");
+    field.pressButton();
+    cubit->setUserName("omar");
+    field.pressButton();
+    EXPECT_EQ(toasts(), (QStringList{"يرجى إدخال اسم المستخدم", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"}));
+    EXPECT_FALSE(field.editing());
+
+    cubit->setUserName("omar_1");
+    field.pressButton();
+    EXPECT_TRUE(field.editing());
+    EXPECT_TRUE(network().requestsTo("POST", kAccountPath).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusRequests == 1; }, 1000));
+
+    field.pressButton();
+    settle();
+    const auto sent = network().requestsTo("POST", kAccountPath);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(formFields(sent.first()), QStringList{"user_name"});
+    EXPECT_FALSE(field.editing()) << "a saved name ends editing";
+}
+
+TEST_F(ProfileEditingTest, ATakenNameMakesTheCardButtonDoNothing)
+{
+    UserNameFieldState field;
+    field.setCubit(cubit.get());
+    network().on("POST", kCheckPath).reply(422, QJsonObject{{"message", "Taken"}});
+    cubit->setUserName("omar_1");
+    test::run(cubit->verifyUserName());
+
+    field.pressButton();
+    EXPECT_FALSE(field.editing());
+    EXPECT_TRUE(toasts().isEmpty());
+}
+
+// ---- The settings page's end of a deletion ----
+
+TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
+{
+    ProfilePageState page;
+    page.setCubit(cubit.get());
+
+    network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);
+    test::run(cubit->deleteAccount());
+    EXPECT_EQ(toasts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())});
+    EXPECT_TRUE(navigator.calls.isEmpty());
+    EXPECT_TRUE(cubit->hasProfile());
+
+    network().on("DELETE", "/api/user").reply(200, QJsonObject{{"success", true}});
+    test::run(cubit->deleteAccount());
+    settle();
+    EXPECT_EQ(navigator.calls, QStringList{"pushAndRemoveUntil /login"});
+}
+
+TEST_F(ProfileEditingTest, TheVerificationEntryFollowsTheProfile)
+{
+    struct Case {
+        const char *gender;
+        bool verified;
+        bool pending;
+        QString kind;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {"M", false, false, "none", ""},
+        {"F", true, true, "verified", "حسابك موثق الآن"},
+        {"F", false, true, "pending", "الطلب قيد المراجعة"},
+        {"F", false, false, "unverified", "الحساب غير موثق، وثقى لتستفيدى أكثر"},
+    };
+    ProfilePageState page;
+    page.setCubit(cubit.get());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        QJsonObject profile = member;
+        profile["gender"] = QString::fromLatin1(c.gender);
+        profile["is_female_verified"] = c.verified;
+        profile["has_pending_verification_request"] = c.pending;
+        network().on("GET", "/api/v2/user").reply(200, QJsonObject{{"success", true}, {"data", profile}});
+        test::run(cubit->getProfile(false));
+        settle();
+
+        EXPECT_EQ(page.verification().value("kind").toString(), c.kind);
+        EXPECT_EQ(page.verification().value("text").toString(), c.text);
+        navigator.calls.clear();
+        page.openVerification();
+        EXPECT_EQ(navigator.calls, c.kind == "unverified" ? QStringList{"push /female-verification"} : QStringList{});
+    }
+}
+
+// ---- The desktop picker and cropper ----
+
+TEST(DesktopImageLayers, ThePickerAnswersWhatTheViewChose)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("me.png");
+    QImage(2, 2, QImage::Format_RGB32).save(file);
+    ImagePickerBridge *bridge = ImagePickerBridge::instance();
+    DesktopImagePicker picker;
+    QObject::connect(bridge, &ImagePickerBridge::pickRequested, bridge, [&] { bridge->answer(QUrl::fromLocalFile(file)); },
+                     Qt::SingleShotConnection);
+    EXPECT_EQ(test::await(picker.pickImage()), file);
+
+    QObject::connect(bridge, &ImagePickerBridge::pickRequested, bridge, [&] { bridge->cancel(); }, Qt::SingleShotConnection);
+    EXPECT_EQ(test::await(picker.pickImage()), std::nullopt);
+    EXPECT_FALSE(bridge->pending());
+}
+
+TEST(DesktopImageLayers, TheCropperWritesTheCentreSquareAsANewFile)
+{
+    QTemporaryDir dir;
+    QImage wide(40, 20, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 30; ++x)
+            wide.setPixelColor(x, y, Qt::blue);
+    const QString source = dir.filePath("wide.png");
+    wide.save(source);
+    DesktopImageCropper cropper(dir.filePath("cropped"));
+
+    const std::optional<QString> cropped = test::await(cropper.cropImage(source));
+
+    ASSERT_TRUE(cropped);
+    EXPECT_NE(*cropped, source);
+    EXPECT_TRUE(cropped->startsWith(dir.filePath("cropped")));
+    const QImage square(*cropped);
+    EXPECT_EQ(square.size(), QSize(20, 20));
+    EXPECT_EQ(square.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(square.pixelColor(19, 19), QColor(Qt::blue));
+    EXPECT_EQ(QImage(source).size(), QSize(40, 20)) << "the original stays";
+
+    EXPECT_EQ(test::await(cropper.cropImage(dir.filePath("missing.png"))), std::nullopt);
+}
+
+} // namespace
