@@ -42,6 +42,7 @@ Item {
 
         function init() {
             TestBackend.reset()
+            ViewTestSession.reset()
             setLanguage("ar")
         }
         function cleanup() {

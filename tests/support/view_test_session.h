@@ -47,12 +47,15 @@ public:
     // The texts of the toasts waiting to be shown, oldest first; `clearToasts` empties the queue.
     Q_INVOKABLE QStringList toasts() const;
     Q_INVOKABLE void clearToasts();
-    // Back to an ordinary user and unwired hooks.
+    // Back to an ordinary user, unwired hooks and every reminder off.
     Q_INVOKABLE void reset()
     {
         resetLayoutHooks();
         session().isAdminUser = false;
         session().deviceSupportsBiometrics = false;
+        session().dailyMotivationOn = false;
+        session().challengeReminderOn = false;
+        session().tribeNotificationsEnabled = false;
     }
 
     // Registers `session` as the singleton; call before the first engine loads a view.
