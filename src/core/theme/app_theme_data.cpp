@@ -115,6 +115,8 @@ const AppThemeData &darkTheme()
         t.cardColor = QColor::fromRgb(0x222836);
         t.primaryColorLight = QColor::fromRgb(0xEAEAEA);
         t.primaryColorDark = QColor::fromRgb(0xB6B8B8);
+        // The dark theme names no hint colour: the toolkit's default for dark themes.
+        t.hintColor = alpha(Qt::white, 0.6f);
         t.dividerColor = QColor::fromRgb(0xFFFFFF);
         t.dividerThemeColor = QColor::fromRgb(0xEAEAEA);
         t.iconColor = QColor::fromRgb(0xEAEAEA);

@@ -17,7 +17,7 @@ struct AppThemeData {
     QColor cardColor;
     QColor primaryColorLight;
     QColor primaryColorDark;
-    QColor hintColor; // invalid when the theme sets none
+    QColor hintColor;
     QColor dividerColor;
     QColor dividerThemeColor;
     QColor iconColor;

@@ -94,6 +94,7 @@ TEST_F(UserAnswersTest, WithoutTheRightNothingIsLoaded)
     view.load();
     QTest::qWait(50);
     EXPECT_EQ(view.mode(), QStringLiteral("denied"));
+    EXPECT_FALSE(view.deniedText().isEmpty()) << "the refusal says why";
     EXPECT_TRUE(view.sections().isEmpty());
     EXPECT_TRUE(network().requests().isEmpty());
 }

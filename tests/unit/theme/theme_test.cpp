@@ -49,7 +49,9 @@ TEST(Themes, LightAndDarkColourSets)
     EXPECT_EQ(light.colorScheme.primary, hex(0x1BC5CF));
     EXPECT_EQ(dark.colorScheme.primary, hex(0xFFFFFF));
     EXPECT_EQ(dark.colorScheme.onError, hex(0x1B1C1E));
-    EXPECT_FALSE(dark.hintColor.isValid());
+    // No hint colour of its own: light text on the dark background, never black.
+    EXPECT_EQ(dark.hintColor.rgb(), hex(0xFFFFFF).rgb());
+    EXPECT_NEAR(dark.hintColor.alphaF(), 0.6, 0.01);
     EXPECT_EQ(light.appTextTheme.boldCaption, TextStyle(12, 700, hex(0x0F1C24)));
     EXPECT_EQ(dark.appTextTheme.boldCaption.color, hex(0xFFFFFF));
     EXPECT_EQ(light.textTheme.titleLarge, TextStyle(20, 700, hex(0x1E4547)));

@@ -1,6 +1,5 @@
 #include "features/users_questions/presentation/user_answers_view.h"
 
-#include "core/network/network_exceptions.h"
 #include "features/forum/presentation/forum_user_cubit.h"
 #include "features/users_questions/presentation/user_answers_access.h"
 #include "l10n/localization_helper.h"
@@ -77,7 +76,7 @@ QString UserAnswersView::mode() const
 
 QString UserAnswersView::deniedText() const
 {
-    return NetworkExceptions::getErrorMessage(NetworkExceptions::unauthorizedRequest(QString()));
+    return pick("You are not allowed to view this member's answers", "لا تملك صلاحية عرض إجابات هذا العضو");
 }
 
 QVariantList UserAnswersView::sections() const
