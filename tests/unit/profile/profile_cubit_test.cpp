@@ -413,6 +413,17 @@ TEST_F(ProfileCubitTest, AConfirmedDeletionEndsTheSession)
     EXPECT_EQ(services.only(kCleanUpSteps), kCleanUpSteps);
 }
 
+// Each load runs steps of the session services; a load must hand back every reference it
+// took (a lost one frees the services under the holder after a few loads).
+TEST_F(ProfileCubitTest, RepeatedLoadsKeepTheSessionServicesAlive)
+{
+    serveProfile(profileFixture("profile/member.json"));
+    const long before = getIt().get<SessionServices>().use_count();
+    for (int i = 0; i < 3; ++i)
+        load();
+    EXPECT_EQ(getIt().get<SessionServices>().use_count(), before);
+}
+
 TEST_F(ProfileCubitTest, RemindersFollowTheProfile)
 {
     struct Row {

@@ -162,7 +162,10 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
     setCounterTracker(profile);
 
     const Services services = m_services;
-    co_await step([services] { return services->initHomeWidgets(); }, "HomeWidgetsService::initHomeWidgets");
+    // Built before the co_await: GCC 12 destroys temporaries of a co_await operand twice.
+    QCoro::Task<void> widgets = step([services] { return services->initHomeWidgets(); },
+                                     "HomeWidgetsService::initHomeWidgets");
+    co_await widgets;
 
     const QJsonArray announcements = profile.scheduledAnnouncements;
     runInBackground(step([services, announcements] { return services->setupScheduledNotifications(announcements); },
@@ -259,8 +262,10 @@ QCoro::Task<void> ProfileCubit::logout()
     emitNew<LogoutLoading>();
 
     const Services services = m_services;
-    if (m_profile && m_profile->isSocialLogin.value_or(false))
-        co_await step([services] { return services->googleSignOut(); }, "Google sign-out");
+    if (m_profile && m_profile->isSocialLogin.value_or(false)) {
+        QCoro::Task<void> signOut = step([services] { return services->googleSignOut(); }, "Google sign-out");
+        co_await signOut;
+    }
     m_profile.reset();
 
     // Whatever the server answers, the session ends here.
@@ -285,8 +290,10 @@ QCoro::Task<void> ProfileCubit::deleteAccount()
     emitNew<DeleteAccountLoading>();
 
     const Services services = m_services;
-    if (m_profile && m_profile->isSocialLogin.value_or(false))
-        co_await step([services] { return services->googleSignOut(); }, "Google sign-out");
+    if (m_profile && m_profile->isSocialLogin.value_or(false)) {
+        QCoro::Task<void> signOut = step([services] { return services->googleSignOut(); }, "Google sign-out");
+        co_await signOut;
+    }
 
     const std::shared_ptr<ProfileRepository> repository = m_repository;
     const NetworkResult<GeneralResponseModel> result = co_await repository->deleteAccount();
