@@ -53,11 +53,11 @@ Rectangle {
                     visible: page.shownPicture.length > 0
                     imageUrl: page.shownPicture
                 }
-                Image {
+                CachedImage {
                     anchors.fill: parent
                     visible: page.shownPicture.length === 0
-                    source: "qrc:/assets/images/profile_place_holder.png"
-                    fillMode: Image.PreserveAspectFit
+                    circle: true
+                    imageUrl: "qrc:/assets/images/profile_place_holder.png"
                 }
                 Rectangle {
                     anchors.right: parent.right

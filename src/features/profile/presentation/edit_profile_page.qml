@@ -48,11 +48,11 @@ Rectangle {
                     visible: (page.profile.picture || "").length > 0
                     imageUrl: page.profile.picture || ""
                 }
-                Image {
+                CachedImage {
                     anchors.fill: parent
                     visible: (page.profile.picture || "").length === 0
-                    source: "qrc:/assets/images/profile_place_holder.png"
-                    fillMode: Image.PreserveAspectFit
+                    circle: true
+                    imageUrl: "qrc:/assets/images/profile_place_holder.png"
                 }
                 Rectangle {
                     objectName: "editPictureButton"

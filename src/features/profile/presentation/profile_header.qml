@@ -22,11 +22,11 @@ Column {
             visible: (root.profile.picture || "").length > 0
             imageUrl: root.profile.picture || ""
         }
-        Image {
+        CachedImage {
             anchors.fill: parent
             visible: (root.profile.picture || "").length === 0
-            source: "qrc:/assets/images/profile_place_holder.png"
-            fillMode: Image.PreserveAspectFit
+            circle: true
+            imageUrl: "qrc:/assets/images/profile_place_holder.png"
         }
     }
     Text {

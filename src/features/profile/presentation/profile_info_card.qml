@@ -66,6 +66,8 @@ Rectangle {
             visible: root.value.length > 0
             text: root.value
             textFormat: Text.PlainText
+            // On the leading side whatever the script of the value (mirrored in Arabic).
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             font: Theme.font(15, 700)
             color: Theme.textTheme.titleLarge.color
