@@ -1,5 +1,6 @@
 #include "features/change_password/presentation/change_password_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/utils.h"
@@ -14,14 +15,8 @@ ChangePasswordPageState::ChangePasswordPageState(QObject *parent) : QObject(pare
 
 void ChangePasswordPageState::setCubit(ChangePasswordCubit *cubit)
 {
-    if (m_cubit == cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit) {
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
-                               [this](const QString &, const QString &current) { onState(current); });
-    }
     emit cubitChanged();
 }
 

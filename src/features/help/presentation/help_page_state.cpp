@@ -1,5 +1,6 @@
 #include "features/help/presentation/help_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "features/help/presentation/help_cubit.h"
 
 namespace tamsel {
@@ -22,13 +23,8 @@ HelpPageState::HelpPageState(QObject *parent) : QObject(parent)
 
 void HelpPageState::setCubit(HelpCubit *cubit)
 {
-    if (m_cubit == cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
         return;
-    disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit)
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
-                               [this](const QString &, const QString &current) { onState(current); });
     emit cubitChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "features/login/presentation/login_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/di/service_locator.h"
 #include "core/router/go_router.h"
 #include "core/router/page_arguments.h"
@@ -18,12 +19,8 @@ LoginPageState::~LoginPageState() = default;
 
 void LoginPageState::setCubit(LoginCubit *cubit)
 {
-    if (cubit == m_cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &) { onState(); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit)
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this, &LoginPageState::onState);
     emit cubitChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "features/onboarding/presentation/onboarding_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "features/onboarding/presentation/onboarding_cubit.h"
 
 #include <QtGlobal>
@@ -13,12 +14,8 @@ OnboardingPageState::OnboardingPageState(QObject *parent)
 
 void OnboardingPageState::setCubit(OnboardingCubit *cubit)
 {
-    if (cubit == m_cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &) { onState(); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit)
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this, &OnboardingPageState::onState);
     emit cubitChanged();
     emit currentIndexChanged();
 }

@@ -1,5 +1,6 @@
 #include "features/otp/presentation/otp_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
 #include "features/otp/presentation/otp_cubit.h"
@@ -14,12 +15,8 @@ OtpPageState::OtpPageState(QObject *parent)
 
 void OtpPageState::setCubit(OtpCubit *cubit)
 {
-    if (cubit == m_cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &) { onState(); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit)
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this, &OtpPageState::onState);
     emit cubitChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "features/profile/presentation/complete_profile_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
 #include "core/widget/dropdown_model.h"
@@ -26,15 +27,10 @@ CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : QObject(pa
 
 void CompleteProfilePageState::setCubit(ProfileCubit *cubit)
 {
-    if (m_cubit == cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit) {
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
-                               [this](const QString &, const QString &current) { onState(current); });
+    if (m_cubit)
         m_cubit->initProfileForm();
-    }
     emit cubitChanged();
     emit changed();
 }

@@ -1,5 +1,6 @@
 #include "features/profile/presentation/edit_profile_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
@@ -23,15 +24,10 @@ EditProfilePageState::EditProfilePageState(QObject *parent) : QObject(parent)
 
 void EditProfilePageState::setCubit(ProfileCubit *cubit)
 {
-    if (m_cubit == cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit) {
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
-                               [this](const QString &, const QString &current) { onState(current); });
+    if (m_cubit)
         m_cubit->initProfileForm();
-    }
     emit cubitChanged();
     emit changed();
 }

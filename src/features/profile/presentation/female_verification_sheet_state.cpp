@@ -1,5 +1,6 @@
 #include "features/profile/presentation/female_verification_sheet_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/female_verification_cubit.h"
@@ -18,14 +19,8 @@ FemaleVerificationSheetState::FemaleVerificationSheetState(QObject *parent) : QO
 
 void FemaleVerificationSheetState::setCubit(FemaleVerificationCubit *cubit)
 {
-    if (m_cubit == cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit) {
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
-                               [this](const QString &, const QString &current) { onState(current); });
-    }
     emit cubitChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "features/profile/presentation/notifications_settings_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
@@ -19,16 +20,12 @@ NotificationsSettingsPageState::NotificationsSettingsPageState(QObject *parent) 
 
 void NotificationsSettingsPageState::setCubit(NotificationsSettingsCubit *cubit)
 {
-    if (m_cubit == cubit)
+    const auto follow = [this](const QString &state) {
+        onState(state);
+        emit subtitlesChanged();
+    };
+    if (!followCubit(m_cubit, m_connection, cubit, this, follow))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit) {
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this, [this](const QString &, const QString &current) {
-            onState(current);
-            emit subtitlesChanged();
-        });
-    }
     emit cubitChanged();
     emit subtitlesChanged();
 }

@@ -1,5 +1,6 @@
 #include "features/profile/presentation/profile_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/root_navigator.h"
@@ -60,14 +61,8 @@ ProfilePageState::ProfilePageState(QObject *parent) : QObject(parent)
 
 void ProfilePageState::setCubit(ProfileCubit *cubit)
 {
-    if (m_cubit == cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit) {
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
-                               [this](const QString &, const QString &current) { onState(current); });
-    }
     emit cubitChanged();
     emit changed();
 }

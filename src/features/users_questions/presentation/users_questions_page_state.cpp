@@ -1,5 +1,6 @@
 #include "features/users_questions/presentation/users_questions_page_state.h"
 
+#include "core/bloc/follow_cubit.h"
 #include "core/di/service_locator.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
@@ -21,14 +22,8 @@ UsersQuestionsPageState::~UsersQuestionsPageState() = default;
 
 void UsersQuestionsPageState::setCubit(UsersQuestionsCubit *cubit)
 {
-    if (m_cubit == cubit)
+    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
         return;
-    QObject::disconnect(m_connection);
-    m_cubit = cubit;
-    if (m_cubit) {
-        m_connection = connect(m_cubit, &Cubit::stateChanged, this,
-                               [this](const QString &, const QString &current) { onState(current); });
-    }
     emit cubitChanged();
 }
 
