@@ -102,6 +102,20 @@ void NotificationsSettingsCubit::getChallengesTime()
     emitNew<ChangeChallengesNotificationsState>();
 }
 
+bool NotificationsSettingsCubit::saved(const NetworkResult<GeneralResponseModel> &result)
+{
+    if (!result.isSuccess()) {
+        emitNew<ErrorState>(NetworkExceptions::getErrorMessage(result.error()));
+        return false;
+    }
+    if (!result.data().status) {
+        // A refusal is not saved: the switch and the schedule stay as they were.
+        emitNew<ErrorState>(result.data().message);
+        return false;
+    }
+    return true;
+}
+
 QCoro::Task<void> NotificationsSettingsCubit::updateMotivationalNotifications(bool status, std::optional<QTime> time)
 {
     QPointer<NotificationsSettingsCubit> self(this);
@@ -110,17 +124,8 @@ QCoro::Task<void> NotificationsSettingsCubit::updateMotivationalNotifications(bo
     body.dailyMotivationOn = status;
     body.dailyMotivationAt = time;
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateMotivationalMessage(body);
-    if (!self)
+    if (!self || !saved(result))
         co_return;
-    if (!result.isSuccess()) {
-        emitNew<ErrorState>(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
-    }
-    if (!result.data().status) {
-        // A refusal is not saved: the switch and the schedule stay as they were.
-        emitNew<ErrorState>(result.data().message);
-        co_return;
-    }
     if (status) {
         // The time the server was given (its default when none was).
         co_await openMotivationalNotifications(time.value_or(QTime(20, 0)));
@@ -140,16 +145,8 @@ QCoro::Task<void> NotificationsSettingsCubit::updateChallengesNotifications(bool
     body.challengeReminderOn = status;
     body.challengeReminderAt = time;
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateChallengeMessage(body);
-    if (!self)
+    if (!self || !saved(result))
         co_return;
-    if (!result.isSuccess()) {
-        emitNew<ErrorState>(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
-    }
-    if (!result.data().status) {
-        emitNew<ErrorState>(result.data().message);
-        co_return;
-    }
     if (status)
         openChallengesNotification(time.value_or(QTime(19, 0)));
     else

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/network/models/general_response_model.h"
+#include "core/network/network_result.h"
 
 #include <QCoroTask>
 #include <QTime>
@@ -81,6 +83,9 @@ signals:
     void changed();
 
 private:
+    // True when the server saved the change; otherwise emits ErrorState with the reason.
+    bool saved(const NetworkResult<GeneralResponseModel> &result);
+
     std::shared_ptr<ProfileRepository> m_repository;
     std::optional<QTime> m_motivationalTime;
     std::optional<QTime> m_challengesTime;
