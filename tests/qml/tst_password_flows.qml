@@ -86,6 +86,8 @@ Item {
 
         function test_codePageCountsDownBeforeOfferingSend() {
             const page = openPage("/reset-password-otp", "features/forget_password/presentation/reset_password_otp_page.qml")
+            // The header of the e-mail verification page.
+            compare(findChild(page, "header").title, "اذهب للايميل وأدخل الكود")
             const label = findChild(page, "countdownLabel")
             verify(label.visible)
             verify(label.text === "00:60" || label.text === "00:59")

@@ -36,9 +36,9 @@ Page {
             width: parent.width - 2 * ScreenUtil.w(16)
             spacing: 20
 
-            AuthHeaderWidget {
+            OtpHeader {
                 objectName: "header"
-                title: L.t("Go to your email and enter the code", "اذهب للايميل وأدخل الكود")
+                width: parent.width
             }
             OtpTipsBox { width: parent.width }
 

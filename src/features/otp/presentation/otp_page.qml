@@ -47,21 +47,9 @@ Item {
             width: flick.width - 40
             spacing: 16
 
-            AppSVGImage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 180
-                height: 135
-                source: "qrc:/assets/lottie/otp_code.svg"
-            }
-
-            Text {
+            OtpHeader {
+                objectName: "header"
                 width: parent.width
-                text: L.t("Go to your email and enter the code", "اذهب للايميل وأدخل الكود")
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                font: Theme.textTheme.titleLarge.font
-                color: Theme.textTheme.titleLarge.color
             }
 
             OtpTipsBox {

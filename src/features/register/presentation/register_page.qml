@@ -48,22 +48,14 @@ Page {
     header: Rectangle {
         height: 56
         color: Theme.scaffoldBackground
-        Text {
+        DefaultBackButton {
             objectName: "registerBack"
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
-            anchors.leftMargin: 16
-            text: LayoutMirroring.enabled ? "\u2192" : "\u2190"
-            font: Theme.font(24, 500)
+            anchors.leftMargin: 4
             color: Theme.textTheme.titleLarge.color
             Accessible.role: Accessible.Button
             Accessible.name: L.t("Back", "رجوع")
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -12
-                cursorShape: Qt.PointingHandCursor
-                onClicked: Context.popRoute()
-            }
         }
     }
 

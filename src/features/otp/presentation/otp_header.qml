@@ -1,0 +1,28 @@
+import QtQuick
+import Tamsel
+
+// The header of the code pages (e-mail verification and password recovery): the code
+// picture above the instruction.
+Column {
+    id: root
+    readonly property string title: L.t("Go to your email and enter the code", "اذهب للايميل وأدخل الكود")
+    spacing: 16
+
+    AppSVGImage {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 180
+        height: 135
+        source: "qrc:/assets/lottie/otp_code.svg"
+    }
+
+    Text {
+        objectName: "headerTitle"
+        width: parent.width
+        text: root.title
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font: Theme.textTheme.titleLarge.font
+        color: Theme.textTheme.titleLarge.color
+    }
+}
