@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // Four tips for people who did not get the code, on the info background picture.
@@ -7,9 +8,23 @@ Item {
     implicitHeight: tips.implicitHeight + 32
 
     Image {
+        id: background
         anchors.fill: parent
         source: "qrc:/assets/images/info_background.png"
         fillMode: Image.Stretch
+        visible: false
+    }
+    // The picture takes the box's rounded corners.
+    Rectangle {
+        id: corners
+        anchors.fill: parent
+        radius: 12
+        visible: false
+    }
+    OpacityMask {
+        anchors.fill: parent
+        source: background
+        maskSource: corners
     }
     Rectangle {
         anchors.fill: parent
