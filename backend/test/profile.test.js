@@ -141,8 +141,8 @@ describe('profile and settings', () => {
     const first = (await api.call('GET', '/api/user/notifications?page=1&per_page=10', { token })).body.data;
     assert.strictEqual(first.items.length, 10);
     assert.deepStrictEqual(first.paginate, { hasMore: true, current: 1, total: 2, total_items: 12 });
-    const times = first.items.map((n) => Date.parse(n.created_at));
-    assert.deepStrictEqual(times, [...times].sort((a, b) => b - a), 'newest first');
+    // Newest first, the time as a text of how long ago in the request's language.
+    assert.deepStrictEqual(first.items.slice(0, 3).map((n) => n.created_at), ['just now', '5 hours ago', '10 hours ago']);
     const second = (await api.call('GET', '/api/user/notifications?page=2&per_page=10', { token })).body.data;
     assert.strictEqual(second.items.length, 2);
     assert.strictEqual(second.paginate.hasMore, false);

@@ -1,10 +1,23 @@
 'use strict';
 // The notifications inbox on the older API base (/api), ten to a page, newest first.
 const express = require('express');
-const { t } = require('./messages');
+const { t, localeOf } = require('./messages');
 const { ok, fail, paginate, requireAuth } = require('./http');
 
-function wire(n) {
+// The creation time as the inbox shows it: how long ago, in the request's language.
+function ago(iso, req, now = Date.now()) {
+  const minutes = Math.max(0, Math.floor((now - Date.parse(iso)) / 60000));
+  const english = localeOf(req) === 'en';
+  const [count, en, ar] =
+    minutes < 1 ? [0, 'just now', 'الآن']
+      : minutes < 60 ? [minutes, 'minutes ago', 'دقيقة']
+        : minutes < 24 * 60 ? [Math.floor(minutes / 60), 'hours ago', 'ساعة']
+          : [Math.floor(minutes / (24 * 60)), 'days ago', 'يوم'];
+  if (count === 0) return english ? en : ar;
+  return english ? `${count} ${en}` : `منذ ${count} ${ar}`;
+}
+
+function wire(n, req) {
   return {
     id: n.id,
     type: n.type,
@@ -12,7 +25,7 @@ function wire(n) {
     title: n.title,
     read: n.read,
     data: n.data,
-    created_at: n.created_at,
+    created_at: ago(n.created_at, req),
   };
 }
 
@@ -24,7 +37,7 @@ function notificationRoutes(store) {
     const own = store.notifications
       .filter((n) => n.user_id === req.user.id)
       .sort((a, b) => Date.parse(b.created_at) - Date.parse(a.created_at))
-      .map(wire);
+      .map((n) => wire(n, req));
     return ok(res, t(req, 'ok'), paginate(own, req.query.page, req.query.per_page || 10));
   });
 
@@ -32,7 +45,7 @@ function notificationRoutes(store) {
     const item = store.notifications.find((n) => String(n.id) === req.params.id && n.user_id === req.user.id);
     if (!item) return fail(res, 404, t(req, 'notFound'));
     item.read = true;
-    return ok(res, t(req, 'ok'), wire(item));
+    return ok(res, t(req, 'ok'), wire(item, req));
   });
 
   return router;

@@ -24,7 +24,8 @@ var asAdministrator = ["/user-answers"]
 
 function envelope(data) { return { success: true, message: "ok", data: data } }
 
-function hoursAgo(hours) { return new Date(Date.now() - hours * 3600 * 1000).toISOString() }
+// The inbox's creation time as the server writes it: how long ago, in the page's language.
+function hoursAgo(hours, ar) { return ar ? "منذ " + hours + " ساعة" : hours + " hours ago" }
 
 function notifications(ar, count) {
     const kinds = ar ? [
@@ -43,7 +44,7 @@ function notifications(ar, count) {
         const k = kinds[i % kinds.length]
         items.push({ id: 100 + i, type: k[0], subtype: k[1], title: k[2], read: i >= 3,
                      data: { body: k[3], model_type: k[1], model_id: k[4], parent_type: null, parent_id: null },
-                     created_at: hoursAgo(i * 5 + 1) })
+                     created_at: hoursAgo(i * 5 + 1, ar) })
     }
     return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: count } })
 }
