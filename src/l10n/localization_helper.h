@@ -42,4 +42,7 @@ private:
     explicit LocalizationHelper(QObject *parent = nullptr) : QObject(parent) {}
 };
 
+// The English or the Arabic literal by the current language, for texts chosen in C++.
+QString localized(const char *english, const char *arabic);
+
 } // namespace tamsel

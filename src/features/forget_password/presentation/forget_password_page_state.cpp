@@ -13,11 +13,6 @@ namespace tamsel {
 
 namespace {
 
-QString pick(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 void start(QCoro::Task<void> task, QObject *context)
 {
     QCoro::connect(std::move(task), context, [] {});
@@ -50,12 +45,12 @@ GoRouter *ForgetPasswordPageState::router() const
 
 QString ForgetPasswordPageState::successTitle()
 {
-    return pick("Password Changed", "تم تغيير كلمة المرور");
+    return localized("Password Changed", "تم تغيير كلمة المرور");
 }
 
 QString ForgetPasswordPageState::successMessage()
 {
-    return pick("Password Changed Successfully, Thank You", "تم تغيير كلمة المرور الخاصة بك بنجاح شكرا لك");
+    return localized("Password Changed Successfully, Thank You", "تم تغيير كلمة المرور الخاصة بك بنجاح شكرا لك");
 }
 
 void ForgetPasswordPageState::opened()
@@ -80,7 +75,7 @@ void ForgetPasswordPageState::submit(const QString &typedCode)
     case CodeStep:
         m_cubit->resetValidation();
         if (typedCode.isEmpty()) {
-            Utils::showToast(pick("Please enter the OTP sent to your email to continue",
+            Utils::showToast(localized("Please enter the OTP sent to your email to continue",
                                   "من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل"),
                              ToastStates::error);
             return;

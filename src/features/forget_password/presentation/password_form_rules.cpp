@@ -7,11 +7,6 @@ namespace tamsel {
 
 namespace {
 
-QString pick(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 QString serverText(const std::optional<QString> &server)
 {
     return server.value_or(QString());
@@ -19,12 +14,12 @@ QString serverText(const std::optional<QString> &server)
 
 QString passwordRequired()
 {
-    return pick("Please enter your password", "يرجى إدخال كلمة المرور");
+    return localized("Please enter your password", "يرجى إدخال كلمة المرور");
 }
 
 QString passwordShort()
 {
-    return pick("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
+    return localized("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
 }
 
 } // namespace
@@ -32,7 +27,7 @@ QString passwordShort()
 QString PasswordFormRules::emailError(const QString &text, const std::optional<QString> &server)
 {
     if (text.isEmpty() || !AppFormValidator::isEmailValid(text))
-        return pick("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+        return localized("Please enter a valid email", "البريد الإليكتروني غير صحيح");
     return serverText(server);
 }
 
@@ -51,14 +46,14 @@ QString PasswordFormRules::confirmationError(const QString &text, const QString 
     if (text.isEmpty())
         return passwordRequired();
     if (text != password)
-        return pick("Password doesn't match", "كلمة المرور غير متطابقة");
+        return localized("Password doesn't match", "كلمة المرور غير متطابقة");
     return serverText(server);
 }
 
 QString PasswordFormRules::currentPasswordError(const QString &text, const std::optional<QString> &server)
 {
     if (text.isEmpty())
-        return pick("Please enter your current password", "كلمة المرور الحالية مطلوبة");
+        return localized("Please enter your current password", "كلمة المرور الحالية مطلوبة");
     if (text.size() < kMinLength)
         return passwordShort();
     return serverText(server);

@@ -14,11 +14,6 @@ namespace tamsel {
 
 namespace {
 
-QString pick(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 QString deviceIdForRequest()
 {
     if (session().deviceId.isEmpty())
@@ -106,7 +101,7 @@ void LoginCubit::changePasswordVisibility()
 QString LoginCubit::emailError(const QString &text) const
 {
     if (text.isEmpty() || !AppFormValidator::isEmailValid(text))
-        return pick("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+        return localized("Please enter a valid email", "البريد الإليكتروني غير صحيح");
     if (m_validation && m_validation->email)
         return *m_validation->email;
     return {};
@@ -115,7 +110,7 @@ QString LoginCubit::emailError(const QString &text) const
 QString LoginCubit::passwordError(const QString &text) const
 {
     if (text.isEmpty())
-        return pick("Please enter your password", "يرجى إدخال كلمة المرور");
+        return localized("Please enter your password", "يرجى إدخال كلمة المرور");
     if (m_validation && m_validation->password)
         return *m_validation->password;
     return {};

@@ -10,15 +10,6 @@
 
 namespace tamsel {
 
-namespace {
-
-QString tr2(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
-} // namespace
-
 CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : QObject(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
@@ -52,7 +43,7 @@ QString CompleteProfilePageState::nameError() const
 {
     if (!m_cubit || !(m_nameTouched || m_submitted) || !m_cubit->firstName().isEmpty())
         return {};
-    return tr2("Please enter your name", "يرجى إدخال الإسم");
+    return localized("Please enter your name", "يرجى إدخال الإسم");
 }
 
 QString CompleteProfilePageState::userNameError() const
@@ -64,7 +55,7 @@ QString CompleteProfilePageState::userNameError() const
 
 QVariantList CompleteProfilePageState::genderChoices() const
 {
-    return DropdownModel::toList({{tr2("Male", "ذكر"), QStringLiteral("M")}, {tr2("Female", "أنثي"), QStringLiteral("F")}});
+    return DropdownModel::toList({{localized("Male", "ذكر"), QStringLiteral("M")}, {localized("Female", "أنثي"), QStringLiteral("F")}});
 }
 
 bool CompleteProfilePageState::isLoading() const
@@ -110,7 +101,7 @@ void CompleteProfilePageState::onState(const QString &name)
         GoRouter *router = GoRouterConfig::router();
         if (router->canPop())
             router->pop();
-        Utils::showToast(tr2("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
+        Utils::showToast(localized("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }

@@ -8,15 +8,6 @@
 
 namespace tamsel {
 
-namespace {
-
-QString tr2(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
-} // namespace
-
 EditProfilePageState::EditProfilePageState(QObject *parent) : QObject(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);
@@ -35,12 +26,12 @@ void EditProfilePageState::setCubit(ProfileCubit *cubit)
 QString EditProfilePageState::genderText() const
 {
     const bool male = m_cubit && m_cubit->profile() && m_cubit->profile()->gender == QStringLiteral("M");
-    return male ? tr2("Male", "ذكر") : tr2("Female", "أنثي");
+    return male ? localized("Male", "ذكر") : localized("Female", "أنثي");
 }
 
 QString EditProfilePageState::nameError(const QString &text) const
 {
-    return text.isEmpty() ? tr2("Please enter your name", "يرجى إدخال الإسم") : QString();
+    return text.isEmpty() ? localized("Please enter your name", "يرجى إدخال الإسم") : QString();
 }
 
 bool EditProfilePageState::confirmChangeName()

@@ -14,11 +14,6 @@ namespace tamsel {
 
 namespace {
 
-QString tr2(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 QVariantMap entry(const char *key, const QString &title, const char *icon, bool isSwitch = false, bool checked = false)
 {
     QVariantMap map{{QStringLiteral("key"), QString::fromLatin1(key)},
@@ -71,16 +66,16 @@ QVariantList ProfilePageState::entries() const
 {
     const AppSession &s = session();
     QVariantList list;
-    list << entry("account", tr2("My Account", "حسابي"), "profile.svg");
-    list << entry("notifications", tr2("Notifications", "الإشعارات"), "notifitions_settingsca.svg");
+    list << entry("account", localized("My Account", "حسابي"), "profile.svg");
+    list << entry("notifications", localized("Notifications", "الإشعارات"), "notifitions_settingsca.svg");
     if (s.deviceSupportsBiometrics)
-        list << entry("biometric", tr2("Set biometric", "تعيين بصمة للتطبيق"), "biometric_icon.svg", true,
+        list << entry("biometric", localized("Set biometric", "تعيين بصمة للتطبيق"), "biometric_icon.svg", true,
                       s.biometricLockEnabled);
-    list << entry("darkMode", tr2("Dark Mode", "الوضع الليلي"), "moon.svg", true, s.isDarkMode);
-    list << entry("counter", tr2("Counter Settings", "إعدادات العداد"), "couter_settings_icon.svg");
-    list << entry("theme", tr2("App Theme", "سمة التطبيق"), "themes_icon.svg");
-    list << entry("terms", tr2("Terms of Use", "بيانات الإستخدام"), "terms.svg");
-    list << entry("logout", tr2("Logout", "تسجيل الخروج"), "drawer_log_out.svg");
+    list << entry("darkMode", localized("Dark Mode", "الوضع الليلي"), "moon.svg", true, s.isDarkMode);
+    list << entry("counter", localized("Counter Settings", "إعدادات العداد"), "couter_settings_icon.svg");
+    list << entry("theme", localized("App Theme", "سمة التطبيق"), "themes_icon.svg");
+    list << entry("terms", localized("Terms of Use", "بيانات الإستخدام"), "terms.svg");
+    list << entry("logout", localized("Logout", "تسجيل الخروج"), "drawer_log_out.svg");
     return list;
 }
 
@@ -92,13 +87,13 @@ QVariantMap ProfilePageState::verification() const
     if (profile && profile->gender == QStringLiteral("F")) {
         if (profile->isFemaleVerified) {
             kind = QStringLiteral("verified");
-            text = tr2("Your account is verified now", "حسابك موثق الآن");
+            text = localized("Your account is verified now", "حسابك موثق الآن");
         } else if (profile->hasPendingVerificationRequest) {
             kind = QStringLiteral("pending");
-            text = tr2("Request under review", "الطلب قيد المراجعة");
+            text = localized("Request under review", "الطلب قيد المراجعة");
         } else {
             kind = QStringLiteral("unverified");
-            text = tr2("The account is not authenticated, trust to benefit more", "الحساب غير موثق، وثقى لتستفيدى أكثر");
+            text = localized("The account is not authenticated, trust to benefit more", "الحساب غير موثق، وثقى لتستفيدى أكثر");
         }
     }
     return {{QStringLiteral("kind"), kind}, {QStringLiteral("text"), text}};
@@ -145,7 +140,7 @@ QCoro::Task<void> ProfilePageState::requestLogout()
     m_checking = false;
     emit changed();
     if (!online) {
-        Utils::showToast(tr2("Check your internet connection", "تحقق من اتصالك بالإنترنت"), ToastStates::error);
+        Utils::showToast(localized("Check your internet connection", "تحقق من اتصالك بالإنترنت"), ToastStates::error);
         co_return;
     }
     emit logoutDialogRequested();

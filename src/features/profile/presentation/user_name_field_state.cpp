@@ -10,11 +10,6 @@ namespace tamsel {
 
 namespace {
 
-QString tr2(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 QVariantMap piece(const QString &text, bool highlighted)
 {
     return {{QStringLiteral("text"), text}, {QStringLiteral("highlighted"), highlighted}};
@@ -95,18 +90,18 @@ QString UserNameFieldState::statusText() const
 {
     const QString kind = statusKind();
     if (kind == QLatin1String("busy"))
-        return tr2("Verifying Username...", "جاري التحقق من اسم المستخدم...");
+        return localized("Verifying Username...", "جاري التحقق من اسم المستخدم...");
     if (kind == QLatin1String("error"))
         return m_error;
     if (kind == QLatin1String("available"))
-        return text() + QLatin1Char(' ') + tr2("Available", "متاح");
+        return text() + QLatin1Char(' ') + localized("Available", "متاح");
     return {};
 }
 
 QString UserNameFieldState::validationError() const
 {
     if (text().isEmpty())
-        return tr2("Please enter the user name", "يرجى إدخال اسم المستخدم");
+        return localized("Please enter the user name", "يرجى إدخال اسم المستخدم");
     return m_error;
 }
 
@@ -117,10 +112,10 @@ bool UserNameFieldState::valid() const
 
 QVariantList UserNameFieldState::rulePieces() const
 {
-    return {piece(tr2("You can use ", "يمكنك استخدام "), false),
-            piece(tr2("English letters and numbers", "الحروف والأرقام الإنجليزية"), true),
-            piece(tr2(" as well as underscores. The minimum length is ", " وكذلك التسطيرات. الحد الأدنى للطول هو "), false),
-            piece(tr2("5 characters", "5 خانات"), true),
+    return {piece(localized("You can use ", "يمكنك استخدام "), false),
+            piece(localized("English letters and numbers", "الحروف والأرقام الإنجليزية"), true),
+            piece(localized(" as well as underscores. The minimum length is ", " وكذلك التسطيرات. الحد الأدنى للطول هو "), false),
+            piece(localized("5 characters", "5 خانات"), true),
             piece(QStringLiteral("."), false)};
 }
 
@@ -142,11 +137,11 @@ void UserNameFieldState::pressButton()
 {
     const QString name = text();
     if (name.isEmpty()) {
-        Utils::showToast(tr2("Please enter the user name", "يرجى إدخال اسم المستخدم"), ToastStates::error);
+        Utils::showToast(localized("Please enter the user name", "يرجى إدخال اسم المستخدم"), ToastStates::error);
         return;
     }
     if (name.size() < kMinLength) {
-        Utils::showToast(tr2("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"),
+        Utils::showToast(localized("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"),
                          ToastStates::error);
         return;
     }

@@ -16,15 +16,6 @@
 
 namespace tamsel {
 
-namespace {
-
-QString tr2(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
-} // namespace
-
 RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository, std::shared_ptr<UserNameVerifier> verifier,
                              QObject *parent)
     : Cubit(std::make_shared<const RegisterInitial>(), parent), m_repository(std::move(repository)),
@@ -44,9 +35,9 @@ void RegisterCubit::close()
 QString RegisterCubit::userNameStatus() const
 {
     if (m_userNameChecking)
-        return tr2("Verifying Username...", "جاري التحقق من اسم المستخدم...");
+        return localized("Verifying Username...", "جاري التحقق من اسم المستخدم...");
     if (userNameAvailable())
-        return m_userName + QLatin1Char(' ') + tr2("Available", "متاح");
+        return m_userName + QLatin1Char(' ') + localized("Available", "متاح");
     return {};
 }
 
@@ -165,8 +156,8 @@ void RegisterCubit::onSuccess()
         return;
     const QVariant otp = QVariant::fromValue(OtpArguments{m_email});
     const QVariant success = QVariant::fromValue(SuccessPageArgs{
-        tr2("Registration Successful", "تم التسجيل بنجاح"),
-        tr2("You have successfully completed the registration.", "قد اتممت عملية التسجيل بنجاح أحسنت"),
+        localized("Registration Successful", "تم التسجيل بنجاح"),
+        localized("You have successfully completed the registration.", "قد اتممت عملية التسجيل بنجاح أحسنت"),
     });
     navigator->pushReplacement(QStringLiteral("/otp"), otp);
     navigator->push(QStringLiteral("/success-page"), success);
@@ -244,7 +235,7 @@ bool RegisterCubit::submit()
 QString RegisterCubit::firstNameError() const
 {
     if (m_firstName.isEmpty())
-        return tr2("Please enter your name", "يرجى إدخال الإسم");
+        return localized("Please enter your name", "يرجى إدخال الإسم");
     if (m_validation && m_validation->firstName)
         return *m_validation->firstName;
     return {};
@@ -253,16 +244,16 @@ QString RegisterCubit::firstNameError() const
 QString RegisterCubit::userNameError() const
 {
     if (m_userName.isEmpty())
-        return tr2("Please enter the user name", "يرجى إدخال اسم المستخدم");
+        return localized("Please enter the user name", "يرجى إدخال اسم المستخدم");
     if (m_userName.size() < kMinUserNameLength)
-        return tr2("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف");
+        return localized("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف");
     return m_userNameCheckError;
 }
 
 QString RegisterCubit::emailError() const
 {
     if (m_email.isEmpty() || !AppFormValidator::isEmailValid(m_email))
-        return tr2("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+        return localized("Please enter a valid email", "البريد الإليكتروني غير صحيح");
     if (m_validation && m_validation->email)
         return *m_validation->email;
     return {};
@@ -271,9 +262,9 @@ QString RegisterCubit::emailError() const
 QString RegisterCubit::passwordError() const
 {
     if (m_password.isEmpty())
-        return tr2("Please enter your password", "يرجى إدخال كلمة المرور");
+        return localized("Please enter your password", "يرجى إدخال كلمة المرور");
     if (m_password.size() < kMinPasswordLength)
-        return tr2("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
+        return localized("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
     if (m_validation && m_validation->password)
         return *m_validation->password;
     return {};
@@ -282,9 +273,9 @@ QString RegisterCubit::passwordError() const
 QString RegisterCubit::passwordConfirmationError() const
 {
     if (m_passwordConfirmation.isEmpty())
-        return tr2("Please confirm your password", "يرجى تأكيد كلمة المرور");
+        return localized("Please confirm your password", "يرجى تأكيد كلمة المرور");
     if (m_passwordConfirmation != m_password)
-        return tr2("Password doesn't match", "كلمة المرور غير متطابقة");
+        return localized("Password doesn't match", "كلمة المرور غير متطابقة");
     if (m_validation && m_validation->password)
         return *m_validation->password;
     return {};
@@ -299,8 +290,8 @@ bool RegisterCubit::isFormValid() const
 QVariantList RegisterCubit::genderOptions() const
 {
     return {
-        QVariantMap{{QStringLiteral("code"), QStringLiteral("M")}, {QStringLiteral("label"), tr2("Male", "ذكر")}},
-        QVariantMap{{QStringLiteral("code"), QStringLiteral("F")}, {QStringLiteral("label"), tr2("Female", "أنثي")}},
+        QVariantMap{{QStringLiteral("code"), QStringLiteral("M")}, {QStringLiteral("label"), localized("Male", "ذكر")}},
+        QVariantMap{{QStringLiteral("code"), QStringLiteral("F")}, {QStringLiteral("label"), localized("Female", "أنثي")}},
     };
 }
 

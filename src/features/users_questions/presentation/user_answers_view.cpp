@@ -8,11 +8,6 @@ namespace tamsel {
 
 namespace {
 
-QString pick(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 QVariantMap line(const char *icon, const QString &text)
 {
     return {{QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QLatin1String(icon)},
@@ -76,7 +71,7 @@ QString UserAnswersView::mode() const
 
 QString UserAnswersView::deniedText() const
 {
-    return pick("You are not allowed to view this member's answers", "لا تملك صلاحية عرض إجابات هذا العضو");
+    return localized("You are not allowed to view this member's answers", "لا تملك صلاحية عرض إجابات هذا العضو");
 }
 
 QVariantList UserAnswersView::sections() const
@@ -88,7 +83,7 @@ QVariantList UserAnswersView::sections() const
     auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
 
     const QVariantList basic{
-        line("forum_user.svg", age + QLatin1Char(' ') + pick("years", "سنة")),
+        line("forum_user.svg", age + QLatin1Char(' ') + localized("years", "سنة")),
         line("globe.svg", text(q.questionTwo)),
         line("link.svg", text(q.questionFour)),
         line("location.svg", text(q.questionThree)),
@@ -102,16 +97,16 @@ QVariantList UserAnswersView::sections() const
         line("device.svg", text(q.questionTen)),
     };
     const QVariantList psychological{
-        question(pick("Have you ever tried to quit? How many times?", "هل حاولت التوقف من قبل؟ كم مرة؟"), q.questionEleven),
-        question(pick("Have you had any negative past experiences?", "هل عندك تجارب سابقة سيئة؟"), q.questionTwelve),
-        question(pick("Have you been diagnosed with a psychological disorder by a psychiatrist (e.g., depression, anxiety)?",
+        question(localized("Have you ever tried to quit? How many times?", "هل حاولت التوقف من قبل؟ كم مرة؟"), q.questionEleven),
+        question(localized("Have you had any negative past experiences?", "هل عندك تجارب سابقة سيئة؟"), q.questionTwelve),
+        question(localized("Have you been diagnosed with a psychological disorder by a psychiatrist (e.g., depression, anxiety)?",
                       "هل عندك اضطراب نفسي مشخص من دكتور نفسي كالاكتئاب والقلق؟"),
                  q.questionThirteen),
     };
     return {
-        QVariantMap{{QStringLiteral("title"), pick("Basic Info", "البيانات الأساسية")}, {QStringLiteral("lines"), basic}},
-        QVariantMap{{QStringLiteral("title"), pick("About Addiction", "عن الإدمان")}, {QStringLiteral("lines"), addiction}},
-        QVariantMap{{QStringLiteral("title"), pick("Psychological and Emotional Side", "الجانب النفسي والعاطفي")},
+        QVariantMap{{QStringLiteral("title"), localized("Basic Info", "البيانات الأساسية")}, {QStringLiteral("lines"), basic}},
+        QVariantMap{{QStringLiteral("title"), localized("About Addiction", "عن الإدمان")}, {QStringLiteral("lines"), addiction}},
+        QVariantMap{{QStringLiteral("title"), localized("Psychological and Emotional Side", "الجانب النفسي والعاطفي")},
                     {QStringLiteral("questions"), psychological}},
     };
 }
