@@ -93,33 +93,14 @@ struct RecordingServices {
 const QStringList kCleanUpSteps{"cancelPeriodicBackgroundCounter", "cancelBackgroundMotivational", "cancelMotivational",
                                 "cancelChallenges", "cancelAllNotifications", "deleteFcmToken", "stopHomeWidgetCounter"};
 
-class ProfileCubitTest : public test::NetworkTest {
+class ProfileCubitTest : public test::ProfileHolderTest {
 protected:
     void SetUp() override
     {
-        NetworkTest::SetUp();
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
-        ASSERT_NE(store, nullptr);
+        ProfileHolderTest::SetUp();
         *getIt().get<SessionServices>() = services.make();
-        setRootNavigator(&navigator);
-        session().sessionToken = QStringLiteral("tok-1");
         session().deviceId = QStringLiteral("device-7");
         cubit = getIt().get<ProfileCubit>();
-    }
-    void TearDown() override
-    {
-        settle();
-        setRootNavigator(nullptr);
-        NetworkTest::TearDown();
-    }
-
-    // Lets background steps and fire-and-forget requests finish.
-    void settle()
-    {
-        network().waitUntilIdle();
-        QCoreApplication::processEvents();
     }
 
     void serveProfile(const QJsonObject &profile, int status = 200)
@@ -140,10 +121,7 @@ protected:
         return keys;
     }
 
-    InMemorySecureStore *store = nullptr;
     RecordingServices services;
-    test::FakeNavigator navigator;
-    std::shared_ptr<ProfileCubit> cubit;
 };
 
 TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)

@@ -42,16 +42,11 @@ QJsonObject answerWithUser(QJsonObject user)
     return QJsonObject{{"success", true}, {"message", "updated"}, {"data", QJsonObject{{"user", user}}}};
 }
 
-class ProfileEditingTest : public test::NetworkTest {
+class ProfileEditingTest : public test::ProfileHolderTest {
 protected:
     void SetUp() override
     {
-        NetworkTest::SetUp();
-        SecureStorageHelper::init();
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
-        ASSERT_NE(store, nullptr);
-        setRootNavigator(&navigator);
-        session().sessionToken = QStringLiteral("tok-1");
+        ProfileHolderTest::SetUp();
         cubit = getIt().get<ProfileCubit>();
         picker = std::dynamic_pointer_cast<FakeImagePicker>(getIt().get<ImagePicker>());
         cropper = std::dynamic_pointer_cast<FakeImageCropper>(getIt().get<ImageCropper>());
@@ -65,17 +60,6 @@ protected:
         store->remove("profile");
         cubit->initProfileForm();
         network().clearRequests();
-    }
-    void TearDown() override
-    {
-        settle();
-        setRootNavigator(nullptr);
-        NetworkTest::TearDown();
-    }
-    void settle()
-    {
-        network().waitUntilIdle();
-        QCoreApplication::processEvents();
     }
     QStringList toasts() const
     {
@@ -92,9 +76,6 @@ protected:
         return ProfileModel::fromJson(QJsonDocument::fromJson(cached->toUtf8()).object()).userName.value_or(QString());
     }
 
-    InMemorySecureStore *store = nullptr;
-    test::FakeNavigator navigator;
-    std::shared_ptr<ProfileCubit> cubit;
     std::shared_ptr<FakeImagePicker> picker;
     std::shared_ptr<FakeImageCropper> cropper;
     QJsonObject member;

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/platform/secure_store/secure_store.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "support/fake_navigator.h"
 #include "support/fake_network.h"
 #include "support/network_test.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 
 #include <QFile>
@@ -41,5 +49,38 @@ inline void run(QCoro::Task<void> task)
 {
     await(detail::finished(std::move(task)));
 }
+
+// The shared profile holder of a signed-in session over the fake network, with the
+// in-memory stores and a recording navigator.
+class ProfileHolderTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        SecureStorageHelper::init();
+        SharedPrefHelper::init();
+        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        ASSERT_NE(store, nullptr);
+        setRootNavigator(&navigator);
+        session().sessionToken = QStringLiteral("tok-1");
+    }
+    void TearDown() override
+    {
+        settle();
+        setRootNavigator(nullptr);
+        NetworkTest::TearDown();
+    }
+
+    // Lets background steps and fire-and-forget requests finish.
+    void settle()
+    {
+        network().waitUntilIdle();
+        QCoreApplication::processEvents();
+    }
+
+    InMemorySecureStore *store = nullptr;
+    FakeNavigator navigator;
+    std::shared_ptr<ProfileCubit> cubit;
+};
 
 } // namespace tamsel::test
