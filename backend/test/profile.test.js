@@ -3,6 +3,7 @@ const { describe, test, before, after, beforeEach } = require('node:test');
 const assert = require('node:assert');
 const { startBackend, SEED } = require('./helpers');
 const { PERMISSION_AREAS, PERMISSION_KEYS } = require('../src/seed');
+const { ago } = require('../src/rest/notifications');
 
 describe('profile and settings', () => {
   let api;
@@ -143,6 +144,10 @@ describe('profile and settings', () => {
     assert.deepStrictEqual(first.paginate, { hasMore: true, current: 1, total: 2, total_items: 12 });
     // Newest first, the time as a text of how long ago in the request's language.
     assert.deepStrictEqual(first.items.slice(0, 3).map((n) => n.created_at), ['just now', '5 hours ago', '10 hours ago']);
+    const arabic = { get: () => 'ar' };
+    const hoursAgo = (h) => new Date(Date.now() - h * 3600 * 1000).toISOString();
+    assert.deepStrictEqual([1, 2, 5, 11].map((h) => ago(hoursAgo(h), arabic)),
+      ['منذ ساعة', 'منذ ساعتين', 'منذ 5 ساعات', 'منذ 11 ساعة']);
     const second = (await api.call('GET', '/api/user/notifications?page=2&per_page=10', { token })).body.data;
     assert.strictEqual(second.items.length, 2);
     assert.strictEqual(second.paginate.hasMore, false);

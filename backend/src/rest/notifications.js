@@ -8,13 +8,16 @@ const { ok, fail, paginate, requireAuth } = require('./http');
 function ago(iso, req, now = Date.now()) {
   const minutes = Math.max(0, Math.floor((now - Date.parse(iso)) / 60000));
   const english = localeOf(req) === 'en';
+  if (minutes < 1) return english ? 'just now' : 'الآن';
   const [count, en, ar] =
-    minutes < 1 ? [0, 'just now', 'الآن']
-      : minutes < 60 ? [minutes, 'minutes ago', 'دقيقة']
-        : minutes < 24 * 60 ? [Math.floor(minutes / 60), 'hours ago', 'ساعة']
-          : [Math.floor(minutes / (24 * 60)), 'days ago', 'يوم'];
-  if (count === 0) return english ? en : ar;
-  return english ? `${count} ${en}` : `منذ ${count} ${ar}`;
+    minutes < 60 ? [minutes, 'minutes', ['دقيقة', 'دقيقتين', 'دقائق']]
+      : minutes < 24 * 60 ? [Math.floor(minutes / 60), 'hours', ['ساعة', 'ساعتين', 'ساعات']]
+        : [Math.floor(minutes / (24 * 60)), 'days', ['يوم', 'يومين', 'أيام']];
+  if (english) return `${count} ${count === 1 ? en.slice(0, -1) : en} ago`;
+  // Arabic counts: one and two by the noun alone, three to ten with the plural.
+  if (count === 1) return `منذ ${ar[0]}`;
+  if (count === 2) return `منذ ${ar[1]}`;
+  return `منذ ${count} ${count <= 10 ? ar[2] : ar[0]}`;
 }
 
 function wire(n, req) {
@@ -51,4 +54,4 @@ function notificationRoutes(store) {
   return router;
 }
 
-module.exports = { notificationRoutes };
+module.exports = { notificationRoutes, ago };
