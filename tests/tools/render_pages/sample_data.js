@@ -25,7 +25,11 @@ var asAdministrator = ["/user-answers"]
 function envelope(data) { return { success: true, message: "ok", data: data } }
 
 // The inbox's creation time as the server writes it: how long ago, in the page's language.
-function hoursAgo(hours, ar) { return ar ? "منذ " + hours + (hours <= 10 ? " ساعات" : " ساعة") : hours + " hours ago" }
+function hoursAgo(hours, ar) {
+    if (!ar)
+        return hours + " hours ago"
+    return hours === 1 ? "منذ ساعة" : "منذ " + hours + (hours <= 10 ? " ساعات" : " ساعة")
+}
 
 function notifications(ar, count) {
     const kinds = ar ? [
