@@ -27,7 +27,7 @@ function envelope(data) { return { success: true, message: "ok", data: data } }
 // The inbox's creation time as the server writes it: how long ago, in the page's language.
 function hoursAgo(hours, ar) {
     if (!ar)
-        return hours + " hours ago"
+        return hours === 1 ? "1 hour ago" : hours + " hours ago"
     return hours === 1 ? "منذ ساعة" : "منذ " + hours + (hours <= 10 ? " ساعات" : " ساعة")
 }
 
