@@ -124,12 +124,7 @@ QCoro::Task<void> LoginCubit::login()
     auto repository = m_repository;
     const PushTokenFetcher pushToken = m_pushToken;
 
-    QString fcm;
-    try {
-        fcm = co_await pushToken();
-    } catch (const std::exception &e) {
-        qCWarning(lcNet) << "no push token for the login:" << e.what();
-    }
+    const QString fcm = co_await pushToken();
     if (!self)
         co_return;
     const LoginDto body{m_email, m_password, fcm, deviceIdForRequest()};

@@ -60,12 +60,7 @@ QCoro::Task<void> OtpCubit::verifyOtp()
     QPointer<OtpCubit> self(this);
     auto repository = m_repository;
     const PushTokenFetcher pushToken = m_pushToken;
-    QString fcm;
-    try {
-        fcm = co_await pushToken();
-    } catch (const std::exception &e) {
-        qCWarning(lcNet) << "no push token for the code check:" << e.what();
-    }
+    const QString fcm = co_await pushToken();
     if (!self)
         co_return;
     const QJsonObject body{

@@ -107,8 +107,8 @@ QCoro::Task<void> RegisterCubit::registerUserTask()
     QPointer<RegisterCubit> self(this);
     emitNew<RegisterLoading>();
 
-    const PushTokenFn pushToken = m_pushToken;
-    QString fcm = co_await pushToken();
+    const PushTokenFetcher pushToken = m_pushToken;
+    const QString fcm = co_await pushToken();
     if (!self)
         co_return;
 

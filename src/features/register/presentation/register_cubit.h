@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
-#include "features/login/presentation/account_form_states.h"
 #include "core/network/models/validation_model.h"
 #include "core/utilities/debouncer.h"
+#include "features/login/domain/push_token.h"
+#include "features/login/presentation/account_form_states.h"
 #include "features/register/data/models/inviter_user_model.h"
 
 #include <QCoroTask>
@@ -49,7 +50,6 @@ public:
     static constexpr int kMinPasswordLength = 6;
 
     using NavigatorFn = std::function<RootNavigator *()>;
-    using PushTokenFn = std::function<QCoro::Task<QString>()>;
 
     RegisterCubit(std::shared_ptr<RegisterRepository> repository, std::shared_ptr<UserNameVerifier> verifier,
                   QObject *parent = nullptr);
@@ -57,9 +57,6 @@ public:
 
     // Where the page's reactions navigate (the root navigator by default).
     void setNavigator(NavigatorFn navigator) { m_navigator = std::move(navigator); }
-    // The device's push token, asked for just before sending (the push client's by default).
-    void setPushTokenProvider(PushTokenFn provider) { m_pushToken = std::move(provider); }
-
     void setInviter(std::optional<InviterUserModel> inviter) { m_inviter = std::move(inviter); }
     const std::optional<InviterUserModel> &inviter() const { return m_inviter; }
 
@@ -126,7 +123,7 @@ private:
     std::shared_ptr<RegisterRepository> m_repository;
     std::shared_ptr<UserNameVerifier> m_verifier;
     NavigatorFn m_navigator;
-    PushTokenFn m_pushToken;
+    PushTokenFetcher m_pushToken;
     Debouncer m_userNameDebouncer;
 
     QString m_firstName;
