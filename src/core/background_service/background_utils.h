@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/home/data/models/tips_response.h"
+#include "core/models/tips_response.h"
 
 #include <QCoroTask>
 

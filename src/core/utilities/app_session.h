@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tribes/data/models/tribe_model.h"
+#include "core/models/tribe_model.h"
 
 #include <QDateTime>
 #include <QJsonObject>

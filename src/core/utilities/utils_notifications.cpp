@@ -1,14 +1,14 @@
 // The notification-tap router of Utils.
 #include "core/utilities/utils.h"
 
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/notification_prompts.h"
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "features/app_layout/presentation/layout_cubit.h"
-#include "features/challenges/data/models/challenge_trophy_model.h"
+#include "core/models/challenge_trophy_model.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -61,7 +61,7 @@ ChallengeTrophyModel awardTrophy(const RemoteMessage &message)
         throw NotificationRouteError("challenge message without a notification part");
     const ChallengeTrophyModel trophy = ChallengeTrophyModel::fromJson(message.notification->toMap(), message.data);
     const int cups = wholeNumber(message, QStringLiteral("cups"));
-    getIt().get<LayoutCubit>()->increaseChallengesCups(cups);
+    getIt().get<ChallengeCupsCounter>()->addCups(cups);
     return trophy;
 }
 

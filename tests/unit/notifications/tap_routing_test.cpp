@@ -6,7 +6,7 @@
 #include "core/controllers/notifications/notification_prompts.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
-#include "features/challenges/data/models/challenge_trophy_model.h"
+#include "core/models/challenge_trophy_model.h"
 #include "notifications_fixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The intake questionnaire: step checks, the thirteen answers and the reactions.
 #include "core/utilities/app_session.h"
-#include "features/users_questions/domain/profile_reloader.h"
+#include "shared/account/profile_reloader.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
 #include "features/users_questions/presentation/users_questions_page_state.h"
 #include "flow_support.h"

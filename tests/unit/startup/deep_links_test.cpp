@@ -1,7 +1,7 @@
 #include "core/di/injection.h"
 #include "core/platform/deep_links/deep_link_source.h"
 #include "core/utilities/app_session.h"
-#include "features/register/data/models/inviter_user_model.h"
+#include "shared/account/inviter_user_model.h"
 #include "root/deep_links_helper.h"
 #include "support/fake_navigator.h"
 

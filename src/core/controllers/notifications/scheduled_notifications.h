@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/data/models/user_scheduled_notification.h"
+#include "core/models/user_scheduled_notification.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/models/validation_model.h"
-#include "features/tribes/data/models/join_tribe_remaining_time.h"
+#include "core/models/join_tribe_remaining_time.h"
 
 #include <QJsonObject>
 #include <QString>

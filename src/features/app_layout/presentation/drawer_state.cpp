@@ -5,7 +5,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_hooks.h"
-#include "features/support/presentation/outside_link.h"
+#include "core/utilities/outside_link.h"
 
 #include <QVariantMap>
 

@@ -1,5 +1,6 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/logging/app_log.h"
 
@@ -136,9 +137,20 @@ void LayoutCubit::increaseChallengesCups(int cups)
     increaseChallengesCups();
 }
 
+namespace {
+
+// The won challenges' cups reach the layout's counter through the registry.
+class LayoutCupsCounter final : public ChallengeCupsCounter {
+public:
+    void addCups(int cups) override { getIt().get<LayoutCubit>()->increaseChallengesCups(cups); }
+};
+
+} // namespace
+
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
     getIt.registerLazySingleton<LayoutCubit>([] { return std::make_shared<LayoutCubit>(); });
+    getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
 }
 
 } // namespace tamsel

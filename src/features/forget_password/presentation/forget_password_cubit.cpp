@@ -2,7 +2,7 @@
 
 #include "core/network/network_exceptions.h"
 #include "features/forget_password/data/repo/forget_password_repository.h"
-#include "features/forget_password/presentation/password_form_rules.h"
+#include "shared/account/password_form_rules.h"
 
 #include <QJsonObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/login/data/models/login_dto.h"
-#include "features/login/data/models/login_response.h"
+#include "shared/account/login_response.h"
 
 #include <QCoroTask>
 

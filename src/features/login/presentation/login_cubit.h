@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
-#include "features/login/presentation/account_form_states.h"
+#include "shared/account/account_form_states.h"
 #include "core/network/models/validation_model.h"
 #include "features/login/data/repo/login_repository.h"
-#include "features/login/domain/push_token.h"
-#include "features/register/data/models/inviter_user_model.h"
+#include "shared/account/push_token.h"
+#include "shared/account/inviter_user_model.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>

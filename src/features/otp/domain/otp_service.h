@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/data/models/login_response.h"
+#include "shared/account/login_response.h"
 #include "features/otp/data/models/request_otp_response.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
-#include "features/login/domain/push_token.h"
+#include "shared/account/push_token.h"
 #include "features/otp/data/repo/otp_repository.h"
 
 #include <QCoroTask>

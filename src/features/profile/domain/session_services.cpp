@@ -9,7 +9,7 @@
 #include "core/controllers/notifications/notification_services.h"
 #include "core/controllers/notifications/scheduled_notifications.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
-#include "features/profile/data/models/user_scheduled_notification.h"
+#include "core/models/user_scheduled_notification.h"
 
 #include <QJsonValue>
 

@@ -5,7 +5,7 @@
 #include "features/profile/data/repo/profile_repository.h"
 #include "features/profile/domain/session_services.h"
 // VerifyUserName* and SelectGender are shared with the registration form.
-#include "features/login/presentation/account_form_states.h"
+#include "shared/account/account_form_states.h"
 
 #include <QCoroTask>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 // The questionnaire reloads the current user's profile through ProfileReloader.
 #include "core/di/injection.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/users_questions/domain/profile_reloader.h"
+#include "shared/account/profile_reloader.h"
 
 namespace tamsel {
 

@@ -7,7 +7,7 @@
 #include "core/utilities/app_form_validator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
-#include "features/login/domain/push_token.h"
+#include "shared/account/push_token.h"
 #include "features/register/data/repo/register_repository.h"
 #include "features/register/domain/user_name_verifier.h"
 #include "l10n/localization_helper.h"

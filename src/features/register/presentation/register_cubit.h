@@ -3,9 +3,9 @@
 #include "core/bloc/cubit.h"
 #include "core/network/models/validation_model.h"
 #include "core/utilities/debouncer.h"
-#include "features/login/domain/push_token.h"
-#include "features/login/presentation/account_form_states.h"
-#include "features/register/data/models/inviter_user_model.h"
+#include "shared/account/push_token.h"
+#include "shared/account/account_form_states.h"
+#include "shared/account/inviter_user_model.h"
 
 #include <QCoroTask>
 #include <QVariantList>

@@ -3,7 +3,7 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/login/presentation/login_cubit.h"
-#include "features/register/data/models/inviter_user_model.h"
+#include "shared/account/inviter_user_model.h"
 #include "features/register/presentation/register_cubit.h"
 
 namespace tamsel {

@@ -4,7 +4,7 @@
 #include "core/di/service_locator.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
-#include "features/users_questions/domain/profile_reloader.h"
+#include "shared/account/profile_reloader.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
 #include "l10n/localization_helper.h"
 

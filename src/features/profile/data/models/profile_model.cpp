@@ -1,7 +1,7 @@
 #include "features/profile/data/models/profile_model.h"
 
 #include "core/utilities/app_date_formatter.h"
-#include "features/profile/data/models/json_fields.h"
+#include "core/utilities/json_fields.h"
 
 #include <stdexcept>
 

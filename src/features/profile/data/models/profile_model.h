@@ -4,7 +4,7 @@
 #include "features/profile/data/models/permission_model.h"
 #include "features/profile/data/models/tracker_model.h"
 #include "features/profile/data/models/user_questions.h"
-#include "features/tribes/data/models/tribe_model.h"
+#include "core/models/tribe_model.h"
 
 #include <QDateTime>
 #include <QJsonArray>

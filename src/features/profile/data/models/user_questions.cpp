@@ -1,6 +1,6 @@
 #include "features/profile/data/models/user_questions.h"
 
-#include "features/profile/data/models/json_fields.h"
+#include "core/utilities/json_fields.h"
 
 namespace tamsel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/register/data/models/inviter_user_model.h"
+#include "shared/account/inviter_user_model.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "features/profile/data/models/user_scheduled_notification.h"
+#include "core/models/user_scheduled_notification.h"
 
 #include <QJsonArray>
 

@@ -1,4 +1,4 @@
-#include "features/forget_password/presentation/password_form_rules.h"
+#include "shared/account/password_form_rules.h"
 
 #include "core/utilities/app_form_validator.h"
 #include "l10n/localization_helper.h"

@@ -1,4 +1,4 @@
-#include "features/home/data/models/tip_model.h"
+#include "core/models/tip_model.h"
 
 namespace tamsel {
 

@@ -1,4 +1,4 @@
-#include "features/challenges/data/models/challenge_trophy_model.h"
+#include "core/models/challenge_trophy_model.h"
 
 namespace tamsel {
 

@@ -1,4 +1,4 @@
-#include "features/login/data/models/user_model.h"
+#include "shared/account/user_model.h"
 
 #include <QJsonValue>
 

@@ -1,4 +1,4 @@
-#include "features/login/domain/push_token.h"
+#include "shared/account/push_token.h"
 
 #include "core/controllers/notifications/notification_services.h"
 

@@ -1,4 +1,4 @@
-#include "features/tribes/data/models/join_tribe_remaining_time.h"
+#include "core/models/join_tribe_remaining_time.h"
 
 namespace tamsel {
 

@@ -1,6 +1,6 @@
-#include "features/tribes/data/models/tribe_model.h"
+#include "core/models/tribe_model.h"
 
-#include "features/profile/data/models/json_fields.h"
+#include "core/utilities/json_fields.h"
 
 #include <tuple>
 

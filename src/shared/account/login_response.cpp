@@ -1,4 +1,4 @@
-#include "features/login/data/models/login_response.h"
+#include "shared/account/login_response.h"
 
 #include <QJsonValue>
 

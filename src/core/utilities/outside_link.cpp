@@ -1,4 +1,4 @@
-#include "features/support/presentation/outside_link.h"
+#include "core/utilities/outside_link.h"
 
 #include "core/logging/app_log.h"
 #include "core/utilities/utils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/data/models/user_model.h"
+#include "shared/account/user_model.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "features/register/data/models/inviter_user_model.h"
+#include "shared/account/inviter_user_model.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/home/data/models/tip_model.h"
+#include "core/models/tip_model.h"
 
 #include <QList>
 #include <QString>
