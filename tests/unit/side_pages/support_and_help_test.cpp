@@ -30,7 +30,7 @@ TEST_F(FaqCubitTest, MembersAndGuestsListsStayApart)
     finish(cubit->getFAQs());
     EXPECT_FALSE(network().last().query().hasQueryItem("type"));
     ASSERT_EQ(cubit->faqs().size(), 2);
-    EXPECT_EQ(cubit->faqsList().at(1).toMap().value("answer"), "") << "an absent answer shows as empty text";
+    EXPECT_EQ(cubit->faqsModel()->value(1, "answer"), "") << "an absent answer shows as empty text";
     EXPECT_TRUE(cubit->guestFaqs().isEmpty());
 
     network().on("GET", kFaq).replyFile(200, "side_pages/guest_faqs.json");

@@ -1,6 +1,5 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 
-#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/logging/app_log.h"
 
@@ -135,22 +134,6 @@ void LayoutCubit::increaseChallengesCups(int cups)
 {
     session().userChallengeCups += cups;
     increaseChallengesCups();
-}
-
-namespace {
-
-// The won challenges' cups reach the layout's counter through the registry.
-class LayoutCupsCounter final : public ChallengeCupsCounter {
-public:
-    void addCups(int cups) override { getIt().get<LayoutCubit>()->increaseChallengesCups(cups); }
-};
-
-} // namespace
-
-TAMSEL_DI_MODULE(di_order::Features, layout_state)
-{
-    getIt.registerLazySingleton<LayoutCubit>([] { return std::make_shared<LayoutCubit>(); });
-    getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
 }
 
 } // namespace tamsel

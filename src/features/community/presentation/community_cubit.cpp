@@ -37,9 +37,4 @@ void CommunityCubit::close()
     Cubit::close();
 }
 
-TAMSEL_DI_MODULE(di_order::Features, community)
-{
-    getIt.registerFactory<CommunityCubit>([] { return std::make_shared<CommunityCubit>(); });
-}
-
 } // namespace tamsel

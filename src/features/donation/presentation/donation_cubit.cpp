@@ -25,9 +25,4 @@ bool DonationCubit::openDonationPage(const QString &service)
     return openOutsideLink(donationUrl(service));
 }
 
-TAMSEL_DI_MODULE(di_order::Features, donation)
-{
-    getIt.registerFactory<DonationCubit>([] { return std::make_shared<DonationCubit>(); });
-}
-
 } // namespace tamsel

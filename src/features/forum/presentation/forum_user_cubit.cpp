@@ -30,13 +30,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, forum_members)
+std::shared_ptr<ForumService> ForumService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<ForumService>([&getIt] {
-        return std::make_shared<ForumServiceImpl>(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerFactory<ForumRepository>([&getIt] { return std::make_shared<ForumRepository>(getIt.get<ForumService>()); });
-    getIt.registerFactory<ForumUserCubit>([&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>()); });
+    return std::make_shared<ForumServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 ForumUserCubit::ForumUserCubit(std::shared_ptr<ForumRepository> repository, QObject *parent)

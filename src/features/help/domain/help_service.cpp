@@ -23,13 +23,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, help)
+std::shared_ptr<HelpService> HelpService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<HelpService>([&getIt] {
-        return std::make_shared<HelpServiceImpl>(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerFactory<HelpRepository>([&getIt] { return std::make_shared<HelpRepository>(getIt.get<HelpService>()); });
-    getIt.registerFactory<HelpCubit>([&getIt] { return std::make_shared<HelpCubit>(getIt.get<HelpRepository>()); });
+    return std::make_shared<HelpServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/network/http_client.h"
 #include "features/help/data/models/cards_response.h"
 
 #include <QCoroTask>
+#include <memory>
 
 namespace tamsel {
 
@@ -12,6 +14,8 @@ public:
     virtual ~HelpService() = default;
     // GET /card: one card drawn by the server.
     virtual QCoro::Task<CardsResponse> getCard() = 0;
+
+    static std::shared_ptr<HelpService> create(std::shared_ptr<HttpClient> dio, QString baseUrl);
 };
 
 } // namespace tamsel

@@ -23,18 +23,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, invite_friends)
+std::shared_ptr<InvitationsService> InvitationsService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerLazySingleton<InvitationsService>([&getIt] {
-        return std::make_shared<InvitationsServiceImpl>(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerLazySingleton<InvitationsRepo>([&getIt] { return std::make_shared<InvitationsRepo>(getIt.get<InvitationsService>()); });
-    // The page's holder starts loading as soon as it is made.
-    getIt.registerFactory<InvitationsCubit>([&getIt] {
-        auto cubit = std::make_shared<InvitationsCubit>(getIt.get<InvitationsRepo>());
-        cubit->loadInvitations();
-        return cubit;
-    });
+    return std::make_shared<InvitationsServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

@@ -25,11 +25,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, login_service)
+std::shared_ptr<LoginService> LoginService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<LoginService>([] {
-        return std::make_shared<LoginServiceImpl>(DioFactory().getDio(), AppConfig::instance().mainApiBase());
-    });
+    return std::make_shared<LoginServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

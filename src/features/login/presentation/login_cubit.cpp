@@ -255,12 +255,4 @@ void LoginCubit::startAppleSignIn()
     QCoro::connect(appleSignIn(), this, [] {});
 }
 
-TAMSEL_DI_MODULE(di_order::Features, login_cubit)
-{
-    getIt.registerLazySingleton<LoginCubit>([&getIt] {
-        return std::make_shared<LoginCubit>(getIt.get<LoginRepository>(), getIt.get<GoogleSignIn>(),
-                                            getIt.get<AppleSignIn>());
-    });
-}
-
 } // namespace tamsel

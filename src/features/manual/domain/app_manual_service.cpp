@@ -28,13 +28,4 @@ std::shared_ptr<AppManualService> AppManualService::create(std::shared_ptr<HttpC
     return std::make_shared<AppManualServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
-TAMSEL_DI_MODULE(di_order::Features, app_manual)
-{
-    getIt.registerLazySingleton<AppManualService>([&getIt] {
-        return AppManualService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerLazySingleton<AppManualRepo>([&getIt] { return std::make_shared<AppManualRepo>(getIt.get<AppManualService>()); });
-    getIt.registerFactory<AppManualCubit>([&getIt] { return std::make_shared<AppManualCubit>(getIt.get<AppManualRepo>()); });
-}
-
 } // namespace tamsel

@@ -36,17 +36,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, notifications)
+std::shared_ptr<NotificationsService> NotificationsService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<NotificationsService>([&getIt] {
-        return std::make_shared<NotificationsServiceImpl>(getIt.get<DioFactory>()->getDio(), AppConfig::instance().olderApiBase());
-    });
-    getIt.registerFactory<NotificationsLocalService>(
-        [&getIt] { return std::make_shared<NotificationsLocalService>(getIt.get<DatabaseHelper>()); });
-    getIt.registerFactory<NotificationsRepository>(
-        [&getIt] { return std::make_shared<NotificationsRepository>(getIt.get<NotificationsService>()); });
-    getIt.registerFactory<NotificationsCubit>(
-        [&getIt] { return std::make_shared<NotificationsCubit>(getIt.get<NotificationsRepository>()); });
+    return std::make_shared<NotificationsServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

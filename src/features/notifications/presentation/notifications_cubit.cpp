@@ -8,61 +8,9 @@
 #include "features/notifications/presentation/notification_tap_router.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace tamsel {
-
-// ---- NotificationsListModel ----
-
-int NotificationsListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_items.size());
-}
-
-QVariant NotificationsListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_items.size())
-        return {};
-    const NotificationModel &n = m_items.at(index.row());
-    switch (role) {
-    case IdRole: return n.id;
-    case TitleRole: return n.title.value_or(QString());
-    case BodyRole: return n.data && n.data->body ? *n.data->body : QString();
-    case CreatedAtRole: return n.createdAt.value_or(QString());
-    case ReadRole: return n.read;
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> NotificationsListModel::roleNames() const
-{
-    return {{IdRole, "notificationId"}, {TitleRole, "title"}, {BodyRole, "body"},
-            {CreatedAtRole, "createdAt"}, {ReadRole, "read"}};
-}
-
-void NotificationsListModel::append(const QList<NotificationModel> &more)
-{
-    if (more.isEmpty())
-        return;
-    beginInsertRows({}, int(m_items.size()), int(m_items.size() + more.size() - 1));
-    m_items.append(more);
-    endInsertRows();
-}
-
-void NotificationsListModel::clear()
-{
-    beginResetModel();
-    m_items.clear();
-    endResetModel();
-}
-
-bool NotificationsListModel::markRead(int row)
-{
-    if (row < 0 || row >= m_items.size() || m_items[row].read)
-        return false;
-    m_items[row].read = true;
-    emit dataChanged(index(row), index(row), {ReadRole});
-    return true;
-}
 
 // ---- NotificationsCubit ----
 
@@ -71,8 +19,7 @@ NotificationsCubit::NotificationsCubit(std::shared_ptr<NotificationsRepository> 
     , m_repository(std::move(repository))
     , m_model(new NotificationsListModel(this))
 {
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &NotificationsCubit::countChanged);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &NotificationsCubit::countChanged);
+    connect(m_model, &PagedListModelBase::countChanged, this, &NotificationsCubit::countChanged);
 }
 
 NotificationsCubit::~NotificationsCubit() = default;
@@ -100,6 +47,11 @@ QCoro::Task<void> NotificationsCubit::loadPage()
     QPointer<NotificationsCubit> self(this);
     const auto repository = m_repository; // kept alive while the call runs
     emitNew<GetNotificationsLoading>();
+    m_model->setLoading(true);
+    const auto finished = qScopeGuard([self, generation] {
+        if (self && generation == self->m_generation)
+            self->m_model->setLoading(false);
+    });
     const auto result = co_await repository->getNotifications(m_page);
     if (!self || generation != m_generation)
         co_return;
@@ -113,8 +65,9 @@ QCoro::Task<void> NotificationsCubit::loadPage()
         emitNew<GetNotificationsError>(response.message);
         co_return;
     }
-    m_model->append(response.data->items.value_or(QList<NotificationModel>{}));
-    if (response.data->paginate && response.data->paginate->hasMore)
+    const bool hasMore = response.data->paginate && response.data->paginate->hasMore;
+    m_model->appendPage(response.data->items.value_or(QList<NotificationModel>{}), hasMore);
+    if (hasMore)
         ++m_page;
     else
         m_end = true;

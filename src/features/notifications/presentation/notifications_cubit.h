@@ -2,8 +2,8 @@
 
 #include "core/bloc/cubit.h"
 #include "features/notifications/data/models/notification_model.h"
+#include "features/notifications/presentation/notifications_list_model.h"
 
-#include <QAbstractListModel>
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,37 +18,13 @@ TAMSEL_SIMPLE_STATE(GetNotificationsLoading)
 TAMSEL_SIMPLE_STATE(GetNotificationsSuccess)
 TAMSEL_MESSAGE_STATE(GetNotificationsError)
 
-// The loaded inbox entries as the list view reads them, each with its local read mark.
-class NotificationsListModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-
-public:
-    enum Role { IdRole = Qt::UserRole + 1, TitleRole, BodyRole, CreatedAtRole, ReadRole };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    const QList<NotificationModel> &items() const { return m_items; }
-    void append(const QList<NotificationModel> &more);
-    void clear();
-    // Sets the local read mark; false when it was already set.
-    bool markRead(int row);
-
-private:
-    QList<NotificationModel> m_items;
-};
-
 // The notifications inbox: pages of ten, loaded one after the other as the list is scrolled
 // to its end; an entry opened while unread is marked read on the server.
 class NotificationsCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
-    Q_PROPERTY(NotificationsListModel *notifications READ notificationsModel CONSTANT)
+    Q_PROPERTY(PagedListModelBase *notifications READ notificationsList CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -84,6 +60,7 @@ public:
     bool isEnd() const { return m_end; }
     const QList<NotificationModel> &notifications() const { return m_model->items(); }
     NotificationsListModel *notificationsModel() const { return m_model; }
+    PagedListModelBase *notificationsList() const { return m_model; }
     int count() const { return m_model->rowCount(); }
 
 signals:

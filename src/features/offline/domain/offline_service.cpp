@@ -26,18 +26,4 @@ std::shared_ptr<OfflineService> OfflineService::create(std::shared_ptr<HttpClien
     return std::make_shared<OfflineServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
-TAMSEL_DI_MODULE(di_order::Features, offline)
-{
-    getIt.registerFactory<OfflineCubit>([&getIt] { return std::make_shared<OfflineCubit>(getIt.get<OfflineRepo>()); });
-    getIt.registerLazySingleton<OfflineService>([&getIt] {
-        return OfflineService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerLazySingleton<OfflineLocalService>(
-        [&getIt] { return std::make_shared<OfflineLocalService>(getIt.get<DatabaseHelper>()); });
-    getIt.registerLazySingleton<OfflineRepo>([&getIt] {
-        return std::make_shared<OfflineRepo>(getIt.get<OfflineService>(), getIt.get<OfflineLocalService>(),
-                                             getIt.get<NetworkInfo>());
-    });
-}
-
 } // namespace tamsel

@@ -21,11 +21,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, onboarding_service)
+std::shared_ptr<OnboardingService> OnboardingService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<OnboardingService>([] {
-        return std::make_shared<OnboardingServiceImpl>(DioFactory().getDio(), AppConfig::instance().olderApiBase());
-    });
+    return std::make_shared<OnboardingServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/network/http_client.h"
 #include "features/onboarding/data/models/onboarding_model.h"
 
 #include <QCoroTask>
+#include <memory>
 
 namespace tamsel {
 
@@ -12,6 +14,8 @@ public:
     virtual ~OnboardingService() = default;
     // GET /splashes
     virtual QCoro::Task<OnboardingResponse> getOnboarding() = 0;
+
+    static std::shared_ptr<OnboardingService> create(std::shared_ptr<HttpClient> dio, QString baseUrl);
 };
 
 } // namespace tamsel

@@ -64,11 +64,4 @@ void OnboardingCubit::finishIntro()
         navigator->pushAndRemoveUntil(QStringLiteral("/login"));
 }
 
-TAMSEL_DI_MODULE(di_order::Features, onboarding_cubit)
-{
-    getIt.registerFactory<OnboardingCubit>([&getIt] {
-        return std::make_shared<OnboardingCubit>(getIt.get<OnboardingRepository>());
-    });
-}
-
 } // namespace tamsel

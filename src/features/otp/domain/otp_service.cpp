@@ -25,11 +25,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, otp_service)
+std::shared_ptr<OtpService> OtpService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<OtpService>([] {
-        return std::make_shared<OtpServiceImpl>(DioFactory().getDio(), AppConfig::instance().mainApiBase());
-    });
+    return std::make_shared<OtpServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

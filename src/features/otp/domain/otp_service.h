@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/network/http_client.h"
 #include "shared/account/login_response.h"
 #include "features/otp/data/models/request_otp_response.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
+#include <memory>
 
 namespace tamsel {
 
@@ -16,6 +18,8 @@ public:
     virtual QCoro::Task<RequestOtpResponse> requestVerification(QJsonObject body) = 0;
     // POST /email/verify with `code`, `email` and `FCM`.
     virtual QCoro::Task<LoginResponse> verifyOtp(QJsonObject body) = 0;
+
+    static std::shared_ptr<OtpService> create(std::shared_ptr<HttpClient> dio, QString baseUrl);
 };
 
 } // namespace tamsel

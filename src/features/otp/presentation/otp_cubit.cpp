@@ -88,9 +88,4 @@ void OtpCubit::startVerifyOtp()
     QCoro::connect(verifyOtp(), this, [] {});
 }
 
-TAMSEL_DI_MODULE(di_order::Features, otp_cubit)
-{
-    getIt.registerFactory<OtpCubit>([&getIt] { return std::make_shared<OtpCubit>(getIt.get<OtpRepository>()); });
-}
-
 } // namespace tamsel

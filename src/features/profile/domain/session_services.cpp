@@ -67,9 +67,4 @@ SessionServices SessionServices::wired()
     return s;
 }
 
-TAMSEL_DI_MODULE(di_order::Features, session_services)
-{
-    getIt.registerLazySingleton<SessionServices>([] { return std::make_shared<SessionServices>(SessionServices::wired()); });
-}
-
 } // namespace tamsel

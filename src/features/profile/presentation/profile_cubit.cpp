@@ -590,11 +590,4 @@ void ProfileCubit::startUpdateProfile()
     QCoro::connect(updateProfile(), this, [] {});
 }
 
-TAMSEL_DI_MODULE(di_order::Features, profile_state)
-{
-    getIt.registerLazySingleton<ProfileCubit>([&getIt] {
-        return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
-    });
-}
-
 } // namespace tamsel

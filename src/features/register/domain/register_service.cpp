@@ -25,17 +25,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, register_feature)
+std::shared_ptr<RegisterService> RegisterService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<RegisterService>([&getIt] {
-        return std::make_shared<RegisterServiceImpl>(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerFactory<RegisterRepository>(
-        [&getIt] { return std::make_shared<RegisterRepository>(getIt.get<RegisterService>()); });
-    getIt.registerFactory<UserNameVerifier>([&getIt] { return makeUserNameVerifier(getIt.get<ProfileRepository>()); });
-    getIt.registerFactory<RegisterCubit>([&getIt] {
-        return std::make_shared<RegisterCubit>(getIt.get<RegisterRepository>(), getIt.get<UserNameVerifier>());
-    });
+    return std::make_shared<RegisterServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

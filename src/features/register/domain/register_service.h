@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/network/http_client.h"
 #include "core/network/models/general_response_model.h"
 #include "features/register/data/models/register_dto.h"
 
 #include <QCoroTask>
+#include <memory>
 
 namespace tamsel {
 
@@ -13,6 +15,8 @@ public:
     virtual ~RegisterService() = default;
     // POST /register
     virtual QCoro::Task<GeneralResponseModel> registerUser(RegisterDto body) = 0;
+
+    static std::shared_ptr<RegisterService> create(std::shared_ptr<HttpClient> dio, QString baseUrl);
 };
 
 } // namespace tamsel

@@ -40,13 +40,4 @@ std::shared_ptr<StaticService> StaticService::create(std::shared_ptr<HttpClient>
 
 namespace tamsel {
 
-TAMSEL_DI_MODULE(di_order::Features, static_pages)
-{
-    getIt.registerFactory<StaticService>([&getIt] {
-        return StaticService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerFactory<StaticRepository>([&getIt] { return std::make_shared<StaticRepository>(getIt.get<StaticService>()); });
-    getIt.registerFactory<StaticPagesCubit>([&getIt] { return std::make_shared<StaticPagesCubit>(getIt.get<StaticRepository>()); });
-}
-
 } // namespace tamsel

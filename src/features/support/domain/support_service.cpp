@@ -28,16 +28,9 @@ public:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features, support)
+std::shared_ptr<SupportService> SupportService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
 {
-    getIt.registerFactory<SupportService>([&getIt] {
-        return std::make_shared<SupportServiceImpl>(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
-    });
-    getIt.registerFactory<SupportLocalService>(
-        [&getIt] { return std::make_shared<SupportLocalService>(getIt.get<DatabaseHelper>()); });
-    getIt.registerFactory<SupportRepository>([&getIt] { return std::make_shared<SupportRepository>(getIt.get<SupportService>()); });
-    getIt.registerFactory<SupportCubit>([] { return std::make_shared<SupportCubit>(); });
-    getIt.registerLazySingleton<FaqCubit>([&getIt] { return std::make_shared<FaqCubit>(getIt.get<SupportRepository>()); });
+    return std::make_shared<SupportServiceImpl>(std::move(dio), std::move(baseUrl));
 }
 
 } // namespace tamsel

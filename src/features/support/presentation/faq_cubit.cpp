@@ -4,18 +4,26 @@
 #include "features/support/data/repo/support_repository.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace tamsel {
 
 namespace {
 
-QVariantList toVariants(const QList<FAQModel> &list)
+// A question is known by its id; one without an id by its text.
+QString faqKey(const FAQModel &faq)
 {
-    QVariantList out;
-    out.reserve(list.size());
-    for (const FAQModel &faq : list)
-        out << faq.toVariant();
-    return out;
+    return faq.id ? QString::number(*faq.id) : QStringLiteral("q:") + faq.question.value_or(QString());
+}
+
+FaqCubit::FaqList *newFaqList(QObject *parent)
+{
+    return new FaqCubit::FaqList(
+        faqKey,
+        {{"faqId", [](const FAQModel &f) { return f.id ? QVariant(*f.id) : QVariant(); }},
+         {"question", [](const FAQModel &f) { return QVariant(f.question.value_or(QString())); }},
+         {"answer", [](const FAQModel &f) { return QVariant(f.answer.value_or(QString())); }}},
+        parent);
 }
 
 } // namespace
@@ -23,6 +31,8 @@ QVariantList toVariants(const QList<FAQModel> &list)
 FaqCubit::FaqCubit(std::shared_ptr<SupportRepository> repository)
     : Cubit(std::make_shared<const FaqInitial>())
     , m_repository(std::move(repository))
+    , m_faqs(newFaqList(this))
+    , m_guestFaqs(newFaqList(this))
 {
 }
 
@@ -43,6 +53,12 @@ QCoro::Task<void> FaqCubit::load(bool guests)
     QPointer<FaqCubit> self(this);
     const auto repository = m_repository;
     emitNew<GetFAQsLoading>();
+    FaqList *list = guests ? m_guestFaqs : m_faqs;
+    list->setLoading(true);
+    const auto finished = qScopeGuard([self, list] {
+        if (self)
+            list->setLoading(false);
+    });
     std::optional<QString> type;
     if (guests)
         type = QStringLiteral("guests");
@@ -59,13 +75,8 @@ QCoro::Task<void> FaqCubit::load(bool guests)
         emitNew<GetFAQsError>();
         co_return;
     }
-    if (guests) {
-        m_guestFaqs = response.data->items;
-        emit guestFaqsChanged();
-    } else {
-        m_faqs = response.data->items;
-        emit faqsChanged();
-    }
+    // The whole list arrives at once and replaces the shown one.
+    list->resetItems(response.data->items, false);
     emitNew<GetFAQsSuccess>();
 }
 
@@ -77,16 +88,6 @@ void FaqCubit::loadFAQs()
 void FaqCubit::loadGuestFAQs()
 {
     QCoro::connect(getGuestFAQs(), this, [] {});
-}
-
-QVariantList FaqCubit::faqsList() const
-{
-    return toVariants(m_faqs);
-}
-
-QVariantList FaqCubit::guestFaqsList() const
-{
-    return toVariants(m_guestFaqs);
 }
 
 } // namespace tamsel

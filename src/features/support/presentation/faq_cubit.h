@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/models/paged_list_model.h"
 #include "features/support/data/models/faqs_response.h"
 
 #include <QCoroTask>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -24,8 +24,9 @@ class FaqCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
-    Q_PROPERTY(QVariantList faqs READ faqsList NOTIFY faqsChanged)
-    Q_PROPERTY(QVariantList guestFaqs READ guestFaqsList NOTIFY guestFaqsChanged)
+    // Rows with the roles faqId, question and answer (absent texts are empty).
+    Q_PROPERTY(PagedListModelBase *faqs READ faqsModel CONSTANT)
+    Q_PROPERTY(PagedListModelBase *guestFaqs READ guestFaqsModel CONSTANT)
 
 public:
     explicit FaqCubit(std::shared_ptr<SupportRepository> repository);
@@ -37,21 +38,18 @@ public:
     Q_INVOKABLE void loadFAQs();
     Q_INVOKABLE void loadGuestFAQs();
 
-    const QList<FAQModel> &faqs() const { return m_faqs; }
-    const QList<FAQModel> &guestFaqs() const { return m_guestFaqs; }
-    QVariantList faqsList() const;
-    QVariantList guestFaqsList() const;
-
-signals:
-    void faqsChanged();
-    void guestFaqsChanged();
+    using FaqList = PagedListModel<FAQModel>;
+    const QList<FAQModel> &faqs() const { return m_faqs->items(); }
+    const QList<FAQModel> &guestFaqs() const { return m_guestFaqs->items(); }
+    FaqList *faqsModel() const { return m_faqs; }
+    FaqList *guestFaqsModel() const { return m_guestFaqs; }
 
 private:
     QCoro::Task<void> load(bool guests);
 
     std::shared_ptr<SupportRepository> m_repository;
-    QList<FAQModel> m_faqs;
-    QList<FAQModel> m_guestFaqs;
+    FaqList *m_faqs;
+    FaqList *m_guestFaqs;
 };
 
 } // namespace tamsel

@@ -4,15 +4,15 @@ import Tamsel
 // The questions as cards; a tap on a question opens or closes its answer.
 Column {
     id: root
-    property var faqs: []
+    property var faqs: null
     spacing: 8
 
     Repeater {
         model: root.faqs
         delegate: FaqTile {
             width: root.width
-            question: modelData.question
-            answer: modelData.answer
+            question: model.question
+            answer: model.answer
         }
     }
 }

@@ -25,9 +25,4 @@ QCoro::Task<NetworkResult<LoginResponse>> LoginRepository::socialLogin(SocialLog
     co_return result;
 }
 
-TAMSEL_DI_MODULE(di_order::Features, login_repository)
-{
-    getIt.registerFactory<LoginRepository>([&getIt] { return std::make_shared<LoginRepository>(getIt.get<LoginService>()); });
-}
-
 } // namespace tamsel

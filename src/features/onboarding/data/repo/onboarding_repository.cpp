@@ -17,11 +17,4 @@ QCoro::Task<NetworkResult<OnboardingResponse>> OnboardingRepository::getOnboardi
     co_return result;
 }
 
-TAMSEL_DI_MODULE(di_order::Features, onboarding_repository)
-{
-    getIt.registerFactory<OnboardingRepository>([&getIt] {
-        return std::make_shared<OnboardingRepository>(getIt.get<OnboardingService>());
-    });
-}
-
 } // namespace tamsel

@@ -25,9 +25,4 @@ QCoro::Task<NetworkResult<LoginResponse>> OtpRepository::verifyOtp(QJsonObject b
     co_return result;
 }
 
-TAMSEL_DI_MODULE(di_order::Features, otp_repository)
-{
-    getIt.registerFactory<OtpRepository>([&getIt] { return std::make_shared<OtpRepository>(getIt.get<OtpService>()); });
-}
-
 } // namespace tamsel

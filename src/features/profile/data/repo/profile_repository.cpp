@@ -122,14 +122,4 @@ QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::verifyFemale
     return guardNetworkCall(m_service->verifyFemale(std::move(recordingPath)));
 }
 
-TAMSEL_DI_MODULE(di_order::Features, profile_data)
-{
-    getIt.registerFactory<ProfileService>([&getIt] {
-        return makeProfileService(getIt.get<DioFactory>()->getDio(), AppConfig::instance().olderApiBase());
-    });
-    getIt.registerFactory<ProfileRepository>([&getIt] {
-        return std::make_shared<ProfileRepository>(getIt.get<ProfileService>(), getIt.get<NetworkInfo>());
-    });
-}
-
 } // namespace tamsel

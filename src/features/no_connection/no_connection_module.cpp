@@ -1,4 +1,4 @@
-// The pages outside the normal flow: no connection and server maintenance.
+// Registrations and routes of the pages outside the normal flow: no connection and server maintenance.
 #include "core/router/go_router_config.h"
 
 namespace tamsel {

@@ -1,10 +1,15 @@
-// Registration: from the login page ("/register", optionally with the inviter) and from an
-// opened invitation link ("/invite?user=...&device=...").
+// Registrations and routes of the registration, reached from the login page ("/register",
+// optionally with the inviter) and from an opened invitation link ("/invite?user=...&device=...").
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/network/rest_client.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/login/presentation/login_cubit.h"
-#include "shared/account/inviter_user_model.h"
+#include "features/register/domain/register_service.h"
 #include "features/register/presentation/register_cubit.h"
+#include "shared/account/inviter_user_model.h"
 
 namespace tamsel {
 
@@ -42,6 +47,19 @@ TAMSEL_ROUTES(register_feature)
     });
     routes.add(QStringLiteral("/invite"), [](const GoRouterState &state) {
         return registerPage(InviterUserModel::fromInviteQuery(state.queryParameters));
+    });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, register_feature)
+{
+    getIt.registerFactory<RegisterService>([&getIt] {
+        return RegisterService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<RegisterRepository>(
+        [&getIt] { return std::make_shared<RegisterRepository>(getIt.get<RegisterService>()); });
+    getIt.registerFactory<UserNameVerifier>([&getIt] { return makeUserNameVerifier(getIt.get<ProfileRepository>()); });
+    getIt.registerFactory<RegisterCubit>([&getIt] {
+        return std::make_shared<RegisterCubit>(getIt.get<RegisterRepository>(), getIt.get<UserNameVerifier>());
     });
 }
 

@@ -1,5 +1,8 @@
-// The donation page.
+// Registrations and routes of the donation page.
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
 #include "core/router/go_router_config.h"
+#include "core/utilities/outside_link.h"
 #include "features/donation/presentation/donation_cubit.h"
 
 namespace tamsel {
@@ -11,6 +14,11 @@ TAMSEL_ROUTES(donation)
                          {},
                          {GoRouterConfig::newHolder<DonationCubit>(QStringLiteral("DonationCubit"))}};
     });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, donation)
+{
+    getIt.registerFactory<DonationCubit>([] { return std::make_shared<DonationCubit>(); });
 }
 
 } // namespace tamsel

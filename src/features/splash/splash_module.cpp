@@ -1,4 +1,4 @@
-// The routes of the first seconds: the splash page and the biometric unlock.
+// Routes of the first seconds: the splash page and the biometric unlock.
 #include "core/router/go_router_config.h"
 #include "features/profile/presentation/profile_cubit.h"
 

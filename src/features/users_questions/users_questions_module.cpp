@@ -3,6 +3,8 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
+#include "features/forum/presentation/forum_user_cubit.h"
 #include "features/users_questions/data/repo/users_questions_repo.h"
 #include "features/users_questions/domain/users_questions_service.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
@@ -29,6 +31,16 @@ TAMSEL_ROUTES(users_questions)
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/users_questions/presentation/users_questions_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<UsersQuestionsCubit>(QStringLiteral("usersQuestionsCubit"))}};
+    });
+}
+
+TAMSEL_ROUTES(user_answers)
+{
+    routes.add(QStringLiteral("/user-answers"), [](const GoRouterState &state) {
+        const QString userId = requiredArgument<QString>(state);
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/users_questions/presentation/user_answers_page.qml")),
+                         {{QStringLiteral("userId"), userId}},
+                         {GoRouterConfig::newHolder<ForumUserCubit>(QStringLiteral("ForumUserCubit"))}};
     });
 }
 

@@ -1,5 +1,13 @@
-// The shell's routes: the main layout, the language page and the colour page.
+// Registrations and routes of the shell: the main layout, the language page and the colour page.
+#include "core/controllers/challenge_cups_counter.h"
+#include "core/controllers/home_widgets_service.h"
+#include "core/di/injection.h"
+#include "core/helpers/local_auth_helper.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/logging/app_log.h"
 #include "core/router/go_router_config.h"
+#include "core/theme/app_theme.h"
+#include "core/utilities/app_session.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 
 namespace tamsel {
@@ -35,6 +43,22 @@ TAMSEL_ROUTES(app_layout)
                          {},
                          {GoRouterConfig::sharedHolder<LayoutCubit>(QStringLiteral("layoutCubit"))}};
     });
+}
+
+namespace {
+
+// The won challenges' cups reach the layout's counter through the registry.
+class LayoutCupsCounter final : public ChallengeCupsCounter {
+public:
+    void addCups(int cups) override { getIt().get<LayoutCubit>()->increaseChallengesCups(cups); }
+};
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, layout_state)
+{
+    getIt.registerLazySingleton<LayoutCubit>([] { return std::make_shared<LayoutCubit>(); });
+    getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
 }
 
 } // namespace tamsel

@@ -1,0 +1,239 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace tamsel {
+
+// What a view reads of a paged list: its rows (roles named by the item type's table), whether
+// a page is on its way and whether the server has more pages. The typed list below holds the
+// items; this untyped base is what holders expose to QML.
+class PagedListModelBase : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    explicit PagedListModelBase(QObject *parent = nullptr);
+
+    bool loading() const { return m_loading; }
+    void setLoading(bool loading);
+    bool hasMore() const { return m_hasMore; }
+    void setHasMore(bool hasMore);
+    int count() const { return rowCount(); }
+
+    // The value of one role of one row by the role's name (invalid when either is unknown).
+    Q_INVOKABLE QVariant value(int row, const QByteArray &roleName) const;
+
+signals:
+    void loadingChanged();
+    void hasMoreChanged();
+    void countChanged();
+
+private:
+    bool m_loading = false;
+    bool m_hasMore = true;
+};
+
+// One role of an item type: its name in QML and how to read it from an item.
+template <class Item> struct ListRole {
+    QByteArray name;
+    std::function<QVariant(const Item &)> read;
+};
+
+// A list of items that arrive in pages and change one at a time (live updates), each known by
+// a key. Every change tells the view exactly which rows moved or changed: a change of one item
+// never resets the list. The item type supplies its key and its role table:
+//
+//   PagedListModel<PostModel> posts([](const PostModel &p) { return p.id; },
+//                                   {{"postId", [](const PostModel &p) { return p.id; }},
+//                                    {"body", [](const PostModel &p) { return p.body; }}});
+//
+// Keys are unique: an item whose key is already listed replaces the listed one in place.
+template <class Item, class Key = QString> class PagedListModel : public PagedListModelBase {
+public:
+    using KeyOf = std::function<Key(const Item &)>;
+    using Roles = QList<ListRole<Item>>;
+
+    PagedListModel(KeyOf keyOf, Roles roles, QObject *parent = nullptr)
+        : PagedListModelBase(parent), m_keyOf(std::move(keyOf)), m_roles(std::move(roles))
+    {
+    }
+
+    // ---- QAbstractListModel ----
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const int r = role - kFirstRole;
+        if (!index.isValid() || index.row() >= m_items.size() || r < 0 || r >= m_roles.size())
+            return {};
+        return m_roles.at(r).read(m_items.at(index.row()));
+    }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        QHash<int, QByteArray> names;
+        for (int i = 0; i < m_roles.size(); ++i)
+            names.insert(kFirstRole + i, m_roles.at(i).name);
+        return names;
+    }
+
+    // ---- reading ----
+    const QList<Item> &items() const { return m_items; }
+    const Item &at(int row) const { return m_items.at(row); }
+    int indexOf(const Key &key) const { return m_rows.value(key, -1); }
+    bool contains(const Key &key) const { return m_rows.contains(key); }
+    const Item *find(const Key &key) const
+    {
+        const int row = indexOf(key);
+        return row < 0 ? nullptr : &m_items.at(row);
+    }
+
+    // ---- changing ----
+    // Adds a page at the end. Items already listed (a page that shifted while the list was
+    // read) replace their rows in place; the others are appended in their order.
+    void appendPage(const QList<Item> &page, bool hasMore)
+    {
+        QList<Item> fresh;
+        QHash<Key, int> freshRows;
+        fresh.reserve(page.size());
+        for (const Item &item : page) {
+            const Key key = m_keyOf(item);
+            const int row = indexOf(key);
+            if (row >= 0) {
+                replaceRow(row, item);
+            } else if (const auto it = freshRows.constFind(key); it != freshRows.constEnd()) {
+                fresh[*it] = item; // listed twice in one page: the later one wins
+            } else {
+                freshRows.insert(key, int(fresh.size()));
+                fresh.append(item);
+            }
+        }
+        if (!fresh.isEmpty()) {
+            const int first = int(m_items.size());
+            beginInsertRows({}, first, first + int(fresh.size()) - 1);
+            for (Item &item : fresh) {
+                m_rows.insert(m_keyOf(item), int(m_items.size()));
+                m_items.append(std::move(item));
+            }
+            endInsertRows();
+            emit countChanged();
+        }
+        setHasMore(hasMore);
+    }
+
+    // Starts over with these items (a refresh): the one change that resets the view.
+    void resetItems(const QList<Item> &items, bool hasMore)
+    {
+        beginResetModel();
+        m_items.clear();
+        m_rows.clear();
+        for (const Item &item : items) {
+            const Key key = m_keyOf(item);
+            const auto it = m_rows.constFind(key);
+            if (it != m_rows.constEnd()) {
+                m_items[*it] = item;
+                continue;
+            }
+            m_rows.insert(key, int(m_items.size()));
+            m_items.append(item);
+        }
+        endResetModel();
+        emit countChanged();
+        setHasMore(hasMore);
+    }
+    void clear() { resetItems({}, true); }
+
+    // Replaces the item with the same key in place, or inserts it at `row` (the end when
+    // `row` is out of range). Gives the item's row.
+    int insertOrReplace(const Item &item, int row = -1)
+    {
+        const int existing = indexOf(m_keyOf(item));
+        if (existing >= 0) {
+            replaceRow(existing, item);
+            return existing;
+        }
+        if (row < 0 || row > m_items.size())
+            row = int(m_items.size());
+        beginInsertRows({}, row, row);
+        m_items.insert(row, item);
+        reindexFrom(row);
+        endInsertRows();
+        emit countChanged();
+        return row;
+    }
+
+    // Changes the listed item with this key in place; false when it is not listed.
+    bool update(const Key &key, const std::function<void(Item &)> &change)
+    {
+        const int row = indexOf(key);
+        if (row < 0)
+            return false;
+        change(m_items[row]);
+        const QModelIndex at = index(row);
+        emit dataChanged(at, at);
+        return true;
+    }
+
+    bool removeByKey(const Key &key)
+    {
+        const int row = indexOf(key);
+        if (row < 0)
+            return false;
+        beginRemoveRows({}, row, row);
+        m_rows.remove(key);
+        m_items.removeAt(row);
+        reindexFrom(row);
+        endRemoveRows();
+        emit countChanged();
+        return true;
+    }
+
+    // Moves one row so that it ends up at row `to`; false when either row is out of range.
+    bool move(int from, int to)
+    {
+        if (from < 0 || to < 0 || from >= m_items.size() || to >= m_items.size())
+            return false;
+        if (from == to)
+            return true;
+        // Qt counts the destination before the move: one past `to` when moving down.
+        if (!beginMoveRows({}, from, from, {}, to > from ? to + 1 : to))
+            return false;
+        m_items.move(from, to);
+        reindexFrom(std::min(from, to), std::max(from, to) + 1);
+        endMoveRows();
+        return true;
+    }
+
+private:
+    static constexpr int kFirstRole = Qt::UserRole + 1;
+
+    void replaceRow(int row, const Item &item)
+    {
+        m_items[row] = item;
+        const QModelIndex at = index(row);
+        emit dataChanged(at, at);
+    }
+    void reindexFrom(int first, int end = -1)
+    {
+        if (end < 0 || end > m_items.size())
+            end = int(m_items.size());
+        for (int row = first; row < end; ++row)
+            m_rows.insert(m_keyOf(m_items.at(row)), row);
+    }
+    KeyOf m_keyOf;
+    Roles m_roles;
+    QList<Item> m_items;
+    QHash<Key, int> m_rows;
+};
+
+} // namespace tamsel

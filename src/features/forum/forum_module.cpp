@@ -1,0 +1,21 @@
+// Registrations of the forum feature.
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/network/rest_client.h"
+#include "core/utilities/app_session.h"
+#include "features/forum/domain/forum_service.h"
+#include "features/forum/presentation/forum_user_cubit.h"
+
+namespace tamsel {
+
+TAMSEL_DI_MODULE(di_order::Features, forum_members)
+{
+    getIt.registerFactory<ForumService>([&getIt] {
+        return ForumService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<ForumRepository>([&getIt] { return std::make_shared<ForumRepository>(getIt.get<ForumService>()); });
+    getIt.registerFactory<ForumUserCubit>([&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>()); });
+}
+
+} // namespace tamsel

@@ -1,0 +1,117 @@
+// Registrations and routes of the user's own pages: settings, profile editing and profile
+// completion, all on the one shared profile holder.
+#include "core/background_service/background_services.h"
+#include "core/config/app_config.h"
+#include "core/controllers/home_widgets_service.h"
+#include "core/controllers/notifications/challenges_notifications.h"
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/motivational_notifications_utils.h"
+#include "core/controllers/notifications/notification_services.h"
+#include "core/controllers/notifications/scheduled_notifications.h"
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/logging/app_log.h"
+#include "core/models/user_scheduled_notification.h"
+#include "core/network/dio_factory.h"
+#include "core/platform/microphone/microphone_permission.h"
+#include "core/platform/social_sign_in/social_sign_in.h"
+#include "core/router/go_router.h"
+#include "core/router/go_router_config.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/utils.h"
+#include "features/profile/data/repo/profile_repository.h"
+#include "features/profile/domain/session_services.h"
+#include "features/profile/presentation/female_verification_cubit.h"
+#include "features/profile/presentation/notifications_settings_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "shared/account/profile_reloader.h"
+
+namespace tamsel {
+
+namespace {
+
+RoutePage profilePage(const char *file)
+{
+    return RoutePage{GoRouterConfig::view(QStringLiteral("features/profile/presentation/") + QLatin1String(file)),
+                     {},
+                     {GoRouterConfig::sharedHolder<ProfileCubit>(QStringLiteral("profileCubit"))}};
+}
+
+} // namespace
+
+TAMSEL_ROUTES(profile)
+{
+    routes.add(QStringLiteral("/profile"), [](const GoRouterState &) { return profilePage("profile_page.qml"); });
+    routes.add(QStringLiteral("/edit-profile"), [](const GoRouterState &) { return profilePage("edit_profile_page.qml"); });
+    routes.add(QStringLiteral("/complete-profile"),
+               [](const GoRouterState &) { return profilePage("complete_profile_page.qml"); });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, settings_pages)
+{
+    getIt.registerFactory<NotificationsSettingsCubit>([&getIt] {
+        return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>());
+    });
+    getIt.registerFactory<FemaleVerificationCubit>([&getIt] {
+        return std::make_shared<FemaleVerificationCubit>(getIt.get<ProfileRepository>(),
+                                                         getIt.get<MicrophonePermission>());
+    });
+}
+
+TAMSEL_ROUTES(settings_pages)
+{
+    routes.add(QStringLiteral("/notifications-settings"), [](const GoRouterState &) {
+        return RoutePage{
+            GoRouterConfig::view(QStringLiteral("features/profile/presentation/notifications_settings_screen.qml")),
+            {},
+            {GoRouterConfig::newHolder<NotificationsSettingsCubit>(QStringLiteral("notificationsSettingsCubit"))}};
+    });
+    routes.add(QStringLiteral("/female-verification"), [](const GoRouterState &) {
+        return RoutePage{
+            GoRouterConfig::view(QStringLiteral("features/profile/presentation/female_verification_screen.qml")),
+            {},
+            {GoRouterConfig::newHolder<FemaleVerificationCubit>(QStringLiteral("femaleVerificationCubit")),
+             GoRouterConfig::sharedHolder<ProfileCubit>(QStringLiteral("profileCubit"))}};
+    });
+}
+
+namespace {
+
+class ProfileCubitReloader final : public ProfileReloader {
+public:
+    void reloadProfile() override { getIt().get<ProfileCubit>()->getProfile(false); }
+};
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, profile_reloader)
+{
+    getIt.registerFactory<ProfileReloader>([] { return std::make_shared<ProfileCubitReloader>(); });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, profile_data)
+{
+    getIt.registerFactory<ProfileService>([&getIt] {
+        return makeProfileService(getIt.get<DioFactory>()->getDio(), AppConfig::instance().olderApiBase());
+    });
+    getIt.registerFactory<ProfileRepository>([&getIt] {
+        return std::make_shared<ProfileRepository>(getIt.get<ProfileService>(), getIt.get<NetworkInfo>());
+    });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, session_services)
+{
+    getIt.registerLazySingleton<SessionServices>([] { return std::make_shared<SessionServices>(SessionServices::wired()); });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, profile_state)
+{
+    getIt.registerLazySingleton<ProfileCubit>([&getIt] {
+        return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
+    });
+}
+
+} // namespace tamsel

@@ -1,0 +1,129 @@
+#include "core/models/paged_list_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+namespace {
+
+struct Post {
+    QString id;
+    QString body;
+    int likes = 0;
+};
+
+class PostList : public PagedListModel<Post> {
+public:
+    PostList()
+        : PagedListModel<Post>([](const Post &p) { return p.id; },
+                               {{"postId", [](const Post &p) { return p.id; }},
+                                {"body", [](const Post &p) { return p.body; }},
+                                {"likes", [](const Post &p) { return p.likes; }}})
+    {
+    }
+};
+
+QList<Post> page(int first, int count)
+{
+    QList<Post> out;
+    for (int i = first; i < first + count; ++i)
+        out.append(Post{QString::number(i), QStringLiteral("post %1").arg(i)});
+    return out;
+}
+
+QStringList ids(const PostList &list)
+{
+    QStringList out;
+    for (const Post &p : list.items())
+        out << p.id;
+    return out;
+}
+
+// Every test runs the list under Qt's model checker, which fails on any signal that does
+// not match the rows it announces.
+class PagedListModelTest : public ::testing::Test {
+protected:
+    PostList list;
+    QAbstractItemModelTester tester{&list, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QSignalSpy resets{&list, &QAbstractItemModel::modelReset};
+    QSignalSpy inserts{&list, &QAbstractItemModel::rowsInserted};
+    QSignalSpy changes{&list, &QAbstractItemModel::dataChanged};
+};
+
+} // namespace
+
+TEST_F(PagedListModelTest, PagesAppendOnlyTheirNewRowsAndShiftedDuplicatesReplaceInPlace)
+{
+    list.appendPage(page(0, 3), true);
+    list.appendPage({Post{"2", "edited"}, Post{"3", "post 3"}, Post{"4", "post 4"}}, false);
+
+    EXPECT_EQ(ids(list), (QStringList{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(list.value(2, "body"), "edited");
+    EXPECT_EQ(inserts.count(), 2);
+    ASSERT_EQ(inserts.at(1).at(1).toInt(), 3) << "the second page inserts from row 3";
+    EXPECT_EQ(inserts.at(1).at(2).toInt(), 4);
+    EXPECT_EQ(changes.count(), 1) << "the repeated item changes its row";
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_FALSE(list.hasMore());
+    EXPECT_EQ(list.count(), 5);
+}
+
+TEST_F(PagedListModelTest, OneItemChangesOneRowAndNeverResets)
+{
+    list.appendPage(page(0, 5), true);
+    changes.clear();
+
+    EXPECT_EQ(list.insertOrReplace(Post{"3", "new text", 7}), 3);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 3);
+    EXPECT_EQ(list.value(3, "likes"), 7);
+
+    EXPECT_EQ(list.insertOrReplace(Post{"new", "at the top"}, 0), 0) << "a new key is inserted";
+    EXPECT_EQ(list.indexOf("3"), 4) << "keys after an insert follow their rows";
+
+    EXPECT_TRUE(list.update("0", [](Post &p) { ++p.likes; }));
+    EXPECT_EQ(list.find("0")->likes, 1);
+    EXPECT_FALSE(list.update("missing", [](Post &) {}));
+
+    EXPECT_TRUE(list.removeByKey("1"));
+    EXPECT_FALSE(list.removeByKey("1"));
+    EXPECT_EQ(ids(list), (QStringList{"new", "0", "2", "3", "4"}));
+    EXPECT_EQ(list.indexOf("4"), 4);
+    EXPECT_EQ(resets.count(), 0);
+}
+
+TEST_F(PagedListModelTest, MovesInBothDirectionsKeepTheKeysRight)
+{
+    list.appendPage(page(0, 5), true);
+    QSignalSpy moves(&list, &QAbstractItemModel::rowsMoved);
+
+    EXPECT_TRUE(list.move(0, 3));
+    EXPECT_EQ(ids(list), (QStringList{"1", "2", "3", "0", "4"}));
+    EXPECT_TRUE(list.move(4, 0));
+    EXPECT_EQ(ids(list), (QStringList{"4", "1", "2", "3", "0"}));
+    EXPECT_FALSE(list.move(0, 5));
+    EXPECT_EQ(moves.count(), 2);
+    for (int row = 0; row < list.count(); ++row)
+        EXPECT_EQ(list.indexOf(list.at(row).id), row);
+}
+
+TEST_F(PagedListModelTest, RefreshStartsOverAndReportsLoadingAndMore)
+{
+    QSignalSpy loading(&list, &PagedListModelBase::loadingChanged);
+    QSignalSpy more(&list, &PagedListModelBase::hasMoreChanged);
+    list.setLoading(true);
+    list.setLoading(true);
+    list.appendPage(page(0, 4), false);
+    list.setLoading(false);
+    list.resetItems({Post{"9", "a"}, Post{"9", "b"}}, true);
+
+    EXPECT_EQ(loading.count(), 2) << "only real changes notify";
+    EXPECT_EQ(more.count(), 2);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(ids(list), QStringList{"9"}) << "a key listed twice keeps one row";
+    EXPECT_EQ(list.value(0, "body"), "b");
+    EXPECT_FALSE(list.value(0, "unknown").isValid());
+    EXPECT_EQ(list.roleNames().values().size(), 3);
+}
