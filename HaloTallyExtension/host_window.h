@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widget_family.h"
+#include "widget_host.h"
+
+#include <QRasterWindow>
+
+#include <vector>
+
+namespace halo_tally {
+
+// A home screen on the desktop: the bundle's widgets placed at their sizes (the tip widget
+// in both of its sizes), each under its display name, redrawn whenever the host hands it
+// a new entry.
+class HostWindow : public QRasterWindow {
+public:
+    HostWindow(WidgetHost &host, Qt::LayoutDirection direction);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Slot {
+        QString kind;
+        WidgetFamily family;
+        QRectF rect;
+    };
+
+    WidgetHost &m_host;
+    Qt::LayoutDirection m_direction;
+    std::vector<Slot> m_slots;
+};
+
+} // namespace halo_tally
