@@ -36,10 +36,24 @@ QRectF BundleImages::placedAt(const QString &name, const QPointF &centre)
     return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
 }
 
-void BundleImages::draw(QPainter &painter, const QString &name, const QPointF &centre)
+bool BundleImages::mirrorsInRightToLeft(const QString &name)
 {
-    if (QSvgRenderer *svg = renderer(name)) {
-        svg->setAspectRatioMode(Qt::KeepAspectRatio);
+    return name == u"FirstRocketBG" || name == u"SecondRocketBG";
+}
+
+void BundleImages::draw(QPainter &painter, const QString &name, const QPointF &centre, Qt::LayoutDirection direction)
+{
+    QSvgRenderer *svg = renderer(name);
+    if (!svg)
+        return;
+    svg->setAspectRatioMode(Qt::KeepAspectRatio);
+    if (direction == Qt::RightToLeft && mirrorsInRightToLeft(name)) {
+        painter.save();
+        painter.translate(2 * centre.x(), 0);
+        painter.scale(-1, 1);
+        svg->render(&painter, placedAt(name, centre));
+        painter.restore();
+    } else {
         svg->render(&painter, placedAt(name, centre));
     }
 }

@@ -94,7 +94,7 @@ void CircularProgressCounterView::paint(QPainter &painter, const QSizeF &size, Q
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    BundleImages::draw(painter, QStringLiteral("SecondRocketBG"), l.background.center());
+    BundleImages::draw(painter, QStringLiteral("SecondRocketBG"), l.background.center(), direction);
 
     // Disc with a soft shadow (black at 0.33, blurred over 5 points, no offset).
     const qreal discRadius = discSide / 2;

@@ -49,6 +49,20 @@ HostWindow::HostWindow(WidgetHost &host, Qt::LayoutDirection direction) : m_host
 void HostWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintScreen(painter);
+}
+
+QImage HostWindow::screenImage(qreal scale) const
+{
+    QImage image((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintScreen(painter);
+    return image;
+}
+
+void HostWindow::paintScreen(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient wallpaper(0, 0, width(), height());
     wallpaper.setColorAt(0, QColor(0x2B, 0x3A, 0x55));

@@ -16,11 +16,16 @@ class HostWindow : public QRasterWindow {
 public:
     HostWindow(WidgetHost &host, Qt::LayoutDirection direction);
 
+    // The home screen as the window shows it, at `scale` pixels per point.
+    QImage screenImage(qreal scale) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void paintScreen(QPainter &painter) const;
+
     struct Slot {
         QString kind;
         WidgetFamily family;

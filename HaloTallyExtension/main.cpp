@@ -6,6 +6,8 @@
 //   HaloTallyExtension --render KIND --out FILE.png [--family medium|large] [--store FILE]
 //       [--dark|--light] [--placeholder] [--scale N] [--rtl|--ltr]
 //       draws one widget to a PNG file and exits;
+//   HaloTallyExtension --screen-out FILE.png [--store FILE] [--rtl|--ltr]
+//       draws the window's home screen once to a PNG file and exits;
 //   HaloTallyExtension --list
 //       prints the bundle's widgets.
 
@@ -30,8 +32,8 @@ bool wantsHeadless(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "--render" || arg.startsWith("--render=") || arg == "--list" || arg == "--help" ||
-            arg == "-h")
+        if (arg == "--render" || arg.startsWith("--render=") || arg == "--screen-out" ||
+            arg.startsWith("--screen-out=") || arg == "--list" || arg == "--help" || arg == "-h")
             return true;
     }
     return false;
@@ -71,9 +73,12 @@ int main(int argc, char **argv)
     const QCommandLineOption refreshOption(QStringLiteral("refresh-minutes"),
                                            QStringLiteral("The host's refresh budget (default 15)."),
                                            QStringLiteral("minutes"), QStringLiteral("15"));
+    const QCommandLineOption screenOption(QStringLiteral("screen-out"),
+                                          QStringLiteral("Draw the window's home screen to a PNG file and exit."),
+                                          QStringLiteral("file"));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the bundle's widgets."));
     parser.addOptions({storeOption, renderOption, familyOption, outOption, darkOption, lightOption,
-                       placeholderOption, scaleOption, rtlOption, ltrOption, refreshOption, listOption});
+                       placeholderOption, scaleOption, rtlOption, ltrOption, refreshOption, screenOption, listOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -140,6 +145,13 @@ int main(int argc, char **argv)
     });
     HostWindow window(host, direction);
     host.start();
+    if (parser.isSet(screenOption)) {
+        if (!window.screenImage(2).save(parser.value(screenOption), "PNG")) {
+            err << "cannot write " << parser.value(screenOption) << "\n";
+            return 2;
+        }
+        return 0;
+    }
     window.show();
     return app.exec();
 }

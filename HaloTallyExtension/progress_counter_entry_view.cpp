@@ -106,7 +106,7 @@ void ProgressCounterEntryView::paint(QPainter &painter, const QSizeF &size, Qt::
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    BundleImages::draw(painter, QStringLiteral("FirstRocketBG"), l.background.center());
+    BundleImages::draw(painter, QStringLiteral("FirstRocketBG"), l.background.center(), direction);
     countText(m_entry.counter).paint(painter, l.count.topLeft());
 
     painter.setPen(Qt::NoPen);
