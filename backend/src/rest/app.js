@@ -15,6 +15,7 @@ const { profileRoutes } = require('./profile');
 const { notificationRoutes } = require('./notifications');
 const { questionnaireRoutes } = require('./questionnaire');
 const { invitationRoutes } = require('./invitations');
+const { journeyRoutes } = require('./journey');
 const { supportRoutes } = require('./support');
 const { forumMemberRoutes } = require('./forum_members');
 const { pageRoutes, onboardingRoutes, staticAssets } = require('./pages');
@@ -41,6 +42,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(authRoutes(store));
   main.use(questionnaireRoutes(store));
   main.use(invitationRoutes(store));
+  main.use(journeyRoutes(store));
   main.use(supportRoutes(store));
   main.use(forumMemberRoutes(store));
   main.use(pageRoutes());
