@@ -113,6 +113,14 @@ function build(now = Date.now()) {
       last_certificate_shown: 0,
       counter_shape: 0,
     },
+    // The history of the daily follow-up, newest first.
+    war_events: [
+      { name: 'Victory Day', days: '12', type: '1', achieved: true, date: daysAgo(now, 0, 20) },
+      { name: 'Victory Day', days: '11', type: '1', achieved: true, date: daysAgo(now, 1, 20) },
+      { name: 'Slip Day', days: '3', type: '2', achieved: true, date: daysAgo(now, 15, 22) },
+      { name: 'Victory Day', days: '2', type: '1', achieved: false, date: daysAgo(now, 16, 20) },
+    ],
+    battles: [],
     users_questions: {
       question_one: 27,
       question_two: 'Jordan',

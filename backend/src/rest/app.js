@@ -2,7 +2,7 @@
 // The REST API of the local back end.
 //   /health                 liveness check (no secret needed)
 //   /static, /uploads       pictures and uploaded files (public, like a content host)
-//   /api/v2/...             main API
+//   /api/v2/...             main API (the counter's calls in counter.js)
 //   /api/...                older API: profile, onboarding, notifications, change password
 //   /api/log_request        the application's error log
 //   /__test/...             test tools, absent when NODE_ENV is "production"
@@ -22,6 +22,7 @@ const { pageRoutes, onboardingRoutes, staticAssets } = require('./pages');
 const { errorLogRoutes } = require('./error_log');
 const { testRoutes } = require('./test_routes');
 const { serveUploads } = require('./uploads');
+const { counterRoutes, certificateAssets } = require('./counter');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -32,6 +33,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.disable('x-powered-by');
   app.get('/health', (req, res) => res.json({ success: true, message: 'ok', data: null }));
   app.use('/static', staticAssets());
+  app.use('/static', certificateAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -45,6 +47,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(journeyRoutes(store));
   main.use(supportRoutes(store));
   main.use(forumMemberRoutes(store));
+  main.use(counterRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

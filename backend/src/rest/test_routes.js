@@ -54,6 +54,16 @@ function testRoutes(store) {
     return ok(res, 'Codes expired', { count });
   });
 
+  // POST /__test/points {email, points}: sets a user's experience points (certificates, champions).
+  router.post('/points', (req, res) => {
+    const { email, points } = req.body || {};
+    const user = isEmail(email) ? store.userByEmail(email) : null;
+    if (!user) return fail(res, 404, 'no such user');
+    if (!Number.isInteger(points) || points < 0) return fail(res, 422, 'points must be a whole number');
+    user.daily_tracker_points = points;
+    return ok(res, 'Points set', { points });
+  });
+
   // GET /__test/social-token?provider=google&id=123&email=a@b.c -> {token}
   router.get('/social-token', (req, res) => {
     const { provider, id } = req.query;
