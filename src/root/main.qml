@@ -34,6 +34,18 @@ ApplicationWindow {
 
     ImagePickerHost {}
 
+    // Every toast of Utils::showToast, above the pages and their dialogs.
+    ToastHost {
+        objectName: "toastHost"
+        parent: window.Overlay.overlay
+        z: 1000
+        model: Toasts.shown
+        LayoutMirroring.enabled: TamselApp.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        Component.onCompleted: Toasts.attach()
+        Component.onDestruction: Toasts.detach()
+    }
+
     Component.onCompleted: {
         Context.setScreenSize(width, height)
         TamselApp.start()

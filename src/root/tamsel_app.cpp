@@ -6,8 +6,11 @@
 #include "core/router/go_router_config.h"
 #include "core/theme/app_fonts.h"
 #include "core/utilities/app_session.h"
+#include "core/widget/masked_text_accessibility.h"
+#include "core/widget/widget_kit.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "l10n/localization_helper.h"
+#include "root/service_wiring.h"
 
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
@@ -47,9 +50,38 @@ int TamselApp::primaryColor() const
     return session().appPrimaryColor;
 }
 
+namespace {
+
+struct Look {
+    QString language;
+    bool dark = false;
+    int primaryColor = 0;
+    bool operator==(const Look &) const = default;
+};
+
+Look currentLook()
+{
+    return {session().appLanguage, session().isDarkMode, session().appPrimaryColor};
+}
+
+// The session cache holds the stored language, theme and colour: once it is loaded, the
+// window is built again with them when they differ from the defaults it started with.
+QCoro::Task<void> loadCacheThenRebuild(InitialRouteHandler::CacheLoader load, QPointer<TamselApp> app)
+{
+    const Look before = currentLook();
+    QCoro::Task<void> loading = load();
+    co_await std::move(loading);
+    if (app && !(currentLook() == before))
+        app->rebuildWithSession();
+}
+
+} // namespace
+
 void TamselApp::start()
 {
     GoRouterConfig::router()->attachView();
+    // The window exists now: password fields give screen readers their mask only.
+    installMaskedTextAccessibility();
 
     if (!m_started) {
         m_started = true;
@@ -64,13 +96,23 @@ void TamselApp::start()
 
     // Every root window that loads decides its first page (the application loads one; a
     // process that loads the root again starts over from the splash).
-    m_routeHandler = std::make_unique<InitialRouteHandler>(m_cacheLoader);
+    const InitialRouteHandler::CacheLoader load =
+        m_cacheLoader ? m_cacheLoader : InitialRouteHandler::CacheLoader(&wiring::loadSessionCache);
+    const QPointer<TamselApp> self(this);
+    m_routeHandler = std::make_unique<InitialRouteHandler>([load, self] { return loadCacheThenRebuild(load, self); });
     m_routeHandler->start();
+}
+
+void TamselApp::rebuildWithSession()
+{
+    rebuild();
 }
 
 void TamselApp::rebuild()
 {
     ++m_rebuildCount;
+    // The kit's own texts and directions follow the application's language.
+    WidgetKit::instance()->setLanguage(session().appLanguage);
     LocalizationHelper::instance()->notifyLanguageChanged();
     BuildContextExtension::instance()->notifyLocalizationChanged();
     emit rebuilt();

@@ -224,5 +224,36 @@ TestCase {
         tryCompare(page.cubit, "state", "UpdateProfileSuccess")
         wait(50) // lets the answer's reply finish before the fake back end goes
     }
+    // Regression: a failed profile load with nothing cached left the settings page with an
+    // empty name and the placeholder picture, no word and no way to try again.
+    function test_aFailedLoadWithNothingHeldShowsTheErrorAndRetries() {
+        const cubit = loadProfile()
+        TestBackend.reply("POST", "/api/logout", 200, { success: true, message: "" })
+        cubit.startLogout()
+        tryVerify(() => !cubit.hasProfile, 3000)
+        tryVerify(() => TestBackend.requestCount("POST", "/api/logout") === 1, 3000)
+        TestBackend.reset()
+        TestBackend.setOnline(true)
+        TestBackend.reply("GET", "/api/v2/user", 500, "<html><body>Internal Server Error</body></html>")
+        cubit.startGetProfile(false)
+        tryVerify(() => cubit.profileLoadFailed, 3000)
+
+        const page = open("/profile", "profile_page.qml")
+        const view = findChild(page, "retryErrorView")
+        verify(view !== null && view.visible, "the failure shows in place of the page")
+        verify(view.message.length > 0, "with a word for it")
+        verify(!findChild(page, "profileHeader").visible, "no empty name and placeholder picture")
+
+        const edit = open("/edit-profile", "edit_profile_page.qml")
+        verify(findChild(edit, "retryErrorView").visible)
+
+        TestBackend.reply("GET", "/api/v2/user", 200, { success: true, message: "", data: member })
+        mouseClick(findChild(view, "retryButton"))
+        tryVerify(() => cubit.hasProfile, 3000)
+        verify(!cubit.profileLoadFailed)
+        verify(!view.visible)
+        tryCompare(findChild(page, "profileName"), "text", "Ahmad Salem")
+        wait(50)
+    }
 }
 }

@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tamsel
+import TamselTest
 
 TestCase {
     id: testCase
@@ -12,11 +14,15 @@ TestCase {
         return view.currentItem ? view.currentItem.page : null
     }
 
-    function initTestCase() {
+    function createRoot() {
         const component = Qt.createComponent("qrc:/qt/qml/Tamsel/root/main.qml")
         verify(component.status === Component.Ready, component.errorString())
         window = component.createObject(null)
         verify(window !== null)
+    }
+
+    function initTestCase() {
+        createRoot()
     }
 
     function cleanupTestCase() {
@@ -61,5 +67,77 @@ TestCase {
         verify(view.LayoutMirroring.enabled, "Arabic lays out right to left")
         compare(L.t("Login", "تسجيل الدخول"), "تسجيل الدخول")
         verify(!Context.isTablet)
+    }
+
+    function findShownText(item, text) {
+        if (!item)
+            return null
+        if (item instanceof Text && item.text === text && item.visible && item.width > 0)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findShownText(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Regression: the root window never created its toast host, so no toast ever showed.
+    function test_4_wrongPasswordShowsTheServersMessage() {
+        const view = findChild(window.contentItem, "routerView")
+        Router.goTo("/login")
+        tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "loginButton") !== null }, 3000)
+        tryVerify(function() { return !view.busy }, 3000)
+        TestBackend.reply("POST", "/api/v2/login", 401, { success: false, message: "كلمة المرور غير صحيحة" })
+        const page = pageOf(view)
+        findChild(page, "emailField").text = "sara@tamsel.test"
+        findChild(page, "passwordField").text = "wrong-password"
+        mouseClick(findChild(page, "loginButton"))
+        tryVerify(function() { return TestBackend.requestCount("POST", "/api/v2/login") === 1 }, 3000)
+        const host = findChild(window.Overlay.overlay, "toastHost")
+        verify(host !== null, "the root window shows toasts")
+        tryVerify(function() { return findShownText(host, "كلمة المرور غير صحيحة") !== null }, 3000,
+                  "the server's message shows on screen")
+        compare(ViewTestSession.toasts().length, 0, "the shown toast left the queue")
+        // A toast goes away by itself.
+        tryVerify(function() { return findShownText(host, "كلمة المرور غير صحيحة") === null }, 6000)
+        TestBackend.reset()
+    }
+
+    // Regression: a language stored by an earlier run was read after the window was built,
+    // so an English start kept the Arabic layout direction and the kit's Arabic arrows.
+    function test_5_storedLanguageSetsTheDirectionOfEveryArrow_data() {
+        return [
+            { tag: "English", code: "en", rightToLeft: false },
+            { tag: "Arabic", code: "ar", rightToLeft: true },
+        ]
+    }
+    function test_5_storedLanguageSetsTheDirectionOfEveryArrow(data) {
+        ViewTestSession.storeLanguage(data.code)
+        window.destroy()
+        wait(0)
+        createRoot()
+        tryCompare(Router, "location", "/login", 5000)
+        const view = findChild(window.contentItem, "routerView")
+        tryVerify(function() { return view.LayoutMirroring.enabled === data.rightToLeft }, 3000)
+        compare(WidgetKit.isEnglish, !data.rightToLeft)
+
+        Router.goTo("/support")
+        tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "backArrow") !== null }, 3000)
+        tryVerify(function() { return !view.busy }, 3000)
+        const back = findChild(pageOf(view), "backArrow")
+        compare(back.pointsRight, data.rightToLeft, "the back arrow points to the leading edge")
+        const backButton = findChild(pageOf(view), "backButton")
+        const backX = backButton.mapToItem(view, 0, 0).x
+        verify(data.rightToLeft ? backX > view.width / 2 : backX < view.width / 2, "and sits on the leading edge")
+
+        const more = Qt.createComponent("qrc:/qt/qml/Tamsel/features/more_features/presentation/more_features_page.qml")
+                       .createObject(view.currentItem, { inLayout: true, width: 360, height: 690 })
+        verify(more !== null)
+        compare(findChild(more, "backArrow").pointsRight, data.rightToLeft)
+        compare(findChild(more, "picturesChevron").pointsRight, !data.rightToLeft,
+                "row chevrons point to the trailing edge")
+        more.destroy()
+        Router.goTo("/login")
     }
 }

@@ -33,6 +33,11 @@ int ViewTestSession::googleSignInCount() const
     return googleDouble()->signInCount;
 }
 
+void ViewTestSession::storeLanguage(const QString &code)
+{
+    SecureStorageHelper::saveData(QLatin1String(SecureStorageKeys::locale), code);
+}
+
 QStringList ViewTestSession::toasts() const
 {
     QStringList texts;

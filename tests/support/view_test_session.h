@@ -45,6 +45,9 @@ public:
     // Whether the device offers biometrics (the settings page's lock entry).
     Q_INVOKABLE void setDeviceSupportsBiometrics(bool supported) { session().deviceSupportsBiometrics = supported; }
     // The texts of the toasts waiting to be shown, oldest first; `clearToasts` empties the queue.
+    // Stores the language choice as the language page does ("ar" or "en"); the next start
+    // of a root window reads it with the session cache.
+    Q_INVOKABLE void storeLanguage(const QString &code);
     Q_INVOKABLE QStringList toasts() const;
     Q_INVOKABLE void clearToasts();
     // Back to an ordinary user, unwired hooks and every reminder off.

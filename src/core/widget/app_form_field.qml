@@ -93,6 +93,10 @@ Column {
                 leftPadding: 0
                 rightPadding: 0
                 background: null
+                // Named by its title (or, without one, its hint); a hidden text is a password.
+                Accessible.name: root.title.length > 0 ? root.title : root.hint
+                Accessible.description: root.errorText
+                Accessible.passwordEdit: root.obscureText
                 onTextEdited: root.changed(text)
                 onAccepted: root.submitted(text)
                 onPressed: root.tapped()

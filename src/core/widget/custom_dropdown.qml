@@ -49,6 +49,7 @@ Column {
             model: root.choices
             textRole: "label"
             valueRole: "value"
+            Accessible.name: root.title.length > 0 ? root.title : root.hint
             currentIndex: WidgetKit.dropdownIndex(root.choices, root.selectedValue)
             displayText: currentIndex < 0 ? root.hint : currentText
             font: Theme.font(14, 400)

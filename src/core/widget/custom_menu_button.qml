@@ -12,6 +12,10 @@ Item {
     property color textColor: Theme.colors.dropdownText
     signal tap()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: root.tap()
+
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(row.implicitHeight, 32)
 

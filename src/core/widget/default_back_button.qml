@@ -12,15 +12,17 @@ Item {
     objectName: "defaultBackButton"
     implicitWidth: 48
     implicitHeight: 48
+    Accessible.role: Accessible.Button
+    Accessible.name: WidgetKit.isEnglish ? "Back" : "رجوع"
+    Accessible.onPressAction: root.activate()
 
-    AppSVGImage {
+    DirectionalIcon {
+        objectName: "backArrow"
         anchors.centerIn: parent
         width: root.size
         height: root.size
-        source: "qrc:/assets/icons/back_arrow.svg"
+        back: true
         tint: root.color
-        // The arrow points to the leading edge in both directions.
-        transform: Scale { origin.x: root.size / 2; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
     }
     MouseArea {
         anchors.fill: parent

@@ -10,6 +10,11 @@ Item {
     signal action()
     signal tap()
 
+    // A screen reader presses to tap; the swipe's action is its second action.
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: root.tap()
+    Accessible.onIncreaseAction: root.action()
+
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
 

@@ -33,6 +33,9 @@ Column {
         textFormat: Text.PlainText
         font: Theme.font(12, 400)
         color: Theme.primaryColor
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: root.expanded = !root.expanded
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6

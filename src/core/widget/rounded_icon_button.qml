@@ -10,6 +10,10 @@ Rectangle {
     property color textColor: Theme.textTheme.bodySmall.color
     signal tap()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: root.tap()
+
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 16
     radius: 12

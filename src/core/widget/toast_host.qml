@@ -23,8 +23,11 @@ Item {
                 required property int index
                 readonly property string message: modelData.message !== undefined ? modelData.message : ""
                 readonly property int kind: modelData.state !== undefined ? modelData.state : ToastStates.Info
+                objectName: "toast"
                 width: parent.width
                 height: label.implicitHeight + 20
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: message
                 radius: 8
                 color: Theme.toastColor(kind)
                 Text {

@@ -1,5 +1,11 @@
 #include "core/controllers/notifications/scheduled_notifications.h"
+#include "core/platform/local_notifications/desktop_local_notifications.h"
+#include "core/utilities/after_next_frame.h"
+#include "features/profile/domain/session_services.h"
 #include "notifications_fixture.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
 
 #include <QJsonDocument>
 
@@ -168,6 +174,52 @@ TEST_F(ScheduledAnnouncementsTest, SchedulingTheSameListAgainReplacesInsteadOfAd
     ScheduledNotifications::setupScheduledNotification(again);
     EXPECT_EQ(plugin->pending.size(), once);
     EXPECT_EQ(plugin->pending.value(20).title, "new");
+}
+
+// Regression: every occurrence rewrote the whole schedule file, so a daily announcement
+// over several years kept the interface busy for most of a minute after each sign-in.
+TEST_F(ScheduledAnnouncementsTest, ALongDailyAnnouncementWritesTheScheduleOncePerBatch)
+{
+    QTemporaryDir dir;
+    auto desktop = std::make_shared<DesktopLocalNotifications>(dir.filePath("scheduled_notifications.json"));
+    getIt().registerSingletonInstance<LocalNotificationsPlugin>(desktop);
+    const UserScheduledNotification daily = announcement(
+        R"({"id": 30, "title": "Daily", "frequency": "daily", "send_at_time": "21:00",
+            "start_at": "2024-06-02", "end_at": "2028-06-01T23:00:00"})");
+    ScheduledNotifications::setupScheduledNotification({daily});
+    EXPECT_EQ(desktop->pendingNotificationRequests().size(), 1461);
+    EXPECT_EQ(desktop->saveCount(), 1);
+
+    // Scheduled again: the old occurrences go in one write, the new ones come in one more.
+    ScheduledNotifications::setupScheduledNotification({daily});
+    EXPECT_EQ(desktop->pendingNotificationRequests().size(), 1461);
+    EXPECT_EQ(desktop->saveCount(), 3);
+    EXPECT_EQ(DesktopLocalNotifications(dir.filePath("scheduled_notifications.json")).pendingNotificationRequests().size(),
+              1461);
+}
+
+// Regression: the profile load scheduled its announcements and reminders before it
+// finished, on the interface's thread, before the page the sign-in opened was drawn.
+TEST_F(ScheduledAnnouncementsTest, TheProfileLoadSchedulesAfterTheWaitingEvents)
+{
+    session().sessionToken = QStringLiteral("token");
+    const QJsonArray list{
+        QJsonDocument::fromJson(R"({"id": 31, "frequency": "daily", "send_at_time": "21:00",
+            "start_at": "2024-06-02", "end_at": "2024-06-05T23:00:00"})").object(),
+        QJsonDocument::fromJson(R"({"id": 32, "frequency": "once", "send_at_date": "2024-06-10",
+            "send_at_time": "20:00"})").object()};
+    const SessionServices services = SessionServices::wired();
+    QCoro::Task<void> task = services.setupScheduledNotifications(list);
+    EXPECT_TRUE(plugin->pending.isEmpty()) << "nothing is scheduled before the caller goes on";
+    runTask(std::move(task));
+    EXPECT_EQ(plugin->pending.size(), 4 + 1);
+
+    // A session that ends before its turn schedules nothing.
+    plugin->pending.clear();
+    QCoro::Task<void> late = services.setupScheduledNotifications(list);
+    session().sessionToken.clear();
+    runTask(std::move(late));
+    EXPECT_TRUE(plugin->pending.isEmpty());
 }
 
 TEST(UserScheduledNotificationModel, ReadsTheWireFormAndItsCachedCopy)

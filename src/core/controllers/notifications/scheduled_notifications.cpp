@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -64,8 +65,11 @@ void cancelPrevious(int announcementId)
     const QString key = QString::number(announcementId);
     if (!ids.contains(key))
         return;
+    QList<int> previous;
     for (const QJsonValue &id : ids.value(key).toArray())
-        LocalNotificationsServices::cancelById(id.toInt());
+        previous << id.toInt();
+    // One change of the platform's schedule for all of them.
+    LocalNotificationsServices::plugin()->cancelMany(previous);
     ids.remove(key);
     saveIds(ids);
 }
@@ -97,7 +101,9 @@ NotificationDetails detailsFor(const UserScheduledNotification &n, const Notific
 
 // The repeating kinds: every occurrence date from `first`, each next one from `next`,
 // while its time is not after `end_at`. Occurrences already past are left out (they would
-// never show). Each occurrence is scheduled before the next one is computed.
+// never show). The occurrences are computed in order and handed to the platform as one
+// batch, so that its schedule is written once per announcement, not once per occurrence
+// (a daily announcement over several years has well over a thousand).
 void scheduleRepeating(const UserScheduledNotification &n, const NotificationChannel &channel, const QDate &first,
                        const std::function<QDate(const QDate &)> &next, const char *kind)
 {
@@ -107,21 +113,29 @@ void scheduleRepeating(const UserScheduledNotification &n, const NotificationCha
     const NotificationDetails details = detailsFor(n, channel);
     if (n.id)
         cancelPrevious(*n.id);
+    QList<PendingNotification> batch;
+    for (QDate date = first; date.isValid(); date = next(date)) {
+        const QDateTime at = ScheduledNotifications::announcementTime(date, time);
+        if (at > end)
+            break;
+        if (at < now)
+            continue;
+        batch << PendingNotification{LocalNotificationsServices::randomNotificationId(), n.title,
+                                     n.content.value_or(QString()), std::nullopt, at, DateTimeComponents::None,
+                                     details};
+    }
     QList<int> scheduled;
     try {
-        for (QDate date = first; date.isValid(); date = next(date)) {
-            const QDateTime at = ScheduledNotifications::announcementTime(date, time);
-            if (at > end)
-                break;
-            if (at < now)
-                continue;
-            const int id = LocalNotificationsServices::randomNotificationId();
-            LocalNotificationsServices::plugin()->zonedSchedule(id, n.title, n.content.value_or(QString()), at,
-                                                                details, std::nullopt, DateTimeComponents::None);
-            scheduled << id;
-        }
+        LocalNotificationsServices::plugin()->zonedScheduleMany(batch);
+        for (const PendingNotification &p : std::as_const(batch))
+            scheduled << p.id;
     } catch (const std::exception &e) {
         qWarning().noquote() << QString::fromLatin1(kind) + " scheduled notification error: " + QString::fromUtf8(e.what());
+        // What the platform holds now of this batch, so that the next run replaces it.
+        const QList<PendingNotification> pending = LocalNotificationsServices::plugin()->pendingNotificationRequests();
+        for (const PendingNotification &p : std::as_const(batch))
+            if (std::any_of(pending.begin(), pending.end(), [&p](const PendingNotification &q) { return q.id == p.id; }))
+                scheduled << p.id;
     }
     if (n.id)
         remember(*n.id, scheduled);

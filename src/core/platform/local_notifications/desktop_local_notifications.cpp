@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -169,6 +170,47 @@ void DesktopLocalNotifications::cancel(int id)
     arm();
 }
 
+void DesktopLocalNotifications::zonedScheduleMany(const QList<PendingNotification> &notifications)
+{
+    if (notifications.isEmpty())
+        return;
+    load();
+    const QDateTime now = clockNow();
+    bool added = false;
+    // The file is written once, also when one of the list fails: those before it stay.
+    auto finish = qScopeGuard([&] {
+        if (added) {
+            save();
+            arm();
+        }
+    });
+    for (const PendingNotification &n : notifications) {
+        const std::optional<QDateTime> next = nextFireTime(n.scheduledAt, n.matchComponents, now);
+        if (!next)
+            throw LocalNotificationsError("Must be a date in the future");
+        m_entries.insert(n.id, Entry{n, *next});
+        added = true;
+    }
+}
+
+void DesktopLocalNotifications::cancelMany(const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    load();
+    bool removed = false;
+    for (int id : ids) {
+        removed = m_entries.remove(id) > 0 || removed;
+        if (const auto it = m_serverIds.constFind(id); it != m_serverIds.constEnd() && hasDesktopService())
+            QDBusConnection::sessionBus().asyncCall(
+                QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"))
+                << *it);
+    }
+    if (removed)
+        save();
+    arm();
+}
+
 void DesktopLocalNotifications::cancelAll()
 {
     load();
@@ -229,8 +271,9 @@ void DesktopLocalNotifications::load()
     }
 }
 
-void DesktopLocalNotifications::save() const
+void DesktopLocalNotifications::save()
 {
+    ++m_saveCount;
     QJsonArray entries;
     for (const Entry &e : m_entries) {
         const PendingNotification &n = e.notification;

@@ -32,6 +32,10 @@ public:
                        DateTimeComponents matchComponents) override;
     void cancel(int id) override;
     void cancelAll() override;
+    void zonedScheduleMany(const QList<PendingNotification> &notifications) override;
+    void cancelMany(const QList<int> &ids) override;
+    // How often the schedule file was written (each write replaces the whole file).
+    int saveCount() const { return m_saveCount; }
     QList<PendingNotification> pendingNotificationRequests() override;
     std::optional<bool> requestNotificationsPermission() override;
     QString localTimeZoneName() override;
@@ -51,7 +55,7 @@ private:
     };
 
     void load();
-    void save() const;
+    void save();
     void fireDue();
     void arm();
     void present(int id, const QString &title, const QString &body, const NotificationDetails &details,
@@ -66,6 +70,7 @@ private:
     TapHandler m_onTap;
     bool m_loaded = false;
     bool m_listening = false;
+    int m_saveCount = 0;
 };
 
 } // namespace tamsel

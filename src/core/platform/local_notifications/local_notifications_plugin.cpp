@@ -42,6 +42,18 @@ std::optional<QDateTime> nextFireTime(const QDateTime &scheduledAt, DateTimeComp
     return std::nullopt;
 }
 
+void LocalNotificationsPlugin::zonedScheduleMany(const QList<PendingNotification> &notifications)
+{
+    for (const PendingNotification &n : notifications)
+        zonedSchedule(n.id, n.title, n.body, n.scheduledAt, n.details, n.payload, n.matchComponents);
+}
+
+void LocalNotificationsPlugin::cancelMany(const QList<int> &ids)
+{
+    for (int id : ids)
+        cancel(id);
+}
+
 std::shared_ptr<LocalNotificationsPlugin> processLocalNotificationsPlugin()
 {
     if (getIt().isRegistered<LocalNotificationsPlugin>())

@@ -90,6 +90,11 @@ public:
                                DateTimeComponents matchComponents) = 0;
     virtual void cancel(int id) = 0;
     virtual void cancelAll() = 0;
+    // Many at once, in one write of the platform's schedule: every notification of the list
+    // as zonedSchedule would schedule it (the first that fails throws; those before it stay
+    // scheduled), and every id of the list cancelled. The defaults go one by one.
+    virtual void zonedScheduleMany(const QList<PendingNotification> &notifications);
+    virtual void cancelMany(const QList<int> &ids);
     virtual QList<PendingNotification> pendingNotificationRequests() = 0;
     // The platform's own notification permission request; nothing when this platform has
     // none to ask.

@@ -46,6 +46,7 @@ Item {
             height: 28
             anchors.verticalCenter: parent.verticalCenter
             onClicked: player.togglePlay()
+            Accessible.name: player.playing ? L.t("Pause", "إيقاف مؤقت") : L.t("Play", "تشغيل")
             contentItem: AppSVGImage {
                 width: 24
                 height: 24
@@ -105,6 +106,7 @@ Item {
             height: 28
             anchors.verticalCenter: parent.verticalCenter
             onClicked: player.toggleMute()
+            Accessible.name: player.muted ? L.t("Unmute", "إلغاء الكتم") : L.t("Mute", "كتم الصوت")
             contentItem: AppSVGImage {
                 width: 24
                 height: 24

@@ -44,6 +44,9 @@ StackLayout {
                         width: ScreenUtil.w(28)
                         height: width
                         source: "qrc:/assets/icons/menu.svg"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: L.t("Menu", "القائمة")
+                        Accessible.onPressAction: body.menuRequested()
                         TapHandler { onTapped: body.menuRequested() }
                     }
                     Text {

@@ -13,6 +13,7 @@ Item {
     signal tapped(int index)
 
     implicitHeight: ScreenUtil.h(72)
+    Accessible.role: Accessible.PageTabList
 
     // Clipped to rounded top corners.
     Rectangle {
@@ -40,6 +41,11 @@ Item {
                 objectName: "navItem" + index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Accessible.role: Accessible.PageTab
+                Accessible.name: item.modelData.title
+                Accessible.checkable: true
+                Accessible.checked: item.selected
+                Accessible.onPressAction: bar.tapped(item.index)
 
                 Rectangle {
                     anchors.fill: parent

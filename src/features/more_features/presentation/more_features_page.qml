@@ -50,13 +50,12 @@ Page {
                     color: Theme.textTheme.bodyMedium.color
                 }
             }
-            Text {
+            DirectionalIcon {
+                objectName: "picturesChevron"
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
-                text: WidgetKit.isEnglish ? "\u203A" : "\u2039"
-                font: Theme.font(22, 700)
-                color: Theme.hintColor
+                tint: Theme.hintColor
             }
             MouseArea {
                 anchors.fill: parent

@@ -10,6 +10,8 @@
 #include "core/controllers/notifications/scheduled_notifications.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/models/user_scheduled_notification.h"
+#include "core/utilities/after_next_frame.h"
+#include "core/utilities/app_session.h"
 
 #include <QJsonValue>
 
@@ -22,6 +24,28 @@ template <class F> QCoro::Task<void> step(F f)
 {
     f();
     co_return;
+}
+
+// Runs a step of the notification layer once the window has drawn its next frame, so that
+// scheduling never holds up the page a sign-in or a start opens; its errors reach the caller.
+template <class F> QCoro::Task<void> stepAfterNextFrame(F f)
+{
+    co_await afterNextFrame();
+    f();
+}
+
+// The profile's announcements, one at a time after the next frame, with the events that
+// wait handled between two of them. A session that ended meanwhile schedules nothing more.
+QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list)
+{
+    const QString token = session().sessionToken;
+    co_await afterNextFrame();
+    for (const UserScheduledNotification &n : std::as_const(list)) {
+        if (session().sessionToken != token)
+            co_return;
+        ScheduledNotifications::setupScheduledNotification({n});
+        co_await afterNextFrame();
+    }
 }
 
 } // namespace
@@ -39,20 +63,18 @@ SessionServices SessionServices::wired()
     s.startBackgroundMotivationalNotifications = [] { return BackgroundServices::startMotivationalNotifications(); };
     s.cancelBackgroundMotivationalNotifications = [] { return BackgroundServices::cancelMotivationalNotifications(); };
     s.setupScheduledNotifications = [](QJsonArray announcements) {
-        return step([announcements] {
-            QList<UserScheduledNotification> list;
-            for (const QJsonValue &value : announcements)
-                if (value.isObject())
-                    list << UserScheduledNotification::fromJson(value.toObject());
-            ScheduledNotifications::setupScheduledNotification(list);
-        });
+        QList<UserScheduledNotification> list;
+        for (const QJsonValue &value : announcements)
+            if (value.isObject())
+                list << UserScheduledNotification::fromJson(value.toObject());
+        return scheduleAnnouncements(std::move(list));
     };
     s.getChallengesNotificationsTime = []() -> QCoro::Task<QTime> {
         co_return ChallengesNotifications::getChallengesNotificationsTime();
     };
     s.cancelChallengesNotifications = [] { return step(&ChallengesNotifications::cancelChallengesNotifications); };
     s.startChallengesNotifications = [](QTime time) {
-        return step([time] { ChallengesNotifications::startChallengesNotifications(time); });
+        return stepAfterNextFrame([time] { ChallengesNotifications::startChallengesNotifications(time); });
     };
     s.getMotivationalNotificationTime = []() -> QCoro::Task<QTime> {
         co_return MotivationalNotificationsUtils::getMotivationalNotificationTime();
@@ -61,7 +83,9 @@ SessionServices SessionServices::wired()
     s.saveMotivationalNotificationsInitialTime = [](QTime time) {
         return step([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); });
     };
-    s.showMotivationalNotification = [] { return step(&MotivationalNotificationsUtils::showMotivationalNotification); };
+    s.showMotivationalNotification = [] {
+        return stepAfterNextFrame(&MotivationalNotificationsUtils::showMotivationalNotification);
+    };
     s.cancelAllNotifications = [] { return step(&LocalNotificationsServices::cancelAllNotifications); };
     s.googleSignOut = [] { return getIt().get<GoogleSignIn>()->signOut(); };
     return s;

@@ -1,5 +1,7 @@
 #include "features/profile/presentation/profile_cubit.h"
 
+#include "l10n/localization_helper.h"
+
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -10,6 +12,7 @@
 #include "core/utilities/clock.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_session.h"
+#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -115,6 +118,7 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
 {
     if (isIn<GetProfileLoading>())
         co_return;
+    m_loadFailed = false;
     emitNew<GetProfileLoading>();
 
     QString pushToken;
@@ -140,13 +144,17 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
     const NetworkResult<UserProfileResponse> result = co_await m_repository->getUserProfile(query);
     if (result.isFailure()) {
         const NetworkExceptions error = result.error();
-        emitNew<GetProfileError>(NetworkExceptions::getErrorMessage(error));
+        m_loadFailed = true;
+        m_loadError = NetworkExceptions::getErrorMessage(error);
+        emitNew<GetProfileError>(m_loadError);
         if (error.is(NetworkExceptions::Case::unauthorizedRequest))
             runInBackground(logout(), "logout after an unauthorised profile load");
         co_return;
     }
     const UserProfileResponse &answer = result.data();
     if (!answer.success || !answer.data) {
+        m_loadFailed = true;
+        m_loadError = answer.message;
         emitNew<GetProfileError>(answer.message);
         co_return;
     }
@@ -197,6 +205,13 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
         }
     }
     emitNew<GetProfileSuccess>();
+}
+
+QString ProfileCubit::profileLoadError() const
+{
+    if (!m_loadError.isEmpty())
+        return m_loadError;
+    return localized("Something went wrong", "حدث خطأ ما");
 }
 
 void ProfileCubit::startGetProfile(bool justSignedIn)

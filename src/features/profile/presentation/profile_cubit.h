@@ -47,6 +47,10 @@ class ProfileCubit : public Cubit {
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY changed)
+    // The last profile load: under way, or failed (with the text to show).
+    Q_PROPERTY(bool profileLoading READ profileLoading NOTIFY changed)
+    Q_PROPERTY(bool profileLoadFailed READ profileLoadFailed NOTIFY changed)
+    Q_PROPERTY(QString profileLoadError READ profileLoadError NOTIFY changed)
     Q_PROPERTY(QVariantMap profile READ profileMap NOTIFY changed)
     Q_PROPERTY(int unreadNotifications READ unreadNotifications NOTIFY changed)
     Q_PROPERTY(int pendingPromises READ pendingPromises NOTIFY changed)
@@ -66,6 +70,10 @@ public:
 
     const std::optional<ProfileModel> &profile() const { return m_profile; }
     bool hasProfile() const { return m_profile.has_value(); }
+    bool profileLoading() const { return isIn<GetProfileLoading>(); }
+    bool profileLoadFailed() const { return m_loadFailed; }
+    // The failure's message; a general one when the failure brought no text.
+    QString profileLoadError() const;
     // The profile under its wire keys (empty before the first load).
     QVariantMap profileMap() const;
     int unreadNotifications() const { return m_unreadNotifications; }
@@ -80,6 +88,8 @@ public:
     // Loads the profile; completes when the answer has been handled. One load at a time.
     QCoro::Task<void> getProfile(bool justSignedIn);
     Q_INVOKABLE void startGetProfile(bool justSignedIn);
+    // "Retry" of a page whose content waits for a failed load.
+    Q_INVOKABLE void retryGetProfile() { startGetProfile(false); }
 
     // Ends the session: Google sign-out for social accounts, POST /logout (whatever it
     // answers), the local clean-up, then "/login" as the only page.
@@ -168,6 +178,8 @@ private:
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<SessionServices> m_services;
     std::optional<ProfileModel> m_profile;
+    bool m_loadFailed = false;
+    QString m_loadError;
     int m_unreadNotifications = 0;
     int m_pendingPromises = 0;
     int m_pendingPosts = 0;

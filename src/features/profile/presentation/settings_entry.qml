@@ -18,6 +18,10 @@ Rectangle {
     color: Theme.colorScheme.onSecondary
     border.width: 1
     border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
+    // An arrow entry is a button; a switch entry leaves the screen reader to its switch.
+    Accessible.role: root.isSwitch ? Accessible.Grouping : Accessible.Button
+    Accessible.name: root.label
+    Accessible.onPressAction: if (!root.isSwitch) root.tap()
 
     MouseArea {
         anchors.fill: parent
@@ -50,18 +54,16 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: root.isSwitch ? toggle.implicitWidth : 12
             height: 24
-            AppSVGImage {
+            DirectionalIcon {
+                objectName: "settingsEntryChevron"
                 anchors.centerIn: parent
                 visible: !root.isSwitch
-                width: 12
-                height: 12
-                source: "qrc:/assets/icons/chevron_forward.svg"
                 tint: Theme.darkMode ? "white" : "black"
-                transform: Scale { origin.x: 6; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
             }
             Switch {
                 id: toggle
                 objectName: "settingsEntrySwitch"
+                Accessible.name: root.label
                 anchors.centerIn: parent
                 visible: root.isSwitch
                 checked: root.checked

@@ -32,13 +32,10 @@ Rectangle {
             font: Theme.font(14, 700)
             color: Theme.darkMode ? "white" : "black"
         }
-        AppSVGImage {
+        DirectionalIcon {
+            objectName: "termsEntryChevron"
             anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 12
-            source: "qrc:/assets/icons/chevron_forward.svg"
             tint: Theme.darkMode ? "white" : "black"
-            transform: Scale { origin.x: 6; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
         }
     }
     MouseArea {

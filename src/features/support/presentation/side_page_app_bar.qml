@@ -10,6 +10,12 @@ Rectangle {
     property bool popsRoute: true
     signal backClicked()
 
+    function goBack() {
+        if (root.popsRoute)
+            Context.popRoute()
+        root.backClicked()
+    }
+
     width: parent ? parent.width : 360
     height: 56
     color: Theme.appBarBackground
@@ -21,20 +27,20 @@ Rectangle {
         width: 48
         height: parent.height
         anchors.left: parent.left
-        Text {
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Back", "رجوع")
+        Accessible.onPressAction: root.goBack()
+        DirectionalIcon {
+            objectName: "backArrow"
             anchors.centerIn: parent
-            // The arrow points to the leading edge of the text direction.
-            text: WidgetKit.isEnglish ? "\u2190" : "\u2192"
-            font: Theme.font(22, 700)
-            color: Theme.appBarForeground
+            width: 20
+            height: 20
+            back: true
+            tint: Theme.appBarForeground
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: {
-                if (root.popsRoute)
-                    Context.popRoute()
-                root.backClicked()
-            }
+            onClicked: root.goBack()
         }
     }
     Text {

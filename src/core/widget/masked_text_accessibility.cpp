@@ -1,0 +1,173 @@
+#include "core/widget/masked_text_accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace tamsel {
+
+namespace {
+
+// The echo modes of a text input (TextInput.EchoMode).
+constexpr int kEchoNormal = 0;
+
+// The `Accessible` attached object of a QML item, when the view gave it one.
+QObject *accessibleAttached(const QObject *item)
+{
+    for (QObject *child : item->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    return nullptr;
+}
+
+class MaskedTextInputAccessible final : public QAccessibleObject,
+                                        public QAccessibleTextInterface,
+                                        public QAccessibleActionInterface {
+public:
+    explicit MaskedTextInputAccessible(QQuickItem *item) : QAccessibleObject(item) {}
+
+    QQuickItem *item() const { return static_cast<QQuickItem *>(object()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    QWindow *window() const override { return item()->window(); }
+
+    QAccessibleInterface *parent() const override
+    {
+        QQuickWindow *window = item()->window();
+        QQuickItem *parent = item()->parentItem();
+        // The nearest ancestor that the view made accessible, else the window.
+        while (parent && (!window || parent != window->contentItem()) && !accessibleAttached(parent))
+            parent = parent->parentItem();
+        if (!parent || (window && parent == window->contentItem()))
+            return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+        return QAccessible::queryAccessibleInterface(parent);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    QAccessible::Role role() const override { return QAccessible::EditableText; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const QQuickItem *input = item();
+        s.editable = !input->property("readOnly").toBool();
+        s.readOnly = !s.editable;
+        s.focusable = input->isEnabled();
+        s.focused = input->hasActiveFocus();
+        s.disabled = !input->isEnabled();
+        s.invisible = !input->isVisible();
+        s.passwordEdit = masked();
+        s.selectableText = !masked();
+        return s;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QObject *attached = accessibleAttached(item());
+        switch (kind) {
+        case QAccessible::Name: {
+            const QString name = attached ? attached->property("name").toString() : QString();
+            return name.isEmpty() ? item()->property("placeholderText").toString() : name;
+        }
+        case QAccessible::Description:
+            return attached ? attached->property("description").toString() : QString();
+        case QAccessible::Value:
+            return shownText();
+        default:
+            return QString();
+        }
+    }
+
+    void setText(QAccessible::Text kind, const QString &text) override
+    {
+        if (kind == QAccessible::Value && !item()->property("readOnly").toBool())
+            item()->setProperty("text", text);
+    }
+
+    QRect rect() const override
+    {
+        const QQuickItem *input = item();
+        const QQuickWindow *window = input->window();
+        if (!window)
+            return {};
+        const QRectF scene = input->mapRectToScene(QRectF(0, 0, input->width(), input->height()));
+        return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+    }
+
+    // ---- Text: what the field shows, the mask of a password ----
+    QString text(int start, int end) const override { return shownText().mid(start, end - start); }
+    int characterCount() const override { return int(shownText().size()); }
+    int cursorPosition() const override { return item()->property("cursorPosition").toInt(); }
+    void setCursorPosition(int position) override { item()->setProperty("cursorPosition", position); }
+    int selectionCount() const override { return selectionStart() == selectionEnd() ? 0 : 1; }
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = index == 0 ? selectionStart() : 0;
+        *end = index == 0 ? selectionEnd() : 0;
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { QMetaObject::invokeMethod(item(), "deselect"); }
+    void setSelection(int, int start, int end) override
+    {
+        QMetaObject::invokeMethod(item(), "select", Q_ARG(int, start), Q_ARG(int, end));
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = offset;
+        *end = offset;
+        return {};
+    }
+
+    // ---- Actions: a screen reader moves the focus into the field ----
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == setFocusAction())
+            item()->forceActiveFocus(Qt::OtherFocusReason);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    bool masked() const { return item()->property("echoMode").toInt() != kEchoNormal; }
+    // The field's own shown text: the mask characters of a password field (nothing for
+    // "no echo"), the text itself otherwise.
+    QString shownText() const { return item()->property("displayText").toString(); }
+    int selectionStart() const { return masked() ? 0 : item()->property("selectionStart").toInt(); }
+    int selectionEnd() const { return masked() ? 0 : item()->property("selectionEnd").toInt(); }
+};
+
+QAccessibleInterface *maskedTextFactory(const QString &className, QObject *object)
+{
+    // Asked once per class of the object's hierarchy: answer for the input's own class.
+    if (!object || !object->inherits("QQuickTextInput") || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    return new MaskedTextInputAccessible(static_cast<QQuickItem *>(object));
+}
+
+} // namespace
+
+void installMaskedTextAccessibility()
+{
+    // Factories installed last are asked first; Qt Quick installs its own with the first
+    // window, so this one goes in after that.
+    QAccessible::removeFactory(&maskedTextFactory);
+    QAccessible::installFactory(&maskedTextFactory);
+}
+
+} // namespace tamsel

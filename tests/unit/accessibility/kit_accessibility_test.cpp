@@ -1,0 +1,185 @@
+// The widget kit's controls as a screen reader meets them: through Qt's accessibility
+// interface (the one AT-SPI reads), each has a role and a name, and its press (or focus)
+// action does what a tap does. A password field gives its mask, never its clear text.
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "core/widget/masked_text_accessibility.h"
+#include "core/widget/widget_kit.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tamsel;
+
+namespace {
+
+// The kit's controls in one window; `presses` counts the taps that reached a control.
+const char *kControls = R"(
+import QtQuick
+import Tamsel
+
+Window {
+    width: 360; height: 900; visible: true
+    property int presses: 0
+    property bool expanded: longText.expanded
+    Column {
+        width: 360
+        CustomButton { objectName: "button"; text: "Send"; onTap: presses++ }
+        RoundedIconButton { objectName: "roundedButton"; label: "Share"; onTap: presses++ }
+        AnchorMenuButton { objectName: "anchorMenuButton"; label: "Edit"; onTap: presses++ }
+        CustomMenuButton { objectName: "customMenuButton"; label: "Delete"; onTap: presses++ }
+        DefaultBackButton { objectName: "backButton"; action: function() { presses++ } }
+        DragWidget { objectName: "dragWidget"; width: 100; height: 30; onTap: presses++ }
+        ExpandableTextWidget { id: longText; objectName: "expandable"; width: 200; maxLines: 1; text: "word ".repeat(200) }
+        AppFormField { objectName: "titledField"; title: "E-mail"; hint: "name@example.com" }
+        AppFormField { objectName: "hintedField"; hint: "Your name" }
+        AppFormField { objectName: "passwordField"; title: "Password"; obscureText: true; text: "s3cret-Pass" }
+        BottomNavBar {
+            objectName: "bottomBar"; width: 360
+            pages: [{ title: "Home", icon: "" }, { title: "More", icon: "" }]
+            onTapped: (index) => presses += 10 * (index + 1)
+        }
+    }
+}
+)";
+
+class KitAccessibilityTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        configureDependencies(PlatformEnvironment::Test);
+        SecureStorageHelper::init();
+        SharedPrefHelper::init();
+        WidgetKit::instance()->setLanguage(QStringLiteral("en"));
+    }
+
+    void SetUp() override
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(kControls), QUrl(QStringLiteral("qrc:/kit_accessibility.qml")));
+        window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window.get());
+        installMaskedTextAccessibility();
+    }
+
+    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+    static QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+    int presses() const { return window->property("presses").toInt(); }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+} // namespace
+
+TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
+{
+    struct Case {
+        const char *object;
+        const char *name;
+    } cases[] = {{"button", "Send"},           {"roundedButton", "Share"}, {"anchorMenuButton", "Edit"},
+                 {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.object);
+        QAccessibleInterface *iface = accessible(item(c.object));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        if (*c.name)
+            EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const int before = presses();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(presses(), before + 1) << "the press action taps the control";
+    }
+
+    // The "...Show More" toggle of a long text.
+    QQuickItem *toggle = item("expandable")->findChild<QQuickItem *>(QStringLiteral("toggle"));
+    QAccessibleInterface *iface = accessible(toggle);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), "...Show More");
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(window->property("expanded").toBool());
+}
+
+TEST_F(KitAccessibilityTest, TheBottomBarsTabsCanBeFoundAndPressed)
+{
+    QAccessibleInterface *bar = accessible(item("bottomBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::PageTabList);
+    struct Case {
+        const char *object;
+        const char *name;
+        bool checked;
+        int presses;
+    } cases[] = {{"navItem0", "Home", true, 10}, {"navItem1", "More", false, 20}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.object);
+        QQuickItem *tab = item("bottomBar")->findChild<QQuickItem *>(QString::fromLatin1(c.object));
+        QAccessibleInterface *iface = accessible(tab);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::PageTab);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
+        EXPECT_EQ(iface->state().checked, c.checked);
+        const int before = presses();
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(presses(), before + c.presses);
+    }
+}
+
+TEST_F(KitAccessibilityTest, FormFieldsAreNamedByTheirTitleOrHint)
+{
+    struct Case {
+        const char *object;
+        const char *name;
+    } cases[] = {{"titledField", "E-mail"}, {"hintedField", "Your name"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.object);
+        QObject *field = item(c.object)->property("textField").value<QObject *>();
+        QAccessibleInterface *iface = accessible(field);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::EditableText);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        EXPECT_TRUE(iface->state().focused);
+        // An ordinary field reads back what was typed.
+        field->setProperty("text", QStringLiteral("sara"));
+        EXPECT_EQ(iface->text(QAccessible::Value), "sara");
+        EXPECT_EQ(iface->textInterface()->text(0, 4), "sara");
+    }
+}
+
+// Regression: Qt's own interface of a text input gave a password field's clear text to
+// anything that asked through the text interface, Accessible.passwordEdit or not.
+TEST_F(KitAccessibilityTest, APasswordFieldNeverGivesItsClearText)
+{
+    QObject *field = item("passwordField")->property("textField").value<QObject *>();
+    QAccessibleInterface *iface = accessible(field);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Password");
+    EXPECT_TRUE(iface->state().passwordEdit);
+    ASSERT_NE(iface->textInterface(), nullptr);
+    const int length = iface->textInterface()->characterCount();
+    EXPECT_EQ(length, 11);
+    EXPECT_FALSE(iface->textInterface()->text(0, length).contains(QStringLiteral("s3cret")));
+    EXPECT_FALSE(iface->text(QAccessible::Value).contains(QStringLiteral("s3cret")));
+    int start = 0;
+    int end = 0;
+    EXPECT_FALSE(iface->textInterface()->textAtOffset(2, QAccessible::WordBoundary, &start, &end).contains("cret"));
+}
