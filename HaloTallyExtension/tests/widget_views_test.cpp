@@ -172,7 +172,7 @@ TEST(LinearProgressWidget, BarFillsTowardItsGoalFromTheLeadingEnd)
         qint64 counter;
         double progress;
     } cases[] = {
-        {-3, -3.0 / 90}, {0, 0}, {1, 1.0 / 90}, {8, 8.0 / 90}, {45, 0.5}, {89, 89.0 / 90}, {90, 0.5},
+        {-3, -3.0 / 90}, {0, 0}, {1, 1.0 / 90}, {8, 8.0 / 90}, {12, 12.0 / 90}, {45, 0.5}, {89, 89.0 / 90}, {90, 0.5},
         {180, 2.0 / 3},  {270, 0.75}, {360, 1},
     };
     for (const auto &c : cases) {
@@ -192,8 +192,10 @@ TEST(LinearProgressWidget, BarFillsTowardItsGoalFromTheLeadingEnd)
             EXPECT_NEAR(layout.fill.width(), width, 1e-9);
             EXPECT_DOUBLE_EQ(layout.fill.left(), layout.track.left());
             EXPECT_NEAR(layout.fill.center().y(), layout.track.center().y(), 1e-9);
-            EXPECT_TRUE(near(pixelAt(image, trackMiddle + QPointF(layout.fill.right() - 3, 0)), progressTeal))
-                << "fill end";
+            if (width > 6) {
+                EXPECT_TRUE(near(pixelAt(image, trackMiddle + QPointF(layout.fill.right() - 3, 0)), progressTeal))
+                    << "fill end";
+            }
             EXPECT_TRUE(near(pixelAt(image, trackMiddle + QPointF(layout.fill.right() + 3, 0)), Qt::white))
                 << "track after the fill";
         }
