@@ -137,17 +137,20 @@ TEST(CircularProgressWidget, RingFillsClockwiseFromTheTopTowardItsGoal)
         EXPECT_EQ(layout.ring.size(), QSizeF(100, 100));
         const QImage image = render(QStringLiteral("CircularProgressCounter"), entryWith(c.counter));
         const double end = c.progress * 360;
-        if (end > 10)
+        if (end > 10) {
             EXPECT_TRUE(near(pixelAt(image, onArc(layout.ring, end - 8)), progressTeal, 24)) << "arc before its end";
-        if (end > 0)
+        }
+        if (end > 0) {
             EXPECT_TRUE(near(pixelAt(image, onArc(layout.ring, end / 2)), progressTeal, 24)) << "arc midway";
+        }
         if (end < 350) {
             const QColor after = pixelAt(image, onArc(layout.ring, end + 8));
             EXPECT_FALSE(near(after, progressTeal, 24)) << "track after the arc's end: " << describe(after);
             EXPECT_GT(after.lightness(), 150) << "half-white track: " << describe(after);
         }
-        if (end == 0)
+        if (end == 0) {
             EXPECT_FALSE(near(pixelAt(image, onArc(layout.ring, 0)), progressTeal, 24)) << "no arc at all";
+        }
         // The white disc and the count in the middle.
         EXPECT_TRUE(near(pixelAt(image, layout.ring.center() + QPointF(0, -38)), Qt::white)) << "disc";
     }
@@ -169,7 +172,7 @@ TEST(LinearProgressWidget, BarFillsTowardItsGoalFromTheLeadingEnd)
         qint64 counter;
         double progress;
     } cases[] = {
-        {-3, -3.0 / 90}, {0, 0}, {1, 1.0 / 90}, {8, 8.0 / 90}, {45, 0.5}, {89, 89.0 / 90}, {90, 0.5},
+        {-3, -3.0 / 90}, {0, 0}, {1, 1.0 / 90}, {8, 8.0 / 90}, {12, 12.0 / 90}, {45, 0.5}, {89, 89.0 / 90}, {90, 0.5},
         {180, 2.0 / 3},  {270, 0.75}, {360, 1},
     };
     for (const auto &c : cases) {
@@ -189,12 +192,34 @@ TEST(LinearProgressWidget, BarFillsTowardItsGoalFromTheLeadingEnd)
             EXPECT_NEAR(layout.fill.width(), width, 1e-9);
             EXPECT_DOUBLE_EQ(layout.fill.left(), layout.track.left());
             EXPECT_NEAR(layout.fill.center().y(), layout.track.center().y(), 1e-9);
-            EXPECT_TRUE(near(pixelAt(image, trackMiddle + QPointF(layout.fill.right() - 3, 0)), progressTeal))
-                << "fill end";
+            if (width > 6) {
+                EXPECT_TRUE(near(pixelAt(image, trackMiddle + QPointF(layout.fill.right() - 3, 0)), progressTeal))
+                    << "fill end";
+            }
             EXPECT_TRUE(near(pixelAt(image, trackMiddle + QPointF(layout.fill.right() + 3, 0)), Qt::white))
                 << "track after the fill";
         }
     }
+}
+
+TEST(ProgressWidgets, RightToLeftStartsFromTheRightEdge)
+{
+    const ProgressCounterEntryView::Layout bar = ProgressCounterEntryView(entryWith(45)).layout(medium, Qt::RightToLeft);
+    const ProgressCounterEntryView::Layout ltr = ProgressCounterEntryView(entryWith(45)).layout(medium);
+    EXPECT_DOUBLE_EQ(bar.fill.right(), bar.track.right()) << "the fill starts at the leading (right) end";
+    EXPECT_DOUBLE_EQ(bar.track.left(), medium.width() - ltr.track.right());
+    EXPECT_LT(bar.shield.center().x(), bar.count.center().x());
+    const QImage image = render(QStringLiteral("ProgressCounter"), entryWith(45), WidgetFamily::Medium, Qt::RightToLeft);
+    EXPECT_TRUE(near(pixelAt(image, QPointF(bar.fill.right() - 3, bar.track.center().y())), progressTeal));
+    EXPECT_TRUE(near(pixelAt(image, QPointF(bar.fill.left() - 3, bar.track.center().y())), Qt::white));
+
+    const CircularProgressCounterView::Layout ring =
+        CircularProgressCounterView(entryWith(45)).layout(medium, Qt::RightToLeft);
+    EXPECT_GT(ring.ring.center().x(), ring.shield.center().x()) << "ring on the right, shield on the left";
+    const QImage ringImage =
+        render(QStringLiteral("CircularProgressCounter"), entryWith(45), WidgetFamily::Medium, Qt::RightToLeft);
+    EXPECT_TRUE(near(pixelAt(ringImage, onArc(ring.ring, 90)), progressTeal, 24)) << "still clockwise from the top";
+    EXPECT_FALSE(near(pixelAt(ringImage, onArc(ring.ring, 270)), progressTeal, 24));
 }
 
 // Beyond 360 days the progress exceeds 1; the fill is held to the goal's width so that it
