@@ -4,6 +4,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
 #include "core/utilities/app_session.h"
+#include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
 #include "features/forum/presentation/forum_user_cubit.h"
 

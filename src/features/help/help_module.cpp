@@ -4,6 +4,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
 #include "core/router/go_router_config.h"
+#include "features/help/data/repo/help_repository.h"
 #include "features/help/domain/help_service.h"
 #include "features/help/presentation/help_cubit.h"
 

@@ -4,7 +4,9 @@
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
 #include "core/router/go_router_config.h"
+#include "features/invite_friends/data/repo/invitations_repo.h"
 #include "features/invite_friends/domain/invitations_service.h"
+#include "features/invite_friends/domain/inviter_name_source.h"
 #include "features/invite_friends/presentation/invitations_cubit.h"
 
 namespace tamsel {

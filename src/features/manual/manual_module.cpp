@@ -6,6 +6,7 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/manual/data/models/app_instructions_response.h"
+#include "features/manual/data/repo/app_manual_repo.h"
 #include "features/manual/domain/app_manual_service.h"
 #include "features/manual/presentation/app_manual_cubit.h"
 

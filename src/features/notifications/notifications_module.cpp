@@ -1,10 +1,13 @@
 // Registrations and routes of the notifications inbox.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
 #include "core/network/rest_client.h"
 #include "core/router/go_router_config.h"
+#include "features/notifications/data/repo/notifications_repository.h"
+#include "features/notifications/domain/notifications_local_service.h"
 #include "features/notifications/domain/notifications_service.h"
 #include "features/notifications/presentation/notifications_cubit.h"
 

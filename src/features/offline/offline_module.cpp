@@ -5,7 +5,10 @@
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
 #include "core/network/rest_client.h"
+#include "features/offline/data/repo/offline_local_service.h"
+#include "features/offline/data/repo/offline_repo.h"
 #include "features/offline/domain/offline_service.h"
+#include "features/offline/presentation/offline_cubit.h"
 
 namespace tamsel {
 

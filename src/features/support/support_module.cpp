@@ -1,9 +1,12 @@
 // Registrations and routes of the support page and the guests' questions.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
 #include "core/router/go_router_config.h"
+#include "features/support/data/repo/support_repository.h"
+#include "features/support/domain/support_local_service.h"
 #include "features/support/domain/support_service.h"
 #include "features/support/presentation/faq_cubit.h"
 #include "features/support/presentation/support_cubit.h"
