@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 namespace halo_tally {
 
 WidgetHost::WidgetHost(Provider provider, std::chrono::milliseconds refreshBudget, QObject *parent)
