@@ -7,6 +7,7 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/login/presentation/login_cubit.h"
+#include "features/profile/data/repo/profile_repository.h"
 #include "features/register/data/repo/register_repository.h"
 #include "features/register/domain/register_service.h"
 #include "features/register/domain/user_name_verifier.h"
