@@ -2,6 +2,7 @@
 
 #include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/utilities/toast_service.h"
 
@@ -26,6 +27,14 @@ void ViewTestSession::setGoogleAccount(const QString &id, const QString &email)
     if (!id.isEmpty())
         account = SocialAccount{id, email, std::nullopt, std::nullopt, QStringLiteral("id-token")};
     googleDouble()->account = account;
+}
+
+void ViewTestSession::setPreference(const QString &key, const QString &value)
+{
+    if (value.isEmpty())
+        SharedPrefHelper::removeValue(key);
+    else
+        SharedPrefHelper::setString(key, value);
 }
 
 int ViewTestSession::googleSignInCount() const

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void storeLanguage(const QString &code);
     Q_INVOKABLE QStringList toasts() const;
     Q_INVOKABLE void clearToasts();
+    // A text preference as the application stores it; an empty value removes the key.
+    Q_INVOKABLE void setPreference(const QString &key, const QString &value);
     // Back to an ordinary user, unwired hooks and every reminder off.
     Q_INVOKABLE void reset()
     {

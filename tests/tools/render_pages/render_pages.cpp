@@ -12,6 +12,8 @@
 // Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
 // primary colour so that fixed colours stand out.
 #include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/theme/app_fonts.h"
 #include "support/qml_test_backend.h"
 #include "support/view_test_session.h"
@@ -93,6 +95,9 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
     tamsel::installAppFonts();
     tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
+    // The stores the pages read, in memory.
+    tamsel::SecureStorageHelper::init();
+    tamsel::SharedPrefHelper::init();
     tamsel::test::QmlTestBackend::registerQmlType();
     tamsel::test::ViewTestSession viewSession;
     tamsel::test::ViewTestSession::registerQmlType(&viewSession);

@@ -51,6 +51,9 @@ ApplicationWindow {
         ViewTestSession.reset()
         if (SampleData.asAdministrator.indexOf(path) >= 0)
             ViewTestSession.setAdministrator(true)
+        const prefs = SampleData.preferences(path)
+        for (const key in prefs)
+            ViewTestSession.setPreference(key, prefs[key])
         WidgetKit.language = language
         Theme.darkMode = dark
         Theme.primaryColorIndex = primaryIndex

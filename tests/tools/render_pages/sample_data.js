@@ -19,6 +19,15 @@ var extraScenarios = {
     "/onboarding": ["error"]
 };
 
+// Text preferences set before a route opens (the journey started twelve days ago).
+function preferences(path) {
+    if (path !== "/journey-map")
+        return {}
+    const start = new Date(Date.now() - 12 * 24 * 3600 * 1000)
+    const two = n => (n < 10 ? "0" : "") + n
+    return { journey_start_date: start.getFullYear() + "-" + two(start.getMonth() + 1) + "-" + two(start.getDate()) + "T08:30:00.000" }
+}
+
 // Routes rendered for an administrator.
 var asAdministrator = ["/user-answers"]
 

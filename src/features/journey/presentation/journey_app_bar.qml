@@ -1,0 +1,23 @@
+import QtQuick
+import Tamsel
+
+// The journey map's bar: the back button and the title, over the map's background.
+Item {
+    id: root
+    implicitHeight: 56
+
+    DefaultBackButton {
+        objectName: "backButton"
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        color: "#263238"
+    }
+    Text {
+        anchors.centerIn: parent
+        text: L.t("Journey", "الرحلة")
+        textFormat: Text.PlainText
+        font: Theme.font(18, 700)
+        color: "#263238"
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/journey-day": the five reading pages of one day on the colours of the page shown.
+Page {
+    id: page
+    property var route
+    property int dayIndex: 0
+    readonly property JourneyCubit cubit: route ? route.holder("journeyCubit") : null
+
+    Component.onCompleted: {
+        if (!cubit)
+            return
+        cubit.dayIndex = dayIndex
+        cubit.initPages()
+    }
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: page.cubit ? page.cubit.gradientStart : "white" }
+            GradientStop { position: 1.0; color: page.cubit ? page.cubit.gradientEnd : "white" }
+        }
+    }
+
+    DefaultBackButton {
+        id: back
+        objectName: "backButton"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.margins: 4
+        color: "#263238"
+    }
+
+    Text {
+        id: heading
+        objectName: "dayHeading"
+        anchors.top: back.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: page.cubit ? page.cubit.heading : ""
+        textFormat: Text.PlainText
+        font: Theme.font(26, 700)
+        color: "#263238"
+    }
+
+    DayPageSlider {
+        id: slider
+        anchors.top: heading.bottom
+        anchors.topMargin: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        width: parent.width
+        pages: page.cubit ? page.cubit.pages : []
+        onPageChanged: (index) => page.cubit.changePage(index)
+    }
+}
