@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the C++ and view tests (ctest, under Xvfb), the
-# local back end's own tests, and the end-to-end tests against the local back end.
+# local back end's own tests, the end-to-end tests against the local back end, and a short
+# run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,4 +19,7 @@ fi
 echo "== application tests"
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
    ctest --output-on-failure --timeout 600 -j"$(nproc)") || status=1
+
+echo "== fuzz targets (a few seconds each; scripts/fuzz.sh runs them longer)"
+TAMSEL_FUZZ_JOBS="$(nproc)" bash scripts/fuzz.sh "${TAMSEL_FUZZ_SECONDS:-5}" || status=1
 exit $status

@@ -28,20 +28,24 @@ ChatServerProcess::~ChatServerProcess()
     kill();
 }
 
+QString ChatServerProcess::missingRequirement(const QString &backendDir)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return QStringLiteral("node is not installed");
+    if (!QFileInfo::exists(backendDir + QStringLiteral("/node_modules/socket.io")))
+        return QStringLiteral("the back end's packages are missing: run `npm ci` in ") + backendDir;
+    return {};
+}
+
 bool ChatServerProcess::start(int port, std::chrono::milliseconds timeout)
 {
     kill();
     m_output.clear();
     m_error.clear();
+    m_error = missingRequirement(m_backendDir);
+    if (!m_error.isEmpty())
+        return false;
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty()) {
-        m_error = QStringLiteral("node is not installed");
-        return false;
-    }
-    if (!QFileInfo::exists(m_backendDir + QStringLiteral("/node_modules/socket.io"))) {
-        m_error = QStringLiteral("the back end's packages are missing: run `npm ci` in ") + m_backendDir;
-        return false;
-    }
     QStringList args{m_backendDir + QStringLiteral("/src/chat/standalone.js"), QStringLiteral("--port"),
                      QString::number(port), QStringLiteral("--exit-on-stdin-close")};
     args << m_extraArgs;

@@ -18,6 +18,10 @@ public:
     explicit ChatServerProcess(QString backendDir, QStringList extraArgs = {});
     ~ChatServerProcess();
 
+    // What is missing for the server to run ("node is not installed", or the packages of
+    // the back end in `backendDir`); an empty text when nothing is.
+    static QString missingRequirement(const QString &backendDir);
+
     // Starts the server on `port` (0: any free port, kept for later restarts) and waits until
     // it listens. False, with errorText() telling why, when it did not come up.
     bool start(int port = 0, std::chrono::milliseconds timeout = std::chrono::seconds(20));

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace tamsel {
 
 namespace {
@@ -31,6 +33,33 @@ QString envOr(const char *name, const QString &fallback)
     return value.isEmpty() ? fallback : QString::fromUtf8(value);
 }
 
+// The port of an http or https address, the scheme's own when none is written; -1 for any
+// other scheme.
+int webPort(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return url.port(443);
+    if (scheme == QLatin1String("http"))
+        return url.port(80);
+    return -1;
+}
+
+// Same scheme (http or https), host and port.
+bool isSameWebOrigin(const QUrl &url, const QUrl &origin)
+{
+    const int port = webPort(url);
+    return port > 0 && port == webPort(origin) && url.scheme().compare(origin.scheme(), Qt::CaseInsensitive) == 0
+        && !url.host().isEmpty() && url.host().compare(origin.host(), Qt::CaseInsensitive) == 0;
+}
+
+// An entry of the trusted-hosts list: an origin ("https://cdn.example.com:8443"), or a bare
+// host name that stands for its https origin.
+QUrl trustedOrigin(const QString &entry)
+{
+    return QUrl(entry.contains(QLatin1String("://")) ? entry : QStringLiteral("https://") + entry);
+}
+
 } // namespace
 
 QString AppConfig::chatBase() const
@@ -50,17 +79,12 @@ QString AppConfig::downloadBookPath(const QString &bookId)
 
 bool AppConfig::isTrustedUrl(const QUrl &url) const
 {
-    const QString host = url.host().toLower();
-    if (host.isEmpty())
+    if (!url.isValid() || url.host().isEmpty())
         return false;
-    const QUrl backend(backendOrigin);
-    if (host == backend.host().toLower() && url.scheme() == backend.scheme()
-        && url.port(backend.scheme() == QLatin1String("https") ? 443 : 80)
-               == backend.port(backend.scheme() == QLatin1String("https") ? 443 : 80))
+    if (isSameWebOrigin(url, QUrl(backendOrigin)) || isSameWebOrigin(url, QUrl(chatBase())))
         return true;
-    if (host == chatHost.toLower() && url.port(80) == chatPort)
-        return true;
-    return trustedHosts.contains(host);
+    return std::any_of(trustedHosts.begin(), trustedHosts.end(),
+                       [&](const QString &entry) { return isSameWebOrigin(url, trustedOrigin(entry)); });
 }
 
 AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)

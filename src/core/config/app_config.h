@@ -12,7 +12,8 @@ namespace tamsel {
 class AppConfig {
 public:
     QString backendOrigin;        // scheme://host[:port] of the REST back end
-    QStringList trustedHosts;     // further hosts that may receive the session headers
+    QStringList trustedHosts;     // further origins that may receive the session headers
+                                  // ("https://host[:port]"; a bare host name means https)
     QString appSecret;            // X_APP_SECRET
     QString chatHost;
     int chatPort = 3000;
@@ -44,8 +45,9 @@ public:
     QString downloadCertificateUrl(const QString &certificateId) const;
     static QString downloadBookPath(const QString &bookId);
 
-    // True when `url` points at the back end or the chat server (or a trusted host):
-    // only such requests may carry the session token and the application secret.
+    // True when `url` has the scheme, host and port of the back end, of the chat server or
+    // of a trusted origin: only such requests may carry the session token and the
+    // application secret.
     bool isTrustedUrl(const QUrl &url) const;
 
     // Loads the defaults, then the TAMSEL_CONFIG file, then the environment.

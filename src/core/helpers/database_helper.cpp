@@ -5,6 +5,7 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -213,6 +214,7 @@ QSqlDatabase DatabaseHelper::database()
     try {
         if (!db.open())
             throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
+        repairIfDamaged(db);
         migrate(db);
     } catch (...) {
         db = QSqlDatabase();
@@ -221,6 +223,38 @@ QSqlDatabase DatabaseHelper::database()
     }
     threadConnections().names.append(name);
     return db;
+}
+
+// A file that is not an SQLite database, or whose pages are damaged, would fail every call
+// until removed by hand. Its tables only hold copies the server fills again, so it is moved
+// aside (as "data.db.damaged", for a later look) and a new file takes its place.
+void DatabaseHelper::repairIfDamaged(QSqlDatabase &db)
+{
+    if (m_connectOptions.contains(QLatin1String("QSQLITE_OPEN_URI")) || isReadable(db))
+        return;
+    std::lock_guard lock(m_migrationMutex);
+    db.close();
+    const QString aside = m_path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    if (!QFile::rename(m_path, aside) && !QFile::remove(m_path))
+        throw DatabaseError(QStringLiteral("the database file is damaged and cannot be replaced"));
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(m_path + QLatin1String(suffix));
+    qCWarning(lcStorage) << "database file damaged: moved aside, a new one is created";
+    if (!db.open())
+        throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
+}
+
+// True unless SQLite finds the file is not a database or is damaged (a quick check of its
+// pages, once per connection).
+bool DatabaseHelper::isReadable(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+        return code != 11 /* SQLITE_CORRUPT */ && code != 26 /* SQLITE_NOTADB */;
+    }
+    return !query.next() || query.value(0).toString() == QLatin1String("ok");
 }
 
 void DatabaseHelper::migrate(QSqlDatabase &db)

@@ -55,7 +55,8 @@ private:
 
 // The local SQLite database "data.db": schema version 4, fifteen tables. One process-wide
 // instance (from the registry). Each thread gets its own connection, opened on first use
-// and kept until the thread ends; the first connection creates or upgrades the schema.
+// and kept until the thread ends; the first connection creates or upgrades the schema. A
+// file that is not a database or is damaged is moved aside and replaced by a new one.
 // Every operation throws DatabaseError on an SQL error.
 class DatabaseHelper {
 public:
@@ -103,6 +104,8 @@ private:
     DatabaseExecutor executor() { return DatabaseExecutor(database()); }
     QString connectionName() const;
     void migrate(QSqlDatabase &db);
+    void repairIfDamaged(QSqlDatabase &db);
+    static bool isReadable(QSqlDatabase &db);
 
     QString m_path;
     QString m_connectOptions;

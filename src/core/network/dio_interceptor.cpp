@@ -50,7 +50,9 @@ bool isErrorLogCall(const HttpRequest &request)
 
 bool DioInterceptor::isSecretField(const QString &name)
 {
-    static const QRegularExpression secret(QStringLiteral("pass|code|otp|token|secret"),
+    // "FCM" is the push token that sign-ins and registration send.
+    static const QRegularExpression secret(
+        QStringLiteral("pass|code|otp|token|secret|fcm|authorization|credential|api_?key"),
                                            QRegularExpression::CaseInsensitiveOption);
     return secret.match(name).hasMatch();
 }

@@ -256,88 +256,159 @@ QJsonValue decode(const QByteArray &body, ResponseType type)
     return QJsonValue(QString::fromUtf8(body));
 }
 
+// Redirects are followed here rather than by Qt, so that every hop passes the interceptors
+// again (which decide per address whether the session headers go along) and so that the
+// caller's own credentials never follow a redirect to another origin.
+constexpr int kMaxRedirects = 10;
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto port = [](const QUrl &url) {
+        return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
+}
+
+// The address a redirect answer points to, when it is one the client follows: a 301, 302,
+// 303, 307 or 308 with a Location, to http or https, never from https down to http.
+std::optional<QUrl> redirectTarget(const QNetworkReply &reply, int status, int redirectsSoFar)
+{
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308)
+        return std::nullopt;
+    const QByteArray location = reply.rawHeader("Location");
+    if (location.isEmpty() || redirectsSoFar >= kMaxRedirects)
+        return std::nullopt;
+    const QUrl target = reply.url().resolved(QUrl::fromEncoded(location.trimmed()));
+    const QString scheme = target.scheme().toLower();
+    if (!target.isValid() || target.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return std::nullopt;
+    if (reply.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme != QLatin1String("https"))
+        return std::nullopt;
+    return target;
+}
+
+// The request that follows a redirect: built from the request as the caller gave it (before
+// the interceptors), pointed at `target`. 303, and 301 or 302 after a POST, continue as a GET
+// without body, as browsers do. Credentials of the caller's own go only to the same origin.
+HttpRequest redirectedRequest(HttpRequest asked, const QUrl &from, const QUrl &target, int status)
+{
+    asked.baseUrl.clear();
+    asked.path = target.toString(QUrl::FullyEncoded);
+    asked.queryParameters.clear();
+    const QString method = asked.method.toUpper();
+    if (status == 303 || ((status == 301 || status == 302) && method == QLatin1String("POST"))) {
+        if (method != QLatin1String("HEAD"))
+            asked.method = QStringLiteral("GET");
+        asked.data = std::monostate{};
+        asked.headers.remove(QStringLiteral("Content-Type"));
+    }
+    if (!sameOrigin(from, target)) {
+        for (const QString &name : {QStringLiteral("Authorization"), QStringLiteral("Proxy-Authorization"),
+                                    QStringLiteral("Cookie")})
+            asked.headers.remove(name);
+    }
+    return asked;
+}
+
 QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors interceptors, HttpRequest request,
                                   QIODevice *sink)
 {
     applyOptions(request, options);
+    HttpRequest asked = request;
     for (const auto &interceptor : interceptors)
         interceptor->onRequest(request);
 
-    QNetworkRequest networkRequest(request.uri());
-    std::unique_ptr<QHttpMultiPart> multipart;
-    QByteArray payload;
-    if (const auto *json = std::get_if<QJsonValue>(&request.data)) {
-        payload = jsonText(*json);
-        if (!request.headers.contains(QStringLiteral("Content-Type")))
-            request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
-    } else if (const auto *form = std::get_if<HttpFormData>(&request.data)) {
-        multipart = buildMultipart(*form);
-        request.headers.remove(QStringLiteral("Content-Type")); // the form sets its own, with the boundary
-    } else if (const auto *bytes = std::get_if<QByteArray>(&request.data)) {
-        payload = *bytes;
-    }
-    for (const auto &[name, value] : request.headers.entries())
-        networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
-
-    QNetworkAccessManager *nam = getIt().get<NetworkAccessManagerProvider>()->manager();
-    QNetworkReply *started = send(nam, networkRequest, request.method.toUpper().toLatin1(), request.data, payload,
-                                  multipart.get());
-    if (multipart)
-        multipart.release()->setParent(started);
-    QPointer<QNetworkReply> reply = started;
-
-    CallWatch watch(request, sink);
-    watch.watch(started);
-    if (!started->isFinished())
-        co_await qCoro(&watch, &CallWatch::done);
-
-    std::optional<HttpException> failure;
-    HttpResponse response;
-    if (!reply || watch.replyGone) {
-        // The manager went away with the reply (shutdown, or a registry reset): nothing
-        // to report, the caller only learns that the call was cancelled.
-        throw HttpException(HttpException::Type::cancel, request, std::nullopt,
-                            QStringLiteral("The request was dropped"));
-    } else {
-        watch.body += reply->readAll();
-        const QNetworkReply::NetworkError error = reply->error();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        response.statusCode = status;
-        response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        for (const auto &[name, value] : reply->rawHeaderPairs())
-            response.headers.set(QString::fromUtf8(name), QString::fromUtf8(value));
-        response.rawBody = watch.body;
-        // An error answer is read as JSON whatever was asked for, so its message shows.
-        const bool errorAnswer = status > 0 && (status < 200 || status >= 300);
-        response.data = decode(response.rawBody, errorAnswer ? ResponseType::json : request.responseType);
-        response.request = request;
-        response.realUri = reply->url();
-
-        if (watch.timedOut)
-            failure.emplace(*watch.timedOut, request, std::nullopt, QStringLiteral("No answer in time"));
-        else if (watch.sinkFailed)
-            failure.emplace(HttpException::Type::unknown, request, std::nullopt,
-                            QStringLiteral("Cannot write the downloaded file"));
-        else if (status > 0 && !isTransportError(error)) {
-            if (!response.isSuccessful())
-                failure.emplace(HttpException::Type::badResponse, request, response,
-                                QStringLiteral("The server answered %1").arg(status));
-        } else if (error != QNetworkReply::NoError) {
-            failure.emplace(transportFailure(error), request, std::nullopt, reply->errorString());
-        } else {
-            failure.emplace(HttpException::Type::unknown, request, std::nullopt, QStringLiteral("No HTTP answer"));
+    for (int redirects = 0;; ++redirects) {
+        QNetworkRequest networkRequest(request.uri());
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        std::unique_ptr<QHttpMultiPart> multipart;
+        QByteArray payload;
+        if (const auto *json = std::get_if<QJsonValue>(&request.data)) {
+            payload = jsonText(*json);
+            if (!request.headers.contains(QStringLiteral("Content-Type")))
+                request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+        } else if (const auto *form = std::get_if<HttpFormData>(&request.data)) {
+            multipart = buildMultipart(*form);
+            request.headers.remove(QStringLiteral("Content-Type")); // the form sets its own, with the boundary
+        } else if (const auto *bytes = std::get_if<QByteArray>(&request.data)) {
+            payload = *bytes;
         }
-        reply->deleteLater();
-    }
+        for (const auto &[name, value] : request.headers.entries())
+            networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
 
-    if (failure) {
+        QNetworkAccessManager *nam = getIt().get<NetworkAccessManagerProvider>()->manager();
+        QNetworkReply *started = send(nam, networkRequest, request.method.toUpper().toLatin1(), request.data, payload,
+                                      multipart.get());
+        if (multipart)
+            multipart.release()->setParent(started);
+        QPointer<QNetworkReply> reply = started;
+
+        CallWatch watch(request, sink);
+        watch.watch(started);
+        if (!started->isFinished())
+            co_await qCoro(&watch, &CallWatch::done);
+
+        std::optional<HttpException> failure;
+        HttpResponse response;
+        if (!reply || watch.replyGone) {
+            // The manager went away with the reply (shutdown, or a registry reset): nothing
+            // to report, the caller only learns that the call was cancelled.
+            throw HttpException(HttpException::Type::cancel, request, std::nullopt,
+                                QStringLiteral("The request was dropped"));
+        } else {
+            watch.body += reply->readAll();
+            const QNetworkReply::NetworkError error = reply->error();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (!watch.timedOut && !watch.sinkFailed) {
+                if (const auto target = redirectTarget(*reply, status, redirects)) {
+                    const QUrl from = reply->url();
+                    reply->deleteLater();
+                    asked = redirectedRequest(std::move(asked), from, *target, status);
+                    request = asked;
+                    for (const auto &interceptor : interceptors)
+                        interceptor->onRequest(request);
+                    continue;
+                }
+            }
+            response.statusCode = status;
+            response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            for (const auto &[name, value] : reply->rawHeaderPairs())
+                response.headers.set(QString::fromUtf8(name), QString::fromUtf8(value));
+            response.rawBody = watch.body;
+            // An error answer is read as JSON whatever was asked for, so its message shows.
+            const bool errorAnswer = status > 0 && (status < 200 || status >= 300);
+            response.data = decode(response.rawBody, errorAnswer ? ResponseType::json : request.responseType);
+            response.request = request;
+            response.realUri = reply->url();
+
+            if (watch.timedOut)
+                failure.emplace(*watch.timedOut, request, std::nullopt, QStringLiteral("No answer in time"));
+            else if (watch.sinkFailed)
+                failure.emplace(HttpException::Type::unknown, request, std::nullopt,
+                                QStringLiteral("Cannot write the downloaded file"));
+            else if (status > 0 && !isTransportError(error)) {
+                if (!response.isSuccessful())
+                    failure.emplace(HttpException::Type::badResponse, request, response,
+                                    QStringLiteral("The server answered %1").arg(status));
+            } else if (error != QNetworkReply::NoError) {
+                failure.emplace(transportFailure(error), request, std::nullopt, reply->errorString());
+            } else {
+                failure.emplace(HttpException::Type::unknown, request, std::nullopt, QStringLiteral("No HTTP answer"));
+            }
+            reply->deleteLater();
+        }
+
+        if (failure) {
+            for (const auto &interceptor : interceptors)
+                interceptor->onError(*failure);
+            throw *failure;
+        }
         for (const auto &interceptor : interceptors)
-            interceptor->onError(*failure);
-        throw *failure;
+            interceptor->onResponse(response);
+        co_return response;
     }
-    for (const auto &interceptor : interceptors)
-        interceptor->onResponse(response);
-    co_return response;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QCoroSignal>
 
+#include <algorithm>
 #include <memory>
 
 namespace tamsel {
@@ -15,8 +16,9 @@ SocketHelper::SocketHelper(QObject *parent) : QObject(parent)
 {
     m_reconnectTimer.setSingleShot(true);
     m_reconnectTimer.setTimerType(Qt::PreciseTimer);
-    m_reconnectTimer.setInterval(reconnectDelay);
-    connect(&m_reconnectTimer, &QTimer::timeout, this, &SocketHelper::initializeSocket);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &SocketHelper::reconnectNow);
+    m_stableTimer.setSingleShot(true);
+    connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_reconnects = 0; });
 }
 
 SocketHelper::~SocketHelper()
@@ -75,6 +77,8 @@ void SocketHelper::addEventListener(EventHandler handler)
 QCoro::Task<> SocketHelper::forceDispose()
 {
     m_reconnectTimer.stop();
+    m_stableTimer.stop();
+    m_reconnects = 0;
     if (m_socket) {
         QPointer<SocketHelper> self(this);
         QPointer<SocketIoClient> socket = m_socket;
@@ -119,6 +123,7 @@ void SocketHelper::installHandlers(SocketIoClient *socket)
     connect(socket, &SocketIoClient::connected, this, [this] {
         m_isConnecting = false;
         m_reconnectTimer.stop();
+        m_stableTimer.start(m_policy.stableAfter);
     });
     connect(socket, &SocketIoClient::connectError, this, [this](const QString &message) {
         qCInfo(lcSocket) << "connection error:" << message;
@@ -127,6 +132,7 @@ void SocketHelper::installHandlers(SocketIoClient *socket)
     });
     connect(socket, &SocketIoClient::disconnected, this, [this](const QString &reason) {
         m_isConnecting = false;
+        m_stableTimer.stop();
         if (m_disposeCompleter)
             m_disposeCompleter->complete();
         if (reason != QLatin1String("io client disconnect") && reason != QLatin1String("io server disconnect"))
@@ -139,9 +145,29 @@ void SocketHelper::attachHandler(SocketIoClient *socket, const EventHandler &han
     socket->on(joinedEvent, [handler](const QJsonArray &args) { handler(args.first().toObject()); });
 }
 
+std::chrono::milliseconds SocketHelper::reconnectDelayFor(const ReconnectPolicy &policy, int reconnect)
+{
+    const auto max = std::max(policy.maxDelay, policy.firstDelay);
+    auto delay = policy.firstDelay;
+    for (int i = 1; i < reconnect && delay < max; ++i)
+        delay *= 2;
+    return std::min(delay, max);
+}
+
 void SocketHelper::scheduleReconnect()
 {
-    m_reconnectTimer.start();
+    if (m_reconnects >= m_policy.maxReconnects) {
+        if (!m_reconnectTimer.isActive())
+            qCWarning(lcSocket) << "chat server reconnection given up after" << m_reconnects << "attempts";
+        return;
+    }
+    m_reconnectTimer.start(reconnectDelayFor(m_policy, m_reconnects + 1));
+}
+
+void SocketHelper::reconnectNow()
+{
+    ++m_reconnects;
+    initializeSocket();
 }
 
 void SocketHelper::discardSocket()

@@ -34,15 +34,25 @@ private:
 };
 
 // The tribes directory's one connection to the chat server, for the event "joined". It
-// connects with the session's credentials (empty tribe id: the lobby), reconnects 3 seconds
-// after errors and unexpected disconnections on top of the client's own reconnection, and
-// closes cleanly. All on the user-interface thread.
+// connects with the session's credentials (empty tribe id: the lobby), reconnects after
+// errors and unexpected disconnections on top of the client's own reconnection (3 seconds
+// after the first, then backing off, within a limit), and closes cleanly. All on the
+// user-interface thread.
 class SocketHelper : public QObject {
     Q_OBJECT
 public:
     using EventHandler = std::function<void(const QJsonObject &payload)>;
 
     static constexpr std::chrono::milliseconds reconnectDelay{3000};
+    // The helper's own reconnections: the first 3 seconds after a failure, then each twice
+    // as far apart up to a minute, ten in a row at most. The count starts again once a
+    // connection has stayed up for `stableAfter`.
+    struct ReconnectPolicy {
+        std::chrono::milliseconds firstDelay = reconnectDelay;
+        std::chrono::milliseconds maxDelay{60000};
+        int maxReconnects = 10;
+        std::chrono::milliseconds stableAfter{10000};
+    };
     static constexpr std::chrono::milliseconds disposeTimeout{5000};
     static inline const QString joinedEvent = QStringLiteral("joined");
 
@@ -62,6 +72,11 @@ public:
     bool isConnecting() const { return m_isConnecting; }
     bool isConnected() const { return m_socket && m_socket->isConnected(); }
     bool isReconnectScheduled() const { return m_reconnectTimer.isActive(); }
+    // Reconnections the helper started since the last connection that lasted.
+    int reconnectCount() const { return m_reconnects; }
+    void setReconnectPolicy(const ReconnectPolicy &policy) { m_policy = policy; }
+    // Delay before the helper's reconnection `reconnect` (1-based).
+    static std::chrono::milliseconds reconnectDelayFor(const ReconnectPolicy &policy, int reconnect);
     SocketIoClient *socket() const { return m_socket; }
 
     // The connection options: websocket only, the bare session token as "Authorization",
@@ -72,10 +87,14 @@ private:
     void installHandlers(SocketIoClient *socket);
     void attachHandler(SocketIoClient *socket, const EventHandler &handler);
     void scheduleReconnect();
+    void reconnectNow();
     void discardSocket();
 
     QPointer<SocketIoClient> m_socket;
     QTimer m_reconnectTimer;
+    QTimer m_stableTimer;
+    ReconnectPolicy m_policy;
+    int m_reconnects = 0;
     bool m_isConnecting = false;
     QPointer<DisposeCompleter> m_disposeCompleter;
     std::vector<EventHandler> m_handlers;

@@ -11,7 +11,7 @@ namespace tamsel {
 // breaks) without attributes; links keep an http or https address and nothing
 // else. Scripts, styles, frames, forms and their content are dropped, and so are pictures
 // (no remote or local file is ever loaded). Stray "<" and "&" become text; tags left open
-// are closed.
+// are closed. The filter itself is HtmlFilter; it takes time linear in the input.
 class SafeHtml : public QObject {
     Q_OBJECT
     QML_ELEMENT

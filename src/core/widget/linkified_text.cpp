@@ -12,10 +12,12 @@ namespace {
 const QRegularExpression &linkPattern()
 {
     // An address (with its scheme or starting with www.), an e-mail address, or a hashtag
-    // that does not sit inside a word.
+    // that does not sit inside a word. An e-mail address is tried only where its run of
+    // name characters starts: tried at every character of a long word, the search took time
+    // growing with the square of the word's length.
     static const QRegularExpression pattern(
         QStringLiteral(R"((?<url>(?:https?://|www\.)[^\s<>"'\x{00A0}]+))"
-                       R"(|(?<email>[\w.%+-]+@[\w-]+(?:\.[\w-]+)+))"
+                       R"(|(?<![\w.%+-])(?<email>[\w.%+-]+@[\w-]+(?:\.[\w-]+)+))"
                        R"(|(?<![\w&#])#(?<tag>[\p{L}\p{M}\p{N}_]+))"),
         QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
     return pattern;

@@ -1,7 +1,10 @@
 #include "core/config/app_config.h"
 #include "core/network/dio_factory.h"
+#include "core/network/dio_interceptor.h"
 #include "core/network/network_result.h"
 #include "core/router/root_navigator.h"
+#include "features/login/data/models/login_dto.h"
+#include "features/register/data/models/register_dto.h"
 #include "support/network_test.h"
 
 #include <QLoggingCategory>
@@ -83,6 +86,34 @@ TEST_F(DioInterceptorTest, ReportsAFailedCallWithoutTokenPasswordCodeOrBody)
     EXPECT_FALSE(log.body.contains("private-data"));
     // The log call itself goes to the back end with the usual headers.
     EXPECT_EQ(log.header("Authorization"), "Bearer tok-SECRET");
+}
+
+// Regression: the push token ("FCM") of the sign-in and registration bodies reached the log.
+TEST_F(DioInterceptorTest, TheLogMasksThePushTokenAndEveryCredentialOfTheSignInBodies)
+{
+    LoginDto login{"u@example.test", "pw-LOGIN", "fcm-PUSH-1", "device-7"};
+    SocialLoginDto social;
+    social.fcm = "fcm-PUSH-2";
+    social.providerId = "g-123";
+    social.providerName = "google";
+    social.email = "u@example.test";
+    social.deviceId = "device-7";
+    social.idToken = "id-TOKEN";
+    RegisterDto registration;
+    registration.email = "u@example.test";
+    registration.password = registration.passwordConfirmation = "pw-REGISTER";
+    registration.fcm = "fcm-PUSH-3";
+    registration.deviceId = "device-7";
+    const QJsonObject otherCredentials{{"Authorization", "Bearer x-AUTH"}, {"api_key", "KEY-1"},
+                                       {"apiKey", "KEY-2"}, {"fcm_token", "fcm-PUSH-4"}};
+
+    for (const QJsonObject &body : {login.toJson(), social.toJson(), registration.toJson(), otherCredentials}) {
+        const QString text = DioInterceptor::requestLogText(HttpRequest::post("/login", body));
+        for (const char *secret : {"pw-", "fcm-PUSH", "id-TOKEN", "x-AUTH", "KEY-"})
+            EXPECT_FALSE(text.contains(QLatin1String(secret))) << text.toStdString();
+        if (body.contains("device_id"))
+            EXPECT_TRUE(text.contains("device-7")) << text.toStdString(); // not a credential: kept
+    }
 }
 
 TEST_F(DioInterceptorTest, ATransportFailureIsLoggedWithNullResponse)

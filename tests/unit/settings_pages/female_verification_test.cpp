@@ -30,10 +30,14 @@ protected:
         QDir(Utils::applicationDocumentsPath()).removeRecursively();
         permission = std::dynamic_pointer_cast<FakeMicrophonePermission>(getIt().get<MicrophonePermission>());
         ASSERT_TRUE(permission);
+        // The test shares the recorder with the holder, so it can still look at it after the
+        // holder has let it go.
+        heldRecorder = std::make_shared<FakeAudioRecorder>();
+        getIt().registerFactory<AudioRecorder>([held = heldRecorder] { return held; });
         cubit = getIt().get<FemaleVerificationCubit>();
         cubit->initializeRecorder();
         recorder = dynamic_cast<FakeAudioRecorder *>(cubit->recorder());
-        ASSERT_TRUE(recorder);
+        ASSERT_EQ(recorder, heldRecorder.get());
     }
 
     // Records and finishes: the path of the kept recording.
@@ -48,7 +52,8 @@ protected:
 
     std::shared_ptr<FakeMicrophonePermission> permission;
     std::shared_ptr<FemaleVerificationCubit> cubit;
-    FakeAudioRecorder *recorder = nullptr;
+    std::shared_ptr<FakeAudioRecorder> heldRecorder;
+    FakeAudioRecorder *recorder = nullptr; // heldRecorder, as the holder sees it
 };
 
 } // namespace
@@ -153,6 +158,7 @@ TEST_F(FemaleVerificationTest, AnUnsentRecordingGoesWithTheHolder)
     ASSERT_TRUE(recorder->isRecording());
     cubit->close();
     settle();
+    EXPECT_EQ(cubit->recorder(), nullptr); // let go of, and still readable here
     EXPECT_FALSE(recorder->isRecording());
     EXPECT_FALSE(QFile::exists(kept));
     EXPECT_TRUE(recordings().isEmpty());

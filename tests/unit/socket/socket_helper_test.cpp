@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <gtest/gtest.h>
 
 using namespace tamsel;
@@ -30,6 +32,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!helper)
+            return; // skipped before the set-up
         QCoro::waitFor(helper->forceDispose());
         helper.reset();
         getIt().reset();
@@ -66,9 +70,20 @@ protected:
     std::unique_ptr<test::ChatServerProcess> server;
 };
 
+// The tests that need the local chat server.
+class SocketHelperLiveTest : public SocketHelperTest {
+protected:
+    void SetUp() override
+    {
+        if (const QString missing = test::chatServerUnavailable(); !missing.isEmpty())
+            GTEST_SKIP() << "the local chat server cannot run: " << missing.toStdString();
+        SocketHelperTest::SetUp();
+    }
+};
+
 } // namespace
 
-TEST_F(SocketHelperTest, ConnectsOnceWithTheSessionAndKeepsJoinedHandlersAcrossServerRestarts)
+TEST_F(SocketHelperLiveTest, ConnectsOnceWithTheSessionAndKeepsJoinedHandlersAcrossServerRestarts)
 {
     startServer();
     EXPECT_EQ(helper, getIt().get<SocketHelper>()); // one for the whole process
@@ -114,7 +129,7 @@ TEST_F(SocketHelperTest, ConnectsOnceWithTheSessionAndKeepsJoinedHandlersAcrossS
     EXPECT_EQ(registeredTooEarly, 0);
 }
 
-TEST_F(SocketHelperTest, RefusedConnectionIsTriedAgainThreeSecondsLater)
+TEST_F(SocketHelperLiveTest, RefusedConnectionIsTriedAgainThreeSecondsLater)
 {
     startServer({"--user", "1:good"});
     helper->initializeSocket();
@@ -137,7 +152,7 @@ TEST_F(SocketHelperTest, UnusableAddressSchedulesAReconnection)
     EXPECT_TRUE(helper->isReconnectScheduled());
 }
 
-TEST_F(SocketHelperTest, DisconnectionAskedForByTheServerIsFinal)
+TEST_F(SocketHelperLiveTest, DisconnectionAskedForByTheServerIsFinal)
 {
     startServer();
     helper->initializeSocket();
@@ -156,7 +171,7 @@ TEST_F(SocketHelperTest, DisconnectionAskedForByTheServerIsFinal)
     EXPECT_TRUE(isIdle());
 }
 
-TEST_F(SocketHelperTest, ForceDisposeClosesAConnectedSocketWithoutWaitingOut)
+TEST_F(SocketHelperLiveTest, ForceDisposeClosesAConnectedSocketWithoutWaitingOut)
 {
     startServer();
     helper->initializeSocket();
@@ -185,4 +200,56 @@ TEST_F(SocketHelperTest, ForceDisposeGivesUpAfterFiveSecondsWhenTheServerIsSilen
     QCoro::waitFor(helper->forceDispose());
     EXPECT_GE(clock.elapsed(), SocketHelper::disposeTimeout.count() - 250);
     EXPECT_TRUE(isIdle());
+}
+
+TEST(SocketHelperPolicy, ReconnectionsBackOffFromThreeSecondsToAMinute)
+{
+    const SocketHelper::ReconnectPolicy policy;
+    std::vector<qint64> delays;
+    for (int reconnect = 1; reconnect <= 7; ++reconnect)
+        delays.push_back(SocketHelper::reconnectDelayFor(policy, reconnect).count());
+    EXPECT_EQ(delays, (std::vector<qint64>{3000, 6000, 12000, 24000, 48000, 60000, 60000}));
+    EXPECT_EQ(policy.maxReconnects, 10);
+}
+
+// Regression: a server that accepts and then sends one bad packet got a new connection from
+// the helper every 3 seconds (and from the client's own reconnection every second), without
+// end.
+TEST_F(SocketHelperTest, AServerThatFailsEveryConnectionGetsAFewReconnectionsThenNone)
+{
+    QWebSocketServer ws(QStringLiteral("hostile"), QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(ws.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QList<QWebSocket *> peers;
+    QObject::connect(&ws, &QWebSocketServer::newConnection, [&] {
+        QWebSocket *peer = ws.nextPendingConnection();
+        peers << peer;
+        ++connections;
+        QObject::connect(peer, &QWebSocket::textMessageReceived, [peer](const QString &m) {
+            if (m.startsWith("40")) {
+                peer->sendTextMessage(R"(40{"sid":"n1"})");
+                peer->sendTextMessage("4not a packet");
+            }
+        });
+        peer->sendTextMessage(R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})");
+    });
+    pointAt(QStringLiteral("127.0.0.1"), ws.serverPort());
+    SocketHelper::ReconnectPolicy policy;
+    policy.firstDelay = std::chrono::milliseconds(20);
+    policy.maxDelay = std::chrono::milliseconds(80);
+    policy.maxReconnects = 3;
+    helper->setReconnectPolicy(policy);
+
+    helper->initializeSocket();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->reconnectCount() == 3 && !helper->isReconnectScheduled()
+                                             && !helper->isConnecting(); }, kWait));
+    QTest::qWait(600); // well past the last backed-off delay
+    EXPECT_FALSE(helper->isReconnectScheduled());
+    EXPECT_EQ(helper->reconnectCount(), 3);
+    // The first connection, the helper's three, and at most one of the client's own (its first
+    // comes a second after a failure).
+    EXPECT_GE(connections, 4);
+    EXPECT_LE(connections, 5);
+    QCoro::waitFor(helper->forceDispose());
+    qDeleteAll(peers);
 }

@@ -1,3 +1,4 @@
+#include "core/network/socket_io/engine_io_packet.h"
 #include "core/network/socket_io/socket_io_client.h"
 #include "live_server.h"
 
@@ -8,6 +9,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tamsel;
 using namespace std::chrono_literals;
@@ -31,6 +34,11 @@ SocketIoOptions optionsFor(const QString &token, const QString &tribeId, const Q
 
 class SocketIoClientLive : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        if (const QString missing = test::chatServerUnavailable(); !missing.isEmpty())
+            GTEST_SKIP() << "the local chat server cannot run: " << missing.toStdString();
+    }
     void startServer(QStringList args = {})
     {
         server = std::make_unique<test::ChatServerProcess>(test::backendDir(), args);
@@ -213,4 +221,103 @@ TEST(SocketIoClientProtocol, GivesUpAfterTheConfiguredAttempts)
     EXPECT_EQ(attempts.at(0).at(0).toInt(), 1);
     EXPECT_EQ(attempts.at(1).at(0).toInt(), 2);
     EXPECT_FALSE(client.isReconnecting());
+}
+
+namespace {
+
+// A scripted Engine.IO server that accepts every connection (handshake and namespace) and
+// then breaks it with `afterConnect`, a frame or an action of its own.
+class HostileServer {
+public:
+    explicit HostileServer(std::function<void(QWebSocket *)> afterConnect,
+                           QString handshake = R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})")
+        : m_server(QStringLiteral("hostile"), QWebSocketServer::NonSecureMode)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QWebSocketServer::newConnection, [this, afterConnect, handshake] {
+            QWebSocket *peer = m_server.nextPendingConnection();
+            m_peers << peer;
+            ++connections;
+            QObject::connect(peer, &QWebSocket::textMessageReceived, [peer, afterConnect](const QString &m) {
+                if (m.startsWith("40")) {
+                    peer->sendTextMessage(R"(40{"sid":"n1"})");
+                    afterConnect(peer);
+                }
+            });
+            peer->sendTextMessage(handshake);
+        });
+    }
+    ~HostileServer() { qDeleteAll(m_peers); }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
+    int connections = 0;
+
+private:
+    QWebSocketServer m_server;
+    QList<QWebSocket *> m_peers;
+};
+
+} // namespace
+
+// Regression: a 200 MB frame was read whole (over a gigabyte of memory, the event loop
+// blocked for half a minute) before the client looked at it.
+TEST(SocketIoClientBounds, AMessageOverTheLimitEndsTheConnectionWithAParseError)
+{
+    HostileServer server([](QWebSocket *peer) { peer->sendTextMessage("42[\"joined\",\"" + QString(2 * 1024 * 1024, 'x') + "\"]"); });
+    SocketIoOptions options;
+    options.reconnection = false;
+    SocketIoClient client(server.url(), options);
+    QSignalSpy disconnected(&client, &SocketIoClient::disconnected);
+    QSignalSpy events(&client, &SocketIoClient::eventReceived);
+    client.open();
+
+    ASSERT_TRUE(waitCount(disconnected, 1));
+    EXPECT_EQ(disconnected.first().at(0).toString(), "parse error");
+    EXPECT_EQ(events.count(), 0);
+    EXPECT_EQ(SocketIoClient::incomingLimitFor(options, 1000000), 1024u * 1024u); // at least 1 MiB
+    EXPECT_EQ(SocketIoClient::incomingLimitFor(options, 4 * 1024 * 1024), 4u * 1024u * 1024u);
+    EXPECT_EQ(SocketIoClient::incomingLimitFor(options, 0), options.maxIncomingMessageSize);
+    EXPECT_EQ(SocketIoClient::incomingLimitFor(options, qint64(1) << 40), options.maxIncomingMessageSize);
+}
+
+// Regression: pingInterval + pingTimeout overflowed int, so the liveness check never ran.
+TEST(SocketIoClientBounds, PingValuesOutsideTheirBoundsAreAParseError)
+{
+    for (const char *values : {R"("pingInterval":2000000000,"pingTimeout":2000000000)",
+                               R"("pingInterval":0,"pingTimeout":100)", R"("pingInterval":600001,"pingTimeout":100)"}) {
+        SCOPED_TRACE(values);
+        HostileServer server([](QWebSocket *) {}, QStringLiteral(R"(0{"sid":"e1",%1})").arg(values));
+        SocketIoOptions options;
+        options.reconnection = false;
+        SocketIoClient client(server.url(), options);
+        QSignalSpy errors(&client, &SocketIoClient::connectError);
+        client.open();
+        ASSERT_TRUE(waitCount(errors, 1));
+        EXPECT_EQ(errors.first().at(0).toString(), "parse error");
+    }
+    const auto longest = EngineIoHandshake::parse(R"({"sid":"s","pingInterval":600000,"pingTimeout":600000})");
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->livenessWindow(), std::chrono::milliseconds(1200000));
+}
+
+// Regression: the attempt count started again at every successful connection, so a server
+// that accepts and then sends a bad packet was reconnected to without end.
+TEST(SocketIoClientBounds, TheAttemptCountStartsAgainOnlyAfterAConnectionLasted)
+{
+    HostileServer server([](QWebSocket *peer) { peer->sendTextMessage("4not a packet"); });
+    SocketIoOptions options;
+    options.reconnectionAttempts = 3;
+    options.reconnectionDelay = 10ms;
+    options.reconnectionDelayMax = 20ms;
+    SocketIoClient client(server.url(), options);
+    QSignalSpy disconnected(&client, &SocketIoClient::disconnected);
+    QSignalSpy failed(&client, &SocketIoClient::reconnectFailed);
+    client.open();
+
+    ASSERT_TRUE(waitCount(failed, 1));
+    QTest::qWait(200);
+    EXPECT_EQ(server.connections, 4); // the first and three attempts
+    EXPECT_EQ(disconnected.count(), 4);
+    EXPECT_EQ(disconnected.first().at(0).toString(), "parse error");
+    EXPECT_FALSE(client.isReconnecting());
+    client.close();
 }

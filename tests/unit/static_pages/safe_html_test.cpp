@@ -1,3 +1,4 @@
+#include "core/utilities/html_filter.h"
 #include "core/utilities/safe_html.h"
 
 #include <gtest/gtest.h>
@@ -36,4 +37,22 @@ TEST(SafeHtml, QuotedGreaterThanStaysInsideTheTag)
 {
     EXPECT_EQ(SafeHtml::toRichText("<a title=\"a>b\" href=\"http://x.test\">l</a>"), "<a href=\"http://x.test\">l</a>");
     EXPECT_EQ(SafeHtml::toRichText("<a href=\"http://x.test/\"onmouseover=\"x\">l</a>"), "<a href=\"http://x.test/\">l</a>");
+}
+
+TEST(SafeHtml, NestingIsBoundedAndHostileTextStaysWellFormed)
+{
+    const int depth = HtmlFilter::kMaxDepth;
+    // Deeper tags go, their text stays, and every kept tag is closed.
+    const QString deep = SafeHtml::toRichText(QString("<b>").repeated(depth + 20) + "x");
+    EXPECT_EQ(deep, QString("<b>").repeated(depth) + "x" + QString("</b>").repeated(depth));
+
+    // A quote that hides a '>' from one tag does not hide it from the next.
+    EXPECT_EQ(SafeHtml::toRichText("<a \" <b>x</b> \""), "&lt;a \" <b>x</b> \"");
+    EXPECT_EQ(SafeHtml::toRichText("<p title='a>b'>t</p><a"), "<p>t</p>&lt;a");
+
+    // Hostile shapes that took seconds each: the result is still the filtered text.
+    const QString nested = SafeHtml::toRichText(QString("<b>").repeated(40000) + QString("</i>").repeated(40000));
+    EXPECT_EQ(nested, QString("<b>").repeated(depth) + QString("</b>").repeated(depth));
+    EXPECT_EQ(SafeHtml::toRichText(QString("<a").repeated(40000)), QString("&lt;a").repeated(40000));
+    EXPECT_EQ(SafeHtml::toRichText(QString("<a \"").repeated(20000)), QString("&lt;a \"").repeated(20000));
 }

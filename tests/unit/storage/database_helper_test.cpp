@@ -1,5 +1,6 @@
 #include "core/helpers/database_helper.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,6 +9,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace tamsel;
@@ -167,6 +169,50 @@ TEST_F(DatabaseHelperTest, AFailedUpgradeLeavesTheFileAsItWas)
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("check");
+}
+
+// Regression: a file that was not a database (or had damaged pages) failed every call with
+// "file is not a database" until the user deleted it by hand.
+TEST_F(DatabaseHelperTest, ADamagedFileIsMovedAsideAndReplacedByANewDatabase)
+{
+    const auto notADatabase = [](const QString &file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("this is a text file, not SQLite\n").repeated(200));
+    };
+    const auto damagedPages = [](const QString &file) {
+        {
+            DatabaseHelper helper(file);
+            for (int i = 0; i < 1500; ++i)
+                helper.insertIntoDatabase({{"tip_id", i}, {"description", QString(60, QChar('a' + i % 26))}}, "TIPS");
+        }
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 8 * 4096);
+        f.seek(f.size() - 3 * 4096); // leaf pages of the tips, the header stays intact
+        f.write(QByteArray(2 * 4096, '\xA5'));
+    };
+    for (const auto &damage : {std::function<void(const QString &)>(notADatabase), std::function<void(const QString &)>(damagedPages)}) {
+        QTemporaryDir fresh;
+        const QString file = fresh.filePath("data.db");
+        damage(file);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const QByteArray damagedBytes = [&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        DatabaseHelper helper(file);
+        EXPECT_NO_THROW(helper.insertIntoDatabase({{"picture_url", "https://x.test/1.png"}}, "PICTURES"));
+        EXPECT_EQ(helper.getFromDatabase("PICTURES").size(), 1);
+        EXPECT_TRUE(helper.getFromDatabase("TIPS").isEmpty());
+        EXPECT_EQ(userVersion(helper.database()), 4);
+
+        QFile aside(file + ".damaged");
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damagedBytes); // kept as it was, for a later look
+    }
 }
 
 TEST_F(DatabaseHelperTest, InsertReplacesARowThatBreaksAUniqueColumn)

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace tamsel {
 
 QString EngineIoPacket::encode() const
@@ -30,8 +32,9 @@ std::optional<EngineIoHandshake> EngineIoHandshake::parse(const QString &data)
     h.sid = o.value(QStringLiteral("sid")).toString();
     h.pingInterval = o.value(QStringLiteral("pingInterval")).toInt();
     h.pingTimeout = o.value(QStringLiteral("pingTimeout")).toInt();
-    h.maxPayload = o.value(QStringLiteral("maxPayload")).toInt();
-    if (h.sid.isEmpty() || h.pingInterval <= 0 || h.pingTimeout <= 0)
+    h.maxPayload = std::max<qint64>(0, o.value(QStringLiteral("maxPayload")).toInteger());
+    const auto withinBounds = [](int ms) { return ms >= kMinPingValue && ms <= kMaxPingValue; };
+    if (h.sid.isEmpty() || !withinBounds(h.pingInterval) || !withinBounds(h.pingTimeout))
         return std::nullopt;
     return h;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace tamsel {
@@ -23,13 +24,25 @@ struct EngineIoPacket {
 
 // The data of the server's Open packet.
 struct EngineIoHandshake {
+    // Ping values outside these bounds (in ms) make the handshake unreadable.
+    static constexpr int kMinPingValue = 1;
+    static constexpr int kMaxPingValue = 10 * 60 * 1000;
+
     QString sid;
     int pingInterval = 0; // ms between two pings of the server
     int pingTimeout = 0;  // ms the server waits for the pong
-    int maxPayload = 0;
+    qint64 maxPayload = 0; // 0 when not given
 
-    // None when the data is not a JSON object with a text `sid` and positive ping values.
+    // None when the data is not a JSON object with a text `sid` and ping values within the
+    // bounds above.
     static std::optional<EngineIoHandshake> parse(const QString &data);
+
+    // How long the connection may stay silent before it counts as lost: one ping interval
+    // and the ping timeout, added without overflow.
+    std::chrono::milliseconds livenessWindow() const
+    {
+        return std::chrono::milliseconds(static_cast<qint64>(pingInterval) + static_cast<qint64>(pingTimeout));
+    }
 };
 
 } // namespace tamsel

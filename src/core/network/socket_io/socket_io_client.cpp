@@ -56,6 +56,8 @@ SocketIoClient::SocketIoClient(const QUrl &serverUrl, SocketIoOptions options, Q
     m_connectTimer.setSingleShot(true);
     m_pingTimer.setSingleShot(true);
     m_reconnectTimer.setSingleShot(true);
+    m_stableTimer.setSingleShot(true);
+    connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_attempts = 0; });
     connect(&m_connectTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("timeout")); });
     connect(&m_pingTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("ping timeout")); });
     connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
@@ -142,7 +144,8 @@ void SocketIoClient::startTransport()
     connect(ws, &QWebSocket::textMessageReceived, this, &SocketIoClient::onTextFrame);
     connect(ws, &QWebSocket::binaryMessageReceived, this,
             [](const QByteArray &) { qCWarning(lcSocket) << "binary frame dropped: binary packets are not supported"; });
-    connect(ws, &QWebSocket::disconnected, this, [this] { onTransportLost(QStringLiteral("transport close")); });
+    watchOversizedMessages(ws);
+    connect(ws, &QWebSocket::disconnected, this, [this, ws] { onTransportLost(closeReason(ws)); });
     connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, ws](QAbstractSocket::SocketError error) {
                 qCInfo(lcSocket) << "websocket error:" << ws->errorString();
@@ -159,6 +162,7 @@ void SocketIoClient::startTransport()
         request.setRawHeader(name, value);
     qCInfo(lcSocket) << "connecting to" << m_endpoint.toString(QUrl::RemoveQuery);
     m_connectTimer.start(m_options.timeout);
+    limitIncoming(m_options.maxIncomingMessageSize);
     ws->open(request);
 }
 
@@ -166,6 +170,7 @@ void SocketIoClient::dropTransport(bool graceful)
 {
     m_connectTimer.stop();
     m_pingTimer.stop();
+    m_stableTimer.stop();
     m_engineOpen = false;
     m_id.clear();
     m_state = State::Disconnected;
@@ -195,7 +200,8 @@ void SocketIoClient::onEnginePacket(const EngineIoPacket &packet)
             return;
         }
         m_engineOpen = true;
-        m_pingTimer.setInterval(handshake->pingInterval + handshake->pingTimeout);
+        limitIncoming(incomingLimitFor(m_options, handshake->maxPayload));
+        m_pingTimer.setInterval(handshake->livenessWindow());
         m_pingTimer.start();
         sendSocket(SocketIoPacket::connect());
         return;
@@ -235,7 +241,7 @@ void SocketIoClient::onSocketPacket(const SocketIoPacket &packet)
         m_connectTimer.stop();
         m_state = State::Connected;
         m_id = packet.data.toObject().value(QStringLiteral("sid")).toString();
-        m_attempts = 0;
+        startStableTimer();
         qCInfo(lcSocket) << "socket connected";
         emit connected();
         return;
@@ -320,6 +326,56 @@ void SocketIoClient::scheduleReconnection()
     }
     ++m_attempts;
     m_reconnectTimer.start(reconnectionDelayFor(m_options, m_attempts));
+}
+
+quint64 SocketIoClient::incomingLimitFor(const SocketIoOptions &options, qint64 maxPayload)
+{
+    // maxPayload is what the server accepts; what it sends may be a little larger (a room's
+    // history), so the limit never falls below one megabyte.
+    constexpr quint64 floor = 1024 * 1024;
+    if (maxPayload <= 0)
+        return options.maxIncomingMessageSize;
+    return std::min(std::max(static_cast<quint64>(maxPayload), floor), options.maxIncomingMessageSize);
+}
+
+// Qt refuses larger frames and messages before reading them into memory, and closes the
+// connection with "too much data".
+void SocketIoClient::limitIncoming(quint64 bytes)
+{
+    if (!m_ws)
+        return;
+    m_ws->setMaxAllowedIncomingFrameSize(bytes);
+    m_ws->setMaxAllowedIncomingMessageSize(bytes);
+}
+
+// A message over the limit is the server breaking the protocol: a parse error, at once,
+// without waiting for the peer to finish the closing handshake.
+void SocketIoClient::watchOversizedMessages(QWebSocket *ws)
+{
+    connect(ws, &QWebSocket::aboutToClose, this, [this, ws] {
+        if (ws == m_ws && ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+            qCWarning(lcSocket) << "the server sent a message over" << ws->maxAllowedIncomingMessageSize() << "bytes";
+            QMetaObject::invokeMethod(
+                this, [this, ws] {
+                    if (ws == m_ws)
+                        onTransportLost(QStringLiteral("parse error"));
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+// Why a websocket that closed has closed: a message over the limit is a parse error.
+QString SocketIoClient::closeReason(const QWebSocket *ws)
+{
+    return ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData ? QStringLiteral("parse error")
+                                                                        : QStringLiteral("transport close");
+}
+
+// The attempt count starts again only once this connection has lasted.
+void SocketIoClient::startStableTimer()
+{
+    m_stableTimer.start(m_options.stableAfter);
 }
 
 void SocketIoClient::sendEngine(const EngineIoPacket &packet)

@@ -33,6 +33,12 @@ struct SocketIoOptions {
     std::chrono::milliseconds reconnectionDelay{1000};    // before the first attempt, doubled after each
     std::chrono::milliseconds reconnectionDelayMax{5000}; // upper bound of that delay
     std::chrono::milliseconds timeout{20000};             // for the handshake and the namespace connection
+    // A connection must stay up this long before the attempt count starts again, so that a
+    // server that accepts and then fails at once does not get endless attempts.
+    std::chrono::milliseconds stableAfter{10000};
+    // Largest incoming message; after the handshake, its maxPayload (at least 1 MiB) when
+    // that is lower. A larger message ends the connection with "parse error".
+    quint64 maxIncomingMessageSize = 16 * 1024 * 1024;
 };
 
 // A Socket.IO client (protocol 5 over Engine.IO 4, websocket transport) of the default
@@ -76,6 +82,9 @@ public:
 
     // Delay before reconnection attempt `attempt` (1-based).
     static std::chrono::milliseconds reconnectionDelayFor(const SocketIoOptions &options, int attempt);
+    // The incoming message limit after a handshake that announced `maxPayload` (0: none):
+    // maxPayload, but at least 1 MiB and at most the options' limit.
+    static quint64 incomingLimitFor(const SocketIoOptions &options, qint64 maxPayload);
 
 signals:
     void connected();
@@ -102,6 +111,10 @@ private:
     void scheduleReconnection();
     void sendEngine(const EngineIoPacket &packet);
     void sendSocket(const SocketIoPacket &packet);
+    void limitIncoming(quint64 bytes);
+    void watchOversizedMessages(QWebSocket *ws);
+    static QString closeReason(const QWebSocket *ws);
+    void startStableTimer();
 
     QUrl m_endpoint;
     SocketIoOptions m_options;
@@ -114,6 +127,7 @@ private:
     QTimer m_connectTimer;
     QTimer m_pingTimer;
     QTimer m_reconnectTimer;
+    QTimer m_stableTimer;
     std::vector<ListenerEntry> m_listeners;
     ListenerId m_nextListenerId = 1;
 };
