@@ -2,8 +2,10 @@
 
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
+#include "core/utilities/run_off_thread.h"
 
 #include <QAtomicInteger>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,9 +105,33 @@ DatabaseError sqlError(const QString &what, const QSqlError &error)
     return DatabaseError(what + QStringLiteral(": ") + error.text());
 }
 
-// The connections made on this thread, closed when the thread ends.
+// Appends the identifier in double quotes (inner quotes doubled).
+void appendQuoted(QString &sql, const QString &identifier)
+{
+    sql += QLatin1Char('"');
+    if (identifier.contains(QLatin1Char('"')))
+        sql += QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    else
+        sql += identifier;
+    sql += QLatin1Char('"');
+}
+
+} // namespace
+
+// The prepared statements of one connection by SQL text. Each is finished after use, so
+// none holds a lock between operations; all go before their connection closes.
+struct PreparedStatements {
+    static constexpr int kMaxStatements = 64;
+    QHash<QString, std::shared_ptr<QSqlQuery>> bySql;
+};
+
+namespace {
+
+// The connections made on this thread, closed when the thread ends, and the prepared
+// statements of each.
 struct ThreadConnections {
     QStringList names;
+    QHash<QString, std::shared_ptr<PreparedStatements>> statements;
     ~ThreadConnections();
 };
 
@@ -120,6 +146,10 @@ ThreadConnections &threadConnections()
 
 void closeConnection(const QString &name)
 {
+    if (t_connections) {
+        if (const auto statements = t_connections->statements.take(name))
+            statements->bySql.clear();
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isValid())
@@ -299,10 +329,22 @@ qint64 DatabaseHelper::insertIntoDatabase(const QVariantMap &row, const QString 
     return executor().insertIntoDatabase(row, table);
 }
 
+void DatabaseHelper::insertAll(const QList<QVariantMap> &rows, const QString &table)
+{
+    transactionOnData([&rows, &table](DatabaseExecutor &tx) { tx.insertAll(rows, table); });
+}
+
 QList<QVariantMap> DatabaseHelper::getFromDatabase(const QString &table, const QString &where,
                                                    const QVariantList &whereArgs, const QString &orderBy)
 {
     return executor().getFromDatabase(table, where, whereArgs, orderBy);
+}
+
+QList<QVariantMap> DatabaseHelper::getPageFromDatabase(const QString &table, int limit, int offset,
+                                                       const QString &where, const QVariantList &whereArgs,
+                                                       const QString &orderBy)
+{
+    return executor().getPageFromDatabase(table, limit, offset, where, whereArgs, orderBy);
 }
 
 int DatabaseHelper::updateItem(const QVariantMap &values, const QString &table, const QString &where,
@@ -355,6 +397,12 @@ void DatabaseHelper::transactionOnData(const std::function<void(DatabaseExecutor
     }
 }
 
+QCoro::Task<> DatabaseHelper::transactionInBackground(std::function<void(DatabaseExecutor &)> action)
+{
+    auto work = runOffThread([this, &action] { transactionOnData(action); });
+    co_await std::move(work);
+}
+
 void DatabaseHelper::printTable(const QString &table)
 {
     const auto rows = getFromDatabase(table);
@@ -365,35 +413,87 @@ void DatabaseHelper::printTable(const QString &table)
 
 // ---- DatabaseExecutor ----
 
-QSqlQuery DatabaseExecutor::run(const QString &sql, const QVariantList &args)
+DatabaseExecutor::DatabaseExecutor(QSqlDatabase db) : m_db(std::move(db))
 {
-    QSqlQuery query(m_db);
-    if (!query.prepare(sql))
-        throw sqlError(sql, query.lastError());
-    for (const QVariant &arg : args)
-        query.addBindValue(arg);
-    if (!query.exec())
-        throw sqlError(sql, query.lastError());
+    std::shared_ptr<PreparedStatements> &slot = threadConnections().statements[m_db.connectionName()];
+    if (!slot)
+        slot = std::make_shared<PreparedStatements>();
+    m_statements = slot;
+}
+
+QSqlQuery &DatabaseExecutor::run(const QString &sql, const QVariantList &args)
+{
+    auto &cache = m_statements->bySql;
+    auto found = cache.constFind(sql);
+    if (found == cache.cend()) {
+        auto query = std::make_shared<QSqlQuery>(m_db);
+        query->setForwardOnly(true);
+        if (!query->prepare(sql))
+            throw sqlError(sql, query->lastError());
+        if (cache.size() >= PreparedStatements::kMaxStatements)
+            cache.clear();
+        found = cache.insert(sql, std::move(query));
+    }
+    QSqlQuery &query = **found;
+    for (qsizetype i = 0; i < args.size(); ++i)
+        query.bindValue(int(i), args.at(i));
+    if (!query.exec()) {
+        const DatabaseError error = sqlError(sql, query.lastError());
+        query.finish();
+        throw error;
+    }
     return query;
 }
 
 qint64 DatabaseExecutor::insertIntoDatabase(const QVariantMap &row, const QString &table)
 {
     const QString target = requireTable(table);
-    if (row.isEmpty())
-        return run(QStringLiteral("INSERT OR REPLACE INTO %1 DEFAULT VALUES").arg(target), {})
-            .lastInsertId().toLongLong();
-    QStringList columns;
-    QStringList marks;
+    QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + target;
     QVariantList values;
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-        columns << quoted(it.key());
-        marks << QStringLiteral("?");
-        values << it.value();
+    if (row.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        values.reserve(row.size());
+        sql += QStringLiteral(" (");
+        for (auto it = row.cbegin(); it != row.cend(); ++it) {
+            if (it != row.cbegin())
+                sql += QStringLiteral(", ");
+            appendQuoted(sql, it.key());
+            values << it.value();
+        }
+        sql += QStringLiteral(") VALUES (?");
+        for (qsizetype i = 1; i < row.size(); ++i)
+            sql += QStringLiteral(", ?");
+        sql += QLatin1Char(')');
     }
-    const QString sql = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                            .arg(target, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
-    return run(sql, values).lastInsertId().toLongLong();
+    QSqlQuery &query = run(sql, values);
+    const qint64 id = query.lastInsertId().toLongLong();
+    query.finish();
+    return id;
+}
+
+void DatabaseExecutor::insertAll(const QList<QVariantMap> &rows, const QString &table)
+{
+    for (const QVariantMap &row : rows)
+        insertIntoDatabase(row, table);
+}
+
+QList<QVariantMap> DatabaseExecutor::readRows(const QString &sql, const QVariantList &args)
+{
+    QSqlQuery &query = run(sql, args);
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    QList<QVariantMap> rows;
+    while (query.next()) {
+        QVariantMap row;
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), query.value(i));
+        rows.append(std::move(row));
+    }
+    query.finish();
+    return rows;
 }
 
 QList<QVariantMap> DatabaseExecutor::getFromDatabase(const QString &table, const QString &where,
@@ -404,16 +504,22 @@ QList<QVariantMap> DatabaseExecutor::getFromDatabase(const QString &table, const
         sql += QStringLiteral(" WHERE ") + where;
     if (!orderBy.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orderBy;
-    QSqlQuery query = run(sql, whereArgs);
-    QList<QVariantMap> rows;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
-        QVariantMap row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), record.value(i));
-        rows.append(row);
-    }
-    return rows;
+    return readRows(sql, whereArgs);
+}
+
+QList<QVariantMap> DatabaseExecutor::getPageFromDatabase(const QString &table, int limit, int offset,
+                                                         const QString &where, const QVariantList &whereArgs,
+                                                         const QString &orderBy)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + requireTable(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    QVariantList args = whereArgs;
+    args << std::max(limit, 0) << std::max(offset, 0);
+    return readRows(sql, args);
 }
 
 int DatabaseExecutor::updateItem(const QVariantMap &values, const QString &table, const QString &where,
@@ -422,27 +528,35 @@ int DatabaseExecutor::updateItem(const QVariantMap &values, const QString &table
     const QString target = requireTable(table);
     if (values.isEmpty())
         return 0;
-    QStringList sets;
+    QString sql = QStringLiteral("UPDATE ") + target + QStringLiteral(" SET ");
     QVariantList args;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        sets << quoted(it.key()) + QStringLiteral(" = ?");
+        if (it != values.cbegin())
+            sql += QStringLiteral(", ");
+        appendQuoted(sql, it.key());
+        sql += QStringLiteral(" = ?");
         args << it.value();
     }
     args << whereArgs;
-    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(target, sets.join(QLatin1String(", ")));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
-    return run(sql, args).numRowsAffected();
+    QSqlQuery &query = run(sql, args);
+    const int count = query.numRowsAffected();
+    query.finish();
+    return count;
 }
 
 int DatabaseExecutor::deleteRecord(const QString &table, const QVariant &id)
 {
-    return run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(requireTable(table)), {id}).numRowsAffected();
+    QSqlQuery &query = run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(requireTable(table)), {id});
+    const int count = query.numRowsAffected();
+    query.finish();
+    return count;
 }
 
 void DatabaseExecutor::clearTable(const QString &table)
 {
-    run(QStringLiteral("DELETE FROM ") + requireTable(table), {});
+    run(QStringLiteral("DELETE FROM ") + requireTable(table), {}).finish();
 }
 
 TAMSEL_DI_MODULE(di_order::Core, database)

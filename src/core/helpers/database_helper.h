@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,6 +16,8 @@
 
 namespace tamsel {
 
+struct PreparedStatements;
+
 // An SQL error of the local database, handed to the caller of the operation.
 class DatabaseError : public std::runtime_error {
 public:
@@ -27,16 +30,25 @@ public:
 // Table names must be tables of the schema (anything else throws DatabaseError). Column
 // names come from the calling code and are quoted; values are always bound, never written
 // into the SQL text. A where clause is the caller's fixed text with "?" for each argument.
+//
+// Statements are prepared once per connection and SQL text and then reused, so a loop of
+// inserts of one shape costs one prepare.
 class DatabaseExecutor {
 public:
-    explicit DatabaseExecutor(QSqlDatabase db) : m_db(std::move(db)) {}
+    explicit DatabaseExecutor(QSqlDatabase db);
 
     // Inserts the row; a row that breaks a UNIQUE or PRIMARY KEY constraint replaces the
     // existing one. Returns the row id.
     qint64 insertIntoDatabase(const QVariantMap &row, const QString &table);
+    // Inserts the rows in order, as insertIntoDatabase does.
+    void insertAll(const QList<QVariantMap> &rows, const QString &table);
     // The matching rows as column-to-value maps; all rows without a where clause.
     QList<QVariantMap> getFromDatabase(const QString &table, const QString &where = {},
                                        const QVariantList &whereArgs = {}, const QString &orderBy = {});
+    // At most `limit` of the matching rows, after skipping `offset` of them. Give an order
+    // so that the pages follow each other.
+    QList<QVariantMap> getPageFromDatabase(const QString &table, int limit, int offset, const QString &where = {},
+                                           const QVariantList &whereArgs = {}, const QString &orderBy = {});
     // Sets `values` on the matching rows (all rows without a where clause); the row count.
     int updateItem(const QVariantMap &values, const QString &table, const QString &where = {},
                    const QVariantList &whereArgs = {});
@@ -48,9 +60,13 @@ public:
     QSqlDatabase database() const { return m_db; }
 
 private:
-    QSqlQuery run(const QString &sql, const QVariantList &args);
+    // The prepared statement of `sql` on this connection, with `args` bound and run. The
+    // caller reads what it needs and then calls finish() on it.
+    QSqlQuery &run(const QString &sql, const QVariantList &args);
+    QList<QVariantMap> readRows(const QString &sql, const QVariantList &args);
 
     QSqlDatabase m_db;
+    std::shared_ptr<PreparedStatements> m_statements;
 };
 
 // The local SQLite database "data.db": schema version 4, fifteen tables. One process-wide
@@ -83,8 +99,12 @@ public:
     QSqlDatabase database();
 
     qint64 insertIntoDatabase(const QVariantMap &row, const QString &table);
+    // Inserts the rows in one transaction (all or none).
+    void insertAll(const QList<QVariantMap> &rows, const QString &table);
     QList<QVariantMap> getFromDatabase(const QString &table, const QString &where = {},
                                        const QVariantList &whereArgs = {}, const QString &orderBy = {});
+    QList<QVariantMap> getPageFromDatabase(const QString &table, int limit, int offset, const QString &where = {},
+                                           const QVariantList &whereArgs = {}, const QString &orderBy = {});
     int updateItem(const QVariantMap &values, const QString &table, const QString &where = {},
                    const QVariantList &whereArgs = {});
     int deleteRecord(const QString &table, const QVariant &id);
@@ -96,6 +116,16 @@ public:
     // Runs `action` in one transaction: commits when it returns, rolls back and rethrows
     // when it throws.
     void transactionOnData(const std::function<void(DatabaseExecutor &)> &action);
+    // transactionOnData on a worker thread (its own connection), for work large enough to
+    // hold up the interface: long lists written or read. The caller resumes on its own
+    // thread; the helper must outlive the task. `action` may fill the caller's locals:
+    //
+    //     QList<QVariantMap> rows;
+    //     auto reading = db->transactionInBackground([&rows](DatabaseExecutor &tx) {
+    //         rows = tx.getFromDatabase("notifications");
+    //     });
+    //     co_await std::move(reading);
+    QCoro::Task<> transactionInBackground(std::function<void(DatabaseExecutor &)> action);
     // Writes the rows of the table to the debug log.
     void printTable(const QString &table);
 

@@ -1,14 +1,14 @@
 #include "core/network/http_client.h"
 
 #include "core/di/service_locator.h"
+#include "core/network/answer_body.h"
 #include "core/network/network_access_manager_provider.h"
+#include "core/utilities/run_off_thread.h"
 
 #include <QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QHttpMultiPart>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMimeDatabase>
 #include <QNetworkReply>
 #include <QPointer>
@@ -236,26 +236,6 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
-QJsonValue decode(const QByteArray &body, ResponseType type)
-{
-    switch (type) {
-    case ResponseType::bytes:
-        return QJsonValue();
-    case ResponseType::plain:
-        return QJsonValue(QString::fromUtf8(body));
-    case ResponseType::json:
-        break;
-    }
-    if (body.trimmed().isEmpty())
-        return QJsonValue();
-    // Wrapping in an array also accepts a lone scalar.
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson('[' + body + ']', &error);
-    if (error.error == QJsonParseError::NoError && doc.array().size() == 1)
-        return doc.array().first();
-    return QJsonValue(QString::fromUtf8(body));
-}
-
 // Redirects are followed here rather than by Qt, so that every hop passes the interceptors
 // again (which decide per address whether the session headers go along) and so that the
 // caller's own credentials never follow a redirect to another origin.
@@ -377,11 +357,25 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
             for (const auto &[name, value] : reply->rawHeaderPairs())
                 response.headers.set(QString::fromUtf8(name), QString::fromUtf8(value));
             response.rawBody = watch.body;
-            // An error answer is read as JSON whatever was asked for, so its message shows.
-            const bool errorAnswer = status > 0 && (status < 200 || status >= 300);
-            response.data = decode(response.rawBody, errorAnswer ? ResponseType::json : request.responseType);
             response.request = request;
             response.realUri = reply->url();
+            const QString errorText = reply->errorString();
+            reply->deleteLater();
+
+            // An error answer is read as JSON whatever was asked for, so its message shows. A
+            // long answer is parsed on a worker thread so that the interface keeps drawing.
+            const bool errorAnswer = status > 0 && (status < 200 || status >= 300);
+            const ResponseType readAs = errorAnswer ? ResponseType::json : request.responseType;
+            if (readAs == ResponseType::json && response.rawBody.size() >= kOffThreadAnswerBytes) {
+                QJsonValue decoded;
+                auto decoding = runOffThread([&decoded, body = response.rawBody] {
+                    decoded = decodeAnswerBody(body, ResponseType::json);
+                });
+                co_await std::move(decoding);
+                response.data = decoded;
+            } else {
+                response.data = decodeAnswerBody(response.rawBody, readAs);
+            }
 
             if (watch.timedOut)
                 failure.emplace(*watch.timedOut, request, std::nullopt, QStringLiteral("No answer in time"));
@@ -393,11 +387,10 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
                     failure.emplace(HttpException::Type::badResponse, request, response,
                                     QStringLiteral("The server answered %1").arg(status));
             } else if (error != QNetworkReply::NoError) {
-                failure.emplace(transportFailure(error), request, std::nullopt, reply->errorString());
+                failure.emplace(transportFailure(error), request, std::nullopt, errorText);
             } else {
                 failure.emplace(HttpException::Type::unknown, request, std::nullopt, QStringLiteral("No HTTP answer"));
             }
-            reply->deleteLater();
         }
 
         if (failure) {

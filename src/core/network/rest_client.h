@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/network/answer_body.h"
 #include "core/network/http_client.h"
 #include "core/network/http_exception.h"
+#include "core/utilities/run_off_thread.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace tamsel {
@@ -47,13 +50,20 @@ protected:
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
     // Sends and reads the answer: T::fromJson(QJsonObject), or the JSON object, array or
-    // text itself for T = QJsonObject, QJsonArray, QString.
+    // text itself for T = QJsonObject, QJsonArray, QString. A long answer (it was parsed on
+    // a worker thread) is built into its model on a worker thread too, so fromJson reads
+    // nothing but its JSON.
     template <class T>
     QCoro::Task<T> fetchJson(HttpRequest request)
     {
         _setStreamType<T>(request);
         const HttpResponse response = co_await send(std::move(request));
-        co_return parse<T>(response.data);
+        if (response.rawBody.size() < kOffThreadAnswerBytes)
+            co_return parse<T>(response.data);
+        std::optional<T> built;
+        auto building = runOffThread([&built, &response] { built.emplace(parse<T>(response.data)); });
+        co_await std::move(building);
+        co_return std::move(*built);
     }
 
     template <class T>

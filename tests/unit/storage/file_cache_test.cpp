@@ -4,6 +4,7 @@
 #include "run_task.h"
 
 #include <QCoroTask>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,8 +16,9 @@ using namespace tamsel;
 
 namespace {
 
-// A tiny HTTP server on the loopback: "/missing" answers 404, every other path 200 with
-// the body "content of <path>". Counts the requests.
+// A tiny HTTP server on the loopback: "/missing" answers 404, "/cut" announces a megabyte
+// and closes after 64 KiB of it, every other path answers 200 with the body
+// "content of <path>". Counts the requests.
 class LocalHttpServer {
 public:
     LocalHttpServer()
@@ -30,6 +32,11 @@ public:
                         return;
                     ++requests;
                     const QByteArray path = m_buffers[socket].split(' ').value(1);
+                    if (path == "/cut") {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1048576\r\n\r\n" + QByteArray(65536, 'x'));
+                        socket->disconnectFromHost();
+                        return;
+                    }
                     const bool missing = path == "/missing";
                     const QByteArray body = missing ? QByteArray("not here") : "content of " + path;
                     socket->write((missing ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
@@ -95,6 +102,15 @@ TEST_F(FileCacheTest, DownloadsOnceAndReportsAFailedDownload)
     const QString missing = server.url("/missing");
     EXPECT_THROW(test::runTask(CacheManagerHelper::cacheFile(missing)), FileCacheError);
     EXPECT_FALSE(CacheManagerHelper::checkCachedFile(missing).has_value());
+}
+
+TEST_F(FileCacheTest, ADownloadCutShortLeavesNoFileBehind)
+{
+    LocalHttpServer server;
+    const QString cut = server.url("/cut");
+    EXPECT_THROW(test::runTask(CacheManagerHelper::cacheFile(cut)), FileCacheError);
+    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(cut).has_value());
+    EXPECT_TRUE(QDir(CacheManagerHelper::manager().directory()).entryList(QDir::Files).isEmpty()); // no partial file
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,71 @@ TEST(FileSecureStore, IsOwnerOnlyAndSurvivesARestart)
     FileSecureStore reopened(path);
     EXPECT_EQ(reopened.readAll(), (Entries{{"token", "secret"}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"secure_store.json"}); // no temp files left
+}
+
+TEST(FileSecureStore, ALongValueLivesInItsOwnFileAndShortWritesLeaveItAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secure_store.json");
+    const QString posts = QString(300000, QLatin1Char('p'));
+    const QString categories = QString(5000, QLatin1Char('c'));
+    const auto fileSize = [&] { return QFileInfo(path).size(); };
+    const auto valueFiles = [&] { return QDir(path + ".values").entryList(QDir::Files); };
+    {
+        FileSecureStore store(path);
+        store.write("token", "secret");
+        store.write("offline_posts", posts);
+        EXPECT_LT(fileSize(), 100); // the long value is not in the main file
+        ASSERT_EQ(valueFiles().size(), 1);
+        const QByteArray postsFile = QFile::encodeName(QDir(path + ".values").filePath(valueFiles().first()));
+        struct stat before {}, after {}, folder {};
+        ASSERT_EQ(::stat(postsFile.constData(), &before), 0);
+        store.write("locale", "ar"); // rewrites the short entries only (a rewrite makes a new file)
+        ASSERT_EQ(::stat(postsFile.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 0777, 0600u);
+        ASSERT_EQ(::stat(QFile::encodeName(path + ".values").constData(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 0777, 0700u);
+
+        store.write("post_categories", categories);
+        store.write("post_categories", "short again");
+        store.write("offline_posts", posts + "!");
+    }
+    {
+        FileSecureStore reopened(path);
+        EXPECT_EQ(reopened.readAll(), (Entries{{"token", "secret"}, {"locale", "ar"}, {"post_categories", "short again"},
+                                               {"offline_posts", posts + "!"}}));
+        reopened.remove("offline_posts");
+        EXPECT_TRUE(valueFiles().isEmpty());
+        reopened.write("offline_posts", posts);
+        reopened.deleteAll();
+        EXPECT_TRUE(valueFiles().isEmpty());
+    }
+    EXPECT_TRUE(FileSecureStore(path).readAll().isEmpty());
+}
+
+TEST(FileSecureStore, TheMainFileWinsOverAValueFileLeftByAnInterruptedChange)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secure_store.json");
+    const QString posts = QString(3000, QLatin1Char('p'));
+    {
+        FileSecureStore store(path);
+        store.write("offline_posts", posts);
+    }
+    const QString leftover = QDir(path + ".values").filePath(QDir(path + ".values").entryList(QDir::Files).first());
+    QFile::copy(leftover, leftover + ".kept");
+    {
+        FileSecureStore store(path);
+        store.write("offline_posts", "short");
+    }
+    QFile::rename(leftover + ".kept", leftover); // as if the old file had not been removed
+
+    FileSecureStore reopened(path);
+    EXPECT_EQ(reopened.read("offline_posts"), std::optional<QString>("short"));
+    EXPECT_FALSE(QFile::exists(leftover));
+    reopened.remove("offline_posts");
+    EXPECT_FALSE(FileSecureStore(path).read("offline_posts").has_value());
 }
 
 TEST(FileSecureStore, AWideFileIsNarrowedAndADamagedOneSetAside)

@@ -181,6 +181,11 @@ void SocketIoClient::dropTransport(bool graceful)
 
 void SocketIoClient::onTextFrame(const QString &frame)
 {
+    // Messages (nearly every frame) are read in place, without a copy of their data.
+    if (frame.startsWith(QLatin1Char('0' + int(EngineIoPacket::Type::Message)))) {
+        onMessage(QStringView(frame).mid(1));
+        return;
+    }
     const std::optional<EngineIoPacket> packet = EngineIoPacket::decode(frame);
     if (!packet) {
         qCWarning(lcSocket) << "unreadable frame from the server";
@@ -213,21 +218,25 @@ void SocketIoClient::onEnginePacket(const EngineIoPacket &packet)
     case EngineIoPacket::Type::Close:
         onTransportLost(QStringLiteral("transport close"));
         return;
-    case EngineIoPacket::Type::Message: {
-        const std::optional<SocketIoPacket> socketPacket = SocketIoPacket::decode(packet.data);
-        if (!socketPacket) {
-            qCWarning(lcSocket) << "unreadable Socket.IO packet from the server";
-            onTransportLost(QStringLiteral("parse error"));
-            return;
-        }
-        onSocketPacket(*socketPacket);
+    case EngineIoPacket::Type::Message:
+        onMessage(packet.data);
         return;
-    }
     case EngineIoPacket::Type::Pong:
     case EngineIoPacket::Type::Upgrade:
     case EngineIoPacket::Type::Noop:
         return;
     }
+}
+
+void SocketIoClient::onMessage(QStringView data)
+{
+    const std::optional<SocketIoPacket> socketPacket = SocketIoPacket::decode(data);
+    if (!socketPacket) {
+        qCWarning(lcSocket) << "unreadable Socket.IO packet from the server";
+        onTransportLost(QStringLiteral("parse error"));
+        return;
+    }
+    onSocketPacket(*socketPacket);
 }
 
 void SocketIoClient::onSocketPacket(const SocketIoPacket &packet)

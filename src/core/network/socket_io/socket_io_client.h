@@ -106,6 +106,8 @@ private:
     void dropTransport(bool graceful = true);
     void onTextFrame(const QString &frame);
     void onEnginePacket(const EngineIoPacket &packet);
+    // The data of an Engine.IO Message packet: one Socket.IO packet.
+    void onMessage(QStringView data);
     void onSocketPacket(const SocketIoPacket &packet);
     void onTransportLost(const QString &reason);
     void scheduleReconnection();

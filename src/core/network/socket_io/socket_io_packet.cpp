@@ -21,6 +21,14 @@ QString encodeJson(const QJsonValue &value)
 std::optional<QJsonValue> decodeJson(QStringView text)
 {
     QJsonParseError error{};
+    if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char('{'))) {
+        // Events and most other packets: an array or an object, parsed as it stands.
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            return std::nullopt;
+        return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    }
+    // QJsonDocument reads only arrays and objects: a lone value is read inside an array.
     const QJsonDocument doc =
         QJsonDocument::fromJson(QByteArray("[") + text.toUtf8() + QByteArray("]"), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
@@ -73,7 +81,7 @@ QString SocketIoPacket::encode() const
     return out;
 }
 
-std::optional<SocketIoPacket> SocketIoPacket::decode(const QString &text)
+std::optional<SocketIoPacket> SocketIoPacket::decode(QStringView text)
 {
     if (text.isEmpty() || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('6'))
         return std::nullopt;
@@ -84,7 +92,7 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(const QString &text)
     if (p.type == Type::BinaryEvent || p.type == Type::BinaryAck) {
         const qsizetype dash = text.indexOf(QLatin1Char('-'), i);
         bool ok = false;
-        p.attachments = dash < 0 ? 0 : QStringView(text).mid(i, dash - i).toInt(&ok);
+        p.attachments = dash < 0 ? 0 : text.mid(i, dash - i).toInt(&ok);
         if (!ok || p.attachments < 0)
             return std::nullopt;
         i = dash + 1;
@@ -93,7 +101,7 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(const QString &text)
     if (i < text.size() && text.at(i) == QLatin1Char('/')) {
         const qsizetype comma = text.indexOf(QLatin1Char(','), i);
         const qsizetype end = comma < 0 ? text.size() : comma;
-        p.nsp = text.mid(i, end - i);
+        p.nsp = text.mid(i, end - i).toString();
         i = comma < 0 ? end : comma + 1;
     }
 
@@ -102,13 +110,13 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(const QString &text)
         ++i;
     if (i > idStart) {
         bool ok = false;
-        p.id = QStringView(text).mid(idStart, i - idStart).toLongLong(&ok);
+        p.id = text.mid(idStart, i - idStart).toLongLong(&ok);
         if (!ok)
             return std::nullopt;
     }
 
     if (i < text.size()) {
-        const std::optional<QJsonValue> data = decodeJson(QStringView(text).mid(i));
+        const std::optional<QJsonValue> data = decodeJson(text.mid(i));
         if (!data)
             return std::nullopt;
         p.data = *data;

@@ -25,7 +25,8 @@ struct SocketIoPacket {
     // None when the text breaks the grammar or the data does not suit the type: CONNECT takes
     // an object, DISCONNECT nothing, CONNECT_ERROR an object or a text, EVENT a non-empty array
     // led by an event name that is not reserved, ACK an array.
-    static std::optional<SocketIoPacket> decode(const QString &text);
+    static std::optional<SocketIoPacket> decode(QStringView text);
+    static std::optional<SocketIoPacket> decode(const QString &text) { return decode(QStringView(text)); }
 
     static SocketIoPacket connect(const QJsonValue &auth = QJsonValue::Undefined);
     static SocketIoPacket disconnect();

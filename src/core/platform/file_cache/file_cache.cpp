@@ -78,14 +78,39 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     const QUrl address(url);
     if (!address.isValid() || address.isRelative())
         throw FileCacheError("not a downloadable address");
+    const QString path = filePathFor(url);
+    QDir().mkpath(m_directory);
+    // The body goes to the file as it arrives, so a large file is never held in memory; the
+    // file replaces the cached one only once the whole answer arrived.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
     std::unique_ptr<QNetworkReply> reply(network().get(QNetworkRequest(address)));
-    co_await reply.get();
+    bool writeFailed = false;
+    const auto drain = [&reply, &file, &writeFailed] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray chunk = reply->readAll();
+        if (writeFailed || chunk.isEmpty() || (status != 0 && (status < 200 || status >= 300)))
+            return;
+        if (file.write(chunk) != chunk.size()) {
+            writeFailed = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), drain);
+    if (!reply->isFinished())
+        co_await reply.get();
+    drain();
+    if (writeFailed)
+        throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError)
         throw FileCacheError("download failed: " + reply->errorString().toStdString());
     if (status != 0 && (status < 200 || status >= 300))
         throw FileCacheError("download failed: HTTP " + std::to_string(status));
-    co_return putFile(url, reply->readAll());
+    if (!file.commit())
+        throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
+    co_return CachedFile{url, path};
 }
 
 TAMSEL_DI_MODULE(di_order::Platform, file_cache)

@@ -56,7 +56,7 @@ void MapSecureStore::change(const QString &key, const std::optional<QString> &va
     else
         m_entries.remove(key);
     try {
-        persist(m_entries);
+        persistChange(m_entries, key, value);
     } catch (...) {
         if (previous)
             m_entries.insert(key, *previous);

@@ -43,6 +43,16 @@ protected:
     explicit MapSecureStore(QHash<QString, QString> entries) : m_entries(std::move(entries)) {}
     // Saves `entries` as the whole content of the store; throws SecureStoreError.
     virtual void persist(const QHash<QString, QString> &entries) = 0;
+    // Saves one change: `key` now holds `value`, or is gone when there is none; `entries` is
+    // the whole map after the change. A store that can write one entry alone overrides it;
+    // by default the whole map is saved.
+    virtual void persistChange(const QHash<QString, QString> &entries, const QString &key,
+                               const std::optional<QString> &value)
+    {
+        Q_UNUSED(key)
+        Q_UNUSED(value)
+        persist(entries);
+    }
 
 private:
     void change(const QString &key, const std::optional<QString> &value);
