@@ -3,7 +3,7 @@
 #include "core/logging/app_log.h"
 #include "features/support/data/repo/support_repository.h"
 
-#include <QPointer>
+#include <QScopeGuard>
 
 namespace tamsel {
 
@@ -40,15 +40,18 @@ QCoro::Task<void> FaqCubit::getGuestFAQs()
 
 QCoro::Task<void> FaqCubit::load(bool guests)
 {
-    QPointer<FaqCubit> self(this);
-    const auto repository = m_repository;
+    const auto op = begin();
+    ++m_loads;
+    emit loadingChanged();
+    const auto loaded = qScopeGuard([this] {
+        --m_loads;
+        emit loadingChanged();
+    });
     emitNew<GetFAQsLoading>();
     std::optional<QString> type;
     if (guests)
         type = QStringLiteral("guests");
-    const auto result = co_await repository->getFAQs(type);
-    if (!self)
-        co_return;
+    const auto result = co_await m_repository->getFAQs(type);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get FAQs Error: " << NetworkExceptions::caseName(result.error().kind());
         emitNew<GetFAQsError>();

@@ -26,6 +26,8 @@ class FaqCubit : public Cubit {
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(QVariantList faqs READ faqsList NOTIFY faqsChanged)
     Q_PROPERTY(QVariantList guestFaqs READ guestFaqsList NOTIFY guestFaqsChanged)
+    // True while a list loads.
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 
 public:
     explicit FaqCubit(std::shared_ptr<SupportRepository> repository);
@@ -41,10 +43,12 @@ public:
     const QList<FAQModel> &guestFaqs() const { return m_guestFaqs; }
     QVariantList faqsList() const;
     QVariantList guestFaqsList() const;
+    bool isLoading() const { return m_loads > 0; }
 
 signals:
     void faqsChanged();
     void guestFaqsChanged();
+    void loadingChanged();
 
 private:
     QCoro::Task<void> load(bool guests);
@@ -52,6 +56,7 @@ private:
     std::shared_ptr<SupportRepository> m_repository;
     QList<FAQModel> m_faqs;
     QList<FAQModel> m_guestFaqs;
+    int m_loads = 0;
 };
 
 } // namespace tamsel
