@@ -1,4 +1,5 @@
 #include "core/config/app_config.h"
+#include "support/run_task.h"
 #include "core/di/injection.h"
 #include "core/network/socket_helper.h"
 #include "core/utilities/app_session.h"
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        QCoro::waitFor(helper->forceDispose());
+        tamsel::test::runTask(helper->forceDispose());
         helper.reset();
         getIt().reset();
         session() = savedSession;
@@ -151,7 +152,7 @@ TEST_F(SocketHelperTest, DisconnectionAskedForByTheServerIsFinal)
     // Nothing is left to report a disconnection: closing does not wait.
     QElapsedTimer clock;
     clock.start();
-    QCoro::waitFor(helper->forceDispose());
+    tamsel::test::runTask(helper->forceDispose());
     EXPECT_LT(clock.elapsed(), SocketHelper::disposeTimeout.count());
     EXPECT_TRUE(isIdle());
 }
@@ -165,7 +166,7 @@ TEST_F(SocketHelperTest, ForceDisposeClosesAConnectedSocketWithoutWaitingOut)
 
     QElapsedTimer clock;
     clock.start();
-    QCoro::waitFor(helper->forceDispose());
+    tamsel::test::runTask(helper->forceDispose());
     EXPECT_LT(clock.elapsed(), SocketHelper::disposeTimeout.count());
     EXPECT_TRUE(isIdle());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().isEmpty(); }, kWait));
@@ -182,7 +183,7 @@ TEST_F(SocketHelperTest, ForceDisposeGivesUpAfterFiveSecondsWhenTheServerIsSilen
 
     QElapsedTimer clock;
     clock.start();
-    QCoro::waitFor(helper->forceDispose());
+    tamsel::test::runTask(helper->forceDispose());
     EXPECT_GE(clock.elapsed(), SocketHelper::disposeTimeout.count() - 250);
     EXPECT_TRUE(isIdle());
 }
