@@ -31,6 +31,36 @@ void Cubit::close()
     emit closedChanged();
 }
 
+Cubit::Operation Cubit::begin()
+{
+    Operation op;
+    op.m_holder = weak_from_this().lock();
+    if (!op.m_holder) {
+        // A holder on the stack (some tests): it outlives what it runs by construction.
+        qCDebug(lcBloc) << metaObject()->className() << "runs an operation without a shared owner";
+    }
+    return op;
+}
+
+Cubit::Operation &Cubit::Operation::operator=(Operation &&other) noexcept
+{
+    if (this != &other) {
+        finish();
+        m_holder = std::move(other.m_holder);
+        m_lower = std::move(other.m_lower);
+        m_started = other.m_started;
+        other.m_lower = nullptr;
+    }
+    return *this;
+}
+
+void Cubit::Operation::finish()
+{
+    if (auto lower = std::exchange(m_lower, nullptr))
+        lower();
+    m_holder.reset();
+}
+
 void Cubit::setObserver(std::shared_ptr<BlocObserver> observer)
 {
     observerSlot() = std::move(observer);

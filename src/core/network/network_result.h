@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 
+#include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -66,6 +68,43 @@ QCoro::Task<NetworkResult<T>> guardNetworkCall(QCoro::Task<T> call)
     if (!value)
         co_return NetworkResult<T>(Failure{NetworkExceptions::getDioException(thrown)});
     co_return NetworkResult<T>(Success<T>{std::move(*value)});
+}
+
+namespace detail {
+template <class Keep, class T>
+QCoro::Task<NetworkResult<T>> guardKeeping(Keep keep, QCoro::Task<T> call)
+{
+    // `keep` (the REST client) lives in this frame until the call has ended.
+    auto result = co_await guardNetworkCall(std::move(call));
+    co_return result;
+}
+
+template <class T>
+QCoro::Task<NetworkResult<T>> failedCall(std::exception_ptr thrown)
+{
+    co_return NetworkResult<T>(Failure{NetworkExceptions::getDioException(thrown)});
+}
+} // namespace detail
+
+// A repository method in one line: calls `method` of the REST client `service` with `args`,
+// keeps the client alive while the call runs (the repository may go meanwhile) and turns
+// whatever the call throws into a Failure.
+//
+//     QCoro::Task<NetworkResult<LoginResponse>> LoginRepository::loginUser(LoginDto body)
+//     {
+//         return guardCall(m_service, &LoginService::loginUser, std::move(body));
+//     }
+template <class Service, class Owner, class T, class... Params, class... Args>
+QCoro::Task<NetworkResult<T>> guardCall(std::shared_ptr<Service> service, QCoro::Task<T> (Owner::*method)(Params...),
+                                        Args &&...args)
+{
+    std::optional<QCoro::Task<T>> call;
+    try {
+        call.emplace(((*service).*method)(std::forward<Args>(args)...));
+    } catch (...) {
+        return detail::failedCall<T>(std::current_exception());
+    }
+    return detail::guardKeeping(std::move(service), std::move(*call));
 }
 
 } // namespace tamsel

@@ -46,7 +46,7 @@ protected:
 
     QJsonValue call(HttpRequest request)
     {
-        const HttpResponse response = test::await(DioFactory().getDio()->fetch(std::move(request)));
+        const HttpResponse response = test::runTask(DioFactory().getDio()->fetch(std::move(request)));
         return response.data.toObject().value("data");
     }
 
@@ -59,13 +59,13 @@ TEST_F(AccountsBackendTest, SeedMemberLogsIn)
     auto cubit = getIt().get<LoginCubit>();
     cubit->setEmail(QStringLiteral("member@tamsel.test"));
     cubit->setPassword(QStringLiteral("Tamsel@123"));
-    test::finish(cubit->login());
+    test::runTask(cubit->login());
     ASSERT_TRUE(cubit->isIn<LoginSuccess>()) << cubit->stateData().value("message").toString().toStdString();
     EXPECT_FALSE(session().sessionToken.isEmpty());
     EXPECT_EQ(SecureStorageHelper::getData("token"), session().sessionToken);
 
     cubit->setPassword(QStringLiteral(" Tamsel@123")); // not trimmed: another password
-    test::finish(cubit->login());
+    test::runTask(cubit->login());
     EXPECT_TRUE(cubit->isIn<LoginError>());
 }
 
@@ -74,14 +74,14 @@ TEST_F(AccountsBackendTest, UnverifiedUserVerifiesWithTheMailedCode)
     auto login = getIt().get<LoginCubit>();
     login->setEmail(QStringLiteral("unverified@tamsel.test"));
     login->setPassword(QStringLiteral("Tamsel@123"));
-    test::finish(login->login());
+    test::runTask(login->login());
     ASSERT_TRUE(login->isIn<LoginVerification>());
     EXPECT_TRUE(session().sessionToken.isEmpty());
 
     auto otp = getIt().get<OtpCubit>();
     otp->setEmail(QStringLiteral("unverified@tamsel.test"));
     otp->setCode(QStringLiteral("999999"));
-    test::finish(otp->verifyOtp());
+    test::runTask(otp->verifyOtp());
     EXPECT_TRUE(otp->isIn<VerifyOtpError>()) << "a wrong code is refused";
 
     const QJsonValue codes = call(HttpRequest::get(origin + "/__test/codes",
@@ -89,7 +89,7 @@ TEST_F(AccountsBackendTest, UnverifiedUserVerifiesWithTheMailedCode)
     const QString code = codes.toArray().first().toObject().value("code").toString();
     ASSERT_EQ(code.size(), 6);
     otp->setCode(code);
-    test::finish(otp->verifyOtp());
+    test::runTask(otp->verifyOtp());
     ASSERT_TRUE(otp->isIn<VerifyOtpSuccess>()) << otp->stateData().value("message").toString().toStdString();
     EXPECT_FALSE(session().sessionToken.isEmpty());
 }
@@ -102,13 +102,13 @@ TEST_F(AccountsBackendTest, GoogleSignInIsCheckedByItsIdentityToken)
     google->account = SocialAccount{"g-777", QStringLiteral("layla@gmail.test"), QStringLiteral("Layla"), std::nullopt,
                                     minted.toObject().value("token").toString()};
     auto cubit = getIt().get<LoginCubit>();
-    test::finish(cubit->googleSingIn());
+    test::runTask(cubit->googleSingIn());
     ASSERT_TRUE(cubit->isIn<SocialLoginSuccess>()) << cubit->stateData().value("message").toString().toStdString();
     EXPECT_FALSE(session().sessionToken.isEmpty());
 
     session().sessionToken.clear();
     google->account->id = QStringLiteral("g-778"); // a token for someone else
-    test::finish(cubit->googleSingIn());
+    test::runTask(cubit->googleSingIn());
     EXPECT_TRUE(cubit->isIn<SocialLoginError>());
     EXPECT_TRUE(session().sessionToken.isEmpty());
 }
@@ -116,7 +116,7 @@ TEST_F(AccountsBackendTest, GoogleSignInIsCheckedByItsIdentityToken)
 TEST_F(AccountsBackendTest, OnboardingSlidesLoad)
 {
     auto cubit = getIt().get<OnboardingCubit>();
-    test::finish(cubit->getOnboarding());
+    test::runTask(cubit->getOnboarding());
     ASSERT_TRUE(cubit->isIn<GetOnboardingDataSuccess>());
     EXPECT_GT(cubit->slideCount(), 0);
 }

@@ -12,16 +12,6 @@
 
 namespace tamsel::test {
 
-// Runs the event loop until a task without a value is done (rethrows its error).
-inline void finish(QCoro::Task<void> task)
-{
-    auto wrapped = [](QCoro::Task<void> t) -> QCoro::Task<bool> {
-        co_await std::move(t);
-        co_return true;
-    };
-    await(wrapped(std::move(task)));
-}
-
 // Records every navigation with its argument.
 class RecordingNavigator final : public RootNavigator {
 public:

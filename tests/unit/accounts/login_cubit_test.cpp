@@ -59,7 +59,7 @@ TEST_F(LoginCubitTest, VerifiedLoginStoresTheTokenAndOpensTheLayout)
     cubit->setPassword(QStringLiteral("  Tamsel@123 ")); // blanks are part of a password
     StateRecorder states(*cubit);
 
-    finish(cubit->login());
+    runTask(cubit->login());
 
     EXPECT_EQ(states.names, (QStringList{"ResetValidation", "LoginLoading", "LoginSuccess"}));
     const QJsonObject body = network().last().json();
@@ -80,7 +80,7 @@ TEST_F(LoginCubitTest, UnverifiedLoginOpensVerificationAndStoresNothing)
     cubit->setEmail(QStringLiteral("unverified@tamsel.test"));
     cubit->setPassword(QStringLiteral("Tamsel@123"));
 
-    finish(cubit->login());
+    runTask(cubit->login());
 
     EXPECT_TRUE(cubit->isIn<LoginVerification>());
     expectNothingStored();
@@ -116,7 +116,7 @@ TEST_F(LoginCubitTest, RefusedLoginsShowTheMessage)
         fresh->setEmail(QStringLiteral("member@tamsel.test"));
         fresh->setPassword(QStringLiteral("secret"));
 
-        finish(fresh->login());
+        runTask(fresh->login());
 
         ASSERT_TRUE(fresh->isIn<LoginError>()) << fresh->stateName().toStdString();
         EXPECT_EQ(fresh->stateAs<LoginError>()->message, c.message);
@@ -135,7 +135,7 @@ TEST_F(LoginCubitTest, ServerFieldErrorsShowUnderTheirFieldsUntilTheNextPress)
     EXPECT_EQ(cubit->emailError("member@"), "Please enter a valid email");
     EXPECT_EQ(cubit->passwordError(""), "Please enter your password");
 
-    finish(cubit->login());
+    runTask(cubit->login());
 
     EXPECT_TRUE(cubit->isIn<LoginError>());
     EXPECT_EQ(revalidate.count(), 1) << "the page validates the form again";
@@ -156,7 +156,7 @@ TEST_F(LoginCubitTest, GoogleSignInSendsTheIdentityTokenAndTheInviter)
     cubit->setInviter(InviterUserModel{QStringLiteral("ahmad_salem"), std::nullopt});
     StateRecorder states(*cubit);
 
-    finish(cubit->googleSingIn());
+    runTask(cubit->googleSingIn());
 
     EXPECT_EQ(states.names, (QStringList{"SocialLoginLoading", "SocialLoginSuccess"}));
     EXPECT_EQ(google->calls, (QStringList{"signOut", "signIn"})) << "the chooser always shows";
@@ -178,7 +178,7 @@ TEST_F(LoginCubitTest, AppleSignInSendsNullNameAndPicture)
         {"success", true}, {"message", "Welcome"}, {"data", QJsonObject{{"token", "tok-apple"}, {"verified", false}}}});
     apple->credential = SocialAccount{QString(), std::nullopt, QStringLiteral("ignored"), std::nullopt, QStringLiteral("id-token-apple")};
 
-    finish(cubit->appleSignIn());
+    runTask(cubit->appleSignIn());
 
     EXPECT_TRUE(cubit->isIn<SocialLoginSuccess>());
     const QJsonObject body = network().last().json();
@@ -224,7 +224,7 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
         LoginPageState state;
         state.setCubit(fresh.get());
 
-        finish(c.provider == Google ? fresh->googleSingIn() : fresh->appleSignIn());
+        runTask(c.provider == Google ? fresh->googleSingIn() : fresh->appleSignIn());
 
         ASSERT_TRUE(fresh->isIn<SocialLoginError>()) << fresh->stateName().toStdString();
         EXPECT_EQ(fresh->stateAs<SocialLoginError>()->message, c.message);
@@ -239,9 +239,9 @@ TEST_F(LoginCubitTest, DesktopProvidersSayTheyAreNotAvailable)
 {
     LoginCubit desktop(getIt().get<LoginRepository>(), std::make_shared<DesktopGoogleSignIn>(),
                        std::make_shared<DesktopAppleSignIn>());
-    finish(desktop.googleSingIn());
+    runTask(desktop.googleSingIn());
     EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Google sign in not available");
-    finish(desktop.appleSignIn());
+    runTask(desktop.appleSignIn());
     EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Apple sign in not available");
     EXPECT_TRUE(network().requests().isEmpty());
 }

@@ -37,7 +37,7 @@ TEST_F(OnboardingTest, SlidesLoadInTheOrderGiven)
     network().on("GET", "/api/splashes").replyFile(200, "accounts/splashes.json");
     StateRecorder states(*cubit);
 
-    finish(cubit->getOnboarding());
+    runTask(cubit->getOnboarding());
 
     EXPECT_EQ(states.names, (QStringList{"GetOnboardingDataLoading", "GetOnboardingDataSuccess"}));
     EXPECT_TRUE(network().last().query().isEmpty());
@@ -77,7 +77,7 @@ TEST_F(OnboardingTest, NothingToShowGoesStraightToLogin)
         OnboardingPageState state;
         state.setCubit(fresh.get());
 
-        finish(fresh->getOnboarding());
+        runTask(fresh->getOnboarding());
 
         EXPECT_EQ(fresh->stateName(), c.state);
         expectIntroFinished();
@@ -87,7 +87,7 @@ TEST_F(OnboardingTest, NothingToShowGoesStraightToLogin)
 TEST_F(OnboardingTest, NextAndSkipWalkTheSlides)
 {
     network().on("GET", "/api/splashes").replyFile(200, "accounts/splashes.json");
-    finish(cubit->getOnboarding());
+    runTask(cubit->getOnboarding());
 
     EXPECT_FALSE(pageState.isLastPage());
     EXPECT_EQ(pageState.next(), 1);
@@ -104,7 +104,7 @@ TEST_F(OnboardingTest, OneSlideStartsOnTheLastPage)
 {
     network().on("GET", "/api/splashes").reply(200, QJsonObject{
         {"success", true}, {"data", QJsonArray{QJsonObject{{"id", 1}, {"image", "http://x.test/1.png"}}}}});
-    finish(cubit->getOnboarding());
+    runTask(cubit->getOnboarding());
     EXPECT_TRUE(pageState.isLastPage());
 }
 

@@ -68,7 +68,7 @@ TEST_F(OtpCubitTest, RefusedCodesShowTheMessageAndKeepTheCode)
         network().on("POST", "/api/v2/email/verify").reply(c.status, c.body);
         cubit->setCode(QStringLiteral("1234")); // a partly filled code goes as it is
 
-        finish(cubit->verifyOtp());
+        runTask(cubit->verifyOtp());
 
         ASSERT_TRUE(cubit->isIn<VerifyOtpError>()) << cubit->stateName().toStdString();
         EXPECT_EQ(cubit->stateAs<VerifyOtpError>()->message, c.message);
@@ -95,7 +95,7 @@ TEST_F(OtpCubitTest, NewCodeRequestShowsOnlyTheMessage)
     network().on("POST", "/api/v2/email/verify/request").reply(200, QJsonObject{
         {"success", true}, {"message", "A new code was sent"},
         {"data", QJsonObject{{"code", "987654"}, {"expires_at", "2030-01-01T00:00:00Z"}}}});
-    finish(cubit->requestVerification());
+    runTask(cubit->requestVerification());
     EXPECT_TRUE(cubit->isIn<RequestVerificationSuccess>());
     EXPECT_EQ(network().last().json(), (QJsonObject{{"email", "unverified@tamsel.test"}}));
     EXPECT_EQ(cubit->stateData().value("message"), "A new code was sent");
@@ -104,7 +104,7 @@ TEST_F(OtpCubitTest, NewCodeRequestShowsOnlyTheMessage)
     startCase();
     network().on("POST", "/api/v2/email/verify/request").reply(409, QJsonObject{
         {"success", false}, {"message", "This address is already confirmed"}});
-    finish(cubit->requestVerification());
+    runTask(cubit->requestVerification());
     EXPECT_EQ(cubit->stateAs<RequestVerificationError>()->message, "This address is already confirmed");
     EXPECT_EQ(toasts(), (QList<Toast>{{"This address is already confirmed", ToastStates::error}}));
 }

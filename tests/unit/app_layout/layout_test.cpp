@@ -1,4 +1,5 @@
 #include "core/config/app_config.h"
+#include "support/run_task.h"
 #include "core/di/injection.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
@@ -108,24 +109,24 @@ TEST_F(LayoutTest, BiometricLockNeedsAPassedPromptToTurnOn)
     test::StateRecorder rec(*cubit);
 
     fakeBio->promptAnswers = {false};
-    QCoro::waitFor(cubit->changeBiometricStatus(true));
+    tamsel::test::runTask(cubit->changeBiometricStatus(true));
     EXPECT_FALSE(session().biometricLockEnabled);
     EXPECT_FALSE(stored(SecureStorageKeys::biometric));
     EXPECT_TRUE(rec.names.isEmpty());
 
     fakeBio->throwOnPrompt = true; // a platform error counts as a refusal
-    QCoro::waitFor(cubit->changeBiometricStatus(true));
+    tamsel::test::runTask(cubit->changeBiometricStatus(true));
     EXPECT_FALSE(session().biometricLockEnabled);
     fakeBio->throwOnPrompt = false;
 
     fakeBio->promptAnswers = {true};
-    QCoro::waitFor(cubit->changeBiometricStatus(true));
+    tamsel::test::runTask(cubit->changeBiometricStatus(true));
     EXPECT_TRUE(session().biometricLockEnabled);
     EXPECT_EQ(stored(SecureStorageKeys::biometric), QStringLiteral("1"));
     EXPECT_EQ(fakeBio->lastReason, QStringLiteral("تأكيد البصمة"));
 
     const int prompts = fakeBio->promptCount;
-    QCoro::waitFor(cubit->changeBiometricStatus(false)); // turning off needs no prompt
+    tamsel::test::runTask(cubit->changeBiometricStatus(false)); // turning off needs no prompt
     EXPECT_EQ(fakeBio->promptCount, prompts);
     EXPECT_FALSE(session().biometricLockEnabled);
     EXPECT_EQ(stored(SecureStorageKeys::biometric), QStringLiteral("0"));
@@ -136,7 +137,7 @@ TEST_F(LayoutTest, DeviceSupportIsStoredWithoutAnEmit)
 {
     fakeBio->supported = true;
     test::StateRecorder rec(*cubit);
-    QCoro::waitFor(cubit->checkIfDeviceSupportBiometric());
+    tamsel::test::runTask(cubit->checkIfDeviceSupportBiometric());
     EXPECT_TRUE(session().deviceSupportsBiometrics);
     EXPECT_TRUE(rec.names.isEmpty());
 }

@@ -19,18 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Runs a task without a value to its end (rethrowing its error).
-QCoro::Task<bool> finished(QCoro::Task<void> task)
-{
-    co_await std::move(task);
-    co_return true;
-}
-
-void run(QCoro::Task<void> task)
-{
-    test::await(finished(std::move(task)));
-}
-
 const QString kSuite = QStringLiteral("group.halo_tally");
 const QDateTime kNow(QDate(2025, 3, 20), QTime(21, 30));
 
@@ -68,11 +56,11 @@ protected:
 TEST_F(BackgroundTasksTest, RegistrationsFollowTheTaskTable)
 {
     using Net = BackgroundTaskConstraints::NetworkType;
-    run(BackgroundServices::startPeriodicBackgroundCounter());
-    run(BackgroundServices::startPeriodicBackgroundTimer());
-    run(BackgroundServices::startPeriodicBackgroundDailyInfo());
-    run(BackgroundServices::startMotivationalNotifications());
-    run(BackgroundServices::startPeriodicBackgroundCounter()); // already there: kept once
+    test::runTask(BackgroundServices::startPeriodicBackgroundCounter());
+    test::runTask(BackgroundServices::startPeriodicBackgroundTimer());
+    test::runTask(BackgroundServices::startPeriodicBackgroundDailyInfo());
+    test::runTask(BackgroundServices::startMotivationalNotifications());
+    test::runTask(BackgroundServices::startPeriodicBackgroundCounter()); // already there: kept once
 
     struct Row {
         const char *name;
@@ -104,28 +92,28 @@ TEST_F(BackgroundTasksTest, RegistrationsFollowTheTaskTable)
 
 TEST_F(BackgroundTasksTest, LogoutCancelsCounterTipAndTimerAndSeparatelyTheMessageOfTheDay)
 {
-    run(BackgroundServices::startPeriodicBackgroundCounter());
-    run(BackgroundServices::startPeriodicBackgroundTimer());
-    run(BackgroundServices::startPeriodicBackgroundDailyInfo());
-    run(BackgroundServices::startMotivationalNotifications());
+    test::runTask(BackgroundServices::startPeriodicBackgroundCounter());
+    test::runTask(BackgroundServices::startPeriodicBackgroundTimer());
+    test::runTask(BackgroundServices::startPeriodicBackgroundDailyInfo());
+    test::runTask(BackgroundServices::startMotivationalNotifications());
 
-    run(BackgroundServices::cancelPeriodicBackgroundCounter());
+    test::runTask(BackgroundServices::cancelPeriodicBackgroundCounter());
     EXPECT_EQ(tasks->cancelled, (QStringList{"counterBackground.iOSBackgroundAppRefresh",
                                              "dailyInfoBackground.iOSBackgroundAppRefresh",
                                              "timerBackground.iOSBackgroundAppRefresh"}));
     ASSERT_EQ(tasks->registrations().size(), 1u);
     EXPECT_EQ(tasks->registrations()[0].uniqueName, "dailyNotification.iOSBackgroundAppRefresh");
 
-    run(BackgroundServices::cancelMotivationalNotifications());
+    test::runTask(BackgroundServices::cancelMotivationalNotifications());
     EXPECT_TRUE(tasks->registrations().empty());
 }
 
 TEST_F(BackgroundTasksTest, OnlyTheMessageOfTheDaySwallowsARegistrationFailure)
 {
     tasks->failWrites = true;
-    EXPECT_NO_THROW(run(BackgroundServices::startMotivationalNotifications()));
-    EXPECT_THROW(run(BackgroundServices::startPeriodicBackgroundCounter()), BackgroundTaskError);
-    EXPECT_THROW(run(BackgroundServices::cancelMotivationalNotifications()), BackgroundTaskError);
+    EXPECT_NO_THROW(test::runTask(BackgroundServices::startMotivationalNotifications()));
+    EXPECT_THROW(test::runTask(BackgroundServices::startPeriodicBackgroundCounter()), BackgroundTaskError);
+    EXPECT_THROW(test::runTask(BackgroundServices::cancelMotivationalNotifications()), BackgroundTaskError);
 }
 
 TEST_F(BackgroundTasksTest, CounterTaskWritesWholeDaysOfARunningCounter)
@@ -154,7 +142,7 @@ TEST_F(BackgroundTasksTest, CounterTaskWritesWholeDaysOfARunningCounter)
             put(SecureStorageKeys::counterActive, *c.active);
         if (c.start)
             put(SecureStorageKeys::counterStartDate, *c.start);
-        EXPECT_TRUE(test::await(BackgroundUtils::updateBackgroundCounter()));
+        EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundCounter()));
         if (c.written) {
             EXPECT_EQ(stored("counter"), HomeWidgetValue(*c.written));
             EXPECT_EQ(bridge->reloadedKinds().size(), 4);
@@ -168,20 +156,20 @@ TEST_F(BackgroundTasksTest, CounterTaskAnswersFalseWhenTheStoreFails)
 {
     put(SecureStorageKeys::counterActive, QStringLiteral("1"));
     bridge->failSaveOfKey = QStringLiteral("counter");
-    EXPECT_FALSE(test::await(BackgroundUtils::updateBackgroundCounter()));
+    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundCounter()));
 }
 
 TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
 {
-    run(HomeWidgetsService::updateDailyInfo(QStringLiteral("yesterday's tip")));
+    test::runTask(HomeWidgetsService::updateDailyInfo(QStringLiteral("yesterday's tip")));
     bridge->clearCalls();
-    EXPECT_FALSE(test::await(BackgroundUtils::updateBackgroundDailyInfo())) << "empty TIPS";
+    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo())) << "empty TIPS";
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QStringLiteral("yesterday's tip")));
     EXPECT_TRUE(bridge->calls().empty());
 
     auto db = getIt().get<DatabaseHelper>();
     db->insertIntoDatabase({{"tip_id", 7}, {"description", QVariant()}}, QStringLiteral("TIPS"));
-    EXPECT_TRUE(test::await(BackgroundUtils::updateBackgroundDailyInfo()));
+    EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo()));
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QString())) << "a tip without text writes \"\"";
     EXPECT_EQ(bridge->reloadedKinds(), QStringList{"DailyInfoWidget"});
 
@@ -191,7 +179,7 @@ TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
         db->insertIntoDatabase({{"tip_id", i + 1}, {"description", texts[i]}}, QStringLiteral("TIPS"));
     QSet<QString> drawn;
     for (int i = 0; i < 60; ++i) {
-        ASSERT_TRUE(test::await(BackgroundUtils::updateBackgroundDailyInfo()));
+        ASSERT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo()));
         drawn.insert(std::get<QString>(*stored("dailyInfo")));
     }
     EXPECT_EQ(drawn, QSet<QString>(texts.begin(), texts.end())) << "every tip can be drawn";
@@ -216,7 +204,7 @@ TEST_F(BackgroundTasksTest, DispatcherBranchesOnTheExactTaskName)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.task);
-        EXPECT_EQ(test::await(tasks->runTask(QString::fromUtf8(c.task))), c.answer);
+        EXPECT_EQ(test::runTask(tasks->runTask(QString::fromUtf8(c.task))), c.answer);
     }
 }
 

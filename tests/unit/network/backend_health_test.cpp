@@ -14,7 +14,7 @@ TEST(BackendHealth, AnswersThroughTheRealClient)
     configureDependencies(PlatformEnvironment::Test);
     getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
 
-    const HttpResponse response = test::await(DioFactory().getDio()->get(origin + "/health"));
+    const HttpResponse response = test::runTask(DioFactory().getDio()->get(origin + "/health"));
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_EQ(response.data.toObject().value("success"), true);
     configureDependencies(PlatformEnvironment::Test);

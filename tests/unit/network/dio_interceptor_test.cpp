@@ -44,7 +44,7 @@ protected:
     NetworkResult<HttpResponse> call(HttpRequest request)
     {
         request.baseUrl = AppConfig::instance().mainApiBase();
-        auto result = await(guardNetworkCall(DioFactory().getDio()->fetch(std::move(request))));
+        auto result = test::runTask(guardNetworkCall(DioFactory().getDio()->fetch(std::move(request))));
         network().waitUntilIdle(); // lets the error log go out
         return result;
     }

@@ -32,10 +32,10 @@ protected:
         AppConfig::setInstance(m_config);
     }
 
-    HttpResponse call(HttpRequest request) { return await(dio->fetch(std::move(request))); }
+    HttpResponse call(HttpRequest request) { return test::runTask(dio->fetch(std::move(request))); }
     NetworkExceptions failureOf(HttpRequest request)
     {
-        return await(guardNetworkCall(dio->fetch(std::move(request)))).error();
+        return test::runTask(guardNetworkCall(dio->fetch(std::move(request)))).error();
     }
 
     std::shared_ptr<HttpClient> dio;
@@ -163,13 +163,13 @@ TEST_F(HttpClientTest, DownloadsToAFileAndKeepsTheOldCopyOnFailure)
     network().on("GET", "/api/v2/books/7/download").replyRaw(200, "%PDF-1", "application/pdf")
         .replyRaw(500, R"({"message":"broken"})", "application/json");
 
-    await(dio->download(api + ApiConstants::downloadBook("7"), target));
+    test::runTask(dio->download(api + ApiConstants::downloadBook("7"), target));
     QFile first(target);
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     EXPECT_EQ(first.readAll(), "%PDF-1");
     first.close();
 
-    const auto failed = await(guardNetworkCall(dio->download(api + "/books/7/download", target)));
+    const auto failed = test::runTask(guardNetworkCall(dio->download(api + "/books/7/download", target)));
     EXPECT_EQ(failed.error(), NetworkExceptions::internalServerError("broken"));
     QFile again(target);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));

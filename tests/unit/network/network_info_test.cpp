@@ -22,7 +22,7 @@ TEST(NetworkInfo, TrueOnlyWhenTheLookupGivesARealAddress)
     for (const Row &row : rows) {
         connectivity->addresses = row.addresses;
         connectivity->lookupFails = row.fails;
-        EXPECT_EQ(test::await(info->checkConnectivity()), row.expected) << row.what;
+        EXPECT_EQ(test::runTask(info->checkConnectivity()), row.expected) << row.what;
     }
     EXPECT_EQ(connectivity->lastHostName, AppConfig::instance().connectivityHost);
     EXPECT_EQ(connectivity->lookups, 4);
@@ -31,8 +31,8 @@ TEST(NetworkInfo, TrueOnlyWhenTheLookupGivesARealAddress)
 TEST(DesktopConnectivityService, LooksUpANameThroughTheSystemResolver)
 {
     DesktopConnectivityService service;
-    const QList<QHostAddress> addresses = test::await(service.lookupHost(QStringLiteral("localhost")));
+    const QList<QHostAddress> addresses = test::runTask(service.lookupHost(QStringLiteral("localhost")));
     ASSERT_FALSE(addresses.isEmpty());
     EXPECT_TRUE(addresses.first().isLoopback());
-    test::await(service.checkConnectivity()); // answers whether or not a backend loads
+    test::runTask(service.checkConnectivity()); // answers whether or not a backend loads
 }

@@ -76,14 +76,14 @@ TEST_F(RestClientTest, SendsToTheServiceBaseAndParsesTheModel)
     network().on("POST", "/api/v2/victory").reply(200, QJsonObject{{"success", true}, {"message", "Well done"}});
     network().on("GET", "/api/v2/capsules").replyFile(200, "network/capsules.json");
 
-    const auto result = await(repo->addVictory());
+    const auto result = test::runTask(repo->addVictory());
     ASSERT_TRUE(result.isSuccess());
     EXPECT_EQ(result.data().message, "Well done");
     EXPECT_EQ(network().last().url.toString(), ApiConstants::mainApiBase() + "/victory");
     EXPECT_EQ(network().last().json(), (QJsonObject{{"note", "x"}}));
 
     ExampleServiceImpl service(DioFactory().getDio(), ApiConstants::mainApiBase());
-    const QJsonObject capsules = await(service.getCapsules(std::nullopt));
+    const QJsonObject capsules = test::runTask(service.getCapsules(std::nullopt));
     EXPECT_EQ(capsules["data"].toObject()["paginate"].toObject()["total_items"], 3);
     EXPECT_FALSE(network().last().url.hasQuery());
 }
@@ -108,7 +108,7 @@ TEST_F(RestClientTest, ARepositoryNeverThrows)
     for (const Row &row : rows) {
         row.answer(network().on("POST", "/api/v2/victory"));
         NetworkResult<GeneralResponseModel> result = Failure{NetworkExceptions::formatException()};
-        EXPECT_NO_THROW(result = await(repo->addVictory())) << row.what;
+        EXPECT_NO_THROW(result = test::runTask(repo->addVictory())) << row.what;
         EXPECT_EQ(result, NetworkResult<GeneralResponseModel>(Failure{row.expected})) << row.what;
     }
 }
@@ -116,7 +116,7 @@ TEST_F(RestClientTest, ARepositoryNeverThrows)
 TEST_F(RestClientTest, WithoutAFakeNothingLeavesTheMachine)
 {
     configureDependencies(PlatformEnvironment::Test); // the offline network of the test environment
-    EXPECT_EQ(await(repo->addVictory()).error(), NetworkExceptions::noInternetConnection());
+    EXPECT_EQ(test::runTask(repo->addVictory()).error(), NetworkExceptions::noInternetConnection());
 }
 
 TEST(ApiConstants, AddressesFromTheConfiguration)

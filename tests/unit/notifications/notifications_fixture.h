@@ -30,15 +30,6 @@ inline void PrintTo(const QDateTime &t, std::ostream *out)
     *out << t.toString(Qt::ISODateWithMs).toStdString() << " [" << t.timeZone().id().toStdString() << ']';
 }
 
-// Runs a task to its end on the event loop.
-inline void runTask(QCoro::Task<void> task)
-{
-    tamsel::test::await([](QCoro::Task<void> t) -> QCoro::Task<bool> {
-        co_await std::move(t);
-        co_return true;
-    }(std::move(task)));
-}
-
 // The registry with its doubles, a fresh session, opened stores, a clock standing at
 // `start()` (Europe/Berlin, the zone of this test program) and a navigator that records.
 class NotificationsTest : public ::testing::Test {

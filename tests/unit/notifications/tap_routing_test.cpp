@@ -208,7 +208,7 @@ TEST_F(TapRoutingTest, PushLaunchMessageWaitsForTheLayoutsFirstFrame)
 {
     push->status = PushAuthorizationStatus::Authorized;
     push->initialMessage = message({{"type", "tribe-message"}});
-    runTask(NotificationServices::init());
+    test::runTask(NotificationServices::init());
     EXPECT_TRUE(nav.calls.isEmpty());
     Utils::handlePendingLaunchNotification();
     EXPECT_EQ(nav.calls, QStringList{"push /tribes"});

@@ -28,7 +28,7 @@ TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
     session() = AppSession{};
     session().deviceId = QStringLiteral("profile-e2e-device");
 
-    const HttpResponse login = test::await(DioFactory().getDio()->post(
+    const HttpResponse login = test::runTask(DioFactory().getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", "admin@tamsel.test"}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "profile-e2e-device"}}));
     const QString token = login.data.toObject().value("data").toObject().value("token").toString();
@@ -36,7 +36,7 @@ TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
     session().sessionToken = token;
 
     auto cubit = getIt().get<ProfileCubit>();
-    test::run(cubit->getProfile(false));
+    test::runTask(cubit->getProfile(false));
 
     ASSERT_TRUE(cubit->isIn<GetProfileSuccess>()) << cubit->stateName().toStdString();
     EXPECT_TRUE(session().isAdminUser);
@@ -48,7 +48,7 @@ TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
     EXPECT_TRUE(cubit->can("verification_requests", "manage"));
 
     // Clean up the server side and the process for the tests that follow.
-    test::run(cubit->logout());
+    test::runTask(cubit->logout());
     configureDependencies(PlatformEnvironment::Test);
     AppConfig::setInstance(saved);
 }

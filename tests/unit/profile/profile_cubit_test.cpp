@@ -110,7 +110,7 @@ protected:
 
     void load(bool justSignedIn = false)
     {
-        test::run(cubit->getProfile(justSignedIn));
+        test::runTask(cubit->getProfile(justSignedIn));
         settle();
     }
 
@@ -269,8 +269,8 @@ TEST_F(ProfileCubitTest, OneLoadAtATime)
         .reply(200, QJsonObject{{"success", true}, {"data", profileFixture("profile/member.json")}})
         .after(std::chrono::milliseconds(50));
     auto first = cubit->getProfile(false);
-    test::run(cubit->getProfile(false));
-    test::run(std::move(first));
+    test::runTask(cubit->getProfile(false));
+    test::runTask(std::move(first));
     EXPECT_EQ(network().requestsTo("GET", kProfilePath).size(), 1);
 }
 
@@ -321,7 +321,7 @@ TEST_F(ProfileCubitTest, LogoutKeepsOnlyWhatOutlivesASessionAndEndsOnLogin)
     s.appPrimaryColor = 4;
     services.calls.clear();
 
-    test::run(cubit->logout());
+    test::runTask(cubit->logout());
     settle();
 
     const QList<test::RecordedRequest> sent = network().requestsTo("POST", "/api/logout");
@@ -356,7 +356,7 @@ TEST_F(ProfileCubitTest, AFailedDeletionKeepsTheSessionAndSaysWhy)
         network().on("DELETE", "/api/user").reply(row.status, row.body);
         services.calls.clear();
 
-        test::run(cubit->deleteAccount());
+        test::runTask(cubit->deleteAccount());
         settle();
 
         ASSERT_TRUE(cubit->isIn<DeleteAccountError>()) << row.what;
@@ -381,7 +381,7 @@ TEST_F(ProfileCubitTest, AConfirmedDeletionEndsTheSession)
     services.calls.clear();
     test::StateRecorder states(*cubit);
 
-    test::run(cubit->deleteAccount());
+    test::runTask(cubit->deleteAccount());
     settle();
 
     EXPECT_EQ(states.names, (QStringList{"DeleteAccountLoading", "DeleteAccountSuccess"}));
@@ -495,8 +495,8 @@ TEST_F(ProfileCubitTest, TheAbsenceMessageOpensOncePerSession)
     load();
     test::StateRecorder states(*cubit);
 
-    test::run(cubit->showChallengeAbsenceMessage());
-    test::run(cubit->showChallengeAbsenceMessage());
+    test::runTask(cubit->showChallengeAbsenceMessage());
+    test::runTask(cubit->showChallengeAbsenceMessage());
 
     EXPECT_EQ(navigator.calls, (QStringList{"push /challenge-absence"}));
     EXPECT_TRUE(session().absenceMessageShown);
@@ -509,7 +509,7 @@ class ProfileRepositoryTest : public ProfileCubitTest {
 protected:
     NetworkResult<UserProfileResponse> fetch()
     {
-        return await(getIt().get<ProfileRepository>()->getUserProfile(GetProfileDto{}));
+        return test::runTask(getIt().get<ProfileRepository>()->getUserProfile(GetProfileDto{}));
     }
 };
 

@@ -54,7 +54,7 @@ protected:
 
         member = profileFixture("profile/member.json");
         network().on("GET", "/api/v2/user").reply(200, QJsonObject{{"success", true}, {"data", member}});
-        test::run(cubit->getProfile(false));
+        test::runTask(cubit->getProfile(false));
         settle();
         ASSERT_TRUE(cubit->hasProfile());
         store->remove("profile");
@@ -122,7 +122,7 @@ TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
         network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
         test::StateRecorder states(*cubit);
 
-        test::run(c.run());
+        test::runTask(c.run());
         settle();
 
         const auto sent = network().requestsTo("POST", kAccountPath);
@@ -137,7 +137,7 @@ TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
     cubit->initProfileForm();
     picker->answers.push_back(picture);
     network().clearRequests();
-    test::run(cubit->updateImage());
+    test::runTask(cubit->updateImage());
     settle();
     EXPECT_TRUE(network().last().body.contains("filename=\"tamsel-avatar.png\""));
 }
@@ -148,7 +148,7 @@ TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePi
     const QString picture = QDir::temp().filePath("tamsel-complete.png");
     QImage(4, 4, QImage::Format_RGB32).save(picture);
     picker->answers.push_back(picture);
-    test::run(cubit->selectImage());
+    test::runTask(cubit->selectImage());
     EXPECT_EQ(cubit->picture(), picture);
     EXPECT_TRUE(cropper->cropped.isEmpty()) << "completing the profile does not crop";
     test::StateRecorder states(*cubit);
@@ -157,7 +157,7 @@ TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePi
     updated["gender"] = QStringLiteral("F");
     network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
 
-    test::run(cubit->updateProfile());
+    test::runTask(cubit->updateProfile());
     settle();
 
     EXPECT_EQ(states.names, (QStringList{"SelectGender", "UpdateProfileLoading", "UpdateCachedProfile", "UpdateProfileSuccess"}));
@@ -168,7 +168,7 @@ TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePi
     // An answer without a gender counts as "M".
     updated.remove("gender");
     network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
-    test::run(cubit->updateProfile());
+    test::runTask(cubit->updateProfile());
     EXPECT_EQ(session().currentUserGender, "M");
 }
 
@@ -202,7 +202,7 @@ TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
         cubit->setFirstName("Omar");
         test::StateRecorder states(*cubit);
 
-        test::run(cubit->updateFirstName());
+        test::runTask(cubit->updateFirstName());
         settle();
 
         EXPECT_EQ(states.names, (QStringList{"UpdateProfileLoading", "UpdateProfileError"}));
@@ -217,12 +217,12 @@ TEST_F(ProfileEditingTest, CancellingThePickOrTheCropSendsNothing)
     const QString picture = QDir::temp().filePath("tamsel-cancel.png");
     test::StateRecorder states(*cubit);
 
-    test::run(cubit->updateImage()); // the picker answers nothing
+    test::runTask(cubit->updateImage()); // the picker answers nothing
     EXPECT_TRUE(cropper->cropped.isEmpty());
 
     cropper->cancel = true;
     picker->answers.push_back(picture);
-    test::run(cubit->updateImage());
+    test::runTask(cubit->updateImage());
     EXPECT_EQ(cropper->cropped, QStringList{picture});
 
     settle();
@@ -236,11 +236,11 @@ TEST_F(ProfileEditingTest, TheUserNameCheckGivesTheServersReason)
     network().on("POST", kCheckPath).reply(200, QJsonObject{{"success", true}, {"message", "free"}});
     cubit->setUserName("omar_1");
     test::StateRecorder states(*cubit);
-    test::run(cubit->verifyUserName());
+    test::runTask(cubit->verifyUserName());
     EXPECT_EQ(network().last().json().value("user_name").toString(), "omar_1");
 
     network().on("POST", kCheckPath).reply(422, QJsonObject{{"success", false}, {"message", "The user name has already been taken."}});
-    test::run(cubit->verifyUserName());
+    test::runTask(cubit->verifyUserName());
 
     EXPECT_EQ(states.names, (QStringList{"VerifyUserNameLoading", "VerifyUserNameSuccess", "VerifyUserNameLoading",
                                          "VerifyUserNameError"}));
@@ -335,7 +335,7 @@ TEST_F(ProfileEditingTest, ATakenNameMakesTheCardButtonDoNothing)
     field.setCubit(cubit.get());
     network().on("POST", kCheckPath).reply(422, QJsonObject{{"message", "Taken"}});
     cubit->setUserName("omar_1");
-    test::run(cubit->verifyUserName());
+    test::runTask(cubit->verifyUserName());
 
     field.pressButton();
     EXPECT_FALSE(field.editing());
@@ -350,13 +350,13 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
     page.setCubit(cubit.get());
 
     network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);
-    test::run(cubit->deleteAccount());
+    test::runTask(cubit->deleteAccount());
     EXPECT_EQ(toasts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())});
     EXPECT_TRUE(navigator.calls.isEmpty());
     EXPECT_TRUE(cubit->hasProfile());
 
     network().on("DELETE", "/api/user").reply(200, QJsonObject{{"success", true}});
-    test::run(cubit->deleteAccount());
+    test::runTask(cubit->deleteAccount());
     settle();
     EXPECT_EQ(navigator.calls, QStringList{"pushAndRemoveUntil /login"});
 }
@@ -385,7 +385,7 @@ TEST_F(ProfileEditingTest, TheVerificationEntryFollowsTheProfile)
         profile["is_female_verified"] = c.verified;
         profile["has_pending_verification_request"] = c.pending;
         network().on("GET", "/api/v2/user").reply(200, QJsonObject{{"success", true}, {"data", profile}});
-        test::run(cubit->getProfile(false));
+        test::runTask(cubit->getProfile(false));
         settle();
 
         EXPECT_EQ(page.verification().value("kind").toString(), c.kind);
@@ -407,10 +407,10 @@ TEST(DesktopImageLayers, ThePickerAnswersWhatTheViewChose)
     DesktopImagePicker picker;
     QObject::connect(bridge, &ImagePickerBridge::pickRequested, bridge, [&] { bridge->answer(QUrl::fromLocalFile(file)); },
                      Qt::SingleShotConnection);
-    EXPECT_EQ(test::await(picker.pickImage()), file);
+    EXPECT_EQ(test::runTask(picker.pickImage()), file);
 
     QObject::connect(bridge, &ImagePickerBridge::pickRequested, bridge, [&] { bridge->cancel(); }, Qt::SingleShotConnection);
-    EXPECT_EQ(test::await(picker.pickImage()), std::nullopt);
+    EXPECT_EQ(test::runTask(picker.pickImage()), std::nullopt);
     EXPECT_FALSE(bridge->pending());
 }
 
@@ -426,7 +426,7 @@ TEST(DesktopImageLayers, TheCropperWritesTheCentreSquareAsANewFile)
     wide.save(source);
     DesktopImageCropper cropper(dir.filePath("cropped"));
 
-    const std::optional<QString> cropped = test::await(cropper.cropImage(source));
+    const std::optional<QString> cropped = test::runTask(cropper.cropImage(source));
 
     ASSERT_TRUE(cropped);
     EXPECT_NE(*cropped, source);
@@ -437,7 +437,7 @@ TEST(DesktopImageLayers, TheCropperWritesTheCentreSquareAsANewFile)
     EXPECT_EQ(square.pixelColor(19, 19), QColor(Qt::blue));
     EXPECT_EQ(QImage(source).size(), QSize(40, 20)) << "the original stays";
 
-    EXPECT_EQ(test::await(cropper.cropImage(dir.filePath("missing.png"))), std::nullopt);
+    EXPECT_EQ(test::runTask(cropper.cropImage(dir.filePath("missing.png"))), std::nullopt);
 }
 
 } // namespace

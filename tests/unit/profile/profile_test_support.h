@@ -36,20 +36,6 @@ inline QJsonObject profileFixture(const QString &relative)
     return readJsonFixture(relative).value(QStringLiteral("data")).toObject();
 }
 
-namespace detail {
-inline QCoro::Task<bool> finished(QCoro::Task<void> task)
-{
-    co_await std::move(task);
-    co_return true;
-}
-} // namespace detail
-
-// Runs the event loop until a task without a value is done (rethrows its error).
-inline void run(QCoro::Task<void> task)
-{
-    await(detail::finished(std::move(task)));
-}
-
 // The shared profile holder of a signed-in session over the fake network, with the
 // in-memory stores and a recording navigator.
 class ProfileHolderTest : public NetworkTest {

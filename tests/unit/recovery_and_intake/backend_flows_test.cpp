@@ -98,21 +98,21 @@ TEST_F(LocalBackendTest, RecoversAPasswordAndLogsInWithIt)
     auto cubit = getIt().get<ForgetPasswordCubit>();
 
     cubit->setEmail(email);
-    run(cubit->resetPasswordRequest());
+    runTask(cubit->resetPasswordRequest());
     ASSERT_EQ(cubit->stateName(), "ResetPasswordRequestSuccess") << cubit->stateData().value("message").toString().toStdString();
 
     const QString code = latestResetCode(email);
     ASSERT_EQ(code.size(), 6);
-    run(cubit->passwordResetCheck(code == "000000" ? "111111" : "000000"));
+    runTask(cubit->passwordResetCheck(code == "000000" ? "111111" : "000000"));
     EXPECT_EQ(cubit->stateName(), "ResetPasswordCheckError");
     cubit->validateCodeForm();
     EXPECT_EQ(cubit->fieldErrors().value("code").toString(), "The verification code is incorrect");
 
-    run(cubit->passwordResetCheck(code));
+    runTask(cubit->passwordResetCheck(code));
     ASSERT_EQ(cubit->stateName(), "ResetPasswordCheckSuccess");
     cubit->setPassword(newPassword);
     cubit->setPasswordConfirmation(newPassword);
-    run(cubit->resetPassword());
+    runTask(cubit->resetPassword());
     ASSERT_EQ(cubit->stateName(), "ResetPasswordSuccess");
 
     EXPECT_TRUE(login(email, newPassword.trimmed()).isEmpty()) << "the password was sent as typed";
@@ -138,20 +138,20 @@ TEST_F(LocalBackendTest, ChangePasswordShowsAWrongCurrentPasswordUnderItsField)
     cubit->setCurrentPassword("not-the-password");
     cubit->setNewPassword("changed-1");
     cubit->setNewPasswordConfirmation("changed-1");
-    run(cubit->changePassword());
+    runTask(cubit->changePassword());
     ASSERT_EQ(cubit->stateName(), "ChangePasswordError");
     EXPECT_FALSE(cubit->validateForm());
     EXPECT_EQ(cubit->fieldErrors().value("currentPassword").toString(), "The current password is incorrect");
 
     cubit->resetValidation();
     cubit->setCurrentPassword(kSeedPassword);
-    run(cubit->changePassword());
+    runTask(cubit->changePassword());
     ASSERT_EQ(cubit->stateName(), "ChangePasswordSuccess");
     EXPECT_FALSE(login(email, "changed-1").isEmpty());
 
     cubit->setCurrentPassword("changed-1");
     cubit->setNewPassword(kSeedPassword);
     cubit->setNewPasswordConfirmation(kSeedPassword);
-    run(cubit->changePassword());
+    runTask(cubit->changePassword());
     EXPECT_EQ(cubit->stateName(), "ChangePasswordSuccess");
 }

@@ -16,16 +16,6 @@
 
 namespace tamsel::test {
 
-// Runs a holder's operation to its end.
-inline void run(QCoro::Task<void> task)
-{
-    auto done = [](QCoro::Task<void> t) -> QCoro::Task<bool> {
-        co_await std::move(t);
-        co_return true;
-    };
-    test::await(done(std::move(task)));
-}
-
 // One answer of the questionnaire body.
 inline QJsonValue answerOf(const QJsonObject &body, const char *key)
 {

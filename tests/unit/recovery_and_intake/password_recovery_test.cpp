@@ -139,11 +139,11 @@ TEST_F(RecoveryTest, AnswersWithSuccessFalseEndLoadingWithTheirMessage)
     network().on("POST", kReset).reply(200, answer(false, "Reset refused", {{"password", "Too weak"}}));
 
     cubit->setEmail("sara@tamsel.test");
-    run(cubit->resetPasswordRequest());
-    run(cubit->passwordResetCheck("123456"));
+    runTask(cubit->resetPasswordRequest());
+    runTask(cubit->passwordResetCheck("123456"));
     cubit->setPassword("abcdef");
     cubit->setPasswordConfirmation("abcdef");
-    run(cubit->resetPassword());
+    runTask(cubit->resetPassword());
 
     EXPECT_EQ(recorder.names, (QStringList{"ResetPasswordRequestLoading", "ResetPasswordRequestError",
                                            "ResetPasswordCheckLoading", "ResetPasswordCheckError",

@@ -38,11 +38,7 @@ protected:
 
     QJsonObject googleSignInBody(const std::shared_ptr<LoginCubit> &cubit)
     {
-        auto signIn = [](std::shared_ptr<LoginCubit> c) -> QCoro::Task<bool> {
-            co_await c->googleSingIn();
-            co_return true;
-        };
-        test::await(signIn(cubit));
+        test::runTask(cubit->googleSingIn());
         return network().last().json();
     }
 

@@ -29,7 +29,7 @@ protected:
     void loadAndWait()
     {
         view.load();
-        QTRY_VERIFY_WITH_TIMEOUT(view.mode() != QLatin1String("loading"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.mode() != UserAnswersView::Loading, 5000);
     }
 
     std::shared_ptr<ForumUserCubit> cubit;
@@ -52,7 +52,7 @@ TEST_F(UserAnswersTest, AnswersAreLaidOutInThreeSections)
         {"question_one", 31}, {"question_two", "Egyptian"}, {"question_three", QJsonValue::Null}, {"question_eleven", "Twice"}}));
     loadAndWait();
 
-    ASSERT_EQ(view.mode(), QStringLiteral("answers"));
+    ASSERT_EQ(view.mode(), UserAnswersView::Answers);
     const QVariantList sections = view.sections();
     ASSERT_EQ(sections.size(), 3);
     const QVariantList basic = sections[0].toMap().value("lines").toList();
@@ -82,7 +82,7 @@ TEST_F(UserAnswersTest, NoAnswersOrAFailedLoadShowTheEmptyState)
         network().on("GET", kMember).reply(c.status, c.body);
         cubit->getUserData(QStringLiteral("7"), false);
         QTRY_VERIFY_WITH_TIMEOUT(!cubit->isIn<GetUserDataLoading>(), 5000);
-        EXPECT_EQ(view.mode(), QStringLiteral("empty")) << c.name;
+        EXPECT_EQ(view.mode(), UserAnswersView::Empty) << c.name;
         EXPECT_TRUE(view.sections().isEmpty()) << c.name;
     }
 }
@@ -93,7 +93,7 @@ TEST_F(UserAnswersTest, WithoutTheRightNothingIsLoaded)
     network().on("GET", kMember).reply(200, member(QJsonObject{{"question_one", 31}}));
     view.load();
     QTest::qWait(50);
-    EXPECT_EQ(view.mode(), QStringLiteral("denied"));
+    EXPECT_EQ(view.mode(), UserAnswersView::Denied);
     EXPECT_FALSE(view.deniedText().isEmpty()) << "the refusal says why";
     EXPECT_TRUE(view.sections().isEmpty());
     EXPECT_TRUE(network().requests().isEmpty());

@@ -1,4 +1,5 @@
 #include "core/di/injection.h"
+#include "support/run_task.h"
 #include "core/extension/build_context_extension.h"
 #include "core/router/app_transition_page.h"
 #include "core/router/go_router_config.h"
@@ -118,11 +119,11 @@ TEST_F(GoRouterTest, PopCompletesThePushOfThePageBelow)
     // A coroutine waits for the result; a page removed otherwise completes it with null.
     auto task = router->pushForResult("/register");
     router->pop(QStringLiteral("done"));
-    EXPECT_EQ(QCoro::waitFor(task).toString(), "done");
+    EXPECT_EQ(tamsel::test::runTask(std::move(task)).toString(), "done");
 
     auto dropped = router->pushForResult("/register");
     router->go("/login");
-    EXPECT_FALSE(QCoro::waitFor(dropped).isValid());
+    EXPECT_FALSE(tamsel::test::runTask(std::move(dropped)).isValid());
 }
 
 TEST_F(GoRouterTest, ReplaceAndRemoveUntil)

@@ -43,8 +43,8 @@ protected:
     // Records and finishes: the path of the kept recording.
     QString recordOnce()
     {
-        test::run(cubit->recordAudio());
-        test::run(cubit->finishRecording());
+        test::runTask(cubit->recordAudio());
+        test::runTask(cubit->finishRecording());
         return cubit->recordingPath();
     }
 
@@ -64,7 +64,7 @@ TEST_F(FemaleVerificationTest, RecordsIntoARandomM4aFileOfTheDocumentsFolder)
     EXPECT_EQ(recorder->settings.bitRate, 256000);
     test::StateRecorder states(*cubit);
 
-    test::run(cubit->recordAudio());
+    test::runTask(cubit->recordAudio());
     EXPECT_TRUE(cubit->isRecording());
     EXPECT_FALSE(cubit->isPaused());
     const QFileInfo file(recorder->filePath);
@@ -85,7 +85,7 @@ TEST_F(FemaleVerificationTest, RecordsIntoARandomM4aFileOfTheDocumentsFolder)
     cubit->pauseResumeRecord();
     EXPECT_FALSE(cubit->isPaused() || recorder->isPaused());
 
-    test::run(cubit->finishRecording());
+    test::runTask(cubit->finishRecording());
     EXPECT_FALSE(cubit->isRecording());
     EXPECT_TRUE(cubit->hasRecording());
     EXPECT_EQ(cubit->recordingPath(), recorder->filePath);
@@ -97,7 +97,7 @@ TEST_F(FemaleVerificationTest, ARefusedMicrophoneOrAFailedStartLeavesTheFirstSta
 {
     permission->granted = false;
     test::StateRecorder states(*cubit);
-    test::run(cubit->recordAudio());
+    test::runTask(cubit->recordAudio());
     EXPECT_EQ(permission->requestCount, 1);
     EXPECT_EQ(recorder->startCount, 0);
     EXPECT_TRUE(states.names.isEmpty());
@@ -105,7 +105,7 @@ TEST_F(FemaleVerificationTest, ARefusedMicrophoneOrAFailedStartLeavesTheFirstSta
 
     permission->granted = true;
     recorder->failStart = true;
-    test::run(cubit->recordAudio());
+    test::runTask(cubit->recordAudio());
     EXPECT_FALSE(cubit->isRecording() || cubit->hasRecording());
     EXPECT_EQ(states.names, (QStringList{"StartRecordState", "StopRecordState"}));
     EXPECT_TRUE(recordings().isEmpty());
@@ -115,14 +115,14 @@ TEST_F(FemaleVerificationTest, DeletingDropsTheRecordingAndItsFile)
 {
     const QString kept = recordOnce();
     ASSERT_TRUE(QFile::exists(kept));
-    test::run(cubit->deleteRecord());
+    test::runTask(cubit->deleteRecord());
     EXPECT_TRUE(cubit->recordingPath().isEmpty());
     EXPECT_FALSE(cubit->hasRecording());
     EXPECT_FALSE(QFile::exists(kept));
 
     // While recording: the recorder stops and nothing stays behind.
-    test::run(cubit->recordAudio());
-    test::run(cubit->deleteRecord());
+    test::runTask(cubit->recordAudio());
+    test::runTask(cubit->deleteRecord());
     EXPECT_FALSE(recorder->isRecording());
     EXPECT_FALSE(cubit->isRecording());
     EXPECT_EQ(cubit->stateName(), "StopRecordState");
@@ -135,9 +135,9 @@ TEST_F(FemaleVerificationTest, AFailedUploadKeepsTheRecordingToSendAgain)
     test::StateRecorder states(*cubit);
 
     network().on("POST", kVerifyPath).reply(200, QJsonObject{{"success", false}, {"message", "Too short"}});
-    test::run(cubit->verifyFemale());
+    test::runTask(cubit->verifyFemale());
     network().on("POST", kVerifyPath).fail(QNetworkReply::ConnectionRefusedError);
-    test::run(cubit->verifyFemale());
+    test::runTask(cubit->verifyFemale());
 
     EXPECT_EQ(states.names, (QStringList{"SendFemaleVerificationLoading", "SendFemaleVerificationError",
                                          "SendFemaleVerificationLoading", "SendFemaleVerificationError"}));
@@ -154,7 +154,7 @@ TEST_F(FemaleVerificationTest, AFailedUploadKeepsTheRecordingToSendAgain)
 TEST_F(FemaleVerificationTest, AnUnsentRecordingGoesWithTheHolder)
 {
     const QString kept = recordOnce();
-    test::run(cubit->recordAudio()); // a second one, still recording
+    test::runTask(cubit->recordAudio()); // a second one, still recording
     ASSERT_TRUE(recorder->isRecording());
     cubit->close();
     settle();
@@ -169,7 +169,7 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     // The current user, loaded once.
     network().on("GET", "/api/v2/user").replyFile(200, "profile/member.json");
     auto profileCubit = getIt().get<ProfileCubit>();
-    test::run(profileCubit->getProfile(false));
+    test::runTask(profileCubit->getProfile(false));
     settle();
     ASSERT_TRUE(profileCubit->hasProfile());
     ASSERT_FALSE(profileCubit->profile()->hasPendingVerificationRequest);
@@ -184,7 +184,7 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
 
     const QString kept = recordOnce();
     network().on("POST", kVerifyPath).reply(200, QJsonObject{{"success", true}, {"message", "Sent for review"}});
-    test::run(cubit->verifyFemale());
+    test::runTask(cubit->verifyFemale());
 
     EXPECT_EQ(cubit->stateName(), "SendFemaleVerificationSuccess");
     EXPECT_FALSE(QFile::exists(kept));
@@ -202,7 +202,7 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     ASSERT_TRUE(connectivity);
     connectivity->setOnline(false);
     auto restarted = std::make_shared<ProfileCubit>(getIt().get<ProfileRepository>(), getIt().get<SessionServices>());
-    test::run(restarted->getProfile(false));
+    test::runTask(restarted->getProfile(false));
     settle();
     ASSERT_TRUE(restarted->hasProfile());
     EXPECT_TRUE(restarted->profile()->hasPendingVerificationRequest);

@@ -50,7 +50,7 @@ TEST_F(NotificationsSettingsTest, SwitchingTheMessageOfTheDayOnSendsTheTimeAndSc
     auto cubit = makeCubit();
     test::StateRecorder states(*cubit);
 
-    test::run(cubit->updateMotivationalNotifications(true, QTime(7, 30)));
+    test::runTask(cubit->updateMotivationalNotifications(true, QTime(7, 30)));
 
     EXPECT_EQ(network().last().json(), (QJsonObject{{"daily_motivation_on", true}, {"daily_motivation_at", "07:30"}}));
     EXPECT_EQ(states.names, (QStringList{"LoadingState", "ChangeMotivationalNotificationsState", "SuccessState"}));
@@ -63,7 +63,7 @@ TEST_F(NotificationsSettingsTest, SwitchingTheMessageOfTheDayOnSendsTheTimeAndSc
     EXPECT_TRUE(taskRegistered(BackgroundTaskNames::dailyNotification));
 
     // Off: no time given, so the server gets its default; the schedule goes.
-    test::run(cubit->updateMotivationalNotifications(false));
+    test::runTask(cubit->updateMotivationalNotifications(false));
     settle();
     EXPECT_EQ(network().last().json(), (QJsonObject{{"daily_motivation_on", false}, {"daily_motivation_at", "20:00"}}));
     EXPECT_FALSE(session().dailyMotivationOn);
@@ -76,13 +76,13 @@ TEST_F(NotificationsSettingsTest, SwitchingTheChallengesReminderOffSendsTheDefau
 {
     network().on("POST", kChallengePath).reply(200, answer(true));
     auto cubit = makeCubit();
-    test::run(cubit->updateChallengesNotifications(true, QTime(21, 15)));
+    test::runTask(cubit->updateChallengesNotifications(true, QTime(21, 15)));
     EXPECT_TRUE(session().challengeReminderOn);
     ASSERT_TRUE(plugin->pending.contains(0));
     EXPECT_EQ(plugin->pending.value(0).scheduledAt.time(), QTime(21, 15));
 
     test::StateRecorder states(*cubit);
-    test::run(cubit->updateChallengesNotifications(false));
+    test::runTask(cubit->updateChallengesNotifications(false));
 
     EXPECT_EQ(network().last().json(),
               (QJsonObject{{"challenge_reminder_on", false}, {"challenge_reminder_at", "19:00"}}));
@@ -112,9 +112,9 @@ TEST_F(NotificationsSettingsTest, ARefusedOrFailedUpdateChangesNothingOnTheDevic
         test::StateRecorder states(*cubit);
 
         if (c.challenges)
-            test::run(cubit->updateChallengesNotifications(true, QTime(6, 0)));
+            test::runTask(cubit->updateChallengesNotifications(true, QTime(6, 0)));
         else
-            test::run(cubit->updateMotivationalNotifications(true, QTime(6, 0)));
+            test::runTask(cubit->updateMotivationalNotifications(true, QTime(6, 0)));
 
         EXPECT_EQ(states.names, (QStringList{"LoadingState", "ErrorState"})) << c.what;
         EXPECT_EQ(cubit->stateData().value("message").toString(), c.message) << c.what;
@@ -133,19 +133,19 @@ TEST_F(NotificationsSettingsTest, TheTribeSwitchFlipsOnlyAfterTheServerSaysSo)
     test::StateRecorder states(*cubit);
 
     network().on("GET", kTribePath).reply(200, answer(false, "Try later"));
-    test::run(cubit->updateTribeNotifications());
+    test::runTask(cubit->updateTribeNotifications());
     EXPECT_FALSE(session().tribeNotificationsEnabled);
     EXPECT_EQ(cubit->stateData().value("message").toString(), "Try later");
 
     network().on("GET", kTribePath).fail(QNetworkReply::ConnectionRefusedError);
-    test::run(cubit->updateTribeNotifications());
+    test::runTask(cubit->updateTribeNotifications());
     EXPECT_FALSE(session().tribeNotificationsEnabled);
     EXPECT_EQ(cubit->stateData().value("message").toString(), "No internet connection");
 
     network().on("GET", kTribePath).reply(200, answer(true));
-    test::run(cubit->updateTribeNotifications());
+    test::runTask(cubit->updateTribeNotifications());
     EXPECT_TRUE(session().tribeNotificationsEnabled);
-    test::run(cubit->updateTribeNotifications());
+    test::runTask(cubit->updateTribeNotifications());
     EXPECT_FALSE(session().tribeNotificationsEnabled);
 
     EXPECT_EQ(states.names, (QStringList{"UpdateTribeNotificationsLoading", "UpdateTribeNotificationsError",

@@ -15,20 +15,6 @@
 
 namespace tamsel::test {
 
-namespace detail {
-inline QCoro::Task<bool> finished(QCoro::Task<void> task)
-{
-    co_await std::move(task);
-    co_return true;
-}
-} // namespace detail
-
-// Runs the event loop until a task without a value is done (rethrows its error).
-inline void run(QCoro::Task<void> task)
-{
-    await(detail::finished(std::move(task)));
-}
-
 // The registry with its doubles, opened stores, local notifications started in one zone
 // and a fake network.
 class SettingsPagesTest : public NetworkTest {

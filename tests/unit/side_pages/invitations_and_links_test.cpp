@@ -14,7 +14,7 @@
 #include "features/rating/presentation/rating_dialog_state.h"
 #include "features/support/presentation/support_cubit.h"
 #include "support/network_test.h"
-#include "unit/side_pages/finish_task.h"
+#include "support/run_task.h"
 #include "support/state_recorder.h"
 
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 #include "features/notifications/presentation/notification_tap_router.h"
 #include "features/notifications/presentation/notifications_cubit.h"
 #include "support/network_test.h"
-#include "unit/side_pages/finish_task.h"
+#include "support/run_task.h"
 #include "support/state_recorder.h"
 
 #include <QJsonArray>
@@ -41,7 +41,7 @@ TEST_F(NotificationsCubitTest, LoadsPagesOfTenUntilTheLastOne)
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json").replyFile(200, "side_pages/notifications_page2.json");
     StateRecorder states(*cubit);
 
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     ASSERT_EQ(pageRequests().size(), 1);
     EXPECT_EQ(pageRequests()[0].query().queryItemValue("page"), "1");
     EXPECT_EQ(pageRequests()[0].query().queryItemValue("per_page"), "10");
@@ -63,7 +63,7 @@ TEST_F(NotificationsCubitTest, LoadsPagesOfTenUntilTheLastOne)
 
     // After the last page nothing more is asked.
     cubit->scroll(900, 900);
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     EXPECT_EQ(pageRequests().size(), 2);
     EXPECT_EQ(states.names, (QStringList{"GetNotificationsLoading", "GetNotificationsSuccess", "GetNotificationsLoading",
                                          "GetNotificationsSuccess"}));
@@ -75,8 +75,8 @@ TEST_F(NotificationsCubitTest, NoSecondRequestWhileAPageLoads)
     auto first = cubit->getNotifications();
     cubit->scroll(10, 10);
     auto second = cubit->getNotifications();
-    finish(std::move(second));
-    finish(std::move(first));
+    runTask(std::move(second));
+    runTask(std::move(first));
     EXPECT_EQ(pageRequests().size(), 1);
     EXPECT_EQ(cubit->count(), 10);
 }
@@ -84,22 +84,22 @@ TEST_F(NotificationsCubitTest, NoSecondRequestWhileAPageLoads)
 TEST_F(NotificationsCubitTest, APageWithoutPaginateEndsThePaging)
 {
     network().on("GET", kList).replyFile(200, "side_pages/notifications_no_paginate.json");
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     EXPECT_TRUE(cubit->isEnd());
     EXPECT_EQ(cubit->page(), 1);
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     EXPECT_EQ(pageRequests().size(), 1);
 }
 
 TEST_F(NotificationsCubitTest, RefreshStartsOverFromTheFirstPage)
 {
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json").replyFile(200, "side_pages/notifications_page2.json");
-    finish(cubit->getNotifications());
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     ASSERT_TRUE(cubit->isEnd());
 
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json");
-    finish(cubit->refresh());
+    runTask(cubit->refresh());
     EXPECT_EQ(pageRequests().last().query().queryItemValue("page"), "1");
     EXPECT_EQ(cubit->count(), 10);
     EXPECT_EQ(cubit->page(), 2);
@@ -111,8 +111,8 @@ TEST_F(NotificationsCubitTest, RefreshWhileAPageLoadsDropsTheOldAnswer)
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json").after(std::chrono::milliseconds(80))
         .replyFile(200, "side_pages/notifications_no_paginate.json");
     auto old = cubit->getNotifications();
-    finish(cubit->refresh());
-    finish(std::move(old));
+    runTask(cubit->refresh());
+    runTask(std::move(old));
     EXPECT_EQ(cubit->count(), 1) << "only the refreshed list is kept";
     EXPECT_TRUE(cubit->isEnd());
 }
@@ -122,19 +122,19 @@ TEST_F(NotificationsCubitTest, FailuresKeepTheEntriesAndSayWhy)
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json")
         .reply(200, QJsonObject{{"success", false}, {"message", "Not now"}})
         .reply(500, QJsonObject{{"success", false}, {"message", "Server down"}});
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
 
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     ASSERT_TRUE(cubit->isIn<GetNotificationsError>());
     EXPECT_EQ(cubit->stateAs<GetNotificationsError>()->message, "Not now");
 
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     EXPECT_EQ(cubit->stateAs<GetNotificationsError>()->message, "Server down");
     EXPECT_EQ(cubit->count(), 10);
     EXPECT_EQ(cubit->page(), 2) << "the same page is asked again next time";
 
     network().on("GET", kList).fail(QNetworkReply::ConnectionRefusedError);
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
     EXPECT_EQ(cubit->stateAs<GetNotificationsError>()->message, "No internet connection");
 }
 
@@ -145,7 +145,7 @@ TEST_F(NotificationsCubitTest, OpeningMarksReadOnceAndRoutesComments)
     network().on("GET", kList + "/101").reply(500, QJsonObject{{"success", false}});
     QList<QVariantMap> routed;
     setInboxTapRouter([&routed](const QVariantMap &payload) { routed << payload; });
-    finish(cubit->getNotifications());
+    runTask(cubit->getNotifications());
 
     // Entry 0: an unread comment on post 5.
     cubit->openNotification(0);

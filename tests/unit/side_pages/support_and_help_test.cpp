@@ -5,7 +5,7 @@
 #include "features/support/presentation/faq_cubit.h"
 #include "features/support/presentation/support_cubit.h"
 #include "support/network_test.h"
-#include "unit/side_pages/finish_task.h"
+#include "support/run_task.h"
 #include "support/state_recorder.h"
 
 #include <QSignalSpy>
@@ -27,14 +27,14 @@ TEST_F(FaqCubitTest, MembersAndGuestsListsStayApart)
     EXPECT_EQ(cubit.get(), getIt().get<FaqCubit>().get()) << "one holder for the process";
     StateRecorder states(*cubit);
 
-    finish(cubit->getFAQs());
+    runTask(cubit->getFAQs());
     EXPECT_FALSE(network().last().query().hasQueryItem("type"));
     ASSERT_EQ(cubit->faqs().size(), 2);
     EXPECT_EQ(cubit->faqsModel()->value(1, "answer"), "") << "an absent answer shows as empty text";
     EXPECT_TRUE(cubit->guestFaqs().isEmpty());
 
     network().on("GET", kFaq).replyFile(200, "side_pages/guest_faqs.json");
-    finish(cubit->getGuestFAQs());
+    runTask(cubit->getGuestFAQs());
     EXPECT_EQ(network().last().query().queryItemValue("type"), "guests");
     EXPECT_EQ(cubit->guestFaqs().size(), 1);
     EXPECT_EQ(cubit->faqs().size(), 2) << "loading the guests' list leaves the members' list alone";
@@ -47,9 +47,9 @@ TEST_F(FaqCubitTest, AFailedLoadKeepsTheListAndReportsAnError)
     network().on("GET", kFaq).replyFile(200, "side_pages/faqs.json")
         .reply(200, QJsonObject{{"success", false}, {"message", "no"}})
         .reply(500, QJsonObject{{"message", "down"}});
-    finish(cubit->getFAQs());
+    runTask(cubit->getFAQs());
     for (int i = 0; i < 2; ++i) {
-        finish(cubit->getFAQs());
+        runTask(cubit->getFAQs());
         EXPECT_TRUE(cubit->isIn<GetFAQsError>());
         EXPECT_EQ(cubit->faqs().size(), 2);
     }
@@ -81,7 +81,7 @@ TEST_F(HelpTest, TheRouletteSpinsWhileTheCardIsDrawn)
     StateRecorder states(*cubit);
     auto drawing = cubit->getCard();
     EXPECT_TRUE(cubit->isSpinning());
-    finish(std::move(drawing));
+    runTask(std::move(drawing));
     EXPECT_TRUE(cubit->isSpinning()) << "the page stops it after the card arrives";
     ASSERT_TRUE(cubit->isIn<GetCardSuccess>());
     EXPECT_EQ(cubit->stateAs<GetCardSuccess>()->card.title, "Move now");
@@ -91,7 +91,7 @@ TEST_F(HelpTest, TheRouletteSpinsWhileTheCardIsDrawn)
 TEST_F(HelpTest, AFailedCallStopsTheRouletteAndLeavesTheButton)
 {
     network().on("GET", kCard).fail(QNetworkReply::ConnectionRefusedError);
-    finish(cubit->getCard());
+    runTask(cubit->getCard());
     EXPECT_FALSE(cubit->isSpinning());
     EXPECT_TRUE(cubit->isIn<GetCardError>());
     EXPECT_TRUE(cubit->isBtnVisible());
@@ -106,7 +106,7 @@ TEST_F(HelpTest, ThePageStopsThenShowsTheCardAndTheButtonAgain)
     QSignalSpy shown(&page, &HelpPageState::showCard);
     network().on("GET", kCard).replyFile(200, "side_pages/card.json");
 
-    finish(cubit->getCard());
+    runTask(cubit->getCard());
     EXPECT_FALSE(cubit->isBtnVisible()) << "the button hides while the roulette slows down";
     EXPECT_TRUE(cubit->isSpinning());
     ASSERT_TRUE(shown.wait(2000));
@@ -121,7 +121,7 @@ TEST_F(HelpTest, AnAnswerWithoutACardStopsTheRouletteOnThePage)
     HelpPageState page;
     page.setCubit(cubit.get());
     network().on("GET", kCard).reply(200, QJsonObject{{"success", true}, {"message", "none"}});
-    finish(cubit->getCard());
+    runTask(cubit->getCard());
     EXPECT_TRUE(cubit->isIn<GetCardError>());
     EXPECT_FALSE(cubit->isSpinning());
     EXPECT_TRUE(cubit->isBtnVisible());

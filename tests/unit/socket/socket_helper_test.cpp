@@ -1,4 +1,5 @@
 #include "core/config/app_config.h"
+#include "support/run_task.h"
 #include "core/di/injection.h"
 #include "core/network/socket_helper.h"
 #include "core/utilities/app_session.h"
@@ -34,7 +35,7 @@ protected:
     {
         if (!helper)
             return; // skipped before the set-up
-        QCoro::waitFor(helper->forceDispose());
+        tamsel::test::runTask(helper->forceDispose());
         helper.reset();
         getIt().reset();
         session() = savedSession;
@@ -166,7 +167,7 @@ TEST_F(SocketHelperLiveTest, DisconnectionAskedForByTheServerIsFinal)
     // Nothing is left to report a disconnection: closing does not wait.
     QElapsedTimer clock;
     clock.start();
-    QCoro::waitFor(helper->forceDispose());
+    tamsel::test::runTask(helper->forceDispose());
     EXPECT_LT(clock.elapsed(), SocketHelper::disposeTimeout.count());
     EXPECT_TRUE(isIdle());
 }
@@ -180,7 +181,7 @@ TEST_F(SocketHelperLiveTest, ForceDisposeClosesAConnectedSocketWithoutWaitingOut
 
     QElapsedTimer clock;
     clock.start();
-    QCoro::waitFor(helper->forceDispose());
+    tamsel::test::runTask(helper->forceDispose());
     EXPECT_LT(clock.elapsed(), SocketHelper::disposeTimeout.count());
     EXPECT_TRUE(isIdle());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().isEmpty(); }, kWait));
@@ -197,7 +198,7 @@ TEST_F(SocketHelperTest, ForceDisposeGivesUpAfterFiveSecondsWhenTheServerIsSilen
 
     QElapsedTimer clock;
     clock.start();
-    QCoro::waitFor(helper->forceDispose());
+    tamsel::test::runTask(helper->forceDispose());
     EXPECT_GE(clock.elapsed(), SocketHelper::disposeTimeout.count() - 250);
     EXPECT_TRUE(isIdle());
 }

@@ -1,4 +1,5 @@
 #include "core/di/injection.h"
+#include "support/run_task.h"
 #include "core/platform/biometrics/biometric_authenticator.h"
 #include "core/platform/cloud_messaging/cloud_messaging_platform.h"
 #include "core/platform/crash_reporting/crash_reporting.h"
@@ -161,7 +162,7 @@ TEST(StartupSequence, RunsItsStepsInOrderAndStopsOnAFailure)
 
     seq.bindCrashReporting();
     EXPECT_TRUE(crash->bound);
-    QCoro::waitFor(seq.run());
+    tamsel::test::runTask(seq.run());
     EXPECT_EQ(order, (QStringList{"orientation", "cloud", "notifications", "localPermissions", "registry", "screen",
                                   "secureStore", "deviceId", "prefs", "iosCache", "backgroundTasks", "observer"}));
     EXPECT_EQ(cloud->initializeCount, 1);
@@ -180,7 +181,7 @@ TEST(StartupSequence, RunsItsStepsInOrderAndStopsOnAFailure)
         }
         co_return false;
     };
-    EXPECT_TRUE(QCoro::waitFor(guarded())) << "the failure reaches the caller";
+    EXPECT_TRUE(tamsel::test::runTask(guarded())) << "the failure reaches the caller";
     EXPECT_EQ(order, (QStringList{"orientation", "cloud"}));
 }
 

@@ -13,16 +13,6 @@ using test::StateRecorder;
 
 namespace {
 
-// Runs a state-holder operation to its end.
-void run(QCoro::Task<> operation)
-{
-    auto done = [](QCoro::Task<> task) -> QCoro::Task<bool> {
-        co_await std::move(task);
-        co_return true;
-    };
-    test::await(done(std::move(operation)));
-}
-
 const QJsonObject kServerDown{{"success", false}, {"message", "Server is down"}};
 
 class StaticPagesTest : public test::NetworkTest {
@@ -42,14 +32,14 @@ TEST_F(StaticPagesTest, TermsAndPrivacyAskTheirOwnPathWithoutQuery)
     network().on("GET", "/api/v2/page/privacy").replyFile(200, "static/page_without_content.json");
     auto repository = getIt().get<StaticRepository>();
 
-    const auto terms = await(repository->getTerms());
+    const auto terms = test::runTask(repository->getTerms());
     ASSERT_TRUE(terms.isSuccess());
     EXPECT_TRUE(terms.data().success);
     EXPECT_EQ(terms.data().message, "ok");
     EXPECT_EQ(terms.data().data, (StaticPageModel{"Terms and Conditions", "<h2>Terms</h2><p>Be kind.</p>"}));
     EXPECT_TRUE(network().last().url.query().isEmpty()) << "the absent page kind is not sent";
 
-    const auto privacy = await(repository->getPrivacy());
+    const auto privacy = test::runTask(repository->getPrivacy());
     ASSERT_TRUE(privacy.isSuccess());
     EXPECT_EQ(privacy.data().message, "") << "an absent message reads as empty";
     EXPECT_EQ(privacy.data().data, (StaticPageModel{"Privacy Policy", ""}));
@@ -64,7 +54,7 @@ TEST_F(StaticPagesTest, CubitKeepsThePageOnSuccess)
     EXPECT_FALSE(cubit->page());
     StateRecorder states(*cubit);
 
-    run(cubit->getTerms());
+    test::runTask(cubit->getTerms());
     EXPECT_EQ(states.names, (QStringList{"GetStaticLoading", "GetStaticSuccess"}));
     EXPECT_EQ(cubit->content(), "<h2>Terms</h2><p>Be kind.</p>");
 }
@@ -73,7 +63,7 @@ TEST_F(StaticPagesTest, PageWithoutContentShowsAnEmptyPage)
 {
     network().on("GET", "/api/v2/page/privacy").replyFile(200, "static/page_without_content.json");
     auto cubit = staticCubit();
-    run(cubit->getPrivacy());
+    test::runTask(cubit->getPrivacy());
     EXPECT_EQ(cubit->stateName(), "GetStaticSuccess");
     ASSERT_TRUE(cubit->page());
     EXPECT_EQ(cubit->content(), "");
@@ -98,7 +88,7 @@ TEST_F(StaticPagesTest, FailuresCarryTheTextToShow)
         row.answer(network().on("GET", "/api/v2/page/terms"));
         auto cubit = staticCubit();
         StateRecorder states(*cubit);
-        run(cubit->getTerms());
+        test::runTask(cubit->getTerms());
         EXPECT_EQ(states.names, (QStringList{"GetStaticLoading", "GetStaticFailure"}));
         const auto *failure = cubit->stateAs<GetStaticFailure>();
         ASSERT_TRUE(failure);
@@ -114,7 +104,7 @@ TEST_F(StaticPagesTest, ManualKeepsTheInstructionsInOrder)
     EXPECT_EQ(cubit->stateName(), "AppManualInitial");
     StateRecorder states(*cubit);
 
-    run(cubit->getInstructions());
+    test::runTask(cubit->getInstructions());
     EXPECT_EQ(states.names, (QStringList{"GetInstructionsLoading", "GetInstructionsSuccess"}));
     ASSERT_EQ(cubit->instructions().size(), 3);
     EXPECT_EQ(cubit->instructions()[0],
@@ -141,7 +131,7 @@ TEST_F(StaticPagesTest, ManualFailuresAllEndEmpty)
         row.answer(network().on("GET", "/api/v2/instructions"));
         auto cubit = getIt().get<AppManualCubit>();
         StateRecorder states(*cubit);
-        run(cubit->getInstructions());
+        test::runTask(cubit->getInstructions());
         EXPECT_EQ(states.names, (QStringList{"GetInstructionsLoading", "GetInstructionsFailure"}));
         EXPECT_TRUE(cubit->instructions().isEmpty());
     }
@@ -150,7 +140,7 @@ TEST_F(StaticPagesTest, ManualFailuresAllEndEmpty)
 TEST_F(StaticPagesTest, ManualRepositoryReportsTheFailureCase)
 {
     network().on("GET", "/api/v2/instructions").fail(QNetworkReply::ConnectionRefusedError);
-    const auto result = await(getIt().get<AppManualRepo>()->getInstructions());
+    const auto result = test::runTask(getIt().get<AppManualRepo>()->getInstructions());
     ASSERT_TRUE(result.isFailure());
     EXPECT_EQ(result.error(), NetworkExceptions::noInternetConnection());
 }
@@ -160,8 +150,8 @@ TEST_F(StaticPagesTest, EveryLoadAsksAgain)
     // Each visit of the manual page has its own holder; one holder asked twice loads twice.
     network().on("GET", "/api/v2/instructions").replyFile(200, "static/instructions.json");
     auto cubit = getIt().get<AppManualCubit>();
-    run(cubit->getInstructions());
-    run(cubit->getInstructions());
+    test::runTask(cubit->getInstructions());
+    test::runTask(cubit->getInstructions());
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/instructions").size(), 2);
     EXPECT_NE(getIt().get<AppManualCubit>(), cubit) << "a new holder per visit";
 }

@@ -1,7 +1,7 @@
 #include "core/di/injection.h"
 #include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/json_file_cache_service.h"
-#include "run_task.h"
+#include "support/run_task.h"
 
 #include <QCoroTask>
 #include <QDir>

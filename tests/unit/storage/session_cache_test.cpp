@@ -1,4 +1,5 @@
 #include "core/di/injection.h"
+#include "support/run_task.h"
 #include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -31,7 +32,7 @@ protected:
         ASSERT_NE(biometrics, nullptr);
     }
 
-    void load() { QCoro::waitFor(Utils::getCachedData()); }
+    void load() { tamsel::test::runTask(Utils::getCachedData()); }
 
     static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
 

@@ -1,4 +1,5 @@
 #include "test_environment.h"
+#include "support/run_task.h"
 
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/image_capture_helper.h"
@@ -35,16 +36,16 @@ TEST_F(ImageCapture, RendersTheItemAtThreeTimesItsSize)
     auto *card = window->findChild<QQuickItem *>("card");
     ASSERT_TRUE(card);
 
-    const std::optional<QByteArray> png = QCoro::waitFor(ImageCaptureHelper::captureWidget(card));
+    const std::optional<QByteArray> png = tamsel::test::runTask(ImageCaptureHelper::captureWidget(card));
     ASSERT_TRUE(png);
     const QImage image = QImage::fromData(*png, "PNG");
     EXPECT_EQ(image.size(), QSize(60, 30));
     EXPECT_EQ(image.pixelColor(30, 15), QColor(Qt::red));
 
-    EXPECT_FALSE(QCoro::waitFor(ImageCaptureHelper::captureWidget(nullptr)));
+    EXPECT_FALSE(tamsel::test::runTask(ImageCaptureHelper::captureWidget(nullptr)));
     QQuickItem detached; // not in a window
     detached.setSize({10, 10});
-    EXPECT_FALSE(QCoro::waitFor(ImageCaptureHelper::captureWidget(&detached)));
+    EXPECT_FALSE(tamsel::test::runTask(ImageCaptureHelper::captureWidget(&detached)));
 }
 
 TEST_F(ImageCapture, SharesAPngNamedByTheCurrentDateTime)

@@ -14,18 +14,6 @@ using namespace tamsel;
 
 namespace {
 
-// Runs a task without a value to its end (rethrowing its error).
-QCoro::Task<bool> finished(QCoro::Task<void> task)
-{
-    co_await std::move(task);
-    co_return true;
-}
-
-void run(QCoro::Task<void> task)
-{
-    test::await(finished(std::move(task)));
-}
-
 const QString kSuite = QStringLiteral("group.halo_tally");
 const QStringList kAllKinds = {"HaloTally", "ProgressCounter", "CircularProgressCounter", "DailyInfoWidget"};
 
@@ -71,7 +59,7 @@ TEST_F(HomeWidgetsServiceTest, EachOperationSavesItsKeysAndReloadsItsKinds)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         bridge->clearCalls();
-        run(c.operation());
+        test::runTask(c.operation());
         EXPECT_EQ(bridge->savedKeys(), c.savedKeys);
         EXPECT_EQ(bridge->reloadedKinds(), c.reloads);
         // Saves all come before the first reload.
@@ -87,24 +75,24 @@ TEST_F(HomeWidgetsServiceTest, EachOperationSavesItsKeysAndReloadsItsKinds)
 TEST_F(HomeWidgetsServiceTest, WrittenValuesKeepTheirTypes)
 {
     session().isDarkMode = true;
-    run(HomeWidgetsService::initHomeWidgets());
+    test::runTask(HomeWidgetsService::initHomeWidgets());
     EXPECT_EQ(stored("darkMode"), HomeWidgetValue(true));
-    run(HomeWidgetsService::updateHomeCounterWidget(0));
+    test::runTask(HomeWidgetsService::updateHomeCounterWidget(0));
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(0))) << "a count of 0 is written, not skipped";
-    run(HomeWidgetsService::updateHomeCounterWidget(42));
+    test::runTask(HomeWidgetsService::updateHomeCounterWidget(42));
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(42)));
-    run(HomeWidgetsService::updateDailyInfo(QString()));
+    test::runTask(HomeWidgetsService::updateDailyInfo(QString()));
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QString()));
 }
 
 TEST_F(HomeWidgetsServiceTest, StopResetsTheCounterValuesAndKeepsTheTheme)
 {
-    run(HomeWidgetsService::updateHomeWidgetTheme(true));
-    run(HomeWidgetsService::setActiveCounter());
-    run(HomeWidgetsService::updateHomeCounterWidget(17));
-    run(HomeWidgetsService::updateDailyInfo(QStringLiteral("Drink water")));
+    test::runTask(HomeWidgetsService::updateHomeWidgetTheme(true));
+    test::runTask(HomeWidgetsService::setActiveCounter());
+    test::runTask(HomeWidgetsService::updateHomeCounterWidget(17));
+    test::runTask(HomeWidgetsService::updateDailyInfo(QStringLiteral("Drink water")));
 
-    run(HomeWidgetsService::stopHomeWidgetCounter());
+    test::runTask(HomeWidgetsService::stopHomeWidgetCounter());
 
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(0)));
     EXPECT_EQ(stored("timer"), HomeWidgetValue(qint64(0)));
@@ -115,19 +103,19 @@ TEST_F(HomeWidgetsServiceTest, StopResetsTheCounterValuesAndKeepsTheTheme)
 
 TEST_F(HomeWidgetsServiceTest, SetActiveCounterSelectsTheSuiteOnlyWhenNothingHas)
 {
-    run(HomeWidgetsService::setActiveCounter());
+    test::runTask(HomeWidgetsService::setActiveCounter());
     EXPECT_EQ(stored("activeCounter"), HomeWidgetValue(true)) << "lands in the shared suite";
     bridge->clearCalls();
-    run(HomeWidgetsService::setActiveCounter());
+    test::runTask(HomeWidgetsService::setActiveCounter());
     EXPECT_EQ(bridge->calls().front().kind, InMemoryHomeWidgetBridge::Call::Save) << "no new selection";
 }
 
 TEST_F(HomeWidgetsServiceTest, AFailedSaveReachesTheCallerAndStopsBeforeTheReload)
 {
-    run(HomeWidgetsService::updateHomeCounterWidget(5));
+    test::runTask(HomeWidgetsService::updateHomeCounterWidget(5));
     bridge->clearCalls();
     bridge->failSaveOfKey = QStringLiteral("counter");
-    EXPECT_THROW(run(HomeWidgetsService::stopHomeWidgetCounter()), HomeWidgetError);
+    EXPECT_THROW(test::runTask(HomeWidgetsService::stopHomeWidgetCounter()), HomeWidgetError);
     EXPECT_EQ(bridge->savedKeys(), (QStringList{"activeCounter", "timer"})) << "earlier saves stay";
     EXPECT_TRUE(bridge->reloadedKinds().isEmpty());
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(5)));
@@ -135,19 +123,19 @@ TEST_F(HomeWidgetsServiceTest, AFailedSaveReachesTheCallerAndStopsBeforeTheReloa
     bridge->clearCalls();
     bridge->failSaveOfKey.clear();
     bridge->failSelect = true;
-    EXPECT_THROW(run(HomeWidgetsService::updateHomeWidgetTheme(true)), HomeWidgetError);
+    EXPECT_THROW(test::runTask(HomeWidgetsService::updateHomeWidgetTheme(true)), HomeWidgetError);
     EXPECT_TRUE(bridge->calls().empty());
 }
 
 TEST_F(HomeWidgetsServiceTest, DailyInfoNeverFailsAndReloadFailuresGoUnnoticed)
 {
     bridge->failSaveOfKey = QStringLiteral("dailyInfo");
-    EXPECT_NO_THROW(run(HomeWidgetsService::updateDailyInfo(QStringLiteral("x"))));
+    EXPECT_NO_THROW(test::runTask(HomeWidgetsService::updateDailyInfo(QStringLiteral("x"))));
     EXPECT_TRUE(bridge->reloadedKinds().isEmpty());
 
     bridge->failSaveOfKey.clear();
     bridge->failReloads = true;
-    EXPECT_NO_THROW(run(HomeWidgetsService::updateHomeCounterWidget(3)));
+    EXPECT_NO_THROW(test::runTask(HomeWidgetsService::updateHomeCounterWidget(3)));
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(3)));
 }
 

@@ -104,6 +104,7 @@ void LayoutCubit::changeCounterShape()
 
 QCoro::Task<void> LayoutCubit::changeBiometricStatus(bool enable)
 {
+    const auto op = begin();
     if (enable) {
         const bool passed = co_await LocalAuthHelper::authenticate(biometricReason());
         if (!passed)

@@ -5,7 +5,6 @@
 #include "shared/account/password_form_rules.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 namespace tamsel {
 
@@ -44,14 +43,14 @@ void ChangePasswordCubit::setNewPasswordConfirmation(const QString &text)
 
 QCoro::Task<void> ChangePasswordCubit::changePassword()
 {
-    QPointer<ChangePasswordCubit> self(this);
+    const auto op = begin(m_busy, &ChangePasswordCubit::busyChanged);
+    if (!op)
+        co_return;
     emitNew<ChangePasswordLoading>();
     const QJsonObject body{{QStringLiteral("current_password"), m_currentPassword},
                            {QStringLiteral("new_password"), m_newPassword},
                            {QStringLiteral("new_password_confirmation"), m_newPasswordConfirmation}};
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->changePassword(body);
-    if (!self)
-        co_return;
     if (result.isSuccess()) {
         const GeneralResponseModel &answer = result.data();
         if (answer.status) {

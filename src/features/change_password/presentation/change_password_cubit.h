@@ -39,6 +39,8 @@ class ChangePasswordCubit : public Cubit {
     Q_PROPERTY(bool newPasswordVisible READ newPasswordVisible NOTIFY flagsChanged)
     Q_PROPERTY(bool confirmationVisible READ confirmationVisible NOTIFY flagsChanged)
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
+    // True while the change is sent: the button's spinner.
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
 
 public:
     explicit ChangePasswordCubit(std::shared_ptr<ChangePasswordRepository> repository);
@@ -53,10 +55,11 @@ public:
     bool newPasswordVisible() const { return m_visible[1]; }
     bool confirmationVisible() const { return m_visible[2]; }
     QVariantMap fieldErrors() const { return m_fieldErrors; }
+    bool isBusy() const { return m_busy; }
     const std::optional<ValidationModel> &validation() const { return m_validation; }
 
     // Sends the three fields. An answer with `success` false ends in ChangePasswordError with
-    // its message, like a failure.
+    // its message, like a failure. Ignored while a change is being sent.
     QCoro::Task<void> changePassword();
     // Flips the visibility of field 1 (current), 2 (new) or 3 (confirmation).
     Q_INVOKABLE void changePasswordVisibility(int field);
@@ -69,6 +72,7 @@ signals:
     void flagsChanged();
     void fieldsChanged();
     void fieldErrorsChanged();
+    void busyChanged();
 
 private:
     void setFieldErrors(QVariantMap errors);
@@ -78,6 +82,7 @@ private:
     QString m_newPassword;
     QString m_newPasswordConfirmation;
     bool m_visible[3] = {false, false, false};
+    bool m_busy = false;
     std::optional<ValidationModel> m_validation;
     QVariantMap m_fieldErrors;
 };

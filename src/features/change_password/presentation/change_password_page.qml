@@ -72,7 +72,7 @@ Page {
             CustomButton {
                 objectName: "confirmButton"
                 text: L.t("Confirm Password Change", "تأكيد تغيير كلمة المرور")
-                isLoading: page.cubit !== null && page.cubit.state === "ChangePasswordLoading"
+                isLoading: page.cubit !== null && page.cubit.busy
                 onTap: page.submit()
             }
         }

@@ -1,6 +1,5 @@
 #include "features/change_password/presentation/change_password_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/utils.h"
@@ -11,23 +10,22 @@
 
 namespace tamsel {
 
-ChangePasswordPageState::ChangePasswordPageState(QObject *parent) : QObject(parent) {}
+ChangePasswordPageState::ChangePasswordPageState(QObject *parent) : CubitPageState(parent) {}
 
 void ChangePasswordPageState::setCubit(ChangePasswordCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
-        return;
-    emit cubitChanged();
+    if (follow(cubit))
+        emit cubitChanged();
 }
 
 void ChangePasswordPageState::submit()
 {
-    if (!m_cubit || m_cubit->isIn<change_password::ChangePasswordLoading>())
+    if (!cubit() || cubit()->isBusy())
         return;
-    m_cubit->resetValidation();
-    if (!m_cubit->validateForm())
+    cubit()->resetValidation();
+    if (!cubit()->validateForm())
         return;
-    QCoro::connect(m_cubit->changePassword(), this, [] {});
+    QCoro::connect(cubit()->changePassword(), this, [] {});
 }
 
 void ChangePasswordPageState::onState(const QString &name)
@@ -40,8 +38,8 @@ void ChangePasswordPageState::onState(const QString &name)
                      QVariant::fromValue(SuccessPageArgs{ForgetPasswordPageState::successTitle(),
                                                          ForgetPasswordPageState::successMessage()}));
     } else if (name == QLatin1String(ChangePasswordError::kName)) {
-        m_cubit->validateForm();
-        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        cubit()->validateForm();
+        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
 }
 

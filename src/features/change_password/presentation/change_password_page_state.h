@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
 #include "features/change_password/presentation/change_password_cubit.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
@@ -13,7 +12,7 @@ class GoRouter;
 
 // The change-password page's press and its reactions: a success closes the page and opens
 // the success page; an error shows the field errors again and a toast.
-class ChangePasswordPageState : public QObject {
+class ChangePasswordPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::ChangePasswordCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
@@ -21,7 +20,7 @@ class ChangePasswordPageState : public QObject {
 public:
     explicit ChangePasswordPageState(QObject *parent = nullptr);
 
-    ChangePasswordCubit *cubit() const { return m_cubit; }
+    ChangePasswordCubit *cubit() const { return held<ChangePasswordCubit>(); }
     void setCubit(ChangePasswordCubit *cubit);
     void setRouter(GoRouter *router) { m_router = router; }
 
@@ -32,10 +31,8 @@ signals:
     void cubitChanged();
 
 private:
-    void onState(const QString &name);
+    void onState(const QString &name) override;
 
-    QPointer<ChangePasswordCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     GoRouter *m_router = nullptr;
 };
 

@@ -5,7 +5,6 @@
 #include "shared/account/password_form_rules.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 namespace tamsel {
 
@@ -92,12 +91,12 @@ void ForgetPasswordCubit::resetForm()
 
 QCoro::Task<void> ForgetPasswordCubit::resetPasswordRequest()
 {
-    QPointer<ForgetPasswordCubit> self(this);
+    const auto op = begin(m_requesting, &ForgetPasswordCubit::busyChanged);
+    if (!op)
+        co_return;
     emitNew<ResetPasswordRequestLoading>();
     const QJsonObject body{{kEmail, m_email}};
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->requestPasswordReset(body);
-    if (!self)
-        co_return;
     if (result.isSuccess()) {
         const GeneralResponseModel &answer = result.data();
         if (answer.status)
@@ -112,12 +111,12 @@ QCoro::Task<void> ForgetPasswordCubit::resetPasswordRequest()
 
 QCoro::Task<void> ForgetPasswordCubit::passwordResetCheck(QString typedCode)
 {
-    QPointer<ForgetPasswordCubit> self(this);
+    const auto op = begin(m_checkingCode, &ForgetPasswordCubit::busyChanged);
+    if (!op)
+        co_return;
     emitNew<ResetPasswordCheckLoading>();
     const QJsonObject body{{kCode, typedCode}, {kEmail, m_email}};
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->passwordResetCheck(body);
-    if (!self)
-        co_return;
     if (result.isSuccess()) {
         const GeneralResponseModel &answer = result.data();
         if (answer.status) {
@@ -134,15 +133,15 @@ QCoro::Task<void> ForgetPasswordCubit::passwordResetCheck(QString typedCode)
 
 QCoro::Task<void> ForgetPasswordCubit::resetPassword()
 {
-    QPointer<ForgetPasswordCubit> self(this);
+    const auto op = begin(m_resetting, &ForgetPasswordCubit::busyChanged);
+    if (!op)
+        co_return;
     emitNew<ResetPasswordLoading>();
     const QJsonObject body{{kCode, m_code},
                            {kEmail, m_email},
                            {QStringLiteral("password"), m_password},
                            {QStringLiteral("password_confirmation"), m_passwordConfirmation}};
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->resetPassword(body);
-    if (!self)
-        co_return;
     if (result.isSuccess()) {
         const GeneralResponseModel &answer = result.data();
         if (answer.status)

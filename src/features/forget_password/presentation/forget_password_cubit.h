@@ -49,6 +49,11 @@ class ForgetPasswordCubit : public Cubit {
     Q_PROPERTY(bool passwordVisible READ passwordVisible NOTIFY flagsChanged)
     Q_PROPERTY(bool confirmationVisible READ confirmationVisible NOTIFY flagsChanged)
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
+    // True while the code is asked for, checked, or the new password is sent: each page's
+    // button spinner.
+    Q_PROPERTY(bool requesting READ isRequesting NOTIFY busyChanged)
+    Q_PROPERTY(bool checkingCode READ isCheckingCode NOTIFY busyChanged)
+    Q_PROPERTY(bool resetting READ isResetting NOTIFY busyChanged)
 
 public:
     explicit ForgetPasswordCubit(std::shared_ptr<ForgetPasswordRepository> repository);
@@ -64,11 +69,15 @@ public:
     bool passwordVisible() const { return m_passwordVisible; }
     bool confirmationVisible() const { return m_confirmationVisible; }
     QVariantMap fieldErrors() const { return m_fieldErrors; }
+    bool isRequesting() const { return m_requesting; }
+    bool isCheckingCode() const { return m_checkingCode; }
+    bool isResetting() const { return m_resetting; }
     const std::optional<ValidationModel> &validation() const { return m_validation; }
 
     // Clears the four fields and the field errors and emits ResetValidation (the e-mail
     // page calls it when it opens).
     Q_INVOKABLE void resetForm();
+    // The three calls; each is ignored while the same one runs.
     // Asks the server to mail a code to the e-mail field's address.
     QCoro::Task<void> resetPasswordRequest();
     // Checks the typed code with the e-mail; an accepted code is kept for the reset.
@@ -96,6 +105,7 @@ signals:
     void flagsChanged();
     void fieldsChanged();
     void fieldErrorsChanged();
+    void busyChanged();
 
 private:
     void keepValidation(std::optional<ValidationModel> validation);
@@ -116,6 +126,9 @@ private:
     QString m_passwordConfirmation;
     bool m_passwordVisible = false;
     bool m_confirmationVisible = false;
+    bool m_requesting = false;
+    bool m_checkingCode = false;
+    bool m_resetting = false;
     std::optional<ValidationModel> m_validation;
     QVariantMap m_fieldErrors;
 };

@@ -64,7 +64,7 @@ Page {
             CustomButton {
                 objectName: "resetButton"
                 text: L.t("resetPassword", "إعادة تعيين كلمة المرور")
-                isLoading: page.cubit !== null && page.cubit.state === "ResetPasswordRequestLoading"
+                isLoading: page.cubit !== null && page.cubit.requesting
                 onTap: page.submit()
             }
         }

@@ -62,7 +62,7 @@ Page {
             CustomButton {
                 objectName: "checkButton"
                 text: L.t("Check Mail", "تأكيد البريد")
-                isLoading: page.cubit !== null && page.cubit.state === "ResetPasswordCheckLoading"
+                isLoading: page.cubit !== null && page.cubit.checkingCode
                 onTap: page.submit()
             }
             OtpCounterWidget {

@@ -62,7 +62,7 @@ Page {
             CustomButton {
                 objectName: "confirmButton"
                 text: L.t("Confirm Password Change", "تأكيد تغيير كلمة المرور")
-                isLoading: page.cubit !== null && page.cubit.state === "ResetPasswordLoading"
+                isLoading: page.cubit !== null && page.cubit.resetting
                 onTap: page.submit()
             }
         }

@@ -8,7 +8,6 @@
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
 
-#include <QPointer>
 #include <QUrl>
 
 namespace tamsel {
@@ -47,26 +46,28 @@ void ForumUserCubit::getUserData(const QString &userId, bool isAnonymous)
 
 QCoro::Task<void> ForumUserCubit::getUserDataTask(QString userId, bool isAnonymous)
 {
-    QPointer<ForumUserCubit> self(this);
+    const auto op = beginLoad(m_status, &ForumUserCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     m_userData.reset();
     m_userId = userId;
     m_isAnonymous = isAnonymous;
     m_isCurrentUser = userId == session().currentUserId;
     emitNew<GetUserDataLoading>();
 
-    const auto repository = m_repository;
-    const auto result = co_await repository->getUserData(std::move(userId));
-    if (!self || isClosed())
+    const auto result = co_await m_repository->getUserData(std::move(userId));
+    if (isClosed())
         co_return;
     if (result.isFailure()) {
+        setStatus(m_status, LoadStatus::Failed, &ForumUserCubit::statusChanged);
         emitNew<GetUserDataError>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
     }
     const ForumUserProfileResponse &answer = result.data();
     if (answer.success && answer.data) {
         m_userData = answer.data;
+        setStatus(m_status, LoadStatus::Loaded, &ForumUserCubit::statusChanged);
         emitNew<GetUserDataSuccess>();
     } else {
+        setStatus(m_status, LoadStatus::Failed, &ForumUserCubit::statusChanged);
         emitNew<GetUserDataError>(answer.message);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
 #include "features/forum/data/models/forum_user_profile_data.h"
 
@@ -20,6 +21,8 @@ TAMSEL_MESSAGE_STATE(GetUserDataError)
 // A forum member's page data: the member's public profile. A new one per page.
 class ForumUserCubit : public Cubit {
     Q_OBJECT
+    // Where the load of the member stands (Idle until it starts).
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
 
 public:
     explicit ForumUserCubit(std::shared_ptr<ForumRepository> repository, QObject *parent = nullptr);
@@ -32,6 +35,10 @@ public:
     QString userId() const { return m_userId; }
     bool isAnonymous() const { return m_isAnonymous; }
     bool isCurrentUser() const { return m_isCurrentUser; }
+    LoadStatus status() const { return m_status; }
+
+signals:
+    void statusChanged();
 
 private:
     std::shared_ptr<ForumRepository> m_repository;
@@ -39,6 +46,7 @@ private:
     QString m_userId;
     bool m_isAnonymous = false;
     bool m_isCurrentUser = false;
+    LoadStatus m_status = LoadStatus::Idle;
 };
 
 } // namespace tamsel

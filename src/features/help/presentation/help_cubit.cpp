@@ -4,7 +4,6 @@
 #include "features/help/data/repo/help_repository.h"
 #include "l10n/localization_helper.h"
 
-#include <QPointer>
 
 #include <array>
 #include <utility>
@@ -29,13 +28,11 @@ void HelpCubit::setSpinning(bool spinning)
 
 QCoro::Task<void> HelpCubit::getCard()
 {
-    QPointer<HelpCubit> self(this);
+    const auto op = begin();
     const auto repository = m_repository;
     setSpinning(true);
     emitNew<GetCardLoading>();
     const auto result = co_await repository->getCard();
-    if (!self)
-        co_return;
     if (result.isFailure()) {
         setSpinning(false);
         qCWarning(lcNet).noquote() << "Get Card Error: " << NetworkExceptions::caseName(result.error().kind());

@@ -10,7 +10,6 @@
 #include "features/invite_friends/domain/inviter_name_source.h"
 #include "l10n/localization_helper.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 #include <QVariantList>
 
@@ -73,24 +72,31 @@ InvitationsCubit::~InvitationsCubit() = default;
 
 QCoro::Task<void> InvitationsCubit::getInvitations()
 {
-    QPointer<InvitationsCubit> self(this);
-    const auto repository = m_repository;
-    emitNew<InvitationsState>(current().copyWith(InvitationsStatus::loading));
-    const auto result = co_await repository->getInvitations();
-    if (!self)
-        co_return;
+    const auto op = begin();
+    show(current().copyWith(InvitationsStatus::loading));
+    const auto result = co_await m_repository->getInvitations();
     if (result.isFailure()) {
-        emitNew<InvitationsState>(
-            current().copyWith(InvitationsStatus::failure, NetworkExceptions::getErrorMessage(result.error())));
+        show(current().copyWith(InvitationsStatus::failure, NetworkExceptions::getErrorMessage(result.error())));
         co_return;
     }
     const InvitationsResponse &response = result.data();
     if (!response.success || !response.data) {
         // Not left loading for ever: the answer's message is shown as a failure.
-        emitNew<InvitationsState>(current().copyWith(InvitationsStatus::failure, response.message));
+        show(current().copyWith(InvitationsStatus::failure, response.message));
         co_return;
     }
-    emitNew<InvitationsState>(current().copyWith(InvitationsStatus::success, std::nullopt, *response.data));
+    show(current().copyWith(InvitationsStatus::success, std::nullopt, *response.data));
+}
+
+void InvitationsCubit::show(InvitationsState next)
+{
+    static constexpr LoadStatus kStatus[] = {LoadStatus::Idle, LoadStatus::Loading, LoadStatus::Loaded, LoadStatus::Failed};
+    const LoadStatus status = kStatus[int(next.status)];
+    emitNew<InvitationsState>(std::move(next));
+    if (isClosed())
+        return;
+    m_status = status;
+    emit statusChanged();
 }
 
 void InvitationsCubit::loadInvitations()

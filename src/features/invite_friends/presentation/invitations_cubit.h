@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
 #include "features/invite_friends/data/models/invitations_response.h"
 
@@ -41,12 +42,18 @@ class InvitationsCubit : public Cubit {
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(QString linkBoxText READ linkBoxText CONSTANT)
+    // Where the load stands (Idle until it starts).
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    // What the page shows: {errorMessage, count, hasTarget, target, invitations: [{name, picture}]}.
+    Q_PROPERTY(QVariantMap details READ details NOTIFY statusChanged)
 
 public:
     explicit InvitationsCubit(std::shared_ptr<InvitationsRepo> repository);
     ~InvitationsCubit() override;
 
     const InvitationsState &current() const { return *stateAs<InvitationsState>(); }
+    LoadStatus status() const { return m_status; }
+    QVariantMap details() const { return current().data(); }
 
     QCoro::Task<void> getInvitations();
     Q_INVOKABLE void loadInvitations();
@@ -66,8 +73,14 @@ public:
     // the sheet could not be shown.
     Q_INVOKABLE bool shareLink();
 
+signals:
+    void statusChanged();
+
 private:
+    void show(InvitationsState next);
+
     std::shared_ptr<InvitationsRepo> m_repository;
+    LoadStatus m_status = LoadStatus::Idle;
 };
 
 } // namespace tamsel

@@ -10,26 +10,26 @@ Page {
 
     property var route
     readonly property InvitationsCubit cubit: route ? route.holder("InvitationsCubit") : null
-    readonly property var data: cubit ? cubit.stateData : ({})
-    readonly property string status: data.status !== undefined ? data.status : "initial"
+    readonly property var data: cubit ? cubit.details : ({})
+    readonly property int status: cubit ? cubit.status : LoadStatus.Idle
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: "" }
 
     AppLoading {
         objectName: "invitationsLoading"
-        visible: page.status === "loading" || page.status === "initial"
+        visible: page.status === LoadStatus.Loading || page.status === LoadStatus.Idle
     }
     ErrorContainer {
         objectName: "invitationsError"
         anchors.centerIn: parent
-        visible: page.status === "failure"
+        visible: page.status === LoadStatus.Failed
         message: page.data.errorMessage !== undefined ? page.data.errorMessage : ""
     }
     NoDataWidget {
         objectName: "invitationsDisabled"
         anchors.centerIn: parent
-        visible: page.status === "success" && !page.data.hasTarget
+        visible: page.status === LoadStatus.Loaded && !page.data.hasTarget
         text: L.t("Invitations are disabled now", "الدعوات متوقفه الآن")
         image: "qrc:/assets/icons/empty_reports_icon.svg"
     }
@@ -37,7 +37,7 @@ Page {
     Flickable {
         objectName: "invitationsContent"
         anchors.fill: parent
-        visible: page.status === "success" && page.data.hasTarget === true
+        visible: page.status === LoadStatus.Loaded && page.data.hasTarget === true
         contentHeight: column.height + 40
         clip: true
 

@@ -12,7 +12,7 @@ Flickable {
     function validateForm() { return form.validate() }
 
     function submit() {
-        if (!root.cubit || root.cubit.state === "LoginLoading")
+        if (!root.cubit || root.cubit.loggingIn)
             return
         root.forceActiveFocus()
         root.cubit.resetValidation()
@@ -81,7 +81,7 @@ Flickable {
             objectName: "loginButton"
             width: parent.width
             text: L.t("login", "تسجيل الدخول")
-            isLoading: root.cubit !== null && root.cubit.state === "LoginLoading"
+            isLoading: root.cubit !== null && root.cubit.loggingIn
             onTap: root.submit()
         }
 

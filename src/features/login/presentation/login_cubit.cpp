@@ -8,8 +8,6 @@
 #include "core/utilities/app_session.h"
 #include "l10n/localization_helper.h"
 
-#include <QPointer>
-
 namespace tamsel {
 
 namespace {
@@ -118,19 +116,15 @@ QString LoginCubit::passwordError(const QString &text) const
 
 QCoro::Task<void> LoginCubit::login()
 {
+    const auto op = begin(m_loggingIn, &LoginCubit::loggingInChanged);
+    if (!op)
+        co_return;
     resetValidation();
     emitNew<LoginLoading>();
-    QPointer<LoginCubit> self(this);
-    auto repository = m_repository;
-    const PushTokenFetcher pushToken = m_pushToken;
 
-    const QString fcm = co_await pushToken();
-    if (!self)
-        co_return;
+    const QString fcm = co_await m_pushToken();
     const LoginDto body{m_email, m_password, fcm, deviceIdForRequest()};
-    const NetworkResult<LoginResponse> result = co_await repository->loginUser(body);
-    if (!self)
-        co_return;
+    const NetworkResult<LoginResponse> result = co_await m_repository->loginUser(body);
 
     if (result.isFailure()) {
         m_validation = NetworkExceptions::getValidation(result.error());
@@ -153,13 +147,8 @@ QCoro::Task<void> LoginCubit::login()
 
 QCoro::Task<void> LoginCubit::sendSocialLogin(const QString &providerName, SocialAccount account)
 {
-    QPointer<LoginCubit> self(this);
-    auto repository = m_repository;
-    const PushTokenFetcher pushToken = m_pushToken;
-
-    const QString fcm = co_await pushToken();
-    if (!self)
-        co_return;
+    const auto op = begin();
+    const QString fcm = co_await m_pushToken();
     SocialLoginDto body;
     body.fcm = fcm;
     body.providerId = account.id;
@@ -171,9 +160,7 @@ QCoro::Task<void> LoginCubit::sendSocialLogin(const QString &providerName, Socia
     body.inviter = m_inviter;
     body.idToken = account.identityToken;
 
-    const NetworkResult<LoginResponse> result = co_await repository->socialLogin(body);
-    if (!self)
-        co_return;
+    const NetworkResult<LoginResponse> result = co_await m_repository->socialLogin(body);
     // `verified` does not matter here: the provider vouches for the address.
     const SignInOutcome outcome = finishSignIn(result);
     if (outcome.accepted)
@@ -184,16 +171,15 @@ QCoro::Task<void> LoginCubit::sendSocialLogin(const QString &providerName, Socia
 
 QCoro::Task<void> LoginCubit::googleSingIn()
 {
+    const auto op = begin(m_socialSigningIn, &LoginCubit::socialSigningInChanged);
+    if (!op)
+        co_return;
     emitNew<SocialLoginLoading>();
-    QPointer<LoginCubit> self(this);
-    auto google = m_google;
     std::optional<QString> error;
     try {
         // Signing out first makes the chooser show every time.
-        co_await google->signOut();
-        std::optional<SocialAccount> account = co_await google->signIn();
-        if (!self)
-            co_return;
+        co_await m_google->signOut();
+        std::optional<SocialAccount> account = co_await m_google->signIn();
         if (!account) {
             emitNew<SocialLoginError>(QStringLiteral("Login Cancelled"));
             co_return;
@@ -205,27 +191,24 @@ QCoro::Task<void> LoginCubit::googleSingIn()
         qCWarning(lcPlatform) << "Google sign-in failed:" << e.what();
         error = QStringLiteral("Google Login Error");
     }
-    if (error && self)
+    if (error)
         emitNew<SocialLoginError>(*error);
 }
 
 QCoro::Task<void> LoginCubit::appleSignIn()
 {
+    const auto op = begin(m_socialSigningIn, &LoginCubit::socialSigningInChanged);
+    if (!op)
+        co_return;
     emitNew<SocialLoginLoading>();
-    QPointer<LoginCubit> self(this);
-    auto apple = m_apple;
     std::optional<QString> error;
     try {
-        const bool available = co_await apple->isAvailable();
-        if (!self)
-            co_return;
+        const bool available = co_await m_apple->isAvailable();
         if (!available) {
             emitNew<SocialLoginError>(QStringLiteral("Apple sign in not available"));
             co_return;
         }
-        SocialAccount credential = co_await apple->requestCredential();
-        if (!self)
-            co_return;
+        SocialAccount credential = co_await m_apple->requestCredential();
         // Apple's answer carries no name or picture for the back end.
         credential.displayName.reset();
         credential.photoUrl.reset();
@@ -236,7 +219,7 @@ QCoro::Task<void> LoginCubit::appleSignIn()
         qCWarning(lcPlatform) << "Apple sign-in failed:" << e.what();
         error = QStringLiteral("Error while signing in with apple");
     }
-    if (error && self)
+    if (error)
         emitNew<SocialLoginError>(*error);
 }
 

@@ -53,6 +53,10 @@ class LoginCubit : public Cubit {
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(bool passwordVisible READ isPasswordVisible NOTIFY passwordVisibleChanged)
     Q_PROPERTY(QVariant inviter READ inviterValue NOTIFY inviterChanged)
+    // True while the e-mail and password sign-in runs: the button's spinner.
+    Q_PROPERTY(bool loggingIn READ isLoggingIn NOTIFY loggingInChanged)
+    // True while a Google or Apple sign-in runs.
+    Q_PROPERTY(bool socialSigningIn READ isSocialSigningIn NOTIFY socialSigningInChanged)
 
 public:
     LoginCubit(std::shared_ptr<LoginRepository> repository, std::shared_ptr<GoogleSignIn> google,
@@ -64,13 +68,16 @@ public:
     QString password() const { return m_password; }
     void setPassword(const QString &password);
     bool isPasswordVisible() const { return m_passwordVisible; }
+    bool isLoggingIn() const { return m_loggingIn; }
+    bool isSocialSigningIn() const { return m_socialSigningIn; }
     const std::optional<ValidationModel> &validation() const { return m_validation; }
 
     const std::optional<InviterUserModel> &inviter() const { return m_inviter; }
     void setInviter(std::optional<InviterUserModel> inviter);
     QVariant inviterValue() const;
 
-    // The three sign-ins; each ends in a success or an error state, never an exception.
+    // The three sign-ins; each ends in a success or an error state, never an exception. A
+    // sign-in asked for while the same one runs is ignored.
     QCoro::Task<void> login();
     QCoro::Task<void> googleSingIn();
     QCoro::Task<void> appleSignIn();
@@ -92,6 +99,8 @@ signals:
     void passwordChanged();
     void inviterChanged();
     void passwordVisibleChanged();
+    void loggingInChanged();
+    void socialSigningInChanged();
 
 private:
     QCoro::Task<void> sendSocialLogin(const QString &providerName, SocialAccount account);
@@ -103,6 +112,8 @@ private:
     QString m_email;
     QString m_password;
     bool m_passwordVisible = false;
+    bool m_loggingIn = false;
+    bool m_socialSigningIn = false;
     std::optional<ValidationModel> m_validation;
     std::optional<InviterUserModel> m_inviter;
 };

@@ -22,7 +22,7 @@ Item {
 
     LoadingOverlay {
         anchors.fill: parent
-        isLoading: page.cubit !== null && page.cubit.state === "SocialLoginLoading"
+        isLoading: page.cubit !== null && page.cubit.socialSigningIn
 
         LoginBody {
             id: body

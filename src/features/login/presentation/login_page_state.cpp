@@ -1,6 +1,5 @@
 #include "features/login/presentation/login_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/di/service_locator.h"
 #include "core/router/go_router.h"
 #include "core/router/page_arguments.h"
@@ -11,7 +10,7 @@
 namespace tamsel {
 
 LoginPageState::LoginPageState(QObject *parent)
-    : QObject(parent)
+    : CubitPageState(parent)
 {
 }
 
@@ -19,53 +18,48 @@ LoginPageState::~LoginPageState() = default;
 
 void LoginPageState::setCubit(LoginCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &) { onState(); }))
-        return;
-    emit cubitChanged();
+    if (follow(cubit))
+        emit cubitChanged();
 }
 
-void LoginPageState::onState()
+void LoginPageState::onState(const QString &)
 {
-    if (!m_cubit || m_disposed)
-        return;
+    LoginCubit *const holder = cubit();
     RootNavigator *navigator = rootNavigator();
     const QString appLayout = QStringLiteral("/app-layout");
-    if (const auto *s = m_cubit->stateAs<LoginSuccess>()) {
+    if (const auto *s = holder->stateAs<LoginSuccess>()) {
         if (navigator)
             navigator->pushAndRemoveUntil(appLayout, true);
         Utils::showToast(s->message, ToastStates::success);
-    } else if (const auto *s = m_cubit->stateAs<LoginVerification>()) {
+    } else if (const auto *s = holder->stateAs<LoginVerification>()) {
         if (navigator)
-            navigator->push(QStringLiteral("/otp"), QVariant::fromValue(OtpArguments{m_cubit->email()}));
+            navigator->push(QStringLiteral("/otp"), QVariant::fromValue(OtpArguments{holder->email()}));
         Utils::showToast(s->message, ToastStates::success);
-    } else if (const auto *s = m_cubit->stateAs<LoginError>()) {
+    } else if (const auto *s = holder->stateAs<LoginError>()) {
         emit revalidate();
         Utils::showToast(s->message, ToastStates::error);
-    } else if (const auto *s = m_cubit->stateAs<SocialLoginSuccess>()) {
+    } else if (const auto *s = holder->stateAs<SocialLoginSuccess>()) {
         Utils::showToast(s->message, ToastStates::success);
         if (navigator)
             navigator->pushAndRemoveUntil(appLayout, true);
-    } else if (const auto *s = m_cubit->stateAs<SocialLoginError>()) {
+    } else if (const auto *s = holder->stateAs<SocialLoginError>()) {
         Utils::showToast(s->message, ToastStates::error);
     }
 }
 
-void LoginPageState::dispose()
+void LoginPageState::onDispose()
 {
-    if (m_disposed)
-        return;
-    m_disposed = true;
-    QObject::disconnect(m_connection);
-    if (!m_cubit)
+    LoginCubit *const holder = cubit();
+    if (!holder)
         return;
     // Another page on the stack (a registration page that replaced this one, or a login
     // page that replaced a registration page) still uses the shared holder: it stays open.
-    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(m_cubit))
+    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
         return;
     ServiceLocator &locator = getIt();
     // Only the instance this page used; a later page may already hold a fresh one.
-    if (locator.isBuilt<LoginCubit>() && locator.get<LoginCubit>().get() == m_cubit.data()) {
-        m_cubit->close();
+    if (locator.isBuilt<LoginCubit>() && locator.get<LoginCubit>().get() == holder) {
+        holder->close();
         locator.resetLazySingleton<LoginCubit>();
     }
 }

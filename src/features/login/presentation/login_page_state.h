@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "core/bloc/cubit_page_state.h"
+
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
@@ -11,7 +11,7 @@ class LoginCubit;
 // What the login page does on its holder's one-off states: navigation and toasts. When the
 // page closes it closes the shared holder and resets it in the registry, unless another page
 // on the stack still holds it.
-class LoginPageState : public QObject {
+class LoginPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/login/presentation/login_cubit.h")
@@ -21,11 +21,8 @@ public:
     explicit LoginPageState(QObject *parent = nullptr);
     ~LoginPageState() override;
 
-    LoginCubit *cubit() const { return m_cubit; }
+    LoginCubit *cubit() const { return held<LoginCubit>(); }
     void setCubit(LoginCubit *cubit);
-
-    // The page is being removed.
-    Q_INVOKABLE void dispose();
 
 signals:
     void cubitChanged();
@@ -33,11 +30,8 @@ signals:
     void revalidate();
 
 private:
-    void onState();
-
-    QPointer<LoginCubit> m_cubit;
-    QMetaObject::Connection m_connection;
-    bool m_disposed = false;
+    void onState(const QString &name) override;
+    void onDispose() override;
 };
 
 } // namespace tamsel

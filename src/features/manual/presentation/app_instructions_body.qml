@@ -5,12 +5,12 @@ import Tamsel
 Item {
     id: body
     property AppManualCubit cubit
-    readonly property string stateName: cubit ? cubit.state : ""
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
     readonly property var instructions: cubit ? cubit.instructions : []
 
     Loader {
         anchors.fill: parent
-        sourceComponent: body.stateName === "GetInstructionsLoading" ? loading
+        sourceComponent: body.loading ? loading
                        : body.instructions.length === 0 ? empty
                        : list
     }

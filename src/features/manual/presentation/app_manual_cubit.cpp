@@ -2,14 +2,12 @@
 
 #include "features/manual/data/repo/app_manual_repo.h"
 
-#include <QPointer>
 
 namespace tamsel {
 
 AppManualCubit::AppManualCubit(std::shared_ptr<AppManualRepo> repository)
     : Cubit(std::make_shared<AppManualInitial>()), m_repository(std::move(repository))
 {
-    connect(this, &Cubit::stateChanged, this, &AppManualCubit::instructionsChanged);
 }
 
 QVariantList AppManualCubit::instructionList() const
@@ -23,21 +21,19 @@ QVariantList AppManualCubit::instructionList() const
 
 QCoro::Task<> AppManualCubit::getInstructions()
 {
+    const auto op = beginLoad(m_status, &AppManualCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     emitNew<GetInstructionsLoading>();
-    // The page may go away while the call runs: the call keeps its own repository and the
-    // answer is dropped once the holder is gone.
-    QPointer<AppManualCubit> self(this);
-    const auto repository = m_repository;
-    auto result = co_await repository->getInstructions();
-    if (!self)
-        co_return;
+    auto result = co_await m_repository->getInstructions();
     if (result.isSuccess() && result.data().success && result.data().data) {
         m_instructions = *result.data().data;
+        emit instructionsChanged();
+        setStatus(m_status, LoadStatus::Loaded, &AppManualCubit::statusChanged);
         emitNew<GetInstructionsSuccess>();
         co_return;
     }
     // A refused answer, one without a list and a failed call all end here; the page then
     // shows its empty state.
+    setStatus(m_status, LoadStatus::Failed, &AppManualCubit::statusChanged);
     emitNew<GetInstructionsFailure>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
 #include "features/manual/data/models/app_instructions_response.h"
 
@@ -36,12 +37,15 @@ class AppManualCubit : public Cubit {
     QML_UNCREATABLE("Given by the route")
     // The kept instructions (InstructionModel values) in the order received.
     Q_PROPERTY(QVariantList instructions READ instructionList NOTIFY instructionsChanged)
+    // Where the load stands.
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
 
 public:
     explicit AppManualCubit(std::shared_ptr<AppManualRepo> repository);
 
     const QList<InstructionModel> &instructions() const { return m_instructions; }
     QVariantList instructionList() const;
+    LoadStatus status() const { return m_status; }
 
     QCoro::Task<> getInstructions();
 
@@ -50,10 +54,12 @@ public:
 
 signals:
     void instructionsChanged();
+    void statusChanged();
 
 private:
     std::shared_ptr<AppManualRepo> m_repository;
     QList<InstructionModel> m_instructions;
+    LoadStatus m_status = LoadStatus::Idle;
 };
 
 } // namespace tamsel

@@ -7,7 +7,6 @@
 #include "features/notifications/data/repo/notifications_repository.h"
 #include "features/notifications/presentation/notification_tap_router.h"
 
-#include <QPointer>
 #include <QScopeGuard>
 
 namespace tamsel {
@@ -26,7 +25,7 @@ NotificationsCubit::~NotificationsCubit() = default;
 
 QCoro::Task<void> NotificationsCubit::getNotifications()
 {
-    if (isIn<GetNotificationsLoading>() || m_end)
+    if (m_status == LoadStatus::Loading || m_end)
         co_return;
     co_await loadPage();
 }
@@ -44,25 +43,26 @@ QCoro::Task<void> NotificationsCubit::refresh()
 QCoro::Task<void> NotificationsCubit::loadPage()
 {
     const quint64 generation = m_generation;
-    QPointer<NotificationsCubit> self(this);
-    const auto repository = m_repository; // kept alive while the call runs
+    const auto op = begin();
+    // Not beginLoad(): a page dropped by a refresh must leave the newer load's status alone.
+    setStatus(m_status, LoadStatus::Loading, &NotificationsCubit::statusChanged);
     emitNew<GetNotificationsLoading>();
     m_model->setLoading(true);
-    const auto finished = qScopeGuard([self, generation] {
-        if (self && generation == self->m_generation)
-            self->m_model->setLoading(false);
+    const auto finished = qScopeGuard([this, generation] {
+        if (generation == m_generation)
+            m_model->setLoading(false);
     });
-    const auto result = co_await repository->getNotifications(m_page);
-    if (!self || generation != m_generation)
+    const auto result = co_await m_repository->getNotifications(m_page);
+    if (generation != m_generation)
         co_return;
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Notifications Error: " << NetworkExceptions::caseName(result.error().kind());
-        emitNew<GetNotificationsError>(NetworkExceptions::getErrorMessage(result.error()));
+        failed(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
     }
     const NotificationsResponse &response = result.data();
     if (!response.success || !response.data) {
-        emitNew<GetNotificationsError>(response.message);
+        failed(response.message);
         co_return;
     }
     const bool hasMore = response.data->paginate && response.data->paginate->hasMore;
@@ -71,13 +71,22 @@ QCoro::Task<void> NotificationsCubit::loadPage()
         ++m_page;
     else
         m_end = true;
+    setStatus(m_status, LoadStatus::Loaded, &NotificationsCubit::statusChanged);
     emitNew<GetNotificationsSuccess>();
+}
+
+void NotificationsCubit::failed(const QString &message)
+{
+    m_errorMessage = message;
+    m_status = LoadStatus::Failed;
+    emit statusChanged();
+    emitNew<GetNotificationsError>(message);
 }
 
 QCoro::Task<void> NotificationsCubit::readNotification(const QString &id)
 {
-    const auto repository = m_repository;
-    const auto result = co_await repository->readNotification(id);
+    const auto op = begin();
+    const auto result = co_await m_repository->readNotification(id);
     if (result.isFailure())
         qCInfo(lcNet) << "a read mark did not reach the server; the entry stays read here";
 }

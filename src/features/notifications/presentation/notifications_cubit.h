@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
 #include "features/notifications/data/models/notification_model.h"
 #include "features/notifications/presentation/notifications_list_model.h"
@@ -26,6 +27,9 @@ class NotificationsCubit : public Cubit {
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(PagedListModelBase *notifications READ notificationsList CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Where the load of the latest page stands, and the text its failure shows.
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
     static constexpr int kPageSize = 10;
@@ -62,18 +66,24 @@ public:
     NotificationsListModel *notificationsModel() const { return m_model; }
     PagedListModelBase *notificationsList() const { return m_model; }
     int count() const { return m_model->rowCount(); }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
 
 signals:
     void countChanged();
+    void statusChanged();
 
 private:
     QCoro::Task<void> loadPage();
+    void failed(const QString &message);
 
     std::shared_ptr<NotificationsRepository> m_repository;
     NotificationsListModel *m_model;
     int m_page = 1;
     bool m_end = false;
     quint64 m_generation = 0;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
 };
 
 } // namespace tamsel

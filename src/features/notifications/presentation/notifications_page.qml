@@ -9,8 +9,8 @@ Page {
 
     property var route
     readonly property NotificationsCubit cubit: route ? route.holder("NotificationsCubit") : null
-    readonly property string stateName: cubit ? cubit.state : ""
-    readonly property bool loading: stateName === "GetNotificationsLoading"
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: L.t("Notifications", "الإشعارات") }
@@ -25,13 +25,13 @@ Page {
     ErrorContainer {
         objectName: "notificationsError"
         anchors.centerIn: parent
-        visible: page.cubit && page.cubit.count === 0 && page.stateName === "GetNotificationsError"
-        message: page.cubit && page.cubit.stateData.message !== undefined ? page.cubit.stateData.message : ""
+        visible: page.cubit && page.cubit.count === 0 && page.failed
+        message: page.cubit ? page.cubit.errorMessage : ""
     }
     NoDataWidget {
         objectName: "notificationsEmpty"
         anchors.centerIn: parent
-        visible: page.cubit && page.cubit.count === 0 && !page.loading && page.stateName !== "GetNotificationsError"
+        visible: page.cubit && page.cubit.count === 0 && !page.loading && !page.failed
         text: L.t("No notifications now", "لا يوجد إشعارات حاليا")
         image: "qrc:/assets/images/empty_notifications.svg"
     }

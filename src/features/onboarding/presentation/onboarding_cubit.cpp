@@ -6,7 +6,6 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 namespace tamsel {
@@ -29,20 +28,20 @@ QVariantList OnboardingCubit::slideValues() const
 
 QCoro::Task<void> OnboardingCubit::getOnboarding()
 {
+    const auto op = beginLoad(m_status, &OnboardingCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     emitNew<GetOnboardingDataLoading>();
-    QPointer<OnboardingCubit> self(this);
-    auto repository = m_repository;
-    const NetworkResult<OnboardingResponse> result = co_await repository->getOnboarding();
-    if (!self)
-        co_return;
+    const NetworkResult<OnboardingResponse> result = co_await m_repository->getOnboarding();
     if (result.isFailure()) {
+        setStatus(m_status, LoadStatus::Failed, &OnboardingCubit::statusChanged);
         emitNew<GetOnboardingDataError>(NetworkExceptions::getErrorMessage(result.error()));
     } else if (result.data().success) {
         m_slides = result.data().data;
         emit slidesChanged();
+        setStatus(m_status, LoadStatus::Loaded, &OnboardingCubit::statusChanged);
         emitNew<GetOnboardingDataSuccess>();
     } else {
         // A refused answer has no slides to show: it ends like a failure.
+        setStatus(m_status, LoadStatus::Failed, &OnboardingCubit::statusChanged);
         emitNew<GetOnboardingDataError>(result.data().message);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
 #include "features/onboarding/data/repo/onboarding_repository.h"
 
@@ -25,6 +26,8 @@ class OnboardingCubit : public Cubit {
     // [{image, isSvg}] in the order to show them.
     Q_PROPERTY(QVariantList slides READ slideValues NOTIFY slidesChanged)
     Q_PROPERTY(int slideCount READ slideCount NOTIFY slidesChanged)
+    // Where the load of the slides stands (Idle until it starts).
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
 
 public:
     explicit OnboardingCubit(std::shared_ptr<OnboardingRepository> repository);
@@ -32,6 +35,7 @@ public:
     const QList<OnboardingModel> &onboardingList() const { return m_slides; }
     QVariantList slideValues() const;
     int slideCount() const { return int(m_slides.size()); }
+    LoadStatus status() const { return m_status; }
 
     QCoro::Task<void> getOnboarding();
     Q_INVOKABLE void startGetOnboarding();
@@ -42,10 +46,12 @@ public:
 
 signals:
     void slidesChanged();
+    void statusChanged();
 
 private:
     std::shared_ptr<OnboardingRepository> m_repository;
     QList<OnboardingModel> m_slides;
+    LoadStatus m_status = LoadStatus::Idle;
 };
 
 } // namespace tamsel

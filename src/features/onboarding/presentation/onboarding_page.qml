@@ -21,7 +21,7 @@ Item {
 
     AppLoading {
         visible: page.cubit !== null
-                 && (page.cubit.state === "GetOnboardingDataLoading" || page.cubit.state === "OnboardingInitial")
+                 && (page.cubit.status === LoadStatus.Loading || page.cubit.status === LoadStatus.Idle)
     }
 
     OnboardingPageView {

@@ -4,7 +4,6 @@
 #include "core/logging/app_log.h"
 #include "features/login/presentation/login_cubit.h"
 
-#include <QPointer>
 
 namespace tamsel {
 
@@ -38,13 +37,10 @@ void OtpCubit::setCode(const QString &code)
 
 QCoro::Task<void> OtpCubit::requestVerification()
 {
+    const auto op = begin();
     emitNew<RequestVerificationLoading>();
-    QPointer<OtpCubit> self(this);
-    auto repository = m_repository;
     const QJsonObject body{{QStringLiteral("email"), m_email}};
-    const NetworkResult<RequestOtpResponse> result = co_await repository->requestVerification(body);
-    if (!self)
-        co_return;
+    const NetworkResult<RequestOtpResponse> result = co_await m_repository->requestVerification(body);
     if (result.isFailure()) {
         emitNew<RequestVerificationError>(NetworkExceptions::getErrorMessage(result.error()));
     } else if (result.data().success) {
@@ -56,21 +52,17 @@ QCoro::Task<void> OtpCubit::requestVerification()
 
 QCoro::Task<void> OtpCubit::verifyOtp()
 {
-    emitNew<VerifyOtpLoading>();
-    QPointer<OtpCubit> self(this);
-    auto repository = m_repository;
-    const PushTokenFetcher pushToken = m_pushToken;
-    const QString fcm = co_await pushToken();
-    if (!self)
+    const auto op = begin(m_verifying, &OtpCubit::verifyingChanged);
+    if (!op)
         co_return;
+    emitNew<VerifyOtpLoading>();
+    const QString fcm = co_await m_pushToken();
     const QJsonObject body{
         {QStringLiteral("code"), m_code},
         {QStringLiteral("email"), m_email},
         {QStringLiteral("FCM"), fcm},
     };
-    const NetworkResult<LoginResponse> result = co_await repository->verifyOtp(body);
-    if (!self)
-        co_return;
+    const NetworkResult<LoginResponse> result = co_await m_repository->verifyOtp(body);
     const SignInOutcome outcome = finishSignIn(result);
     if (outcome.accepted)
         emitNew<VerifyOtpSuccess>(outcome.message);

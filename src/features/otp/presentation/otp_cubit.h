@@ -27,6 +27,8 @@ class OtpCubit : public Cubit {
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
+    // True while the code is being checked: the button's spinner.
+    Q_PROPERTY(bool verifying READ isVerifying NOTIFY verifyingChanged)
 
 public:
     static constexpr int kCodeLength = 6;
@@ -39,7 +41,10 @@ public:
     // Keeps the digits of `code`, at most six.
     void setCode(const QString &code);
 
+    bool isVerifying() const { return m_verifying; }
+
     QCoro::Task<void> requestVerification();
+    // Ignored while a check runs.
     QCoro::Task<void> verifyOtp();
     Q_INVOKABLE void startRequestVerification();
     Q_INVOKABLE void startVerifyOtp();
@@ -47,12 +52,14 @@ public:
 signals:
     void emailChanged();
     void codeChanged();
+    void verifyingChanged();
 
 private:
     std::shared_ptr<OtpRepository> m_repository;
     PushTokenFetcher m_pushToken;
     QString m_email;
     QString m_code;
+    bool m_verifying = false;
 };
 
 } // namespace tamsel

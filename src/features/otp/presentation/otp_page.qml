@@ -77,7 +77,7 @@ Item {
                 objectName: "confirmButton"
                 width: parent.width
                 text: L.t("Check Mail", "تأكيد البريد")
-                isLoading: page.cubit !== null && page.cubit.state === "VerifyOtpLoading"
+                isLoading: page.cubit !== null && page.cubit.verifying
                 onTap: {
                     page.forceActiveFocus()
                     pageState.confirm()

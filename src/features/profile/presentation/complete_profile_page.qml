@@ -114,7 +114,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.font(12, 400)
-                    color: userNameState.statusKind === "available" ? "#25942D" : Theme.hintColor
+                    color: userNameState.statusIsAvailable ? "#25942D" : Theme.hintColor
                 }
                 UserNameRules {
                     width: parent.width

@@ -60,7 +60,7 @@ QVariantList CompleteProfilePageState::genderChoices() const
 
 bool CompleteProfilePageState::isLoading() const
 {
-    return m_cubit && m_cubit->isIn<UpdateProfileLoading>();
+    return m_cubit && m_cubit->isUpdating();
 }
 
 void CompleteProfilePageState::nameEdited(const QString &text)

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QUuid>
 
 #include <exception>
@@ -75,11 +74,11 @@ void FemaleVerificationCubit::initializeRecorder()
 
 QCoro::Task<void> FemaleVerificationCubit::recordAudio()
 {
-    QPointer<FemaleVerificationCubit> self(this);
+    const auto op = begin();
     if (m_isRecording || isClosed())
         co_return;
     const bool granted = co_await m_permission->request();
-    if (!self || !granted || m_isRecording || isClosed())
+    if (!granted || m_isRecording || isClosed())
         co_return;
     initializeRecorder();
     const QString folder = Utils::applicationDocumentsPath();
@@ -94,8 +93,6 @@ QCoro::Task<void> FemaleVerificationCubit::recordAudio()
         co_await recorder->start(m_recordingFile);
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "The verification recording could not start:" << e.what();
-        if (!self)
-            co_return;
         // Back to the microphone button.
         removeFile(m_recordingFile);
         m_recordingFile.clear();
@@ -124,13 +121,11 @@ void FemaleVerificationCubit::pauseResumeRecord()
 
 QCoro::Task<void> FemaleVerificationCubit::finishRecording()
 {
-    QPointer<FemaleVerificationCubit> self(this);
+    const auto op = begin();
     if (!m_recorder || !m_isRecording)
         co_return;
     std::shared_ptr<AudioRecorder> recorder = m_recorder;
     const QString recorded = co_await recorder->stop();
-    if (!self)
-        co_return;
     m_recordingPath = recorded;
     m_recordingFile.clear();
     m_isRecording = false;
@@ -145,7 +140,7 @@ void FemaleVerificationCubit::startFinishRecording()
 
 QCoro::Task<void> FemaleVerificationCubit::deleteRecord()
 {
-    QPointer<FemaleVerificationCubit> self(this);
+    const auto op = begin();
     if (m_uploading)
         co_return;
     QStringList dropped{m_recordingPath, m_recordingFile};
@@ -156,8 +151,6 @@ QCoro::Task<void> FemaleVerificationCubit::deleteRecord()
     }
     for (const QString &file : std::as_const(dropped))
         removeFile(file);
-    if (!self)
-        co_return;
     m_recordingPath.clear();
     m_recordingFile.clear();
     m_isRecording = false;
@@ -172,20 +165,20 @@ void FemaleVerificationCubit::startDeleteRecord()
 
 QCoro::Task<void> FemaleVerificationCubit::verifyFemale()
 {
-    QPointer<FemaleVerificationCubit> self(this);
-    if (m_uploading || m_recordingPath.isEmpty() || isClosed())
+    if (m_recordingPath.isEmpty() || isClosed())
+        co_return;
+    const auto op = begin(m_uploading, &FemaleVerificationCubit::changed);
+    if (!op)
         co_return;
     const QString path = m_recordingPath;
-    m_uploading = true;
     emitNew<SendFemaleVerificationLoading>();
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->verifyFemale(path);
     const bool sent = result.isSuccess() && result.data().status;
-    if (!self || isClosed()) {
+    if (isClosed()) {
         // Nobody can send it again: the page is gone.
         removeFile(path);
         co_return;
     }
-    m_uploading = false;
     if (sent) {
         // Sent for review: the recording does not stay on the device.
         removeFile(path);

@@ -39,6 +39,8 @@ class FemaleVerificationCubit : public Cubit {
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY changed)
     Q_PROPERTY(bool hasRecording READ hasRecording NOTIFY changed)
     Q_PROPERTY(QVariantList levels READ levels NOTIFY levelsChanged)
+    // True while the recording is being sent.
+    Q_PROPERTY(bool uploading READ isUploading NOTIFY changed)
 
 public:
     // How many recent input levels the live waveform shows.
@@ -77,6 +79,8 @@ public:
 
     // Stops the recorder and removes a recording that was never sent.
     void close() override;
+
+    bool isUploading() const { return m_uploading; }
 
 signals:
     // With every state: the flags and the path may have changed.

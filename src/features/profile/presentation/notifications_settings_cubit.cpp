@@ -9,7 +9,6 @@
 #include "core/utilities/app_session.h"
 #include "features/profile/data/repo/profile_repository.h"
 
-#include <QPointer>
 
 #include <exception>
 
@@ -118,19 +117,17 @@ bool NotificationsSettingsCubit::saved(const NetworkResult<GeneralResponseModel>
 
 QCoro::Task<void> NotificationsSettingsCubit::updateMotivationalNotifications(bool status, std::optional<QTime> time)
 {
-    QPointer<NotificationsSettingsCubit> self(this);
+    const auto op = begin();
     emitNew<LoadingState>();
     UpdateMotivationalMessageModel body;
     body.dailyMotivationOn = status;
     body.dailyMotivationAt = time;
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateMotivationalMessage(body);
-    if (!self || !saved(result))
+    if (!saved(result))
         co_return;
     if (status) {
         // The time the server was given (its default when none was).
         co_await openMotivationalNotifications(time.value_or(QTime(20, 0)));
-        if (!self)
-            co_return;
     } else {
         closeMotivationalNotifications();
     }
@@ -139,13 +136,13 @@ QCoro::Task<void> NotificationsSettingsCubit::updateMotivationalNotifications(bo
 
 QCoro::Task<void> NotificationsSettingsCubit::updateChallengesNotifications(bool status, std::optional<QTime> time)
 {
-    QPointer<NotificationsSettingsCubit> self(this);
+    const auto op = begin();
     emitNew<LoadingState>();
     UpdateChallengeMessageModel body;
     body.challengeReminderOn = status;
     body.challengeReminderAt = time;
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateChallengeMessage(body);
-    if (!self || !saved(result))
+    if (!saved(result))
         co_return;
     if (status)
         openChallengesNotification(time.value_or(QTime(19, 0)));
@@ -156,15 +153,14 @@ QCoro::Task<void> NotificationsSettingsCubit::updateChallengesNotifications(bool
 
 QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTime time)
 {
-    QPointer<NotificationsSettingsCubit> self(this);
+    const auto op = begin();
     session().dailyMotivationOn = true;
     m_motivationalTime = time;
     runStep([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); },
             "Saving the motivational notification time");
     MotivationalNotificationsUtils::showMotivationalNotification();
     co_await BackgroundServices::startMotivationalNotifications();
-    if (self)
-        emitNew<ChangeMotivationalNotificationsState>();
+    emitNew<ChangeMotivationalNotificationsState>();
 }
 
 void NotificationsSettingsCubit::closeMotivationalNotifications()
@@ -194,11 +190,9 @@ void NotificationsSettingsCubit::closeChallengesNotifications()
 
 QCoro::Task<void> NotificationsSettingsCubit::updateTribeNotifications()
 {
-    QPointer<NotificationsSettingsCubit> self(this);
+    const auto op = begin();
     emitNew<UpdateTribeNotificationsLoading>();
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->updateTribeNotifications();
-    if (!self)
-        co_return;
     if (!result.isSuccess()) {
         qCWarning(lcNet).noquote() << QStringLiteral("Update Tribe Notifications Error : ")
                                           + QString::fromLatin1(NetworkExceptions::caseName(result.error().kind()));

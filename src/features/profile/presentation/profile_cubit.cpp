@@ -116,7 +116,8 @@ void ProfileCubit::runInBackground(QCoro::Task<void> task, const char *what)
 
 QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
 {
-    if (isIn<GetProfileLoading>())
+    const auto op = begin(m_loadingProfile, &ProfileCubit::busyChanged);
+    if (!op)
         co_return;
     m_loadFailed = false;
     emitNew<GetProfileLoading>();
@@ -214,6 +215,14 @@ QString ProfileCubit::profileLoadError() const
     return localized("Something went wrong", "حدث خطأ ما");
 }
 
+void ProfileCubit::setUpdating(bool on)
+{
+    if (m_updating == on)
+        return;
+    m_updating = on;
+    emit busyChanged();
+}
+
 void ProfileCubit::startGetProfile(bool justSignedIn)
 {
     QCoro::connect(getProfile(justSignedIn), this, [] {});
@@ -272,7 +281,8 @@ void ProfileCubit::setCounterTracker(const ProfileModel &profile)
 
 QCoro::Task<void> ProfileCubit::logout()
 {
-    if (isIn<LogoutLoading>())
+    const auto op = begin(m_loggingOut, &ProfileCubit::busyChanged);
+    if (!op)
         co_return;
     emitNew<LogoutLoading>();
 
@@ -284,8 +294,7 @@ QCoro::Task<void> ProfileCubit::logout()
     m_profile.reset();
 
     // Whatever the server answers, the session ends here.
-    const std::shared_ptr<ProfileRepository> repository = m_repository;
-    co_await repository->logout();
+    co_await m_repository->logout();
 
     closeAndResetDependencies();
     RootNavigator *navigator = rootNavigator();
@@ -300,7 +309,8 @@ void ProfileCubit::startLogout()
 
 QCoro::Task<void> ProfileCubit::deleteAccount()
 {
-    if (isIn<DeleteAccountLoading>())
+    const auto op = begin(m_deletingAccount, &ProfileCubit::busyChanged);
+    if (!op)
         co_return;
     emitNew<DeleteAccountLoading>();
 
@@ -310,8 +320,7 @@ QCoro::Task<void> ProfileCubit::deleteAccount()
         co_await signOut;
     }
 
-    const std::shared_ptr<ProfileRepository> repository = m_repository;
-    const NetworkResult<GeneralResponseModel> result = co_await repository->deleteAccount();
+    const NetworkResult<GeneralResponseModel> result = co_await m_repository->deleteAccount();
     if (result.isFailure()) {
         emitNew<DeleteAccountError>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
@@ -420,6 +429,7 @@ void ProfileCubit::resetNotificationCount()
 
 QCoro::Task<void> ProfileCubit::showChallengeAbsenceMessage()
 {
+    const auto op = begin();
     if (m_profile && m_profile->absenceMessage && !session().absenceMessageShown) {
         const QVariantMap argument = m_profile->absenceMessage->toJson().toVariantMap();
         const QString path = QStringLiteral("/challenge-absence");
@@ -473,6 +483,7 @@ void ProfileCubit::initProfileForm()
 
 QCoro::Task<void> ProfileCubit::selectImage()
 {
+    const auto op = begin();
     const std::optional<QString> picked = co_await Utils::getImage();
     if (picked) {
         m_picture = picked;
@@ -487,6 +498,7 @@ void ProfileCubit::startSelectImage()
 
 QCoro::Task<void> ProfileCubit::updateImage()
 {
+    const auto op = begin();
     const std::optional<QString> picked = co_await Utils::getImage();
     if (!picked)
         co_return;
@@ -513,9 +525,9 @@ void ProfileCubit::selectGender(const QString &gender)
 
 QCoro::Task<void> ProfileCubit::verifyUserName()
 {
+    const auto op = begin();
     emitNew<VerifyUserNameLoading>();
-    const std::shared_ptr<ProfileRepository> repository = m_repository;
-    const NetworkResult<GeneralResponseModel> result = co_await repository->verifyUserName(m_userName);
+    const NetworkResult<GeneralResponseModel> result = co_await m_repository->verifyUserName(m_userName);
     if (result.isFailure())
         emitNew<VerifyUserNameError>(NetworkExceptions::getErrorMessage(result.error()));
     else
@@ -529,11 +541,13 @@ void ProfileCubit::startVerifyUserName()
 
 QCoro::Task<void> ProfileCubit::sendUpdate(UpdateProfileFields fields, bool takeGender)
 {
-    m_updating = true;
+    // Edits of single fields may overlap; the flag stays up until the last one ends.
+    const auto op = begin();
+    ++m_updates;
+    setUpdating(true);
     emitNew<UpdateProfileLoading>();
-    const std::shared_ptr<ProfileRepository> repository = m_repository;
-    const NetworkResult<UpdateProfileResponse> result = co_await repository->updateProfile(std::move(fields));
-    m_updating = false;
+    const NetworkResult<UpdateProfileResponse> result = co_await m_repository->updateProfile(std::move(fields));
+    setUpdating(--m_updates > 0);
     if (result.isFailure()) {
         emitNew<UpdateProfileError>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;
@@ -552,6 +566,7 @@ QCoro::Task<void> ProfileCubit::sendUpdate(UpdateProfileFields fields, bool take
 
 QCoro::Task<void> ProfileCubit::updateFirstName()
 {
+    const auto op = begin();
     UpdateProfileFields fields;
     fields.firstName = m_firstName;
     co_await sendUpdate(std::move(fields), false);
@@ -564,6 +579,7 @@ void ProfileCubit::startUpdateFirstName()
 
 QCoro::Task<void> ProfileCubit::updateUsername()
 {
+    const auto op = begin();
     UpdateProfileFields fields;
     fields.userName = m_userName;
     co_await sendUpdate(std::move(fields), false);
@@ -576,6 +592,7 @@ void ProfileCubit::startUpdateUsername()
 
 QCoro::Task<void> ProfileCubit::updateProfileImage()
 {
+    const auto op = begin();
     if (!m_picture)
         co_return;
     UpdateProfileFields fields;
@@ -590,6 +607,7 @@ void ProfileCubit::startUpdateProfileImage()
 
 QCoro::Task<void> ProfileCubit::updateProfile()
 {
+    const auto op = begin();
     if (m_updating)
         co_return;
     UpdateProfileFields fields;

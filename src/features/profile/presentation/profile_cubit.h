@@ -64,6 +64,11 @@ class ProfileCubit : public Cubit {
     Q_PROPERTY(QString gender READ gender NOTIFY formChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY formChanged)
     Q_PROPERTY(int formKey READ formKey NOTIFY formChanged)
+    // What runs now: each set by its operation for its length.
+    Q_PROPERTY(bool loadingProfile READ isLoadingProfile NOTIFY busyChanged)
+    Q_PROPERTY(bool loggingOut READ isLoggingOut NOTIFY busyChanged)
+    Q_PROPERTY(bool deletingAccount READ isDeletingAccount NOTIFY busyChanged)
+    Q_PROPERTY(bool updating READ isUpdating NOTIFY busyChanged)
 
 public:
     ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services);
@@ -160,14 +165,20 @@ public:
     QCoro::Task<void> updateProfile();
     Q_INVOKABLE void startUpdateProfile();
     bool isUpdating() const { return m_updating; }
+    bool isLoadingProfile() const { return m_loadingProfile; }
+    bool isLoggingOut() const { return m_loggingOut; }
+    bool isDeletingAccount() const { return m_deletingAccount; }
 
 signals:
     // With every state: the profile and the counters may have changed.
     void changed();
     // A field of the editing form changed.
     void formChanged();
+    // An operation started or ended (loadingProfile, loggingOut, deletingAccount, updating).
+    void busyChanged();
 
 private:
+    void setUpdating(bool on);
     void setProfileConstants(const ProfileModel &profile);
     void setCounterTracker(const ProfileModel &profile);
     void runInBackground(QCoro::Task<void> task, const char *what);
@@ -191,6 +202,10 @@ private:
     std::optional<QString> m_picture;
     int m_formKey = 0;
     bool m_updating = false;
+    int m_updates = 0;
+    bool m_loadingProfile = false;
+    bool m_loggingOut = false;
+    bool m_deletingAccount = false;
 };
 
 } // namespace tamsel

@@ -42,7 +42,7 @@ Column {
     Row {
         objectName: "verifiedEntry"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: root.verification.kind === "verified"
+        visible: root.verification.verified === true
         spacing: 6
         AppSVGImage {
             anchors.verticalCenter: parent.verticalCenter
@@ -62,7 +62,7 @@ Column {
     Rectangle {
         objectName: "verificationButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: root.verification.kind === "pending" || root.verification.kind === "unverified"
+        visible: root.verification.canRequest === true
         width: Math.min(parent.width, buttonText.implicitWidth + 32)
         height: buttonText.height + 16
         radius: 8

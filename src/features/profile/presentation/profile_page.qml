@@ -65,7 +65,7 @@ Rectangle {
                     width: body.width
                     label: modelData.title
                     icon: modelData.icon
-                    isSwitch: modelData.kind === "switch"
+                    isSwitch: modelData.isSwitch === true
                     checked: modelData.checked === true
                     onTap: pageState.activate(modelData.key)
                     onToggled: (on) => pageState.toggle(modelData.key, on)
@@ -79,7 +79,7 @@ Rectangle {
         objectName: "logoutDialog"
         heading: L.t("Confirm Logout", "تأكيد تسجيل الخروج")
         message: L.t("Do you want to logout? We are waiting for your return!", "هل تريد تسجيل الخروج ! نحن بانتظار عودتك")
-        busy: page.cubit !== null && page.cubit.state === "LogoutLoading"
+        busy: page.cubit !== null && page.cubit.loggingOut
         onConfirmed: pageState.confirmLogout()
     }
 }

@@ -19,7 +19,8 @@ QVariantMap entry(const char *key, const QString &title, const char *icon, bool 
     QVariantMap map{{QStringLiteral("key"), QString::fromLatin1(key)},
                     {QStringLiteral("title"), title},
                     {QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QString::fromLatin1(icon)},
-                    {QStringLiteral("kind"), isSwitch ? QStringLiteral("switch") : QStringLiteral("arrow")}};
+                    {QStringLiteral("kind"), isSwitch ? QStringLiteral("switch") : QStringLiteral("arrow")},
+                    {QStringLiteral("isSwitch"), isSwitch}};
     if (isSwitch)
         map.insert(QStringLiteral("checked"), checked);
     return map;
@@ -96,7 +97,11 @@ QVariantMap ProfilePageState::verification() const
             text = localized("The account is not authenticated, trust to benefit more", "الحساب غير موثق، وثقى لتستفيدى أكثر");
         }
     }
-    return {{QStringLiteral("kind"), kind}, {QStringLiteral("text"), text}};
+    // The view reads the flags; `kind` names the same thing for logs and checks.
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("verified"), kind == QLatin1String("verified")},
+            {QStringLiteral("canRequest"), kind == QLatin1String("pending") || kind == QLatin1String("unverified")}};
 }
 
 void ProfilePageState::activate(const QString &key)

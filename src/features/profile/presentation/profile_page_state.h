@@ -15,7 +15,8 @@ namespace tamsel {
 // tap or a switch does, and the end of an account deletion started from the edit page.
 //
 // An entry is a map: key, title, icon, kind ("arrow" or "switch") and, for a switch, checked.
-// The verification entry is a map: kind ("none", "verified", "pending" or "unverified") and text.
+// The verification entry is a map: kind ("none", "verified", "pending" or "unverified"), text,
+// and the flags the header shows it by: verified (the badge) and canRequest (the button).
 class ProfilePageState : public QObject {
     Q_OBJECT
     QML_ELEMENT

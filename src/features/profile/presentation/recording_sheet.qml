@@ -164,7 +164,7 @@ Drawer {
                         objectName: "sendButton"
                         width: (parent.width - 10) / 2
                         text: L.t("Send", "إرسال")
-                        isLoading: root.cubit !== null && root.cubit.state === "SendFemaleVerificationLoading"
+                        isLoading: root.cubit !== null && root.cubit.uploading
                         onTap: root.cubit.startVerifyFemale()
                     }
                 }

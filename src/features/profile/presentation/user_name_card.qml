@@ -86,8 +86,8 @@ ProfileInfoCard {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.font(12, 400)
-        color: fieldState.statusKind === "error" ? "#F44336"
-             : fieldState.statusKind === "available" ? "#25942D" : Theme.hintColor
+        color: fieldState.statusIsError ? "#F44336"
+             : fieldState.statusIsAvailable ? "#25942D" : Theme.hintColor
     }
     UserNameRules {
         width: card.width - 24

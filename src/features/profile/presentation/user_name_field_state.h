@@ -25,9 +25,10 @@ class UserNameFieldState : public QObject {
     // Whether the line under the field shows the buffer's message (the card) or leaves it to
     // the field's error text (the form).
     Q_PROPERTY(bool messageInStatus READ messageInStatus WRITE setMessageInStatus NOTIFY changed)
-    // The line under the field and its kind: "busy", "error", "available" or "" (nothing).
+    // The line under the field, and whether it is the check's error or says "available".
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
-    Q_PROPERTY(QString statusKind READ statusKind NOTIFY changed)
+    Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY changed)
+    Q_PROPERTY(bool statusIsAvailable READ statusIsAvailable NOTIFY changed)
     // The form's check of the field: its text ("" also while a check runs) and whether it passes.
     Q_PROPERTY(QString validationError READ validationError NOTIFY changed)
     Q_PROPERTY(bool valid READ valid NOTIFY changed)
@@ -50,7 +51,10 @@ public:
     bool messageInStatus() const { return m_messageInStatus; }
     void setMessageInStatus(bool on);
     QString statusText() const;
+    // The line's kind: "busy", "error", "available" or "" (nothing).
     QString statusKind() const;
+    bool statusIsError() const { return statusKind() == QLatin1String("error"); }
+    bool statusIsAvailable() const { return statusKind() == QLatin1String("available"); }
     QString validationError() const;
     bool valid() const;
     QVariantList rulePieces() const;

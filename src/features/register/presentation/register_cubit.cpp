@@ -21,7 +21,6 @@ RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository, std
     : Cubit(std::make_shared<const RegisterInitial>(), parent), m_repository(std::move(repository)),
       m_verifier(std::move(verifier)), m_navigator(&rootNavigator), m_pushToken(defaultPushTokenFetcher())
 {
-    connect(this, &Cubit::stateChanged, this, &RegisterCubit::loadingChanged);
 }
 
 RegisterCubit::~RegisterCubit() = default;
@@ -104,13 +103,12 @@ void RegisterCubit::registerUser()
 
 QCoro::Task<void> RegisterCubit::registerUserTask()
 {
-    QPointer<RegisterCubit> self(this);
+    const auto op = begin(m_registering, &RegisterCubit::loadingChanged);
+    if (!op)
+        co_return;
     emitNew<RegisterLoading>();
 
-    const PushTokenFetcher pushToken = m_pushToken;
-    const QString fcm = co_await pushToken();
-    if (!self)
-        co_return;
+    const QString fcm = co_await m_pushToken();
 
     RegisterDto body;
     body.firstName = m_firstName;
@@ -124,9 +122,8 @@ QCoro::Task<void> RegisterCubit::registerUserTask()
     body.deviceId = session().deviceId;
     body.inviter = m_inviter;
 
-    const auto repository = m_repository; // lives on even if the page goes meanwhile
-    const auto result = co_await repository->registerUser(std::move(body));
-    if (!self || isClosed())
+    const auto result = co_await m_repository->registerUser(std::move(body));
+    if (isClosed())
         co_return;
 
     if (result.isSuccess()) {
@@ -138,12 +135,14 @@ QCoro::Task<void> RegisterCubit::registerUserTask()
         // Refused without field errors: loading ends and the server's message is shown.
         const QString message = result.data().message;
         emitNew<RegisterError>(message);
+        emit revalidate();
         Utils::showToast(message, ToastStates::error);
         co_return;
     }
     m_validation = NetworkExceptions::getValidation(result.error());
     const QString message = NetworkExceptions::getErrorMessage(result.error());
     emitNew<RegisterError>(message);
+    emit revalidate();
     Utils::showToast(message, ToastStates::error);
 }
 
@@ -170,15 +169,14 @@ void RegisterCubit::verifyUserName(const QString &userName)
 
 QCoro::Task<void> RegisterCubit::verifyUserNameTask(QString userName)
 {
-    QPointer<RegisterCubit> self(this);
+    const auto op = begin();
     m_userNameChecking = true;
     m_userNameCheckError.clear();
     emitNew<VerifyUserNameLoading>();
     emit userNameCheckChanged();
 
-    const auto verifier = m_verifier;
-    const auto result = co_await verifier->verifyUserName(std::move(userName));
-    if (!self || isClosed())
+    const auto result = co_await m_verifier->verifyUserName(std::move(userName));
+    if (isClosed())
         co_return;
 
     m_userNameChecking = false;
@@ -191,6 +189,7 @@ QCoro::Task<void> RegisterCubit::verifyUserNameTask(QString userName)
         emitNew<VerifyUserNameError>(m_userNameCheckError);
     }
     emit userNameCheckChanged();
+    emit userNameChecked();
 }
 
 void RegisterCubit::selectGender(const QString &code, const QString &label)

@@ -43,6 +43,7 @@ class RegisterCubit : public Cubit {
     Q_PROPERTY(QString userNameCheckError READ userNameCheckError NOTIFY userNameCheckChanged)
     Q_PROPERTY(QString userNameStatus READ userNameStatus NOTIFY userNameCheckChanged)
     Q_PROPERTY(bool userNameAvailable READ userNameAvailable NOTIFY userNameCheckChanged)
+    // True while the registration is sent: the button's spinner.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
 
 public:
@@ -75,7 +76,7 @@ public:
     // The line under the user-name field: busy text, "<name> Available" or nothing.
     QString userNameStatus() const;
     bool userNameAvailable() const;
-    bool isLoading() const { return isIn<RegisterLoading>(); }
+    bool isLoading() const { return m_registering; }
     const std::optional<ValidationModel> &validation() const { return m_validation; }
 
     void setFirstName(const QString &text);
@@ -86,6 +87,7 @@ public:
     // typing has paused for 800 ms.
     void setUserName(const QString &text);
 
+    // Registers; ignored while a registration is being sent.
     Q_INVOKABLE void registerUser();
     QCoro::Task<void> registerUserTask();
     Q_INVOKABLE void verifyUserName(const QString &userName);
@@ -116,6 +118,10 @@ signals:
     void formChanged();
     void userNameCheckChanged();
     void loadingChanged();
+    // The registration was refused: the server's field errors must show under their fields.
+    void revalidate();
+    // A user-name check has ended (userNameCheckError holds what it found).
+    void userNameChecked();
 
 private:
     void onSuccess();
@@ -137,6 +143,7 @@ private:
     bool m_passwordVisible = false;
     bool m_passwordConfirmationVisible = false;
     bool m_userNameChecking = false;
+    bool m_registering = false;
     QString m_userNameCheckError;
     std::optional<ValidationModel> m_validation;
     std::optional<InviterUserModel> m_inviter;

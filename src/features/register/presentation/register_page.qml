@@ -37,12 +37,8 @@ Page {
 
     Connections {
         target: page.cubit
-        function onStateChanged(previous, current) {
-            if (current === "RegisterError")
-                page.validateFields() // server field errors under their fields
-            else if (current === "VerifyUserNameSuccess" || current === "VerifyUserNameError")
-                userNameField.errorText = page.cubit.userNameCheckError
-        }
+        function onRevalidate() { page.validateFields() } // server field errors under their fields
+        function onUserNameChecked() { userNameField.errorText = page.cubit.userNameCheckError }
     }
 
     header: Rectangle {
@@ -260,6 +256,6 @@ Page {
 
     LoadingOverlay {
         anchors.fill: parent
-        isLoading: page.loginCubit !== null && page.loginCubit.state === "SocialLoginLoading"
+        isLoading: page.loginCubit !== null && page.loginCubit.socialSigningIn
     }
 }

@@ -5,12 +5,12 @@ import Tamsel
 Item {
     id: body
     property StaticPagesCubit cubit
-    readonly property string stateName: cubit ? cubit.state : ""
+    readonly property int status: cubit ? cubit.status : LoadStatus.Idle
 
     Loader {
         anchors.fill: parent
-        sourceComponent: body.stateName === "GetStaticLoading" ? loading
-                       : body.stateName === "GetStaticFailure" ? failure
+        sourceComponent: body.status === LoadStatus.Loading ? loading
+                       : body.status === LoadStatus.Failed ? failure
                        : content
     }
     Component {
@@ -23,7 +23,7 @@ Item {
             ErrorContainer {
                 objectName: "staticError"
                 anchors.centerIn: parent
-                message: body.cubit ? body.cubit.stateData.message : ""
+                message: body.cubit ? body.cubit.errorMessage : ""
             }
         }
     }

@@ -3,38 +3,27 @@
 #include "core/logging/app_log.h"
 #include "features/static/data/repo/static_repository.h"
 
-#include <QPointer>
-
 namespace tamsel {
 
 StaticPagesCubit::StaticPagesCubit(std::shared_ptr<StaticRepository> repository)
     : Cubit(std::make_shared<StaticPagesInitial>()), m_repository(std::move(repository))
 {
-    connect(this, &Cubit::stateChanged, this, &StaticPagesCubit::contentChanged);
 }
 
 QCoro::Task<> StaticPagesCubit::getTerms()
 {
+    const auto op = beginLoad(m_status, &StaticPagesCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     emitNew<GetStaticLoading>();
-    // The page may go away while the call runs: the call keeps its own repository and the
-    // answer is dropped once the holder is gone.
-    QPointer<StaticPagesCubit> self(this);
-    const auto repository = m_repository;
-    auto result = co_await repository->getTerms();
-    if (self)
-        apply(result);
+    auto result = co_await m_repository->getTerms();
+    apply(result);
 }
 
 QCoro::Task<> StaticPagesCubit::getPrivacy()
 {
+    const auto op = beginLoad(m_status, &StaticPagesCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     emitNew<GetStaticLoading>();
-    // The page may go away while the call runs: the call keeps its own repository and the
-    // answer is dropped once the holder is gone.
-    QPointer<StaticPagesCubit> self(this);
-    const auto repository = m_repository;
-    auto result = co_await repository->getPrivacy();
-    if (self)
-        apply(result);
+    auto result = co_await m_repository->getPrivacy();
+    apply(result);
 }
 
 void StaticPagesCubit::apply(const NetworkResult<StaticPageResponse> &result)
@@ -42,17 +31,23 @@ void StaticPagesCubit::apply(const NetworkResult<StaticPageResponse> &result)
     if (result.isFailure()) {
         const QString message = NetworkExceptions::getErrorMessage(result.error());
         qCDebug(lcNet).noquote() << "Get privacy error:" << NetworkExceptions::caseName(result.error().kind());
+        m_errorMessage = message;
+        setStatus(m_status, LoadStatus::Failed, &StaticPagesCubit::statusChanged);
         emitNew<GetStaticFailure>(message);
         return;
     }
     const StaticPageResponse &answer = result.data();
     if (answer.success && answer.data) {
         m_page = answer.data;
+        emit contentChanged();
+        setStatus(m_status, LoadStatus::Loaded, &StaticPagesCubit::statusChanged);
         emitNew<GetStaticSuccess>();
         return;
     }
     // A refused answer carries no page: say so instead of loading forever.
-    emitNew<GetStaticFailure>(answer.message.isEmpty() ? QStringLiteral("Something went wrong") : answer.message);
+    m_errorMessage = answer.message.isEmpty() ? QStringLiteral("Something went wrong") : answer.message;
+    setStatus(m_status, LoadStatus::Failed, &StaticPagesCubit::statusChanged);
+    emitNew<GetStaticFailure>(m_errorMessage);
 }
 
 void StaticPagesCubit::loadPage(bool isPrivacy)

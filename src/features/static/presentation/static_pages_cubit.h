@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
 #include "core/network/network_result.h"
 #include "features/static/data/models/static_page_response.h"
@@ -41,12 +42,17 @@ class StaticPagesCubit : public Cubit {
     QML_UNCREATABLE("Given by the route")
     // The kept page's HTML body; empty while no page is kept.
     Q_PROPERTY(QString content READ content NOTIFY contentChanged)
+    // Where the load stands, and the text the failure shows.
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
     explicit StaticPagesCubit(std::shared_ptr<StaticRepository> repository);
 
     const std::optional<StaticPageModel> &page() const { return m_page; }
     QString content() const { return m_page ? m_page->content : QString(); }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
 
     QCoro::Task<> getTerms();
     QCoro::Task<> getPrivacy();
@@ -56,12 +62,15 @@ public:
 
 signals:
     void contentChanged();
+    void statusChanged();
 
 private:
     void apply(const NetworkResult<StaticPageResponse> &result);
 
     std::shared_ptr<StaticRepository> m_repository;
     std::optional<StaticPageModel> m_page;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
 };
 
 } // namespace tamsel

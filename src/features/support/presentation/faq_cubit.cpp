@@ -3,7 +3,6 @@
 #include "core/logging/app_log.h"
 #include "features/support/data/repo/support_repository.h"
 
-#include <QPointer>
 #include <QScopeGuard>
 
 namespace tamsel {
@@ -50,21 +49,21 @@ QCoro::Task<void> FaqCubit::getGuestFAQs()
 
 QCoro::Task<void> FaqCubit::load(bool guests)
 {
-    QPointer<FaqCubit> self(this);
-    const auto repository = m_repository;
+    const auto op = begin();
+    ++m_loads;
+    emit loadingChanged();
+    const auto loaded = qScopeGuard([this] {
+        --m_loads;
+        emit loadingChanged();
+    });
     emitNew<GetFAQsLoading>();
     FaqList *list = guests ? m_guestFaqs : m_faqs;
     list->setLoading(true);
-    const auto finished = qScopeGuard([self, list] {
-        if (self)
-            list->setLoading(false);
-    });
+    const auto finished = qScopeGuard([list] { list->setLoading(false); });
     std::optional<QString> type;
     if (guests)
         type = QStringLiteral("guests");
-    const auto result = co_await repository->getFAQs(type);
-    if (!self)
-        co_return;
+    const auto result = co_await m_repository->getFAQs(type);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get FAQs Error: " << NetworkExceptions::caseName(result.error().kind());
         emitNew<GetFAQsError>();

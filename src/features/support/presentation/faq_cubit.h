@@ -27,6 +27,8 @@ class FaqCubit : public Cubit {
     // Rows with the roles faqId, question and answer (absent texts are empty).
     Q_PROPERTY(PagedListModelBase *faqs READ faqsModel CONSTANT)
     Q_PROPERTY(PagedListModelBase *guestFaqs READ guestFaqsModel CONSTANT)
+    // True while a list loads.
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 
 public:
     explicit FaqCubit(std::shared_ptr<SupportRepository> repository);
@@ -43,6 +45,10 @@ public:
     const QList<FAQModel> &guestFaqs() const { return m_guestFaqs->items(); }
     FaqList *faqsModel() const { return m_faqs; }
     FaqList *guestFaqsModel() const { return m_guestFaqs; }
+    bool isLoading() const { return m_loads > 0; }
+
+signals:
+    void loadingChanged();
 
 private:
     QCoro::Task<void> load(bool guests);
@@ -50,6 +56,7 @@ private:
     std::shared_ptr<SupportRepository> m_repository;
     FaqList *m_faqs;
     FaqList *m_guestFaqs;
+    int m_loads = 0;
 };
 
 } // namespace tamsel

@@ -45,7 +45,7 @@ Page {
                 height: 48
                 anchors.centerIn: undefined
                 width: parent.width
-                visible: page.faqCubit && page.faqCubit.state === "GetFAQsLoading"
+                visible: page.faqCubit && page.faqCubit.loading
             }
             FaqListView {
                 objectName: "guestFaqList"

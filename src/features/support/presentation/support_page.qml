@@ -47,11 +47,11 @@ Page {
         visible: page.tab === 0
         AppLoading {
             objectName: "faqsLoading"
-            visible: page.faqCubit && page.faqCubit.state === "GetFAQsLoading"
+            visible: page.faqCubit && page.faqCubit.loading
         }
         Flickable {
             anchors.fill: parent
-            visible: !(page.faqCubit && page.faqCubit.state === "GetFAQsLoading")
+            visible: !(page.faqCubit && page.faqCubit.loading)
             contentHeight: faqList.height + 32
             clip: true
             FaqListView {

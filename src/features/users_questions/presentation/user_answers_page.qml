@@ -44,27 +44,27 @@ Page {
 
     AppLoading {
         anchors.centerIn: parent
-        visible: view.mode === "loading"
+        visible: view.mode === UserAnswersView.Loading
     }
     NoDataWidget {
         objectName: "userAnswersEmpty"
         anchors.centerIn: parent
         width: parent.width - 32
-        visible: view.mode === "empty"
+        visible: view.mode === UserAnswersView.Empty
         text: L.t("User has not answered his questions yet", "لم يقم المستخدم بالإجابة عن الأسئلة حتى الآن")
     }
     ErrorContainer {
         objectName: "userAnswersDenied"
         anchors.centerIn: parent
         width: parent.width - 32
-        visible: view.mode === "denied"
+        visible: view.mode === UserAnswersView.Denied
         message: view.deniedText
     }
 
     Flickable {
         anchors.fill: parent
         anchors.bottomMargin: okButton.height + 32
-        visible: view.mode === "answers"
+        visible: view.mode === UserAnswersView.Answers
         contentHeight: sectionsColumn.height + 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -37,7 +37,7 @@ void UserAnswersView::setCubit(QObject *cubit)
         disconnect(m_cubit, nullptr, this, nullptr);
     m_cubit = typed;
     if (m_cubit)
-        connect(m_cubit, &Cubit::stateChanged, this, &UserAnswersView::changed);
+        connect(m_cubit, &ForumUserCubit::statusChanged, this, &UserAnswersView::changed);
     emit changed();
 }
 
@@ -57,16 +57,16 @@ void UserAnswersView::load()
     m_cubit->getUserData(m_userId, false);
 }
 
-QString UserAnswersView::mode() const
+UserAnswersView::Mode UserAnswersView::mode() const
 {
     if (!canViewUserAnswers())
-        return QStringLiteral("denied");
-    if (!m_cubit || m_cubit->isIn<GetUserDataLoading>() || m_cubit->isIn<ForumUserInitial>())
-        return QStringLiteral("loading");
+        return Denied;
+    if (!m_cubit || m_cubit->status() == LoadStatus::Loading || m_cubit->status() == LoadStatus::Idle)
+        return Loading;
     const auto &member = m_cubit->userData();
-    if (m_cubit->isIn<GetUserDataError>() || !member || !member->usersQuestions)
-        return QStringLiteral("empty");
-    return QStringLiteral("answers");
+    if (m_cubit->status() == LoadStatus::Failed || !member || !member->usersQuestions)
+        return Empty;
+    return Answers;
 }
 
 QString UserAnswersView::deniedText() const
@@ -76,7 +76,7 @@ QString UserAnswersView::deniedText() const
 
 QVariantList UserAnswersView::sections() const
 {
-    if (mode() != QLatin1String("answers"))
+    if (mode() != Answers)
         return {};
     const UserQuestions &q = *m_cubit->userData()->usersQuestions;
     const QString age = q.questionOne ? QString::number(*q.questionOne) : QString();

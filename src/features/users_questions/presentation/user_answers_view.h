@@ -17,11 +17,15 @@ class UserAnswersView : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QObject *cubit READ cubit WRITE setCubit NOTIFY changed)
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY changed)
-    Q_PROPERTY(QString mode READ mode NOTIFY changed)          // "loading", "empty", "denied", "answers"
+    Q_PROPERTY(Mode mode READ mode NOTIFY changed)
     Q_PROPERTY(QString deniedText READ deniedText CONSTANT)
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
 
 public:
+    // What the page shows: the spinner, the empty text, the refusal, or the answers.
+    enum Mode { Loading, Empty, Denied, Answers };
+    Q_ENUM(Mode)
+
     explicit UserAnswersView(QObject *parent = nullptr);
 
     QObject *cubit() const;
@@ -29,7 +33,7 @@ public:
     QString userId() const { return m_userId; }
     void setUserId(const QString &userId);
 
-    QString mode() const;
+    Mode mode() const;
     QString deniedText() const;
     // [{title, lines: [{icon, text}], questions: [{question, answer}]}]
     QVariantList sections() const;

@@ -5,7 +5,6 @@
 #include "features/users_questions/data/repo/users_questions_repo.h"
 #include "l10n/localization_helper.h"
 
-#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -221,11 +220,11 @@ QJsonObject UsersQuestionsCubit::answersBody() const
 
 QCoro::Task<void> UsersQuestionsCubit::submitAnswers()
 {
-    QPointer<UsersQuestionsCubit> self(this);
+    const auto op = begin(m_submitting, &UsersQuestionsCubit::submittingChanged);
+    if (!op)
+        co_return;
     emitNew<SubmitAnswersLoading>();
     const NetworkResult<GeneralResponseModel> result = co_await m_repository->answerQuestion(answersBody());
-    if (!self)
-        co_return;
     if (result.isSuccess()) {
         const GeneralResponseModel &answer = result.data();
         if (answer.status)

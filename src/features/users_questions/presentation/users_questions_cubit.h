@@ -57,6 +57,8 @@ class UsersQuestionsCubit : public Cubit {
     Q_PROPERTY(QString quitAttempts READ quitAttempts WRITE setQuitAttempts NOTIFY fieldsChanged)
     Q_PROPERTY(QString diagnosis READ diagnosis WRITE setDiagnosis NOTIFY fieldsChanged)
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
+    // True while the answers are sent.
+    Q_PROPERTY(bool submitting READ isSubmitting NOTIFY submittingChanged)
 
 public:
     static constexpr int kMinAge = 15;
@@ -123,7 +125,10 @@ public:
     // The unit under the age digits: the zero form of "years" with its digit removed.
     Q_INVOKABLE QString ageUnit() const;
 
+    bool isSubmitting() const { return m_submitting; }
+
 signals:
+    void submittingChanged();
     // Every state change: the values shown with the states.
     void answersChanged();
     void fieldsChanged();
@@ -151,6 +156,7 @@ private:
     QString m_quitAttempts;
     QString m_diagnosis;
     QVariantMap m_fieldErrors;
+    bool m_submitting = false;
 };
 
 } // namespace tamsel

@@ -9,7 +9,7 @@ Page {
     id: page
     property var route
     readonly property UsersQuestionsCubit cubit: route ? route.holder("usersQuestionsCubit") : null
-    readonly property bool sending: cubit !== null && cubit.state === "SubmitAnswersLoading"
+    readonly property bool sending: cubit !== null && cubit.submitting
     // Option labels follow the interface language.
     function optionsOf(question) {
         void Localization.languageCode

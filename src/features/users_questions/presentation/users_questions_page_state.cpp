@@ -34,7 +34,7 @@ GoRouter *UsersQuestionsPageState::router() const
 
 void UsersQuestionsPageState::next()
 {
-    if (!m_cubit || m_cubit->isIn<SubmitAnswersLoading>())
+    if (!m_cubit || m_cubit->isSubmitting())
         return;
     const int step = m_cubit->step();
     if (!m_cubit->isStepComplete(step)) {
@@ -51,7 +51,7 @@ void UsersQuestionsPageState::next()
 
 void UsersQuestionsPageState::back()
 {
-    if (!m_cubit || m_cubit->isIn<SubmitAnswersLoading>() || m_cubit->step() <= 1)
+    if (!m_cubit || m_cubit->isSubmitting() || m_cubit->step() <= 1)
         return;
     m_cubit->changeStep(m_cubit->step() - 1);
 }

@@ -11,7 +11,7 @@ ChangePasswordRepository::ChangePasswordRepository(std::shared_ptr<ChangePasswor
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ChangePasswordRepository::changePassword(QJsonObject body)
 {
-    return guardNetworkCall(m_service->changePassword(std::move(body)));
+    return guardCall(m_service, &ChangePasswordService::changePassword, std::move(body));
 }
 
 } // namespace tamsel

@@ -11,17 +11,17 @@ ForgetPasswordRepository::ForgetPasswordRepository(std::shared_ptr<ForgetPasswor
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ForgetPasswordRepository::requestPasswordReset(QJsonObject body)
 {
-    return guardNetworkCall(m_service->requestPasswordReset(std::move(body)));
+    return guardCall(m_service, &ForgetPasswordService::requestPasswordReset, std::move(body));
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ForgetPasswordRepository::passwordResetCheck(QJsonObject body)
 {
-    return guardNetworkCall(m_service->passwordResetCheck(std::move(body)));
+    return guardCall(m_service, &ForgetPasswordService::passwordResetCheck, std::move(body));
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ForgetPasswordRepository::resetPassword(QJsonObject body)
 {
-    return guardNetworkCall(m_service->resetPassword(std::move(body)));
+    return guardCall(m_service, &ForgetPasswordService::resetPassword, std::move(body));
 }
 
 } // namespace tamsel

@@ -8,8 +8,7 @@ ForumRepository::ForumRepository(std::shared_ptr<ForumService> service) : m_serv
 
 QCoro::Task<NetworkResult<ForumUserProfileResponse>> ForumRepository::getUserData(QString userId)
 {
-    auto result = co_await guardNetworkCall(m_service->getUserData(std::move(userId)));
-    co_return result;
+    return guardCall(m_service, &ForumService::getUserData, std::move(userId));
 }
 
 } // namespace tamsel

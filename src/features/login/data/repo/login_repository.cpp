@@ -11,18 +11,12 @@ LoginRepository::LoginRepository(std::shared_ptr<LoginService> service)
 
 QCoro::Task<NetworkResult<LoginResponse>> LoginRepository::loginUser(LoginDto body)
 {
-    auto service = m_service; // outlives this repository while the call runs
-    QCoro::Task<LoginResponse> call = service->loginUser(std::move(body));
-    auto result = co_await guardNetworkCall(std::move(call));
-    co_return result;
+    return guardCall(m_service, &LoginService::loginUser, std::move(body));
 }
 
 QCoro::Task<NetworkResult<LoginResponse>> LoginRepository::socialLogin(SocialLoginDto body)
 {
-    auto service = m_service;
-    QCoro::Task<LoginResponse> call = service->socialLogin(std::move(body));
-    auto result = co_await guardNetworkCall(std::move(call));
-    co_return result;
+    return guardCall(m_service, &LoginService::socialLogin, std::move(body));
 }
 
 } // namespace tamsel

@@ -6,7 +6,7 @@ AppManualRepo::AppManualRepo(std::shared_ptr<AppManualService> service) : m_serv
 
 QCoro::Task<NetworkResult<AppInstructionsResponse>> AppManualRepo::getInstructions()
 {
-    return guardNetworkCall(m_service->getInstructions());
+    return guardCall(m_service, &AppManualService::getInstructions);
 }
 
 } // namespace tamsel

@@ -4,12 +4,12 @@ namespace tamsel {
 
 QCoro::Task<NetworkResult<NotificationsResponse>> NotificationsRepository::getNotifications(int page)
 {
-    return guardNetworkCall(m_service->getNotifications(page, kPerPage));
+    return guardCall(m_service, &NotificationsService::getNotifications, page, kPerPage);
 }
 
 QCoro::Task<NetworkResult<bool>> NotificationsRepository::readNotification(const QString &id)
 {
-    return guardNetworkCall(m_service->readNotification(id));
+    return guardCall(m_service, &NotificationsService::readNotification, id);
 }
 
 } // namespace tamsel

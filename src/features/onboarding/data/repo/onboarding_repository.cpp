@@ -11,10 +11,7 @@ OnboardingRepository::OnboardingRepository(std::shared_ptr<OnboardingService> se
 
 QCoro::Task<NetworkResult<OnboardingResponse>> OnboardingRepository::getOnboarding()
 {
-    auto service = m_service; // outlives this repository while the call runs
-    QCoro::Task<OnboardingResponse> call = service->getOnboarding();
-    auto result = co_await guardNetworkCall(std::move(call));
-    co_return result;
+    return guardCall(m_service, &OnboardingService::getOnboarding);
 }
 
 } // namespace tamsel

@@ -11,18 +11,12 @@ OtpRepository::OtpRepository(std::shared_ptr<OtpService> service)
 
 QCoro::Task<NetworkResult<RequestOtpResponse>> OtpRepository::requestVerification(QJsonObject body)
 {
-    auto service = m_service; // outlives this repository while the call runs
-    QCoro::Task<RequestOtpResponse> call = service->requestVerification(std::move(body));
-    auto result = co_await guardNetworkCall(std::move(call));
-    co_return result;
+    return guardCall(m_service, &OtpService::requestVerification, std::move(body));
 }
 
 QCoro::Task<NetworkResult<LoginResponse>> OtpRepository::verifyOtp(QJsonObject body)
 {
-    auto service = m_service;
-    QCoro::Task<LoginResponse> call = service->verifyOtp(std::move(body));
-    auto result = co_await guardNetworkCall(std::move(call));
-    co_return result;
+    return guardCall(m_service, &OtpService::verifyOtp, std::move(body));
 }
 
 } // namespace tamsel

@@ -84,42 +84,42 @@ void ProfileRepository::cacheProfileData(const ProfileModel &profile)
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::logout()
 {
-    return guardNetworkCall(m_service->logout());
+    return guardCall(m_service, &ProfileService::logout);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::deleteAccount()
 {
-    return guardNetworkCall(m_service->deleteAccount());
+    return guardCall(m_service, &ProfileService::deleteAccount);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::verifyUserName(QString userName)
 {
-    return guardNetworkCall(m_service->verifyUserName(std::move(userName)));
+    return guardCall(m_service, &ProfileService::verifyUserName, std::move(userName));
 }
 
 QCoro::Task<NetworkResult<UpdateProfileResponse>> ProfileRepository::updateProfile(UpdateProfileFields fields)
 {
-    return guardNetworkCall(m_service->updateProfile(std::move(fields)));
+    return guardCall(m_service, &ProfileService::updateProfile, std::move(fields));
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::updateMotivationalMessage(UpdateMotivationalMessageModel body)
 {
-    return guardNetworkCall(m_service->updateMotivationalMessage(body));
+    return guardCall(m_service, &ProfileService::updateMotivationalMessage, body);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::updateChallengeMessage(UpdateChallengeMessageModel body)
 {
-    return guardNetworkCall(m_service->updateChallengeMessage(body));
+    return guardCall(m_service, &ProfileService::updateChallengeMessage, body);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::updateTribeNotifications()
 {
-    return guardNetworkCall(m_service->updateTribeNotifications());
+    return guardCall(m_service, &ProfileService::updateTribeNotifications);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::verifyFemale(QString recordingPath)
 {
-    return guardNetworkCall(m_service->verifyFemale(std::move(recordingPath)));
+    return guardCall(m_service, &ProfileService::verifyFemale, std::move(recordingPath));
 }
 
 } // namespace tamsel

@@ -8,8 +8,7 @@ RegisterRepository::RegisterRepository(std::shared_ptr<RegisterService> service)
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> RegisterRepository::registerUser(RegisterDto body)
 {
-    auto result = co_await guardNetworkCall(m_service->registerUser(std::move(body)));
-    co_return result;
+    return guardCall(m_service, &RegisterService::registerUser, std::move(body));
 }
 
 } // namespace tamsel

@@ -6,12 +6,12 @@ StaticRepository::StaticRepository(std::shared_ptr<StaticService> service) : m_s
 
 QCoro::Task<NetworkResult<StaticPageResponse>> StaticRepository::getTerms()
 {
-    return guardNetworkCall(m_service->getTerms());
+    return guardCall(m_service, &StaticService::getTerms);
 }
 
 QCoro::Task<NetworkResult<StaticPageResponse>> StaticRepository::getPrivacy()
 {
-    return guardNetworkCall(m_service->getPrivacy());
+    return guardCall(m_service, &StaticService::getPrivacy);
 }
 
 } // namespace tamsel

@@ -8,7 +8,7 @@ UsersQuestionsRepo::UsersQuestionsRepo(std::shared_ptr<UsersQuestionsService> se
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> UsersQuestionsRepo::answerQuestion(QJsonObject body)
 {
-    return guardNetworkCall(m_service->answerQuestion(std::move(body)));
+    return guardCall(m_service, &UsersQuestionsService::answerQuestion, std::move(body));
 }
 
 } // namespace tamsel

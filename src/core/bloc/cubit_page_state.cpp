@@ -1,0 +1,33 @@
+#include "core/bloc/cubit_page_state.h"
+
+namespace tamsel {
+
+CubitPageState::CubitPageState(QObject *parent) : QObject(parent) {}
+
+CubitPageState::~CubitPageState() = default;
+
+bool CubitPageState::follow(Cubit *cubit)
+{
+    if (m_cubit == cubit)
+        return false;
+    QObject::disconnect(m_connection);
+    m_cubit = cubit;
+    if (cubit && !m_disposed) {
+        m_connection = connect(cubit, &Cubit::stateChanged, this, [this](const QString &, const QString &current) {
+            if (!m_disposed && m_cubit)
+                onState(current);
+        });
+    }
+    return true;
+}
+
+void CubitPageState::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    QObject::disconnect(m_connection);
+    onDispose();
+}
+
+} // namespace tamsel

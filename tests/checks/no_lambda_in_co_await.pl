@@ -1,0 +1,39 @@
+#!/usr/bin/perl
+# Fails when a lambda is written inside the operand of a `co_await`.
+#
+# GCC 12 destroys such a lambda (and what it captured) twice, which frees captured objects
+# while they are still in use. Build the task into a local first, then await the local:
+#
+#     QCoro::Task<void> task = step([services] { return services->run(); });
+#     co_await task;
+#
+# Usage: no_lambda_in_co_await.pl DIR...   (scans *.cpp and *.h below each DIR)
+use strict;
+use warnings;
+use File::Find;
+
+my @files;
+find(sub { push @files, $File::Find::name if /\.(cpp|h)$/ && -f $_ }, @ARGV);
+
+my $found = 0;
+for my $file (sort @files) {
+    open(my $fh, '<', $file) or die "$file: $!";
+    local $/;
+    my $text = <$fh>;
+    close($fh);
+    # Blank out comments and string literals, keeping line breaks so line numbers hold.
+    $text =~ s{(//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*')}{
+        my $m = $1; (my $keep = $m) =~ s/[^\n]/ /g; $keep }gse;
+    while ($text =~ /\bco_await\b([^;]*)/g) {
+        my $operand = $1;
+        my $start = $-[0];
+        # A lambda introducer: `[captures]` followed by a parameter list, a body, `mutable`
+        # or a trailing return type, and not preceded by something it could subscript.
+        if ($operand =~ /(?:^|[(,={?:]|\breturn\b)\s*\[[^\[\]]*\]\s*(?:\(|\{|mutable\b|->)/s) {
+            my $line = 1 + (substr($text, 0, $start) =~ tr/\n//);
+            print "$file:$line: a lambda inside a co_await operand; build the task into a local, then await it\n";
+            $found = 1;
+        }
+    }
+}
+exit $found;
