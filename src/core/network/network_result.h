@@ -72,7 +72,7 @@ QCoro::Task<NetworkResult<T>> guardNetworkCall(QCoro::Task<T> call)
 
 namespace detail {
 template <class Keep, class T>
-QCoro::Task<NetworkResult<T>> guardKeeping(Keep keep, QCoro::Task<T> call)
+QCoro::Task<NetworkResult<T>> guardKeeping([[maybe_unused]] Keep keep, QCoro::Task<T> call)
 {
     // `keep` (the REST client) lives in this frame until the call has ended.
     auto result = co_await guardNetworkCall(std::move(call));
