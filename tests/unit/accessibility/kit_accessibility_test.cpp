@@ -95,6 +95,7 @@ TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
                  {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);
+        ASSERT_NE(item(c.object), nullptr);
         QAccessibleInterface *iface = accessible(item(c.object));
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Button);

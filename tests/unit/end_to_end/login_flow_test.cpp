@@ -43,7 +43,12 @@ QString hostProgram()
     const QString fromEnv = qEnvironmentVariable("TAMSEL_HOST_PROGRAM");
     if (!fromEnv.isEmpty())
         return fromEnv;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/tamsel"));
+    // Built next to the test programs.
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {QStringLiteral("tamsel"), QStringLiteral("../src/tamsel")})
+        if (QFile::exists(dir.absoluteFilePath(candidate)))
+            return dir.absoluteFilePath(candidate);
+    return dir.absoluteFilePath(QStringLiteral("tamsel"));
 }
 
 // Waits, with the event loop running, until `done` holds; false after `timeout`.
