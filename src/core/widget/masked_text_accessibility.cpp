@@ -81,7 +81,11 @@ public:
     {
         switch (kind) {
         case QAccessible::Name: {
-            const QString name = attachedText("name");
+            // Qt Quick answers no Accessible.name for a password edit; the kit's fields keep
+            // their label in `accessibleLabel` as well.
+            QString name = attachedText("name");
+            if (name.isEmpty())
+                name = item()->property("accessibleLabel").toString();
             return name.isEmpty() ? item()->property("placeholderText").toString() : name;
         }
         case QAccessible::Description:
