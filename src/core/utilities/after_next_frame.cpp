@@ -1,7 +1,7 @@
 #include "core/utilities/after_next_frame.h"
 
-#include <QCoroSignal>
 #include <QCoroTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -13,8 +13,11 @@ namespace tamsel {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // A window that draws nothing new does not swap frames: wait at most this long.
-constexpr std::chrono::milliseconds kFrameWait{1500};
+constexpr auto kFrameWait = 1500ms;
+constexpr auto kPoll = 16ms;
 
 QQuickWindow *shownWindow()
 {
@@ -32,10 +35,19 @@ QQuickWindow *shownWindow()
 
 QCoro::Task<void> afterNextFrame()
 {
-    using namespace std::chrono_literals;
     if (QPointer<QQuickWindow> window = shownWindow()) {
+        // The render thread may swap several frames before this thread looks: each only
+        // sets the flag (a signal awaited directly would resume this coroutine once per
+        // frame). The flag's owner lives on this thread and goes with this wait.
+        auto swapped = std::make_shared<bool>(false);
+        auto guard = std::make_unique<QObject>();
+        QObject::connect(window.data(), &QQuickWindow::frameSwapped, guard.get(), [swapped] { *swapped = true; },
+                         Qt::QueuedConnection);
         window->update();
-        co_await qCoro(window.data(), &QQuickWindow::frameSwapped, kFrameWait);
+        QElapsedTimer waited;
+        waited.start();
+        while (!*swapped && window && waited.elapsed() < kFrameWait.count())
+            co_await QCoro::sleepFor(kPoll);
     }
     co_await QCoro::sleepFor(0ms);
 }

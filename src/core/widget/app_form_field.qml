@@ -94,7 +94,9 @@ Column {
                 rightPadding: 0
                 background: null
                 // Named by its title (or, without one, its hint); a hidden text is a password.
-                Accessible.name: root.title.length > 0 ? root.title : root.hint
+                // Qt gives a password edit's Accessible.name to nobody: the label is kept here too.
+                property string accessibleLabel: root.title.length > 0 ? root.title : root.hint
+                Accessible.name: accessibleLabel
                 Accessible.description: root.errorText
                 Accessible.passwordEdit: root.obscureText
                 onTextEdited: root.changed(text)

@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -76,14 +79,17 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const QObject *attached = accessibleAttached(item());
         switch (kind) {
         case QAccessible::Name: {
-            const QString name = attached ? attached->property("name").toString() : QString();
+            // Qt Quick answers no Accessible.name for a password edit; the kit's fields keep
+            // their label in `accessibleLabel` as well.
+            QString name = attachedText("name");
+            if (name.isEmpty())
+                name = item()->property("accessibleLabel").toString();
             return name.isEmpty() ? item()->property("placeholderText").toString() : name;
         }
         case QAccessible::Description:
-            return attached ? attached->property("description").toString() : QString();
+            return attachedText("description");
         case QAccessible::Value:
             return shownText();
         default:
@@ -144,6 +150,16 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    // A text of the item's `Accessible` attached properties, as the view set it.
+    QString attachedText(const char *name) const
+    {
+        if (const QObject *attached = accessibleAttached(item()))
+            return attached->property(name).toString();
+        QQmlContext *context = qmlContext(item());
+        if (!context)
+            return {};
+        return QQmlProperty::read(item(), QStringLiteral("Accessible.") + QLatin1String(name), context).toString();
+    }
     bool masked() const { return item()->property("echoMode").toInt() != kEchoNormal; }
     // The field's own shown text: the mask characters of a password field (nothing for
     // "no echo"), the text itself otherwise.

@@ -77,6 +77,17 @@ protected:
     }
 
     QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+    // Searches the visual children (a Repeater's delegates are not object children).
+    static QQuickItem *visualChild(QQuickItem *parent, const QString &name)
+    {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = visualChild(child, name))
+                return found;
+        }
+        return nullptr;
+    }
     static QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
     int presses() const { return window->property("presses").toInt(); }
 
@@ -95,6 +106,7 @@ TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
                  {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);
+        ASSERT_NE(item(c.object), nullptr);
         QAccessibleInterface *iface = accessible(item(c.object));
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Button);
@@ -131,7 +143,7 @@ TEST_F(KitAccessibilityTest, TheBottomBarsTabsCanBeFoundAndPressed)
     } cases[] = {{"navItem0", "Home", true, 10}, {"navItem1", "More", false, 20}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);
-        QQuickItem *tab = item("bottomBar")->findChild<QQuickItem *>(QString::fromLatin1(c.object));
+        QQuickItem *tab = visualChild(item("bottomBar"), QString::fromLatin1(c.object));
         QAccessibleInterface *iface = accessible(tab);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::PageTab);

@@ -43,7 +43,12 @@ QString hostProgram()
     const QString fromEnv = qEnvironmentVariable("TAMSEL_HOST_PROGRAM");
     if (!fromEnv.isEmpty())
         return fromEnv;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/tamsel"));
+    // Built next to the test programs.
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {QStringLiteral("tamsel"), QStringLiteral("../src/tamsel")})
+        if (QFile::exists(dir.absoluteFilePath(candidate)))
+            return dir.absoluteFilePath(candidate);
+    return dir.absoluteFilePath(QStringLiteral("tamsel"));
 }
 
 // Waits, with the event loop running, until `done` holds; false after `timeout`.
@@ -147,6 +152,11 @@ protected:
         tool.start(QStringLiteral("xdotool"), args);
         ASSERT_TRUE(tool.waitForFinished(10000));
     }
+    void click(int x, int y)
+    {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), windowId, QString::number(x),
+                 QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+    }
     void key(const QString &name) { xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), name}); }
     void type(const QString &text)
     {
@@ -217,9 +227,11 @@ TEST_F(LoginFlowTest, ANewUserSignsInAndTheMainLayoutAnswers)
     QTest::qWait(1500);
 
     // A wrong password: the server's message shows as a toast.
+    // The fields are clicked (design size 360 x 690: e-mail at y 324, password at y 411).
     const qsizetype beforeWrong = log().size();
+    click(180, 324);
     type(QStringLiteral("member@tamsel.test"));
-    key(QStringLiteral("Tab"));
+    click(180, 411);
     type(QStringLiteral("not-the-password"));
     key(QStringLiteral("Return"));
     ASSERT_TRUE(waitForLog(QStringLiteral("tamsel.toast: shown: \\S+"), 15s, beforeWrong))
@@ -228,6 +240,7 @@ TEST_F(LoginFlowTest, ANewUserSignsInAndTheMainLayoutAnswers)
 
     // The right one: the main layout, with the profile loaded.
     const qsizetype beforeLogin = log().size();
+    click(180, 411);
     key(QStringLiteral("ctrl+a"));
     type(QStringLiteral("Tamsel@123"));
     key(QStringLiteral("Return"));
