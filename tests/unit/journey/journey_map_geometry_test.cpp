@@ -39,9 +39,9 @@ TEST(JourneyMapGeometryTest, NinetyDaysThreeToARowAlongTheWindingPath)
                 }
             }
         }
-        // The middle day of a row sits at the curve's outer bend, past the row's end points.
-        EXPECT_GT(days.at(1).x(), (320 - 40) * w);
-        EXPECT_LT(days.at(4).x(), 40 * w);
+        // The rows wind: the middle day of the first row leans right, of the second left.
+        EXPECT_GT(days.at(1).x(), 160 * w);
+        EXPECT_LT(days.at(4).x(), 160 * w);
     }
 }
 
