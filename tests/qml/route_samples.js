@@ -8,5 +8,7 @@ var samples = {
     "/singleAppInstruction": { extra: { id: 3, title: "Counter", content: "<p>How the counter works</p>", icon: "" } },
     "/user-answers": { extra: "42" },
     "/app-layout": { extra: true },
-    "/invite": { query: "?user=U2FyYQ&device=ZGV2aWNlLTE" }
+    "/invite": { query: "?user=U2FyYQ&device=ZGV2aWNlLTE" },
+    "/last-shield": { extra: 18 },
+    "/last-certificate": { extra: 0 }
 }
