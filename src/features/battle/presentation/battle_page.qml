@@ -203,7 +203,7 @@ Page {
     CounterMessageDialog {
         id: oneAtATime
         objectName: "oneTourAtATime"
-        title: L.t("A challenge is already underway!", "يوجد تحدي جار بالفعل!")
+        heading: L.t("A challenge is already underway!", "يوجد تحدي جار بالفعل!")
         message: L.t("You can only have one active challenge at a time. Complete or fail your current challenge before starting a new one.",
                      "يمكنك أن تخوض تحديًا نشطًا واحدًا فقط بذات الوقت. أكمل أو أخفق في تحديك الحالي قبل بدء تحدٍ جديد.")
         confirmText: L.t("Ok", "حسنا")
@@ -215,7 +215,7 @@ Page {
         id: detailsSheet
         objectName: "challengeDetails"
         property var tour: null
-        title: L.t("Challenge Details", "تفاصيل التحدي")
+        heading: L.t("Challenge Details", "تفاصيل التحدي")
         message: tour ? (L.t("Prize", "الجائزة") + ": " + L.t("The Badge", "الشارة") + " : " + tour.badgeName + "\n"
                          + L.t("Challenge Duration", "مدة التحدي") + ": " + tour.days + " " + L.t("Days", "يوم") + "\n"
                          + L.t("Challenge Period", "فترة التحدي") + ": " + tour.startText + " - " + tour.endText + "\n\n"
@@ -229,7 +229,7 @@ Page {
     CounterMessageDialog {
         id: completeDialog
         property var tour: null
-        title: tour ? L.t("Congratulations! You've earned your " + tour.badgeName + " badge", "تهانينا! لقد حصلت على شارة " + tour.badgeName) : ""
+        heading: tour ? L.t("Congratulations! You've earned your " + tour.badgeName + " badge", "تهانينا! لقد حصلت على شارة " + tour.badgeName) : ""
         message: L.t("That's a great accomplishment, but your journey is not over yet! Keep pushing through the challenges and collecting more badges",
                      "هذا إنجاز رائع، لكن رحلتك لم تنتهِ بعد! استمر في تخطي التحديات، واجمع المزيد من الشارات")
         onConfirmed: close()
@@ -238,7 +238,7 @@ Page {
     CounterMessageDialog {
         id: badgeSheet
         property var tour: null
-        title: L.t("Badge Details", "تفاصيل الشارة")
+        heading: L.t("Badge Details", "تفاصيل الشارة")
         message: tour ? (tour.badgeName + "\n" + tour.description + "\n\n"
                          + (tour.completed ? L.t("Acquired", "مكتسب") + "\n" + L.t("Acquired on ", "تم اكتسابه فى ") + tour.acquiredOn
                                            : L.t("Not yet acquired", "لم يكتسب بعد") + "\n"

@@ -5,7 +5,7 @@ import Tamsel
 // A centred dialog: an optional picture, a title, a message and one or two buttons.
 Dialog {
     id: root
-    property string title
+    property string heading
     property string message
     property url image
     property string confirmText: L.t("Ok", "حسنا")
@@ -31,11 +31,11 @@ Dialog {
             fillMode: Image.PreserveAspectFit
         }
         Text {
-            visible: root.title !== ""
+            visible: root.heading !== ""
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: root.title
+            text: root.heading
             textFormat: Text.PlainText
             font: Theme.font(18, 800)
             color: Theme.textTheme.bodyMedium.color

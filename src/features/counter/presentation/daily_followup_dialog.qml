@@ -55,7 +55,7 @@ Item {
     CounterMessageDialog {
         id: slipConfirm
         objectName: "countSlipDialog"
-        title: L.t("Do you want to add a slip?", "هل تريد احتساب زلة؟")
+        heading: L.t("Do you want to add a slip?", "هل تريد احتساب زلة؟")
         message: L.t("A slip is a temporary return to the behavior of the addiction, the result of a temporary withdrawal or a slip",
                      "الزلة هي رجوع مؤقت للسلوك الإدماني نتيجة ثغرة أو خطأ وقعت به خلال التعافي")
         confirmText: L.t("Confirm", "تأكيد")
@@ -76,28 +76,28 @@ Item {
     }
     CounterMessageDialog {
         id: wonToday
-        title: L.t("Well done, boss!", "أحسنت أيها الزعيم!")
+        heading: L.t("Well done, boss!", "أحسنت أيها الزعيم!")
         message: L.t("A clean day and a new life without addiction! This is true happiness! Congratulations to you, keep going!",
                      "يوم نظيف وحياة جديدة دون إدمان! هذه هي السعادة الحقيقية! هنيئاً لك، استمر")
         onConfirmed: close()
     }
     CounterMessageDialog {
         id: winPoint
-        title: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
+        heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
         message: L.t("You won 1XP for today's victory\nStay tuned daily to top the list of Tamsel Heroes",
                      "لقد ربحت 1XP على انتصار اليوم\nالتزم بالمتابعة يومياً لتتصدر قائمة أبطال تامسل")
         onConfirmed: close()
     }
     CounterMessageDialog {
         id: addSlip
-        title: L.t("Slip has been added", "تم احتساب الزلة")
+        heading: L.t("Slip has been added", "تم احتساب الزلة")
         message: L.t("It's not the end, boss! Slip-ups are lessons we learn from! Understand the reason for the mistake and prevent it from happening again! Keep pushing forward, the battle with competitors is still raging!",
                      "إنها ليست النهاية أيها الزعيم! الزلات دروس نتعلم منها! اعلم سبب الزلة وامنع تكراره! تابع التقدم فالحرب مشتعلة مع المنافسين!")
         onConfirmed: close()
     }
     CounterMessageDialog {
         id: losePoint
-        title: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
+        heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
         message: L.t("You lost 1XP for today's slip up\nGet back to winning quickly to compete with conscious heroes",
                      "لقد خسرت 1XP على زلة اليوم\nعد للانتصارات سريعا لتنافس أبطال تامسل")
         onConfirmed: close()
