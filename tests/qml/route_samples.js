@@ -10,5 +10,7 @@ var samples = {
     "/app-layout": { extra: true },
     "/invite": { query: "?user=U2FyYQ&device=ZGV2aWNlLTE" },
     "/journey-map": { extra: 0 },
-    "/journey-day": { extra: 11 }
+    "/journey-day": { extra: 11 },
+    "/last-shield": { extra: 18 },
+    "/last-certificate": { extra: 0 }
 }

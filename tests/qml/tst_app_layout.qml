@@ -50,7 +50,8 @@ TestCase {
 
         mouseClick(findChild(bar, "navItem3"))
         compare(body.currentIndex, 3)
-        compare(findChild(findChild(body, "layoutPage3"), "placeholderTitle").text, "العداد")
+        // The counter tab is the counter page (its start view while no counter runs).
+        tryVerify(() => findChild(findChild(body, "layoutPage3"), "counterStartView") !== null)
 
         // The back gesture goes Home first.
         keyClick(Qt.Key_Escape)

@@ -16,7 +16,9 @@ var extraScenarios = {
     "/terms-privacy": ["error"],
     "/static-page": ["error"],
     "/user-answers": ["error"],
-    "/onboarding": ["error"]
+    "/onboarding": ["error"],
+    "/warEvents": ["empty", "error"],
+    "/tamsel-champions": ["error"]
 };
 
 // Text preferences set before a route opens (the journey started twelve days ago).
@@ -113,6 +115,24 @@ function userAnswers(ar) {
 }
 
 // Every call the pages make, with the answer of the "content" scenario.
+function warEvents(ar) {
+    const victory = ar ? "يوم انتصار" : "Victory Day"
+    const slip = ar ? "يوم زلة" : "Slip Day"
+    return [
+        { name: victory, days: "12", type: "1", achieved: true, date: "2024-05-10T20:15:00" },
+        { name: victory, days: "11", type: "1", achieved: true, date: "2024-05-09T21:40:00" },
+        { name: slip, days: "3", type: "2", achieved: true, date: "2024-04-25T22:00:00" },
+        { name: victory, days: "2", type: "1", achieved: false, date: "2024-04-24T20:00:00" }
+    ]
+}
+
+function champions(ar) {
+    const names = ar ? ["أحمد سالم", "يوسف علي", "محمود حسن", "خالد عمر", "سامر نبيل", "طارق زياد"]
+                     : ["Ahmad Salem", "Yousef Ali", "Mahmoud Hasan", "Khaled Omar", "Samer Nabil", "Tareq Ziad"]
+    return names.map((name, i) => ({ id: i + 1, name: name, gender: "M", picture: "",
+                                     daily_tracker_points: 120 - i * 17, recovery_ranking: i + 1 }))
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -124,6 +144,11 @@ function contentAnswers(ar) {
             { id: 1, invitee_name: ar ? "يوسف علي" : "Yousef Ali", invitee_picture: null },
             { id: 2, invitee_name: ar ? "محمود حسن" : "Mahmoud Hasan", invitee_picture: null } ] })],
         ["GET", "/api/v2/instructions", instructions(ar)],
+        ["GET", "/api/v2/certificates", envelope([30, 60, 90, 180, 270, 365].map((days, i) => (
+            { id: i + 1, image: "qrc:/assets/images/certificate_sample.png", days: days, obtained: i < 2 })))],
+        ["GET", "/api/v2/my-war-titles", envelope(warEvents(ar))],
+        ["GET", "/api/v2/recovery_counter/champions", envelope({ champions: champions(ar) })],
+        ["GET", "/api/v2/battles", envelope([])],
         ["GET", "/api/v2/page/terms", page(ar, false)],
         ["GET", "/api/v2/page/privacy", page(ar, true)],
         ["GET", "/api/splashes", envelope([

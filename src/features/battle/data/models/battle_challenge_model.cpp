@@ -1,0 +1,213 @@
+#include "features/battle/data/models/battle_challenge_model.h"
+
+#include "core/network/http_exception.h"
+
+#include <QJsonValue>
+
+namespace tamsel {
+
+namespace {
+
+int requiredInt(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    if (!value.isDouble() || value.toDouble() != double(qint64(value.toDouble())))
+        throw JsonTypeError::mismatch(value, "int");
+    return value.toInt();
+}
+
+bool flag(const QJsonValue &value)
+{
+    return value.isDouble() && value.toDouble() == 1.0;
+}
+
+QString text(const QJsonObject &json, const char *key)
+{
+    return json.value(QLatin1String(key)).toString();
+}
+
+std::optional<QString> optionalText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    return std::nullopt;
+}
+
+std::optional<QDateTime> date(const QJsonValue &value)
+{
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(value.toString(), Qt::ISODate);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed.toLocalTime();
+}
+
+QJsonValue dateText(const std::optional<QDateTime> &moment)
+{
+    if (!moment)
+        return QJsonValue::Null;
+    return moment->toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+} // namespace
+
+BattleChallengeModel BattleChallengeModel::fromJson(const QJsonObject &json)
+{
+    BattleChallengeModel m;
+    m.challengeId = requiredInt(json, "challenge_id");
+    m.iconPath = text(json, "icon_path");
+    m.nameArabic = text(json, "name_arabic");
+    m.nameEnglish = text(json, "name_english");
+    m.descriptionArabic = text(json, "description_arabic");
+    m.descriptionEnglish = text(json, "description_english");
+    m.days = requiredInt(json, "days");
+    m.prevChallengeDays = requiredInt(json, "prev_challenge_days");
+    m.mainColor = qint64(json.value(QLatin1String("main_color")).toDouble(0));
+    m.secondColor = qint64(json.value(QLatin1String("second_color")).toDouble(0));
+    m.available = flag(json.value(QLatin1String("available")));
+    m.completed = flag(json.value(QLatin1String("completed")));
+    m.slipped = flag(json.value(QLatin1String("slipped")));
+    m.challengeStartDate = date(json.value(QLatin1String("challenge_start_date")));
+    m.endDate = date(json.value(QLatin1String("end_date")));
+    m.badgeNameArabic = optionalText(json.value(QLatin1String("badge_name_arabic")));
+    m.badgeNameEnglish = optionalText(json.value(QLatin1String("badge_name_english")));
+    return m;
+}
+
+QJsonObject BattleChallengeModel::toJson() const
+{
+    const auto optText = [](const std::optional<QString> &t) { return t ? QJsonValue(*t) : QJsonValue(QJsonValue::Null); };
+    return QJsonObject{
+        {QStringLiteral("challenge_id"), challengeId},
+        {QStringLiteral("icon_path"), iconPath},
+        {QStringLiteral("name_arabic"), nameArabic},
+        {QStringLiteral("name_english"), nameEnglish},
+        {QStringLiteral("description_arabic"), descriptionArabic},
+        {QStringLiteral("description_english"), descriptionEnglish},
+        {QStringLiteral("days"), days},
+        {QStringLiteral("prev_challenge_days"), prevChallengeDays},
+        {QStringLiteral("main_color"), double(mainColor)},
+        {QStringLiteral("second_color"), double(secondColor)},
+        {QStringLiteral("available"), available ? 1 : 0},
+        {QStringLiteral("completed"), completed ? 1 : 0},
+        {QStringLiteral("slipped"), slipped ? 1 : 0},
+        {QStringLiteral("challenge_start_date"), dateText(challengeStartDate)},
+        {QStringLiteral("end_date"), dateText(endDate)},
+        {QStringLiteral("badge_name_arabic"), optText(badgeNameArabic)},
+        {QStringLiteral("badge_name_english"), optText(badgeNameEnglish)},
+    };
+}
+
+QVariantMap BattleChallengeModel::toRow() const
+{
+    return toJson().toVariantMap();
+}
+
+BattleChallengeModel BattleChallengeModel::fromRow(const QVariantMap &row)
+{
+    QJsonObject json = QJsonObject::fromVariantMap(row);
+    json.remove(QStringLiteral("id"));
+    // SQLite gives integers back; make the flags and counts JSON numbers again.
+    for (const char *key : {"challenge_id", "days", "prev_challenge_days", "main_color", "second_color", "available",
+                            "completed", "slipped"}) {
+        const QVariant v = row.value(QLatin1String(key));
+        json.insert(QLatin1String(key), v.isNull() ? QJsonValue(0) : QJsonValue(v.toLongLong()));
+    }
+    return fromJson(json);
+}
+
+QJsonArray battleChallengesToJson(const BattleChallenges &tours)
+{
+    QJsonArray array;
+    for (const auto &tour : tours)
+        array.append(tour.toJson());
+    return array;
+}
+
+BattleChallenges battleChallengesFromJson(const QJsonArray &array)
+{
+    BattleChallenges tours;
+    for (const QJsonValue &value : array) {
+        if (!value.isObject())
+            throw JsonTypeError::mismatch(value, "Map<String, dynamic>");
+        tours.append(BattleChallengeModel::fromJson(value.toObject()));
+    }
+    return tours;
+}
+
+BattleChallengesRemoteResponse BattleChallengesRemoteResponse::fromJson(const QJsonObject &json)
+{
+    BattleChallengesRemoteResponse r;
+    const QJsonValue success = json.value(QLatin1String("success"));
+    const QJsonValue message = json.value(QLatin1String("message"));
+    if (!success.isBool())
+        throw JsonTypeError::mismatch(success, "bool");
+    if (!message.isString())
+        throw JsonTypeError::mismatch(message, "String");
+    r.success = success.toBool();
+    r.message = message.toString();
+    const QJsonValue data = json.value(QLatin1String("data"));
+    if (data.isArray())
+        r.data = battleChallengesFromJson(data.toArray());
+    return r;
+}
+
+BattleChallenges getAllChallenges()
+{
+    struct Row {
+        int id, days, prev;
+        const char *icon, *nameEn, *nameAr, *badgeEn, *badgeAr;
+        qint64 main, second;
+        const char *descEn, *descAr;
+    };
+    static const Row rows[] = {
+        {0, 3, 0, "first_step.svg", "First Steps", "الخطوات الأولى", "First Flash", "الوميض الأول", 0xFF008CF7, 0xFFDEECF7,
+         "The first three days will be the hardest, but they will lay the foundation.\nYou will begin by leaving the shadows behind and moving towards the light.",
+         "أول ثلاثة أيام ستكون الأصعب، لكنها ستمثل حجر الأساس.\nستبدأ بترك الظل خلفك وتتجه نحو النور"},
+        {1, 7, 3, "will_test.svg", "Test of Will", "اختبار الإرادة", "Restriction Breaker", "كاسر القيود", 0xFFF28618, 0xFFFFF2E5,
+         "After a week of perseverance, you will win your first real battle with yourself and come out of it stronger and more aware.",
+         "بعد أسبوع من الثبات، ستجتاز أول معركة حقيقية مع ذاتك، وتخرج منها أكثر قوة ووعياً"},
+        {2, 14, 7, "brain_test.svg", "Awakening Mind", "يقظة العقل", "Mind Master", "سيد العقل", 0xFF00C9F7, 0xFFE5FAFF,
+         "By the end of two weeks, your thoughts will begin to change, and your ability to distinguish between what harms you and what benefits you will increase.",
+         "في نهاية الأسبوعين، ستبدأ أفكارك بالتغيّر، وستزداد قدرتك على التمييز بين ما يضرك وما ينفعك."},
+        {3, 21, 14, "stars.svg", "Remodeling", "إعادة التشكيل", "Self-Engineer", "مهندس الذات", 0xFF9000F7, 0xFFF4E5FF,
+         "You will begin to build new habits and reshape your behavior. This will not just be patience, but a real skill in transformation.",
+         "ستبدأ في بناء عادات جديدة وإعادة تشكيل سلوكك. لن يكون ذلك مجرد صبر، بل مهارة حقيقية في التحوّل"},
+        {4, 30, 21, "crown.svg", "Empowerment Phase", "مرحلة التمكين", "Self-Leader", "قائد النفس", 0xFF159EA6, 0xFFE5FEFF,
+         "After a month of commitment, you will have the ability to empower yourself with a different and more balanced lifestyle.",
+         "بعد شهر من الالتزام، ستمتلك القدرة على تمكين نفسك من أسلوب حياة مختلف وأكثر اتزاناً"},
+        {5, 45, 30, "energy.svg", "Liberated Energy", "طاقة متحررة", "Flaming Heart", "قلب مشتعل", 0xFFF76300, 0xFFFFF0E5,
+         "You will feel your inner strength manifesting more and more. You will begin to regain your energy and free yourself from past constraints.",
+         "ستشعر بأن قوتك الداخلية تتجلى أكثر فأكثر. ستبدأ في استعادة طاقتك وتحرير نفسك من القيود السابقة"},
+        {6, 60, 45, "transform.svg", "Inner Transformation", "تحول داخلي", "Changed Soul", "روح متبدّلة", 0xFF1452BD, 0xFFE5EFFF,
+         "Deep change will begin from within. You will not only seek to move away from pain, but you will move towards inner peace and stability.",
+         "سيبدأ التغيير العميق من الداخل. لن تسعى فقط للابتعاد عن الألم، بل ستتوجه نحو السلام الداخلي والاستقرار."},
+        {7, 90, 60, "victory.svg", "Permanent Victory", "الانتصار الخالد", "Permanent Victory", "الانتصار الخالد", 0xFF1BB53C, 0xFFE5FFEB,
+         "After three months of commitment, you will overcome fluctuations and reach the keys to true balance. This will not be the end, but the beginning of a new, integrated version of yourself.",
+         "بعد ثلاثة أشهر من الالتزام، ستتجاوز التقلبات وتصل إلى مفاتيح التوازن الحقيقي. لن تكون النهاية، بل بداية لنسخة متكاملة جديدة منك"},
+    };
+    BattleChallenges tours;
+    for (const Row &r : rows) {
+        BattleChallengeModel m;
+        m.challengeId = r.id;
+        m.days = r.days;
+        m.prevChallengeDays = r.prev;
+        m.iconPath = QStringLiteral("assets/icons/battle/") + QString::fromUtf8(r.icon);
+        m.nameEnglish = QString::fromUtf8(r.nameEn);
+        m.nameArabic = QString::fromUtf8(r.nameAr);
+        m.badgeNameEnglish = QString::fromUtf8(r.badgeEn);
+        m.badgeNameArabic = QString::fromUtf8(r.badgeAr);
+        m.mainColor = r.main;
+        m.secondColor = r.second;
+        m.descriptionEnglish = QString::fromUtf8(r.descEn);
+        m.descriptionArabic = QString::fromUtf8(r.descAr);
+        m.available = r.id == 0;
+        tours.append(m);
+    }
+    return tours;
+}
+
+} // namespace tamsel

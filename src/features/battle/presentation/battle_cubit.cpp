@@ -1,0 +1,307 @@
+#include "features/battle/presentation/battle_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/network/network_info.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/utils.h"
+#include "features/battle/data/repo/battle_local_service.h"
+#include "features/battle/data/repo/battle_repo.h"
+#include "features/battle/domain/battle_rules.h"
+#include "l10n/localization_helper.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace tamsel {
+
+namespace {
+
+QCoro::Task<void> logged(QCoro::Task<void> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcBloc) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcBloc) << what << "failed";
+    }
+}
+
+QString colorText(qint64 argb)
+{
+    return QColor::fromRgba(QRgb(quint32(argb))).name(QColor::HexArgb);
+}
+
+QString dayText(const QDateTime &moment, const QDateTime &now)
+{
+    if (moment.date() == now.date())
+        return localized("Today", "اليوم");
+    return moment.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+} // namespace
+
+BattleCubit::BattleCubit(std::shared_ptr<BattleRepo> repo, std::shared_ptr<NetworkInfo> networkInfo)
+    : Cubit(std::make_shared<const BattleInitial>()), m_repo(std::move(repo)), m_networkInfo(std::move(networkInfo))
+{
+    connect(this, &Cubit::stateChanged, this, &BattleCubit::changed);
+}
+
+void BattleCubit::extractLists()
+{
+    m_available.clear();
+    m_completed.clear();
+    for (const BattleChallengeModel &tour : std::as_const(m_all))
+        (tour.completed ? m_completed : m_available).append(tour);
+    // The first tour not completed is the one the user may start.
+    if (!m_available.isEmpty() && !m_available.first().available) {
+        m_available.first().available = true;
+        for (BattleChallengeModel &tour : m_all)
+            if (tour.challengeId == m_available.first().challengeId)
+                tour.available = true;
+        m_repo->local().setChallengeAvailable(m_available.first().challengeId);
+    }
+}
+
+QCoro::Task<void> BattleCubit::initChallenges()
+{
+    m_status = Status::Loading;
+    emitNew<GetChallengesLoading>();
+    try {
+        m_all = m_repo->local().getChallenges();
+        if (m_all.isEmpty()) {
+            m_all = getAllChallenges();
+            m_repo->local().saveAllChallenges(m_all);
+            extractLists();
+            m_status = Status::Loaded;
+            emitNew<GetChallengesSuccess>();
+            runDetached(getRemoteChallenges(), "getRemoteChallenges");
+            co_return;
+        }
+        const QDateTime now = clockNow();
+        for (const BattleChallengeModel &tour : std::as_const(m_all)) {
+            if (BattleRules::isChallengeCompleted(tour, now)) {
+                auto complete = completeChallenge(tour);
+                co_await std::move(complete);
+                runDetached(initChallenges(), "initChallenges");
+                co_return;
+            }
+        }
+        extractLists();
+        m_status = Status::Loaded;
+        emitNew<GetChallengesSuccess>();
+        runDetached(getRemoteChallenges(), "getRemoteChallenges");
+    } catch (const std::exception &e) {
+        m_errorMessage = QString::fromUtf8(e.what());
+        m_status = Status::Failed;
+        emitNew<GetChallengesError>(m_errorMessage);
+    }
+}
+
+QCoro::Task<void> BattleCubit::getRemoteChallenges()
+{
+    m_updating = true;
+    emitNew<GetRemoteChallengesLoading>();
+    auto call = m_repo->getRemoteChallenges();
+    const NetworkResult<BattleChallengesRemoteResponse> result = co_await std::move(call);
+    m_updating = false;
+    if (result.isFailure()) {
+        emitNew<GetRemoteChallengesError>();
+        co_return;
+    }
+    const BattleChallenges remote = result.data().data;
+    if (remote.isEmpty()) {
+        emitNew<GetRemoteChallengesSuccess>();
+        co_return;
+    }
+    // The back end's list is adopted first (one transaction), so that completing a due
+    // tour posts the user's own progress, never the seeded tours of a fresh install.
+    try {
+        m_repo->local().saveAllChallenges(remote);
+        m_all = remote;
+        extractLists();
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "battle tours not saved:" << e.what();
+        emitNew<GetRemoteChallengesError>();
+        co_return;
+    }
+    const QDateTime now = clockNow();
+    for (const BattleChallengeModel &tour : remote) {
+        if (BattleRules::isChallengeCompleted(tour, now)) {
+            auto complete = completeChallenge(tour);
+            co_await std::move(complete);
+            break;
+        }
+    }
+    emitNew<GetRemoteChallengesSuccess>();
+}
+
+QCoro::Task<void> BattleCubit::startChallenge()
+{
+    m_startBusy = true;
+    emitNew<StartChallengeLoading>();
+    try {
+        auto check = m_networkInfo->checkConnectivity();
+        const bool online = co_await std::move(check);
+        if (!online || m_available.isEmpty()) {
+            m_startBusy = false;
+            Utils::showToast(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
+                             ToastStates::error);
+            emitNew<InternetRequired>();
+            emit internetRequired();
+            co_return;
+        }
+        const int id = m_available.first().challengeId;
+        const QDateTime now = clockNow();
+        const auto setStart = [id](BattleChallenges &tours, const std::optional<QDateTime> &start) {
+            for (BattleChallengeModel &tour : tours)
+                if (tour.challengeId == id)
+                    tour.challengeStartDate = start;
+        };
+        setStart(m_available, now);
+        setStart(m_all, now);
+        auto post = updateRemoteChallenges();
+        const bool accepted = co_await std::move(post);
+        m_startBusy = false;
+        if (accepted) {
+            m_repo->local().updateChallenge(m_available.first());
+            emitNew<StartChallengeSuccess>();
+            emit startSucceeded();
+        } else {
+            setStart(m_available, std::nullopt);
+            setStart(m_all, std::nullopt);
+            Utils::showToast(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
+                             ToastStates::error);
+            emitNew<InternetRequired>();
+            emit internetRequired();
+        }
+    } catch (const std::exception &e) {
+        m_startBusy = false;
+        const QString message = QString::fromUtf8(e.what());
+        Utils::showToast(message, ToastStates::error);
+        emitNew<StartChallengeError>(message);
+        emit startFailed(message);
+    }
+}
+
+QCoro::Task<void> BattleCubit::completeChallenge(BattleChallengeModel tour)
+{
+    try {
+        tour.completed = true;
+        tour.endDate = BattleRules::calculateWinDate(tour);
+        m_repo->local().completeChallenge(tour.challengeId, *tour.endDate);
+        for (BattleChallenges *list : {&m_all, &m_available, &m_completed})
+            for (BattleChallengeModel &held : *list)
+                if (held.challengeId == tour.challengeId) {
+                    held.completed = true;
+                    held.endDate = tour.endDate;
+                }
+        runDetached([](BattleCubit *self) -> QCoro::Task<void> {
+            auto post = self->updateRemoteChallenges();
+            co_await std::move(post);
+        }(this), "updateRemoteChallenges");
+        emitState(std::make_shared<const CompleteChallengeSuccess>(tour));
+        emit tourCompleted(toView({tour}).value(0).toMap());
+    } catch (const std::exception &e) {
+        qCDebug(lcBloc) << "completeChallenge error: " << e.what();
+    }
+    co_return;
+}
+
+QCoro::Task<void> BattleCubit::slipCurrentChallenge()
+{
+    BattleChallenges tours = m_repo->local().getChallenges();
+    if (tours.isEmpty())
+        co_return;
+    m_repo->local().slipCurrentChallenge();
+    tours = m_repo->local().getChallenges();
+    runDetached([](BattleCubit *self, BattleChallenges updated) -> QCoro::Task<void> {
+        auto post = self->updateRemoteChallenges(updated);
+        co_await std::move(post);
+    }(this, tours), "updateRemoteChallenges");
+}
+
+QCoro::Task<bool> BattleCubit::updateRemoteChallenges(std::optional<BattleChallenges> updated)
+{
+    emitNew<UpdateRemoteChallengeLoading>();
+    BattleChallenges tours;
+    if (updated)
+        tours = *updated;
+    else if (!m_available.isEmpty() || !m_completed.isEmpty())
+        tours = m_available + m_completed;
+    else
+        tours = m_all;
+    std::sort(tours.begin(), tours.end(),
+              [](const BattleChallengeModel &a, const BattleChallengeModel &b) { return a.challengeId < b.challengeId; });
+    auto call = m_repo->updateRemoteChallenges(tours);
+    const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
+    if (result.isSuccess()) {
+        emitNew<UpdateRemoteChallengeSuccess>();
+        co_return true;
+    }
+    emitNew<UpdateRemoteChallengeError>();
+    co_return false;
+}
+
+void BattleCubit::load()
+{
+    runDetached(initChallenges(), "initChallenges");
+}
+
+void BattleCubit::start()
+{
+    runDetached(startChallenge(), "startChallenge");
+}
+
+void BattleCubit::slip()
+{
+    runDetached(slipCurrentChallenge(), "slipCurrentChallenge");
+}
+
+QVariantList BattleCubit::toView(const BattleChallenges &tours) const
+{
+    const bool english = session().isEnglish();
+    const QDateTime now = clockNow();
+    QVariantList list;
+    for (const BattleChallengeModel &t : tours) {
+        const bool started = t.challengeStartDate.has_value();
+        const QDateTime start = t.challengeStartDate.value_or(now);
+        QString state;
+        if (t.slipped && !t.completed && !started)
+            state = QStringLiteral("slipped");
+        else if (!started && !t.slipped)
+            state = QStringLiteral("start");
+        else if (started)
+            state = QStringLiteral("progress");
+        list.append(QVariantMap{
+            {QStringLiteral("id"), t.challengeId},
+            {QStringLiteral("name"), t.name(english)},
+            {QStringLiteral("description"), t.description(english)},
+            {QStringLiteral("badgeName"), t.badgeName(english)},
+            {QStringLiteral("icon"), QStringLiteral("qrc:/") + t.iconPath},
+            {QStringLiteral("mainColor"), colorText(t.mainColor)},
+            {QStringLiteral("secondColor"), colorText(t.secondColor)},
+            {QStringLiteral("days"), t.days},
+            {QStringLiteral("available"), t.available},
+            {QStringLiteral("completed"), t.completed},
+            {QStringLiteral("showSlipped"), state == QLatin1String("slipped")},
+            {QStringLiteral("showStart"), state == QLatin1String("start")},
+            {QStringLiteral("showProgress"), state == QLatin1String("progress")},
+            {QStringLiteral("progressDay"), BattleRules::shownProgress(t, now)},
+            {QStringLiteral("progress"), BattleRules::progressFraction(t, now)},
+            {QStringLiteral("startText"), dayText(start, now)},
+            {QStringLiteral("endText"), BattleRules::endDate(t, start).toString(QStringLiteral("dd-MM-yyyy"))},
+            {QStringLiteral("acquiredOn"), t.endDate ? t.endDate->toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+        });
+    }
+    return list;
+}
+
+void BattleCubit::runDetached(QCoro::Task<void> task, const char *what)
+{
+    QCoro::connect(logged(std::move(task), what), this, [] {});
+}
+
+} // namespace tamsel

@@ -1,0 +1,36 @@
+// Registrations and the route of the champions of the daily follow-up.
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/router/go_router_config.h"
+#include "features/champions/data/repo/champions_repo.h"
+#include "features/champions/domain/champions_service.h"
+#include "features/champions/presentation/tamsel_champions_cubit.h"
+
+namespace tamsel {
+
+TAMSEL_DI_MODULE(di_order::Features, champions)
+{
+    getIt.registerFactory<ChampionsService>([&getIt] {
+        return ChampionsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<ChampionsRepo>(
+        [&getIt] { return std::make_shared<ChampionsRepo>(getIt.get<ChampionsService>()); });
+    // Loaded once when it is first used.
+    getIt.registerLazySingleton<TamselChampionsCubit>([&getIt] {
+        auto cubit = std::make_shared<TamselChampionsCubit>(getIt.get<ChampionsRepo>());
+        cubit->load();
+        return cubit;
+    });
+}
+
+TAMSEL_ROUTES(champions)
+{
+    routes.add(QStringLiteral("/tamsel-champions"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/champions/presentation/tamsel_champions_screen.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<TamselChampionsCubit>(QStringLiteral("championsCubit"))}};
+    });
+}
+
+} // namespace tamsel

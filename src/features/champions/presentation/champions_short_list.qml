@@ -1,0 +1,78 @@
+import QtQuick
+import Tamsel
+
+// The counter page's strip: the first ten champions, "Show More" opens the full list.
+Column {
+    id: root
+    property TamselChampionsCubit cubit
+    property string title
+    readonly property int status: cubit ? cubit.status : TamselChampionsCubit.Idle
+    spacing: 8
+    visible: status !== TamselChampionsCubit.Failed
+
+    Item {
+        width: parent.width
+        height: 26
+        Text {
+            anchors.left: parent.left
+            text: root.title
+            textFormat: Text.PlainText
+            font: Theme.font(16, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            objectName: "showMoreChampions"
+            anchors.right: parent.right
+            text: L.t("Show More", "عرض المزيد")
+            textFormat: Text.PlainText
+            font: Theme.font(13, 600)
+            color: "#159EA6"
+            TapHandler { onTapped: Context.pushNamed("/tamsel-champions") }
+        }
+    }
+    ListView {
+        objectName: "championsStrip"
+        width: parent.width
+        height: 120
+        orientation: ListView.Horizontal
+        spacing: 10
+        clip: true
+        model: root.status === TamselChampionsCubit.Loading ? 4 : (root.cubit ? root.cubit.shortList : [])
+        delegate: Rectangle {
+            required property var modelData
+            readonly property bool placeholder: typeof modelData === "number"
+            width: 92
+            height: 116
+            radius: 12
+            color: placeholder ? Theme.dividerColor : Theme.colors.cardBackground
+            border.color: Theme.dividerColor
+            Column {
+                visible: !parent.placeholder
+                anchors.centerIn: parent
+                spacing: 4
+                ChampionAvatar {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 44; height: 44
+                    picture: parent.parent.placeholder ? "" : modelData.picture
+                    name: parent.parent.placeholder ? "" : modelData.name
+                }
+                Text {
+                    width: 84
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: parent.parent.placeholder ? "" : modelData.name
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 600)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: parent.parent.placeholder ? "" : "\uD83D\uDD25 " + modelData.points
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 700)
+                    color: "#1BC5CF"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#include "features/champions/presentation/tamsel_champions_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/utilities/app_session.h"
+#include "features/champions/data/repo/champions_repo.h"
+
+namespace tamsel {
+
+TamselChampionsCubit::TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo)
+    : Cubit(std::make_shared<const TamselChampionsInitial>()), m_repo(std::move(repo))
+{
+    connect(this, &Cubit::stateChanged, this, &TamselChampionsCubit::changed);
+}
+
+QVariantList TamselChampionsCubit::firstOf(int count) const
+{
+    QVariantList list;
+    for (int i = 0; i < m_champions.size() && i < count; ++i) {
+        const TamselChampionModel &c = m_champions[i];
+        list.append(QVariantMap{{QStringLiteral("id"), c.id},
+                                {QStringLiteral("name"), c.name},
+                                {QStringLiteral("picture"), c.picture},
+                                {QStringLiteral("points"), c.points},
+                                {QStringLiteral("rank"), c.rank},
+                                {QStringLiteral("place"), i + 1}});
+    }
+    return list;
+}
+
+QVariantList TamselChampionsCubit::championsList() const
+{
+    return firstOf(int(m_champions.size()));
+}
+
+QVariantList TamselChampionsCubit::topChampions() const
+{
+    return firstOf(3);
+}
+
+QVariantList TamselChampionsCubit::shortList() const
+{
+    return firstOf(10);
+}
+
+QString TamselChampionsCubit::title()
+{
+    if (session().isEnglish())
+        return QStringLiteral("Tamsel Champions");
+    return session().currentUserGender == QLatin1String("M") ? QString::fromUtf8("أبطال تامسل")
+                                                             : QString::fromUtf8("بطلات تامسل");
+}
+
+QCoro::Task<void> TamselChampionsCubit::getTamselChampions()
+{
+    m_status = Status::Loading;
+    m_champions.clear();
+    emitNew<GetTamselChampionsLoad>();
+    auto call = m_repo->getChampions();
+    const NetworkResult<TamselChampionsResponse> result = co_await std::move(call);
+    if (result.isSuccess() && result.data().champions) {
+        m_champions = *result.data().champions;
+        m_status = Status::Loaded;
+        emitNew<GetTamselChampionsSuccess>();
+    } else {
+        m_errorMessage = result.isSuccess() ? result.data().message : NetworkExceptions::getErrorMessage(result.error());
+        m_status = Status::Failed;
+        emitNew<GetTamselChampionsError>(m_errorMessage);
+    }
+}
+
+void TamselChampionsCubit::load()
+{
+    auto run = [](TamselChampionsCubit *self) -> QCoro::Task<void> {
+        try {
+            auto task = self->getTamselChampions();
+            co_await std::move(task);
+        } catch (const std::exception &e) {
+            qCWarning(lcBloc) << "getTamselChampions failed:" << e.what();
+        }
+    };
+    QCoro::connect(run(this), this, [] {});
+}
+
+} // namespace tamsel

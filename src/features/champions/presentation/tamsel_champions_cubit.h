@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "features/champions/data/models/tamsel_champion_model.h"
+
+#include <QCoroTask>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class ChampionsRepo;
+
+TAMSEL_SIMPLE_STATE(TamselChampionsInitial)
+TAMSEL_SIMPLE_STATE(GetTamselChampionsLoad)
+TAMSEL_SIMPLE_STATE(GetTamselChampionsSuccess)
+TAMSEL_MESSAGE_STATE(GetTamselChampionsError)
+
+// The champions of the daily follow-up, in the server's order. Loads once when created.
+class TamselChampionsCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Handed to the page by its route")
+    Q_PROPERTY(Status status READ status NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QVariantList champions READ championsList NOTIFY changed)
+    Q_PROPERTY(QVariantList topChampions READ topChampions NOTIFY changed)
+    Q_PROPERTY(QVariantList shortList READ shortList NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+
+public:
+    enum class Status { Idle, Loading, Loaded, Failed };
+    Q_ENUM(Status)
+
+    explicit TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo);
+
+    Status status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    const QList<TamselChampionModel> &champions() const { return m_champions; }
+    QVariantList championsList() const;
+    // The first three (the podium).
+    QVariantList topChampions() const;
+    // The first ten (the counter page's strip).
+    QVariantList shortList() const;
+    // "Tamsel Champions"; in Arabic masculine or feminine by the user's gender.
+    static QString title();
+
+    QCoro::Task<void> getTamselChampions();
+    Q_INVOKABLE void load();
+
+signals:
+    void changed();
+
+private:
+    QVariantList firstOf(int count) const;
+
+    std::shared_ptr<ChampionsRepo> m_repo;
+    Status m_status = Status::Idle;
+    QString m_errorMessage;
+    QList<TamselChampionModel> m_champions;
+};
+
+} // namespace tamsel

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/tamsel-champions": the podium of the first three above the full list.
+Page {
+    id: page
+    property var route
+    readonly property TamselChampionsCubit cubit: route ? route.holder("championsCubit") : null
+    readonly property int status: cubit ? cubit.status : TamselChampionsCubit.Idle
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.cubit ? page.cubit.title : "" }
+
+    AppLoading { anchors.centerIn: parent; visible: page.status === TamselChampionsCubit.Loading }
+    ErrorContainer {
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.status === TamselChampionsCubit.Failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+    }
+
+    Column {
+        anchors.fill: parent
+        visible: page.status === TamselChampionsCubit.Loaded
+        spacing: 12
+
+        // The podium: second, first (raised), third.
+        Rectangle {
+            objectName: "podium"
+            visible: page.cubit && page.cubit.topChampions.length > 0
+            width: parent.width
+            height: visible ? 210 : 0
+            color: Qt.alpha("#1BC5CF", 0.15)
+            Image {
+                anchors.fill: parent
+                source: "qrc:/assets/images/tamsel_champions_bg.png"
+                fillMode: Image.PreserveAspectCrop
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 18
+                Repeater {
+                    model: {
+                        const top = page.cubit ? page.cubit.topChampions : []
+                        const order = []
+                        if (top.length > 1) order.push(top[1])
+                        if (top.length > 0) order.push(top[0])
+                        if (top.length > 2) order.push(top[2])
+                        return order
+                    }
+                    delegate: Column {
+                        required property var modelData
+                        objectName: "podiumPlace" + modelData.place
+                        spacing: 4
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 34; height: 24
+                            source: "qrc:/assets/images/crown.png"
+                            fillMode: Image.PreserveAspectFit
+                        }
+                        ChampionAvatar {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: modelData.place === 1 ? 78 : 60
+                            height: width
+                            picture: modelData.picture
+                            name: modelData.name
+                        }
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 24; height: 24; radius: 12
+                            color: "#1BC5CF"
+                            Text { anchors.centerIn: parent; text: modelData.rank; color: "white"; font: Theme.font(12, 700) }
+                        }
+                        Text {
+                            width: 90
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            text: modelData.name
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 700)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
+                        UserPointsCard { anchors.horizontalCenter: parent.horizontalCenter; points: modelData.points }
+                    }
+                }
+            }
+        }
+
+        ListView {
+            objectName: "championsList"
+            x: 16
+            width: parent.width - 32
+            height: parent.height - y
+            spacing: 10
+            clip: true
+            model: page.cubit ? page.cubit.champions : []
+            delegate: Rectangle {
+                required property var modelData
+                width: ListView.view.width
+                height: 64
+                radius: 20
+                color: Theme.darkMode ? Theme.colors.cardBackground : "#E5FEFF"
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    ChampionAvatar { width: 44; height: 44; picture: modelData.picture; name: modelData.name }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text { text: modelData.name; textFormat: Text.PlainText; font: Theme.font(14, 700)
+                            color: Theme.textTheme.bodyMedium.color }
+                        Text { text: L.t("Rank", "المركز") + " " + modelData.rank; textFormat: Text.PlainText
+                            font: Theme.font(12, 600); color: "#1BC5CF" }
+                    }
+                }
+                UserPointsCard {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    points: modelData.points
+                }
+            }
+        }
+    }
+}

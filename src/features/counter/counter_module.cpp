@@ -1,0 +1,91 @@
+// Registrations and routes of the recovery counter: its holder, the war events, and the
+// pages of the counter, its settings, shapes, decorations, statistics and announcements.
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
+#include "core/network/dio_factory.h"
+#include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
+#include "core/utilities/app_session.h"
+#include "features/counter/data/repo/counter_local_service.h"
+#include "features/counter/data/repo/counter_repo.h"
+#include "features/counter/domain/counter_service.h"
+#include "features/counter/presentation/counter_cubit.h"
+#include "features/counter/presentation/war_events_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
+
+namespace tamsel {
+
+namespace {
+
+// After a login the profile carries the server's counter: restore it when none runs here.
+void restoreFromProfile(CounterCubit &counter, const ProfileCubit &profile)
+{
+    if (session().counterActive || !profile.profile() || !profile.profile()->tracker)
+        return;
+    counter.setCounterData(*profile.profile()->tracker);
+}
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, counter)
+{
+    getIt.registerFactory<CounterService>([&getIt] {
+        return CounterService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<CounterLocalService>(
+        [&getIt] { return std::make_shared<CounterLocalService>(getIt.get<DatabaseHelper>()); });
+    getIt.registerFactory<CounterRepo>([&getIt] {
+        return std::make_shared<CounterRepo>(getIt.get<CounterService>(), getIt.get<CounterLocalService>());
+    });
+    getIt.registerLazySingleton<CounterCubit>([&getIt] {
+        auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>());
+        if (getIt.isRegistered<ProfileCubit>()) {
+            const std::shared_ptr<ProfileCubit> profile = getIt.get<ProfileCubit>();
+            CounterCubit *raw = counter.get();
+            QObject::connect(profile.get(), &Cubit::stateChanged, raw, [raw, p = profile.get()] {
+                if (p->isIn<GetProfileSuccess>())
+                    restoreFromProfile(*raw, *p);
+            });
+            restoreFromProfile(*counter, *profile);
+        }
+        return counter;
+    });
+    getIt.registerFactory<WarEventsCubit>([&getIt] { return std::make_shared<WarEventsCubit>(getIt.get<CounterRepo>()); });
+}
+
+TAMSEL_ROUTES(counter)
+{
+    const auto page = [](const char *view) {
+        return [view](const GoRouterState &) {
+            return RoutePage{GoRouterConfig::view(QString::fromLatin1(view)),
+                             {},
+                             {GoRouterConfig::sharedHolder<CounterCubit>(QStringLiteral("counterCubit"))}};
+        };
+    };
+    routes.add(QStringLiteral("/counter-settings"), page("features/counter/presentation/counter_settings_page.qml"));
+    routes.add(QStringLiteral("/counter-shapes"), page("features/counter/presentation/counter_shapes_page.qml"));
+    routes.add(QStringLiteral("/counterInfo"), page("features/counter/presentation/counter_info_page.qml"));
+    routes.add(QStringLiteral("/shields"), page("features/counter/presentation/shields_screen.qml"));
+    routes.add(QStringLiteral("/war-statistics"), page("features/counter/presentation/war_statistics_screen.qml"));
+    routes.add(QStringLiteral("/warEvents"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/counter/presentation/war_events_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<WarEventsCubit>(QStringLiteral("warEventsCubit")),
+                          GoRouterConfig::sharedHolder<CounterCubit>(QStringLiteral("counterCubit"))}};
+    });
+    routes.add(QStringLiteral("/last-shield"), [](const GoRouterState &state) {
+        const int level = requiredArgument<int>(state);
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/counter/presentation/last_shield_page.qml")),
+                         {{QStringLiteral("level"), level}},
+                         {}};
+    });
+    routes.add(QStringLiteral("/last-certificate"), [](const GoRouterState &state) {
+        const int number = requiredArgument<int>(state);
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/counter/presentation/last_certificate_page.qml")),
+                         {{QStringLiteral("number"), number}},
+                         {GoRouterConfig::sharedHolder<CounterCubit>(QStringLiteral("counterCubit"))}};
+    });
+}
+
+} // namespace tamsel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tamsel {
+
+// One achievement (medal, cup or shield); its level is its position in getAchievements().
+struct AchievementModel {
+    QString title;
+    QString description;
+    QString image; // asset path
+};
+
+// One counter shape; its number is its position in counters().
+struct CounterModel {
+    QString title;
+    QColor color;         // tints the shape's label on the shapes page
+    QString image;        // preview picture of the shapes page
+    QString counterImage; // picture drawn over the counter fill (light or dark variant)
+};
+
+// The nineteen achievements in level order, English or Arabic texts.
+QList<AchievementModel> getAchievements(bool english);
+// The same for the session's UI language.
+QList<AchievementModel> getAchievements();
+
+// The twelve counter shapes in shape order; the counter picture is the dark variant when
+// `dark` is set. A new list on every call, so a change of theme shows on the next build.
+QList<CounterModel> counters(bool english, bool dark);
+// The same for the session's UI language and theme.
+QList<CounterModel> counters();
+
+namespace CounterCatalog {
+inline constexpr int kShapeCount = 12;
+inline constexpr int kLevelCount = 19;
+
+// A shape number from the server or the store; anything outside 0..11 falls back to 0.
+int validShape(int shape);
+// The certificate number (0..5) of a level index, or nothing when the level carries none.
+std::optional<int> certificateNumberOfLevel(int level);
+// The level index of a certificate number (0..5), or nothing outside that range.
+std::optional<int> levelOfCertificate(int number);
+// An achievement level clamped into 0..18.
+int validLevel(int level);
+} // namespace CounterCatalog
+
+} // namespace tamsel

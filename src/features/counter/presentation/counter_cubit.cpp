@@ -1,0 +1,485 @@
+#include "features/counter/presentation/counter_cubit.h"
+
+#include "core/controllers/home_widgets_service.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/logging/app_log.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/utils.h"
+#include "features/counter/data/repo/counter_repo.h"
+#include "features/counter/domain/counter_catalog.h"
+#include "features/profile/data/models/tracker_model.h"
+#include "l10n/localization_helper.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace tamsel {
+
+namespace K = SecureStorageKeys;
+
+namespace {
+
+// Awaits a task and logs what it throws: for the calls whose outcome nobody waits for.
+QCoro::Task<void> logged(QCoro::Task<void> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcBloc) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcBloc) << what << "failed";
+    }
+}
+
+QCoro::Task<void> ignoreResult(QCoro::Task<NetworkResult<GeneralResponseModel>> call)
+{
+    NetworkResult<GeneralResponseModel> result = co_await std::move(call);
+    Q_UNUSED(result)
+}
+
+CounterValues currentValues()
+{
+    return CounterValues::fromSession(session());
+}
+
+} // namespace
+
+CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo)
+    : Cubit(std::make_shared<const CounterInitial>()), m_repo(std::move(repo))
+{
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
+    connect(this, &Cubit::stateChanged, this, &CounterCubit::changed);
+}
+
+CounterCubit::~CounterCubit() = default;
+
+bool CounterCubit::counterActive() const
+{
+    return session().counterActive;
+}
+
+int CounterCubit::days() const
+{
+    return int(std::llabs(m_durationMs / CounterRules::kDayMs));
+}
+
+int CounterCubit::ringMax() const
+{
+    return Utils::getCounterMax(days());
+}
+
+double CounterCubit::fillRatio() const
+{
+    const int max = ringMax();
+    return max > 0 ? std::min(double(days()) / max, 1.0) : 1.0;
+}
+
+int CounterCubit::level() const
+{
+    return Utils::getLevelIndex(days());
+}
+
+int CounterCubit::numberOfSlips() const
+{
+    return session().numberOfSlips;
+}
+
+int CounterCubit::longestCleanDays() const
+{
+    return session().longestCleanDays;
+}
+
+int CounterCubit::counterShape() const
+{
+    return CounterCatalog::validShape(session().counterShape);
+}
+
+QString CounterCubit::startDateText() const
+{
+    return session().counterStartDate.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QVariantList CounterCubit::certificatesList() const
+{
+    QVariantList list;
+    for (const CertificateModel &c : m_certificates)
+        list.append(QVariantMap{{QStringLiteral("id"), c.id},
+                                {QStringLiteral("image"), c.image},
+                                {QStringLiteral("days"), c.days},
+                                {QStringLiteral("obtained"), c.obtained}});
+    return list;
+}
+
+QDate CounterCubit::earliestStartDate() const
+{
+    return CounterRules::earliestStartDate(clockNow(), session().isAdminUser);
+}
+
+QDate CounterCubit::today() const
+{
+    return clockNow().date();
+}
+
+// ---- Clock ----
+
+void CounterCubit::recomputeDuration()
+{
+    const QDateTime now = clockNow();
+    const QDateTime start = session().counterStartDate.isValid() ? session().counterStartDate : now;
+    m_durationMs = start.msecsTo(now);
+    // Recomputed from the start on every tick, so the clock never lags behind after the
+    // application was suspended.
+    m_clock = CounterRules::clockParts(m_durationMs);
+}
+
+void CounterCubit::initCounterData()
+{
+    recomputeDuration();
+    m_daysAtInit = m_durationMs / CounterRules::kDayMs;
+    setContinuousDays();
+    startClock();
+    changeHomeWidgetCounter();
+    emitNew<InitCounterData>();
+    emit clockChanged();
+}
+
+void CounterCubit::startClock()
+{
+    syncCounter();
+    m_clockTimer.stop();
+    m_clockTimer.start();
+}
+
+void CounterCubit::tick()
+{
+    recomputeDuration();
+    if (m_durationMs / CounterRules::kDayMs != m_daysAtInit) {
+        // A new whole day: recompute everything and mirror it.
+        m_clockTimer.stop();
+        initCounterData();
+        return;
+    }
+    emitNew<CountState>();
+    emit clockChanged();
+}
+
+void CounterCubit::stopClock()
+{
+    m_clockTimer.stop();
+}
+
+void CounterCubit::close()
+{
+    m_clockTimer.stop();
+    Cubit::close();
+}
+
+void CounterCubit::syncCounter()
+{
+    runDetached(ignoreResult(m_repo->setCounter(CounterRepo::counterQuery())), "counter mirror");
+}
+
+void CounterCubit::changeHomeWidgetCounter()
+{
+    const QDateTime now = clockNow();
+    const QDateTime start = session().counterStartDate.isValid() ? session().counterStartDate : now;
+    const int days = int(CounterRules::absWholeDays(start, now));
+    runDetached(HomeWidgetsService::updateHomeCounterWidget(days), "HomeWidgetsService::updateHomeCounterWidget");
+}
+
+void CounterCubit::markWidgetCounterActive()
+{
+    runDetached(HomeWidgetsService::setActiveCounter(), "HomeWidgetsService::setActiveCounter");
+}
+
+void CounterCubit::setContinuousDays()
+{
+    CounterValues values = currentValues();
+    const int before = values.longestCleanDays;
+    m_continuousDays = CounterRules::updateStreak(values, clockNow());
+    values.toSession(session());
+    if (values.longestCleanDays != before)
+        saveInt(K::longestCleanDays, values.longestCleanDays);
+    emitNew<SetContinuousDaysState>();
+}
+
+// ---- Start date ----
+
+void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
+{
+    const QDateTime now = clockNow();
+    const QDateTime start = CounterRules::startMoment(day, hour, minute);
+    CounterValues values = currentValues();
+    if (day < earliestStartDate() || !CounterRules::applyStart(values, start, now)) {
+        Utils::showToast(localized("Invalid date and time please select valid date and time",
+                                   "برجاء ادخال تاريخ ووقت صالحين"),
+                         ToastStates::warning);
+        emitNew<StartCounter>();
+        return;
+    }
+    values.toSession(session());
+    initCounterData();
+    save(K::counterStartDate, CounterRules::dateTimeText(values.startDate));
+    save(K::counterActive, QStringLiteral("1"));
+    save(K::lastCleanDate, CounterRules::dateTimeText(values.lastCleanDate));
+    saveInt(K::numberOfSlips, 0);
+    saveInt(K::cleanDays, values.cleanDays);
+    saveInt(K::slipDays, 0);
+    changeHomeWidgetCounter();
+    viewShield();
+    emitNew<StartCounter>();
+}
+
+// ---- Announcements ----
+
+void CounterCubit::viewShield()
+{
+    CounterValues values = currentValues();
+    const int previousCertificateLevel = values.lastShieldCertificate;
+    const Announcements a = CounterRules::announce(values, session().dailyTrackerPoints, clockNow());
+    if (a.shieldLevel && rootNavigator())
+        rootNavigator()->push(QStringLiteral("/last-shield"), *a.shieldLevel);
+    if (a.certificateLevel > previousCertificateLevel)
+        viewCertificate(a.certificateLevel);
+    values.toSession(session());
+    saveInt(K::lastShieldShown, values.lastShieldShown);
+    saveInt(K::lastShieldCertificate, values.lastShieldCertificate);
+}
+
+void CounterCubit::viewCertificate(int certificateLevel)
+{
+    const std::optional<int> number = CounterCatalog::certificateNumberOfLevel(certificateLevel);
+    if (number && rootNavigator())
+        rootNavigator()->push(QStringLiteral("/last-certificate"), *number);
+}
+
+// ---- Daily follow-up ----
+
+void CounterCubit::addSlip()
+{
+    setBusy(m_followupBusy, true);
+    emitNew<FollowupLoading>();
+    const QDateTime now = clockNow();
+    CounterValues values = currentValues();
+    CounterRules::applySlip(values, now);
+    m_continuousDays = 0;
+    values.toSession(session());
+    saveInt(K::numberOfSlips, values.numberOfSlips);
+    saveInt(K::longestCleanDays, values.longestCleanDays);
+    saveInt(K::slipDays, values.slipDays);
+    saveInt(K::cleanDays, values.cleanDays);
+    save(K::lastCleanDate, CounterRules::dateTimeText(values.lastCleanDate));
+    emitNew<SetContinuousDaysState>();
+    syncCounter();
+    changeHomeWidgetCounter();
+    runDetached(submitSlip(), "submitSlip");
+    emitNew<CountSlip>();
+}
+
+QCoro::Task<void> CounterCubit::submitSlip()
+{
+    auto call = m_repo->addSlip();
+    const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
+    setBusy(m_followupBusy, false);
+    if (result.isSuccess()) {
+        emitNew<AddSlipState>();
+        emit followupDone(Followup::Slip);
+    } else {
+        const QString message = NetworkExceptions::getErrorMessage(result.error());
+        emitNew<FollowupError>(message);
+        emit followupFailed(message);
+    }
+}
+
+QCoro::Task<void> CounterCubit::submitVictory()
+{
+    setBusy(m_followupBusy, true);
+    emitNew<FollowupLoading>();
+    auto call = m_repo->addVictory();
+    const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
+    setBusy(m_followupBusy, false);
+    if (result.isSuccess()) {
+        emitNew<AddVictoryState>();
+        emit followupDone(Followup::Victory);
+    } else {
+        const QString message = NetworkExceptions::getErrorMessage(result.error());
+        emitNew<FollowupError>(message);
+        emit followupFailed(message);
+    }
+}
+
+void CounterCubit::victory()
+{
+    runDetached(submitVictory(), "submitVictory");
+}
+
+// ---- Reset ----
+
+QCoro::Task<void> CounterCubit::resetCounter()
+{
+    CounterValues values = currentValues();
+    CounterRules::applyReset(values, clockNow());
+    values.active = session().counterActive; // inactive once the reset is complete
+    values.toSession(session());
+    remove(K::counterStartDate);
+    remove(K::counterActive);
+    remove(K::lastCleanDate);
+    for (const char *key : {K::numberOfSlips, K::cleanDays, K::slipDays, K::lastShieldShown, K::longestCleanDays})
+        save(key, QStringLiteral("0"));
+    m_durationMs = 0;
+    m_daysAtInit = 0;
+    m_continuousDays = 0;
+    m_clock = {};
+    // The home-screen widget must not keep showing the old count.
+    runDetached(HomeWidgetsService::updateHomeCounterWidget(0), "HomeWidgetsService::updateHomeCounterWidget");
+
+    setBusy(m_resetBusy, true);
+    emitNew<ResetCounterLoading>();
+    auto call = m_repo->resetCounter();
+    const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
+    setBusy(m_resetBusy, false);
+    if (result.isSuccess()) {
+        emitNew<ResetCounterSuccess>();
+        emit resetSucceeded();
+    } else {
+        // The local reset is done; the user is told that the server did not take it, so it
+        // does not silently come back with the next profile load.
+        Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        emitNew<ResetCounterError>();
+        emit resetFailed();
+    }
+    session().counterActive = false;
+    emitNew<ResetCounter>();
+    emit clockChanged();
+}
+
+void CounterCubit::reset()
+{
+    runDetached(resetCounter(), "resetCounter");
+}
+
+// ---- Restore ----
+
+void CounterCubit::setCounterData(const TrackerModel &tracker)
+{
+    const QDateTime now = clockNow();
+    const std::optional<CounterValues> restored = CounterRules::restored(tracker, currentValues(), now);
+    if (!restored) {
+        qCWarning(lcBloc) << "counter tracker without a readable start or last clean date; not restored";
+        return;
+    }
+    restored->toSession(session());
+    initCounterData();
+    const CounterValues v = currentValues();
+    save(K::counterActive, QStringLiteral("1"));
+    save(K::counterStartDate, CounterRules::dateTimeText(v.startDate));
+    save(K::lastCleanDate, CounterRules::dateTimeText(v.lastCleanDate));
+    saveInt(K::longestCleanDays, v.longestCleanDays);
+    saveInt(K::numberOfSlips, v.numberOfSlips);
+    saveInt(K::cleanDays, v.cleanDays);
+    saveInt(K::counterShape, v.counterShape);
+    saveInt(K::lastShieldShown, v.lastShieldShown);
+    saveInt(K::slipDays, v.slipDays);
+    changeHomeWidgetCounter();
+    stopClock();
+    viewShield();
+}
+
+void CounterCubit::changeValueIndex(int index)
+{
+    m_valueIndex = index;
+    emitNew<ChangeValueIndex>();
+}
+
+// ---- Certificates ----
+
+QCoro::Task<void> CounterCubit::getCertificates()
+{
+    setBusy(m_certificatesLoading, true);
+    emitNew<GetCertificatesLoading>();
+    auto call = m_repo->getCertificates(CounterRepo::counterQuery());
+    const NetworkResult<CertificatesResponse> result = co_await std::move(call);
+    m_certificatesLoading = false;
+    if (result.isSuccess() && result.data().success && result.data().data) {
+        m_certificates = *result.data().data;
+        emitNew<GetCertificatesSuccess>();
+    } else {
+        emitNew<GetCertificatesFailure>();
+    }
+}
+
+void CounterCubit::loadCertificates()
+{
+    runDetached(getCertificates(), "getCertificates");
+}
+
+QString CounterCubit::certificateFilePath(int days)
+{
+    return QDir(Utils::applicationDocumentsPath())
+        .filePath(QStringLiteral("certificate_%1.jpg").arg(std::max(days, 0)));
+}
+
+QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int days)
+{
+    setBusy(m_downloadBusy, true);
+    emitNew<DownloadCertificateLoading>();
+    auto call = m_repo->downloadCertificate(std::move(certificateId));
+    const NetworkResult<QByteArray> result = co_await std::move(call);
+    setBusy(m_downloadBusy, false);
+    bool saved = false;
+    if (result.isSuccess() && !result.data().isEmpty()) {
+        const QString path = certificateFilePath(days);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        saved = file.open(QIODevice::WriteOnly) && file.write(result.data()) == result.data().size() && file.commit();
+    }
+    if (saved)
+        emitNew<DownloadCertificateSuccess>();
+    else
+        emitNew<DownloadCertificateError>();
+}
+
+void CounterCubit::download(const QString &certificateId, int days)
+{
+    runDetached(downloadCertificate(certificateId, days), "downloadCertificate");
+}
+
+// ---- Helpers ----
+
+void CounterCubit::save(const char *key, const QString &value)
+{
+    try {
+        SecureStorageHelper::saveData(QLatin1String(key), value);
+    } catch (const std::exception &e) {
+        qCWarning(lcBloc) << "saving" << key << "failed:" << e.what();
+    }
+}
+
+void CounterCubit::remove(const char *key)
+{
+    try {
+        SecureStorageHelper::removeData(QLatin1String(key));
+    } catch (const std::exception &e) {
+        qCWarning(lcBloc) << "removing" << key << "failed:" << e.what();
+    }
+}
+
+void CounterCubit::runDetached(QCoro::Task<void> task, const char *what)
+{
+    QCoro::connect(logged(std::move(task), what), this, [] {});
+}
+
+void CounterCubit::setBusy(bool &flag, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    emit changed();
+}
+
+} // namespace tamsel

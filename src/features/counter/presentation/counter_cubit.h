@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "features/counter/data/models/counter_models.h"
+#include "features/counter/domain/counter_rules.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class CounterRepo;
+struct TrackerModel;
+
+TAMSEL_SIMPLE_STATE(CounterInitial)
+TAMSEL_SIMPLE_STATE(InitCounterData)
+TAMSEL_SIMPLE_STATE(CountState)
+TAMSEL_SIMPLE_STATE(SetContinuousDaysState)
+TAMSEL_SIMPLE_STATE(StartCounter)
+TAMSEL_SIMPLE_STATE(FollowupLoading)
+TAMSEL_SIMPLE_STATE(CountSlip)
+TAMSEL_SIMPLE_STATE(AddVictoryState)
+TAMSEL_SIMPLE_STATE(AddSlipState)
+TAMSEL_MESSAGE_STATE(FollowupError)
+TAMSEL_SIMPLE_STATE(ResetCounterLoading)
+TAMSEL_SIMPLE_STATE(ResetCounterSuccess)
+TAMSEL_SIMPLE_STATE(ResetCounterError)
+TAMSEL_SIMPLE_STATE(ResetCounter)
+TAMSEL_SIMPLE_STATE(ChangeValueIndex)
+TAMSEL_SIMPLE_STATE(GetCertificatesLoading)
+TAMSEL_SIMPLE_STATE(GetCertificatesSuccess)
+TAMSEL_SIMPLE_STATE(GetCertificatesFailure)
+TAMSEL_SIMPLE_STATE(DownloadCertificateLoading)
+TAMSEL_SIMPLE_STATE(DownloadCertificateSuccess)
+TAMSEL_SIMPLE_STATE(DownloadCertificateError)
+
+// The user's recovery counter for the session: keeps the session cache and the secure
+// store in step, mirrors the counter to the server, writes the day count to the widget
+// store, records the daily follow-up and announces new levels and certificates. The
+// rules live in CounterRules; this holder applies them with "now" from clockNow().
+//
+// Views bind to the typed properties below; one-off outcomes arrive as signals.
+class CounterCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Handed to the page by its route")
+    Q_PROPERTY(bool counterActive READ counterActive NOTIFY changed)
+    Q_PROPERTY(int days READ days NOTIFY changed)
+    Q_PROPERTY(int ringMax READ ringMax NOTIFY changed)
+    Q_PROPERTY(double fillRatio READ fillRatio NOTIFY changed)
+    Q_PROPERTY(int level READ level NOTIFY changed)
+    Q_PROPERTY(int continuousDays READ continuousDays NOTIFY changed)
+    Q_PROPERTY(int numberOfSlips READ numberOfSlips NOTIFY changed)
+    Q_PROPERTY(int longestCleanDays READ longestCleanDays NOTIFY changed)
+    Q_PROPERTY(int counterShape READ counterShape NOTIFY changed)
+    Q_PROPERTY(QString startDateText READ startDateText NOTIFY changed)
+    Q_PROPERTY(int hours READ hours NOTIFY clockChanged)
+    Q_PROPERTY(int minutes READ minutes NOTIFY clockChanged)
+    Q_PROPERTY(int seconds READ seconds NOTIFY clockChanged)
+    Q_PROPERTY(qint64 totalHours READ totalHours NOTIFY clockChanged)
+    Q_PROPERTY(qint64 totalMinutes READ totalMinutes NOTIFY clockChanged)
+    Q_PROPERTY(qint64 totalSeconds READ totalSeconds NOTIFY clockChanged)
+    Q_PROPERTY(int valueIndex READ valueIndex NOTIFY changed)
+    Q_PROPERTY(bool followupBusy READ followupBusy NOTIFY changed)
+    Q_PROPERTY(bool resetBusy READ resetBusy NOTIFY changed)
+    Q_PROPERTY(bool certificatesLoading READ certificatesLoading NOTIFY changed)
+    Q_PROPERTY(bool downloadBusy READ downloadBusy NOTIFY changed)
+    Q_PROPERTY(QVariantList certificates READ certificatesList NOTIFY changed)
+    Q_PROPERTY(QDate earliestStartDate READ earliestStartDate NOTIFY changed)
+    Q_PROPERTY(QDate today READ today NOTIFY changed)
+
+public:
+    enum class Followup { Victory, Slip };
+    Q_ENUM(Followup)
+
+    explicit CounterCubit(std::shared_ptr<CounterRepo> repo);
+    ~CounterCubit() override;
+
+    bool counterActive() const;
+    int days() const;
+    int ringMax() const;
+    double fillRatio() const;
+    int level() const;
+    int continuousDays() const { return m_continuousDays; }
+    int numberOfSlips() const;
+    int longestCleanDays() const;
+    int counterShape() const;
+    QString startDateText() const;
+    int hours() const { return m_clock.hours; }
+    int minutes() const { return m_clock.minutes; }
+    int seconds() const { return m_clock.seconds; }
+    qint64 totalHours() const { return m_durationMs / 3'600'000; }
+    qint64 totalMinutes() const { return m_durationMs / 60'000; }
+    qint64 totalSeconds() const { return m_durationMs / 1000; }
+    int valueIndex() const { return m_valueIndex; }
+    bool followupBusy() const { return m_followupBusy; }
+    bool resetBusy() const { return m_resetBusy; }
+    bool certificatesLoading() const { return m_certificatesLoading; }
+    bool downloadBusy() const { return m_downloadBusy; }
+    const QList<CertificateModel> &certificates() const { return m_certificates; }
+    QVariantList certificatesList() const;
+    QDate earliestStartDate() const;
+    QDate today() const;
+    bool clockRunning() const { return m_clockTimer.isActive(); }
+
+    // Recomputes from the start date, mirrors to the server, restarts the clock and writes
+    // the day count to the widget store.
+    Q_INVOKABLE void initCounterData();
+    // Writes the whole days since the start to the widget store.
+    Q_INVOKABLE void changeHomeWidgetCounter();
+    Q_INVOKABLE void setContinuousDays();
+    // The end of the start-date and time pickers: a start that is not in the past is
+    // refused with the warning toast; otherwise the counter starts there.
+    Q_INVOKABLE void setCounterDate(const QDate &day, int hour, int minute);
+    // The start button: marks the widget counter active before the pickers open.
+    Q_INVOKABLE void markWidgetCounterActive();
+    // Opens the level and certificate announcements that are newly reached.
+    Q_INVOKABLE void viewShield();
+    // A certificate level: opens its announcement when it carries a certificate.
+    void viewCertificate(int certificateLevel);
+    // The slip confirmation: records the slip locally, then on the server.
+    Q_INVOKABLE void addSlip();
+    QCoro::Task<void> submitSlip();
+    QCoro::Task<void> submitVictory();
+    Q_INVOKABLE void victory();
+    QCoro::Task<void> resetCounter();
+    Q_INVOKABLE void reset();
+    // Restores the counter from the profile's tracker (both dates needed).
+    void setCounterData(const TrackerModel &tracker);
+    Q_INVOKABLE void changeValueIndex(int index);
+    QCoro::Task<void> getCertificates();
+    Q_INVOKABLE void loadCertificates();
+    QCoro::Task<void> downloadCertificate(QString certificateId, int days);
+    Q_INVOKABLE void download(const QString &certificateId, int days);
+    // The file a downloaded certificate is written to: named from its day count only,
+    // inside the documents folder.
+    static QString certificateFilePath(int days);
+    // Stops the one-second clock.
+    Q_INVOKABLE void stopClock();
+    void close() override;
+
+signals:
+    void changed();
+    void clockChanged();
+    // The server answered a daily follow-up (the home page opens its result dialogs).
+    void followupDone(Followup kind);
+    void followupFailed(const QString &message);
+    void resetSucceeded();
+    void resetFailed();
+
+private:
+    void tick();
+    void startClock();
+    void recomputeDuration();
+    void syncCounter();
+    void save(const char *key, const QString &value);
+    void remove(const char *key);
+    void saveInt(const char *key, int value) { save(key, QString::number(value)); }
+    void runDetached(QCoro::Task<void> task, const char *what);
+    void setBusy(bool &flag, bool value);
+
+    std::shared_ptr<CounterRepo> m_repo;
+    QTimer m_clockTimer;
+    qint64 m_durationMs = 0;
+    qint64 m_daysAtInit = 0;
+    ClockParts m_clock;
+    int m_continuousDays = 0;
+    int m_valueIndex = 0;
+    bool m_followupBusy = false;
+    bool m_resetBusy = false;
+    bool m_certificatesLoading = false;
+    bool m_downloadBusy = false;
+    QList<CertificateModel> m_certificates;
+};
+
+} // namespace tamsel

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// A centred dialog: an optional picture, a title, a message and one or two buttons.
+Dialog {
+    id: root
+    property string heading
+    property string message
+    property url image
+    property string confirmText: L.t("Ok", "حسنا")
+    property string cancelText
+    property bool busy: false
+    signal confirmed()
+
+    modal: true
+    padding: 20
+    x: 24
+    width: parent ? parent.width - 48 : 300
+    y: parent ? (parent.height - height) / 2 : 100
+    closePolicy: Popup.CloseOnEscape
+    background: Rectangle { color: Theme.cardColor; radius: 16 }
+
+    contentItem: Column {
+        spacing: 14
+        Image {
+            visible: root.image.toString() !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110; height: visible ? 110 : 0
+            source: root.image
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            visible: root.heading !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.heading
+            textFormat: Text.PlainText
+            font: Theme.font(18, 800)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            objectName: "dialogMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.message
+            textFormat: Text.PlainText
+            font: Theme.font(15, 500)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            CustomButton {
+                objectName: "dialogConfirm"
+                width: root.cancelText === "" ? 200 : 120
+                text: root.confirmText
+                isLoading: root.busy
+                onTap: root.confirmed()
+            }
+            CustomButton {
+                objectName: "dialogCancel"
+                visible: root.cancelText !== ""
+                width: 120
+                fillColor: "#9BAAAB"
+                text: root.cancelText
+                onTap: root.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,252 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The counter tab: the start view while no counter runs; otherwise the champions strip,
+// the shareable header and counter (shape, days and clock) and the action cards.
+Page {
+    id: page
+    property var route
+    property bool inLayout: false
+    signal backRequested()
+
+    CounterPageState { id: state }
+    readonly property CounterCubit cubit: state.counter
+
+    Component.onCompleted: {
+        cubit.initCounterData()
+        state.selectStoredShape()
+    }
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar {
+        title: L.t("Recovery Counter", "عداد التعافي")
+        popsRoute: !page.inLayout
+        onBackClicked: page.backRequested()
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            LayoutMirroring.enabled: false
+            AppSVGImage {
+                objectName: "counterInfoButton"
+                width: 26; height: 26
+                source: "qrc:/assets/icons/counter_info.svg"
+                tint: Theme.appBarForeground
+                TapHandler { onTapped: Context.pushNamed("/counterInfo") }
+            }
+            AppSVGImage {
+                objectName: "counterSettingsButton"
+                width: 26; height: 26
+                source: "qrc:/assets/icons/settings.svg"
+                tint: Theme.appBarForeground
+                TapHandler { onTapped: Context.pushNamed("/counter-settings") }
+            }
+        }
+    }
+
+    CounterDateDialog {
+        id: dateDialog
+        earliest: page.cubit.earliestStartDate
+        onPicked: (day, hour, minute) => page.cubit.setCounterDate(day, hour, minute)
+    }
+
+    CounterStartView {
+        objectName: "counterStartView"
+        visible: !page.cubit.counterActive
+        x: 24
+        width: parent.width - 48
+        anchors.verticalCenter: parent.verticalCenter
+        onStartRequested: {
+            page.cubit.markWidgetCounterActive()
+            dateDialog.show()
+        }
+    }
+
+    Flickable {
+        objectName: "counterBody"
+        visible: page.cubit.counterActive
+        anchors.fill: parent
+        contentHeight: body.height + 30
+        clip: true
+        boundsBehavior: Flickable.DragAndOvershootBounds
+
+        Column {
+            id: body
+            x: 16
+            y: 15
+            width: parent.width - 32
+            spacing: 14
+
+            ChampionsShortList {
+                width: parent.width
+                cubit: state.champions
+                title: state.championsTitle
+            }
+
+            Row {
+                width: parent.width
+                spacing: 10
+                Rectangle { width: (parent.width - counterTitle.width - 20) / 2; height: 1; color: Theme.dividerColor
+                    anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    id: counterTitle
+                    text: L.t("Counter", "العداد")
+                    textFormat: Text.PlainText
+                    font: Theme.font(16, 700)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                Rectangle { width: (parent.width - counterTitle.width - 20) / 2; height: 1; color: Theme.dividerColor
+                    anchors.verticalCenter: parent.verticalCenter }
+            }
+
+            // Header: points and start date.
+            Item {
+                width: parent.width
+                height: 40
+                UserPointsCard {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    points: state.points
+                }
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 34
+                    width: startText.implicitWidth + 48
+                    radius: 17
+                    color: Theme.colors.cardBackground
+                    border.color: Theme.dividerColor
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Image { width: 20; height: 20; source: "qrc:/assets/images/swords.png"; fillMode: Image.PreserveAspectFit }
+                        Text {
+                            id: startText
+                            objectName: "startDateChip"
+                            text: L.t("Start", "البداية") + " - " + page.cubit.startDateText
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 600)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
+                    }
+                }
+            }
+
+            CounterShapeView {
+                objectName: "counterShape"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: page.width * 0.6
+                height: width
+                fillRatio: page.cubit.fillRatio
+                image: state.counterImage
+            }
+
+            // The value pager: full value with the clock, then total hours, minutes, seconds.
+            SwipeView {
+                id: pager
+                objectName: "valuePager"
+                width: parent.width
+                height: ScreenUtil.h(170)
+                clip: true
+                currentIndex: page.cubit.valueIndex
+                onCurrentIndexChanged: page.cubit.changeValueIndex(currentIndex)
+
+                Column {
+                    spacing: 6
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: L.t("Days", "يوم")
+                        textFormat: Text.PlainText
+                        font: Theme.font(14, 600)
+                        color: Theme.primaryColor
+                    }
+                    Text {
+                        objectName: "daysValue"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: page.cubit.days + "/" + page.cubit.ringMax
+                        textFormat: Text.PlainText
+                        lineHeight: 0.9
+                        font: Theme.font(38, 800)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Row {
+                        objectName: "flatClock"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+                        TimeSectorWidget { value: page.cubit.hours; label: L.t("Hours", "ساعة") }
+                        TimeSectorWidget { value: page.cubit.minutes; label: L.t("Minutes", "دقيقة") }
+                        TimeSectorWidget { value: page.cubit.seconds; label: L.t("Seconds", "ثانية") }
+                    }
+                }
+                Repeater {
+                    model: [
+                        { label: L.t("Hours", "ساعة"), value: page.cubit.totalHours },
+                        { label: L.t("Minutes", "دقيقة"), value: page.cubit.totalMinutes },
+                        { label: L.t("Seconds", "ثانية"), value: page.cubit.totalSeconds }
+                    ]
+                    delegate: Rectangle {
+                        required property var modelData
+                        radius: 14
+                        color: "transparent"
+                        border.color: Qt.alpha(Theme.primaryColor, 0.1)
+                        Image {
+                            anchors.fill: parent
+                            source: "qrc:/assets/images/counter_value_pattern.png"
+                            fillMode: Image.PreserveAspectCrop
+                            opacity: 0.5
+                        }
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 12
+                            width: chip.implicitWidth + 24
+                            height: 28
+                            radius: 14
+                            color: Qt.alpha(Theme.primaryColor, 0.3)
+                            Text { id: chip; anchors.centerIn: parent; text: modelData.label; textFormat: Text.PlainText
+                                font: Theme.font(13, 600); color: Theme.textTheme.bodyMedium.color }
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData.value
+                            textFormat: Text.PlainText
+                            font: Theme.font(34, 800)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
+                    }
+                }
+            }
+            PageIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                count: pager.count
+                currentIndex: pager.currentIndex
+            }
+
+            CounterActionCard {
+                objectName: "settingsCard"
+                title: L.t("Counter Settings", "إعدادات العداد")
+                icon: "qrc:/assets/icons/settings.svg"
+                onTapped: Context.pushNamed("/counter-settings")
+            }
+            CounterActionCard {
+                objectName: "historyCard"
+                title: L.t("History", "السجل")
+                icon: "qrc:/assets/icons/history.svg"
+                onTapped: Context.pushNamed("/warEvents")
+            }
+            CounterActionCard {
+                objectName: "decorationsCard"
+                title: L.t("Decorations", "الأوسمة")
+                icon: "qrc:/assets/icons/decorations.svg"
+                onTapped: Context.pushNamed("/shields")
+            }
+            CounterActionCard {
+                objectName: "statisticsCard"
+                title: L.t("Statistics", "الإحصائيات")
+                icon: "qrc:/assets/icons/statistcs.svg"
+                onTapped: Context.pushNamed("/war-statistics")
+            }
+        }
+    }
+}

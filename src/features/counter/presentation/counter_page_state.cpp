@@ -1,0 +1,117 @@
+#include "features/counter/presentation/counter_page_state.h"
+
+#include "core/di/service_locator.h"
+#include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/layout_cubit.h"
+#include "features/battle/presentation/battle_cubit.h"
+#include "features/champions/presentation/tamsel_champions_cubit.h"
+#include "features/counter/domain/counter_catalog.h"
+#include "features/counter/presentation/counter_cubit.h"
+
+namespace tamsel {
+
+namespace {
+
+QString qrc(const QString &asset)
+{
+    return QStringLiteral("qrc:/") + asset;
+}
+
+QVariantMap achievementMap(const AchievementModel &a, int level, int current)
+{
+    return QVariantMap{{QStringLiteral("title"), a.title},
+                       {QStringLiteral("description"), a.description},
+                       {QStringLiteral("image"), qrc(a.image)},
+                       {QStringLiteral("level"), level},
+                       {QStringLiteral("reached"), level <= current}};
+}
+
+} // namespace
+
+CounterPageState::CounterPageState(QObject *parent)
+    : QObject(parent)
+    , m_counter(getIt().get<CounterCubit>())
+    , m_champions(getIt().get<TamselChampionsCubit>())
+    , m_battle(getIt().get<BattleCubit>())
+    , m_layout(getIt().get<LayoutCubit>())
+{
+    connect(m_counter.get(), &CounterCubit::changed, this, &CounterPageState::viewChanged);
+    connect(m_layout.get(), &Cubit::stateChanged, this, &CounterPageState::viewChanged);
+}
+
+CounterPageState::~CounterPageState() = default;
+
+QVariantList CounterPageState::shapes() const
+{
+    const int selected = CounterCatalog::validShape(m_layout->selectedShape());
+    QVariantList list;
+    const QList<CounterModel> all = counters();
+    for (int i = 0; i < all.size(); ++i) {
+        const CounterModel &c = all[i];
+        list.append(QVariantMap{{QStringLiteral("index"), i},
+                                {QStringLiteral("title"), c.title},
+                                {QStringLiteral("color"), c.color.name()},
+                                {QStringLiteral("image"), qrc(c.image)},
+                                {QStringLiteral("counterImage"), qrc(c.counterImage)},
+                                {QStringLiteral("selected"), i == selected}});
+    }
+    return list;
+}
+
+QVariantList CounterPageState::achievements() const
+{
+    const int current = m_counter->level();
+    QVariantList list;
+    const QList<AchievementModel> all = getAchievements();
+    for (int i = 0; i < all.size(); ++i)
+        list.append(achievementMap(all[i], i, current));
+    return list;
+}
+
+QVariantList CounterPageState::achievementGroup(const QString &group) const
+{
+    static const QList<int> titles{0, 1, 2, 3, 4, 6, 8, 11};
+    static const QList<int> cups{5, 7, 9, 12, 14, 16};
+    static const QList<int> shields{10, 13, 15, 17, 18};
+    const QList<int> &levels = group == QLatin1String("cups") ? cups
+                               : group == QLatin1String("shields") ? shields
+                                                                   : titles;
+    const QVariantList all = achievements();
+    QVariantList list;
+    for (int level : levels)
+        list.append(all.value(level));
+    return list;
+}
+
+QVariantMap CounterPageState::achievement(int level) const
+{
+    const int clamped = CounterCatalog::validLevel(level);
+    return achievementMap(getAchievements().value(clamped), clamped, m_counter->level());
+}
+
+QString CounterPageState::counterImage() const
+{
+    return qrc(counters().value(CounterCatalog::validShape(session().counterShape)).counterImage);
+}
+
+int CounterPageState::points() const
+{
+    return session().dailyTrackerPoints;
+}
+
+QString CounterPageState::championsTitle() const
+{
+    return TamselChampionsCubit::title();
+}
+
+QVariantMap CounterPageState::lastMedal() const
+{
+    return achievement(m_counter->level());
+}
+
+void CounterPageState::selectStoredShape()
+{
+    m_layout->selectShape(CounterCatalog::validShape(session().counterShape));
+}
+
+} // namespace tamsel

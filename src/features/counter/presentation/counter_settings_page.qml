@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/counter-settings": change the shape, set a different start date, reset to zero.
+Page {
+    id: page
+    property var route
+    readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: L.t("Counter Settings", "إعدادات العداد") }
+
+    component SettingsButton: Rectangle {
+        id: card
+        property string title
+        property string subtitle
+        property string note
+        property url icon
+        signal tapped()
+        width: parent ? parent.width : 300
+        height: texts.implicitHeight + 28
+        radius: 14
+        color: Theme.colors.cardBackground
+        border.color: Theme.dividerColor
+        Row {
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+            AppSVGImage { width: 30; height: 30; source: card.icon; tint: Theme.primaryColor
+                anchors.verticalCenter: parent.verticalCenter }
+            Column {
+                id: texts
+                width: card.width - 70
+                spacing: 4
+                Text { width: parent.width; text: card.title; textFormat: Text.PlainText; wrapMode: Text.Wrap
+                    font: Theme.font(15, 700); color: Theme.textTheme.bodyMedium.color }
+                Text { width: parent.width; text: card.subtitle; textFormat: Text.PlainText; wrapMode: Text.Wrap
+                    font: Theme.font(13, 400); color: Theme.hintColor }
+                Text { width: parent.width; visible: card.note !== ""; text: card.note; textFormat: Text.PlainText
+                    wrapMode: Text.Wrap; font: Theme.font(12, 500); color: "#BB2727" }
+            }
+        }
+        TapHandler { onTapped: card.tapped() }
+    }
+
+    Column {
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 12
+
+        SettingsButton {
+            objectName: "changeShapeButton"
+            title: L.t("Change Counter Shape", "تغيير شكل العداد")
+            subtitle: L.t("You can change the shape of the counter from here", "يمكنك تغيير شكل العداد من هنا")
+            icon: "qrc:/assets/icons/change_shape.svg"
+            onTapped: Context.pushNamed("/counter-shapes")
+        }
+        SettingsButton {
+            objectName: "startDateButton"
+            title: L.t("Set a different start date", "تعيين تاريخ بداية مختلف")
+            subtitle: L.t("You can pick a previous date for the counter's start from here",
+                          "تستطيع اختيار تاريخ مسبق لبداية العداد من هنا")
+            icon: "qrc:/assets/icons/counter_start_date.svg"
+            onTapped: dateDialog.show()
+        }
+        SettingsButton {
+            objectName: "resetButton"
+            title: L.t("Reset data to zero", "إعادة تعيين البيانات من جديد للصفر")
+            subtitle: L.t("All current counter data will be deleted (days, slips, longest streak, badges, certificates)",
+                          "سيتم حذف كافة بيانات العداد الحالية(الايام، الزلات، أطول سلسلة، الأوسمة، الشهادات)")
+            note: L.t("We recommend this action only when returning to severe addiction after leaving recovery for long periods",
+                      "نوصي بهذا الإجراء فقط عند العودة للإدمان بشكل شديد عن السابق وترك التعافي لفترات طويلة")
+            icon: "qrc:/assets/icons/reset_counter.svg"
+            onTapped: resetDialog.open()
+        }
+    }
+
+    CounterDateDialog {
+        id: dateDialog
+        earliest: page.cubit ? page.cubit.earliestStartDate : new Date()
+        onPicked: (day, hour, minute) => page.cubit.setCounterDate(day, hour, minute)
+    }
+
+    CounterMessageDialog {
+        id: resetDialog
+        objectName: "resetDialog"
+        message: L.t("Are you sure you want to reset your data", "هل أنت متأكد من إعادة تعيين البيانات من جديد؟")
+        confirmText: L.t("Confirm", "تأكيد")
+        cancelText: L.t("Back", "رجوع")
+        busy: page.cubit ? page.cubit.resetBusy : false
+        onConfirmed: page.cubit.reset()
+    }
+    CounterMessageDialog {
+        id: resetDoneDialog
+        objectName: "resetDoneDialog"
+        message: L.t("Data is reset successfully", "تم إعادة تعيين البيانات")
+        confirmText: L.t("Ok", "حسنا")
+        onConfirmed: close()
+    }
+    Connections {
+        target: page.cubit
+        function onResetSucceeded() {
+            resetDialog.close()
+            resetDoneDialog.open()
+        }
+    }
+}

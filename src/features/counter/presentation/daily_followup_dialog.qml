@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The daily follow-up, opened by the home page: "How were you today?" with "Victor" and
+// "Slipped"; the slip confirmation (which also fails the running battle tour); and the
+// result dialogs once the server has answered. `showAlreadyTracked()` tells that the day
+// is already followed.
+Item {
+    id: root
+    property CounterCubit counter
+    property BattleCubit battle
+    anchors.fill: parent ? parent : undefined
+
+    function open() { question.open() }
+    function showAlreadyTracked() { alreadyTracked.open() }
+
+    Dialog {
+        id: question
+        objectName: "dailyFollowupDialog"
+        modal: true
+        x: 24
+        width: parent.width - 48
+        y: (parent.height - height) / 2
+        padding: 20
+        background: Rectangle { color: Theme.cardColor; radius: 16 }
+        contentItem: Column {
+            spacing: 16
+            AnimatedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120
+                source: "qrc:/assets/images/question.gif"; fillMode: Image.PreserveAspectFit }
+            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
+                text: L.t("How were you today?", "كيف كان حالك اليوم؟"); textFormat: Text.PlainText
+                font: Theme.font(18, 800); color: Theme.textTheme.bodyMedium.color }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                CustomButton {
+                    objectName: "wonTodayButton"
+                    width: 120
+                    fillColor: "#1BB53C"
+                    text: L.t("Victor", "انتصرت")
+                    onTap: { question.close(); root.counter.victory() }
+                }
+                CustomButton {
+                    objectName: "countSlipButton"
+                    width: 120
+                    fillColor: "#BB2727"
+                    text: L.t("Slipped", "تعرضت لزلة")
+                    onTap: { question.close(); slipConfirm.open() }
+                }
+            }
+        }
+    }
+
+    CounterMessageDialog {
+        id: slipConfirm
+        objectName: "countSlipDialog"
+        heading: L.t("Do you want to add a slip?", "هل تريد احتساب زلة؟")
+        message: L.t("A slip is a temporary return to the behavior of the addiction, the result of a temporary withdrawal or a slip",
+                     "الزلة هي رجوع مؤقت للسلوك الإدماني نتيجة ثغرة أو خطأ وقعت به خلال التعافي")
+        confirmText: L.t("Confirm", "تأكيد")
+        cancelText: L.t("Cancel", "إلغاء")
+        onConfirmed: {
+            close()
+            root.counter.addSlip()
+            if (root.battle)
+                root.battle.slip()
+        }
+    }
+
+    CounterMessageDialog {
+        id: alreadyTracked
+        message: L.t("You have already tracked this day! \nYou can register a new track at the beginning of the next day",
+                     "لقد قمت بمتابعة هذا اليوم بالفعل! \nيمكنك تسجيل متابعة جديدة ببداية اليوم التالي")
+        onConfirmed: close()
+    }
+    CounterMessageDialog {
+        id: wonToday
+        heading: L.t("Well done, boss!", "أحسنت أيها الزعيم!")
+        message: L.t("A clean day and a new life without addiction! This is true happiness! Congratulations to you, keep going!",
+                     "يوم نظيف وحياة جديدة دون إدمان! هذه هي السعادة الحقيقية! هنيئاً لك، استمر")
+        onConfirmed: close()
+    }
+    CounterMessageDialog {
+        id: winPoint
+        heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
+        message: L.t("You won 1XP for today's victory\nStay tuned daily to top the list of Tamsel Heroes",
+                     "لقد ربحت 1XP على انتصار اليوم\nالتزم بالمتابعة يومياً لتتصدر قائمة أبطال تامسل")
+        onConfirmed: close()
+    }
+    CounterMessageDialog {
+        id: addSlip
+        heading: L.t("Slip has been added", "تم احتساب الزلة")
+        message: L.t("It's not the end, boss! Slip-ups are lessons we learn from! Understand the reason for the mistake and prevent it from happening again! Keep pushing forward, the battle with competitors is still raging!",
+                     "إنها ليست النهاية أيها الزعيم! الزلات دروس نتعلم منها! اعلم سبب الزلة وامنع تكراره! تابع التقدم فالحرب مشتعلة مع المنافسين!")
+        onConfirmed: close()
+    }
+    CounterMessageDialog {
+        id: losePoint
+        heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
+        message: L.t("You lost 1XP for today's slip up\nGet back to winning quickly to compete with conscious heroes",
+                     "لقد خسرت 1XP على زلة اليوم\nعد للانتصارات سريعا لتنافس أبطال تامسل")
+        onConfirmed: close()
+    }
+
+    Connections {
+        target: root.counter
+        function onFollowupDone(kind) {
+            if (kind === CounterCubit.Victory) { wonToday.open(); winPoint.open() }
+            else { addSlip.open(); losePoint.open() }
+        }
+    }
+}

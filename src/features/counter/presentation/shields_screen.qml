@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Tamsel
+
+// "/shields": the last medal, the medals, cups and shields by level, and the certificates.
+Page {
+    id: page
+    property var route
+    readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
+    CounterPageState { id: state }
+    Component.onCompleted: if (cubit) cubit.loadCertificates()
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: L.t("Decorations", "الأوسمة") }
+
+    AppLoading { anchors.centerIn: parent; visible: page.cubit && page.cubit.certificatesLoading }
+
+    component SectionTitle: Row {
+        property string text
+        width: parent ? parent.width : 300
+        spacing: 10
+        Rectangle { width: (parent.width - label.width - 20) / 2; height: 1; color: Theme.dividerColor
+            anchors.verticalCenter: parent.verticalCenter }
+        Text { id: label; text: parent.text; textFormat: Text.PlainText; font: Theme.font(16, 700)
+            color: Theme.textTheme.bodyMedium.color }
+        Rectangle { width: (parent.width - label.width - 20) / 2; height: 1; color: Theme.dividerColor
+            anchors.verticalCenter: parent.verticalCenter }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        visible: !(page.cubit && page.cubit.certificatesLoading)
+        contentHeight: column.height + 40
+        clip: true
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 16
+
+            Rectangle {
+                objectName: "lastMedal"
+                width: parent.width
+                height: 190
+                radius: 18
+                color: Theme.colors.cardBackground
+                border.color: Theme.dividerColor
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 110; height: 110
+                        source: state.lastMedal.image
+                        fillMode: Image.PreserveAspectFit
+                        sourceSize.width: width
+                    }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: state.lastMedal.title
+                        textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.primaryColor }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter
+                        text: L.t("Last medal you achieved", "آخر تتويج حصلت عليه")
+                        textFormat: Text.PlainText; font: Theme.font(13, 500); color: Theme.hintColor }
+                }
+            }
+
+            Repeater {
+                model: [
+                    { title: L.t("Titles", "الأوسمة"), group: "titles" },
+                    { title: L.t("The Cups", "الكؤوس"), group: "cups" },
+                    { title: L.t("Shields", "الدروع"), group: "shields" }
+                ]
+                delegate: Column {
+                    required property var modelData
+                    width: column.width
+                    spacing: 10
+                    SectionTitle { text: modelData.title }
+                    Grid {
+                        objectName: "group_" + modelData.group
+                        columns: 3
+                        width: parent.width
+                        columnSpacing: (parent.width - 3 * ScreenUtil.w(96)) / 2
+                        rowSpacing: 12
+                        Repeater {
+                            model: state.achievementGroup(modelData.group)
+                            delegate: ShieldCell { required property var modelData; achievement: modelData; width: ScreenUtil.w(96) }
+                        }
+                    }
+                }
+            }
+
+            SectionTitle { text: L.t("Certificates", "الشهادات"); visible: page.cubit && page.cubit.certificates.length > 0 }
+            Repeater {
+                model: page.cubit ? page.cubit.certificates : []
+                delegate: Column {
+                    required property var modelData
+                    objectName: "certificate" + modelData.days
+                    width: column.width
+                    spacing: 6
+                    Item {
+                        width: parent.width
+                        height: width * 0.7
+                        Image {
+                            id: certificatePicture
+                            anchors.fill: parent
+                            source: modelData.image
+                            fillMode: Image.Stretch
+                        }
+                        Desaturate {
+                            anchors.fill: parent
+                            visible: !modelData.obtained
+                            source: certificatePicture
+                            desaturation: 1.0
+                        }
+                        Rectangle {
+                            objectName: "downloadCertificate"
+                            visible: modelData.obtained
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 10
+                            width: 40; height: 40; radius: 20
+                            color: "white"
+                            Text { anchors.centerIn: parent; text: "\u2193"; font: Theme.font(20, 800); color: Theme.primaryColor }
+                            TapHandler { onTapped: page.cubit.download(String(modelData.id), modelData.days) }
+                        }
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: L.t("Certificate", "شهادة") + " " + modelData.days + " " + L.t("Days", "يوم")
+                        textFormat: Text.PlainText
+                        font: Theme.font(14, 700)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                }
+            }
+        }
+    }
+}

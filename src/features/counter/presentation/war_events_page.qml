@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Tamsel
+
+// "/warEvents": the history of victories and slips (the offline copy without internet).
+Page {
+    id: page
+    property var route
+    readonly property WarEventsCubit cubit: route ? route.holder("warEventsCubit") : null
+    readonly property int status: cubit ? cubit.status : WarEventsCubit.Idle
+    Component.onCompleted: if (cubit) cubit.load()
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: L.t("War Events", "أحداث الحرب") }
+
+    AppLoading { anchors.centerIn: parent; visible: page.status === WarEventsCubit.Loading }
+    ErrorContainer {
+        objectName: "warEventsError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.status === WarEventsCubit.Failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+    }
+    NoDataWidget {
+        anchors.centerIn: parent
+        visible: page.status === WarEventsCubit.Loaded && page.cubit.events.length === 0
+    }
+
+    ListView {
+        objectName: "warEventsList"
+        anchors.fill: parent
+        anchors.margins: 16
+        visible: page.status === WarEventsCubit.Loaded
+        spacing: 12
+        clip: true
+        model: page.cubit ? page.cubit.events : []
+        delegate: Item {
+            id: row
+            required property var modelData
+            width: ListView.view.width
+            height: content.height
+            Column {
+                id: content
+                width: parent.width
+                spacing: 6
+                layer.enabled: !row.modelData.achieved
+                layer.effect: Desaturate { desaturation: 1.0 }
+                Row {
+                    spacing: 8
+                    Image { width: 22; height: 22; source: row.modelData.statusImage; fillMode: Image.PreserveAspectFit }
+                    Text { objectName: "eventDate"; anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.dateLine; textFormat: Text.PlainText
+                        font: Theme.font(13, 500); color: Theme.hintColor }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 58
+                    radius: 12
+                    color: Theme.colors.cardBackground
+                    border.color: Theme.dividerColor
+                    Text {
+                        objectName: "eventName"
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.name
+                        textFormat: Text.PlainText
+                        font: Theme.font(15, 700)
+                        color: row.modelData.victory ? "#0AA06E" : "#BB2727"
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        Image { visible: row.modelData.victory; width: 20; height: 20; source: "qrc:/assets/icons/star.png" }
+                        Text {
+                            text: row.modelData.victory ? row.modelData.days + " " + L.t("Days", "يوم")
+                                                        : L.t("Day", "اليوم") + " : " + row.modelData.days
+                            textFormat: Text.PlainText
+                            font: Theme.font(14, 700)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The counter's pages through their routes, with the test doubles and a fake back end.
+Item {
+    id: root
+    width: 360
+    height: 690
+
+    Component { id: counterComponent; CounterPage {} }
+
+    TestCase {
+        id: tc
+        name: "CounterPages"
+        when: windowShown
+
+        property var page: null
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+        }
+        function cleanup() {
+            Router.goTo("/")
+        }
+
+        function open(path, extra) {
+            Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const props = Object.assign({ route: entry, width: root.width, height: root.height }, entry.properties)
+            page = createTemporaryObject(component, root, props)
+            verify(page !== null)
+            return page
+        }
+        function textIn(item, text) {
+            if (!item || item.visible === false)
+                return null
+            if (item instanceof Text && item.text === text)
+                return item
+            const kids = item.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                const found = textIn(kids[i], text)
+                if (found)
+                    return found
+            }
+            if (item.contentItem) {
+                const found = textIn(item.contentItem, text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_counter_without_a_running_counter_shows_only_the_start_view() {
+            const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
+            verify(counter !== null)
+            verify(findChild(counter, "counterStartView").visible)
+            verify(!findChild(counter, "counterBody").visible, "no champions, no counter, no actions")
+        }
+
+        function test_war_events_show_victories_and_slips() {
+            TestBackend.reply("GET", "/api/v2/my-war-titles", 200, { success: true, message: "ok", data: [
+                { name: "Victory Day", days: "12", type: "1", achieved: true, date: "2024-05-10T20:15:00" },
+                { name: "Slip Day", days: "3", type: "2", achieved: true, date: "2024-04-25T22:00:00" } ] })
+            open("/warEvents")
+            tryVerify(() => findChild(page, "warEventsList").visible)
+            tryVerify(() => textIn(page, "Victory Day") !== null)
+            verify(textIn(page, "Day : 3") !== null, "a slip shows its day")
+        }
+
+        function test_war_events_error_shows_the_message() {
+            TestBackend.reply("GET", "/api/v2/my-war-titles", 500, { success: false, message: "Server busy" })
+            open("/warEvents")
+            tryVerify(() => findChild(page, "warEventsError").visible)
+        }
+
+        function test_last_shield_of_level_eighteen() {
+            open("/last-shield", 18)
+            compare(findChild(page, "shieldTitle").text, "Shield of Legends")
+        }
+
+        function test_champions_podium_and_list() {
+            const champions = []
+            for (let i = 0; i < 15; ++i)
+                champions.push({ id: i + 1, name: "Champion " + i, gender: "M", picture: "",
+                                 daily_tracker_points: 100 - i, recovery_ranking: i + 1 })
+            TestBackend.reply("GET", "/api/v2/recovery_counter/champions", 200,
+                              { success: true, message: "ok", data: { champions: champions } })
+            open("/tamsel-champions")
+            page.cubit.load()
+            tryVerify(() => page.cubit.status === TamselChampionsCubit.Loaded)
+            compare(page.cubit.champions.length, 15)
+            compare(page.cubit.shortList.length, 10)
+            compare(page.cubit.topChampions.length, 3)
+            verify(findChild(page, "podium").visible)
+        }
+
+        function test_battle_seeds_eight_tours_and_locked_start_explains() {
+            TestBackend.reply("GET", "/api/v2/battles", 200, { success: true, message: "ok", data: [] })
+            open("/battle")
+            tryVerify(() => page.cubit.status === BattleCubit.Loaded)
+            compare(page.cubit.allTours.length, 8)
+            verify(page.cubit.allTours[0].available)
+        }
+    }
+}

@@ -1,0 +1,159 @@
+#include "core/helpers/database_helper.h"
+#include "core/network/network_info.h"
+#include "core/utilities/clock.h"
+#include "features/battle/data/repo/battle_local_service.h"
+#include "features/battle/data/repo/battle_repo.h"
+#include "features/battle/presentation/battle_cubit.h"
+#include "unit/accounts/accounts_test.h"
+
+#include <QJsonArray>
+
+using namespace tamsel;
+using namespace tamsel::test;
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+class StaticNetworkInfo final : public NetworkInfo {
+public:
+    bool online = true;
+    QCoro::Task<bool> checkConnectivity() override { co_return online; }
+};
+
+class BattleCubitTest : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        clock = std::make_shared<FakeClock>(at("2024-05-10 12:00:00"));
+        Clock::install(clock);
+        getIt().get<DatabaseHelper>()->clearTable(QStringLiteral("challenges"));
+        local = getIt().get<BattleLocalService>();
+        info = std::make_shared<StaticNetworkInfo>();
+        cubit = std::make_shared<BattleCubit>(getIt().get<BattleRepo>(), info);
+        network().on("GET", "/api/v2/battles").reply(200, QJsonObject{{"success", true}, {"message", "ok"}, {"data", QJsonArray{}}});
+        network().on("POST", "/api/v2/battles").reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
+    }
+    void TearDown() override
+    {
+        network().waitUntilIdle();
+        cubit->close();
+        Clock::install(nullptr);
+        AccountsTest::TearDown();
+    }
+    void settle() { network().waitUntilIdle(); QCoreApplication::processEvents(); }
+    QList<RecordedRequest> posts() { return network().requestsTo("POST", "/api/v2/battles"); }
+
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<BattleLocalService> local;
+    std::shared_ptr<StaticNetworkInfo> info;
+    std::shared_ptr<BattleCubit> cubit;
+};
+
+TEST_F(BattleCubitTest, FirstOpenSeedsTheEightToursAndSendsNothing)
+{
+    finish(cubit->initChallenges());
+    settle();
+    EXPECT_EQ(cubit->status(), BattleCubit::Status::Loaded);
+    const BattleChallenges stored = local->getChallenges();
+    ASSERT_EQ(stored.size(), 8);
+    EXPECT_TRUE(stored[0].available);
+    EXPECT_FALSE(stored[1].available);
+    EXPECT_TRUE(posts().isEmpty());
+    EXPECT_EQ(cubit->availableChallenges().size(), 8);
+}
+
+TEST_F(BattleCubitTest, StartNeedsTheInternetAndTheBackEnd)
+{
+    finish(cubit->initChallenges());
+    settle();
+    info->online = false;
+    finish(cubit->startChallenge());
+    EXPECT_TRUE(cubit->isIn<InternetRequired>());
+    EXPECT_FALSE(local->getChallenges()[0].challengeStartDate);
+    ASSERT_FALSE(toasts().isEmpty());
+    EXPECT_EQ(toasts().last().message, "Connect to internet to start challenge");
+
+    info->online = true;
+    network().on("POST", "/api/v2/battles").reply(500, QJsonObject{{"success", false}, {"message", "down"}});
+    finish(cubit->startChallenge());
+    EXPECT_TRUE(cubit->isIn<InternetRequired>());
+    EXPECT_FALSE(local->getChallenges()[0].challengeStartDate) << "refused by the back end: not started";
+    EXPECT_FALSE(cubit->availableChallenges()[0].challengeStartDate);
+
+    network().on("POST", "/api/v2/battles").reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
+    finish(cubit->startChallenge());
+    EXPECT_TRUE(cubit->isIn<StartChallengeSuccess>());
+    EXPECT_EQ(local->getChallenges()[0].challengeStartDate, clock->now());
+    const QJsonArray sent = posts().last().json().value("data").toArray();
+    ASSERT_EQ(sent.size(), 8);
+    EXPECT_EQ(sent[0].toObject().value("challenge_id"), 0);
+    EXPECT_EQ(sent[0].toObject().value("challenge_start_date"), "2024-05-10T12:00:00.000");
+}
+
+TEST_F(BattleCubitTest, ADueTourIsCompletedAndTheNextBecomesAvailable)
+{
+    BattleChallenges tours = getAllChallenges();
+    tours[0].challengeStartDate = at("2024-05-07 12:00:00"); // three days: due now
+    local->saveAllChallenges(tours);
+    finish(cubit->initChallenges());
+    settle();
+    const BattleChallenges stored = local->getChallenges();
+    EXPECT_TRUE(stored[0].completed);
+    EXPECT_EQ(stored[0].endDate, at("2024-05-10 12:00:00"));
+    EXPECT_TRUE(stored[1].available);
+    EXPECT_EQ(cubit->completedChallenges().size(), 1);
+    EXPECT_FALSE(posts().isEmpty());
+}
+
+TEST_F(BattleCubitTest, SlipFailsTheRunningTourOnly)
+{
+    BattleChallenges tours = getAllChallenges();
+    tours[0].completed = true;
+    tours[0].challengeStartDate = at("2024-05-01 12:00:00");
+    tours[1].available = true;
+    tours[1].challengeStartDate = at("2024-05-09 12:00:00");
+    local->saveAllChallenges(tours);
+    finish(cubit->slipCurrentChallenge());
+    settle();
+    const BattleChallenges stored = local->getChallenges();
+    EXPECT_TRUE(stored[1].slipped);
+    EXPECT_FALSE(stored[1].challengeStartDate);
+    EXPECT_TRUE(stored[1].available);
+    EXPECT_FALSE(stored[0].slipped);
+    ASSERT_EQ(posts().size(), 1);
+    EXPECT_EQ(posts()[0].json().value("data").toArray()[1].toObject().value("slipped"), 1);
+}
+
+// A fresh install adopts the back end's tours before completing a due one, so it never
+// posts its seeded tours over the user's progress.
+TEST_F(BattleCubitTest, RemoteToursAreAdoptedBeforeADueOneIsCompletedAndPosted)
+{
+    BattleChallenges remote = getAllChallenges();
+    for (int i = 0; i < 4; ++i)
+        remote[i].completed = true;
+    remote[4].available = true;
+    remote[4].challengeStartDate = at("2024-05-01 12:00:00"); // 21 -> 30: due after nine days
+    network().on("GET", "/api/v2/battles").reply(200, QJsonObject{
+        {"success", true}, {"message", "ok"}, {"data", battleChallengesToJson(remote)}});
+
+    finish(cubit->initChallenges()); // empty table: seeds, then fetches in the background
+    settle();
+    settle();
+
+    const BattleChallenges stored = local->getChallenges();
+    ASSERT_EQ(stored.size(), 8);
+    EXPECT_TRUE(stored[3].completed) << "the back end's progress is kept";
+    EXPECT_TRUE(stored[4].completed);
+    ASSERT_FALSE(posts().isEmpty());
+    const QJsonArray sent = posts().first().json().value("data").toArray();
+    ASSERT_EQ(sent.size(), 8);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(sent[i].toObject().value("completed"), 1) << i;
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+#include "core/helpers/database_helper.h"
+#include "core/platform/home_widget/home_widget_bridge.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/utils.h"
+#include "features/counter/data/repo/counter_local_service.h"
+#include "features/counter/data/repo/counter_repo.h"
+#include "features/counter/presentation/counter_cubit.h"
+#include "features/counter/presentation/war_events_cubit.h"
+#include "features/profile/data/models/tracker_model.h"
+#include "support/state_recorder.h"
+#include "unit/accounts/accounts_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tamsel;
+using namespace tamsel::test;
+namespace K = SecureStorageKeys;
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+const QJsonObject kOk{{"success", true}, {"message", "ok"}};
+
+class CounterCubitTest : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        clock = std::make_shared<FakeClock>(at("2024-05-10 12:00:00"));
+        Clock::install(clock);
+        bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
+        ASSERT_TRUE(bridge);
+        network().on("GET", "/api/v2/user/recovery_counter").reply(200, kOk);
+        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
+    }
+    void TearDown() override
+    {
+        cubit->close();
+        network().waitUntilIdle();
+        Clock::install(nullptr);
+        AccountsTest::TearDown();
+    }
+
+    void running(const char *start)
+    {
+        session().counterActive = true;
+        session().counterStartDate = at(start);
+        session().lastCleanDate = at(start);
+    }
+    std::optional<int> widgetCounter() const
+    {
+        const auto value = bridge->value(QStringLiteral("group.halo_tally"), QStringLiteral("counter"));
+        if (!value)
+            return std::nullopt;
+        return int(std::get<qint64>(*value));
+    }
+    void settle() { network().waitUntilIdle(); }
+
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
+    std::shared_ptr<CounterCubit> cubit;
+};
+
+TEST_F(CounterCubitTest, InitialisationMirrorsWritesTheWidgetAndRunsTheClock)
+{
+    running("2024-05-09 21:00:00");
+    clock->setNow(at("2024-05-10 20:59:00"));
+    cubit->initCounterData();
+    settle();
+    EXPECT_EQ(cubit->days(), 0) << "23 h 59 min is not a whole day";
+    EXPECT_EQ(cubit->hours(), 23);
+    EXPECT_EQ(cubit->minutes(), 59);
+    EXPECT_TRUE(cubit->clockRunning());
+    EXPECT_EQ(widgetCounter(), 0);
+    const auto mirrors = network().requestsTo("GET", "/api/v2/user/recovery_counter");
+    ASSERT_EQ(mirrors.size(), 1);
+    EXPECT_EQ(mirrors[0].query().queryItemValue("counter_start_date", QUrl::FullyDecoded), "2024-05-09 21:00:00.000");
+    EXPECT_FALSE(mirrors[0].query().hasQueryItem("counter_shape"));
+
+    clock->setNow(at("2024-05-10 21:00:00"));
+    cubit->initCounterData();
+    settle();
+    EXPECT_EQ(cubit->days(), 1);
+    EXPECT_EQ(widgetCounter(), 1);
+}
+
+// After a suspension the clock shows the time since the start, not the ticks it missed;
+// crossing a whole day recomputes everything and mirrors it.
+TEST_F(CounterCubitTest, ClockIsRecomputedFromTheStartOnEveryTick)
+{
+    running("2024-05-09 12:30:00");
+    clock->setNow(at("2024-05-10 12:29:50"));
+    cubit->initCounterData();
+    settle();
+    network().clearRequests();
+    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{23, 59, 50}));
+
+    clock->setNow(at("2024-05-10 12:29:55")); // five seconds, one tick
+    QTest::qWait(1100);
+    EXPECT_EQ(cubit->seconds(), 55) << "recomputed, not advanced by one";
+    EXPECT_TRUE(network().requestsTo("GET", "/api/v2/user/recovery_counter").isEmpty());
+
+    clock->setNow(at("2024-05-10 12:30:01"));
+    QTest::qWait(1100);
+    settle();
+    EXPECT_EQ(cubit->days(), 1);
+    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{0, 0, 1}));
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/user/recovery_counter").size(), 1) << "the new day is mirrored";
+}
+
+TEST_F(CounterCubitTest, StartDateInThePastStartsTheCounterAndAFutureOneIsRefused)
+{
+    cubit->setCounterDate(QDate(2024, 5, 10), 12, 1);
+    EXPECT_FALSE(session().counterActive);
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts()[0], (Toast{"Invalid date and time please select valid date and time", ToastStates::warning}));
+    clearToasts();
+
+    cubit->setCounterDate(QDate(2021, 8, 13), 12, 0); // 1,001 days ago: administrators only
+    EXPECT_FALSE(session().counterActive);
+    clearToasts();
+
+    session().longestCleanDays = 40;
+    session().dailyTrackerPoints = 0;
+    cubit->setCounterDate(QDate(2024, 4, 10), 8, 30);
+    settle();
+    EXPECT_TRUE(cubit->isIn<StartCounter>());
+    EXPECT_TRUE(session().counterActive);
+    EXPECT_EQ(stored(K::counterActive), QString("1"));
+    EXPECT_EQ(stored(K::counterStartDate), QString("2024-04-10 08:30:00.000"));
+    EXPECT_EQ(stored(K::lastCleanDate), QString("2024-04-10 08:30:00.000"));
+    EXPECT_EQ(stored(K::cleanDays), QString("30"));
+    EXPECT_EQ(session().longestCleanDays, 40);
+    EXPECT_EQ(widgetCounter(), 30);
+    ASSERT_EQ(navigator.calls.size(), 1);
+    EXPECT_EQ(navigator.calls[0].location, "/last-shield");
+    EXPECT_EQ(navigator.calls[0].extra, QVariant(5));
+    EXPECT_EQ(stored(K::lastShieldShown), QString("5"));
+}
+
+TEST_F(CounterCubitTest, CertificateAnnouncedAboveTheLevelOnlyWhenReachedDirectly)
+{
+    running("2024-05-09 12:00:00");
+    session().lastShieldShown = 0;
+    session().lastShieldCertificate = 4;
+    session().dailyTrackerPoints = 30;
+    cubit->viewShield();
+    ASSERT_EQ(navigator.calls.size(), 1) << "level 0 is not above 0";
+    EXPECT_EQ(navigator.calls[0].location, "/last-certificate");
+    EXPECT_EQ(navigator.calls[0].extra, QVariant(0));
+
+    navigator.calls.clear();
+    session().lastShieldCertificate = 4;
+    session().dailyTrackerPoints = 55; // level 6 carries none: the skipped certificate stays skipped
+    cubit->viewShield();
+    EXPECT_TRUE(navigator.calls.isEmpty());
+    EXPECT_EQ(stored(K::lastShieldCertificate), QString("6"));
+}
+
+TEST_F(CounterCubitTest, SlipIsRecordedLocallyEvenWhenTheServerFails)
+{
+    running("2024-05-01 08:00:00");
+    network().on("POST", "/api/v2/slip-day").reply(500, QJsonObject{{"success", false}, {"message", "Server down"}});
+    QSignalSpy failed(cubit.get(), &CounterCubit::followupFailed);
+    StateRecorder states(*cubit);
+
+    cubit->addSlip();
+    EXPECT_EQ(states.names.last(), "CountSlip") << "before the server has answered";
+    settle();
+
+    EXPECT_TRUE(cubit->isIn<FollowupError>());
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_FALSE(cubit->followupBusy());
+    EXPECT_EQ(session().numberOfSlips, 1);
+    EXPECT_EQ(session().slipDays, 1);
+    EXPECT_EQ(session().longestCleanDays, 9);
+    EXPECT_EQ(stored(K::lastCleanDate), QString("2024-05-10 12:00:00.000"));
+    EXPECT_EQ(stored(K::numberOfSlips), QString("1"));
+    EXPECT_EQ(widgetCounter(), 9);
+    EXPECT_EQ(network().requestsTo("POST", "/api/v2/slip-day").size(), 1);
+}
+
+TEST_F(CounterCubitTest, VictoryChangesNothingLocally)
+{
+    running("2024-05-01 08:00:00");
+    network().on("POST", "/api/v2/victory").reply(200, kOk);
+    QSignalSpy done(cubit.get(), &CounterCubit::followupDone);
+    finish(cubit->submitVictory());
+    EXPECT_TRUE(cubit->isIn<AddVictoryState>());
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done[0][0].value<CounterCubit::Followup>(), CounterCubit::Followup::Victory);
+    EXPECT_EQ(session().numberOfSlips, 0);
+}
+
+// A reset zeroes the home-screen widget's count too, so it never keeps showing the old one.
+TEST_F(CounterCubitTest, ResetWritesZeroToTheWidgetStore)
+{
+    running("2024-04-01 08:00:00");
+    session().longestCleanDays = 39;
+    session().lastShieldShown = 5;
+    session().lastShieldCertificate = 5;
+    cubit->initCounterData();
+    settle();
+    ASSERT_EQ(widgetCounter(), 39);
+    network().on("POST", "/api/v2/user/reset_counter").reply(200, kOk);
+    QSignalSpy succeeded(cubit.get(), &CounterCubit::resetSucceeded);
+
+    finish(cubit->resetCounter());
+    settle();
+
+    EXPECT_EQ(widgetCounter(), 0);
+    EXPECT_EQ(succeeded.size(), 1);
+    EXPECT_TRUE(cubit->isIn<ResetCounter>());
+    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(stored(K::counterActive));
+    EXPECT_FALSE(stored(K::counterStartDate));
+    EXPECT_EQ(stored(K::longestCleanDays), QString("0"));
+    EXPECT_EQ(stored(K::lastShieldShown), QString("0"));
+    EXPECT_EQ(session().lastShieldCertificate, 5);
+    EXPECT_EQ(cubit->days(), 0);
+}
+
+// A failed reset tells the user instead of silently coming back with the next profile load.
+TEST_F(CounterCubitTest, FailedResetShowsAToast)
+{
+    running("2024-04-01 08:00:00");
+    network().on("POST", "/api/v2/user/reset_counter").reply(500, QJsonObject{{"success", false}, {"message", "Try later"}});
+    QSignalSpy failed(cubit.get(), &CounterCubit::resetFailed);
+    StateRecorder states(*cubit);
+
+    finish(cubit->resetCounter());
+
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_TRUE(states.names.contains("ResetCounterError"));
+    EXPECT_EQ(states.names.last(), "ResetCounter");
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts()[0].state, ToastStates::error);
+    EXPECT_FALSE(toasts()[0].message.isEmpty());
+    EXPECT_FALSE(session().counterActive) << "the local reset stands";
+}
+
+TEST_F(CounterCubitTest, RestoreFromTheProfileWritesEveryKeyAndStopsTheClock)
+{
+    TrackerModel tracker;
+    tracker.counterStartDate = QStringLiteral("2024-05-01T10:00:00.000000Z");
+    tracker.lastCleanDate = QStringLiteral("2024-05-03T10:00:00.000000Z");
+    tracker.numberOfSlips = 2;
+    tracker.counterShape = 99;
+    tracker.longestCleanDays = 4;
+    tracker.cleanDays = 1;
+
+    cubit->setCounterData(tracker);
+    settle();
+
+    EXPECT_TRUE(session().counterActive);
+    EXPECT_EQ(stored(K::counterStartDate), QString("2024-05-01 10:00:00.000"));
+    EXPECT_EQ(stored(K::cleanDays), QString("9"));
+    EXPECT_EQ(stored(K::counterShape), QString("0")) << "a shape outside 0..11 falls back to 0";
+    EXPECT_EQ(stored(K::longestCleanDays), QString("7")) << "never below the current streak";
+    EXPECT_FALSE(cubit->clockRunning());
+    EXPECT_EQ(widgetCounter(), 9);
+
+    TrackerModel broken;
+    broken.counterStartDate = QStringLiteral("2024-05-01T10:00:00Z");
+    session().counterActive = false;
+    cubit->setCounterData(broken);
+    EXPECT_FALSE(session().counterActive) << "without a last clean date nothing changes";
+}
+
+TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
+{
+    network().on("GET", "/api/v2/certificates").reply(200, QJsonObject{
+        {"success", true}, {"message", "ok"},
+        {"data", QJsonArray{QJsonObject{{"id", 7}, {"image", "https://x.test/7.jpg"}, {"days", 30}, {"obtained", true}},
+                            QJsonObject{{"id", 8}, {"image", "https://x.test/8.jpg"}, {"days", 60}, {"obtained", false}}}}});
+    finish(cubit->getCertificates());
+    ASSERT_EQ(cubit->certificates().size(), 2);
+    EXPECT_FALSE(cubit->certificatesLoading());
+    EXPECT_TRUE(cubit->certificates()[0].obtained);
+
+    network().on("GET", "/api/v2/certificates/7/download").replyRaw(200, "JPEGDATA", "image/jpeg");
+    finish(cubit->downloadCertificate(QStringLiteral("7"), 30));
+    EXPECT_TRUE(cubit->isIn<DownloadCertificateSuccess>());
+    const QString path = CounterCubit::certificateFilePath(30);
+    EXPECT_TRUE(path.startsWith(QDir(Utils::applicationDocumentsPath()).absolutePath()));
+    EXPECT_TRUE(path.endsWith("/certificate_30.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "JPEGDATA");
+    file.remove();
+
+    // An id from the server stays one path segment.
+    finish(cubit->downloadCertificate(QStringLiteral("a/../b?x=1"), 60));
+    QStringList downloads;
+    for (const RecordedRequest &request : network().requests())
+        if (request.url.toString(QUrl::FullyEncoded).contains("/certificates/a"))
+            downloads << request.url.toString(QUrl::FullyEncoded);
+    ASSERT_EQ(downloads.size(), 1);
+    EXPECT_TRUE(downloads[0].endsWith("/certificates/a%2F..%2Fb%3Fx%3D1/download")) << downloads[0].toStdString();
+    EXPECT_FALSE(QFile::exists(CounterCubit::certificateFilePath(60)));
+
+    network().on("GET", "/api/v2/certificates").reply(200, QJsonObject{{"success", false}, {"message", "no"}});
+    finish(cubit->getCertificates());
+    EXPECT_TRUE(cubit->isIn<GetCertificatesFailure>());
+}
+
+TEST_F(CounterCubitTest, WarEventsFallBackToTheOfflineCopyOnlyWithoutInternet)
+{
+    getIt().get<DatabaseHelper>()->clearTable(QStringLiteral("WAR_EVENTS"));
+    WarEventsCubit events(getIt().get<CounterRepo>());
+    network().on("GET", "/api/v2/my-war-titles").fail(QNetworkReply::HostNotFoundError);
+    finish(events.getWarTitles());
+    EXPECT_EQ(events.status(), WarEventsCubit::Status::Failed) << "an empty offline copy";
+
+    network().on("GET", "/api/v2/my-war-titles").reply(200, QJsonObject{
+        {"success", true}, {"message", "ok"},
+        {"data", QJsonArray{QJsonObject{{"name", "Victory Day"}, {"type", "1"}, {"achieved", true},
+                                        {"date", "2024-05-09T20:00:00"}},
+                            QJsonObject{{"name", "Slip Day"}, {"days", "x"}, {"type", "2"}, {"achieved", true}}}}});
+    finish(events.getWarTitles());
+    ASSERT_EQ(events.warEvents().size(), 2);
+    EXPECT_EQ(events.warEvents()[0].days, 1) << "missing days read as 1";
+    EXPECT_EQ(events.warEvents()[1].days, 1) << "unreadable days read as 1";
+    EXPECT_EQ(events.warEvents()[1].date, clock->now()) << "a missing date is the moment it was read";
+
+    network().on("GET", "/api/v2/my-war-titles").fail(QNetworkReply::HostNotFoundError);
+    finish(events.getWarTitles());
+    EXPECT_EQ(events.status(), WarEventsCubit::Status::Loaded);
+    ASSERT_EQ(events.warEvents().size(), 2);
+    EXPECT_EQ(events.warEvents()[0].name, "Victory Day");
+
+    network().on("GET", "/api/v2/my-war-titles").reply(500, QJsonObject{{"success", false}, {"message", "Boom"}});
+    finish(events.getWarTitles());
+    EXPECT_EQ(events.status(), WarEventsCubit::Status::Failed) << "only the no-internet case reads the copy";
+}
+
+} // namespace
