@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 // Reading rules shared by the profile's models. A key that is absent or null gives nothing
@@ -46,7 +47,9 @@ inline std::optional<int> optInt(const QJsonObject &json, const char *key)
     if (absent(value))
         return std::nullopt;
     const double number = value.toDouble();
-    if (!value.isDouble() || std::floor(number) != number)
+    // A whole number beyond int cannot be converted (the conversion would be undefined).
+    if (!value.isDouble() || std::floor(number) != number || number < double(std::numeric_limits<int>::min())
+        || number > double(std::numeric_limits<int>::max()))
         throw JsonTypeError::mismatch(value, "int?");
     return static_cast<int>(number);
 }

@@ -3,6 +3,7 @@
 #include "core/di/service_locator.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_access_manager_provider.h"
+#include "core/network/network_result.h"
 #include "core/utilities/app_session.h"
 #include "support/network_test.h"
 

@@ -1,3 +1,4 @@
+#include "core/network/http_exception.h"
 #include "features/profile/data/models/get_profile_dto.h"
 #include "features/profile/data/models/profile_model.h"
 #include "features/profile/data/models/user_profile_response.h"
@@ -197,3 +198,13 @@ TEST(GetProfileDto, WholeHourOffsetTruncatesTowardZero)
 }
 
 } // namespace
+
+// Regression (found by fuzzing): a whole number beyond int was converted to int, which is
+// undefined; it is a type error like any other value that is not an int.
+TEST(ProfileModel, AWholeNumberBeyondIntIsATypeError)
+{
+    const QJsonObject member = profileFixture("profile/member.json");
+    for (const double number : {3e10, -3e10, 2.3e58})
+        EXPECT_THROW(parse(with(member, "ranking", number)), JsonTypeError) << number;
+    EXPECT_EQ(parse(with(member, "ranking", 2147483647.0)).ranking, 2147483647);
+}
