@@ -51,6 +51,6 @@ Page {
         anchors.bottomMargin: 16
         width: parent.width
         pages: page.cubit ? page.cubit.pages : []
-        onPageChanged: (index) => page.cubit.changePage(index)
+        onPageChanged: (index) => { if (page.cubit) page.cubit.changePage(index) }
     }
 }
