@@ -10,12 +10,12 @@ Page {
     property bool inLayout: false
     signal backRequested()
 
-    CounterPageState { id: state }
-    readonly property CounterCubit cubit: state.counter
+    CounterPageState { id: pageState }
+    readonly property CounterCubit cubit: pageState.counter
 
     Component.onCompleted: {
         cubit.initCounterData()
-        state.selectStoredShape()
+        pageState.selectStoredShape()
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
@@ -81,8 +81,8 @@ Page {
 
             ChampionsShortList {
                 width: parent.width
-                cubit: state.champions
-                title: state.championsTitle
+                cubit: pageState.champions
+                title: pageState.championsTitle
             }
 
             Row {
@@ -108,7 +108,7 @@ Page {
                 UserPointsCard {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    points: state.points
+                    points: pageState.points
                 }
                 Rectangle {
                     anchors.right: parent.right
@@ -140,7 +140,7 @@ Page {
                 width: page.width * 0.6
                 height: width
                 fillRatio: page.cubit.fillRatio
-                image: state.counterImage
+                image: pageState.counterImage
             }
 
             // The value pager: full value with the clock, then total hours, minutes, seconds.

@@ -6,8 +6,8 @@ import Tamsel
 Page {
     id: page
     property var route
-    CounterPageState { id: state }
-    Component.onCompleted: state.selectStoredShape()
+    CounterPageState { id: pageState }
+    Component.onCompleted: pageState.selectStoredShape()
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: L.t("Counter Settings", "إعدادات العداد") }
@@ -33,7 +33,7 @@ Page {
         cellWidth: width / 2
         cellHeight: cellWidth
         clip: true
-        model: state.shapes
+        model: pageState.shapes
         delegate: Item {
             required property var modelData
             width: grid.cellWidth
@@ -75,7 +75,7 @@ Page {
                     width: 22; height: 22
                     source: "qrc:/assets/icons/check_blue.svg"
                 }
-                TapHandler { onTapped: state.layout.selectShape(modelData.index) }
+                TapHandler { onTapped: pageState.layout.selectShape(modelData.index) }
             }
         }
     }
@@ -88,7 +88,7 @@ Page {
         anchors.bottomMargin: 16
         text: L.t("Save", "حفظ")
         onTap: {
-            state.layout.changeCounterShape()
+            pageState.layout.changeCounterShape()
             Context.popRoute()
         }
     }

@@ -7,8 +7,8 @@ Page {
     id: page
     property var route
     property int level: 0
-    CounterPageState { id: state }
-    readonly property var achievement: state.achievement(level)
+    CounterPageState { id: pageState }
+    readonly property var achievement: pageState.achievement(level)
 
     background: Rectangle { color: Theme.scaffoldBackground }
 

@@ -8,7 +8,7 @@ Page {
     id: page
     property var route
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
-    CounterPageState { id: state }
+    CounterPageState { id: pageState }
     Component.onCompleted: if (cubit) cubit.loadCertificates()
 
     background: Rectangle { color: Theme.scaffoldBackground }
@@ -53,11 +53,11 @@ Page {
                     Image {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 110; height: 110
-                        source: state.lastMedal.image
+                        source: pageState.lastMedal.image
                         fillMode: Image.PreserveAspectFit
                         sourceSize.width: width
                     }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: state.lastMedal.title
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: pageState.lastMedal.title
                         textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.primaryColor }
                     Text { anchors.horizontalCenter: parent.horizontalCenter
                         text: L.t("Last medal you achieved", "آخر تتويج حصلت عليه")
@@ -83,7 +83,7 @@ Page {
                         columnSpacing: (parent.width - 3 * ScreenUtil.w(96)) / 2
                         rowSpacing: 12
                         Repeater {
-                            model: state.achievementGroup(modelData.group)
+                            model: pageState.achievementGroup(modelData.group)
                             delegate: ShieldCell { required property var modelData; achievement: modelData; width: ScreenUtil.w(96) }
                         }
                     }
