@@ -52,6 +52,7 @@ QString TamselChampionsCubit::title()
 
 QCoro::Task<void> TamselChampionsCubit::getTamselChampions()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     m_status = Status::Loading;
     m_champions.clear();
     emitNew<GetTamselChampionsLoad>();

@@ -283,6 +283,7 @@ void CounterCubit::addSlip()
 
 QCoro::Task<void> CounterCubit::submitSlip()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     auto call = m_repo->addSlip();
     const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
     setBusy(m_followupBusy, false);
@@ -298,6 +299,7 @@ QCoro::Task<void> CounterCubit::submitSlip()
 
 QCoro::Task<void> CounterCubit::submitVictory()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     setBusy(m_followupBusy, true);
     emitNew<FollowupLoading>();
     auto call = m_repo->addVictory();
@@ -322,6 +324,7 @@ void CounterCubit::victory()
 
 QCoro::Task<void> CounterCubit::resetCounter()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     CounterValues values = currentValues();
     CounterRules::applyReset(values, clockNow());
     values.active = session().counterActive; // inactive once the reset is complete
@@ -400,11 +403,12 @@ void CounterCubit::changeValueIndex(int index)
 
 QCoro::Task<void> CounterCubit::getCertificates()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     setBusy(m_certificatesLoading, true);
     emitNew<GetCertificatesLoading>();
     auto call = m_repo->getCertificates(CounterRepo::counterQuery());
     const NetworkResult<CertificatesResponse> result = co_await std::move(call);
-    m_certificatesLoading = false;
+    setBusy(m_certificatesLoading, false);
     if (result.isSuccess() && result.data().success && result.data().data) {
         m_certificates = *result.data().data;
         emitNew<GetCertificatesSuccess>();
@@ -426,6 +430,7 @@ QString CounterCubit::certificateFilePath(int days)
 
 QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int days)
 {
+    const auto op = begin(); // the holder lives until this operation ends
     setBusy(m_downloadBusy, true);
     emitNew<DownloadCertificateLoading>();
     auto call = m_repo->downloadCertificate(std::move(certificateId));

@@ -37,6 +37,7 @@ QVariantList WarEventsCubit::eventsList() const
 
 QCoro::Task<void> WarEventsCubit::getWarTitles()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     m_status = Status::Loading;
     emitNew<GetWarTitlesLoading>();
     auto call = m_repo->getWarTitles();
