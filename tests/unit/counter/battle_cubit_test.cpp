@@ -1,4 +1,5 @@
 #include "core/helpers/database_helper.h"
+#include "support/run_task.h"
 #include "core/network/network_info.h"
 #include "core/utilities/clock.h"
 #include "features/battle/data/repo/battle_local_service.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(BattleCubitTest, FirstOpenSeedsTheEightToursAndSendsNothing)
 {
-    finish(cubit->initChallenges());
+    runTask(cubit->initChallenges());
     settle();
     EXPECT_EQ(cubit->status(), BattleCubit::Status::Loaded);
     const BattleChallenges stored = local->getChallenges();
@@ -69,10 +70,10 @@ TEST_F(BattleCubitTest, FirstOpenSeedsTheEightToursAndSendsNothing)
 
 TEST_F(BattleCubitTest, StartNeedsTheInternetAndTheBackEnd)
 {
-    finish(cubit->initChallenges());
+    runTask(cubit->initChallenges());
     settle();
     info->online = false;
-    finish(cubit->startChallenge());
+    runTask(cubit->startChallenge());
     EXPECT_TRUE(cubit->isIn<InternetRequired>());
     EXPECT_FALSE(local->getChallenges()[0].challengeStartDate);
     ASSERT_FALSE(toasts().isEmpty());
@@ -80,13 +81,13 @@ TEST_F(BattleCubitTest, StartNeedsTheInternetAndTheBackEnd)
 
     info->online = true;
     network().on("POST", "/api/v2/battles").reply(500, QJsonObject{{"success", false}, {"message", "down"}});
-    finish(cubit->startChallenge());
+    runTask(cubit->startChallenge());
     EXPECT_TRUE(cubit->isIn<InternetRequired>());
     EXPECT_FALSE(local->getChallenges()[0].challengeStartDate) << "refused by the back end: not started";
     EXPECT_FALSE(cubit->availableChallenges()[0].challengeStartDate);
 
     network().on("POST", "/api/v2/battles").reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
-    finish(cubit->startChallenge());
+    runTask(cubit->startChallenge());
     EXPECT_TRUE(cubit->isIn<StartChallengeSuccess>());
     EXPECT_EQ(local->getChallenges()[0].challengeStartDate, clock->now());
     const QJsonArray sent = posts().last().json().value("data").toArray();
@@ -100,7 +101,7 @@ TEST_F(BattleCubitTest, ADueTourIsCompletedAndTheNextBecomesAvailable)
     BattleChallenges tours = getAllChallenges();
     tours[0].challengeStartDate = at("2024-05-07 12:00:00"); // three days: due now
     local->saveAllChallenges(tours);
-    finish(cubit->initChallenges());
+    runTask(cubit->initChallenges());
     settle();
     const BattleChallenges stored = local->getChallenges();
     EXPECT_TRUE(stored[0].completed);
@@ -118,7 +119,7 @@ TEST_F(BattleCubitTest, SlipFailsTheRunningTourOnly)
     tours[1].available = true;
     tours[1].challengeStartDate = at("2024-05-09 12:00:00");
     local->saveAllChallenges(tours);
-    finish(cubit->slipCurrentChallenge());
+    runTask(cubit->slipCurrentChallenge());
     settle();
     const BattleChallenges stored = local->getChallenges();
     EXPECT_TRUE(stored[1].slipped);
@@ -141,7 +142,7 @@ TEST_F(BattleCubitTest, RemoteToursAreAdoptedBeforeADueOneIsCompletedAndPosted)
     network().on("GET", "/api/v2/battles").reply(200, QJsonObject{
         {"success", true}, {"message", "ok"}, {"data", battleChallengesToJson(remote)}});
 
-    finish(cubit->initChallenges()); // empty table: seeds, then fetches in the background
+    runTask(cubit->initChallenges()); // empty table: seeds, then fetches in the background
     settle();
     settle();
 

@@ -1,4 +1,5 @@
 #include "core/helpers/database_helper.h"
+#include "support/run_task.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/utils.h"
@@ -6,7 +7,7 @@
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/presentation/counter_cubit.h"
 #include "features/counter/presentation/war_events_cubit.h"
-#include "features/profile/data/models/tracker_model.h"
+#include "core/models/tracker_model.h"
 #include "support/state_recorder.h"
 #include "unit/accounts/accounts_test.h"
 
@@ -192,7 +193,7 @@ TEST_F(CounterCubitTest, VictoryChangesNothingLocally)
     running("2024-05-01 08:00:00");
     network().on("POST", "/api/v2/victory").reply(200, kOk);
     QSignalSpy done(cubit.get(), &CounterCubit::followupDone);
-    finish(cubit->submitVictory());
+    runTask(cubit->submitVictory());
     EXPECT_TRUE(cubit->isIn<AddVictoryState>());
     ASSERT_EQ(done.size(), 1);
     EXPECT_EQ(done[0][0].value<CounterCubit::Followup>(), CounterCubit::Followup::Victory);
@@ -212,7 +213,7 @@ TEST_F(CounterCubitTest, ResetWritesZeroToTheWidgetStore)
     network().on("POST", "/api/v2/user/reset_counter").reply(200, kOk);
     QSignalSpy succeeded(cubit.get(), &CounterCubit::resetSucceeded);
 
-    finish(cubit->resetCounter());
+    runTask(cubit->resetCounter());
     settle();
 
     EXPECT_EQ(widgetCounter(), 0);
@@ -235,7 +236,7 @@ TEST_F(CounterCubitTest, FailedResetShowsAToast)
     QSignalSpy failed(cubit.get(), &CounterCubit::resetFailed);
     StateRecorder states(*cubit);
 
-    finish(cubit->resetCounter());
+    runTask(cubit->resetCounter());
 
     EXPECT_EQ(failed.size(), 1);
     EXPECT_TRUE(states.names.contains("ResetCounterError"));
@@ -280,13 +281,13 @@ TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
         {"success", true}, {"message", "ok"},
         {"data", QJsonArray{QJsonObject{{"id", 7}, {"image", "https://x.test/7.jpg"}, {"days", 30}, {"obtained", true}},
                             QJsonObject{{"id", 8}, {"image", "https://x.test/8.jpg"}, {"days", 60}, {"obtained", false}}}}});
-    finish(cubit->getCertificates());
+    runTask(cubit->getCertificates());
     ASSERT_EQ(cubit->certificates().size(), 2);
     EXPECT_FALSE(cubit->certificatesLoading());
     EXPECT_TRUE(cubit->certificates()[0].obtained);
 
     network().on("GET", "/api/v2/certificates/7/download").replyRaw(200, "JPEGDATA", "image/jpeg");
-    finish(cubit->downloadCertificate(QStringLiteral("7"), 30));
+    runTask(cubit->downloadCertificate(QStringLiteral("7"), 30));
     EXPECT_TRUE(cubit->isIn<DownloadCertificateSuccess>());
     const QString path = CounterCubit::certificateFilePath(30);
     EXPECT_TRUE(path.startsWith(QDir(Utils::applicationDocumentsPath()).absolutePath()));
@@ -297,7 +298,7 @@ TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
     file.remove();
 
     // An id from the server stays one path segment.
-    finish(cubit->downloadCertificate(QStringLiteral("a/../b?x=1"), 60));
+    runTask(cubit->downloadCertificate(QStringLiteral("a/../b?x=1"), 60));
     QStringList downloads;
     for (const RecordedRequest &request : network().requests())
         if (request.url.toString(QUrl::FullyEncoded).contains("/certificates/a"))
@@ -307,7 +308,7 @@ TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
     EXPECT_FALSE(QFile::exists(CounterCubit::certificateFilePath(60)));
 
     network().on("GET", "/api/v2/certificates").reply(200, QJsonObject{{"success", false}, {"message", "no"}});
-    finish(cubit->getCertificates());
+    runTask(cubit->getCertificates());
     EXPECT_TRUE(cubit->isIn<GetCertificatesFailure>());
 }
 
@@ -316,7 +317,7 @@ TEST_F(CounterCubitTest, WarEventsFallBackToTheOfflineCopyOnlyWithoutInternet)
     getIt().get<DatabaseHelper>()->clearTable(QStringLiteral("WAR_EVENTS"));
     WarEventsCubit events(getIt().get<CounterRepo>());
     network().on("GET", "/api/v2/my-war-titles").fail(QNetworkReply::HostNotFoundError);
-    finish(events.getWarTitles());
+    runTask(events.getWarTitles());
     EXPECT_EQ(events.status(), WarEventsCubit::Status::Failed) << "an empty offline copy";
 
     network().on("GET", "/api/v2/my-war-titles").reply(200, QJsonObject{
@@ -324,20 +325,20 @@ TEST_F(CounterCubitTest, WarEventsFallBackToTheOfflineCopyOnlyWithoutInternet)
         {"data", QJsonArray{QJsonObject{{"name", "Victory Day"}, {"type", "1"}, {"achieved", true},
                                         {"date", "2024-05-09T20:00:00"}},
                             QJsonObject{{"name", "Slip Day"}, {"days", "x"}, {"type", "2"}, {"achieved", true}}}}});
-    finish(events.getWarTitles());
+    runTask(events.getWarTitles());
     ASSERT_EQ(events.warEvents().size(), 2);
     EXPECT_EQ(events.warEvents()[0].days, 1) << "missing days read as 1";
     EXPECT_EQ(events.warEvents()[1].days, 1) << "unreadable days read as 1";
     EXPECT_EQ(events.warEvents()[1].date, clock->now()) << "a missing date is the moment it was read";
 
     network().on("GET", "/api/v2/my-war-titles").fail(QNetworkReply::HostNotFoundError);
-    finish(events.getWarTitles());
+    runTask(events.getWarTitles());
     EXPECT_EQ(events.status(), WarEventsCubit::Status::Loaded);
     ASSERT_EQ(events.warEvents().size(), 2);
     EXPECT_EQ(events.warEvents()[0].name, "Victory Day");
 
     network().on("GET", "/api/v2/my-war-titles").reply(500, QJsonObject{{"success", false}, {"message", "Boom"}});
-    finish(events.getWarTitles());
+    runTask(events.getWarTitles());
     EXPECT_EQ(events.status(), WarEventsCubit::Status::Failed) << "only the no-internet case reads the copy";
 }
 

@@ -1,4 +1,5 @@
 #include "core/network/answer_body.h"
+#include "support/run_task.h"
 #include "core/network/api_constants.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_result.h"
@@ -69,12 +70,12 @@ TEST_F(AnswerDecodingTest, ALongPageIsBuiltOffTheInterfaceThreadAndAShortOneInPl
     QThread *const interfaceThread = QThread::currentThread();
 
     network().on("GET", "/api/v2/page").reply(200, pageOf(20));
-    const ThreadProbe shortPage = await(service.page());
+    const ThreadProbe shortPage = test::runTask(service.page());
     EXPECT_EQ(shortPage.items, 20);
     EXPECT_EQ(shortPage.builtOn, interfaceThread);
 
     network().on("GET", "/api/v2/page").reply(200, pageOf(5000));
-    const ThreadProbe longPage = await(service.page());
+    const ThreadProbe longPage = test::runTask(service.page());
     EXPECT_EQ(longPage.items, 5000);
     EXPECT_NE(longPage.builtOn, interfaceThread);
     EXPECT_NE(longPage.builtOn, nullptr);
@@ -88,7 +89,7 @@ TEST_F(AnswerDecodingTest, ALongAnswerOfTheWrongShapeFailsLikeAShortOne)
         longList.append(QStringLiteral("entry %1").arg(i));
     for (const QJsonValue &body : {QJsonValue(QJsonArray{1}), QJsonValue(longList)}) {
         network().on("GET", "/api/v2/page").reply(200, body);
-        const auto result = await(guardNetworkCall(service.page()));
+        const auto result = test::runTask(guardNetworkCall(service.page()));
         ASSERT_TRUE(result.isFailure());
         EXPECT_EQ(result.error(), NetworkExceptions::unableToProcess("type 'array' is not a subtype of type 'object'"));
     }

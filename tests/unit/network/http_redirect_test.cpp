@@ -1,4 +1,5 @@
 #include "core/config/app_config.h"
+#include "support/run_task.h"
 #include "core/di/injection.h"
 #include "core/di/service_locator.h"
 #include "core/network/dio_factory.h"
@@ -129,7 +130,7 @@ TEST_F(HttpRedirectTest, ARedirectToAnotherHostIsFollowedWithoutTheSessionHeader
 
         HttpRequest request = HttpRequest::get(AppConfig::instance().mainApiBase() + "/tips/app");
         request.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer set-by-the-caller"));
-        const HttpResponse answer = test::await(DioFactory().getDio()->fetch(request));
+        const HttpResponse answer = test::runTask(DioFactory().getDio()->fetch(request));
 
         ASSERT_EQ(backEnd.seen.size(), 1);
         EXPECT_EQ(backEnd.seen.first().headers.value("authorization"), "Bearer tok-redirect");
@@ -148,7 +149,7 @@ TEST_F(HttpRedirectTest, ARedirectWithinTheBackEndKeepsTheSessionHeadersAndAPost
 
     // The relative Location stays on the back end's origin: the follow-up is a GET there,
     // with the headers, and answers 302 again until the redirect limit stops it.
-    const auto failed = test::await(
+    const auto failed = test::runTask(
         guardNetworkCall(DioFactory().getDio()->fetch(HttpRequest::post(AppConfig::instance().mainApiBase() + "/x",
                                                                          QJsonObject{{"a", 1}}))));
     EXPECT_TRUE(failed.isFailure());

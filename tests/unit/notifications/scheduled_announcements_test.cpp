@@ -1,4 +1,5 @@
 #include "core/controllers/notifications/scheduled_notifications.h"
+#include "support/run_task.h"
 #include "core/platform/local_notifications/desktop_local_notifications.h"
 #include "core/utilities/after_next_frame.h"
 #include "features/profile/domain/session_services.h"
@@ -211,14 +212,14 @@ TEST_F(ScheduledAnnouncementsTest, TheProfileLoadSchedulesAfterTheWaitingEvents)
     const SessionServices services = SessionServices::wired();
     QCoro::Task<void> task = services.setupScheduledNotifications(list);
     EXPECT_TRUE(plugin->pending.isEmpty()) << "nothing is scheduled before the caller goes on";
-    runTask(std::move(task));
+    test::runTask(std::move(task));
     EXPECT_EQ(plugin->pending.size(), 4 + 1);
 
     // A session that ends before its turn schedules nothing.
     plugin->pending.clear();
     QCoro::Task<void> late = services.setupScheduledNotifications(list);
     session().sessionToken.clear();
-    runTask(std::move(late));
+    test::runTask(std::move(late));
     EXPECT_TRUE(plugin->pending.isEmpty());
 }
 

@@ -1,5 +1,5 @@
 #include "core/helpers/database_helper.h"
-#include "run_task.h"
+#include "support/run_task.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

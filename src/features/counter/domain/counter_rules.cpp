@@ -3,7 +3,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
-#include "features/profile/data/models/tracker_model.h"
+#include "core/models/tracker_model.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include "core/utilities/utils.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_catalog.h"
-#include "features/profile/data/models/tracker_model.h"
+#include "core/models/tracker_model.h"
 #include "l10n/localization_helper.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "features/profile/data/models/challenge_absence_model.h"
 #include "features/profile/data/models/permission_model.h"
-#include "features/profile/data/models/tracker_model.h"
+#include "core/models/tracker_model.h"
 #include "features/profile/data/models/user_questions.h"
 #include "core/models/tribe_model.h"
 

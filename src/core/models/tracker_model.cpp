@@ -1,4 +1,4 @@
-#include "features/profile/data/models/tracker_model.h"
+#include "core/models/tracker_model.h"
 
 #include "core/utilities/json_fields.h"
 
