@@ -2,6 +2,7 @@
 
 #include "core/bloc/bloc_state.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -95,6 +96,8 @@ public:
     };
 
 protected:
+    // Runs `task` to its end without waiting for it; what it throws is logged with `what`.
+    void runDetached(QCoro::Task<void> task, const char *what);
     // Keeps the holder alive for the length of the calling coroutine.
     [[nodiscard]] Operation begin();
     // The same, and holds `flag` up (notifying with `changed`) until the operation ends. When

@@ -18,17 +18,6 @@ namespace tamsel {
 
 namespace {
 
-QCoro::Task<void> logged(QCoro::Task<void> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcBloc) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcBloc) << what << "failed";
-    }
-}
-
 QString colorText(qint64 argb)
 {
     return QColor::fromRgba(QRgb(quint32(argb))).name(QColor::HexArgb);
@@ -67,6 +56,7 @@ void BattleCubit::extractLists()
 
 QCoro::Task<void> BattleCubit::initChallenges()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     m_status = Status::Loading;
     emitNew<GetChallengesLoading>();
     try {
@@ -102,6 +92,7 @@ QCoro::Task<void> BattleCubit::initChallenges()
 
 QCoro::Task<void> BattleCubit::getRemoteChallenges()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     m_updating = true;
     emitNew<GetRemoteChallengesLoading>();
     auto call = m_repo->getRemoteChallenges();
@@ -140,6 +131,7 @@ QCoro::Task<void> BattleCubit::getRemoteChallenges()
 
 QCoro::Task<void> BattleCubit::startChallenge()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     m_startBusy = true;
     emitNew<StartChallengeLoading>();
     try {
@@ -188,6 +180,7 @@ QCoro::Task<void> BattleCubit::startChallenge()
 
 QCoro::Task<void> BattleCubit::completeChallenge(BattleChallengeModel tour)
 {
+    const auto op = begin(); // the holder lives until this operation ends
     try {
         tour.completed = true;
         tour.endDate = BattleRules::calculateWinDate(tour);
@@ -212,6 +205,7 @@ QCoro::Task<void> BattleCubit::completeChallenge(BattleChallengeModel tour)
 
 QCoro::Task<void> BattleCubit::slipCurrentChallenge()
 {
+    const auto op = begin(); // the holder lives until this operation ends
     BattleChallenges tours = m_repo->local().getChallenges();
     if (tours.isEmpty())
         co_return;
@@ -225,6 +219,7 @@ QCoro::Task<void> BattleCubit::slipCurrentChallenge()
 
 QCoro::Task<bool> BattleCubit::updateRemoteChallenges(std::optional<BattleChallenges> updated)
 {
+    const auto op = begin(); // the holder lives until this operation ends
     emitNew<UpdateRemoteChallengeLoading>();
     BattleChallenges tours;
     if (updated)
@@ -299,9 +294,5 @@ QVariantList BattleCubit::toView(const BattleChallenges &tours) const
     return list;
 }
 
-void BattleCubit::runDetached(QCoro::Task<void> task, const char *what)
-{
-    QCoro::connect(logged(std::move(task), what), this, [] {});
-}
 
 } // namespace tamsel

@@ -93,7 +93,6 @@ signals:
 private:
     QVariantList toView(const BattleChallenges &tours) const;
     void extractLists();
-    void runDetached(QCoro::Task<void> task, const char *what);
 
     std::shared_ptr<BattleRepo> m_repo;
     std::shared_ptr<NetworkInfo> m_networkInfo;

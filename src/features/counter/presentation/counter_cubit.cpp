@@ -24,17 +24,6 @@ namespace K = SecureStorageKeys;
 namespace {
 
 // Awaits a task and logs what it throws: for the calls whose outcome nobody waits for.
-QCoro::Task<void> logged(QCoro::Task<void> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcBloc) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcBloc) << what << "failed";
-    }
-}
-
 QCoro::Task<void> ignoreResult(QCoro::Task<NetworkResult<GeneralResponseModel>> call)
 {
     NetworkResult<GeneralResponseModel> result = co_await std::move(call);
@@ -474,10 +463,6 @@ void CounterCubit::remove(const char *key)
     }
 }
 
-void CounterCubit::runDetached(QCoro::Task<void> task, const char *what)
-{
-    QCoro::connect(logged(std::move(task), what), this, [] {});
-}
 
 void CounterCubit::setBusy(bool &flag, bool value)
 {

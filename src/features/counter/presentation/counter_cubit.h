@@ -161,7 +161,6 @@ private:
     void save(const char *key, const QString &value);
     void remove(const char *key);
     void saveInt(const char *key, int value) { save(key, QString::number(value)); }
-    void runDetached(QCoro::Task<void> task, const char *what);
     void setBusy(bool &flag, bool value);
 
     std::shared_ptr<CounterRepo> m_repo;
