@@ -2,7 +2,7 @@
 // through the link's URL-safe Base64 (padded or not, either alphabet); a value that decodes
 // gives text that makes the same trip; a link's query either decodes or is refused with
 // InviteDecodeError, never another way.
-#include "features/register/data/models/inviter_user_model.h"
+#include "shared/account/inviter_user_model.h"
 #include "fuzz_support.h"
 
 #include <QUrl>

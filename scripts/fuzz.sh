@@ -18,7 +18,11 @@ TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=("${ALL_TARGETS[@]}")
 
 CXX=clang++ cmake -S fuzz -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j"${TAMSEL_FUZZ_JOBS:-2}" >/dev/null
+if ! cmake --build "$BUILD_DIR" -j"${TAMSEL_FUZZ_JOBS:-2}" >"$BUILD_DIR/build.log" 2>&1; then
+  echo "fuzz: the targets do not build:"
+  grep -E "error|FAILED" "$BUILD_DIR/build.log" | head -n 40
+  exit 1
+fi
 
 mkdir -p "$BUILD_DIR/findings"
 status=0
