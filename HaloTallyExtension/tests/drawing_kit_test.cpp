@@ -21,7 +21,7 @@ TEST(ColorFromHex, ReadsSixDigitsWithOrWithoutHashAndNeverFails)
         const QColor color = colorFromHex(QString::fromUtf8(c.text));
         EXPECT_EQ(color.rgb() & 0xFFFFFF, c.rgb) << c.text;
         EXPECT_EQ(color.alpha(), 255) << c.text;
-        EXPECT_EQ(color.spec(), QColor::Rgb) << c.text;
+        EXPECT_EQ(color, color.toRgb()) << c.text; // held as plain RGB
     }
 }
 
