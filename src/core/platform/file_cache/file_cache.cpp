@@ -87,7 +87,8 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
         throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
     std::unique_ptr<QNetworkReply> reply(network().get(QNetworkRequest(address)));
     bool writeFailed = false;
-    const auto drain = [&reply, &file, &writeFailed] {
+    qint64 received = 0;
+    const auto drain = [&reply, &file, &writeFailed, &received] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray chunk = reply->readAll();
         if (writeFailed || chunk.isEmpty() || (status != 0 && (status < 200 || status >= 300)))
@@ -96,6 +97,7 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
             writeFailed = true;
             reply->abort();
         }
+        received += chunk.size();
     };
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), drain);
     if (!reply->isFinished())
@@ -108,6 +110,11 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
         throw FileCacheError("download failed: " + reply->errorString().toStdString());
     if (status != 0 && (status < 200 || status >= 300))
         throw FileCacheError("download failed: HTTP " + std::to_string(status));
+    // A server that closes the connection early does not always surface as a network error;
+    // an uncompressed body shorter than its announced length is a cut download.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && !reply->hasRawHeader("Content-Encoding") && announced.toLongLong() != received)
+        throw FileCacheError("download cut short");
     if (!file.commit())
         throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
     co_return CachedFile{url, path};
