@@ -18,7 +18,8 @@ var extraScenarios = {
     "/user-answers": ["error"],
     "/onboarding": ["error"],
     "/warEvents": ["empty", "error"],
-    "/tamsel-champions": ["error"]
+    "/tamsel-champions": ["error"],
+    "/recovery-guide": ["empty", "error", "loading"]
 };
 
 // Text preferences set before a route opens (the journey started twelve days ago).
@@ -133,6 +134,19 @@ function champions(ar) {
                                      daily_tracker_points: 120 - i * 17, recovery_ranking: i + 1 }))
 }
 
+// The recovery guide: one playlist page, two of its videos liked.
+function recoveryGuide(ar) {
+    const titles = ar ? ["كيف يعيد الإدمان تشكيل الدماغ", "أول ١٤ يومًا: ماذا تتوقع؟", "الرغبة موجة تعلو ثم تهدأ: كيف تعبرها",
+                         "المحفزات: اعرفها وخطط لها", "بعد الانتكاسة: ابدأ من جديد دون جلد للذات", "النوم والرياضة ودورهما في التعافي"]
+                      : ["How addiction rewires the brain", "The first 14 days: what to expect", "Urges come in waves: ride them out",
+                         "Triggers: know them, plan for them", "After a slip: start again without shame", "Sleep, sport and recovery"]
+    const items = titles.map((title, i) => ({ id: 901 + i, youtube_id: "tmsl0rg0" + (i + 1) + "aQ",
+                                               link: "https://www.youtube.com/watch?v=tmsl0rg0" + (i + 1) + "aQ",
+                                               title: title, views: 1000 + i, likes_count: 40 + i, is_liked: i === 1 || i === 4 }))
+    return envelope({ paginate: { hasMore: false, current: 1, total: 1, total_items: items.length },
+                      category: { id: 900, title: ar ? "دليل التعافي" : "Recovery Guide" }, items: items })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -154,7 +168,8 @@ function contentAnswers(ar) {
         ["GET", "/api/splashes", envelope([
             { id: 1, sort: "1", image: "qrc:/assets/images/splash_logo.svg", image_extension: "svg" },
             { id: 2, sort: "2", image: "qrc:/assets/images/rating_image.png", image_extension: "png" } ])],
-        ["GET", "/api/v2/user/get-user-data-by-id/42", userAnswers(ar)]
+        ["GET", "/api/v2/user/get-user-data-by-id/42", userAnswers(ar)],
+        ["GET", "/api/v2/recovery_guide", recoveryGuide(ar)]
     ]
 }
 

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/recovery-guide": curated videos about recovery in a grid of two columns. A card opens
+// its video outside the application; its heart likes or unlikes it.
+Page {
+    id: page
+
+    property var route
+    readonly property RecoveryGuideCubit cubit: route ? route.holder("recoveryGuideCubit") : null
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed
+    readonly property int count: cubit !== null ? cubit.count : 0
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: L.t("Recovery Guide", "دليل التعافي") }
+
+    Component.onCompleted: if (cubit) cubit.load()
+
+    AppLoading {
+        objectName: "recoveryGuideLoading"
+        visible: page.loading && page.count === 0
+    }
+    ErrorContainer {
+        objectName: "recoveryGuideError"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        visible: page.failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+    }
+    NoDataWidget {
+        objectName: "recoveryGuideEmpty"
+        anchors.centerIn: parent
+        visible: page.cubit !== null && page.count === 0 && !page.loading && !page.failed
+    }
+
+    RecoveryVideosGrid {
+        objectName: "recoveryVideosGrid"
+        anchors.fill: parent
+        visible: page.count > 0 && !page.failed
+        cubit: page.cubit
+    }
+}
