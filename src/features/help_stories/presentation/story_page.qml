@@ -83,6 +83,8 @@ Page {
                 color: "#4DFFFFFF"
                 Rectangle {
                     objectName: "storyBarFill"
+                    // From the reading side: the right in Arabic.
+                    anchors.left: parent.left
                     width: parent.width * parent.fill
                     height: parent.height
                     radius: 2

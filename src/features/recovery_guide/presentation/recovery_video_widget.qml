@@ -48,6 +48,10 @@ Item {
             anchors.fill: parent
             imageUrl: root.thumbnail
             borderRadius: 10
+            // Without its picture a card keeps a plain frame, so that the play mark shows.
+            errorWidget: Component {
+                Rectangle { radius: 10; color: Theme.colors.shimmerBase }
+            }
         }
         AppSVGImage {
             anchors.centerIn: parent
