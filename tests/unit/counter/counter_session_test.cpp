@@ -127,6 +127,20 @@ TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterView
     counter->close();
 }
 
+// A new user without a counter opened the counter card: the placeholder values (start
+// "now") reached the server as a tracker, and the next profile load restored a counter
+// the user never started.
+TEST_F(CounterSessionTest, CounterViewWithoutARunningCounterMirrorsNothing)
+{
+    const auto counter = getIt().get<CounterCubit>();
+    counter->initCounterData();
+    network().waitUntilIdle();
+    EXPECT_TRUE(network().requestsTo("GET", "/api/v2/user/recovery_counter").isEmpty());
+    EXPECT_TRUE(counter->clockRunning()) << "the view still counts from now";
+    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(stored(K::counterActive).has_value());
+}
+
 TEST_F(CounterSessionTest, LoadedProfileRestoresTheCounterOnlyWhenNoneRunsHere)
 {
     const auto counter = getIt().get<CounterCubit>();
@@ -173,8 +187,9 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
         QTRY_COMPARE(counter->certificatesLoading(), false);
         EXPECT_EQ(closes.size(), c.closes ? 1 : 0);
         EXPECT_EQ(state.hasCertificate(), !c.closes);
-        if (!c.closes)
+        if (!c.closes) {
             EXPECT_EQ(state.days(), 60);
+        }
         counter->close();
     }
 }

@@ -45,7 +45,7 @@ Column {
             width: 92
             height: 116
             radius: 12
-            color: placeholder ? Theme.dividerColor : Theme.colors.cardBackground
+            color: placeholder ? Qt.alpha(Theme.hintColor, 0.15) : Theme.colors.cardBackground
             border.color: Theme.dividerColor
             Column {
                 visible: !parent.placeholder

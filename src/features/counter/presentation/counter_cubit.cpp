@@ -176,6 +176,11 @@ void CounterCubit::close()
 
 void CounterCubit::syncCounter()
 {
+    // Without a running counter the values are placeholders (the start is "now"): sent to
+    // the server they would become a tracker, and the next profile load would start a
+    // counter the user never started.
+    if (!session().counterActive)
+        return;
     runDetached(ignoreResult(m_repo->setCounter(CounterRepo::counterQuery())), "counter mirror");
 }
 

@@ -170,15 +170,40 @@ Page {
                     }
 
                     // The value pager: full value with the clock, then total hours, minutes, seconds.
-                    SwipeView {
+                    ListView {
                         id: pager
                         objectName: "valuePager"
                         width: parent.width
                         height: ScreenUtil.h(170)
                         clip: true
-                        currentIndex: page.cubit.valueIndex
+                        orientation: ListView.Horizontal
+                        snapMode: ListView.SnapOneItem
+                        highlightRangeMode: ListView.StrictlyEnforceRange
+                        boundsBehavior: Flickable.StopAtBounds
+                        // The pages follow the swipe, not the reading direction.
+                        LayoutMirroring.enabled: false
+                        LayoutMirroring.childrenInherit: true
+                        Component.onCompleted: currentIndex = page.cubit.valueIndex
                         onCurrentIndexChanged: page.cubit.changeValueIndex(currentIndex)
-
+                        model: [
+                            { label: L.t("Days", "يوم") },
+                            { label: L.t("Hours", "ساعة") },
+                            { label: L.t("Minutes", "دقيقة") },
+                            { label: L.t("Seconds", "ثانية") }
+                        ]
+                        delegate: Loader {
+                            required property int index
+                            required property var modelData
+                            readonly property string label: modelData.label
+                            readonly property var value: index === 1 ? page.cubit.totalHours
+                                                         : index === 2 ? page.cubit.totalMinutes : page.cubit.totalSeconds
+                            width: pager.width
+                            height: pager.height
+                            sourceComponent: index === 0 ? fullValue : detailedValue
+                        }
+                    }
+                    Component {
+                        id: fullValue
                         Column {
                             spacing: 6
                             Text {
@@ -200,46 +225,42 @@ Page {
                             Row {
                                 objectName: "flatClock"
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                layoutDirection: TamselApp.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
                                 spacing: 10
                                 TimeSectorWidget { value: page.cubit.hours; label: L.t("Hours", "ساعة") }
                                 TimeSectorWidget { value: page.cubit.minutes; label: L.t("Minutes", "دقيقة") }
                                 TimeSectorWidget { value: page.cubit.seconds; label: L.t("Seconds", "ثانية") }
                             }
                         }
-                        Repeater {
-                            model: [
-                                { label: L.t("Hours", "ساعة"), value: page.cubit.totalHours },
-                                { label: L.t("Minutes", "دقيقة"), value: page.cubit.totalMinutes },
-                                { label: L.t("Seconds", "ثانية"), value: page.cubit.totalSeconds }
-                            ]
-                            delegate: Rectangle {
-                                required property var modelData
+                    }
+                    Component {
+                        id: detailedValue
+                        Rectangle {
+                            radius: 14
+                            color: "transparent"
+                            border.color: Qt.alpha(Theme.primaryColor, 0.1)
+                            Image {
+                                anchors.fill: parent
+                                source: "qrc:/assets/images/counter_value_pattern.png"
+                                fillMode: Image.PreserveAspectCrop
+                                opacity: 0.5
+                            }
+                            Rectangle {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 12
+                                width: chip.implicitWidth + 24
+                                height: 28
                                 radius: 14
-                                color: "transparent"
-                                border.color: Qt.alpha(Theme.primaryColor, 0.1)
-                                Image {
-                                    anchors.fill: parent
-                                    source: "qrc:/assets/images/counter_value_pattern.png"
-                                    fillMode: Image.PreserveAspectCrop
-                                    opacity: 0.5
-                                }
-                                Rectangle {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: 12
-                                    width: chip.implicitWidth + 24
-                                    height: 28
-                                    radius: 14
-                                    color: Qt.alpha(Theme.primaryColor, 0.3)
-                                    Text { id: chip; anchors.centerIn: parent; text: modelData.label; textFormat: Text.PlainText
-                                        font: Theme.font(13, 600); color: Theme.textTheme.bodyMedium.color }
-                                }
-                                Text {
-                                    anchors.centerIn: parent
-                                    text: modelData.value
-                                    textFormat: Text.PlainText
-                                    font: Theme.font(34, 800)
-                                    color: Theme.textTheme.bodyMedium.color
-                                }
+                                color: Qt.alpha(Theme.primaryColor, 0.3)
+                                Text { id: chip; anchors.centerIn: parent; text: parent.parent.parent ? parent.parent.parent.label : ""
+                                    textFormat: Text.PlainText; font: Theme.font(13, 600); color: Theme.textTheme.bodyMedium.color }
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                text: parent.parent ? parent.parent.value : ""
+                                textFormat: Text.PlainText
+                                font: Theme.font(34, 800)
+                                color: Theme.textTheme.bodyMedium.color
                             }
                         }
                     }
