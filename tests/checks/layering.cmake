@@ -20,10 +20,6 @@ set(KNOWN_FEATURE_EDGES
   "forum->profile"           # the forum's member profile carries the profile's answers
   "invite_friends->profile"  # the invitation link takes the current user's name
   "change_password->forget_password" # the change page reuses the recovery page's form fields
-  "counter->profile"         # the counter restores itself from the profile after each load
-  "counter->app_layout"      # the counter page follows the layout holder's counter shape
-  "counter->battle"          # a slip on the counter page fails the running battle tour
-  "counter->champions"       # the counter page shows the champions strip
 )
 
 cmake_minimum_required(VERSION 3.24)

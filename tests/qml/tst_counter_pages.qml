@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.lottieqt
 import Tamsel
 import TamselTest
 
@@ -11,6 +12,7 @@ Item {
     height: 690
 
     Component { id: counterComponent; CounterPage {} }
+    Component { id: followupComponent; DailyFollowupDialog {} }
 
     TestCase {
         id: tc
@@ -25,6 +27,7 @@ Item {
             WidgetKit.language = "en"
         }
         function cleanup() {
+            ViewTestSession.setCounter(-1, 0)
             Router.goTo("/")
         }
 
@@ -63,6 +66,47 @@ Item {
             verify(counter !== null)
             verify(findChild(counter, "counterStartView").visible)
             verify(!findChild(counter, "counterBody").visible, "no champions, no counter, no actions")
+        }
+
+        function test_running_counter_is_shared_as_the_picture_of_its_card() {
+            ViewTestSession.setCounter(47, 31)
+            const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
+            verify(findChild(counter, "counterBody").visible)
+            const boundary = findChild(counter, "counterShareBoundary")
+            const dialog = findChild(counter, "counterShareDialog")
+            verify(!dialog.opened)
+            waitForRendering(counter)
+            const shownWidth = Math.round(boundary.width)
+            const shownHeight = Math.round(boundary.height)
+            mouseClick(findChild(counter, "counterShareButton"))
+            tryVerify(() => dialog.opened)
+            const picture = findChild(dialog, "sharedPicture")
+            tryVerify(() => picture.status === Image.Ready)
+            compare(picture.sourceSize.width, shownWidth, "the captured card at its own size")
+            compare(picture.sourceSize.height, shownHeight)
+            mouseClick(findChild(dialog, "shareCounterButton"))
+            tryVerify(() => !dialog.opened, 3000, "\"Share\" hands the picture on and closes the dialog")
+        }
+
+        function test_counter_info_page_plays_its_animation_and_offers_the_video() {
+            open("/counterInfo")
+            tryVerify(() => findChild(page, "infoAnimation").status === LottieAnimation.Ready)
+            verify(findChild(page, "infoVideoCard").visible)
+            verify(textIn(page, "Ok") !== null)
+        }
+
+        function test_follow_up_dialogs_play_their_animations() {
+            const followup = createTemporaryObject(followupComponent, root, { counter: null })
+            for (const name of ["alreadyTrackedDialog", "wonTodayDialog", "winPointDialog", "addSlipDialog"]) {
+                const dialog = findChild(followup, name)
+                dialog.open()
+                tryVerify(() => findChild(dialog, "dialogAnimation").status === LottieAnimation.Ready, 3000, name)
+                dialog.close()
+            }
+            const lose = findChild(followup, "losePointDialog")
+            lose.open()
+            tryVerify(() => findChild(lose, "dialogGif").status === Image.Ready)
+            verify(findChild(lose, "dialogGif").frameCount > 1, "an animated picture")
         }
 
         function test_war_events_show_victories_and_slips() {

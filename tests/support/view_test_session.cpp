@@ -4,7 +4,9 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
+#include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
+#include "features/app_layout/presentation/layout_cubit.h"
 
 #include <QQmlEngine>
 
@@ -75,6 +77,35 @@ void ViewTestSession::signOut()
 void ViewTestSession::registerQmlType(ViewTestSession *session)
 {
     qmlRegisterSingletonInstance("TamselTest", 1, 0, "ViewTestSession", session);
+}
+
+void ViewTestSession::setCounter(int daysAgo, int points)
+{
+    AppSession &s = session();
+    s.dailyTrackerPoints = points;
+    if (daysAgo < 0) {
+        s.counterActive = false;
+        s.counterStartDate = clockNow();
+        s.lastCleanDate = s.counterStartDate;
+        s.numberOfSlips = s.slipDays = s.cleanDays = s.longestCleanDays = s.lastShieldShown = 0;
+        return;
+    }
+    const QDateTime start = clockNow().addDays(-daysAgo).addSecs(-5 * 3600);
+    s.counterActive = true;
+    s.counterStartDate = start;
+    s.lastCleanDate = start.addDays(daysAgo / 3);
+    s.numberOfSlips = 2;
+    s.slipDays = 2;
+    s.cleanDays = daysAgo;
+    s.longestCleanDays = daysAgo - daysAgo / 3;
+    // Levels already announced: the pages show the counter, not an announcement.
+    s.lastShieldShown = 18;
+    s.lastShieldCertificate = 18;
+}
+
+void ViewTestSession::setLayoutTab(int index)
+{
+    getIt().get<LayoutCubit>()->changeBottomNavBarIndex(index);
 }
 
 } // namespace tamsel::test

@@ -52,9 +52,18 @@ public:
     Q_INVOKABLE void clearToasts();
     // A text preference as the application stores it; an empty value removes the key.
     Q_INVOKABLE void setPreference(const QString &key, const QString &value);
-    // Back to an ordinary user, unwired hooks and every reminder off.
+    // A recovery counter that started `daysAgo` days and five hours ago, with two slips and
+    // `points` experience points; a negative `daysAgo` stops the counter.
+    Q_INVOKABLE void setCounter(int daysAgo, int points);
+    // The process-wide dark-mode flag that picks the counter pictures.
+    Q_INVOKABLE void setDarkMode(bool dark) { session().isDarkMode = dark; }
+    // The main layout's bottom-bar page.
+    Q_INVOKABLE void setLayoutTab(int index);
+    // Back to an ordinary user, unwired hooks, every reminder off, no counter, first tab.
     Q_INVOKABLE void reset()
     {
+        setCounter(-1, 0);
+        setLayoutTab(0);
         resetLayoutHooks();
         session().isAdminUser = false;
         session().deviceSupportsBiometrics = false;

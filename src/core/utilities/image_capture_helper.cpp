@@ -18,11 +18,11 @@
 
 namespace tamsel {
 
-QCoro::Task<std::optional<QByteArray>> ImageCaptureHelper::captureWidget(QPointer<QQuickItem> item)
+QCoro::Task<std::optional<QByteArray>> ImageCaptureHelper::captureWidget(QPointer<QQuickItem> item, qreal ratio)
 {
-    if (!item || !item->window() || item->width() <= 0 || item->height() <= 0)
+    if (!item || !item->window() || item->width() <= 0 || item->height() <= 0 || ratio <= 0)
         co_return std::nullopt;
-    const QSize target = (item->size() * pixelRatio).toSize();
+    const QSize target = (item->size() * ratio).toSize();
     const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(target);
     if (!grab)
         co_return std::nullopt;

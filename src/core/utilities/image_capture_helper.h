@@ -23,9 +23,10 @@ class ImageCaptureHelper {
 public:
     static constexpr qreal pixelRatio = 3.0;
 
-    // Renders the item at three times its size and answers the PNG bytes; nothing when there
-    // is no item, it is not shown in a window or it has no size.
-    static QCoro::Task<std::optional<QByteArray>> captureWidget(QPointer<QQuickItem> item);
+    // Renders the item at `ratio` times its size (three by default) and answers the PNG
+    // bytes; nothing when there is no item, it is not shown in a window or it has no size.
+    static QCoro::Task<std::optional<QByteArray>> captureWidget(QPointer<QQuickItem> item,
+                                                                qreal ratio = pixelRatio);
     // Writes the PNG to the temporary folder, named by the current date-time, and opens the
     // share sheet with it. Answers the file's path; throws ImageShareError on failure.
     static QString shareCapturedImage(const QByteArray &png);

@@ -1,5 +1,6 @@
 // Registrations and routes of the shell: the main layout, the language page and the colour page.
 #include "core/controllers/challenge_cups_counter.h"
+#include "core/controllers/counter_shape_selection.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "core/helpers/local_auth_helper.h"
@@ -53,12 +54,28 @@ public:
     void addCups(int cups) override { getIt().get<LayoutCubit>()->increaseChallengesCups(cups); }
 };
 
+// The counter's shapes page picks and saves the shape through the layout holder.
+class LayoutShapeSelection final : public CounterShapeSelection {
+public:
+    int selectedShape() const override { return m_layout->selectedShape(); }
+    void selectShape(int shape) override { m_layout->selectShape(shape); }
+    void saveSelectedShape() override { m_layout->changeCounterShape(); }
+    QMetaObject::Connection onChanged(QObject *context, std::function<void()> changed) override
+    {
+        return QObject::connect(m_layout.get(), &Cubit::stateChanged, context, std::move(changed));
+    }
+
+private:
+    std::shared_ptr<LayoutCubit> m_layout = getIt().get<LayoutCubit>();
+};
+
 } // namespace
 
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
     getIt.registerLazySingleton<LayoutCubit>([] { return std::make_shared<LayoutCubit>(); });
     getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
+    getIt.registerFactory<CounterShapeSelection>([] { return std::make_shared<LayoutShapeSelection>(); });
 }
 
 } // namespace tamsel

@@ -9,6 +9,19 @@
 
 namespace tamsel {
 
+// Closing the main layout (also at logout) closes the session's champions list and forgets it: the
+// next session, perhaps another user's, starts with a fresh one.
+const SessionResetRegistrar tamselChampionsCubitSessionReset(
+    100, 100,
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<TamselChampionsCubit>() && locator.isBuilt<TamselChampionsCubit>())
+            locator.get<TamselChampionsCubit>()->close();
+    },
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<TamselChampionsCubit>())
+            locator.resetLazySingleton<TamselChampionsCubit>();
+    });
+
 TAMSEL_DI_MODULE(di_order::Features, champions)
 {
     getIt.registerFactory<ChampionsService>([&getIt] {

@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/helpers/database_helper.h"
+#include "core/models/tracker_model.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
@@ -12,21 +13,22 @@
 #include "features/counter/domain/counter_service.h"
 #include "features/counter/presentation/counter_cubit.h"
 #include "features/counter/presentation/war_events_cubit.h"
-#include "features/profile/presentation/profile_cubit.h"
+#include "shared/account/profile_tracker_feed.h"
 
 namespace tamsel {
 
-namespace {
-
-// After a login the profile carries the server's counter: restore it when none runs here.
-void restoreFromProfile(CounterCubit &counter, const ProfileCubit &profile)
-{
-    if (session().counterActive || !profile.profile() || !profile.profile()->tracker)
-        return;
-    counter.setCounterData(*profile.profile()->tracker);
-}
-
-} // namespace
+// Closing the main layout (also at logout) closes the session's counter holder (its clock stops)
+// and forgets it: the next session, perhaps another user's, starts with a fresh one.
+const SessionResetRegistrar counterCubitSessionReset(
+    100, 100,
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<CounterCubit>() && locator.isBuilt<CounterCubit>())
+            locator.get<CounterCubit>()->close();
+    },
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<CounterCubit>())
+            locator.resetLazySingleton<CounterCubit>();
+    });
 
 TAMSEL_DI_MODULE(di_order::Features, counter)
 {
@@ -40,14 +42,13 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
     });
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
         auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>());
-        if (getIt.isRegistered<ProfileCubit>()) {
-            const std::shared_ptr<ProfileCubit> profile = getIt.get<ProfileCubit>();
+        // After a login the profile carries the server's counter: restore it when none runs here.
+        if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();
-            QObject::connect(profile.get(), &Cubit::stateChanged, raw, [raw, p = profile.get()] {
-                if (p->isIn<GetProfileSuccess>())
-                    restoreFromProfile(*raw, *p);
+            getIt.get<ProfileTrackerFeed>()->watchTracker(raw, [raw](const TrackerModel &tracker) {
+                if (!session().counterActive)
+                    raw->setCounterData(tracker);
             });
-            restoreFromProfile(*counter, *profile);
         }
         return counter;
     });

@@ -29,7 +29,9 @@
 #include "features/profile/presentation/female_verification_cubit.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "core/models/tracker_model.h"
 #include "shared/account/profile_reloader.h"
+#include "shared/account/profile_tracker_feed.h"
 
 namespace tamsel {
 
@@ -92,6 +94,32 @@ public:
 TAMSEL_DI_MODULE(di_order::Features, profile_reloader)
 {
     getIt.registerFactory<ProfileReloader>([] { return std::make_shared<ProfileCubitReloader>(); });
+}
+
+namespace {
+
+// The counter restores itself from the tracker of each loaded profile.
+class ProfileCubitTrackerFeed final : public ProfileTrackerFeed {
+public:
+    QMetaObject::Connection watchTracker(QObject *context, Handler loaded) override
+    {
+        ProfileCubit *profile = getIt().get<ProfileCubit>().get();
+        const QMetaObject::Connection connection =
+            QObject::connect(profile, &Cubit::stateChanged, context, [profile, loaded] {
+                if (profile->isIn<GetProfileSuccess>() && profile->profile() && profile->profile()->tracker)
+                    loaded(*profile->profile()->tracker);
+            });
+        if (profile->profile() && profile->profile()->tracker)
+            loaded(*profile->profile()->tracker);
+        return connection;
+    }
+};
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, profile_tracker_feed)
+{
+    getIt.registerFactory<ProfileTrackerFeed>([] { return std::make_shared<ProfileCubitTrackerFeed>(); });
 }
 
 TAMSEL_DI_MODULE(di_order::Features, profile_data)

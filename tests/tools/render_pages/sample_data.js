@@ -19,8 +19,16 @@ var extraScenarios = {
     "/onboarding": ["error"],
     "/warEvents": ["empty", "error"],
     "/tamsel-champions": ["error"],
-    "/recovery-guide": ["empty", "error", "loading"]
+    "/recovery-guide": ["empty", "error", "loading"],
+    "/app-layout": ["counter"]
 };
+
+// Routes rendered with a running counter (47 days), and the scenario that shows the main
+// layout on its counter tab.
+var counterRoutes = ["/app-layout", "/counterInfo", "/last-certificate", "/last-shield", "/counter-shapes",
+                     "/counter-settings", "/shields", "/war-statistics", "/warEvents"]
+function counterDays(path) { return counterRoutes.indexOf(path) >= 0 ? 47 : -1 }
+function layoutTab(scenario) { return scenario === "counter" ? 3 : 0 }
 
 // Text preferences set before a route opens (the journey started twelve days ago).
 function preferences(path) {
@@ -163,6 +171,7 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/my-war-titles", envelope(warEvents(ar))],
         ["GET", "/api/v2/recovery_counter/champions", envelope({ champions: champions(ar) })],
         ["GET", "/api/v2/battles", envelope([])],
+        ["GET", "/api/v2/user/recovery_counter", { success: true, message: "ok" }],
         ["GET", "/api/v2/page/terms", page(ar, false)],
         ["GET", "/api/v2/page/privacy", page(ar, true)],
         ["GET", "/api/splashes", envelope([

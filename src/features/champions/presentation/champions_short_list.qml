@@ -4,8 +4,9 @@ import Tamsel
 // The counter page's strip: the first ten champions, "Show More" opens the full list.
 Column {
     id: root
-    property TamselChampionsCubit cubit
-    property string title
+    ChampionsStripState { id: strip }
+    property TamselChampionsCubit cubit: strip.cubit
+    property string title: strip.title
     readonly property int status: cubit ? cubit.status : TamselChampionsCubit.Idle
     spacing: 8
     visible: status !== TamselChampionsCubit.Failed
@@ -44,7 +45,7 @@ Column {
             width: 92
             height: 116
             radius: 12
-            color: placeholder ? Theme.dividerColor : Theme.colors.cardBackground
+            color: placeholder ? Qt.alpha(Theme.hintColor, 0.15) : Theme.colors.cardBackground
             border.color: Theme.dividerColor
             Column {
                 visible: !parent.placeholder
@@ -65,12 +66,21 @@ Column {
                     font: Theme.font(12, 600)
                     color: Theme.textTheme.bodyMedium.color
                 }
-                Text {
+                Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: parent.parent.placeholder ? "" : "\uD83D\uDD25 " + modelData.points
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 700)
-                    color: "#1BC5CF"
+                    spacing: 3
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 13; height: 13
+                        source: "qrc:/assets/gifs/fire.gif"
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Text {
+                        text: parent.parent.parent.placeholder ? "" : modelData.points
+                        textFormat: Text.PlainText
+                        font: Theme.font(12, 700)
+                        color: "#1BC5CF"
+                    }
                 }
             }
         }

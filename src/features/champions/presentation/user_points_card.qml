@@ -14,10 +14,11 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 4
-        Text {
+        Image {
             anchors.verticalCenter: parent.verticalCenter
-            text: "\uD83D\uDD25"
-            font: Theme.font(14, 400)
+            width: 16; height: 16
+            source: "qrc:/assets/gifs/fire.gif"
+            fillMode: Image.PreserveAspectFit
         }
         Text {
             objectName: "pointsValue"

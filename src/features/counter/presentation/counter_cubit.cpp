@@ -1,11 +1,13 @@
 #include "features/counter/presentation/counter_cubit.h"
 
+#include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/image_capture_helper.h"
 #include "core/utilities/utils.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_catalog.h"
@@ -13,6 +15,7 @@
 #include "l10n/localization_helper.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -43,6 +46,9 @@ CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo)
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
     connect(this, &Cubit::stateChanged, this, &CounterCubit::changed);
+    // A page that opens before any counter view (statistics, decorations) shows the running
+    // counter's days, not zero.
+    recomputeDuration();
 }
 
 CounterCubit::~CounterCubit() = default;
@@ -170,6 +176,11 @@ void CounterCubit::close()
 
 void CounterCubit::syncCounter()
 {
+    // Without a running counter the values are placeholders (the start is "now"): sent to
+    // the server they would become a tracker, and the next profile load would start a
+    // counter the user never started.
+    if (!session().counterActive)
+        return;
     runDetached(ignoreResult(m_repo->setCounter(CounterRepo::counterQuery())), "counter mirror");
 }
 
@@ -184,6 +195,8 @@ void CounterCubit::changeHomeWidgetCounter()
 void CounterCubit::markWidgetCounterActive()
 {
     runDetached(HomeWidgetsService::setActiveCounter(), "HomeWidgetsService::setActiveCounter");
+    runDetached(BackgroundServices::startPeriodicBackgroundCounter(), "BackgroundServices::startPeriodicBackgroundCounter");
+    runDetached(BackgroundServices::startPeriodicBackgroundTimer(), "BackgroundServices::startPeriodicBackgroundTimer");
 }
 
 void CounterCubit::setContinuousDays()
@@ -441,6 +454,46 @@ QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int d
 void CounterCubit::download(const QString &certificateId, int days)
 {
     runDetached(downloadCertificate(certificateId, days), "downloadCertificate");
+}
+
+// ---- Sharing ----
+
+QString CounterCubit::capturedImage() const
+{
+    if (m_capturedPng.isEmpty())
+        return {};
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(m_capturedPng.toBase64());
+}
+
+QCoro::Task<bool> CounterCubit::captureWidget(QPointer<QQuickItem> boundary)
+{
+    const auto op = begin(); // the holder lives until this operation ends
+    // The picture is shared at the size it is shown.
+    auto capture = ImageCaptureHelper::captureWidget(std::move(boundary), 1.0);
+    const std::optional<QByteArray> png = co_await std::move(capture);
+    if (!png) {
+        qCWarning(lcBloc) << "the counter could not be captured";
+        co_return false;
+    }
+    m_capturedPng = *png;
+    emit capturedImageChanged();
+    emit imageCaptured();
+    co_return true;
+}
+
+void CounterCubit::shareCounter(QObject *boundary)
+{
+    QCoro::connect(captureWidget(QPointer<QQuickItem>(qobject_cast<QQuickItem *>(boundary))), this, [](bool) {});
+}
+
+QString CounterCubit::shareCapturedImage()
+{
+    try {
+        return ImageCaptureHelper::shareCapturedImage(m_capturedPng);
+    } catch (const std::exception &e) {
+        qCWarning(lcBloc) << "sharing the counter picture failed:" << e.what();
+        return {};
+    }
 }
 
 // ---- Helpers ----

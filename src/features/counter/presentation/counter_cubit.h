@@ -4,13 +4,18 @@
 #include "features/counter/data/models/counter_models.h"
 #include "features/counter/domain/counter_rules.h"
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QDate>
+#include <QPointer>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
+
+class QQuickItem;
 
 namespace tamsel {
 
@@ -73,6 +78,7 @@ class CounterCubit : public Cubit {
     Q_PROPERTY(QVariantList certificates READ certificatesList NOTIFY changed)
     Q_PROPERTY(QDate earliestStartDate READ earliestStartDate NOTIFY changed)
     Q_PROPERTY(QDate today READ today NOTIFY changed)
+    Q_PROPERTY(QString capturedImage READ capturedImage NOTIFY capturedImageChanged)
 
 public:
     enum class Followup { Victory, Slip };
@@ -107,6 +113,9 @@ public:
     QDate earliestStartDate() const;
     QDate today() const;
     bool clockRunning() const { return m_clockTimer.isActive(); }
+    // The last captured counter picture as a data address for the share dialog.
+    QString capturedImage() const;
+    const QByteArray &capturedPng() const { return m_capturedPng; }
 
     // Recomputes from the start date, mirrors to the server, restarts the clock and writes
     // the day count to the widget store.
@@ -117,7 +126,8 @@ public:
     // The end of the start-date and time pickers: a start that is not in the past is
     // refused with the warning toast; otherwise the counter starts there.
     Q_INVOKABLE void setCounterDate(const QDate &day, int hour, int minute);
-    // The start button: marks the widget counter active before the pickers open.
+    // The start button, before the pickers open: marks the widget counter active and
+    // registers the periodic background counter and timer tasks.
     Q_INVOKABLE void markWidgetCounterActive();
     // Opens the level and certificate announcements that are newly reached.
     Q_INVOKABLE void viewShield();
@@ -140,6 +150,14 @@ public:
     // The file a downloaded certificate is written to: named from its day count only,
     // inside the documents folder.
     static QString certificateFilePath(int days);
+    // Sharing the counter: captures the boundary at its own size as a PNG; when that worked
+    // the picture is kept and imageCaptured() asks the view to show the share dialog.
+    QCoro::Task<bool> captureWidget(QPointer<QQuickItem> boundary);
+    Q_INVOKABLE void shareCounter(QObject *boundary);
+    // The dialog's "Share": writes the picture to a new file in the temporary folder, named
+    // by the current date-time, and hands it to the share sheet. Answers the file's path,
+    // empty when nothing was shared.
+    Q_INVOKABLE QString shareCapturedImage();
     // Stops the one-second clock.
     Q_INVOKABLE void stopClock();
     void close() override;
@@ -152,6 +170,9 @@ signals:
     void followupFailed(const QString &message);
     void resetSucceeded();
     void resetFailed();
+    // A counter picture was captured: show it with the "Share" button.
+    void imageCaptured();
+    void capturedImageChanged();
 
 private:
     void tick();
@@ -175,6 +196,7 @@ private:
     bool m_certificatesLoading = false;
     bool m_downloadBusy = false;
     QList<CertificateModel> m_certificates;
+    QByteArray m_capturedPng;
 };
 
 } // namespace tamsel

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 import Tamsel
 
-// "/counterInfo": what the counter is for.
+// "/counterInfo": what the counter is for, with the explanatory video.
 Page {
     id: page
     property var route
+    CounterPageState { id: pageState }
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: L.t("Recovery Counter", "عداد التعافي") }
 
@@ -19,6 +21,15 @@ Page {
             y: 20
             width: parent.width - 40
             spacing: 18
+            LottieAnimation {
+                objectName: "infoAnimation"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 140
+                height: 140
+                source: "qrc:/assets/lottie/info.json"
+                loops: LottieAnimation.Infinite
+                autoPlay: true
+            }
             Text {
                 objectName: "infoText"
                 width: parent.width
@@ -29,6 +40,33 @@ Page {
                 font: Theme.font(15, 500)
                 lineHeight: 1.3
                 color: Theme.textTheme.bodyMedium.color
+            }
+            // The explanatory video: its thumbnail with a play mark; a tap opens its page.
+            Rectangle {
+                objectName: "infoVideoCard"
+                width: parent.width
+                height: width * 9 / 16
+                radius: 14
+                clip: true
+                color: Qt.alpha(Theme.primaryColor, 0.15)
+                CachedImage {
+                    anchors.fill: parent
+                    visible: pageState.infoVideoThumbnail !== ""
+                    imageUrl: pageState.infoVideoThumbnail
+                    borderRadius: 14
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 64; height: 64; radius: 32
+                    color: Qt.rgba(0, 0, 0, 0.45)
+                    AppSVGImage {
+                        anchors.centerIn: parent
+                        width: 30; height: 30
+                        source: "qrc:/assets/icons/play.svg"
+                        tint: "white"
+                    }
+                }
+                TapHandler { onTapped: pageState.openInfoVideo() }
             }
             CustomButton {
                 width: parent.width

@@ -1,13 +1,17 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 import Tamsel
 
-// A centred dialog: an optional picture, a title, a message and one or two buttons.
+// A centred dialog: an optional picture (still, animated GIF or Lottie animation), a title,
+// a message and one or two buttons.
 Dialog {
     id: root
     property string heading
     property string message
     property url image
+    property url gif
+    property url animation
     property string confirmText: L.t("Ok", "حسنا")
     property string cancelText
     property bool busy: false
@@ -23,6 +27,27 @@ Dialog {
 
     contentItem: Column {
         spacing: 14
+        Loader {
+            active: root.animation.toString() !== ""
+            visible: active
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120; height: active ? 120 : 0
+            sourceComponent: LottieAnimation {
+                objectName: "dialogAnimation"
+                width: 120; height: 120
+                source: root.animation
+                loops: LottieAnimation.Infinite
+                autoPlay: true
+            }
+        }
+        AnimatedImage {
+            objectName: "dialogGif"
+            visible: root.gif.toString() !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110; height: visible ? 110 : 0
+            source: root.gif
+            fillMode: Image.PreserveAspectFit
+        }
         Image {
             visible: root.image.toString() !== ""
             anchors.horizontalCenter: parent.horizontalCenter

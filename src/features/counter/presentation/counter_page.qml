@@ -28,7 +28,14 @@ Page {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            LayoutMirroring.enabled: false
+            AppSVGImage {
+                objectName: "counterShareButton"
+                visible: page.cubit.counterActive
+                width: 26; height: 26
+                source: "qrc:/assets/icons/share.svg"
+                tint: Theme.appBarForeground
+                TapHandler { onTapped: page.cubit.shareCounter(shareBoundary) }
+            }
             AppSVGImage {
                 objectName: "counterInfoButton"
                 width: 26; height: 26
@@ -44,6 +51,15 @@ Page {
                 TapHandler { onTapped: Context.pushNamed("/counter-settings") }
             }
         }
+    }
+
+    CounterShareDialog {
+        id: shareDialog
+        cubit: page.cubit
+    }
+    Connections {
+        target: page.cubit
+        function onImageCaptured() { shareDialog.open() }
     }
 
     CounterDateDialog {
@@ -81,8 +97,6 @@ Page {
 
             ChampionsShortList {
                 width: parent.width
-                cubit: pageState.champions
-                title: pageState.championsTitle
             }
 
             Row {
@@ -101,126 +115,161 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter }
             }
 
-            // Header: points and start date.
+            // The shareable part: what the share button captures.
             Item {
+                id: shareBoundary
+                objectName: "counterShareBoundary"
                 width: parent.width
-                height: 40
-                UserPointsCard {
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    points: pageState.points
-                }
-                Rectangle {
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: 34
-                    width: startText.implicitWidth + 48
-                    radius: 17
-                    color: Theme.colors.cardBackground
-                    border.color: Theme.dividerColor
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 6
-                        Image { width: 20; height: 20; source: "qrc:/assets/images/swords.png"; fillMode: Image.PreserveAspectFit }
-                        Text {
-                            id: startText
-                            objectName: "startDateChip"
-                            text: L.t("Start", "البداية") + " - " + page.cubit.startDateText
-                            textFormat: Text.PlainText
-                            font: Theme.font(13, 600)
-                            color: Theme.textTheme.bodyMedium.color
-                        }
-                    }
-                }
-            }
-
-            CounterShapeView {
-                objectName: "counterShape"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: page.width * 0.6
-                height: width
-                fillRatio: page.cubit.fillRatio
-                image: pageState.counterImage
-            }
-
-            // The value pager: full value with the clock, then total hours, minutes, seconds.
-            SwipeView {
-                id: pager
-                objectName: "valuePager"
-                width: parent.width
-                height: ScreenUtil.h(170)
-                clip: true
-                currentIndex: page.cubit.valueIndex
-                onCurrentIndexChanged: page.cubit.changeValueIndex(currentIndex)
-
+                height: shareColumn.height
+                Rectangle { anchors.fill: parent; color: Theme.scaffoldBackground }
                 Column {
-                    spacing: 6
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: L.t("Days", "يوم")
-                        textFormat: Text.PlainText
-                        font: Theme.font(14, 600)
-                        color: Theme.primaryColor
-                    }
-                    Text {
-                        objectName: "daysValue"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: page.cubit.days + "/" + page.cubit.ringMax
-                        textFormat: Text.PlainText
-                        lineHeight: 0.9
-                        font: Theme.font(38, 800)
-                        color: Theme.textTheme.bodyMedium.color
-                    }
-                    Row {
-                        objectName: "flatClock"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 10
-                        TimeSectorWidget { value: page.cubit.hours; label: L.t("Hours", "ساعة") }
-                        TimeSectorWidget { value: page.cubit.minutes; label: L.t("Minutes", "دقيقة") }
-                        TimeSectorWidget { value: page.cubit.seconds; label: L.t("Seconds", "ثانية") }
-                    }
-                }
-                Repeater {
-                    model: [
-                        { label: L.t("Hours", "ساعة"), value: page.cubit.totalHours },
-                        { label: L.t("Minutes", "دقيقة"), value: page.cubit.totalMinutes },
-                        { label: L.t("Seconds", "ثانية"), value: page.cubit.totalSeconds }
-                    ]
-                    delegate: Rectangle {
-                        required property var modelData
-                        radius: 14
-                        color: "transparent"
-                        border.color: Qt.alpha(Theme.primaryColor, 0.1)
-                        Image {
-                            anchors.fill: parent
-                            source: "qrc:/assets/images/counter_value_pattern.png"
-                            fillMode: Image.PreserveAspectCrop
-                            opacity: 0.5
+                    id: shareColumn
+                    width: parent.width
+                    spacing: 14
+
+                    // Header: points and start date.
+                    Item {
+                        width: parent.width
+                        height: 40
+                        UserPointsCard {
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            points: pageState.points
                         }
                         Rectangle {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 12
-                            width: chip.implicitWidth + 24
-                            height: 28
-                            radius: 14
-                            color: Qt.alpha(Theme.primaryColor, 0.3)
-                            Text { id: chip; anchors.centerIn: parent; text: modelData.label; textFormat: Text.PlainText
-                                font: Theme.font(13, 600); color: Theme.textTheme.bodyMedium.color }
-                        }
-                        Text {
-                            anchors.centerIn: parent
-                            text: modelData.value
-                            textFormat: Text.PlainText
-                            font: Theme.font(34, 800)
-                            color: Theme.textTheme.bodyMedium.color
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 34
+                            width: startText.implicitWidth + 48
+                            radius: 17
+                            color: Theme.colors.cardBackground
+                            border.color: Theme.dividerColor
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 6
+                                Image { width: 20; height: 20; source: "qrc:/assets/images/swords.png"; fillMode: Image.PreserveAspectFit }
+                                Text {
+                                    id: startText
+                                    objectName: "startDateChip"
+                                    text: L.t("Start", "البداية") + " - " + page.cubit.startDateText
+                                    textFormat: Text.PlainText
+                                    font: Theme.font(13, 600)
+                                    color: Theme.textTheme.bodyMedium.color
+                                }
+                            }
                         }
                     }
+
+                    CounterShapeView {
+                        objectName: "counterShape"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: page.width * 0.6
+                        height: width
+                        fillRatio: page.cubit.fillRatio
+                        image: pageState.counterImage
+                    }
+
+                    // The value pager: full value with the clock, then total hours, minutes, seconds.
+                    ListView {
+                        id: pager
+                        objectName: "valuePager"
+                        width: parent.width
+                        height: ScreenUtil.h(170)
+                        clip: true
+                        orientation: ListView.Horizontal
+                        snapMode: ListView.SnapOneItem
+                        highlightRangeMode: ListView.StrictlyEnforceRange
+                        boundsBehavior: Flickable.StopAtBounds
+                        // The pages follow the swipe, not the reading direction.
+                        LayoutMirroring.enabled: false
+                        LayoutMirroring.childrenInherit: true
+                        Component.onCompleted: currentIndex = page.cubit.valueIndex
+                        onCurrentIndexChanged: page.cubit.changeValueIndex(currentIndex)
+                        model: [
+                            { label: L.t("Days", "يوم") },
+                            { label: L.t("Hours", "ساعة") },
+                            { label: L.t("Minutes", "دقيقة") },
+                            { label: L.t("Seconds", "ثانية") }
+                        ]
+                        delegate: Loader {
+                            required property int index
+                            required property var modelData
+                            readonly property string label: modelData.label
+                            readonly property var value: index === 1 ? page.cubit.totalHours
+                                                         : index === 2 ? page.cubit.totalMinutes : page.cubit.totalSeconds
+                            width: pager.width
+                            height: pager.height
+                            sourceComponent: index === 0 ? fullValue : detailedValue
+                        }
+                    }
+                    Component {
+                        id: fullValue
+                        Column {
+                            spacing: 6
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: L.t("Days", "يوم")
+                                textFormat: Text.PlainText
+                                font: Theme.font(14, 600)
+                                color: Theme.primaryColor
+                            }
+                            Text {
+                                objectName: "daysValue"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: page.cubit.days + "/" + page.cubit.ringMax
+                                textFormat: Text.PlainText
+                                lineHeight: 0.9
+                                font: Theme.font(38, 800)
+                                color: Theme.textTheme.bodyMedium.color
+                            }
+                            Row {
+                                objectName: "flatClock"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                layoutDirection: TamselApp.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+                                spacing: 10
+                                TimeSectorWidget { value: page.cubit.hours; label: L.t("Hours", "ساعة") }
+                                TimeSectorWidget { value: page.cubit.minutes; label: L.t("Minutes", "دقيقة") }
+                                TimeSectorWidget { value: page.cubit.seconds; label: L.t("Seconds", "ثانية") }
+                            }
+                        }
+                    }
+                    Component {
+                        id: detailedValue
+                        Rectangle {
+                            radius: 14
+                            color: "transparent"
+                            border.color: Qt.alpha(Theme.primaryColor, 0.1)
+                            Image {
+                                anchors.fill: parent
+                                source: "qrc:/assets/images/counter_value_pattern.png"
+                                fillMode: Image.PreserveAspectCrop
+                                opacity: 0.5
+                            }
+                            Rectangle {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 12
+                                width: chip.implicitWidth + 24
+                                height: 28
+                                radius: 14
+                                color: Qt.alpha(Theme.primaryColor, 0.3)
+                                Text { id: chip; anchors.centerIn: parent; text: parent.parent.parent ? parent.parent.parent.label : ""
+                                    textFormat: Text.PlainText; font: Theme.font(13, 600); color: Theme.textTheme.bodyMedium.color }
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                text: parent.parent ? parent.parent.value : ""
+                                textFormat: Text.PlainText
+                                font: Theme.font(34, 800)
+                                color: Theme.textTheme.bodyMedium.color
+                            }
+                        }
+                    }
+                    PageIndicator {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        count: pager.count
+                        currentIndex: pager.currentIndex
+                    }
                 }
-            }
-            PageIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                count: pager.count
-                currentIndex: pager.currentIndex
             }
 
             CounterActionCard {

@@ -1,12 +1,15 @@
 #include "features/counter/presentation/counter_page_state.h"
 
+#include "core/config/app_config.h"
+#include "core/controllers/counter_shape_selection.h"
 #include "core/di/service_locator.h"
 #include "core/utilities/app_session.h"
-#include "features/app_layout/presentation/layout_cubit.h"
-#include "features/battle/presentation/battle_cubit.h"
-#include "features/champions/presentation/tamsel_champions_cubit.h"
+#include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
 #include "features/counter/presentation/counter_cubit.h"
+
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace tamsel {
 
@@ -31,19 +34,17 @@ QVariantMap achievementMap(const AchievementModel &a, int level, int current)
 CounterPageState::CounterPageState(QObject *parent)
     : QObject(parent)
     , m_counter(getIt().get<CounterCubit>())
-    , m_champions(getIt().get<TamselChampionsCubit>())
-    , m_battle(getIt().get<BattleCubit>())
-    , m_layout(getIt().get<LayoutCubit>())
+    , m_shapes(getIt().get<CounterShapeSelection>())
 {
     connect(m_counter.get(), &CounterCubit::changed, this, &CounterPageState::viewChanged);
-    connect(m_layout.get(), &Cubit::stateChanged, this, &CounterPageState::viewChanged);
+    m_shapes->onChanged(this, [this] { emit viewChanged(); });
 }
 
 CounterPageState::~CounterPageState() = default;
 
 QVariantList CounterPageState::shapes() const
 {
-    const int selected = CounterCatalog::validShape(m_layout->selectedShape());
+    const int selected = selectedShape();
     QVariantList list;
     const QList<CounterModel> all = counters();
     for (int i = 0; i < all.size(); ++i) {
@@ -99,9 +100,9 @@ int CounterPageState::points() const
     return session().dailyTrackerPoints;
 }
 
-QString CounterPageState::championsTitle() const
+int CounterPageState::selectedShape() const
 {
-    return TamselChampionsCubit::title();
+    return CounterCatalog::validShape(m_shapes->selectedShape());
 }
 
 QVariantMap CounterPageState::lastMedal() const
@@ -109,9 +110,33 @@ QVariantMap CounterPageState::lastMedal() const
     return achievement(m_counter->level());
 }
 
+QString CounterPageState::infoVideoThumbnail()
+{
+    const QUrl video(AppConfig::instance().counterInfoVideo);
+    const QString id = QUrlQuery(video).queryItemValue(QStringLiteral("v"));
+    if (id.isEmpty())
+        return {};
+    return Utils::getYoutubeThumbnail(QString::fromLatin1(QUrl::toPercentEncoding(id)));
+}
+
+void CounterPageState::openInfoVideo() const
+{
+    Utils::openUrl(AppConfig::instance().counterInfoVideo);
+}
+
 void CounterPageState::selectStoredShape()
 {
-    m_layout->selectShape(CounterCatalog::validShape(session().counterShape));
+    m_shapes->selectShape(CounterCatalog::validShape(session().counterShape));
+}
+
+void CounterPageState::selectShape(int shape)
+{
+    m_shapes->selectShape(CounterCatalog::validShape(shape));
+}
+
+void CounterPageState::saveSelectedShape()
+{
+    m_shapes->saveSelectedShape();
 }
 
 } // namespace tamsel

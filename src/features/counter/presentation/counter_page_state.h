@@ -8,35 +8,30 @@
 
 namespace tamsel {
 
-class BattleCubit;
 class CounterCubit;
-class LayoutCubit;
-class TamselChampionsCubit;
+class CounterShapeSelection;
 
-// What the counter's views read besides the holder's own values: the session's holders,
-// the shapes and achievements in the current language and theme, the experience points.
+// What the counter's views read besides the holder's own values: the shape picked on the
+// shapes page, the shapes and achievements in the current language and theme, the
+// experience points.
 class CounterPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CounterCubit *counter READ counter CONSTANT)
-    Q_PROPERTY(TamselChampionsCubit *champions READ champions CONSTANT)
-    Q_PROPERTY(BattleCubit *battle READ battle CONSTANT)
-    Q_PROPERTY(LayoutCubit *layout READ layout CONSTANT)
+    Q_PROPERTY(int selectedShape READ selectedShape NOTIFY viewChanged)
     Q_PROPERTY(QVariantList shapes READ shapes NOTIFY viewChanged)
     Q_PROPERTY(QVariantList achievements READ achievements NOTIFY viewChanged)
     Q_PROPERTY(QString counterImage READ counterImage NOTIFY viewChanged)
     Q_PROPERTY(int points READ points NOTIFY viewChanged)
-    Q_PROPERTY(QString championsTitle READ championsTitle NOTIFY viewChanged)
     Q_PROPERTY(QVariantMap lastMedal READ lastMedal NOTIFY viewChanged)
+    Q_PROPERTY(QString infoVideoThumbnail READ infoVideoThumbnail CONSTANT)
 
 public:
     explicit CounterPageState(QObject *parent = nullptr);
     ~CounterPageState() override;
 
     CounterCubit *counter() const { return m_counter.get(); }
-    TamselChampionsCubit *champions() const { return m_champions.get(); }
-    BattleCubit *battle() const { return m_battle.get(); }
-    LayoutCubit *layout() const { return m_layout.get(); }
+    int selectedShape() const;
 
     // The twelve shapes: title, color, image, counterImage, selected (by the layout's
     // selection); pictures as qrc addresses.
@@ -46,9 +41,11 @@ public:
     // The counter picture of the stored shape (shape 0 when out of range).
     QString counterImage() const;
     int points() const;
-    QString championsTitle() const;
     // The achievement of the current level.
     QVariantMap lastMedal() const;
+    // The thumbnail of the explanatory video on the information page (empty when the
+    // configured address names no single video).
+    static QString infoVideoThumbnail();
 
     // The levels of one group of the decorations screen: "titles", "cups" or "shields".
     Q_INVOKABLE QVariantList achievementGroup(const QString &group) const;
@@ -56,15 +53,19 @@ public:
     Q_INVOKABLE QVariantMap achievement(int level) const;
     // The shapes page opens with the stored shape selected.
     Q_INVOKABLE void selectStoredShape();
+    // A tap on a shape: picked, not yet stored.
+    Q_INVOKABLE void selectShape(int shape);
+    // "Save": the picked shape becomes the counter's shape.
+    Q_INVOKABLE void saveSelectedShape();
+    // The information page's video card: opens the video's page outside the application.
+    Q_INVOKABLE void openInfoVideo() const;
 
 signals:
     void viewChanged();
 
 private:
     std::shared_ptr<CounterCubit> m_counter;
-    std::shared_ptr<TamselChampionsCubit> m_champions;
-    std::shared_ptr<BattleCubit> m_battle;
-    std::shared_ptr<LayoutCubit> m_layout;
+    std::shared_ptr<CounterShapeSelection> m_shapes;
 };
 
 } // namespace tamsel

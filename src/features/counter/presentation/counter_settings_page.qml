@@ -86,6 +86,7 @@ Page {
     CounterMessageDialog {
         id: resetDialog
         objectName: "resetDialog"
+        animation: "qrc:/assets/lottie/reset.json"
         message: L.t("Are you sure you want to reset your data", "هل أنت متأكد من إعادة تعيين البيانات من جديد؟")
         confirmText: L.t("Confirm", "تأكيد")
         cancelText: L.t("Back", "رجوع")
@@ -95,6 +96,7 @@ Page {
     CounterMessageDialog {
         id: resetDoneDialog
         objectName: "resetDoneDialog"
+        animation: "qrc:/assets/lottie/done.json"
         message: L.t("Data is reset successfully", "تم إعادة تعيين البيانات")
         confirmText: L.t("Ok", "حسنا")
         onConfirmed: close()

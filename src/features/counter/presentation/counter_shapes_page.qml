@@ -75,7 +75,7 @@ Page {
                     width: 22; height: 22
                     source: "qrc:/assets/icons/check_blue.svg"
                 }
-                TapHandler { onTapped: pageState.layout.selectShape(modelData.index) }
+                TapHandler { onTapped: pageState.selectShape(modelData.index) }
             }
         }
     }
@@ -88,7 +88,7 @@ Page {
         anchors.bottomMargin: 16
         text: L.t("Save", "حفظ")
         onTap: {
-            pageState.layout.changeCounterShape()
+            pageState.saveSelectedShape()
             Context.popRoute()
         }
     }

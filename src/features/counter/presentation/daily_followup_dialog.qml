@@ -55,6 +55,7 @@ Item {
     CounterMessageDialog {
         id: slipConfirm
         objectName: "countSlipDialog"
+        image: "qrc:/assets/icons/count_slip.svg"
         heading: L.t("Do you want to add a slip?", "هل تريد احتساب زلة؟")
         message: L.t("A slip is a temporary return to the behavior of the addiction, the result of a temporary withdrawal or a slip",
                      "الزلة هي رجوع مؤقت للسلوك الإدماني نتيجة ثغرة أو خطأ وقعت به خلال التعافي")
@@ -70,12 +71,16 @@ Item {
 
     CounterMessageDialog {
         id: alreadyTracked
+        objectName: "alreadyTrackedDialog"
+        animation: "qrc:/assets/lottie/success.json"
         message: L.t("You have already tracked this day! \nYou can register a new track at the beginning of the next day",
                      "لقد قمت بمتابعة هذا اليوم بالفعل! \nيمكنك تسجيل متابعة جديدة ببداية اليوم التالي")
         onConfirmed: close()
     }
     CounterMessageDialog {
         id: wonToday
+        objectName: "wonTodayDialog"
+        animation: "qrc:/assets/lottie/bow_and_arrow.json"
         heading: L.t("Well done, boss!", "أحسنت أيها الزعيم!")
         message: L.t("A clean day and a new life without addiction! This is true happiness! Congratulations to you, keep going!",
                      "يوم نظيف وحياة جديدة دون إدمان! هذه هي السعادة الحقيقية! هنيئاً لك، استمر")
@@ -83,6 +88,8 @@ Item {
     }
     CounterMessageDialog {
         id: winPoint
+        objectName: "winPointDialog"
+        animation: "qrc:/assets/lottie/fire.json"
         heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
         message: L.t("You won 1XP for today's victory\nStay tuned daily to top the list of Tamsel Heroes",
                      "لقد ربحت 1XP على انتصار اليوم\nالتزم بالمتابعة يومياً لتتصدر قائمة أبطال تامسل")
@@ -90,6 +97,8 @@ Item {
     }
     CounterMessageDialog {
         id: addSlip
+        objectName: "addSlipDialog"
+        animation: "qrc:/assets/lottie/cross-swords.json"
         heading: L.t("Slip has been added", "تم احتساب الزلة")
         message: L.t("It's not the end, boss! Slip-ups are lessons we learn from! Understand the reason for the mistake and prevent it from happening again! Keep pushing forward, the battle with competitors is still raging!",
                      "إنها ليست النهاية أيها الزعيم! الزلات دروس نتعلم منها! اعلم سبب الزلة وامنع تكراره! تابع التقدم فالحرب مشتعلة مع المنافسين!")
@@ -97,6 +106,8 @@ Item {
     }
     CounterMessageDialog {
         id: losePoint
+        objectName: "losePointDialog"
+        gif: "qrc:/assets/gifs/fire.gif"
         heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
         message: L.t("You lost 1XP for today's slip up\nGet back to winning quickly to compete with conscious heroes",
                      "لقد خسرت 1XP على زلة اليوم\nعد للانتصارات سريعا لتنافس أبطال تامسل")

@@ -9,27 +9,21 @@ Page {
     property var route
     property int number: 0
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
-    readonly property var certificate: cubit && number >= 0 && number < cubit.certificates.length
-                                       ? cubit.certificates[number] : null
-    property bool asked: false
 
-    Component.onCompleted: if (cubit) { asked = true; cubit.loadCertificates() }
-    Connections {
-        target: page.cubit
-        function onChanged() {
-            if (page.asked && !page.cubit.certificatesLoading && page.certificate === null) {
-                page.asked = false
-                Context.popRoute()
-            }
-        }
+    LastCertificateState {
+        id: announcement
+        cubit: page.cubit
+        number: page.number
+        onCloseRequested: Context.popRoute()
     }
+    Component.onCompleted: announcement.load()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    AppLoading { anchors.centerIn: parent; visible: page.certificate === null }
+    AppLoading { anchors.centerIn: parent; visible: !announcement.hasCertificate }
 
     Flickable {
         anchors.fill: parent
-        visible: page.certificate !== null
+        visible: announcement.hasCertificate
         contentHeight: column.height + 40
         clip: true
         Column {
@@ -42,9 +36,9 @@ Page {
                 text: L.t("You have won a certificate", "لقد حصلت على شهادة"); textFormat: Text.PlainText
                 font: Theme.font(20, 800); color: Theme.primaryColor }
             Image { width: parent.width; height: width * 0.7; fillMode: Image.Stretch
-                source: page.certificate ? page.certificate.image : "" }
+                source: announcement.image }
             Text { objectName: "certificateCaption"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                text: page.certificate ? L.t("Certificate", "شهادة") + " " + page.certificate.days + " " + L.t("Days", "يوم") : ""
+                text: L.t("Certificate", "شهادة") + " " + announcement.days + " " + L.t("Days", "يوم")
                 textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.textTheme.bodyMedium.color }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
                 text: L.t("Congratulations! You have completed the challenge", "مبروك! لقد أكملت التحدي")

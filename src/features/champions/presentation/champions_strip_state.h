@@ -1,0 +1,31 @@
+#pragma once
+
+#include "features/champions/presentation/tamsel_champions_cubit.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+// What the champions strip shows on other pages: the session's champions holder and the
+// strip's title in the current language.
+class ChampionsStripState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TamselChampionsCubit *cubit READ cubit CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+
+public:
+    explicit ChampionsStripState(QObject *parent = nullptr);
+    ~ChampionsStripState() override;
+
+    TamselChampionsCubit *cubit() const { return m_champions.get(); }
+    QString title() const;
+
+private:
+    std::shared_ptr<TamselChampionsCubit> m_champions;
+};
+
+} // namespace tamsel

@@ -1,0 +1,245 @@
+// The counter's place in the session: the start button's background tasks, fresh holders
+// after the main layout closes, the restore from a loaded profile, the certificate
+// announcement's closing rule and the shared picture of the counter.
+#include "core/background_service/background_services.h"
+#include "core/platform/background_tasks/background_task_manager.h"
+#include "core/platform/home_widget/home_widget_bridge.h"
+#include "core/platform/share/share_sheet.h"
+#include "core/utilities/clock.h"
+#include "features/battle/presentation/battle_cubit.h"
+#include "features/champions/presentation/tamsel_champions_cubit.h"
+#include "features/counter/data/repo/counter_repo.h"
+#include "features/counter/presentation/counter_cubit.h"
+#include "features/counter/presentation/last_certificate_state.h"
+#include "features/profile/presentation/profile_cubit.h"
+#include "support/run_task.h"
+#include "unit/accounts/accounts_test.h"
+#include "unit/profile/profile_test_support.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tamsel;
+using namespace tamsel::test;
+namespace K = SecureStorageKeys;
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+const QJsonObject kOk{{"success", true}, {"message", "ok"}};
+
+class CounterSessionTest : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        clock = std::make_shared<FakeClock>(at("2024-05-10 12:00:00"));
+        Clock::install(clock);
+        network().on("GET", "/api/v2/user/recovery_counter").reply(200, kOk);
+        const QJsonObject empty{{"success", true}, {"data", QJsonArray{}}};
+        network().on("GET", "/api/v2/recovery_counter/champions").reply(200, empty);
+        network().on("GET", "/api/v2/battles").reply(200, empty);
+    }
+    void TearDown() override
+    {
+        removeSingletonDependencies();
+        network().waitUntilIdle();
+        Clock::install(nullptr);
+        AccountsTest::TearDown();
+    }
+
+    std::shared_ptr<FakeClock> clock;
+};
+
+TEST_F(CounterSessionTest, StartButtonMarksTheWidgetCounterAndRegistersTheCounterAndTimerTasks)
+{
+    auto manager = std::dynamic_pointer_cast<InMemoryBackgroundTaskManager>(getIt().get<BackgroundTaskManager>());
+    ASSERT_TRUE(manager);
+    const auto counter = getIt().get<CounterCubit>();
+    counter->markWidgetCounterActive();
+    network().waitUntilIdle();
+
+    const auto registered = manager->registrations();
+    ASSERT_EQ(registered.size(), 2u);
+    EXPECT_EQ(registered[0], BackgroundServices::counterTask());
+    EXPECT_EQ(registered[1], BackgroundServices::timerTask());
+    const auto bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
+    ASSERT_TRUE(bridge);
+    const auto active = bridge->value(QStringLiteral("group.halo_tally"), QStringLiteral("activeCounter"));
+    ASSERT_TRUE(active.has_value());
+    EXPECT_EQ(std::get<bool>(*active), true) << "the widget counter is marked running";
+
+    counter->markWidgetCounterActive(); // a second start keeps one registration each
+    network().waitUntilIdle();
+    EXPECT_EQ(manager->registrations().size(), 2u);
+}
+
+// Closing the main layout (also at logout) must leave nothing of this session's counter,
+// champions or battle tours for the next user: the old holders are closed (the clock
+// stops) and the registry builds fresh ones.
+TEST_F(CounterSessionTest, MainLayoutEndClosesTheCounterHoldersAndTheNextSessionGetsFreshOnes)
+{
+    session().counterActive = true;
+    session().counterStartDate = at("2024-05-01 12:00:00");
+    session().lastCleanDate = at("2024-05-01 12:00:00");
+    const auto counter = getIt().get<CounterCubit>();
+    const auto champions = getIt().get<TamselChampionsCubit>();
+    const auto battle = getIt().get<BattleCubit>();
+    counter->initCounterData();
+    ASSERT_TRUE(counter->clockRunning());
+
+    removeSingletonDependencies();
+
+    EXPECT_TRUE(counter->isClosed());
+    EXPECT_FALSE(counter->clockRunning()) << "the old clock would keep mirroring the old counter";
+    EXPECT_TRUE(champions->isClosed());
+    EXPECT_TRUE(battle->isClosed());
+    EXPECT_NE(getIt().get<CounterCubit>(), counter);
+    EXPECT_NE(getIt().get<TamselChampionsCubit>(), champions);
+    EXPECT_NE(getIt().get<BattleCubit>(), battle);
+
+    removeSingletonDependencies(); // nothing built: nothing is built just to be closed
+    EXPECT_FALSE(getIt().isBuilt<CounterCubit>());
+}
+
+// The statistics and decorations read the holder's days: a holder built after the main
+// layout was reset must not show a running counter as zero days.
+TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterViewInitialisedIt)
+{
+    session().counterActive = true;
+    session().counterStartDate = at("2024-03-24 07:00:00");
+    session().lastCleanDate = session().counterStartDate;
+    const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
+    EXPECT_EQ(counter->days(), 47);
+    EXPECT_EQ(counter->level(), 5);
+    EXPECT_FALSE(counter->clockRunning()) << "only a counter view starts the clock";
+    counter->close();
+}
+
+// A new user without a counter opened the counter card: the placeholder values (start
+// "now") reached the server as a tracker, and the next profile load restored a counter
+// the user never started.
+TEST_F(CounterSessionTest, CounterViewWithoutARunningCounterMirrorsNothing)
+{
+    const auto counter = getIt().get<CounterCubit>();
+    counter->initCounterData();
+    network().waitUntilIdle();
+    EXPECT_TRUE(network().requestsTo("GET", "/api/v2/user/recovery_counter").isEmpty());
+    EXPECT_TRUE(counter->clockRunning()) << "the view still counts from now";
+    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(stored(K::counterActive).has_value());
+}
+
+TEST_F(CounterSessionTest, LoadedProfileRestoresTheCounterOnlyWhenNoneRunsHere)
+{
+    const auto counter = getIt().get<CounterCubit>();
+    ASSERT_FALSE(session().counterActive);
+    network().on("GET", "/api/v2/user").reply(200, readJsonFixture(QStringLiteral("profile/member.json")));
+    runTask(getIt().get<ProfileCubit>()->getProfile(false));
+    network().waitUntilIdle();
+
+    EXPECT_TRUE(session().counterActive);
+    EXPECT_EQ(session().lastCleanDate, QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
+    EXPECT_EQ(session().counterShape, 2);
+    EXPECT_EQ(stored(K::counterActive), QString("1"));
+    EXPECT_EQ(counter->days(), 70);
+
+    // A counter running here is kept: the next load does not restore over it.
+    session().lastCleanDate = at("2024-05-09 12:00:00");
+    runTask(getIt().get<ProfileCubit>()->getProfile(false));
+    network().waitUntilIdle();
+    EXPECT_EQ(session().lastCleanDate, at("2024-05-09 12:00:00"));
+}
+
+TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCertificate)
+{
+    const QJsonArray two{QJsonObject{{"id", 1}, {"image", "https://cdn.test/c1.jpg"}, {"days", 30}, {"obtained", true}},
+                         QJsonObject{{"id", 2}, {"image", "https://cdn.test/c2.jpg"}, {"days", 60}, {"obtained", true}}};
+    struct Case {
+        const char *name;
+        int number;
+        int status;
+        bool closes;
+    };
+    for (const Case &c : {Case{"listed", 1, 200, false}, Case{"beyond the list", 3, 200, true},
+                          Case{"failed list", 0, 500, true}}) {
+        SCOPED_TRACE(c.name);
+        const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
+        network().on("GET", "/api/v2/certificates")
+            .reply(c.status, QJsonObject{{"success", c.status == 200}, {"data", two}});
+        LastCertificateState state;
+        state.setCubit(counter.get());
+        state.setNumber(c.number);
+        QSignalSpy closes(&state, &LastCertificateState::closeRequested);
+        state.load();
+        network().waitUntilIdle();
+        QTRY_COMPARE(counter->certificatesLoading(), false);
+        EXPECT_EQ(closes.size(), c.closes ? 1 : 0);
+        EXPECT_EQ(state.hasCertificate(), !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(state.days(), 60);
+        }
+        counter->close();
+    }
+}
+
+// The share button captures the counter at its shown size; "Share" writes a new PNG file
+// each time and hands it to the share sheet.
+TEST_F(CounterSessionTest, SharedCounterPictureIsTheCapturedPartWrittenToANewFileEachTime)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { width: 180; height: 120; color: \"#159EA6\" }", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *item = qobject_cast<QQuickItem *>(object.get());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(200, 140);
+    item->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const auto counter = getIt().get<CounterCubit>();
+    QSignalSpy captured(counter.get(), &CounterCubit::imageCaptured);
+    ASSERT_TRUE(runTask(counter->captureWidget(item)));
+    EXPECT_EQ(captured.size(), 1);
+    const QImage picture = QImage::fromData(counter->capturedPng(), "PNG");
+    EXPECT_EQ(picture.size(), QSize(180, 120)) << "shared at its own size";
+    EXPECT_TRUE(counter->capturedImage().startsWith("data:image/png;base64,"));
+
+    const auto sheet = std::dynamic_pointer_cast<FakeShareSheet>(getIt().get<ShareSheet>());
+    ASSERT_TRUE(sheet);
+    const QString first = counter->shareCapturedImage();
+    clock->setNow(at("2024-05-10 12:00:01"));
+    const QString second = counter->shareCapturedImage();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(QFileInfo(first).fileName(), "2024-05-10 12:00:00.000.png");
+    ASSERT_EQ(sheet->shared.size(), 2);
+    EXPECT_EQ(sheet->shared[1], QStringList{second});
+    QFile file(second);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), counter->capturedPng()) << "the file holds exactly the captured picture";
+    QFile::remove(first);
+    QFile::remove(second);
+
+    // Nothing shown: nothing captured, nothing shared.
+    const auto fresh = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
+    EXPECT_FALSE(runTask(fresh->captureWidget(nullptr)));
+    EXPECT_TRUE(fresh->shareCapturedImage().isEmpty());
+    EXPECT_EQ(sheet->shared.size(), 2);
+    fresh->close();
+}
+
+} // namespace
