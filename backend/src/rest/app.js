@@ -16,6 +16,7 @@ const { notificationRoutes } = require('./notifications');
 const { questionnaireRoutes } = require('./questionnaire');
 const { invitationRoutes } = require('./invitations');
 const { journeyRoutes } = require('./journey');
+const { noteRoutes } = require('./notes');
 const { supportRoutes } = require('./support');
 const { forumMemberRoutes } = require('./forum_members');
 const { pageRoutes, onboardingRoutes, staticAssets } = require('./pages');
@@ -45,6 +46,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(questionnaireRoutes(store));
   main.use(invitationRoutes(store));
   main.use(journeyRoutes(store));
+  main.use(noteRoutes(store));
   main.use(supportRoutes(store));
   main.use(forumMemberRoutes(store));
   main.use(counterRoutes(store));
