@@ -24,8 +24,8 @@ Column {
         height: Math.ceil(fontMetrics.lineSpacing * root.lineCount) + area.topPadding + area.bottomPadding
         radius: 8
         color: Theme.cardColor
-        border.width: 1
-        border.color: root.errorText.length > 0 ? "#C30000" : Theme.dividerColor
+        border.width: root.errorText.length > 0 ? 1 : 0
+        border.color: "#C30000"
 
         FontMetrics { id: fontMetrics; font: area.font }
 

@@ -41,7 +41,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             font: Theme.font(11, 500)
-            color: Theme.textTheme.bodyMedium.color
+            color: "#555555" // the tint behind is light in both themes
         }
     }
 }

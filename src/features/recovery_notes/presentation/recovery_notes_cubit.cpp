@@ -152,6 +152,12 @@ void RecoveryNotesCubit::loadNotes()
     runDetached(getRecoveryNotes(), "recovery notes");
 }
 
+void RecoveryNotesCubit::openList()
+{
+    resetPagination();
+    loadNotes();
+}
+
 void RecoveryNotesCubit::scroll(qreal position, qreal maxExtent)
 {
     if (std::abs(position - maxExtent) < 0.5)

@@ -65,6 +65,9 @@ public:
 
     // For the views.
     Q_INVOKABLE void loadNotes();
+    // The list page is shown: the list starts from page 1, also when an earlier page left
+    // this instance open.
+    Q_INVOKABLE void openList();
     // The scroll listener: the next page when the list stands exactly at its end.
     Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     // A tap on a listed note: its single page.

@@ -17,7 +17,7 @@ Page {
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: L.t("Recovery Notes", "مذكرات التعافي") }
 
-    Component.onCompleted: if (cubit) cubit.loadNotes()
+    Component.onCompleted: if (cubit) cubit.openList()
     Component.onDestruction: pageState.dispose()
 
     RecoveryNotesBody {
