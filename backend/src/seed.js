@@ -215,9 +215,26 @@ function build(now = Date.now()) {
     created_at: new Date(now - 60 * 60 * 1000).toISOString(),
   });
 
+  // The member's diary: a few notes of the last days, in Arabic as members write them.
+  const notes = [
+    [9, 'اليوم الأول من جديد', 'قررت أن أبدأ من جديد. حذفت التطبيقات التي كانت تجرّني، وأخبرت صديقي المقرّب بما أمرّ به. أشعر بالخوف لكن أيضاً بشيء من الأمل.'],
+    [6, 'ليلة صعبة', 'شعرت برغبة قوية قبل النوم. خرجت من الغرفة وتوضأت وقرأت قليلاً حتى هدأت. تعلمت أن الهاتف لا يدخل غرفة النوم بعد اليوم.'],
+    [3, 'ما الذي يساعدني', 'المشي بعد العصر، وإغلاق الهاتف بعد العاشرة، والحديث مع أخي. عندما أكون متعباً أو وحيداً تزيد الرغبة، فأنتبه لهذه الأوقات.'],
+    [1, 'أسبوع كامل', 'أكملت سبعة أيام نظيفة. أشعر بتركيز أكبر في العمل ونوم أفضل. سأكافئ نفسي بعشاء مع العائلة.'],
+  ].map(([days, title, content], i) => ({
+    id: 500 + i,
+    note_id: i + 1,
+    user_id: member.id,
+    title,
+    content,
+    created_at: daysAgo(now, days, 19),
+  }));
+
   return {
     users: [member, admin, unverified, female],
     logs: [],
+    notes,
+    nextNoteId: 600,
     notifications,
     invitations: [
       { id: 1, inviter_id: member.id, invitee_id: null, invitee_name: 'Yousef Ali', invitee_picture: null, created_at: daysAgo(now, 20) },

@@ -12,5 +12,6 @@ var samples = {
     "/journey-map": { extra: 0 },
     "/journey-day": { extra: 11 },
     "/last-shield": { extra: 18 },
-    "/last-certificate": { extra: 0 }
+    "/last-certificate": { extra: 0 },
+    "/recoveryNote": { extra: { id: 502 } }
 }

@@ -17,6 +17,7 @@ const { questionnaireRoutes } = require('./questionnaire');
 const { invitationRoutes } = require('./invitations');
 const { journeyRoutes } = require('./journey');
 const { recoveryGuideRoutes } = require('./recovery_guide');
+const { noteRoutes } = require('./notes');
 const { supportRoutes } = require('./support');
 const { forumMemberRoutes } = require('./forum_members');
 const { pageRoutes, onboardingRoutes, staticAssets } = require('./pages');
@@ -47,6 +48,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(invitationRoutes(store));
   main.use(journeyRoutes(store));
   main.use(recoveryGuideRoutes(store));
+  main.use(noteRoutes(store));
   main.use(supportRoutes(store));
   main.use(forumMemberRoutes(store));
   main.use(counterRoutes(store));

@@ -20,6 +20,7 @@ const QString kAuthorization = QStringLiteral("Authorization");
 const QString kAppSecret = QStringLiteral("X_APP_SECRET");
 const QString kLocale = QStringLiteral("X-App_Locale");
 const QString kMasked = QStringLiteral("***");
+const QString kPrivateBody = QStringLiteral("privateBody");
 
 QJsonValue masked(const QJsonValue &value)
 {
@@ -55,6 +56,17 @@ bool DioInterceptor::isSecretField(const QString &name)
         QStringLiteral("pass|code|otp|token|secret|fcm|authorization|credential|api_?key"),
                                            QRegularExpression::CaseInsensitiveOption);
     return secret.match(name).hasMatch();
+}
+
+HttpRequest DioInterceptor::withPrivateBody(HttpRequest request)
+{
+    request.extra.insert(kPrivateBody, true);
+    return request;
+}
+
+bool DioInterceptor::hasPrivateBody(const HttpRequest &request)
+{
+    return request.extra.value(kPrivateBody).toBool();
 }
 
 void DioInterceptor::onRequest(HttpRequest &request)
@@ -96,6 +108,8 @@ void DioInterceptor::onError(const HttpException &error)
 
 QString DioInterceptor::requestLogText(const HttpRequest &request)
 {
+    if (hasPrivateBody(request))
+        return request.hasBody() ? QString::fromLatin1(kPrivateBodyLogText) : QStringLiteral("null");
     if (const auto *json = std::get_if<QJsonValue>(&request.data))
         return QString::fromUtf8(jsonText(masked(*json)));
     if (const auto *form = std::get_if<HttpFormData>(&request.data)) {

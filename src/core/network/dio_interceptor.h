@@ -27,6 +27,11 @@ public:
     static QString responseLogText(const std::optional<HttpResponse> &response);
     // True for a field name whose value must not leave in a log.
     static bool isSecretField(const QString &name);
+    // Marks a request whose body is the user's private writing (the diary): the error log
+    // gets no part of it, only that it was withheld.
+    static HttpRequest withPrivateBody(HttpRequest request);
+    static bool hasPrivateBody(const HttpRequest &request);
+    static constexpr const char *kPrivateBodyLogText = "<private>";
 
     static constexpr const char *kServerCrashRoute = "/server-crash-screen";
 };

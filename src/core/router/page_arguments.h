@@ -74,9 +74,9 @@ public:
 struct SingleNoteArgs {
     Q_GADGET
     QML_VALUE_TYPE(singleNoteArgs)
-    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(QVariant id MEMBER id)
 public:
-    int id = 0; // the diary note's id
+    QVariant id; // the diary note's id as received (number or text); paths use its text form
     bool operator==(const SingleNoteArgs &) const = default;
 };
 

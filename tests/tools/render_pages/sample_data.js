@@ -20,7 +20,9 @@ var extraScenarios = {
     "/warEvents": ["empty", "error"],
     "/tamsel-champions": ["error"],
     "/recovery-guide": ["empty", "error", "loading"],
-    "/app-layout": ["counter"]
+    "/app-layout": ["counter"],
+    "/recoveryNotes": ["empty", "error", "loading"],
+    "/recoveryNote": ["error"]
 };
 
 // Routes rendered with a running counter (47 days), and the scenario that shows the main
@@ -123,6 +125,28 @@ function userAnswers(ar) {
                           question_twelve: "None", question_thirteen: "No" } })
 }
 
+// The member's diary, newest first: written in the evenings of the last days.
+function recoveryNotes(ar) {
+    const notes = ar ? [
+        ["أسبوع كامل", "أكملت سبعة أيام نظيفة. أشعر بتركيز أكبر في العمل ونوم أفضل. سأكافئ نفسي بعشاء مع العائلة."],
+        ["ما الذي يساعدني", "المشي بعد العصر، وإغلاق الهاتف بعد العاشرة، والحديث مع أخي. عندما أكون متعباً أو وحيداً تزيد الرغبة، فأنتبه لهذه الأوقات."],
+        ["ليلة صعبة", "شعرت برغبة قوية قبل النوم. خرجت من الغرفة وتوضأت وقرأت قليلاً حتى هدأت."],
+        ["اليوم الأول من جديد، بعنوان طويل لنرى كيف يلتف النص على سطرين", "قررت أن أبدأ من جديد. حذفت التطبيقات التي كانت تجرّني."]
+    ] : [
+        ["A full week", "Seven clean days. I focus better at work and sleep better. I will treat myself to dinner with the family."],
+        ["What helps me", "A walk in the afternoon, the phone off after ten, talking with my brother. Urges grow when I am tired or alone, so I watch those hours."],
+        ["A hard night", "A strong urge before sleep. I left the room, made wudu and read a little until it passed."],
+        ["Day one again, with a rather long title to see how it wraps", "I decided to start over. I deleted the apps that kept pulling me back."]
+    ]
+    const day = 24 * 3600 * 1000
+    return notes.map((n, i) => {
+        const at = new Date(Date.now() - [1, 3, 6, 9][i] * day)
+        at.setHours(21, 0, 0, 0)
+        return { id: 503 - i, note_id: 4 - i, title: n[0], content: n[1], user_id: 1, user_name: "ahmad_salem",
+                 synced: 1, created_at: at.toISOString() }
+    })
+}
+
 // Every call the pages make, with the answer of the "content" scenario.
 function warEvents(ar) {
     const victory = ar ? "يوم انتصار" : "Victory Day"
@@ -178,7 +202,10 @@ function contentAnswers(ar) {
             { id: 1, sort: "1", image: "qrc:/assets/images/splash_logo.svg", image_extension: "svg" },
             { id: 2, sort: "2", image: "qrc:/assets/images/rating_image.png", image_extension: "png" } ])],
         ["GET", "/api/v2/user/get-user-data-by-id/42", userAnswers(ar)],
-        ["GET", "/api/v2/recovery_guide", recoveryGuide(ar)]
+        ["GET", "/api/v2/recovery_guide", recoveryGuide(ar)],
+        ["GET", "/api/v2/notes", envelope({ items: recoveryNotes(ar),
+                                             paginate: { hasMore: false, current: 1, total: 1, total_items: 4 } })],
+        ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])]
     ]
 }
 

@@ -1,0 +1,186 @@
+#include "features/recovery_notes/presentation/recovery_notes_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "core/router/root_navigator.h"
+#include "features/recovery_notes/data/repo/recovery_notes_repository.h"
+
+#include <QScopeGuard>
+
+#include <cmath>
+
+namespace tamsel {
+
+RecoveryNotesCubit::RecoveryNotesCubit(std::shared_ptr<RecoveryNotesRepository> repository)
+    : Cubit(std::make_shared<const RecoveryNotesInitial>())
+    , m_repository(std::move(repository))
+    , m_model(new RecoveryNotesListModel(this))
+{
+    connect(m_model, &PagedListModelBase::countChanged, this, &RecoveryNotesCubit::countChanged);
+}
+
+RecoveryNotesCubit::~RecoveryNotesCubit() = default;
+
+QCoro::Task<void> RecoveryNotesCubit::getRecoveryNotes()
+{
+    if (m_listStatus == LoadStatus::Loading || m_end)
+        co_return;
+    const quint64 generation = m_listGeneration;
+    const auto op = begin();
+    setStatus(m_listStatus, LoadStatus::Loading, &RecoveryNotesCubit::listStatusChanged);
+    emitNew<GetRecoveryNotesLoading>();
+    m_model->setLoading(true);
+    const auto finished = qScopeGuard([this, generation] {
+        if (generation == m_listGeneration)
+            m_model->setLoading(false);
+    });
+    const auto result = co_await m_repository->getRecoveryNotes(m_page);
+    if (generation != m_listGeneration)
+        co_return; // the list was reset meanwhile
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Recovery Notes Error:" << NetworkExceptions::caseName(result.error().kind());
+        listFailed(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const RecoveryNotesResponse &response = result.data();
+    if (!response.success || !response.data) {
+        listFailed(response.message);
+        co_return;
+    }
+    const bool hasMore = response.data->paginate && response.data->paginate->hasMore;
+    m_model->appendPage(response.data->items.value_or(QList<RecoveryNoteModel>{}), hasMore);
+    if (hasMore)
+        ++m_page;
+    else
+        m_end = true;
+    setStatus(m_listStatus, LoadStatus::Loaded, &RecoveryNotesCubit::listStatusChanged);
+    emitNew<GetRecoveryNotesSuccess>();
+}
+
+void RecoveryNotesCubit::listFailed(const QString &message)
+{
+    m_listError = message;
+    m_listStatus = LoadStatus::Failed;
+    emit listStatusChanged();
+    emitNew<GetRecoveryNotesError>(message);
+}
+
+void RecoveryNotesCubit::resetPagination()
+{
+    ++m_listGeneration;
+    m_page = 1;
+    m_end = false;
+    m_model->clear();
+    m_model->setLoading(false);
+    // A load still on its way no longer counts as running: the next call may start one.
+    if (m_listStatus == LoadStatus::Loading)
+        setStatus(m_listStatus, LoadStatus::Idle, &RecoveryNotesCubit::listStatusChanged);
+}
+
+QCoro::Task<void> RecoveryNotesCubit::getSingleNote(SingleNoteArgs args)
+{
+    const auto op = begin();
+    const quint64 generation = ++m_noteGeneration;
+    m_note.reset();
+    m_noteStatus = LoadStatus::Loading;
+    emit noteChanged();
+    emitNew<GetSingleNoteLoading>();
+    const auto result = co_await m_repository->getSingleNote(args);
+    if (generation != m_noteGeneration)
+        co_return; // a newer load of the single page answers instead
+    if (result.isFailure()) {
+        noteFailed(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const SingleRecoveryNoteResponse &response = result.data();
+    if (!response.success || !response.data) {
+        noteFailed(response.message);
+        co_return;
+    }
+    m_note = *response.data;
+    m_noteStatus = LoadStatus::Loaded;
+    emit noteChanged();
+    emitNew<GetSingleNoteSuccess>();
+}
+
+void RecoveryNotesCubit::noteFailed(const QString &message)
+{
+    m_noteError = message;
+    m_noteStatus = LoadStatus::Failed;
+    emit noteChanged();
+    emitNew<GetSingleNoteError>(message);
+}
+
+QCoro::Task<void> RecoveryNotesCubit::refreshSingleNote()
+{
+    if (!m_note)
+        co_return;
+    const auto op = begin();
+    SingleNoteArgs args;
+    args.id = m_note->id.toVariant();
+    QCoro::Task<void> loading = getSingleNote(std::move(args));
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> RecoveryNotesCubit::deleteNote()
+{
+    if (!m_note)
+        co_return; // nothing is shown, nothing to delete
+    const auto op = begin(m_deleting, &RecoveryNotesCubit::deletingChanged);
+    if (!op)
+        co_return; // already deleting
+    emitNew<DeleteNoteLoading>();
+    const QString id = m_note ? m_note->idText() : QString();
+    SingleNoteArgs args;
+    args.id = id;
+    const auto result = co_await m_repository->deleteNote(args);
+    if (result.isFailure()) {
+        emitNew<DeleteNoteError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<DeleteNoteError>(result.data().message);
+        co_return;
+    }
+    // Keys are unique in the list: at most one row carries the id.
+    m_model->removeByKey(id);
+    emitNew<DeleteNoteSuccess>(result.data().message);
+}
+
+void RecoveryNotesCubit::loadNotes()
+{
+    runDetached(getRecoveryNotes(), "recovery notes");
+}
+
+void RecoveryNotesCubit::openList()
+{
+    resetPagination();
+    loadNotes();
+}
+
+void RecoveryNotesCubit::scroll(qreal position, qreal maxExtent)
+{
+    if (std::abs(position - maxExtent) < 0.5)
+        loadNotes();
+}
+
+void RecoveryNotesCubit::openNote(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    RootNavigator *navigator = rootNavigator();
+    if (!navigator)
+        return;
+    SingleNoteArgs args;
+    args.id = m_model->at(index).id.toVariant();
+    navigator->push(QStringLiteral("/recoveryNote"), QVariant::fromValue(args));
+}
+
+void RecoveryNotesCubit::loadSingleNote(const QVariant &id)
+{
+    SingleNoteArgs args;
+    args.id = id;
+    runDetached(getSingleNote(std::move(args)), "recovery note");
+}
+
+} // namespace tamsel

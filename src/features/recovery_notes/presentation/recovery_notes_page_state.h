@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/bloc/cubit_page_state.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+class RecoveryNotesCubit;
+
+// The diary list page's lifetime: when the page goes away it closes the shared holder and
+// resets it in the registry (unless a page still on the stack holds it), so the next visit
+// starts from page 1 with an empty list.
+class RecoveryNotesPageState : public CubitPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("features/recovery_notes/presentation/recovery_notes_cubit.h")
+    Q_PROPERTY(tamsel::RecoveryNotesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+
+public:
+    explicit RecoveryNotesPageState(QObject *parent = nullptr);
+    ~RecoveryNotesPageState() override;
+
+    RecoveryNotesCubit *cubit() const { return held<RecoveryNotesCubit>(); }
+    void setCubit(RecoveryNotesCubit *cubit);
+
+signals:
+    void cubitChanged();
+
+private:
+    void onState(const QString &) override {}
+    void onDispose() override;
+};
+
+} // namespace tamsel

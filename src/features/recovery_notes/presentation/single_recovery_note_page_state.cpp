@@ -1,0 +1,105 @@
+#include "features/recovery_notes/presentation/single_recovery_note_page_state.h"
+
+#include "core/di/service_locator.h"
+#include "core/network/network_info.h"
+#include "core/router/go_router.h"
+#include "core/router/go_router_config.h"
+#include "core/utilities/utils.h"
+#include "features/recovery_notes/presentation/recovery_notes_cubit.h"
+#include "l10n/localization_helper.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+namespace tamsel {
+
+SingleRecoveryNotePageState::SingleRecoveryNotePageState(QObject *parent) : CubitPageState(parent)
+{
+    if (getIt().isRegistered<NetworkInfo>())
+        m_networkInfo = getIt().get<NetworkInfo>();
+}
+
+SingleRecoveryNotePageState::~SingleRecoveryNotePageState() = default;
+
+void SingleRecoveryNotePageState::setCubit(RecoveryNotesCubit *cubit)
+{
+    if (follow(cubit))
+        emit cubitChanged();
+}
+
+GoRouter *SingleRecoveryNotePageState::router() const
+{
+    return m_router ? m_router : GoRouterConfig::router();
+}
+
+void SingleRecoveryNotePageState::edit()
+{
+    QCoro::connect(editWhenOnline(), this, [] {});
+}
+
+void SingleRecoveryNotePageState::askDelete()
+{
+    QCoro::connect(askDeleteWhenOnline(), this, [] {});
+}
+
+QCoro::Task<void> SingleRecoveryNotePageState::editWhenOnline()
+{
+    const QPointer<SingleRecoveryNotePageState> self(this);
+    const std::shared_ptr<NetworkInfo> info = m_networkInfo;
+    bool online = false;
+    if (info) {
+        auto check = info->checkConnectivity();
+        online = co_await std::move(check);
+    }
+    if (!self || isDisposed())
+        co_return;
+    if (!online) {
+        Utils::showToast(localized("You must be online to edit note",
+                                   "يجب أن تكون متصلاً بالإنترنت لتتمكن من تعديل المذكرة"),
+                         ToastStates::error);
+        co_return;
+    }
+    RecoveryNotesCubit *const holder = cubit();
+    if (!holder || !holder->shownNote())
+        co_return;
+    router()->push(QStringLiteral("/addRecoveryNote"), QVariant::fromValue(*holder->shownNote()));
+}
+
+QCoro::Task<void> SingleRecoveryNotePageState::askDeleteWhenOnline()
+{
+    const QPointer<SingleRecoveryNotePageState> self(this);
+    const std::shared_ptr<NetworkInfo> info = m_networkInfo;
+    bool online = false;
+    if (info) {
+        auto check = info->checkConnectivity();
+        online = co_await std::move(check);
+    }
+    if (!self || isDisposed())
+        co_return;
+    if (!online) {
+        Utils::showToast(localized("You must be online to delete note",
+                                   "يجب أن تكون متصلاً بالإنترنت لتتمكن من حذف المذكرة"),
+                         ToastStates::error);
+        co_return;
+    }
+    emit deleteRequested();
+}
+
+void SingleRecoveryNotePageState::confirmDelete()
+{
+    if (RecoveryNotesCubit *const holder = cubit())
+        QCoro::connect(holder->deleteNote(), holder, [] {});
+}
+
+void SingleRecoveryNotePageState::onState(const QString &)
+{
+    RecoveryNotesCubit *const holder = cubit();
+    if (const auto *s = holder->stateAs<DeleteNoteSuccess>()) {
+        router()->pop();
+        Utils::showToast(s->message, ToastStates::success);
+    } else if (const auto *s = holder->stateAs<DeleteNoteError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    }
+}
+
+} // namespace tamsel
