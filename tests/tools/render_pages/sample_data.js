@@ -18,7 +18,8 @@ var extraScenarios = {
     "/user-answers": ["error"],
     "/onboarding": ["error"],
     "/warEvents": ["empty", "error"],
-    "/tamsel-champions": ["error"]
+    "/tamsel-champions": ["error"],
+    "/recovery-capsules": ["empty", "error", "loading"]
 };
 
 // Text preferences set before a route opens (the journey started twelve days ago).
@@ -133,6 +134,30 @@ function champions(ar) {
                                      daily_tracker_points: 120 - i * 17, recovery_ranking: i + 1 }))
 }
 
+function tips(ar) {
+    const texts = ar ? ["الرغبة تخف عادة خلال 15 إلى 20 دقيقة. انتظرها وأنت تشغل يديك بشيء مفيد.",
+                        "نم جيدا، فالدماغ المتعب يستسلم بسهولة أكبر.",
+                        "كل يوم نظيف يجعل اليوم التالي أسهل."]
+                     : ["Urges usually fade within 15 to 20 minutes. Wait them out with something that keeps your hands busy.",
+                        "Sleep well: a tired brain gives in more easily.",
+                        "Every clean day makes the next one easier."]
+    return envelope({ items: texts.map((text, i) => ({ id: i + 1, description: text })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: texts.length } })
+}
+
+function capsules(ar) {
+    const rows = [
+        [501, "qrc:/assets/images/journey_bg.png", "The first week", "الأسبوع الأول"],
+        [502, "qrc:/assets/images/spotlight_bg.png", "Know your triggers", "اعرف محفزاتك"],
+        [503, "qrc:/assets/images/info_background.png", "After a slip", "بعد الزلة"],
+        [504, "qrc:/assets/images/tamsel_champions_bg.png", "Sleep and recovery", "النوم والتعافي"],
+        [505, "qrc:/assets/images/rating_image.png", "Healthy habits", "عادات صحية"]
+    ]
+    return envelope({ items: rows.map(r => ({ id: r[0], image: r[1], image_extension: "png", category_id: "50",
+                                              title: ar ? r[3] : r[2], is_liked: false, is_read: false })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: rows.length } })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -149,6 +174,8 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/my-war-titles", envelope(warEvents(ar))],
         ["GET", "/api/v2/recovery_counter/champions", envelope({ champions: champions(ar) })],
         ["GET", "/api/v2/battles", envelope([])],
+        ["GET", "/api/v2/tips/app", tips(ar)],
+        ["GET", "/api/v2/capsules", capsules(ar)],
         ["GET", "/api/v2/page/terms", page(ar, false)],
         ["GET", "/api/v2/page/privacy", page(ar, true)],
         ["GET", "/api/splashes", envelope([
