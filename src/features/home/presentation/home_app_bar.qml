@@ -34,6 +34,7 @@ Item {
             height: 40
             Accessible.role: Accessible.Button
             Accessible.name: L.t("Profile", "الملف الشخصي")
+            Accessible.onPressAction: Context.pushNamed("/profile")
             CachedImage {
                 anchors.fill: parent
                 circle: true
@@ -60,6 +61,7 @@ Item {
             height: 36
             Accessible.role: Accessible.Button
             Accessible.name: L.t("Notifications", "الإشعارات")
+            Accessible.onPressAction: root.pageState.openNotifications()
             AppSVGImage {
                 anchors.centerIn: parent
                 width: 28
@@ -93,6 +95,7 @@ Item {
             height: 44
             Accessible.role: Accessible.Button
             Accessible.name: L.t("Support", "الدعم")
+            Accessible.onPressAction: Context.pushNamed("/support")
             LottieAnimation {
                 anchors.fill: parent
                 source: "qrc:/assets/lottie/support.json"

@@ -18,41 +18,52 @@ Rectangle {
     // Once, when the card first shows (after the switch from the start banner has settled).
     Component.onCompleted: Qt.callLater(() => { if (root.counter) root.counter.initCounterData() })
 
-    Column {
-        objectName: "homeCounterValue"
-        anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-        spacing: 4
-        Text {
-            text: L.t("Days", "يوم")
-            textFormat: Text.PlainText
-            font: Theme.font(14, 600)
-            color: Theme.primaryColor
-        }
-        Text {
-            objectName: "homeCounterDays"
-            text: root.counter ? root.counter.days + "/" + root.counter.ringMax : ""
-            textFormat: Text.PlainText
-            font: Theme.font(30, 800)
-            color: Theme.textTheme.bodyMedium.color
-        }
-    }
+    Row {
+        anchors { fill: parent; leftMargin: 16; rightMargin: 12 }
+        spacing: 8
 
-    Image {
-        objectName: "homeShield"
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
-        width: 70
-        height: 70
-        source: root.counterState && root.counterState.lastMedal.image ? root.counterState.lastMedal.image : ""
-        fillMode: Image.PreserveAspectFit
-    }
+        Column {
+            objectName: "homeCounterValue"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - shield.width - shape.width - 2 * parent.spacing
+            spacing: 4
+            Text {
+                text: L.t("Days", "يوم")
+                textFormat: Text.PlainText
+                font: Theme.font(14, 600)
+                color: Theme.primaryColor
+            }
+            Text {
+                objectName: "homeCounterDays"
+                width: parent.width
+                text: root.counter ? root.counter.days + "/" + root.counter.ringMax : ""
+                textFormat: Text.PlainText
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                font: Theme.font(28, 800)
+                color: Theme.textTheme.bodyMedium.color
+            }
+        }
 
-    Image {
-        objectName: "homeCounterShape"
-        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-        width: 110
-        height: 110
-        source: root.counterState ? root.counterState.counterImage : ""
-        fillMode: Image.Stretch
+        Image {
+            id: shield
+            objectName: "homeShield"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 56
+            height: 56
+            source: root.counterState && root.counterState.lastMedal.image ? root.counterState.lastMedal.image : ""
+            fillMode: Image.PreserveAspectFit
+        }
+
+        Image {
+            id: shape
+            objectName: "homeCounterShape"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 104
+            height: 104
+            source: root.counterState ? root.counterState.counterImage : ""
+            fillMode: Image.Stretch
+        }
     }
 
     TapHandler { onTapped: root.tapped() }
