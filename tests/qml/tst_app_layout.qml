@@ -73,24 +73,8 @@ TestCase {
         compare(Router.depth, depth)
     }
 
-    // The home tab is the home page; its menu button opens the layout's drawer.
-    function test_homeMenuOpensDrawer() {
-        TestBackend.reset()
-        TestBackend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
-        const layout = open("/app-layout", "app_layout.qml")
-        const home = findChild(findChild(layout, "appLayoutBody"), "layoutPage0")
-        const menu = findChild(home, "homeMenuButton")
-        verify(menu !== null)
-        // The member's profile asks for a newer version: the update prompt comes first.
-        const upgrade = findChild(home, "upgradeDialog")
-        tryVerify(() => upgrade.opened, 5000)
-        upgrade.close()
-        tryVerify(() => !upgrade.visible && menu.visible && findChild(home, "homeBody").visible, 5000)
-        waitForRendering(layout)
-        mouseClick(menu)
-        tryCompare(findChild(layout, "drawerView"), "position", 1)
-        TestBackend.reset()
-    }
+    // The home tab's menu button opens the drawer: tst_home.qml (it needs a loaded profile,
+    // which restores the member's counter; the counter pages' views run before it).
 
     function drawerTitles(layout) {
         const drawer = findChild(layout, "drawerView")

@@ -36,6 +36,7 @@ Item {
         }
         function cleanup() {
             Router.goTo("/")
+            ViewTestSession.setCounterActive(false)
         }
 
         function home() {
@@ -146,6 +147,25 @@ Item {
             tryVerify(() => question.opened, 5000)
             verify(!findChild(item, "followUpInternetDialog").visible)
             question.close()
+        }
+
+        // The home tab of the main layout is this page; its menu button opens the drawer.
+        function test_layout_home_tab_menu_opens_the_drawer() {
+            Router.goTo("/app-layout")
+            const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/app_layout/presentation/app_layout.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            const layout = createTemporaryObject(component, root, { route: Router.top, width: 360, height: 690 })
+            const home = findChild(findChild(layout, "appLayoutBody"), "layoutPage0")
+            const menu = findChild(home, "homeMenuButton")
+            verify(menu !== null)
+            // The member's profile asks for a newer version: the update prompt comes first.
+            const upgrade = findChild(home, "upgradeDialog")
+            tryVerify(() => upgrade.opened, 5000)
+            upgrade.close()
+            tryVerify(() => !upgrade.visible && menu.visible && findChild(home, "homeBody").visible, 5000)
+            waitForRendering(layout)
+            mouseClick(menu)
+            tryCompare(findChild(layout, "drawerView"), "position", 1)
         }
 
         function test_capsules_show_in_a_grid() {
