@@ -73,12 +73,8 @@ TestCase {
         compare(Router.depth, depth)
     }
 
-    function test_placeholderMenuOpensDrawer() {
-        const layout = open("/app-layout", "app_layout.qml")
-        const home = findChild(findChild(layout, "appLayoutBody"), "layoutPage0")
-        mouseClick(findChild(home, "placeholderMenu"))
-        tryCompare(findChild(layout, "drawerView"), "position", 1)
-    }
+    // The home tab's menu button opens the drawer: tst_home.qml (it needs a loaded profile,
+    // which restores the member's counter; the counter pages' views run before it).
 
     function drawerTitles(layout) {
         const drawer = findChild(layout, "drawerView")

@@ -8,6 +8,7 @@
 #include "core/utilities/toast_service.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 
+#include <QDateTime>
 #include <QQmlEngine>
 
 #include <stdexcept>
@@ -61,6 +62,21 @@ void ViewTestSession::clearToasts()
 {
     auto service = getIt().get<ToastService>();
     while (service->takeNext()) {
+    }
+}
+
+void ViewTestSession::setCounterActive(bool active, int days)
+{
+    session().counterActive = active;
+    session().counterStartDate = QDateTime::currentDateTime().addDays(active ? -days : 0);
+    session().lastCleanDate = session().counterStartDate;
+    try {
+        if (active)
+            SecureStorageHelper::saveData(QString::fromLatin1(SecureStorageKeys::counterActive), QStringLiteral("1"));
+        else
+            SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::counterActive));
+    } catch (const std::logic_error &) {
+        // The store was never opened in this run: nothing was written to it.
     }
 }
 

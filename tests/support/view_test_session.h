@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE int googleSignInCount() const;
     // Ends a session a test started: no token in the session or the store.
     Q_INVOKABLE void signOut();
+    // Whether a counter runs on this device (started `days` whole days ago), in the session
+    // and in the secure store (which the start-up reads back).
+    Q_INVOKABLE void setCounterActive(bool active, int days = 0);
     // Whether the device offers biometrics (the settings page's lock entry).
     Q_INVOKABLE void setDeviceSupportsBiometrics(bool supported) { session().deviceSupportsBiometrics = supported; }
     // The texts of the toasts waiting to be shown, oldest first; `clearToasts` empties the queue.

@@ -25,6 +25,7 @@ const { errorLogRoutes } = require('./error_log');
 const { testRoutes } = require('./test_routes');
 const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
+const { homeRoutes, capsuleAssets } = require('./home');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -36,6 +37,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.get('/health', (req, res) => res.json({ success: true, message: 'ok', data: null }));
   app.use('/static', staticAssets());
   app.use('/static', certificateAssets());
+  app.use('/static', capsuleAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -52,6 +54,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(supportRoutes(store));
   main.use(forumMemberRoutes(store));
   main.use(counterRoutes(store));
+  main.use(homeRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -13,8 +14,14 @@ struct TipModel {
     int id = 0;
     std::optional<QString> description;
 
+    // From the server's object (keys `id`, `description`); a value of the wrong type throws.
+    static TipModel fromJson(const QJsonObject &json);
     // From a row of the local table TIPS.
     static TipModel fromDatabase(const QVariantMap &row);
+    // The row of TIPS: `tip_id` and `description`.
+    QVariantMap toJson() const;
+
+    bool operator==(const TipModel &) const = default;
 };
 
 } // namespace tamsel

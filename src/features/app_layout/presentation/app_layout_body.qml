@@ -29,26 +29,14 @@ StackLayout {
                     item.inLayout = true
                 if (item.backRequested)
                     item.backRequested.connect(body.backRequested)
+                if (item.menuRequested)
+                    item.menuRequested.connect(body.menuRequested)
             }
 
             // A tab whose page is not part of the application yet: its title only.
             Component {
                 id: placeholder
                 Item {
-                    // Until the home page lands, the drawer opens from here.
-                    AppSVGImage {
-                        objectName: "placeholderMenu"
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.margins: ScreenUtil.w(16)
-                        width: ScreenUtil.w(28)
-                        height: width
-                        source: "qrc:/assets/icons/menu.svg"
-                        Accessible.role: Accessible.Button
-                        Accessible.name: L.t("Menu", "القائمة")
-                        Accessible.onPressAction: body.menuRequested()
-                        TapHandler { onTapped: body.menuRequested() }
-                    }
                     Text {
                         objectName: "placeholderTitle"
                         anchors.centerIn: parent

@@ -1,0 +1,24 @@
+import QtQuick
+import Tamsel
+
+// The daily follow-up button and the "Help!" button.
+Row {
+    id: root
+    signal followUpTapped()
+    width: parent ? parent.width : 330
+    spacing: 12
+
+    CustomButton {
+        objectName: "followUpButton"
+        width: (root.width - root.spacing) / 2
+        text: L.t("Follow Up", "المتابعة")
+        onTap: root.followUpTapped()
+    }
+    CustomButton {
+        objectName: "helpButton"
+        width: (root.width - root.spacing) / 2
+        fillColor: "#BB2727"
+        text: L.t("Help!", "النجدة!")
+        onTap: Context.pushNamed("/stories")
+    }
+}

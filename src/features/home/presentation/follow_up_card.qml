@@ -1,0 +1,38 @@
+import QtQuick
+import Tamsel
+
+// One shortcut of the follow-up section: a picture over its title.
+Rectangle {
+    id: root
+    property string title
+    property url icon
+    signal tapped()
+
+    height: 96
+    radius: 14
+    color: Theme.cardColor
+    border.color: Qt.alpha(Theme.primaryColor, 0.25)
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: root.tapped()
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 8
+        AppSVGImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 36
+            source: root.icon
+            tint: Theme.primaryColor
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.title
+            textFormat: Text.PlainText
+            font: Theme.font(14, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+    }
+    TapHandler { onTapped: root.tapped() }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Tamsel
+
+// Shown while no counter runs: the invitation to start the journey; a tap opens the
+// counter's start-date picker.
+Rectangle {
+    id: root
+    signal tapped()
+
+    width: parent ? parent.width : 330
+    height: 150
+    radius: 18
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: Qt.darker(Theme.primaryColor, 1.5) }
+        GradientStop { position: 1; color: Theme.primaryColor }
+    }
+
+    Image {
+        anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        width: 96
+        height: 120
+        source: "qrc:/assets/images/counter_rocket_large.png"
+        fillMode: Image.PreserveAspectFit
+    }
+
+    Column {
+        anchors { left: parent.left; leftMargin: 112; right: parent.right; rightMargin: 52; verticalCenter: parent.verticalCenter }
+        spacing: 6
+        Text {
+            objectName: "startBannerTitle"
+            width: parent.width
+            text: L.t("It's War!", "إنها الحرب!")
+            textFormat: Text.PlainText
+            font: Theme.font(20, 800)
+            color: "white"
+        }
+        Text {
+            width: parent.width
+            text: L.t("Start change journey now", "ابدأ رحلة التغيير الآن")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(14, 700)
+            color: "white"
+        }
+        Text {
+            width: parent.width
+            text: L.t("And discover yourself without addiction", "واكتشف نفسك بدون إدمان")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(12, 500)
+            color: "white"
+        }
+    }
+
+    AppSVGImage {
+        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+        width: 30
+        height: 30
+        source: "qrc:/assets/images/start_challenge.svg"
+    }
+
+    TapHandler { onTapped: root.tapped() }
+}

@@ -1,0 +1,62 @@
+#include "features/home/presentation/home_cubit.h"
+
+#include "core/background_service/background_services.h"
+#include "core/controllers/home_widgets_service.h"
+#include "features/home/data/repo/home_repository.h"
+
+#include <QRandomGenerator>
+
+namespace tamsel {
+
+HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository)
+    : Cubit(std::make_shared<const HomeInitial>())
+    , m_repository(std::move(repository))
+{
+}
+
+void HomeCubit::loadTips()
+{
+    runDetached(getTips(), "tips");
+}
+
+QCoro::Task<void> HomeCubit::getTips()
+{
+    const auto op = beginLoad(m_status, &HomeCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    emit tipChanged();
+    emitNew<GetHomeDataLoading>();
+    const NetworkResult<TipsResponse> result = co_await m_repository->getTips();
+    if (result.isFailure()) {
+        emitNew<GetHomeDataError>(NetworkExceptions::getErrorMessage(result.error()));
+        emit tipChanged();
+        co_return;
+    }
+    const TipsResponse &answer = result.data();
+    if (!answer.success || !answer.hasData || !answer.data.hasItems) {
+        emitNew<GetHomeDataError>();
+        emit tipChanged();
+        co_return;
+    }
+    m_tips = answer.data.items;
+    setStatus(m_status, LoadStatus::Loaded, &HomeCubit::statusChanged);
+    getRandomTip();
+    // Without a tip the widget keeps the tip it has.
+    if (!isClosed() && m_tip) {
+        runDetached(HomeWidgetsService::updateDailyInfo(tipText()), "daily tip widget");
+        runDetached(BackgroundServices::startPeriodicBackgroundDailyInfo(), "daily tip task");
+    }
+    emitNew<GetHomeDataSuccess>();
+}
+
+void HomeCubit::getRandomTip()
+{
+    // An empty list (also the empty local copy offline) shows no tip instead of drawing
+    // from nothing.
+    if (m_tips.isEmpty())
+        m_tip.reset();
+    else
+        m_tip = m_tips.at(QRandomGenerator::global()->bounded(int(m_tips.size())));
+    emit tipChanged();
+    emitNew<RandomRender>();
+}
+
+} // namespace tamsel

@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The home tab: the app bar, the counter card or start banner, the follow-up shortcuts, the
+// daily follow-up and help buttons, the tip of the day and the content links. The profile's
+// load replaces it with the loader or the error while it runs or after it failed.
+Page {
+    id: page
+    property var route
+    property bool inLayout: false
+    signal backRequested()
+    signal menuRequested()
+
+    HomePageState {
+        id: homeState
+        objectName: "homePageState"
+        onUpgradeRequested: upgradeDialog.open()
+        onFollowupQuestionRequested: followup.open()
+        onAlreadyTrackedShown: followup.showAlreadyTracked()
+        onInternetRequiredShown: internetDialog.open()
+    }
+    CounterPageState { id: counterPage }
+
+    readonly property HomePageState pageState: homeState
+    readonly property var profile: homeState.profile
+    readonly property bool profileLoading: profile !== null && profile.profileLoading
+    readonly property bool profileFailed: profile !== null && !profileLoading && profile.profileLoadFailed
+
+    Component.onDestruction: homeState.dispose()
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+
+    AppLoading {
+        objectName: "homeLoading"
+        visible: page.profileLoading || (!page.profileFailed && homeState.home.loading)
+    }
+    ErrorContainer {
+        objectName: "homeError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.profileFailed
+        message: page.profile ? page.profile.profileLoadError : ""
+    }
+
+    Flickable {
+        objectName: "homeBody"
+        anchors.fill: parent
+        visible: !page.profileLoading && !page.profileFailed && !homeState.home.loading
+        contentHeight: body.height + 30
+        clip: true
+        boundsBehavior: Flickable.DragAndOvershootBounds
+
+        Column {
+            id: body
+            width: parent.width
+            spacing: 18
+
+            HomeAppBar {
+                objectName: "homeAppBar"
+                pageState: homeState
+                onMenuRequested: page.menuRequested()
+            }
+            HomeCounterWidget {
+                objectName: "homeCounterWidget"
+                x: 16
+                width: parent.width - 32
+                counterState: counterPage
+                onCounterTapped: homeState.openCounterTab()
+                onStartTapped: {
+                    counterPage.counter.markWidgetCounterActive()
+                    dateDialog.show()
+                }
+            }
+            FollowUpSection {
+                x: 16
+                width: parent.width - 32
+            }
+            FollowAndHelpButtons {
+                x: 16
+                width: parent.width - 32
+                onFollowUpTapped: homeState.followUp()
+            }
+            TipWidget {
+                objectName: "tipWidget"
+                width: parent.width
+                home: homeState.home
+                onTapped: homeState.nextTip()
+            }
+            ContentSection {
+                x: 16
+                width: parent.width - 32
+            }
+        }
+    }
+
+    CounterDateDialog {
+        id: dateDialog
+        earliest: counterPage.counter.earliestStartDate
+        onPicked: (day, hour, minute) => counterPage.counter.setCounterDate(day, hour, minute)
+    }
+
+    DailyFollowupDialog {
+        id: followup
+        counter: counterPage.counter
+        battle: counterPage.battle
+    }
+
+    FollowUpInternetDialog {
+        id: internetDialog
+        objectName: "followUpInternetDialog"
+    }
+
+    UpgradeDialog {
+        id: upgradeDialog
+        objectName: "upgradeDialog"
+        onUpdateRequested: homeState.openStore()
+    }
+
+    // Waits for the connectivity check or the server's answer to a follow-up.
+    Popup {
+        objectName: "homeWaitingDialog"
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        visible: homeState.waiting
+        anchors.centerIn: parent
+        width: 100
+        height: 100
+        background: Rectangle { radius: 16; color: Theme.cardColor }
+        contentItem: Item { AppLoading {} }
+    }
+}

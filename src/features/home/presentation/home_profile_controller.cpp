@@ -1,0 +1,57 @@
+#include "features/home/presentation/home_profile_controller.h"
+
+#include "core/controllers/advertisement_prompt.h"
+#include "core/controllers/home_session_links.h"
+#include "core/di/injection.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "features/home/presentation/home_cubit.h"
+
+namespace tamsel {
+
+HomeProfileController::HomeProfileController(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
+                                             QObject *parent)
+    : QObject(parent)
+    , m_links(std::move(links))
+    , m_home(std::move(home))
+{
+    connect(m_links.get(), &HomeSessionLinks::profileLoaded, this, &HomeProfileController::onProfileLoaded);
+    connect(m_links.get(), &HomeSessionLinks::profileFailed, this, &HomeProfileController::onProfileFailed);
+    connect(m_links.get(), &HomeSessionLinks::challengeAbsenceShown, this,
+            &HomeProfileController::onChallengeAbsenceShown);
+}
+
+void HomeProfileController::onProfileLoaded()
+{
+    m_home->loadTips();
+
+    // A counter running on this device is never replaced by the server's copy.
+    if (!session().counterActive && m_links->profileHasTracker())
+        m_links->restoreCounterFromProfile();
+
+    if (m_links->hasProfile() && m_links->profileCompleted() == false) {
+        Utils::showToast(session().isEnglish() ? QStringLiteral("Please complete your profile")
+                                               : QStringLiteral("يرجى إكمال معلوماتك الشخصية"),
+                         ToastStates::warning);
+        if (RootNavigator *navigator = rootNavigator())
+            navigator->push(QStringLiteral("/complete-profile"));
+    } else if (getIt().isRegistered<AdvertisementPrompt>()) {
+        getIt().get<AdvertisementPrompt>()->getAdvertisement();
+    }
+
+    if (m_mounted && m_links->appRequireUpdate())
+        emit upgradeRequested();
+}
+
+void HomeProfileController::onProfileFailed(const QString &message)
+{
+    Utils::showToast(message, ToastStates::error);
+}
+
+void HomeProfileController::onChallengeAbsenceShown()
+{
+    m_links->viewShield();
+}
+
+} // namespace tamsel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace tamsel {
+
+class HomeCubit;
+class HomeSessionLinks;
+
+// The home page's listener on the current-user holder. After each successful profile load:
+// the tips load, the counter is restored from the profile when none runs here, an
+// incomplete profile is sent to /complete-profile (otherwise the advertisement is asked
+// for) and an update prompt is requested when the application is too old. A failed load
+// shows its message; the end of the challenge-absence message opens the counter's level
+// announcements.
+class HomeProfileController : public QObject {
+    Q_OBJECT
+
+public:
+    HomeProfileController(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
+                          QObject *parent = nullptr);
+
+    // The page is gone: no more prompts.
+    void unmount() { m_mounted = false; }
+
+    void onProfileLoaded();
+    void onProfileFailed(const QString &message);
+    void onChallengeAbsenceShown();
+
+signals:
+    // The page shows the update dialog.
+    void upgradeRequested();
+
+private:
+    std::shared_ptr<HomeSessionLinks> m_links;
+    std::shared_ptr<HomeCubit> m_home;
+    bool m_mounted = true;
+};
+
+} // namespace tamsel

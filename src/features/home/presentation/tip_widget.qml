@@ -1,0 +1,22 @@
+import QtQuick
+import Tamsel
+
+// The tip of the day; a tap draws another one. Nothing while the tips load, after an error
+// or without tips.
+Item {
+    id: root
+    property HomeCubit home
+    signal tapped()
+
+    visible: home !== null && home.tipVisible
+    width: parent ? parent.width : 360
+    height: visible ? card.height : 0
+
+    MessageWidget {
+        id: card
+        objectName: "tipCard"
+        width: parent.width
+        message: root.home ? root.home.tipText : ""
+        TapHandler { onTapped: root.tapped() }
+    }
+}

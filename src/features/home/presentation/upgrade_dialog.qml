@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// A new version is required: one button to the store; back navigation cannot close it.
+Dialog {
+    id: root
+    signal updateRequested()
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    x: 24
+    width: parent ? parent.width - 48 : 312
+    y: parent ? (parent.height - height) / 2 : 200
+    padding: 20
+    background: Rectangle { color: Theme.cardColor; radius: 16 }
+
+    contentItem: Column {
+        spacing: 14
+        Text {
+            objectName: "upgradeTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: L.t("New Update Available!", "تحديث جديد متاح!")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(18, 800)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: L.t("Good news! A new version of the app is available",
+                      "أخبار جيدة! يتوفر اصدار جديد من التطبيق")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(14, 500)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        CustomButton {
+            objectName: "upgradeButton"
+            width: parent.width
+            text: L.t("Update", "تحديث")
+            onTap: root.updateRequested()
+        }
+    }
+}

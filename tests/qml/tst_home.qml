@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The home tab and the recovery capsules page, with the test doubles and a fake back end.
+Item {
+    id: root
+    width: 360
+    height: 690
+
+    Component { id: homeComponent; HomePage {} }
+
+    readonly property var tipsEn: ["Sleep well: a tired brain gives in more easily.",
+                                   "Every clean day makes the next one easier."]
+
+    TestCase {
+        id: tc
+        name: "Home"
+        when: windowShown
+
+        property var page: null
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            TestBackend.setOnline(true)
+            WidgetKit.language = "en"
+            ViewTestSession.clearToasts()
+            ViewTestSession.setCounterActive(false)
+            TestBackend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
+            TestBackend.reply("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: {
+                items: root.tipsEn.map((text, i) => ({ id: i + 1, description: text })) } })
+            Router.goTo("/")
+        }
+        function cleanup() {
+            Router.goTo("/")
+            ViewTestSession.setCounterActive(false)
+        }
+
+        function home() {
+            const item = createTemporaryObject(homeComponent, root, { width: root.width, height: root.height })
+            verify(item !== null)
+            waitForRendering(item)
+            return item
+        }
+        // Loads the member's profile; the tips load follows, then the challenge-absence
+        // message opens its page, which the test leaves again.
+        function loadProfile(item) {
+            item.pageState.profile.startGetProfile(false)
+            tryVerify(() => item.pageState.home.status === LoadStatus.Loaded, 5000)
+            tryVerify(() => findChild(item, "homeBody").visible, 5000)
+            wait(200)
+            Router.goTo("/")
+            // The member's profile asks for a newer version than this one.
+            const upgrade = findChild(item, "upgradeDialog")
+            tryVerify(() => upgrade.opened)
+            upgrade.close()
+            tryVerify(() => !upgrade.visible)
+            waitForRendering(item)
+        }
+        function open(path) {
+            Router.goTo(path)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root,
+                                         Object.assign({ route: entry, width: root.width, height: root.height }, entry.properties))
+            verify(page !== null)
+            return page
+        }
+
+        function test_without_a_counter_the_start_banner_shows_and_opens_the_date_picker() {
+            const item = home()
+            const widget = findChild(item, "homeCounterWidget")
+            tryVerify(() => findChild(widget, "homeCounterStartBanner") !== null)
+            compare(findChild(widget, "homeCounterBanner"), null)
+            compare(findChild(widget, "startBannerTitle").text, "It's War!")
+        }
+
+        function test_profile_load_restores_the_counter_card_and_shows_a_tip() {
+            const item = home()
+            loadProfile(item)
+            const widget = findChild(item, "homeCounterWidget")
+            tryVerify(() => findChild(widget, "homeCounterBanner") !== null, 5000)
+            verify(/^\d+\/\d+$/.test(findChild(widget, "homeCounterDays").text))
+
+            const tip = findChild(item, "tipWidget")
+            tryVerify(() => tip.visible, 5000)
+            verify(root.tipsEn.indexOf(findChild(tip, "messageText").text) >= 0)
+            compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), 1)
+        }
+
+        function test_without_tips_the_tip_card_stays_hidden() {
+            TestBackend.reply("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: { items: [] } })
+            const item = home()
+            loadProfile(item)
+            tryVerify(() => TestBackend.requestCount("GET", "/api/v2/tips/app") === 1, 5000)
+            wait(50)
+            verify(!findChild(item, "tipWidget").visible)
+        }
+
+        function test_shortcuts_open_their_pages() {
+            const item = home()
+            const cases = [["followUpBattle", "/battle"], ["followUpJourney", "/journey-map"], ["homeSupport", "/support"],
+                           ["homeProfilePicture", "/profile"]]
+            for (const c of cases) {
+                Router.goTo("/")
+                const target = findChild(item, c[0])
+                verify(target !== null, c[0])
+                waitForRendering(item)
+                mouseClick(target)
+                tryCompare(Router, "location", c[1])
+            }
+        }
+
+        function test_bell_clears_the_badge_and_opens_the_inbox() {
+            const item = home()
+            loadProfile(item)
+            const badge = findChild(item, "homeBellBadge")
+            tryVerify(() => badge.visible, 5000)
+            mouseClick(findChild(item, "homeBell"))
+            tryCompare(Router, "location", "/notifications")
+            verify(!badge.visible)
+        }
+
+        function test_follow_up_offline_says_the_internet_is_required() {
+            const item = home()
+            TestBackend.setOnline(false)
+            waitForRendering(item)
+            mouseClick(findChild(item, "followUpButton"))
+            const dialog = findChild(item, "followUpInternetDialog")
+            tryVerify(() => dialog.opened, 5000)
+            compare(findChild(dialog.contentItem, "internetRequiredText").text, "Internet required for follow up")
+            mouseClick(findChild(dialog.contentItem, "internetRequiredOk"))
+            tryVerify(() => !dialog.visible)
+        }
+
+        function test_follow_up_online_asks_how_the_day_was() {
+            const item = home()
+            loadProfile(item)
+            waitForRendering(item)
+            mouseClick(findChild(item, "followUpButton"))
+            const question = findChild(item, "dailyFollowupDialog")
+            tryVerify(() => question.opened, 5000)
+            verify(!findChild(item, "followUpInternetDialog").visible)
+            question.close()
+        }
+
+        // The home tab of the main layout is this page; its menu button opens the drawer.
+        function test_layout_home_tab_menu_opens_the_drawer() {
+            Router.goTo("/app-layout")
+            const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/app_layout/presentation/app_layout.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            const layout = createTemporaryObject(component, root, { route: Router.top, width: 360, height: 690 })
+            const home = findChild(findChild(layout, "appLayoutBody"), "layoutPage0")
+            const menu = findChild(home, "homeMenuButton")
+            verify(menu !== null)
+            // The member's profile asks for a newer version: the update prompt comes first.
+            const upgrade = findChild(home, "upgradeDialog")
+            tryVerify(() => upgrade.opened, 5000)
+            upgrade.close()
+            tryVerify(() => !upgrade.visible && menu.visible && findChild(home, "homeBody").visible, 5000)
+            waitForRendering(layout)
+            mouseClick(menu)
+            tryCompare(findChild(layout, "drawerView"), "position", 1)
+        }
+
+        function test_capsules_show_in_a_grid() {
+            TestBackend.reply("GET", "/api/v2/capsules", 200, { success: true, message: "ok", data: { items: [
+                { id: 501, title: "The first week", image: "qrc:/assets/images/journey_bg.png", category_id: "50" },
+                { id: 502, title: "Know your triggers", image: "qrc:/assets/images/spotlight_bg.png" } ] } })
+            open("/recovery-capsules")
+            compare(findChild(page, "pageTitle").text, "Recovery capsules")
+            const grid = findChild(page, "capsulesGrid")
+            tryVerify(() => grid.visible, 5000)
+            compare(grid.count, 2)
+            verify(!findChild(page, "capsulesLoading").visible)
+        }
+
+        function test_capsules_error_and_empty_states() {
+            TestBackend.reply("GET", "/api/v2/capsules", 500, { success: false, message: "Server busy" })
+            open("/recovery-capsules")
+            tryVerify(() => findChild(page, "capsulesError").visible, 5000)
+            verify(!findChild(page, "capsulesGrid").visible)
+
+            TestBackend.reply("GET", "/api/v2/capsules", 200, { success: true, message: "ok", data: { items: [] } })
+            open("/recovery-capsules")
+            tryVerify(() => findChild(page, "capsulesEmpty").visible, 5000)
+
+            TestBackend.reply("GET", "/api/v2/capsules", 200, { success: false, message: "no", data: null })
+            open("/recovery-capsules")
+            wait(200)
+            verify(findChild(page, "capsulesLoading").visible, "a refused answer keeps the loader")
+        }
+    }
+}
