@@ -10,6 +10,7 @@
 #include "features/onboarding/presentation/onboarding_cubit.h"
 #include "features/otp/presentation/otp_cubit.h"
 #include "accounts_test.h"
+#include "support/test_doubles.h"
 
 #include <QUrlQuery>
 

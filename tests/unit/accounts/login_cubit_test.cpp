@@ -6,6 +6,7 @@
 #include "features/login/presentation/login_cubit.h"
 #include "features/login/presentation/login_page_state.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QSignalSpy>
 

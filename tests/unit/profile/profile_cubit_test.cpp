@@ -10,6 +10,7 @@
 #include "support/fake_navigator.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -11,6 +11,7 @@
 #include "support/fake_navigator.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QImage>

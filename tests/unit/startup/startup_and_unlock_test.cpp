@@ -197,3 +197,4 @@ TEST(FileCrashReporting, RecordsErrorsInItsLogFile)
 }
 
 #include "startup_and_unlock_test.moc"
+#include "support/test_doubles.h"
