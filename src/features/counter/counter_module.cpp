@@ -16,6 +16,8 @@
 
 namespace tamsel {
 
+using namespace profile;
+
 namespace {
 
 // After a login the profile carries the server's counter: restore it when none runs here.

@@ -15,6 +15,9 @@
 #include <QUrlQuery>
 
 using namespace tamsel;
+using namespace tamsel::login;
+using namespace tamsel::onboarding;
+using namespace tamsel::otp;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 
 using namespace tamsel;
+using namespace tamsel::account;
+using namespace tamsel::login;
 using namespace tamsel::test;
 
 namespace {

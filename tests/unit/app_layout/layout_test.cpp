@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace tamsel;
+using namespace tamsel::app_layout;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 
 using namespace tamsel;
+using namespace tamsel::battle;
 using namespace tamsel::test;
 
 namespace {

@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace tamsel;
+using namespace tamsel::counter;
 using namespace tamsel::test;
 namespace K = SecureStorageKeys;
 

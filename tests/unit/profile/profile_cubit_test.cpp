@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 
 using namespace tamsel;
+using namespace tamsel::profile;
 using test::profileFixture;
 
 namespace {

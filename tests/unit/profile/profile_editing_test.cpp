@@ -19,6 +19,8 @@
 #include <QTest>
 
 using namespace tamsel;
+using namespace tamsel::account;
+using namespace tamsel::profile;
 using namespace std::chrono_literals;
 using test::profileFixture;
 

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 
 using namespace tamsel;
+using namespace tamsel::account;
 using namespace tamsel::test;
 
 namespace {

@@ -19,6 +19,8 @@
 
 namespace tamsel {
 
+using namespace counter;
+
 namespace K = SecureStorageKeys;
 
 namespace {

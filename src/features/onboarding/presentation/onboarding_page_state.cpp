@@ -7,6 +7,8 @@
 
 namespace tamsel {
 
+using namespace onboarding;
+
 OnboardingPageState::OnboardingPageState(QObject *parent)
     : QObject(parent)
 {

@@ -8,6 +8,8 @@
 
 namespace tamsel {
 
+using namespace otp;
+
 OtpPageState::OtpPageState(QObject *parent)
     : QObject(parent)
 {

@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+using namespace profile;
+
 CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : QObject(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,

@@ -8,6 +8,8 @@
 
 namespace tamsel {
 
+using namespace profile;
+
 EditProfilePageState::EditProfilePageState(QObject *parent) : QObject(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);

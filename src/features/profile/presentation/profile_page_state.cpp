@@ -12,6 +12,8 @@
 
 namespace tamsel {
 
+using namespace profile;
+
 namespace {
 
 QVariantMap entry(const char *key, const QString &title, const char *icon, bool isSwitch = false, bool checked = false)

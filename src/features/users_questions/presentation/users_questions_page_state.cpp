@@ -12,6 +12,8 @@
 
 namespace tamsel {
 
+using namespace users_questions;
+
 UsersQuestionsPageState::UsersQuestionsPageState(QObject *parent) : QObject(parent)
 {
     if (getIt().isRegistered<ProfileReloader>())
