@@ -5,6 +5,7 @@
 #include "features/battle/data/repo/battle_local_service.h"
 #include "features/battle/data/repo/battle_repo.h"
 #include "features/battle/presentation/battle_cubit.h"
+#include "support/test_doubles.h"
 #include "unit/accounts/accounts_test.h"
 
 #include <QJsonArray>

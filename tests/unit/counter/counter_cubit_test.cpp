@@ -9,6 +9,7 @@
 #include "features/counter/presentation/war_events_cubit.h"
 #include "core/models/tracker_model.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 #include "unit/accounts/accounts_test.h"
 
 #include <QDir>

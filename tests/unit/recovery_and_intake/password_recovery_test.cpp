@@ -13,7 +13,6 @@
 #include <QJsonArray>
 
 using namespace tamsel;
-using namespace tamsel::account;
 using namespace tamsel::test;
 
 namespace {

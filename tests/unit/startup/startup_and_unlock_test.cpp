@@ -11,6 +11,7 @@
 #include "root/startup_sequence.h"
 #include "support/fake_navigator.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include "core/config/app_config.h"
 
@@ -198,4 +199,3 @@ TEST(FileCrashReporting, RecordsErrorsInItsLogFile)
 }
 
 #include "startup_and_unlock_test.moc"
-#include "support/test_doubles.h"
