@@ -17,6 +17,8 @@
 
 namespace tamsel {
 
+using namespace app_layout;
+
 TamselApp *TamselApp::instance()
 {
     static TamselApp *app = new TamselApp();

@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "core/di/service_locator.h"
 #include "core/network/network_access_manager_provider.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -8,6 +8,7 @@
 #include "core/widget/widget_kit.h"
 #include "l10n/localization_helper.h"
 #include "support/fake_network.h"
+#include "support/test_doubles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

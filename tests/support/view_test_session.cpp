@@ -1,3 +1,4 @@
+#include "support/test_doubles.h"
 #include "support/view_test_session.h"
 
 #include "core/di/service_locator.h"

@@ -1,8 +1,11 @@
 #include "core/di/injection.h"
 
+#include "core/di/environment_overlay.h"
 #include "core/logging/app_log.h"
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace tamsel {
@@ -40,7 +43,18 @@ PlatformEnvironment &environmentSlot()
     return env;
 }
 
+std::map<PlatformEnvironment, DiModuleFn> &overlays()
+{
+    static std::map<PlatformEnvironment, DiModuleFn> map;
+    return map;
+}
+
 } // namespace
+
+void setEnvironmentOverlay(PlatformEnvironment environment, DiModuleFn overlay)
+{
+    overlays()[environment] = overlay;
+}
 
 DiModuleRegistrar::DiModuleRegistrar(int order, const char *name, DiModuleFn fn)
 {
@@ -68,6 +82,12 @@ void configureDependencies(PlatformEnvironment environment)
                      [](const Module &a, const Module &b) { return a.order < b.order; });
     for (const Module &m : ordered)
         m.fn(locator, environment);
+    if (environment != PlatformEnvironment::Desktop) {
+        const auto overlay = overlays().find(environment);
+        if (overlay == overlays().end() || !overlay->second)
+            throw std::logic_error("no registrations installed for this platform environment");
+        overlay->second(locator, environment);
+    }
     const auto c = locator.counts();
     qCDebug(lcStartup) << "registry:" << c.total() << "registrations (" << c.factories << "factories,"
                        << c.lazySingletons << "lazy singletons," << c.singletons << "singletons)";

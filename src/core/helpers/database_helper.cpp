@@ -561,10 +561,7 @@ void DatabaseExecutor::clearTable(const QString &table)
 
 TAMSEL_DI_MODULE(di_order::Core, database)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<DatabaseHelper>([] { return DatabaseHelper::inMemory(); });
-    else
-        getIt.registerLazySingleton<DatabaseHelper>([] { return std::make_shared<DatabaseHelper>(); });
+    getIt.registerLazySingleton<DatabaseHelper>([] { return std::make_shared<DatabaseHelper>(); });
 }
 
 } // namespace tamsel

@@ -49,19 +49,4 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override;
 };
 
-class OfflineNetworkAccessManagerProvider final : public PerThreadNetworkAccessManagerProvider {
-protected:
-    QNetworkAccessManager *create() override { return new OfflineNetworkAccessManager; }
-};
-
-// Always the same manager, owned elsewhere (a test's fake network).
-class FixedNetworkAccessManagerProvider final : public NetworkAccessManagerProvider {
-public:
-    explicit FixedNetworkAccessManagerProvider(QNetworkAccessManager *manager) : m_manager(manager) {}
-    QNetworkAccessManager *manager() override { return m_manager; }
-
-private:
-    QPointer<QNetworkAccessManager> m_manager;
-};
-
 } // namespace tamsel

@@ -7,11 +7,7 @@ namespace tamsel {
 
 TAMSEL_DI_MODULE(di_order::Platform, network_access)
 {
-    // Tests never reach the real network: every request fails until a test installs a fake.
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<OfflineNetworkAccessManagerProvider>(); });
-    else
-        getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<ThreadNetworkAccessManagerProvider>(); });
+    getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<ThreadNetworkAccessManagerProvider>(); });
 }
 
 TAMSEL_DI_MODULE(di_order::Core, network)

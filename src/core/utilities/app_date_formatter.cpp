@@ -249,10 +249,75 @@ QString relativeText(const QDateTime &date, int hoursBelow)
     return daysText(0, date, english);
 }
 
+// ---- Fast readers of the common shapes (ASCII digits only) ----
+
+// The value of `count` ASCII digits at `at`, or -1.
+int asciiNumber(QStringView text, qsizetype at, qsizetype count)
+{
+    if (at < 0 || at + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "YYYY-MM-DD", optionally followed by "[ T]HH:MM:SS", a fraction and "Z": what the server
+// sends. Any other shape gives nothing and is left to the full pattern, so both readers give
+// the same result wherever this one answers.
+std::optional<std::optional<QDateTime>> readCommonIso(QStringView text)
+{
+    const int year = asciiNumber(text, 0, 4);
+    const int month = asciiNumber(text, 5, 2);
+    const int day = asciiNumber(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0 || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (text.size() == 10)
+        return date.isValid() ? std::optional<QDateTime>(QDateTime(date, QTime(0, 0), Qt::LocalTime)) : std::nullopt;
+    const int hour = asciiNumber(text, 11, 2);
+    const int minute = asciiNumber(text, 14, 2);
+    const int second = asciiNumber(text, 17, 2);
+    if (hour < 0 || minute < 0 || second < 0 || (text[10] != u'T' && text[10] != u' ') || text[13] != u':'
+        || text[16] != u':')
+        return std::nullopt;
+    qsizetype at = 19;
+    int msec = 0;
+    if (at < text.size() && text[at] == u'.') {
+        qsizetype digits = 0;
+        while (at + 1 + digits < text.size() && asciiNumber(text, at + 1 + digits, 1) >= 0)
+            ++digits;
+        if (digits == 0)
+            return std::nullopt;
+        for (qsizetype i = 0; i < 3; ++i)
+            msec = msec * 10 + (i < digits ? asciiNumber(text, at + 1 + i, 1) : 0);
+        at += 1 + digits;
+    }
+    bool utc = false;
+    if (at < text.size() && (text[at] == u'Z' || text[at] == u'z')) {
+        utc = true;
+        ++at;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    const QTime time(hour, minute, second, msec);
+    if (!date.isValid() || !time.isValid())
+        return std::optional<QDateTime>();
+    return std::optional<QDateTime>(QDateTime(date, time, utc ? Qt::UTC : Qt::LocalTime));
+}
+
 } // namespace
 
 std::optional<QDateTime> AppDateFormatter::parseIso(const QString &text)
 {
+    if (text.size() >= 10) {
+        if (std::optional<std::optional<QDateTime>> common = readCommonIso(text))
+            return *common;
+    }
     static const QRegularExpression pattern(QStringLiteral(
         R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"                                // day
         R"((?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"          // time
@@ -312,6 +377,16 @@ QDateTime AppDateFormatter::textToDate(const QString &text)
 
 QTime AppDateFormatter::stringToTimeOfDay(const QString &text)
 {
+    // "HH:MM" and "HH:MM:..." (nearly every value) without the pattern.
+    if (text.size() >= 5 && text[2] == u':' && (text.size() == 5 || text[5] == u':')) {
+        const int hour = asciiNumber(text, 0, 2);
+        const int minute = asciiNumber(text, 3, 2);
+        if (hour >= 0 && minute >= 0) {
+            const QTime time(hour, minute);
+            if (time.isValid())
+                return time;
+        }
+    }
     static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,2}):(\d{1,2})(?::|\z))"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (m.hasMatch()) {

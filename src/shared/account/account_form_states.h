@@ -4,6 +4,7 @@
 
 namespace tamsel {
 
+namespace account {
 // States shared by the login and registration forms.
 TAMSEL_SIMPLE_STATE(ResetValidation)
 TAMSEL_SIMPLE_STATE(ChangePasswordVisibility)
@@ -14,5 +15,6 @@ TAMSEL_SIMPLE_STATE(VerifyUserNameLoading)
 TAMSEL_SIMPLE_STATE(VerifyUserNameSuccess)
 TAMSEL_MESSAGE_STATE(VerifyUserNameError)
 TAMSEL_SIMPLE_STATE(SelectGender)
+} // namespace account
 
 } // namespace tamsel

@@ -10,10 +10,14 @@
 #include "features/onboarding/presentation/onboarding_cubit.h"
 #include "features/otp/presentation/otp_cubit.h"
 #include "accounts_test.h"
+#include "support/test_doubles.h"
 
 #include <QUrlQuery>
 
 using namespace tamsel;
+using namespace tamsel::login;
+using namespace tamsel::onboarding;
+using namespace tamsel::otp;
 
 namespace {
 

@@ -6,10 +6,13 @@
 #include "features/login/presentation/login_cubit.h"
 #include "features/login/presentation/login_page_state.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QSignalSpy>
 
 using namespace tamsel;
+using namespace tamsel::account;
+using namespace tamsel::login;
 using namespace tamsel::test;
 
 namespace {

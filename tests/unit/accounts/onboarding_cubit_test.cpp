@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 
 using namespace tamsel;
+using namespace tamsel::onboarding;
 using namespace tamsel::test;
 
 namespace {

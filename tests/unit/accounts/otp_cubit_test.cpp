@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace tamsel;
+using namespace tamsel::otp;
 using namespace tamsel::test;
 
 namespace {

@@ -15,6 +15,7 @@
 #include "features/app_layout/presentation/layout_hooks.h"
 #include "support/fake_navigator.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace tamsel;
+using namespace tamsel::app_layout;
 
 namespace {
 

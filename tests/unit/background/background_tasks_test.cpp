@@ -10,6 +10,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

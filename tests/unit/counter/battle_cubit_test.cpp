@@ -5,11 +5,13 @@
 #include "features/battle/data/repo/battle_local_service.h"
 #include "features/battle/data/repo/battle_repo.h"
 #include "features/battle/presentation/battle_cubit.h"
+#include "support/test_doubles.h"
 #include "unit/accounts/accounts_test.h"
 
 #include <QJsonArray>
 
 using namespace tamsel;
+using namespace tamsel::battle;
 using namespace tamsel::test;
 
 namespace {

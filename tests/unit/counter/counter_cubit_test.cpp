@@ -9,6 +9,7 @@
 #include "features/counter/presentation/war_events_cubit.h"
 #include "core/models/tracker_model.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 #include "unit/accounts/accounts_test.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace tamsel;
+using namespace tamsel::counter;
 using namespace tamsel::test;
 namespace K = SecureStorageKeys;
 

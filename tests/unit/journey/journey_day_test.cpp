@@ -8,6 +8,7 @@
 #include <QSet>
 
 using namespace tamsel;
+using namespace tamsel::journey;
 using namespace tamsel::test;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/utilities/clock.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 

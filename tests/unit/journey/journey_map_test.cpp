@@ -10,6 +10,7 @@
 #include <optional>
 
 using namespace tamsel;
+using namespace tamsel::journey;
 using namespace tamsel::test;
 
 namespace {

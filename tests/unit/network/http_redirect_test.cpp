@@ -7,6 +7,7 @@
 #include "core/network/network_result.h"
 #include "core/utilities/app_session.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

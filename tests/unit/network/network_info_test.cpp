@@ -2,6 +2,7 @@
 #include "core/di/injection.h"
 #include "core/network/network_info.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 using namespace tamsel;
 

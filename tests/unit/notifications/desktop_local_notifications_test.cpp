@@ -1,5 +1,6 @@
 #include "core/platform/local_notifications/desktop_local_notifications.h"
 #include "core/utilities/clock.h"
+#include "support/test_doubles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "core/controllers/notifications/notification_services.h"
 #include "notifications_fixture.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

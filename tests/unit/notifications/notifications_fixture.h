@@ -4,7 +4,7 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
-#include "core/platform/local_notifications/fake_local_notifications.h"
+#include "support/doubles/fake_local_notifications.h"
 #include "core/platform/push/push_messaging_client.h"
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/router/root_navigator.h"
@@ -12,6 +12,7 @@
 #include "core/utilities/clock.h"
 #include "support/fake_navigator.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <QDateTime>
 #include <QStandardPaths>

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 using namespace tamsel;
+using namespace tamsel::profile;
 
 // Against the local back end (backend/), when TAMSEL_BACKEND_ORIGIN names it.
 TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)

@@ -10,11 +10,13 @@
 #include "support/fake_navigator.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
 using namespace tamsel;
+using namespace tamsel::profile;
 using test::profileFixture;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "support/fake_navigator.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 using namespace tamsel;
+using namespace tamsel::account;
+using namespace tamsel::profile;
 using namespace std::chrono_literals;
 using test::profileFixture;
 

@@ -1,10 +1,12 @@
 #include "core/network/http_exception.h"
 #include "features/profile/data/models/get_profile_dto.h"
+#include "features/profile/data/models/permission_model.h"
 #include "features/profile/data/models/profile_model.h"
 #include "features/profile/data/models/user_profile_response.h"
 #include "profile_test_support.h"
 
 #include <QTimeZone>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace tamsel;
@@ -172,6 +174,26 @@ TEST(ProfileModel, WhatMakesTheProfileUnreadable)
     };
     for (const Row &row : rows)
         EXPECT_ANY_THROW(parse(with(base, row.key, row.value))) << row.what;
+}
+
+TEST(ProfileModel, ARightsBlockReadsEveryRightByItsKey)
+{
+    // Each right set alone, so that a right read into another's slot shows; null and
+    // unknown keys leave nothing, and a right that is no flag makes the block unreadable.
+    const char *rights[] = {"view", "create", "edit", "delete", "send", "attach_image", "attach_video",
+                            "attach_audio", "reject", "ignore", "approve", "ban", "cancel", "view-user-survey",
+                            "partial-ban", "copy_item", "mute", "send-message", "view-hidden"};
+    for (const char *right : rights) {
+        const QJsonObject block{{QLatin1String(right), true}, {"aaa-unknown", true}, {"zzz-unknown", false}};
+        const PermissionModel model = PermissionModel::fromJson(block);
+        for (const char *other : rights)
+            EXPECT_EQ(model.allows(QLatin1String(other)), std::strcmp(right, other) == 0) << right << " / " << other;
+        EXPECT_EQ(PermissionModel::fromJson(block).toJson().value(QLatin1String(right)), QJsonValue(true)) << right;
+    }
+    const PermissionModel nulls = PermissionModel::fromJson(QJsonObject{{"view", QJsonValue::Null}, {"mute", false}});
+    EXPECT_EQ(nulls.view, std::nullopt);
+    EXPECT_EQ(nulls.mute, std::optional<bool>(false));
+    EXPECT_THROW(PermissionModel::fromJson(QJsonObject{{"ban", true}, {"edit", "yes"}}), JsonTypeError);
 }
 
 TEST(UserProfileResponse, EnvelopeDefaults)

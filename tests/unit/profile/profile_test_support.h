@@ -9,6 +9,7 @@
 #include "support/fake_navigator.h"
 #include "support/fake_network.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

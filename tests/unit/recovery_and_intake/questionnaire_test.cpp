@@ -7,6 +7,7 @@
 #include "support/network_test.h"
 
 using namespace tamsel;
+using namespace tamsel::users_questions;
 using namespace tamsel::test;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <QTimer>
 
 using namespace tamsel;
+using namespace tamsel::account;
+using namespace tamsel::registration;
 
 namespace {
 

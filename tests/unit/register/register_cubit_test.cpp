@@ -9,6 +9,8 @@
 #include <QTest>
 
 using namespace tamsel;
+using namespace tamsel::account;
+using namespace tamsel::registration;
 
 namespace {
 

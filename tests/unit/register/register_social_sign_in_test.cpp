@@ -2,6 +2,7 @@
 #include "core/router/go_router_config.h"
 #include "features/login/presentation/login_cubit.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 using namespace tamsel;
 

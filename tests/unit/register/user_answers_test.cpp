@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace tamsel;
+using namespace tamsel::forum;
 
 namespace {
 

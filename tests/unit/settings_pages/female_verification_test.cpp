@@ -9,6 +9,7 @@
 #include "features/profile/presentation/profile_cubit.h"
 #include "settings_pages_fixture.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,11 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/background_tasks/background_task_manager.h"
-#include "core/platform/local_notifications/fake_local_notifications.h"
+#include "support/doubles/fake_local_notifications.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

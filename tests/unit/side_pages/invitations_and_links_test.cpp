@@ -15,6 +15,7 @@
 #include "features/support/presentation/support_cubit.h"
 #include "support/network_test.h"
 #include "support/run_task.h"
+#include "support/test_doubles.h"
 #include "support/state_recorder.h"
 
 #include <QJsonArray>

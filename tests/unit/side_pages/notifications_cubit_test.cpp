@@ -12,6 +12,7 @@
 #include <QJsonArray>
 
 using namespace tamsel;
+using namespace tamsel::notifications;
 using namespace tamsel::test;
 
 namespace {

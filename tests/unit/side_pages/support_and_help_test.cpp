@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 
 using namespace tamsel;
+using namespace tamsel::help;
+using namespace tamsel::support;
 using namespace tamsel::test;
 
 namespace {

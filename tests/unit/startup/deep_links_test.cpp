@@ -4,6 +4,7 @@
 #include "shared/account/inviter_user_model.h"
 #include "root/deep_links_helper.h"
 #include "support/fake_navigator.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

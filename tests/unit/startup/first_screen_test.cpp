@@ -4,6 +4,7 @@
 #include "root/deep_links_helper.h"
 #include "root/initial_route_handler.h"
 #include "support/fake_navigator.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -11,6 +11,7 @@
 #include "root/startup_sequence.h"
 #include "support/fake_navigator.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include "core/config/app_config.h"
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace tamsel;
+using namespace tamsel::app_layout;
 
 namespace {
 

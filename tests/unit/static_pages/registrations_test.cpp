@@ -20,6 +20,8 @@
 #include <optional>
 
 using namespace tamsel;
+using namespace tamsel::offline;
+using namespace tamsel::static_pages;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "support/state_recorder.h"
 
 using namespace tamsel;
+using namespace tamsel::manual;
+using namespace tamsel::static_pages;
 using test::StateRecorder;
 
 namespace {

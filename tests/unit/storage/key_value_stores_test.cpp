@@ -10,6 +10,7 @@
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/secure_storage_utils.h"
+#include "support/test_doubles.h"
 
 #include <QDir>
 #include <QFile>

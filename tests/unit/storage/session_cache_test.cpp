@@ -8,6 +8,7 @@
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
+#include "support/test_doubles.h"
 
 #include <QCoroTask>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "core/di/injection.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/widget/audio_player/custom_audio_player_controller.h"
+#include "support/test_doubles.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

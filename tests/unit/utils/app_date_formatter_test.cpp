@@ -156,3 +156,37 @@ TEST_F(DateFormatter, TimesOfDay)
     EXPECT_EQ(AppDateFormatter::timeOfDayToString(QTime(7, 5)), "07:05");
     EXPECT_EQ(AppDateFormatter::timeOfDayToString(AppDateFormatter::stringToTimeOfDay("21:30:00")), "21:30");
 }
+
+TEST_F(DateFormatter, ReadsIsoDatesOfEveryShapeAlike)
+{
+    // The server's usual shapes take a quick path and every other shape the full pattern:
+    // both give the same date-times, zones and failures.
+    const QDate day(2024, 3, 10);
+    const auto utc = [&](int h, int m, int s = 0, int ms = 0) { return QDateTime(day, QTime(h, m, s, ms), Qt::UTC); };
+    const auto localAt = [&](int h, int m, int s = 0) { return QDateTime(day, QTime(h, m, s), Qt::LocalTime); };
+    const std::pair<const char *, std::optional<QDateTime>> cases[] = {
+        {"2024-03-10T18:00:00.000000Z", utc(18, 0)},
+        {"2024-03-10T18:00:00.5Z", utc(18, 0, 0, 500)},
+        {"2024-03-10T18:00:00,5Z", utc(18, 0, 0, 500)},
+        {"2024-03-10T18:00:07.123456z", utc(18, 0, 7, 123)},
+        {"2024-03-10 09:00:00", localAt(9, 0)},
+        {"2024-03-10T18:00:00", localAt(18, 0)},
+        {"2024-03-10", localAt(0, 0)},
+        {"2024-03-10T18:00Z", utc(18, 0)},
+        {"2024-03-10T20:30:00+02:00", utc(18, 30)},
+        {"2024-02-30T10:00:00Z", std::nullopt},
+        {"2024-03-10T24:00:00Z", std::nullopt},
+        {"2024-03-10T18:00:00.Z", std::nullopt},
+        {"2024-03-10T18:00:00Zx", std::nullopt},
+        {"2024-3-10", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &[text, expected] : cases) {
+        const std::optional<QDateTime> parsed = AppDateFormatter::parseIso(QString::fromLatin1(text));
+        ASSERT_EQ(parsed.has_value(), expected.has_value()) << text;
+        if (expected) {
+            EXPECT_EQ(*parsed, *expected) << text;
+            EXPECT_EQ(parsed->timeSpec(), expected->timeSpec()) << text;
+        }
+    }
+}

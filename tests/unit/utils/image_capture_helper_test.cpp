@@ -1,3 +1,4 @@
+#include "support/test_doubles.h"
 #include "test_environment.h"
 #include "support/run_task.h"
 

@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "support/test_doubles.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "core/utilities/app_session.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "support/network_test.h"
+#include "support/test_doubles.h"
 
 #include <gtest/gtest.h>
 

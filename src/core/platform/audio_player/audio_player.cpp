@@ -125,90 +125,9 @@ void DesktopAudioPlayer::setProcessingState(AudioProcessingState state)
     emit processingStateChanged(state);
 }
 
-void FakeAudioPlayer::setSource(const QUrl &source)
-{
-    m_source = source;
-    setPlaying(false);
-    m_position = 0;
-    emit positionChanged(0);
-    setState(AudioProcessingState::loading);
-    m_duration = nextDuration;
-    emit durationChanged(m_duration);
-    setState(AudioProcessingState::ready);
-}
-
-void FakeAudioPlayer::play()
-{
-    ++playCount;
-    if (m_state == AudioProcessingState::completed)
-        setState(AudioProcessingState::ready);
-    setPlaying(true);
-}
-
-void FakeAudioPlayer::pause()
-{
-    ++pauseCount;
-    setPlaying(false);
-}
-
-void FakeAudioPlayer::stop()
-{
-    setPlaying(false);
-    seek(0);
-}
-
-void FakeAudioPlayer::seek(qint64 positionMs)
-{
-    seeks.append(positionMs);
-    m_position = positionMs;
-    if (m_state == AudioProcessingState::completed && positionMs < m_duration)
-        setState(AudioProcessingState::ready);
-    emit positionChanged(positionMs);
-}
-
-void FakeAudioPlayer::setVolume(double volume)
-{
-    if (m_volume == volume)
-        return;
-    m_volume = volume;
-    emit volumeChanged(volume);
-}
-
-void FakeAudioPlayer::advanceTo(qint64 positionMs)
-{
-    m_position = positionMs;
-    emit positionChanged(positionMs);
-}
-
-void FakeAudioPlayer::finish()
-{
-    advanceTo(m_duration);
-    setPlaying(false);
-    setState(AudioProcessingState::completed);
-}
-
-void FakeAudioPlayer::setPlaying(bool playing)
-{
-    if (m_playing == playing)
-        return;
-    m_playing = playing;
-    emit playingChanged(playing);
-}
-
-void FakeAudioPlayer::setState(AudioProcessingState state)
-{
-    if (m_state == state)
-        return;
-    m_state = state;
-    emit processingStateChanged(state);
-}
-
 TAMSEL_DI_MODULE(di_order::Platform, audio_player)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerFactory<AudioPlayer>([] { return std::make_shared<FakeAudioPlayer>(); });
-    else
-        getIt.registerFactory<AudioPlayer>([] { return std::make_shared<DesktopAudioPlayer>(); });
+    getIt.registerFactory<AudioPlayer>([] { return std::make_shared<DesktopAudioPlayer>(); });
 }
 
 } // namespace tamsel

@@ -157,37 +157,9 @@ void DesktopAudioRecorder::readLevel()
     emit levelChanged(std::min(1.0, peak / 32767.0));
 }
 
-QCoro::Task<void> FakeAudioRecorder::start(QString path)
-{
-    ++startCount;
-    if (failStart)
-        throw AudioRecorderError("no microphone");
-    filePath = path;
-    m_recording = true;
-    m_paused = false;
-    co_return;
-}
-
-QCoro::Task<QString> FakeAudioRecorder::stop()
-{
-    ++stopCount;
-    if (!m_recording)
-        co_return QString();
-    m_recording = false;
-    m_paused = false;
-    QFile file(filePath);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("fake m4a recording");
-    const QString recorded = filePath;
-    co_return recorded;
-}
-
 TAMSEL_DI_MODULE(di_order::Platform, audio_recorder)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerFactory<AudioRecorder>([] { return std::make_shared<FakeAudioRecorder>(); });
-    else
-        getIt.registerFactory<AudioRecorder>([] { return std::make_shared<DesktopAudioRecorder>(); });
+    getIt.registerFactory<AudioRecorder>([] { return std::make_shared<DesktopAudioRecorder>(); });
 }
 
 } // namespace tamsel

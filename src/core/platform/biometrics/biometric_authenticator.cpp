@@ -19,34 +19,9 @@ QCoro::Task<bool> DesktopBiometricAuthenticator::canCheckBiometrics()
     co_return false;
 }
 
-QCoro::Task<bool> FakeBiometricAuthenticator::authenticate(QString reason, BiometricPromptOptions options)
-{
-    ++promptCount;
-    lastReason = reason;
-    lastOptions = options;
-    if (throwOnPrompt)
-        throw BiometricPlatformError("biometric service unavailable");
-    if (promptAnswers.isEmpty())
-        co_return false;
-    co_return promptAnswers.takeFirst();
-}
-
-QCoro::Task<QList<BiometricType>> FakeBiometricAuthenticator::enrolledBiometrics()
-{
-    co_return enrolled;
-}
-
-QCoro::Task<bool> FakeBiometricAuthenticator::canCheckBiometrics()
-{
-    co_return supported;
-}
-
 TAMSEL_DI_MODULE(di_order::Platform, biometrics)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<BiometricAuthenticator>([] { return std::make_shared<FakeBiometricAuthenticator>(); });
-    else
-        getIt.registerLazySingleton<BiometricAuthenticator>([] { return std::make_shared<DesktopBiometricAuthenticator>(); });
+    getIt.registerLazySingleton<BiometricAuthenticator>([] { return std::make_shared<DesktopBiometricAuthenticator>(); });
 }
 
 } // namespace tamsel

@@ -19,10 +19,7 @@ QString DesktopClipboard::text() const
 
 TAMSEL_DI_MODULE(di_order::Platform, clipboard)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<Clipboard>([] { return std::make_shared<FakeClipboard>(); });
-    else
-        getIt.registerLazySingleton<Clipboard>([] { return std::make_shared<DesktopClipboard>(); });
+    getIt.registerLazySingleton<Clipboard>([] { return std::make_shared<DesktopClipboard>(); });
 }
 
 } // namespace tamsel

@@ -13,13 +13,4 @@ CloudProjectOptions CloudProjectOptions::fromConfig()
                                c.cloudDatabaseUrl, c.cloudStorageBucket, c.cloudIosClientId, c.cloudBundleId};
 }
 
-QCoro::Task<void> FakeCloudMessagingPlatform::initialize(CloudProjectOptions o)
-{
-    ++initializeCount;
-    options = o;
-    if (fail)
-        throw std::runtime_error("cloud messaging unavailable");
-    co_return;
-}
-
 } // namespace tamsel

@@ -24,13 +24,4 @@ public:
     QCoro::Task<void> initialize(CloudProjectOptions) override { co_return; }
 };
 
-// Test double: remembers the options and can fail.
-class FakeCloudMessagingPlatform final : public CloudMessagingPlatform {
-public:
-    int initializeCount = 0;
-    CloudProjectOptions options;
-    bool fail = false;
-    QCoro::Task<void> initialize(CloudProjectOptions o) override;
-};
-
 } // namespace tamsel

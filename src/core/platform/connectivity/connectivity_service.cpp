@@ -58,34 +58,9 @@ QCoro::Task<QList<QHostAddress>> DesktopConnectivityService::lookupHost(QString 
     co_return info.addresses();
 }
 
-void FakeConnectivityService::setOnline(bool online)
-{
-    result = online ? ConnectivityResult::wifi : ConnectivityResult::none;
-    lookupFails = !online;
-}
-
-QCoro::Task<ConnectivityResult> FakeConnectivityService::checkConnectivity()
-{
-    co_return result;
-}
-
-QCoro::Task<QList<QHostAddress>> FakeConnectivityService::lookupHost(QString hostName)
-{
-    ++lookups;
-    lastHostName = hostName;
-    if (lookupFails)
-        throw std::runtime_error("Host lookup failed");
-    // A copy: GCC 12 moves a member named in co_return, which would empty the double.
-    const QList<QHostAddress> answer = addresses;
-    co_return answer;
-}
-
 TAMSEL_DI_MODULE(di_order::Platform, connectivity)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerSingleton<ConnectivityService>([] { return std::make_shared<FakeConnectivityService>(); });
-    else
-        getIt.registerSingleton<ConnectivityService>([] { return std::make_shared<DesktopConnectivityService>(); });
+    getIt.registerSingleton<ConnectivityService>([] { return std::make_shared<DesktopConnectivityService>(); });
 }
 
 } // namespace tamsel

@@ -91,11 +91,8 @@ bool DesktopDeepLinkSource::forwardToRunningInstance(const QUrl &link, const QSt
 
 TAMSEL_DI_MODULE(di_order::Platform, deep_links)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<DeepLinkSource>([] { return std::make_shared<FakeDeepLinkSource>(); });
-    else
-        getIt.registerLazySingleton<DeepLinkSource>([] {
-            return std::make_shared<DesktopDeepLinkSource>(QCoreApplication::arguments());
+    getIt.registerLazySingleton<DeepLinkSource>([] {
+        return std::make_shared<DesktopDeepLinkSource>(QCoreApplication::arguments());
         });
 }
 

@@ -50,18 +50,4 @@ private:
     QLocalServer *m_server = nullptr;
 };
 
-// Test double: tests set the launch link and emit incoming links and errors.
-class FakeDeepLinkSource final : public DeepLinkSource {
-    Q_OBJECT
-public:
-    using DeepLinkSource::DeepLinkSource;
-    std::optional<QUrl> launchLink;
-    bool listening = false;
-
-    std::optional<QUrl> initialLink() override { return launchLink; }
-    void listen() override { listening = true; }
-    void sendLink(const QUrl &link) { emit linkReceived(link); }
-    void sendError(const QString &message) { emit linkError(message); }
-};
-
 } // namespace tamsel

@@ -55,17 +55,13 @@ QString DesktopDeviceIdentifier::storedUuid()
 
 TAMSEL_DI_MODULE(di_order::Platform, device_identifier)
 {
-    if (environment == PlatformEnvironment::Test) {
-        getIt.registerLazySingleton<DeviceIdentifierProvider>([] { return std::make_shared<FixedDeviceIdentifier>(); });
-    } else {
-        getIt.registerLazySingleton<DeviceIdentifierProvider>([] {
-            QString name = QCoreApplication::applicationName();
-            if (name.isEmpty())
-                name = QStringLiteral("tamsel");
-            return std::make_shared<DesktopDeviceIdentifier>(
-                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), name);
-        });
-    }
+    getIt.registerLazySingleton<DeviceIdentifierProvider>([] {
+        QString name = QCoreApplication::applicationName();
+        if (name.isEmpty())
+            name = QStringLiteral("tamsel");
+        return std::make_shared<DesktopDeviceIdentifier>(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), name);
+    });
 }
 
 } // namespace tamsel

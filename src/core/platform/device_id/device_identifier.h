@@ -38,12 +38,4 @@ private:
     QString m_applicationName;
 };
 
-// Test double: a fixed identifier.
-class FixedDeviceIdentifier final : public DeviceIdentifierProvider {
-public:
-    explicit FixedDeviceIdentifier(QString id = QStringLiteral("test-device-id")) : id(std::move(id)) {}
-    QString deviceId() override { return id; }
-    QString id;
-};
-
 } // namespace tamsel

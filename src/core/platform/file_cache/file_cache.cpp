@@ -122,14 +122,10 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
 
 TAMSEL_DI_MODULE(di_order::Platform, file_cache)
 {
-    if (environment == PlatformEnvironment::Test) {
-        getIt.registerLazySingleton<FileCache>([] { return FileCache::inTemporaryFolder(); });
-    } else {
-        getIt.registerLazySingleton<FileCache>([] {
-            return std::make_shared<FileCache>(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                                                   .filePath(QStringLiteral("file_cache")));
-        });
-    }
+    getIt.registerLazySingleton<FileCache>([] {
+        return std::make_shared<FileCache>(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                               .filePath(QStringLiteral("file_cache")));
+    });
 }
 
 } // namespace tamsel

@@ -50,10 +50,7 @@ std::optional<QString> DesktopImageCropper::cropCentreSquare(const QString &path
 
 TAMSEL_DI_MODULE(di_order::Platform, image_cropper)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<ImageCropper>([] { return std::make_shared<FakeImageCropper>(); });
-    else
-        getIt.registerLazySingleton<ImageCropper>([] { return std::make_shared<DesktopImageCropper>(); });
+    getIt.registerLazySingleton<ImageCropper>([] { return std::make_shared<DesktopImageCropper>(); });
 }
 
 } // namespace tamsel

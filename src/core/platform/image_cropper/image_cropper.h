@@ -33,19 +33,4 @@ private:
     QString m_folder;
 };
 
-// Test double: answers the given path unchanged, or nothing once `cancel` is set.
-class FakeImageCropper final : public ImageCropper {
-public:
-    bool cancel = false;
-    QStringList cropped;
-
-    QCoro::Task<std::optional<QString>> cropImage(QString path) override
-    {
-        cropped << path;
-        if (cancel)
-            co_return std::nullopt;
-        co_return path;
-    }
-};
-
 } // namespace tamsel

@@ -65,10 +65,7 @@ QCoro::Task<std::optional<QString>> DesktopImagePicker::pickImage()
 
 TAMSEL_DI_MODULE(di_order::Platform, image_picker)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<ImagePicker>([] { return std::make_shared<FakeImagePicker>(); });
-    else
-        getIt.registerLazySingleton<ImagePicker>([] { return std::make_shared<DesktopImagePicker>(); });
+    getIt.registerLazySingleton<ImagePicker>([] { return std::make_shared<DesktopImagePicker>(); });
 }
 
 } // namespace tamsel

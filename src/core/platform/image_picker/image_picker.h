@@ -61,22 +61,4 @@ public:
     QCoro::Task<std::optional<QString>> pickImage() override;
 };
 
-// Test double: answers the queued results in order (cancelled once the queue is empty).
-class FakeImagePicker final : public ImagePicker {
-public:
-    std::deque<std::optional<QString>> answers;
-    int requests = 0;
-
-    QCoro::Task<std::optional<QString>> pickImage() override
-    {
-        ++requests;
-        std::optional<QString> answer;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        co_return answer;
-    }
-};
-
 } // namespace tamsel

@@ -2,7 +2,6 @@
 
 #include "core/di/injection.h"
 #include "core/platform/local_notifications/desktop_local_notifications.h"
-#include "core/platform/local_notifications/fake_local_notifications.h"
 
 namespace tamsel {
 
@@ -63,11 +62,8 @@ std::shared_ptr<LocalNotificationsPlugin> processLocalNotificationsPlugin()
 
 TAMSEL_DI_MODULE(di_order::Platform, local_notifications)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<LocalNotificationsPlugin>([] { return std::make_shared<FakeLocalNotifications>(); });
-    else
-        getIt.registerLazySingleton<LocalNotificationsPlugin>(
-            [] { return std::static_pointer_cast<LocalNotificationsPlugin>(DesktopLocalNotifications::processInstance()); });
+    getIt.registerLazySingleton<LocalNotificationsPlugin>(
+        [] { return std::static_pointer_cast<LocalNotificationsPlugin>(DesktopLocalNotifications::processInstance()); });
 }
 
 } // namespace tamsel

@@ -12,18 +12,9 @@ QCoro::Task<bool> DesktopMicrophonePermission::request()
     co_return !QMediaDevices::audioInputs().isEmpty();
 }
 
-QCoro::Task<bool> FakeMicrophonePermission::request()
-{
-    ++requestCount;
-    co_return granted;
-}
-
 TAMSEL_DI_MODULE(di_order::Platform, microphone_permission)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<MicrophonePermission>([] { return std::make_shared<FakeMicrophonePermission>(); });
-    else
-        getIt.registerLazySingleton<MicrophonePermission>([] { return std::make_shared<DesktopMicrophonePermission>(); });
+    getIt.registerLazySingleton<MicrophonePermission>([] { return std::make_shared<DesktopMicrophonePermission>(); });
 }
 
 } // namespace tamsel

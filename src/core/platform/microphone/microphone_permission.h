@@ -18,13 +18,4 @@ public:
     QCoro::Task<bool> request() override;
 };
 
-// Test double: answers `granted` and counts the requests.
-class FakeMicrophonePermission final : public MicrophonePermission {
-public:
-    bool granted = true;
-    int requestCount = 0;
-
-    QCoro::Task<bool> request() override;
-};
-
 } // namespace tamsel

@@ -80,39 +80,13 @@ void SettingsPreferencesStore::save()
     }
 }
 
-QVariant InMemoryPreferencesStore::value(const QString &key)
-{
-    QMutexLocker lock(&m_mutex);
-    return m_values.value(key);
-}
-
-void InMemoryPreferencesStore::setValue(const QString &key, const QVariant &value)
-{
-    QMutexLocker lock(&m_mutex);
-    if (failWrites)
-        throw PreferencesError("preferences write failed");
-    m_values.insert(key, value);
-}
-
-void InMemoryPreferencesStore::remove(const QString &key)
-{
-    QMutexLocker lock(&m_mutex);
-    if (failWrites)
-        throw PreferencesError("preferences write failed");
-    m_values.remove(key);
-}
-
 TAMSEL_DI_MODULE(di_order::Platform, preferences)
 {
-    if (environment == PlatformEnvironment::Test) {
-        getIt.registerLazySingleton<PreferencesStore>([] { return std::make_shared<InMemoryPreferencesStore>(); });
-    } else {
-        getIt.registerLazySingleton<PreferencesStore>([] {
-            const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-            QDir().mkpath(dir);
-            return std::make_shared<SettingsPreferencesStore>(QDir(dir).filePath(QStringLiteral("preferences.prefs")));
-        });
-    }
+    getIt.registerLazySingleton<PreferencesStore>([] {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(dir);
+        return std::make_shared<SettingsPreferencesStore>(QDir(dir).filePath(QStringLiteral("preferences.prefs")));
+    });
 }
 
 } // namespace tamsel

@@ -46,18 +46,4 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-// Test double: preferences in memory.
-class InMemoryPreferencesStore final : public PreferencesStore {
-public:
-    QVariant value(const QString &key) override;
-    void setValue(const QString &key, const QVariant &value) override;
-    void remove(const QString &key) override;
-
-    bool failWrites = false;
-
-private:
-    QMutex m_mutex;
-    QHash<QString, QVariant> m_values;
-};
-
 } // namespace tamsel

@@ -32,40 +32,6 @@ QCoro::Task<std::optional<RemoteMessage>> DesktopPushMessagingClient::getInitial
     co_return std::nullopt;
 }
 
-QCoro::Task<PushAuthorizationStatus> FakePushMessagingClient::requestPermission(PushPermissionOptions options)
-{
-    ++permissionRequests;
-    lastPermissionOptions = options;
-    if (failPermissionRequest)
-        throw std::runtime_error("permission request failed");
-    status = answerToRequest;
-    co_return status;
-}
-
-QCoro::Task<PushAuthorizationStatus> FakePushMessagingClient::authorizationStatus()
-{
-    co_return status;
-}
-
-QCoro::Task<std::optional<QString>> FakePushMessagingClient::getToken()
-{
-    co_return token;
-}
-
-QCoro::Task<void> FakePushMessagingClient::deleteToken()
-{
-    ++tokenDeletions;
-    token.reset();
-    co_return;
-}
-
-QCoro::Task<std::optional<RemoteMessage>> FakePushMessagingClient::getInitialMessage()
-{
-    if (failInitialMessage)
-        throw std::runtime_error("initial message unavailable");
-    co_return std::exchange(initialMessage, std::nullopt);
-}
-
 namespace {
 // The desktop client lives as long as the process: the start-up registers its listeners
 // before the registry is filled.
@@ -85,10 +51,7 @@ std::shared_ptr<PushMessagingClient> processPushMessagingClient()
 
 TAMSEL_DI_MODULE(di_order::Platform, push_messaging)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<PushMessagingClient>([] { return std::make_shared<FakePushMessagingClient>(); });
-    else
-        getIt.registerLazySingleton<PushMessagingClient>([] { return desktopClient(); });
+    getIt.registerLazySingleton<PushMessagingClient>([] { return desktopClient(); });
 }
 
 } // namespace tamsel

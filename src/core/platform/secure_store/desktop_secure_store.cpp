@@ -43,14 +43,10 @@ std::unique_ptr<SecureStore> openDesktopSecureStore(const QString &dataDir)
 
 TAMSEL_DI_MODULE(di_order::Platform, secure_store)
 {
-    if (environment == PlatformEnvironment::Test) {
-        getIt.registerLazySingleton<SecureStore>([] { return std::make_shared<InMemorySecureStore>(); });
-    } else {
-        getIt.registerLazySingleton<SecureStore>([] {
-            return std::shared_ptr<SecureStore>(
-                openDesktopSecureStore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
-        });
-    }
+    getIt.registerLazySingleton<SecureStore>([] {
+        return std::shared_ptr<SecureStore>(
+            openDesktopSecureStore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    });
 }
 
 } // namespace tamsel

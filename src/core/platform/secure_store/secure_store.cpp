@@ -66,17 +66,4 @@ void MapSecureStore::change(const QString &key, const std::optional<QString> &va
     }
 }
 
-std::optional<QString> InMemorySecureStore::read(const QString &key)
-{
-    if (failReads || failingReads.contains(key))
-        throw SecureStoreError("secure store read failed");
-    return MapSecureStore::read(key);
-}
-
-void InMemorySecureStore::persist(const QHash<QString, QString> &)
-{
-    if (failWrites)
-        throw SecureStoreError("secure store write failed");
-}
-
 } // namespace tamsel

@@ -61,20 +61,4 @@ private:
     QHash<QString, QString> m_entries;
 };
 
-// Test double: entries in memory only. Reads and writes can be made to fail.
-class InMemorySecureStore final : public MapSecureStore {
-public:
-    InMemorySecureStore() = default;
-    explicit InMemorySecureStore(QHash<QString, QString> entries) : MapSecureStore(std::move(entries)) {}
-
-    std::optional<QString> read(const QString &key) override;
-
-    bool failReads = false;      // every read fails
-    QSet<QString> failingReads;  // reads of these keys fail
-    bool failWrites = false;
-
-protected:
-    void persist(const QHash<QString, QString> &entries) override;
-};
-
 } // namespace tamsel

@@ -24,10 +24,7 @@ bool DesktopShareSheet::shareText(const QString &text)
 
 TAMSEL_DI_MODULE(di_order::Platform, share_sheet)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<ShareSheet>([] { return std::make_shared<FakeShareSheet>(); });
-    else
-        getIt.registerLazySingleton<ShareSheet>([] { return std::make_shared<DesktopShareSheet>(); });
+    getIt.registerLazySingleton<ShareSheet>([] { return std::make_shared<DesktopShareSheet>(); });
 }
 
 } // namespace tamsel

@@ -23,23 +23,4 @@ public:
     bool shareText(const QString &text) override;
 };
 
-// Test double: records every shared list of files and every shared text.
-class FakeShareSheet final : public ShareSheet {
-public:
-    QList<QStringList> shared;
-    QStringList sharedTexts;
-    bool succeeds = true;
-
-    bool shareFiles(const QStringList &paths) override
-    {
-        shared << paths;
-        return succeeds;
-    }
-    bool shareText(const QString &text) override
-    {
-        sharedTexts << text;
-        return succeeds;
-    }
-};
-
 } // namespace tamsel

@@ -63,31 +63,4 @@ public:
     QCoro::Task<SocialAccount> requestCredential() override;
 };
 
-// Test double: answers with `account` (nothing = cancelled), or throws.
-class FakeGoogleSignIn final : public GoogleSignIn {
-public:
-    std::optional<SocialAccount> account;
-    bool unavailable = false;
-    bool providerError = false;
-    int signInCount = 0;
-    int signOutCount = 0;
-    // Calls in order: "signOut", "signIn".
-    QStringList calls;
-
-    QCoro::Task<std::optional<SocialAccount>> signIn() override;
-    QCoro::Task<void> signOut() override;
-};
-
-// Test double: answers with `credential` when available, or throws.
-class FakeAppleSignIn final : public AppleSignIn {
-public:
-    bool available = true;
-    bool providerError = false;
-    SocialAccount credential;
-    int requestCount = 0;
-
-    QCoro::Task<bool> isAvailable() override { co_return available; }
-    QCoro::Task<SocialAccount> requestCredential() override;
-};
-
 } // namespace tamsel

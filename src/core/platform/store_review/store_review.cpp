@@ -27,11 +27,8 @@ bool DesktopStoreReview::openStoreListing()
 
 TAMSEL_DI_MODULE(di_order::Platform, store_review)
 {
-    if (environment == PlatformEnvironment::Test)
-        getIt.registerLazySingleton<StoreReview>([] { return std::make_shared<FakeStoreReview>(); });
-    else
-        getIt.registerLazySingleton<StoreReview>(
-            [] { return std::make_shared<DesktopStoreReview>(AppConfig::instance().storeListingUrl); });
+    getIt.registerLazySingleton<StoreReview>(
+        [] { return std::make_shared<DesktopStoreReview>(AppConfig::instance().storeListingUrl); });
 }
 
 } // namespace tamsel

@@ -26,18 +26,4 @@ private:
     QString m_listingUrl;
 };
 
-// Test double: answers `available` and counts the store pages opened.
-class FakeStoreReview final : public StoreReview {
-public:
-    bool available = true;
-    int listingsOpened = 0;
-
-    bool isAvailable() override { return available; }
-    bool openStoreListing() override
-    {
-        ++listingsOpened;
-        return true;
-    }
-};
-
 } // namespace tamsel

@@ -23,15 +23,4 @@ public:
     bool openFile(const QString &path) override;
 };
 
-// Test double: records what was opened and answers `succeeds`.
-class FakeUrlLauncher final : public UrlLauncher {
-public:
-    QList<QUrl> openedUrls;
-    QStringList openedFiles;
-    bool succeeds = true;
-
-    bool openExternal(const QUrl &url) override;
-    bool openFile(const QString &path) override;
-};
-
 } // namespace tamsel

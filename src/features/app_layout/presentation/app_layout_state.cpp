@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+using namespace app_layout;
+
 namespace {
 
 struct PageInfo {

@@ -14,6 +14,8 @@
 
 namespace tamsel {
 
+using namespace app_layout;
+
 namespace {
 
 // A failed write is logged; the change itself stands for this run.

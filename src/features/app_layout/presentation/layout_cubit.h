@@ -7,6 +7,7 @@
 
 namespace tamsel {
 
+namespace app_layout {
 TAMSEL_SIMPLE_STATE(LayoutInitial)
 TAMSEL_SIMPLE_STATE(ChangeBottomNavBar)
 TAMSEL_SIMPLE_STATE(ChangeLanguage)
@@ -15,6 +16,7 @@ TAMSEL_SIMPLE_STATE(ChangePrimaryColor)
 TAMSEL_SIMPLE_STATE(ChangeCounterShape)
 TAMSEL_SIMPLE_STATE(ChangeBiometricStatus)
 TAMSEL_SIMPLE_STATE(IncreaseChallengesCups)
+} // namespace app_layout
 
 // The process-wide holder of what the shell and the settings change: the bottom-bar page,
 // the language, dark mode, the primary colour, the counter shape and the biometric lock.

@@ -16,6 +16,8 @@
 
 namespace tamsel {
 
+using namespace battle;
+
 namespace {
 
 QString colorText(qint64 argb)

@@ -15,6 +15,7 @@ namespace tamsel {
 class BattleRepo;
 class NetworkInfo;
 
+namespace battle {
 TAMSEL_SIMPLE_STATE(BattleInitial)
 TAMSEL_SIMPLE_STATE(GetChallengesLoading)
 TAMSEL_SIMPLE_STATE(GetChallengesSuccess)
@@ -34,6 +35,7 @@ struct CompleteChallengeSuccess final : BlocState {
     explicit CompleteChallengeSuccess(BattleChallengeModel t) : tour(std::move(t)) {}
     BattleChallengeModel tour;
 };
+} // namespace battle
 
 // The battle tours of the session: the table `challenges` seeded with the eight built-in
 // tours, completed when due, mirrored to the back end, whose non-empty list always wins.

@@ -6,6 +6,8 @@
 
 namespace tamsel {
 
+using namespace champions;
+
 TamselChampionsCubit::TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo)
     : Cubit(std::make_shared<const TamselChampionsInitial>()), m_repo(std::move(repo))
 {

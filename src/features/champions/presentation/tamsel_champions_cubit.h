@@ -13,10 +13,12 @@ namespace tamsel {
 
 class ChampionsRepo;
 
+namespace champions {
 TAMSEL_SIMPLE_STATE(TamselChampionsInitial)
 TAMSEL_SIMPLE_STATE(GetTamselChampionsLoad)
 TAMSEL_SIMPLE_STATE(GetTamselChampionsSuccess)
 TAMSEL_MESSAGE_STATE(GetTamselChampionsError)
+} // namespace champions
 
 // The champions of the daily follow-up, in the server's order. Loads once when created.
 class TamselChampionsCubit : public Cubit {

@@ -7,6 +7,8 @@
 
 namespace tamsel {
 
+using namespace community;
+
 CommunityCubit::CommunityCubit() : Cubit(std::make_shared<const CommunityInitial>()) {}
 
 void CommunityCubit::setPage(int page)

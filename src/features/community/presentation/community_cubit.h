@@ -7,7 +7,9 @@
 
 namespace tamsel {
 
+namespace community {
 TAMSEL_SIMPLE_STATE(CommunityInitial)
+} // namespace community
 
 // The community tab's holder: the position of its page view and of its scrolling list,
 // which the tab's views follow and write back. Closing it forgets the scroll position.

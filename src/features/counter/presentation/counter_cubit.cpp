@@ -22,6 +22,8 @@
 
 namespace tamsel {
 
+using namespace counter;
+
 namespace K = SecureStorageKeys;
 
 namespace {

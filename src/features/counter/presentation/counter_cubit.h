@@ -22,6 +22,7 @@ namespace tamsel {
 class CounterRepo;
 struct TrackerModel;
 
+namespace counter {
 TAMSEL_SIMPLE_STATE(CounterInitial)
 TAMSEL_SIMPLE_STATE(InitCounterData)
 TAMSEL_SIMPLE_STATE(CountState)
@@ -43,6 +44,7 @@ TAMSEL_SIMPLE_STATE(GetCertificatesFailure)
 TAMSEL_SIMPLE_STATE(DownloadCertificateLoading)
 TAMSEL_SIMPLE_STATE(DownloadCertificateSuccess)
 TAMSEL_SIMPLE_STATE(DownloadCertificateError)
+} // namespace counter
 
 // The user's recovery counter for the session: keeps the session cache and the secure
 // store in step, mirrors the counter to the server, writes the day count to the widget

@@ -7,6 +7,8 @@
 
 namespace tamsel {
 
+using namespace counter;
+
 WarEventsCubit::WarEventsCubit(std::shared_ptr<CounterRepo> repo)
     : Cubit(std::make_shared<const WarEventsInitial>()), m_repo(std::move(repo))
 {

@@ -13,10 +13,12 @@ namespace tamsel {
 
 class CounterRepo;
 
+namespace counter {
 TAMSEL_SIMPLE_STATE(WarEventsInitial)
 TAMSEL_SIMPLE_STATE(GetWarTitlesLoading)
 TAMSEL_SIMPLE_STATE(GetWarTitlesSuccess)
 TAMSEL_MESSAGE_STATE(GetWarTitlesError)
+} // namespace counter
 
 // The war events page's holder: the server's history, or its offline copy without internet.
 class WarEventsCubit : public Cubit {

@@ -6,6 +6,8 @@
 
 namespace tamsel {
 
+using namespace donation;
+
 DonationCubit::DonationCubit() : Cubit(std::make_shared<const DonationInitial>()) {}
 
 QString DonationCubit::donationUrl(const QString &service)

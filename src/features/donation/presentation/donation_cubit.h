@@ -6,7 +6,9 @@
 
 namespace tamsel {
 
+namespace donation {
 TAMSEL_SIMPLE_STATE(DonationInitial)
+} // namespace donation
 
 // The donation page's holder: it keeps no data; it opens the donation services' pages.
 class DonationCubit : public Cubit {

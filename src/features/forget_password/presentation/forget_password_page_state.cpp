@@ -1,6 +1,5 @@
 #include "features/forget_password/presentation/forget_password_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/utils.h"
@@ -20,11 +19,11 @@ void start(QCoro::Task<void> task, QObject *context)
 
 } // namespace
 
-ForgetPasswordPageState::ForgetPasswordPageState(QObject *parent) : QObject(parent) {}
+ForgetPasswordPageState::ForgetPasswordPageState(QObject *parent) : CubitPageState(parent) {}
 
 void ForgetPasswordPageState::setCubit(ForgetPasswordCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
+    if (!follow(cubit))
         return;
     m_pending = Call::None;
     emit cubitChanged();
@@ -55,25 +54,25 @@ QString ForgetPasswordPageState::successMessage()
 
 void ForgetPasswordPageState::opened()
 {
-    if (m_cubit && m_step == EmailStep)
-        m_cubit->resetForm();
+    if (cubit() && m_step == EmailStep)
+        cubit()->resetForm();
 }
 
 void ForgetPasswordPageState::submit(const QString &typedCode)
 {
     // One call at a time: Enter in a field while the button is busy does nothing.
-    if (!m_cubit || m_pending != Call::None)
+    if (!cubit() || m_pending != Call::None)
         return;
     switch (m_step) {
     case EmailStep:
-        m_cubit->resetValidation();
-        if (!m_cubit->validateEmailForm())
+        cubit()->resetValidation();
+        if (!cubit()->validateEmailForm())
             return;
         m_pending = Call::Request;
-        start(m_cubit->resetPasswordRequest(), this);
+        start(cubit()->resetPasswordRequest(), this);
         return;
     case CodeStep:
-        m_cubit->resetValidation();
+        cubit()->resetValidation();
         if (typedCode.isEmpty()) {
             Utils::showToast(localized("Please enter the OTP sent to your email to continue",
                                   "من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل"),
@@ -81,30 +80,30 @@ void ForgetPasswordPageState::submit(const QString &typedCode)
             return;
         }
         m_pending = Call::Check;
-        start(m_cubit->passwordResetCheck(typedCode), this);
+        start(cubit()->passwordResetCheck(typedCode), this);
         return;
     case NewPasswordStep:
-        m_cubit->resetValidation();
-        if (!m_cubit->validateNewPasswordForm())
+        cubit()->resetValidation();
+        if (!cubit()->validateNewPasswordForm())
             return;
         m_pending = Call::Reset;
-        start(m_cubit->resetPassword(), this);
+        start(cubit()->resetPassword(), this);
         return;
     }
 }
 
 void ForgetPasswordPageState::resend()
 {
-    if (!m_cubit || m_pending != Call::None)
+    if (!cubit() || m_pending != Call::None)
         return;
     m_pending = Call::Request;
-    start(m_cubit->resetPasswordRequest(), this);
+    start(cubit()->resetPasswordRequest(), this);
 }
 
 void ForgetPasswordPageState::onState(const QString &name)
 {
     using namespace forget_password;
-    const auto message = [this]() { return m_cubit->stateData().value(QStringLiteral("message")).toString(); };
+    const auto message = [this]() { return cubit()->stateData().value(QStringLiteral("message")).toString(); };
 
     if (m_pending == Call::Request) {
         if (name == QLatin1String(ResetPasswordRequestSuccess::kName)) {
@@ -115,7 +114,7 @@ void ForgetPasswordPageState::onState(const QString &name)
         } else if (name == QLatin1String(ResetPasswordRequestError::kName)) {
             m_pending = Call::None;
             if (m_step == EmailStep)
-                m_cubit->validateEmailForm();
+                cubit()->validateEmailForm();
             Utils::showToast(message(), ToastStates::error);
         }
     } else if (m_pending == Call::Check) {
@@ -125,7 +124,7 @@ void ForgetPasswordPageState::onState(const QString &name)
             router()->push(QStringLiteral("/reset-password"));
         } else if (name == QLatin1String(ResetPasswordCheckError::kName)) {
             m_pending = Call::None;
-            m_cubit->validateCodeForm();
+            cubit()->validateCodeForm();
             Utils::showToast(message(), ToastStates::error);
         }
     } else if (m_pending == Call::Reset) {
@@ -140,7 +139,7 @@ void ForgetPasswordPageState::onState(const QString &name)
                     QVariant::fromValue(SuccessPageArgs{successTitle(), successMessage()}));
         } else if (name == QLatin1String(ResetPasswordError::kName)) {
             m_pending = Call::None;
-            m_cubit->validateNewPasswordForm();
+            cubit()->validateNewPasswordForm();
             Utils::showToast(message(), ToastStates::error);
         }
     }

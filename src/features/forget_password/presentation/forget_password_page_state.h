@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
 #include "features/forget_password/presentation/forget_password_cubit.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
@@ -14,7 +14,7 @@ class GoRouter;
 // What one page of the password recovery does when pressed and how it reacts to the shared
 // holder: toasts and navigation. A page reacts only to the calls it started itself, so the
 // pages lying under the current one stay quiet while the holder works for the top page.
-class ForgetPasswordPageState : public QObject {
+class ForgetPasswordPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::ForgetPasswordCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
@@ -26,7 +26,7 @@ public:
 
     explicit ForgetPasswordPageState(QObject *parent = nullptr);
 
-    ForgetPasswordCubit *cubit() const { return m_cubit; }
+    ForgetPasswordCubit *cubit() const { return held<ForgetPasswordCubit>(); }
     void setCubit(ForgetPasswordCubit *cubit);
     Step step() const { return m_step; }
     void setStep(Step step);
@@ -51,11 +51,9 @@ signals:
 private:
     enum class Call { None, Request, Check, Reset };
 
-    void onState(const QString &name);
+    void onState(const QString &name) override;
     GoRouter *router() const;
 
-    QPointer<ForgetPasswordCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     Step m_step = EmailStep;
     Call m_pending = Call::None;
     GoRouter *m_router = nullptr;

@@ -12,6 +12,8 @@
 
 namespace tamsel {
 
+using namespace forum;
+
 namespace {
 
 class ForumServiceImpl final : public ForumService, private RestClient {

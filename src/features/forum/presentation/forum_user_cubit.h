@@ -13,10 +13,12 @@ namespace tamsel {
 
 class ForumRepository;
 
+namespace forum {
 TAMSEL_SIMPLE_STATE(ForumUserInitial)
 TAMSEL_SIMPLE_STATE(GetUserDataLoading)
 TAMSEL_SIMPLE_STATE(GetUserDataSuccess)
 TAMSEL_MESSAGE_STATE(GetUserDataError)
+} // namespace forum
 
 // A forum member's page data: the member's public profile. A new one per page.
 class ForumUserCubit : public Cubit {

@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+using namespace help;
+
 HelpCubit::HelpCubit(std::shared_ptr<HelpRepository> repository)
     : Cubit(std::make_shared<const HelpInitial>())
     , m_repository(std::move(repository))

@@ -13,6 +13,7 @@ namespace tamsel {
 
 class HelpRepository;
 
+namespace help {
 TAMSEL_SIMPLE_STATE(HelpInitial)
 TAMSEL_SIMPLE_STATE(GetCardLoading)
 TAMSEL_SIMPLE_STATE(GetCardError)
@@ -28,6 +29,7 @@ struct GetCardSuccess final : BlocState {
                 {QStringLiteral("content"), card.content.value_or(QString())}};
     }
 };
+} // namespace help
 
 // The help page's roulette: it spins while the server draws a card of tasks. `spinning` is
 // the roulette animation's run flag, which the roulette view follows.

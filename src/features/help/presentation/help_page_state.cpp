@@ -5,6 +5,8 @@
 
 namespace tamsel {
 
+using namespace help;
+
 HelpPageState::HelpPageState(QObject *parent) : QObject(parent)
 {
     m_stopTimer.setSingleShot(true);

@@ -15,6 +15,8 @@
 
 namespace tamsel {
 
+using namespace invite_friends;
+
 // ---- InvitationsState ----
 
 InvitationsState InvitationsState::copyWith(std::optional<InvitationsStatus> newStatus,

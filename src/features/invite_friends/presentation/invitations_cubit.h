@@ -17,6 +17,7 @@ class InvitationsRepo;
 
 enum class InvitationsStatus { initial, loading, success, failure };
 
+namespace invite_friends {
 // The one state of the invitation page.
 struct InvitationsState final : BlocState {
     TAMSEL_STATE_NAME(InvitationsState)
@@ -34,6 +35,7 @@ struct InvitationsState final : BlocState {
     // {status, errorMessage, count, hasTarget, target, invitations: [{name, picture}]}
     QVariantMap data() const override;
 };
+} // namespace invite_friends
 
 // The invitation page: the friends who joined through the user's link, and the link itself
 // (copied or shared).
@@ -51,7 +53,7 @@ public:
     explicit InvitationsCubit(std::shared_ptr<InvitationsRepo> repository);
     ~InvitationsCubit() override;
 
-    const InvitationsState &current() const { return *stateAs<InvitationsState>(); }
+    const invite_friends::InvitationsState &current() const { return *stateAs<invite_friends::InvitationsState>(); }
     LoadStatus status() const { return m_status; }
     QVariantMap details() const { return current().data(); }
 
@@ -77,7 +79,7 @@ signals:
     void statusChanged();
 
 private:
-    void show(InvitationsState next);
+    void show(invite_friends::InvitationsState next);
 
     std::shared_ptr<InvitationsRepo> m_repository;
     LoadStatus m_status = LoadStatus::Idle;

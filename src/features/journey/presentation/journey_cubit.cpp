@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+using namespace journey;
+
 namespace {
 
 struct PageKind {

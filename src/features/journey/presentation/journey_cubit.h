@@ -12,8 +12,10 @@
 
 namespace tamsel {
 
+namespace journey {
 TAMSEL_SIMPLE_STATE(JourneyInitial)
 TAMSEL_SIMPLE_STATE(ChangePage)
+} // namespace journey
 
 // One journey day: its five reading pages (what happens in recovery today, the gains, the
 // obstacles, a question and its answer, the advice) and the page shown.

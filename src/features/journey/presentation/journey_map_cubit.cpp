@@ -8,6 +8,8 @@
 
 namespace tamsel {
 
+using namespace journey;
+
 namespace {
 
 // Owns the repository for the whole call, so the report finishes after the map is gone.

@@ -11,6 +11,7 @@ namespace tamsel {
 
 class JourneyRepo;
 
+namespace journey {
 TAMSEL_SIMPLE_STATE(JourneyMapInitial)
 
 struct CalculateOpenedDays final : BlocState {
@@ -19,6 +20,7 @@ struct CalculateOpenedDays final : BlocState {
     int openedDays;
     QVariantMap data() const override { return {{QStringLiteral("openedDays"), openedDays}}; }
 };
+} // namespace journey
 
 // The journey map: how many days are open since the journey's start date. The start date
 // lives in the preferences; the first opening without one makes "now" the start, stores it

@@ -10,6 +10,9 @@
 
 namespace tamsel {
 
+using namespace account;
+using namespace login;
+
 namespace {
 
 QString deviceIdForRequest()

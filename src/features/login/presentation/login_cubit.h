@@ -19,6 +19,7 @@ class GoogleSignIn;
 class AppleSignIn;
 struct SocialAccount;
 
+namespace login {
 TAMSEL_SIMPLE_STATE(LoginInitial)
 TAMSEL_SIMPLE_STATE(LoginLoading)
 TAMSEL_MESSAGE_STATE(LoginSuccess)
@@ -28,6 +29,7 @@ TAMSEL_SIMPLE_STATE(SocialLoginLoading)
 TAMSEL_MESSAGE_STATE(SocialLoginSuccess)
 TAMSEL_MESSAGE_STATE(SocialLoginError)
 TAMSEL_SIMPLE_STATE(ChangePasswordVisibilityState)
+} // namespace login
 
 // Puts an accepted session token in the session cache and starts writing it to the secure
 // store under "token" (the write is not waited for).

@@ -9,6 +9,8 @@
 
 namespace tamsel {
 
+using namespace login;
+
 LoginPageState::LoginPageState(QObject *parent)
     : CubitPageState(parent)
 {

@@ -5,6 +5,8 @@
 
 namespace tamsel {
 
+using namespace manual;
+
 AppManualCubit::AppManualCubit(std::shared_ptr<AppManualRepo> repository)
     : Cubit(std::make_shared<AppManualInitial>()), m_repository(std::move(repository))
 {

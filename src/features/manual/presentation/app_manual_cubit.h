@@ -14,6 +14,7 @@ namespace tamsel {
 
 class AppManualRepo;
 
+namespace manual {
 // The states of AppManualCubit; none carries data.
 struct AppManualState : BlocState {};
 
@@ -29,6 +30,7 @@ struct GetInstructionsSuccess final : AppManualState {
 struct GetInstructionsFailure final : AppManualState {
     TAMSEL_STATE_NAME(GetInstructionsFailure)
 };
+} // namespace manual
 
 // Loads the app manual and keeps its instructions.
 class AppManualCubit : public Cubit {

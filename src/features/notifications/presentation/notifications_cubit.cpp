@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+using namespace notifications;
+
 // ---- NotificationsCubit ----
 
 NotificationsCubit::NotificationsCubit(std::shared_ptr<NotificationsRepository> repository)

@@ -14,10 +14,12 @@ namespace tamsel {
 
 class NotificationsRepository;
 
+namespace notifications {
 TAMSEL_SIMPLE_STATE(NotificationsInitial)
 TAMSEL_SIMPLE_STATE(GetNotificationsLoading)
 TAMSEL_SIMPLE_STATE(GetNotificationsSuccess)
 TAMSEL_MESSAGE_STATE(GetNotificationsError)
+} // namespace notifications
 
 // The notifications inbox: pages of ten, loaded one after the other as the list is scrolled
 // to its end; an entry opened while unread is marked read on the server.

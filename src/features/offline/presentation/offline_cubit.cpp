@@ -4,6 +4,8 @@
 
 namespace tamsel {
 
+using namespace offline;
+
 OfflineCubit::OfflineCubit(std::shared_ptr<OfflineRepo> repository)
     : Cubit(std::make_shared<OfflineInitial>()), m_repository(std::move(repository))
 {

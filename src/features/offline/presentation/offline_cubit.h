@@ -10,12 +10,14 @@ namespace tamsel {
 
 class OfflineRepo;
 
+namespace offline {
 // The states of OfflineCubit: only the initial one.
 struct OfflineState : BlocState {};
 
 struct OfflineInitial final : OfflineState {
     TAMSEL_STATE_NAME(OfflineInitial)
 };
+} // namespace offline
 
 // The main layout's offline holder. It has no operations; no page reads it.
 class OfflineCubit : public Cubit {

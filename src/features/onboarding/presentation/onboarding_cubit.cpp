@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+using namespace onboarding;
+
 OnboardingCubit::OnboardingCubit(std::shared_ptr<OnboardingRepository> repository)
     : Cubit(std::make_shared<OnboardingInitial>())
     , m_repository(std::move(repository))

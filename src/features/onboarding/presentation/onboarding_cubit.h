@@ -12,10 +12,12 @@
 
 namespace tamsel {
 
+namespace onboarding {
 TAMSEL_SIMPLE_STATE(OnboardingInitial)
 TAMSEL_SIMPLE_STATE(GetOnboardingDataLoading)
 TAMSEL_SIMPLE_STATE(GetOnboardingDataSuccess)
 TAMSEL_MESSAGE_STATE(GetOnboardingDataError)
+} // namespace onboarding
 
 // The introduction shown on the first run: loads the slides and marks the introduction
 // done.

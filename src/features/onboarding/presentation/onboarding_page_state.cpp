@@ -1,20 +1,21 @@
 #include "features/onboarding/presentation/onboarding_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "features/onboarding/presentation/onboarding_cubit.h"
 
 #include <QtGlobal>
 
 namespace tamsel {
 
+using namespace onboarding;
+
 OnboardingPageState::OnboardingPageState(QObject *parent)
-    : QObject(parent)
+    : CubitPageState(parent)
 {
 }
 
 void OnboardingPageState::setCubit(OnboardingCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &) { onState(); }))
+    if (!follow(cubit))
         return;
     emit cubitChanged();
     emit currentIndexChanged();
@@ -22,7 +23,7 @@ void OnboardingPageState::setCubit(OnboardingCubit *cubit)
 
 int OnboardingPageState::count() const
 {
-    return m_cubit ? m_cubit->slideCount() : 0;
+    return cubit() ? cubit()->slideCount() : 0;
 }
 
 void OnboardingPageState::setCurrentIndex(int index)
@@ -47,22 +48,22 @@ int OnboardingPageState::lastIndex() const
 int OnboardingPageState::next()
 {
     if (isLastPage()) {
-        if (m_cubit)
-            m_cubit->finishIntro();
+        if (cubit())
+            cubit()->finishIntro();
         return -1;
     }
     return m_currentIndex + 1;
 }
 
-void OnboardingPageState::onState()
+void OnboardingPageState::onState(const QString &)
 {
-    if (!m_cubit)
+    if (!cubit())
         return;
     emit currentIndexChanged();
     // Nothing to show: the introduction counts as done.
-    if (m_cubit->isIn<GetOnboardingDataError>()
-        || (m_cubit->isIn<GetOnboardingDataSuccess>() && m_cubit->slideCount() == 0))
-        m_cubit->finishIntro();
+    if (cubit()->isIn<GetOnboardingDataError>()
+        || (cubit()->isIn<GetOnboardingDataSuccess>() && cubit()->slideCount() == 0))
+        cubit()->finishIntro();
 }
 
 } // namespace tamsel

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
@@ -10,7 +11,7 @@ class OnboardingCubit;
 
 // The introduction page's state: goes straight to login when there is nothing to show,
 // and keeps the slide view's current page.
-class OnboardingPageState : public QObject {
+class OnboardingPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/onboarding/presentation/onboarding_cubit.h")
@@ -21,7 +22,7 @@ class OnboardingPageState : public QObject {
 public:
     explicit OnboardingPageState(QObject *parent = nullptr);
 
-    OnboardingCubit *cubit() const { return m_cubit; }
+    OnboardingCubit *cubit() const { return held<OnboardingCubit>(); }
     void setCubit(OnboardingCubit *cubit);
 
     int currentIndex() const { return m_currentIndex; }
@@ -38,11 +39,9 @@ signals:
     void currentIndexChanged();
 
 private:
-    void onState();
+    void onState(const QString &) override;
     int count() const;
 
-    QPointer<OnboardingCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     int m_currentIndex = 0;
 };
 

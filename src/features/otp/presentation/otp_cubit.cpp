@@ -7,6 +7,8 @@
 
 namespace tamsel {
 
+using namespace otp;
+
 OtpCubit::OtpCubit(std::shared_ptr<OtpRepository> repository, PushTokenFetcher pushToken)
     : Cubit(std::make_shared<OtpInitial>())
     , m_repository(std::move(repository))

@@ -11,6 +11,7 @@
 
 namespace tamsel {
 
+namespace otp {
 TAMSEL_SIMPLE_STATE(OtpInitial)
 TAMSEL_SIMPLE_STATE(RequestVerificationLoading)
 TAMSEL_MESSAGE_STATE(RequestVerificationSuccess)
@@ -18,6 +19,7 @@ TAMSEL_MESSAGE_STATE(RequestVerificationError)
 TAMSEL_SIMPLE_STATE(VerifyOtpLoading)
 TAMSEL_MESSAGE_STATE(VerifyOtpSuccess)
 TAMSEL_MESSAGE_STATE(VerifyOtpError)
+} // namespace otp
 
 // Confirms an e-mail address with the six-digit code the back end mailed, and asks for a
 // new code. A new one for every verification page.

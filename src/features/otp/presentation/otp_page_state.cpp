@@ -1,6 +1,5 @@
 #include "features/otp/presentation/otp_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
 #include "features/otp/presentation/otp_cubit.h"
@@ -8,45 +7,47 @@
 
 namespace tamsel {
 
+using namespace otp;
+
 OtpPageState::OtpPageState(QObject *parent)
-    : QObject(parent)
+    : CubitPageState(parent)
 {
 }
 
 void OtpPageState::setCubit(OtpCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &) { onState(); }))
+    if (!follow(cubit))
         return;
     emit cubitChanged();
 }
 
 void OtpPageState::confirm()
 {
-    if (!m_cubit)
+    if (!cubit())
         return;
-    if (m_cubit->code().isEmpty()) {
+    if (cubit()->code().isEmpty()) {
         Utils::showToast(LocalizationHelper::instance()->pick(
                              QStringLiteral("Please enter the OTP sent to your email to continue"),
                              QStringLiteral("من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل")),
                          ToastStates::error);
         return;
     }
-    m_cubit->startVerifyOtp();
+    cubit()->startVerifyOtp();
 }
 
-void OtpPageState::onState()
+void OtpPageState::onState(const QString &)
 {
-    if (!m_cubit)
+    if (!cubit())
         return;
-    if (const auto *s = m_cubit->stateAs<VerifyOtpSuccess>()) {
+    if (const auto *s = cubit()->stateAs<VerifyOtpSuccess>()) {
         if (RootNavigator *navigator = rootNavigator())
             navigator->pushAndRemoveUntil(QStringLiteral("/app-layout"), true);
         Utils::showToast(s->message, ToastStates::success);
-    } else if (const auto *s = m_cubit->stateAs<RequestVerificationSuccess>()) {
+    } else if (const auto *s = cubit()->stateAs<RequestVerificationSuccess>()) {
         Utils::showToast(s->message, ToastStates::success);
-    } else if (const auto *s = m_cubit->stateAs<VerifyOtpError>()) {
+    } else if (const auto *s = cubit()->stateAs<VerifyOtpError>()) {
         Utils::showToast(s->message, ToastStates::error);
-    } else if (const auto *s = m_cubit->stateAs<RequestVerificationError>()) {
+    } else if (const auto *s = cubit()->stateAs<RequestVerificationError>()) {
         Utils::showToast(s->message, ToastStates::error);
     }
 }

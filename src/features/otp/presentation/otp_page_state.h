@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
@@ -10,7 +11,7 @@ class OtpCubit;
 
 // What the verification page does: the confirm button's check, and navigation and toasts
 // on its holder's one-off states.
-class OtpPageState : public QObject {
+class OtpPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/otp/presentation/otp_cubit.h")
@@ -19,7 +20,7 @@ class OtpPageState : public QObject {
 public:
     explicit OtpPageState(QObject *parent = nullptr);
 
-    OtpCubit *cubit() const { return m_cubit; }
+    OtpCubit *cubit() const { return held<OtpCubit>(); }
     void setCubit(OtpCubit *cubit);
 
     // The confirm button: an empty code gets a toast, any other code is sent as it is.
@@ -29,10 +30,7 @@ signals:
     void cubitChanged();
 
 private:
-    void onState();
-
-    QPointer<OtpCubit> m_cubit;
-    QMetaObject::Connection m_connection;
+    void onState(const QString &) override;
 };
 
 } // namespace tamsel

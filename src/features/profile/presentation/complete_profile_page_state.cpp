@@ -1,6 +1,5 @@
 #include "features/profile/presentation/complete_profile_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
 #include "core/widget/dropdown_model.h"
@@ -10,7 +9,9 @@
 
 namespace tamsel {
 
-CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : QObject(parent)
+using namespace profile;
+
+CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : CubitPageState(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
             &CompleteProfilePageState::changed);
@@ -18,10 +19,10 @@ CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : QObject(pa
 
 void CompleteProfilePageState::setCubit(ProfileCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
+    if (!follow(cubit))
         return;
-    if (m_cubit)
-        m_cubit->initProfileForm();
+    if (cubit)
+        cubit->initProfileForm();
     emit cubitChanged();
     emit changed();
 }
@@ -41,7 +42,7 @@ void CompleteProfilePageState::setUserNameField(UserNameFieldState *field)
 
 QString CompleteProfilePageState::nameError() const
 {
-    if (!m_cubit || !(m_nameTouched || m_submitted) || !m_cubit->firstName().isEmpty())
+    if (!cubit() || !(m_nameTouched || m_submitted) || !cubit()->firstName().isEmpty())
         return {};
     return localized("Please enter your name", "يرجى إدخال الإسم");
 }
@@ -60,15 +61,15 @@ QVariantList CompleteProfilePageState::genderChoices() const
 
 bool CompleteProfilePageState::isLoading() const
 {
-    return m_cubit && m_cubit->isUpdating();
+    return cubit() && cubit()->isUpdating();
 }
 
 void CompleteProfilePageState::nameEdited(const QString &text)
 {
-    if (!m_cubit)
+    if (!cubit())
         return;
     m_nameTouched = true;
-    m_cubit->setFirstName(text);
+    cubit()->setFirstName(text);
     emit changed();
 }
 
@@ -82,7 +83,7 @@ void CompleteProfilePageState::userNameEdited(const QString &text)
 
 bool CompleteProfilePageState::validate() const
 {
-    return m_cubit && !m_cubit->firstName().isEmpty() && m_userNameField && m_userNameField->valid();
+    return cubit() && !cubit()->firstName().isEmpty() && m_userNameField && m_userNameField->valid();
 }
 
 bool CompleteProfilePageState::save()
@@ -91,7 +92,7 @@ bool CompleteProfilePageState::save()
     emit changed();
     if (!validate())
         return false;
-    m_cubit->startUpdateProfile();
+    cubit()->startUpdateProfile();
     return true;
 }
 
@@ -103,7 +104,7 @@ void CompleteProfilePageState::onState(const QString &name)
             router->pop();
         Utils::showToast(localized("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
-        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
     emit changed();
 }

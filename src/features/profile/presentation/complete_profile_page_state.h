@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
 #include "features/profile/presentation/user_name_field_state.h"
 
 #include <QObject>
@@ -12,7 +13,7 @@ namespace tamsel {
 // The complete-profile page ("/complete-profile"): starts the form from the held profile,
 // checks it on "Save" and sends it; a success closes the page with a toast, an error
 // shows its message.
-class CompleteProfilePageState : public QObject {
+class CompleteProfilePageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
@@ -28,7 +29,7 @@ class CompleteProfilePageState : public QObject {
 public:
     explicit CompleteProfilePageState(QObject *parent = nullptr);
 
-    ProfileCubit *cubit() const { return m_cubit; }
+    ProfileCubit *cubit() const { return held<ProfileCubit>(); }
     void setCubit(ProfileCubit *cubit);
     UserNameFieldState *userNameField() const { return m_userNameField; }
     void setUserNameField(UserNameFieldState *field);
@@ -48,12 +49,10 @@ signals:
     void changed();
 
 private:
-    void onState(const QString &name);
+    void onState(const QString &name) override;
     bool validate() const;
 
-    QPointer<ProfileCubit> m_cubit;
     QPointer<UserNameFieldState> m_userNameField;
-    QMetaObject::Connection m_connection;
     QMetaObject::Connection m_fieldConnection;
     bool m_nameTouched = false;
     bool m_userNameTouched = false;

@@ -1,6 +1,5 @@
 #include "features/profile/presentation/edit_profile_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
@@ -8,24 +7,26 @@
 
 namespace tamsel {
 
-EditProfilePageState::EditProfilePageState(QObject *parent) : QObject(parent)
+using namespace profile;
+
+EditProfilePageState::EditProfilePageState(QObject *parent) : CubitPageState(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);
 }
 
 void EditProfilePageState::setCubit(ProfileCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
+    if (!follow(cubit))
         return;
-    if (m_cubit)
-        m_cubit->initProfileForm();
+    if (cubit)
+        cubit->initProfileForm();
     emit cubitChanged();
     emit changed();
 }
 
 QString EditProfilePageState::genderText() const
 {
-    const bool male = m_cubit && m_cubit->profile() && m_cubit->profile()->gender == QStringLiteral("M");
+    const bool male = cubit() && cubit()->profile() && cubit()->profile()->gender == QStringLiteral("M");
     return male ? localized("Male", "ذكر") : localized("Female", "أنثي");
 }
 
@@ -36,9 +37,9 @@ QString EditProfilePageState::nameError(const QString &text) const
 
 bool EditProfilePageState::confirmChangeName()
 {
-    if (!m_cubit || !nameError(m_cubit->firstName()).isEmpty())
+    if (!cubit() || !nameError(cubit()->firstName()).isEmpty())
         return false;
-    m_cubit->startUpdateFirstName();
+    cubit()->startUpdateFirstName();
     return true;
 }
 
@@ -55,8 +56,8 @@ void EditProfilePageState::openChangePassword()
 
 void EditProfilePageState::deleteAccount()
 {
-    if (m_cubit)
-        m_cubit->startDeleteAccount();
+    if (cubit())
+        cubit()->startDeleteAccount();
 }
 
 void EditProfilePageState::onState(const QString &name)
@@ -67,7 +68,7 @@ void EditProfilePageState::onState(const QString &name)
         m_loadingDialog = false;
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         m_loadingDialog = false;
-        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     } else if (name == QLatin1String(DeleteAccountSuccess::kName) || name == QLatin1String(DeleteAccountError::kName)) {
         emit deletionFinished();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
@@ -11,7 +11,7 @@ namespace tamsel {
 // The edit page ("/edit-profile"): starts the form from the held profile, shows the loading
 // dialog while an edit is sent (an error ends in a toast), the card values that need a rule,
 // the change-name dialog's check and the start of an account deletion.
-class EditProfilePageState : public QObject {
+class EditProfilePageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
@@ -21,7 +21,7 @@ class EditProfilePageState : public QObject {
 public:
     explicit EditProfilePageState(QObject *parent = nullptr);
 
-    ProfileCubit *cubit() const { return m_cubit; }
+    ProfileCubit *cubit() const { return held<ProfileCubit>(); }
     // Taking the holder starts the form afresh (initProfileForm).
     void setCubit(ProfileCubit *cubit);
 
@@ -47,10 +47,8 @@ signals:
     void deletionFinished();
 
 private:
-    void onState(const QString &name);
+    void onState(const QString &name) override;
 
-    QPointer<ProfileCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     bool m_loadingDialog = false;
 };
 

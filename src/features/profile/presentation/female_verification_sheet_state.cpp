@@ -1,6 +1,5 @@
 #include "features/profile/presentation/female_verification_sheet_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/female_verification_cubit.h"
@@ -11,7 +10,7 @@ namespace tamsel {
 
 using namespace female_verification;
 
-FemaleVerificationSheetState::FemaleVerificationSheetState(QObject *parent) : QObject(parent)
+FemaleVerificationSheetState::FemaleVerificationSheetState(QObject *parent) : CubitPageState(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
             &FemaleVerificationSheetState::textToReadChanged);
@@ -19,7 +18,7 @@ FemaleVerificationSheetState::FemaleVerificationSheetState(QObject *parent) : QO
 
 void FemaleVerificationSheetState::setCubit(FemaleVerificationCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
+    if (!follow(cubit))
         return;
     emit cubitChanged();
 }
@@ -51,9 +50,9 @@ QString FemaleVerificationSheetState::textToRead(bool english)
 void FemaleVerificationSheetState::onState(const QString &name)
 {
     if (name == QLatin1String(SendFemaleVerificationError::kName)) {
-        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     } else if (name == QLatin1String(SendFemaleVerificationSuccess::kName)) {
-        const QString message = m_cubit->stateData().value(QStringLiteral("message")).toString();
+        const QString message = cubit()->stateData().value(QStringLiteral("message")).toString();
         if (m_profileCubit)
             m_profileCubit->markVerificationRequested();
         emit closeSheet();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,7 +16,7 @@ class ProfileCubit;
 // What the recording sheet does on its holder's states: an error is a toast; a success
 // marks the current user's verification request as pending (cached too), closes the sheet
 // and the verification page and shows the server's message.
-class FemaleVerificationSheetState : public QObject {
+class FemaleVerificationSheetState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/profile/presentation/female_verification_cubit.h")
@@ -26,7 +28,7 @@ class FemaleVerificationSheetState : public QObject {
 public:
     explicit FemaleVerificationSheetState(QObject *parent = nullptr);
 
-    FemaleVerificationCubit *cubit() const { return m_cubit; }
+    FemaleVerificationCubit *cubit() const { return held<FemaleVerificationCubit>(); }
     void setCubit(FemaleVerificationCubit *cubit);
     ProfileCubit *profileCubit() const { return m_profileCubit; }
     void setProfileCubit(ProfileCubit *cubit);
@@ -44,11 +46,9 @@ signals:
     void closeSheet();
 
 private:
-    void onState(const QString &name);
+    void onState(const QString &name) override;
 
-    QPointer<FemaleVerificationCubit> m_cubit;
     QPointer<ProfileCubit> m_profileCubit;
-    QMetaObject::Connection m_connection;
     GoRouter *m_router = nullptr;
 };
 

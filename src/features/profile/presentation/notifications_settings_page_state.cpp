@@ -1,6 +1,5 @@
 #include "features/profile/presentation/notifications_settings_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
@@ -12,7 +11,7 @@ namespace tamsel {
 
 using namespace notifications_settings;
 
-NotificationsSettingsPageState::NotificationsSettingsPageState(QObject *parent) : QObject(parent)
+NotificationsSettingsPageState::NotificationsSettingsPageState(QObject *parent) : CubitPageState(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
             &NotificationsSettingsPageState::subtitlesChanged);
@@ -20,11 +19,7 @@ NotificationsSettingsPageState::NotificationsSettingsPageState(QObject *parent) 
 
 void NotificationsSettingsPageState::setCubit(NotificationsSettingsCubit *cubit)
 {
-    const auto follow = [this](const QString &state) {
-        onState(state);
-        emit subtitlesChanged();
-    };
-    if (!followCubit(m_cubit, m_connection, cubit, this, follow))
+    if (!follow(cubit))
         return;
     emit cubitChanged();
     emit subtitlesChanged();
@@ -37,55 +32,55 @@ QString NotificationsSettingsPageState::scheduledSubtitle(const QString &time)
 
 QString NotificationsSettingsPageState::motivationalSubtitle() const
 {
-    if (m_cubit && m_cubit->dailyMotivationOn())
-        return scheduledSubtitle(m_cubit->motivationalTimeText());
+    if (cubit() && cubit()->dailyMotivationOn())
+        return scheduledSubtitle(cubit()->motivationalTimeText());
     return LocalizationHelper::instance()->pick(QStringLiteral("Daily Motivational Messages"),
                                                 QStringLiteral("رسائل تحفيزية يومية"));
 }
 
 QString NotificationsSettingsPageState::challengesSubtitle() const
 {
-    if (m_cubit && m_cubit->challengeReminderOn())
-        return scheduledSubtitle(m_cubit->challengesTimeText());
+    if (cubit() && cubit()->challengeReminderOn())
+        return scheduledSubtitle(cubit()->challengesTimeText());
     return LocalizationHelper::instance()->pick(QStringLiteral("Reminder to complete challenges"),
                                                 QStringLiteral("لتذكيرك بإتمام التحديات"));
 }
 
 void NotificationsSettingsPageState::motivationalSwitchTapped()
 {
-    if (!m_cubit)
+    if (!cubit())
         return;
-    if (m_cubit->dailyMotivationOn())
-        QCoro::connect(m_cubit->updateMotivationalNotifications(false), this, [] {});
+    if (cubit()->dailyMotivationOn())
+        QCoro::connect(cubit()->updateMotivationalNotifications(false), this, [] {});
     else
         askForTime(Motivational);
 }
 
 void NotificationsSettingsPageState::challengesSwitchTapped()
 {
-    if (!m_cubit)
+    if (!cubit())
         return;
-    if (m_cubit->challengeReminderOn())
-        QCoro::connect(m_cubit->updateChallengesNotifications(false), this, [] {});
+    if (cubit()->challengeReminderOn())
+        QCoro::connect(cubit()->updateChallengesNotifications(false), this, [] {});
     else
         askForTime(Challenges);
 }
 
 void NotificationsSettingsPageState::tribeSwitchTapped()
 {
-    if (m_cubit)
-        QCoro::connect(m_cubit->updateTribeNotifications(), this, [] {});
+    if (cubit())
+        QCoro::connect(cubit()->updateTribeNotifications(), this, [] {});
 }
 
 void NotificationsSettingsPageState::timePicked(int reminder, int hour, int minute)
 {
     const QTime time(hour, minute);
-    if (!m_cubit || !time.isValid())
+    if (!cubit() || !time.isValid())
         return;
     if (reminder == Motivational)
-        QCoro::connect(m_cubit->updateMotivationalNotifications(true, time), this, [] {});
+        QCoro::connect(cubit()->updateMotivationalNotifications(true, time), this, [] {});
     else if (reminder == Challenges)
-        QCoro::connect(m_cubit->updateChallengesNotifications(true, time), this, [] {});
+        QCoro::connect(cubit()->updateChallengesNotifications(true, time), this, [] {});
 }
 
 void NotificationsSettingsPageState::askForTime(Reminder reminder)
@@ -103,8 +98,9 @@ void NotificationsSettingsPageState::onState(const QString &name)
         setLoadingDialogOpen(false);
     } else if (name == QLatin1String(ErrorState::kName) || name == QLatin1String(UpdateTribeNotificationsError::kName)) {
         setLoadingDialogOpen(false);
-        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
+    emit subtitlesChanged();
 }
 
 void NotificationsSettingsPageState::setLoadingDialogOpen(bool open)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,7 +14,7 @@ class NotificationsSettingsCubit;
 // turning a reminder on asks for a time first (`pickTime`, answered by `timePicked`; a
 // cancelled picker sends nothing), turning it off sends at once; the loading dialog and
 // the error toasts follow the states.
-class NotificationsSettingsPageState : public QObject {
+class NotificationsSettingsPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/profile/presentation/notifications_settings_cubit.h")
@@ -29,7 +30,7 @@ public:
 
     explicit NotificationsSettingsPageState(QObject *parent = nullptr);
 
-    NotificationsSettingsCubit *cubit() const { return m_cubit; }
+    NotificationsSettingsCubit *cubit() const { return held<NotificationsSettingsCubit>(); }
     void setCubit(NotificationsSettingsCubit *cubit);
     bool loadingDialogOpen() const { return m_loadingDialogOpen; }
     // "Daily ..." while off; the scheduled time while on.
@@ -53,12 +54,10 @@ signals:
     void pickTime(int reminder, int hour, int minute);
 
 private:
-    void onState(const QString &name);
+    void onState(const QString &name) override;
     void setLoadingDialogOpen(bool open);
     void askForTime(Reminder reminder);
 
-    QPointer<NotificationsSettingsCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     bool m_loadingDialogOpen = false;
 };
 

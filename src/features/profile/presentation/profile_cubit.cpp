@@ -16,6 +16,9 @@
 
 namespace tamsel {
 
+using namespace account;
+using namespace profile;
+
 namespace {
 
 namespace K = SecureStorageKeys;

@@ -16,6 +16,7 @@
 
 namespace tamsel {
 
+namespace profile {
 TAMSEL_SIMPLE_STATE(ProfileInitial)
 TAMSEL_SIMPLE_STATE(GetProfileLoading)
 TAMSEL_SIMPLE_STATE(GetProfileSuccess)
@@ -37,6 +38,7 @@ TAMSEL_SIMPLE_STATE(UpdateProfileLoading)
 TAMSEL_SIMPLE_STATE(UpdateProfileSuccess)
 TAMSEL_MESSAGE_STATE(UpdateProfileError)
 TAMSEL_SIMPLE_STATE(CropImage)
+} // namespace profile
 
 // The one process-wide holder of the current user: loads the profile (falling back to the
 // cached copy without internet), copies it into the session cache and the counter values,
@@ -75,7 +77,7 @@ public:
 
     const std::optional<ProfileModel> &profile() const { return m_profile; }
     bool hasProfile() const { return m_profile.has_value(); }
-    bool profileLoading() const { return isIn<GetProfileLoading>(); }
+    bool profileLoading() const { return isIn<profile::GetProfileLoading>(); }
     bool profileLoadFailed() const { return m_loadFailed; }
     // The failure's message; a general one when the failure brought no text.
     QString profileLoadError() const;

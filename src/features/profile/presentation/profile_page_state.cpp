@@ -1,6 +1,5 @@
 #include "features/profile/presentation/profile_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/root_navigator.h"
@@ -11,6 +10,8 @@
 #include "l10n/localization_helper.h"
 
 namespace tamsel {
+
+using namespace profile;
 
 namespace {
 
@@ -47,7 +48,7 @@ void push(const QString &path)
 
 } // namespace
 
-ProfilePageState::ProfilePageState(QObject *parent) : QObject(parent)
+ProfilePageState::ProfilePageState(QObject *parent) : CubitPageState(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &ProfilePageState::changed);
     // The switches show the layout's values.
@@ -57,7 +58,7 @@ ProfilePageState::ProfilePageState(QObject *parent) : QObject(parent)
 
 void ProfilePageState::setCubit(ProfileCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
+    if (!follow(cubit))
         return;
     emit cubitChanged();
     emit changed();
@@ -84,7 +85,7 @@ QVariantMap ProfilePageState::verification() const
 {
     QString kind = QStringLiteral("none");
     QString text;
-    const ProfileModel *profile = m_cubit && m_cubit->profile() ? &*m_cubit->profile() : nullptr;
+    const ProfileModel *profile = cubit() && cubit()->profile() ? &*cubit()->profile() : nullptr;
     if (profile && profile->gender == QStringLiteral("F")) {
         if (profile->isFemaleVerified) {
             kind = QStringLiteral("verified");
@@ -153,8 +154,8 @@ QCoro::Task<void> ProfilePageState::requestLogout()
 
 void ProfilePageState::confirmLogout()
 {
-    if (m_cubit)
-        m_cubit->startLogout();
+    if (cubit())
+        cubit()->startLogout();
 }
 
 void ProfilePageState::onState(const QString &name)
@@ -163,7 +164,7 @@ void ProfilePageState::onState(const QString &name)
         if (RootNavigator *navigator = rootNavigator())
             navigator->pushAndRemoveUntil(QStringLiteral("/login"));
     } else if (name == QLatin1String(DeleteAccountError::kName)) {
-        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
     emit changed();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +17,7 @@ namespace tamsel {
 // An entry is a map: key, title, icon, kind ("arrow" or "switch") and, for a switch, checked.
 // The verification entry is a map: kind ("none", "verified", "pending" or "unverified"), text,
 // and the flags the header shows it by: verified (the badge) and canRequest (the button).
-class ProfilePageState : public QObject {
+class ProfilePageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
@@ -28,7 +28,7 @@ class ProfilePageState : public QObject {
 public:
     explicit ProfilePageState(QObject *parent = nullptr);
 
-    ProfileCubit *cubit() const { return m_cubit; }
+    ProfileCubit *cubit() const { return held<ProfileCubit>(); }
     void setCubit(ProfileCubit *cubit);
 
     QVariantList entries() const;
@@ -53,10 +53,8 @@ signals:
     void logoutDialogRequested();
 
 private:
-    void onState(const QString &name);
+    void onState(const QString &name) override;
 
-    QPointer<ProfileCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     bool m_checking = false;
 };
 

@@ -8,6 +8,9 @@
 
 namespace tamsel {
 
+using namespace account;
+using namespace profile;
+
 namespace {
 
 QVariantMap piece(const QString &text, bool highlighted)

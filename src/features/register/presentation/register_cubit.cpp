@@ -16,6 +16,9 @@
 
 namespace tamsel {
 
+using namespace account;
+using namespace registration;
+
 RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository, std::shared_ptr<UserNameVerifier> verifier,
                              QObject *parent)
     : Cubit(std::make_shared<const RegisterInitial>(), parent), m_repository(std::move(repository)),

@@ -20,10 +20,12 @@ class RegisterRepository;
 class RootNavigator;
 class UserNameVerifier;
 
+namespace registration {
 TAMSEL_SIMPLE_STATE(RegisterInitial)
 TAMSEL_SIMPLE_STATE(RegisterLoading)
 TAMSEL_SIMPLE_STATE(RegisterSuccess)
 TAMSEL_MESSAGE_STATE(RegisterError)
+} // namespace registration
 
 // The registration form: its fields, the live user-name check (debounced while typing), the
 // server's field errors and the registration itself. A new one per registration page.

@@ -5,6 +5,8 @@
 
 namespace tamsel {
 
+using namespace static_pages;
+
 StaticPagesCubit::StaticPagesCubit(std::shared_ptr<StaticRepository> repository)
     : Cubit(std::make_shared<StaticPagesInitial>()), m_repository(std::move(repository))
 {

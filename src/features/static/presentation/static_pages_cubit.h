@@ -15,6 +15,7 @@ namespace tamsel {
 
 class StaticRepository;
 
+namespace static_pages {
 // The states of StaticPagesCubit.
 struct StaticPagesState : BlocState {};
 
@@ -33,6 +34,7 @@ struct GetStaticFailure final : StaticPagesState {
     QString message; // the text to show
     QVariantMap data() const override { return {{QStringLiteral("message"), message}}; }
 };
+} // namespace static_pages
 
 // Loads one static page (terms and conditions or privacy policy) and keeps the last one
 // loaded.

@@ -7,6 +7,8 @@
 
 namespace tamsel {
 
+using namespace support;
+
 namespace {
 
 // A question is known by its id; one without an id by its text.

@@ -13,10 +13,12 @@ namespace tamsel {
 
 class SupportRepository;
 
+namespace support {
 TAMSEL_SIMPLE_STATE(FaqInitial)
 TAMSEL_SIMPLE_STATE(GetFAQsLoading)
 TAMSEL_SIMPLE_STATE(GetFAQsSuccess)
 TAMSEL_SIMPLE_STATE(GetFAQsError)
+} // namespace support
 
 // The frequently asked questions, one holder for the process: the members' list (support
 // page) and the guests' list (before login), kept apart. A failed load leaves a list as it was.

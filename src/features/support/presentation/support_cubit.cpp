@@ -5,6 +5,8 @@
 
 namespace tamsel {
 
+using namespace support;
+
 SupportCubit::SupportCubit() : Cubit(std::make_shared<const SupportInitial>()) {}
 
 void SupportCubit::changeTab(int index)

@@ -6,8 +6,10 @@
 
 namespace tamsel {
 
+namespace support {
 TAMSEL_SIMPLE_STATE(SupportInitial)
 TAMSEL_SIMPLE_STATE(ChangeTab)
+} // namespace support
 
 // The support page: which tab is shown (0 = questions, 1 = contact) and the way out to
 // the support chat.

@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+using namespace users_questions;
+
 namespace {
 
 using Label = std::pair<const char *, const char *>; // English, Arabic

@@ -17,6 +17,7 @@ namespace tamsel {
 
 class UsersQuestionsRepo;
 
+namespace users_questions {
 TAMSEL_SIMPLE_STATE(UsersQuestionsInitial)
 TAMSEL_SIMPLE_STATE(SetAge)
 TAMSEL_SIMPLE_STATE(SelectMaritalStatus)
@@ -32,6 +33,7 @@ TAMSEL_SIMPLE_STATE(ChangeStep)
 TAMSEL_SIMPLE_STATE(SubmitAnswersLoading)
 TAMSEL_MESSAGE_STATE(SubmitAnswersSuccess)
 TAMSEL_MESSAGE_STATE(SubmitAnswersError)
+} // namespace users_questions
 
 // The intake questionnaire: thirteen answers over three steps, sent together. Choice
 // answers are the labels the user saw, in the interface language of the moment. Answers

@@ -1,6 +1,5 @@
 #include "features/users_questions/presentation/users_questions_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "core/di/service_locator.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
@@ -12,7 +11,9 @@
 
 namespace tamsel {
 
-UsersQuestionsPageState::UsersQuestionsPageState(QObject *parent) : QObject(parent)
+using namespace users_questions;
+
+UsersQuestionsPageState::UsersQuestionsPageState(QObject *parent) : CubitPageState(parent)
 {
     if (getIt().isRegistered<ProfileReloader>())
         m_reloader = getIt().get<ProfileReloader>();
@@ -22,7 +23,7 @@ UsersQuestionsPageState::~UsersQuestionsPageState() = default;
 
 void UsersQuestionsPageState::setCubit(UsersQuestionsCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
+    if (!follow(cubit))
         return;
     emit cubitChanged();
 }
@@ -34,26 +35,26 @@ GoRouter *UsersQuestionsPageState::router() const
 
 void UsersQuestionsPageState::next()
 {
-    if (!m_cubit || m_cubit->isSubmitting())
+    if (!cubit() || cubit()->isSubmitting())
         return;
-    const int step = m_cubit->step();
-    if (!m_cubit->isStepComplete(step)) {
+    const int step = cubit()->step();
+    if (!cubit()->isStepComplete(step)) {
         Utils::showToast(LocalizationHelper::instance()->pick(QStringLiteral("Please answer all questions"),
                                                               QStringLiteral("يرجى الإجابة عن جميع الأسئلة")),
                          ToastStates::error);
         return;
     }
     if (step < UsersQuestionsCubit::kSteps)
-        m_cubit->changeStep(step + 1);
+        cubit()->changeStep(step + 1);
     else
-        QCoro::connect(m_cubit->submitAnswers(), this, [] {});
+        QCoro::connect(cubit()->submitAnswers(), this, [] {});
 }
 
 void UsersQuestionsPageState::back()
 {
-    if (!m_cubit || m_cubit->isSubmitting() || m_cubit->step() <= 1)
+    if (!cubit() || cubit()->isSubmitting() || cubit()->step() <= 1)
         return;
-    m_cubit->changeStep(m_cubit->step() - 1);
+    cubit()->changeStep(cubit()->step() - 1);
 }
 
 void UsersQuestionsPageState::leave()
@@ -64,13 +65,13 @@ void UsersQuestionsPageState::leave()
 void UsersQuestionsPageState::onState(const QString &name)
 {
     if (name == QLatin1String(SubmitAnswersSuccess::kName)) {
-        const QString message = m_cubit->stateData().value(QStringLiteral("message")).toString();
+        const QString message = cubit()->stateData().value(QStringLiteral("message")).toString();
         if (m_reloader)
             m_reloader->reloadProfile();
         router()->pop();
         Utils::showToast(message, ToastStates::success);
     } else if (name == QLatin1String(SubmitAnswersError::kName)) {
-        Utils::showToast(m_cubit->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
 }
 

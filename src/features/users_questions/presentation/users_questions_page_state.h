@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/bloc/cubit_page_state.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -18,7 +18,7 @@ class UsersQuestionsCubit;
 // The questionnaire page's buttons and reactions: "Next" checks the step (a toast when
 // something is unanswered) and moves on or sends the answers; "Back" goes one step back;
 // a saved questionnaire reloads the profile, closes the page and shows the server's message.
-class UsersQuestionsPageState : public QObject {
+class UsersQuestionsPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::UsersQuestionsCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
@@ -27,7 +27,7 @@ public:
     explicit UsersQuestionsPageState(QObject *parent = nullptr);
     ~UsersQuestionsPageState() override;
 
-    UsersQuestionsCubit *cubit() const { return m_cubit; }
+    UsersQuestionsCubit *cubit() const { return held<UsersQuestionsCubit>(); }
     void setCubit(UsersQuestionsCubit *cubit);
     void setRouter(GoRouter *router) { m_router = router; }
     // The profile holder to reload after saving (the registry's ProfileReloader by default).
@@ -42,11 +42,9 @@ signals:
     void cubitChanged();
 
 private:
-    void onState(const QString &name);
+    void onState(const QString &name) override;
     GoRouter *router() const;
 
-    QPointer<UsersQuestionsCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     GoRouter *m_router = nullptr;
     std::shared_ptr<ProfileReloader> m_reloader;
 };

@@ -1,4 +1,4 @@
-#include "core/platform/local_notifications/fake_local_notifications.h"
+#include "support/doubles/fake_local_notifications.h"
 
 #include "core/utilities/clock.h"
 
