@@ -167,6 +167,59 @@ function champions(ar) {
                                      daily_tracker_points: 120 - i * 17, recovery_ranking: i + 1 }))
 }
 
+// The recovery guide: one playlist page, two of its videos liked.
+function recoveryGuide(ar) {
+    const titles = ar ? ["كيف يعيد الإدمان تشكيل الدماغ", "أول ١٤ يومًا: ماذا تتوقع؟", "الرغبة موجة تعلو ثم تهدأ: كيف تعبرها",
+                         "المحفزات: اعرفها وخطط لها", "بعد الانتكاسة: ابدأ من جديد دون جلد للذات", "النوم والرياضة ودورهما في التعافي"]
+                      : ["How addiction rewires the brain", "The first 14 days: what to expect", "Urges come in waves: ride them out",
+                         "Triggers: know them, plan for them", "After a slip: start again without shame", "Sleep, sport and recovery"]
+    const items = titles.map((title, i) => ({ id: 901 + i, youtube_id: "tmsl0rg0" + (i + 1) + "aQ",
+                                               link: "https://www.youtube.com/watch?v=tmsl0rg0" + (i + 1) + "aQ",
+                                               title: title, views: 1000 + i, likes_count: 40 + i, is_liked: i === 1 || i === 4 }))
+    return envelope({ paginate: { hasMore: false, current: 1, total: 1, total_items: items.length },
+                      category: { id: 900, title: ar ? "دليل التعافي" : "Recovery Guide" }, items: items })
+}
+
+function tips(ar) {
+    const texts = ar ? ["الرغبة تخف عادة خلال 15 إلى 20 دقيقة. انتظرها وأنت تشغل يديك بشيء مفيد.",
+                        "نم جيدا، فالدماغ المتعب يستسلم بسهولة أكبر.",
+                        "كل يوم نظيف يجعل اليوم التالي أسهل."]
+                     : ["Urges usually fade within 15 to 20 minutes. Wait them out with something that keeps your hands busy.",
+                        "Sleep well: a tired brain gives in more easily.",
+                        "Every clean day makes the next one easier."]
+    return envelope({ items: texts.map((text, i) => ({ id: i + 1, description: text })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: texts.length } })
+}
+
+function capsules(ar) {
+    const rows = [
+        [501, "qrc:/assets/images/journey_bg.png", "The first week", "الأسبوع الأول"],
+        [502, "qrc:/assets/images/spotlight_bg.png", "Know your triggers", "اعرف محفزاتك"],
+        [503, "qrc:/assets/images/info_background.png", "After a slip", "بعد الزلة"],
+        [504, "qrc:/assets/images/tamsel_champions_bg.png", "Sleep and recovery", "النوم والتعافي"],
+        [505, "qrc:/assets/images/rating_image.png", "Healthy habits", "عادات صحية"]
+    ]
+    return envelope({ items: rows.map(r => ({ id: r[0], image: r[1], image_extension: "png", category_id: "50",
+                                              title: ar ? r[3] : r[2], is_liked: false, is_read: false })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: rows.length } })
+}
+
+function contentAnswers(ar) {
+    return [
+        ["GET", "/api/user/notifications", notifications(ar, 8)],
+        ["GET", "/api/v2/FAQ", faqs(ar, 4)],
+        ["GET", "/api/v2/card", envelope({ id: 3, title: ar ? "تحرك الآن" : "Move now",
+                                           content: ar ? "امشِ عشر دقائق.\nاشرب كوباً من الماء.\nاتصل بصديق تثق به."
+                                                       : "Walk for ten minutes.\nDrink a glass of water.\nCall a friend you trust." })],
+        ["GET", "/api/v2/user/invitations", envelope({ count: 2, target: "5", invitations: [
+            { id: 1, invitee_name: ar ? "يوسف علي" : "Yousef Ali", invitee_picture: null },
+            { id: 2, invitee_name: ar ? "محمود حسن" : "Mahmoud Hasan", invitee_picture: null } ] })],
+        ["GET", "/api/v2/instructions", instructions(ar)],
+        ["GET", "/api/v2/certificates", envelope([30, 60, 90, 180, 270, 365].map((days, i) => (
+            { id: i + 1, image: "qrc:/assets/images/certificate_sample.png", days: days, obtained: i < 2 })))],
+        ["GET", "/api/v2/my-war-titles", envelope(warEvents(ar))],
+        ["GET", "/api/v2/recovery_counter/champions", envelope({ champions: champions(ar) })],
+        ["GET", "/api/v2/battles", envelope([])],
         ["GET", "/api/v2/user/recovery_counter", { success: true, message: "ok" }],
         ["GET", "/api/v2/tips/app", tips(ar)],
         ["GET", "/api/v2/capsules", capsules(ar)],
