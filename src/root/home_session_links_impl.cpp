@@ -11,6 +11,9 @@
 
 namespace tamsel {
 
+using namespace profile;
+using namespace counter;
+
 namespace {
 
 template <class T> std::shared_ptr<T> holder()

@@ -35,6 +35,8 @@
 
 namespace tamsel {
 
+using namespace profile;
+
 namespace {
 
 RoutePage profilePage(const char *file)

@@ -17,6 +17,7 @@
 #include "features/home/presentation/home_profile_controller.h"
 #include "support/state_recorder.h"
 #include "unit/accounts/accounts_test.h"
+#include "support/test_doubles.h"
 
 #include <QJsonArray>
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "core/router/go_router.h"
 #include "core/utilities/clock.h"
 #include "unit/accounts/accounts_test.h"
+#include "support/test_doubles.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -7,6 +7,7 @@
 #include "support/network_test.h"
 #include "support/run_task.h"
 #include "support/state_recorder.h"
+#include "support/test_doubles.h"
 
 #include <QJsonArray>
 

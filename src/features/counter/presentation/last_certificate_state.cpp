@@ -4,6 +4,8 @@
 
 namespace tamsel {
 
+using namespace counter;
+
 LastCertificateState::LastCertificateState(QObject *parent) : QObject(parent) {}
 
 void LastCertificateState::setCubit(CounterCubit *cubit)
