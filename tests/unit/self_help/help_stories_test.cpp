@@ -163,8 +163,10 @@ TEST_F(HelpStoriesTest, TheBreathingWordChangesOnlyAtTheCirclesExtremes)
     cubit->setBreathPhaseDuration(40);
     EXPECT_EQ(cubit->breathingText(), "Inhale");
     QList<QPair<bool, qreal>> changes;
+    QStringList words;
     QObject::connect(cubit.get(), &HelpStoriesCubit::breathingChanged, [&] {
         changes.append({cubit->isBreathing(), cubit->breathValue()});
+        words.append(cubit->breathingText());
     });
     QList<qreal> diameters;
     QObject::connect(cubit.get(), &HelpStoriesCubit::breathValueChanged, [&] { diameters.append(cubit->circleDiameter()); });
@@ -180,7 +182,8 @@ TEST_F(HelpStoriesTest, TheBreathingWordChangesOnlyAtTheCirclesExtremes)
         EXPECT_GE(d, HelpStoriesCubit::kCircleMin);
         EXPECT_LE(d, HelpStoriesCubit::kCircleMax);
     }
-    EXPECT_EQ(cubit->breathingText(), "Exhale");
+    // Read at each change: the circle keeps moving while the test polls.
+    EXPECT_EQ(words.mid(0, 3), (QStringList{"Exhale", "Inhale", "Exhale"}));
     cubit->close();
     const int seen = int(changes.size());
     QTest::qWait(100);
