@@ -10,7 +10,7 @@
 #include "core/models/tracker_model.h"
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
-#include "unit/accounts/accounts_test.h"
+#include "unit/counter/counter_clock_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,31 +24,19 @@ namespace K = SecureStorageKeys;
 
 namespace {
 
-QDateTime at(const char *text)
-{
-    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-const QJsonObject kOk{{"success", true}, {"message", "ok"}};
-
-class CounterCubitTest : public AccountsTest {
+class CounterCubitTest : public CounterClockTest {
 protected:
     void SetUp() override
     {
-        AccountsTest::SetUp();
-        clock = std::make_shared<FakeClock>(at("2024-05-10 12:00:00"));
-        Clock::install(clock);
+        CounterClockTest::SetUp();
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
-        network().on("GET", "/api/v2/user/recovery_counter").reply(200, kOk);
         cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
     }
     void TearDown() override
     {
         cubit->close();
-        network().waitUntilIdle();
-        Clock::install(nullptr);
-        AccountsTest::TearDown();
+        CounterClockTest::TearDown();
     }
 
     void running(const char *start)
@@ -66,7 +54,6 @@ protected:
     }
     void settle() { network().waitUntilIdle(); }
 
-    std::shared_ptr<FakeClock> clock;
     std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
     std::shared_ptr<CounterCubit> cubit;
 };

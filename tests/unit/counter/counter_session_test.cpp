@@ -13,7 +13,7 @@
 #include "features/counter/presentation/last_certificate_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "support/run_task.h"
-#include "unit/accounts/accounts_test.h"
+#include "unit/counter/counter_clock_test.h"
 #include "unit/profile/profile_test_support.h"
 
 #include <QFile>
@@ -32,21 +32,11 @@ namespace K = SecureStorageKeys;
 
 namespace {
 
-QDateTime at(const char *text)
-{
-    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-const QJsonObject kOk{{"success", true}, {"message", "ok"}};
-
-class CounterSessionTest : public AccountsTest {
+class CounterSessionTest : public CounterClockTest {
 protected:
     void SetUp() override
     {
-        AccountsTest::SetUp();
-        clock = std::make_shared<FakeClock>(at("2024-05-10 12:00:00"));
-        Clock::install(clock);
-        network().on("GET", "/api/v2/user/recovery_counter").reply(200, kOk);
+        CounterClockTest::SetUp();
         const QJsonObject empty{{"success", true}, {"data", QJsonArray{}}};
         network().on("GET", "/api/v2/recovery_counter/champions").reply(200, empty);
         network().on("GET", "/api/v2/battles").reply(200, empty);
@@ -54,12 +44,8 @@ protected:
     void TearDown() override
     {
         removeSingletonDependencies();
-        network().waitUntilIdle();
-        Clock::install(nullptr);
-        AccountsTest::TearDown();
+        CounterClockTest::TearDown();
     }
-
-    std::shared_ptr<FakeClock> clock;
 };
 
 TEST_F(CounterSessionTest, StartButtonMarksTheWidgetCounterAndRegistersTheCounterAndTimerTasks)

@@ -34,15 +34,22 @@ GoRouter *SingleRecoveryNotePageState::router() const
 
 void SingleRecoveryNotePageState::edit()
 {
-    QCoro::connect(editWhenOnline(), this, [] {});
+    QCoro::connect(whenOnline(localized("You must be online to edit note",
+                                        "يجب أن تكون متصلاً بالإنترنت لتتمكن من تعديل المذكرة"),
+                              &SingleRecoveryNotePageState::openEditor),
+                   this, [] {});
 }
 
 void SingleRecoveryNotePageState::askDelete()
 {
-    QCoro::connect(askDeleteWhenOnline(), this, [] {});
+    QCoro::connect(whenOnline(localized("You must be online to delete note",
+                                        "يجب أن تكون متصلاً بالإنترنت لتتمكن من حذف المذكرة"),
+                              &SingleRecoveryNotePageState::requestDelete),
+                   this, [] {});
 }
 
-QCoro::Task<void> SingleRecoveryNotePageState::editWhenOnline()
+// Runs the action when the device is online; offline it shows the refusal instead.
+QCoro::Task<void> SingleRecoveryNotePageState::whenOnline(QString refusal, void (SingleRecoveryNotePageState::*action)())
 {
     const QPointer<SingleRecoveryNotePageState> self(this);
     const std::shared_ptr<NetworkInfo> info = m_networkInfo;
@@ -54,34 +61,22 @@ QCoro::Task<void> SingleRecoveryNotePageState::editWhenOnline()
     if (!self || isDisposed())
         co_return;
     if (!online) {
-        Utils::showToast(localized("You must be online to edit note",
-                                   "يجب أن تكون متصلاً بالإنترنت لتتمكن من تعديل المذكرة"),
-                         ToastStates::error);
+        Utils::showToast(refusal, ToastStates::error);
         co_return;
     }
+    (this->*action)();
+}
+
+void SingleRecoveryNotePageState::openEditor()
+{
     RecoveryNotesCubit *const holder = cubit();
     if (!holder || !holder->shownNote())
-        co_return;
+        return;
     router()->push(QStringLiteral("/addRecoveryNote"), QVariant::fromValue(*holder->shownNote()));
 }
 
-QCoro::Task<void> SingleRecoveryNotePageState::askDeleteWhenOnline()
+void SingleRecoveryNotePageState::requestDelete()
 {
-    const QPointer<SingleRecoveryNotePageState> self(this);
-    const std::shared_ptr<NetworkInfo> info = m_networkInfo;
-    bool online = false;
-    if (info) {
-        auto check = info->checkConnectivity();
-        online = co_await std::move(check);
-    }
-    if (!self || isDisposed())
-        co_return;
-    if (!online) {
-        Utils::showToast(localized("You must be online to delete note",
-                                   "يجب أن تكون متصلاً بالإنترنت لتتمكن من حذف المذكرة"),
-                         ToastStates::error);
-        co_return;
-    }
     emit deleteRequested();
 }
 

@@ -47,8 +47,9 @@ signals:
 private:
     void onState(const QString &name) override;
     GoRouter *router() const;
-    QCoro::Task<void> editWhenOnline();
-    QCoro::Task<void> askDeleteWhenOnline();
+    QCoro::Task<void> whenOnline(QString refusal, void (SingleRecoveryNotePageState::*action)());
+    void openEditor();
+    void requestDelete();
 
     GoRouter *m_router = nullptr;
     std::shared_ptr<NetworkInfo> m_networkInfo;
