@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Tamsel
+import Qt.labs.lottieqt
 
 Item {
     id: page
@@ -18,6 +19,7 @@ Item {
     Component { id: avatarComponent; PostUserImage {} }
     Component { id: dialogComponent; ConfirmBackDialog { message: "Leave?" } }
     Component { id: toastComponent; ToastHost {} }
+    Component { id: lottieComponent; AppLottie { width: 44; height: 44; source: "qrc:/assets/lottie/support.json" } }
     Component {
         id: messageComponent
         MessageWidget { LayoutMirroring.enabled: !WidgetKit.isEnglish; LayoutMirroring.childrenInherit: true }
@@ -90,6 +92,18 @@ Item {
             verify(findText(empty, "No Data"))
             WidgetKit.language = "ar"
             verify(findText(empty, "لا يوجد بيانات"))
+        }
+
+        // Regression: the animation item takes the size its file declares (200 x 200), so a
+        // 44-point icon in the home bar drew far outside its box.
+        function test_animationFitsItsBox() {
+            const lottie = createTemporaryObject(lottieComponent, page)
+            tryVerify(() => lottie.status === LottieAnimation.Ready)
+            const drawn = lottie.children[0]
+            const box = drawn.mapToItem(lottie, 0, 0, drawn.width, drawn.height)
+            verify(box.width > 40 && box.width <= 44.01, "drawn width " + box.width)
+            verify(box.height > 40 && box.height <= 44.01, "drawn height " + box.height)
+            verify(box.x >= -0.01 && box.y >= -0.01, "drawn inside the box")
         }
 
         function test_expandableTextOpensOnPress() {

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -113,6 +114,18 @@ void scheduleRepeating(const UserScheduledNotification &n, const NotificationCha
     const NotificationDetails details = detailsFor(n, channel);
     if (n.id)
         cancelPrevious(*n.id);
+    // Each occurrence needs an id of its own: a random id that repeats one already pending, or
+    // one drawn earlier for this batch, would replace that occurrence instead of adding one.
+    QSet<int> taken;
+    for (const PendingNotification &p : LocalNotificationsServices::plugin()->pendingNotificationRequests())
+        taken.insert(p.id);
+    const auto freshId = [&taken] {
+        int id = LocalNotificationsServices::randomNotificationId();
+        while (taken.contains(id))
+            id = LocalNotificationsServices::randomNotificationId();
+        taken.insert(id);
+        return id;
+    };
     QList<PendingNotification> batch;
     for (QDate date = first; date.isValid(); date = next(date)) {
         const QDateTime at = ScheduledNotifications::announcementTime(date, time);
@@ -120,7 +133,7 @@ void scheduleRepeating(const UserScheduledNotification &n, const NotificationCha
             break;
         if (at < now)
             continue;
-        batch << PendingNotification{LocalNotificationsServices::randomNotificationId(), n.title,
+        batch << PendingNotification{freshId(), n.title,
                                      n.content.value_or(QString()), std::nullopt, at, DateTimeComponents::None,
                                      details};
     }

@@ -21,7 +21,7 @@ Page {
             y: 20
             width: parent.width - 40
             spacing: 18
-            LottieAnimation {
+            AppLottie {
                 objectName: "infoAnimation"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 140

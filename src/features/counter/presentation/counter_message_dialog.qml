@@ -32,7 +32,7 @@ Dialog {
             visible: active
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120; height: active ? 120 : 0
-            sourceComponent: LottieAnimation {
+            sourceComponent: AppLottie {
                 objectName: "dialogAnimation"
                 width: 120; height: 120
                 source: root.animation

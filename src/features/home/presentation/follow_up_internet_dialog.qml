@@ -15,7 +15,7 @@ Dialog {
 
     contentItem: Column {
         spacing: 14
-        LottieAnimation {
+        AppLottie {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 110
             height: 110

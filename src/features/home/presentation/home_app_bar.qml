@@ -96,7 +96,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: L.t("Support", "الدعم")
             Accessible.onPressAction: Context.pushNamed("/support")
-            LottieAnimation {
+            AppLottie {
                 anchors.fill: parent
                 source: "qrc:/assets/lottie/support.json"
                 loops: LottieAnimation.Infinite

@@ -48,7 +48,7 @@ Page {
             width: parent.width - 32
             spacing: 16
 
-            LottieAnimation {
+            AppLottie {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: ScreenUtil.w(160)
                 height: ScreenUtil.w(160)
@@ -164,7 +164,7 @@ Page {
                 id: sheetColumn
                 width: parent.width
                 spacing: 10
-                LottieAnimation {
+                AppLottie {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 120
                     height: 120

@@ -16,7 +16,7 @@ Dialog {
 
     contentItem: Column {
         spacing: 12
-        LottieAnimation {
+        AppLottie {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 110
             height: 110

@@ -25,7 +25,7 @@ Page {
             y: 8
             width: parent.width - 32
             spacing: 16
-            LottieAnimation {
+            AppLottie {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: ScreenUtil.w(150)
                 height: ScreenUtil.w(150)
@@ -63,7 +63,7 @@ Page {
                     id: contactRow
                     anchors.centerIn: parent
                     spacing: 12
-                    LottieAnimation {
+                    AppLottie {
                         width: 64
                         height: 64
                         source: "qrc:/assets/lottie/support.json"

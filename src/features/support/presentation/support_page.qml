@@ -78,7 +78,7 @@ Page {
             y: 24
             width: parent.width - 32
             spacing: 20
-            LottieAnimation {
+            AppLottie {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: ScreenUtil.w(200)
                 height: ScreenUtil.w(200)
