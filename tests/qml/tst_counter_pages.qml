@@ -107,6 +107,10 @@ Item {
             lose.open()
             tryVerify(() => findChild(lose, "dialogGif").status === Image.Ready)
             verify(findChild(lose, "dialogGif").frameCount > 1, "an animated picture")
+            const message = findChild(lose, "dialogHighlightedMessage")
+            verify(message.visible && !findChild(lose, "dialogMessage").visible)
+            verify(message.text.indexOf("<b><font color=\"" + Theme.primaryColor.toString().toLowerCase() + "\"> 1XP </font></b>") > 0,
+                   "the point stands out in the primary colour: " + message.text)
         }
 
         function test_war_events_show_victories_and_slips() {

@@ -61,6 +61,18 @@ Item {
             }
             return null
         }
+        // A dialog counts as open once its buttons are laid out: a click before the first frame
+        // after opening can land where the row has not placed them yet.
+        function openAndLaidOut(dialog) {
+            tryVerify(function() { return dialog.opened })
+            const pending = [dialog.contentItem]
+            while (pending.length > 0) {
+                const item = pending.pop()
+                verify(waitForItemPolished(item), "laid out")
+                for (let i = 0; i < item.children.length; ++i)
+                    pending.push(item.children[i])
+            }
+        }
         function visibleNamed(name) {
             const found = findChild(page, name)
             return found !== null && found.visible
@@ -133,7 +145,7 @@ Item {
 
             mouseClick(findChild(page, "deleteNoteButton"))
             const dialog = page.deleteDialog
-            tryVerify(function() { return dialog.opened })
+            openAndLaidOut(dialog)
             verify(visibleText(dialog.contentItem, "Delete Note"))
             verify(visibleText(dialog.contentItem, "Are you sure you want to delete this note?"))
             mouseClick(findChild(dialog.contentItem, "cancelDeleteButton"))
@@ -141,7 +153,7 @@ Item {
             compare(TestBackend.requestCount("DELETE", "/api/v2/notes/7"), 0)
 
             mouseClick(findChild(page, "deleteNoteButton"))
-            tryVerify(function() { return dialog.opened })
+            openAndLaidOut(dialog)
             mouseClick(findChild(dialog.contentItem, "confirmDeleteButton"))
             tryCompare(Router, "location", "/recoveryNotes")
             compare(TestBackend.requestCount("DELETE", "/api/v2/notes/7"), 1)
@@ -202,13 +214,13 @@ Item {
             page = createTemporaryObject(Qt.createComponent(entry.view), root, { route: entry, width: root.width, height: root.height })
             verify(visibleText(page, "يوم خامس"), "the title field is filled")
             mouseClick(findChild(page, "backButton"))
-            tryVerify(function() { return page.leaveDialog.opened })
+            openAndLaidOut(page.leaveDialog)
             verify(visibleText(page.leaveDialog.contentItem, "لديك تغييرات غير محفوظة. هل تريد المغادرة؟"))
             mouseClick(findChild(page.leaveDialog.contentItem, "noButton"))
             tryVerify(function() { return !page.leaveDialog.visible })
             compare(Router.location, "/addRecoveryNote")
             mouseClick(findChild(page, "backButton"))
-            tryVerify(function() { return page.leaveDialog.opened })
+            openAndLaidOut(page.leaveDialog)
             mouseClick(findChild(page.leaveDialog.contentItem, "yesButton"))
             tryCompare(Router, "location", "/recoveryNotes")
         }

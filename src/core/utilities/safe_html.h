@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
@@ -23,6 +25,10 @@ public:
     Q_INVOKABLE static QString toRichText(const QString &html);
     // Opens a link of sanitized text: web addresses only; a refused one is ignored.
     Q_INVOKABLE static void openLink(const QString &url);
+    // Styled text for one of our own sentences with some words emphasised. Each piece is a
+    // map {text, highlighted}; text is escaped, line breaks are kept, and highlighted pieces
+    // turn bold in `color`.
+    Q_INVOKABLE static QString highlightPieces(const QVariantList &pieces, const QColor &color);
 };
 
 } // namespace tamsel

@@ -56,3 +56,17 @@ TEST(SafeHtml, NestingIsBoundedAndHostileTextStaysWellFormed)
     EXPECT_EQ(SafeHtml::toRichText(QString("<a").repeated(40000)), QString("&lt;a").repeated(40000));
     EXPECT_EQ(SafeHtml::toRichText(QString("<a \"").repeated(20000)), QString("&lt;a \"").repeated(20000));
 }
+
+TEST(SafeHtml, HighlightPiecesEscapesOurTextAndEmphasisesOnlyTheMarkedPieces)
+{
+    const auto piece = [](const QString &text, bool highlighted = false) {
+        return QVariantMap{{"text", text}, {"highlighted", highlighted}};
+    };
+    EXPECT_EQ(SafeHtml::highlightPieces({piece("You won"), piece(" 1XP ", true), piece("today\nagain")},
+                                        QColor("#1bc5cf")),
+              "You won<b><font color=\"#1bc5cf\"> 1XP </font></b>today<br>again");
+    EXPECT_EQ(SafeHtml::highlightPieces({piece("a <i>&</i>"), piece("<b>", true)}, QColor()),
+              "a &lt;i&gt;&amp;&lt;/i&gt;<b>&lt;b&gt;</b>")
+        << "markup in a piece stays text; an invalid colour leaves the bold alone";
+    EXPECT_EQ(SafeHtml::highlightPieces({}, QColor("red")), "");
+}

@@ -9,6 +9,8 @@ Dialog {
     id: root
     property string heading
     property string message
+    // Instead of `message`: a sentence with emphasised pieces, a list of {text, highlighted}.
+    property var messagePieces: []
     property url image
     property url gif
     property url animation
@@ -67,11 +69,21 @@ Dialog {
         }
         Text {
             objectName: "dialogMessage"
+            visible: root.messagePieces.length === 0
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.message
             textFormat: Text.PlainText
+            font: Theme.font(15, 500)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        HighlightedText {
+            objectName: "dialogHighlightedMessage"
+            visible: root.messagePieces.length > 0
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            pieces: root.messagePieces
             font: Theme.font(15, 500)
             color: Theme.textTheme.bodyMedium.color
         }

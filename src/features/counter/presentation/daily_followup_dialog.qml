@@ -91,8 +91,12 @@ Item {
         objectName: "winPointDialog"
         animation: "qrc:/assets/lottie/fire.json"
         heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
-        message: L.t("You won 1XP for today's victory\nStay tuned daily to top the list of Tamsel Heroes",
-                     "لقد ربحت 1XP على انتصار اليوم\nالتزم بالمتابعة يومياً لتتصدر قائمة أبطال تامسل")
+        messagePieces: [
+            { text: L.t("You won", "لقد ربحت") },
+            { text: " 1XP ", highlighted: true },
+            { text: L.t("for today's victory\nStay tuned daily to top the list of Tamsel Heroes",
+                        "على انتصار اليوم\nالتزم بالمتابعة يومياً لتتصدر قائمة أبطال تامسل") }
+        ]
         onConfirmed: close()
     }
     CounterMessageDialog {
@@ -109,8 +113,12 @@ Item {
         objectName: "losePointDialog"
         gif: "qrc:/assets/gifs/fire.gif"
         heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
-        message: L.t("You lost 1XP for today's slip up\nGet back to winning quickly to compete with conscious heroes",
-                     "لقد خسرت 1XP على زلة اليوم\nعد للانتصارات سريعا لتنافس أبطال تامسل")
+        messagePieces: [
+            { text: L.t("You lost", "لقد خسرت") },
+            { text: " 1XP ", highlighted: true },
+            { text: L.t("for today's slip up\nGet back to winning quickly to compete with conscious heroes",
+                        "على زلة اليوم\nعد للانتصارات سريعا لتنافس أبطال تامسل") }
+        ]
         onConfirmed: close()
     }
 
