@@ -50,12 +50,12 @@ Dialog {
             source: root.gif
             fillMode: Image.PreserveAspectFit
         }
-        Image {
+        AppSVGImage {
+            objectName: "dialogImage"
             visible: root.image.toString() !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: 110; height: visible ? 110 : 0
             source: root.image
-            fillMode: Image.PreserveAspectFit
         }
         Text {
             visible: root.heading !== ""
