@@ -127,6 +127,13 @@ Item {
             TestBackend.reply("GET", "/api/v2/my-war-titles", 500, { success: false, message: "Server busy" })
             open("/warEvents")
             tryVerify(() => findChild(page, "warEventsError").visible)
+
+            TestBackend.reply("GET", "/api/v2/my-war-titles", 200, { success: true, message: "ok", data: [
+                { name: "Victory Day", days: "12", type: "1", achieved: true, date: "2024-05-10T20:15:00" } ] })
+            mouseClick(findChild(findChild(page, "warEventsError"), "retryButton"))
+            tryVerify(() => findChild(page, "warEventsList").visible)
+            tryVerify(() => textIn(page, "Victory Day") !== null)
+            verify(!findChild(page, "warEventsError").visible)
         }
 
         function test_last_shield_of_level_eighteen() {

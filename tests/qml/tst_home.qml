@@ -93,6 +93,28 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), 1)
         }
 
+        function test_a_failed_profile_load_offers_a_retry_that_shows_the_page() {
+            TestBackend.reply("GET", "/api/v2/user", 500, { success: false, message: "Server busy" })
+            const item = home()
+            item.pageState.profile.startGetProfile(false)
+            const error = findChild(item, "homeError")
+            tryVerify(() => error.visible, 5000)
+            verify(!findChild(item, "homeBody").visible)
+            verify(findChild(error, "retryButton").visible)
+
+            TestBackend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
+            mouseClick(findChild(error, "retryButton"))
+            tryVerify(() => findChild(item, "homeBody").visible, 5000)
+            verify(!error.visible)
+            compare(TestBackend.requestCount("GET", "/api/v2/user"), 2)
+            wait(200)
+            Router.goTo("/")
+            const upgrade = findChild(item, "upgradeDialog")
+            tryVerify(() => upgrade.opened)
+            upgrade.close()
+            tryVerify(() => !upgrade.visible)
+        }
+
         function test_without_tips_the_tip_card_stays_hidden() {
             TestBackend.reply("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: { items: [] } })
             const item = home()
@@ -185,6 +207,13 @@ Item {
             open("/recovery-capsules")
             tryVerify(() => findChild(page, "capsulesError").visible, 5000)
             verify(!findChild(page, "capsulesGrid").visible)
+            // Its retry loads again and shows the capsules once.
+            TestBackend.reply("GET", "/api/v2/capsules", 200, { success: true, message: "ok", data: { items: [
+                { id: 501, title: "The first week", image: "qrc:/assets/images/journey_bg.png" } ] } })
+            mouseClick(findChild(findChild(page, "capsulesError"), "retryButton"))
+            tryVerify(() => findChild(page, "capsulesGrid").visible, 5000)
+            compare(findChild(page, "capsulesGrid").count, 1)
+            verify(!findChild(page, "capsulesError").visible)
 
             TestBackend.reply("GET", "/api/v2/capsules", 200, { success: true, message: "ok", data: { items: [] } })
             open("/recovery-capsules")

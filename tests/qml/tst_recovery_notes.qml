@@ -122,6 +122,13 @@ Item {
             open("/recoveryNotes")
             tryVerify(function() { return visibleNamed("notesError") })
             verify(visibleText(page, "الخادم مشغول"))
+
+            // The retry loads the list again from its first page.
+            TestBackend.reply("GET", "/api/v2/notes", 200, list([note(3, "First", "Text")]))
+            mouseClick(findChild(findChild(page, "notesError"), "retryButton"))
+            tryVerify(function() { return visibleNamed("notesList") })
+            compare(page.cubit.count, 1)
+            verify(!visibleNamed("notesError"))
         }
 
         function test_singleNoteShowsTitleAndContentAndDeletes() {
@@ -158,6 +165,19 @@ Item {
             tryCompare(Router, "location", "/recoveryNotes")
             compare(TestBackend.requestCount("DELETE", "/api/v2/notes/7"), 1)
             verify(ViewTestSession.toasts().indexOf("The note was deleted") >= 0)
+        }
+
+        function test_singleNoteErrorRetriesTheSameNote() {
+            TestBackend.reply("GET", "/api/v2/notes/7", 500, { success: false, message: "الخادم مشغول" })
+            open("/recoveryNote", { id: 7 })
+            tryVerify(function() { return visibleNamed("noteError") })
+            verify(visibleText(page, "الخادم مشغول"))
+
+            TestBackend.reply("GET", "/api/v2/notes/7", 200, { success: true, data: note(7, "يوم هادئ") })
+            mouseClick(findChild(findChild(page, "noteError"), "retryButton"))
+            tryVerify(function() { return visibleNamed("noteView") })
+            compare(findChild(page, "singleNoteTitle").text, "يوم هادئ")
+            compare(TestBackend.requestCount("GET", "/api/v2/notes/7"), 2)
         }
 
         function test_offlineEditAndDeleteOpenNothing() {

@@ -130,6 +130,11 @@ Item {
             tryVerify(() => visibleNamed("recoveryGuideError"))
             verify(visibleText(page, "Server is tired"))
             verify(!visibleNamed("recoveryGuideEmpty"))
+            TestBackend.reply("GET", "/api/v2/recovery_guide", 200, guide([video(1, "Start here", false)], true))
+            mouseClick(findChild(findChild(page, "recoveryGuideError"), "retryButton"))
+            tryVerify(() => visibleNamed("recoveryVideosGrid"))
+            compare(page.count, 1)
+            verify(!visibleNamed("recoveryGuideError"))
 
             TestBackend.hang("GET", "/api/v2/recovery_guide")
             open("/recovery-guide")

@@ -119,6 +119,12 @@ Item {
             open("/notifications")
             tryVerify(function() { return visibleNamed("notificationsError") })
             verify(visibleText(page, "Server is tired"))
+
+            // The retry loads the first page again.
+            TestBackend.reply("GET", "/api/user/notifications", 200, inbox(3, false))
+            mouseClick(findChild(findChild(page, "notificationsError"), "retryButton"))
+            tryVerify(function() { return findChild(page, "notificationsList").count === 3 })
+            verify(!visibleNamed("notificationsError"))
         }
 
         function test_supportShowsQuestionsAndTheContactTab() {
@@ -180,6 +186,19 @@ Item {
             const sheet = findChild(page, "invitedSheet")
             tryVerify(function() { return sheet.opened })
             verify(visibleText(sheet.contentItem, "Mahmoud Hasan"))
+        }
+
+        function test_invitationsErrorRetries() {
+            TestBackend.reply("GET", "/api/v2/user/invitations", 500, { success: false, message: "Server is tired" })
+            open("/invite-friends")
+            tryVerify(function() { return visibleNamed("invitationsError") })
+            verify(visibleText(page, "Server is tired"))
+
+            TestBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
+                count: 0, target: 5, invitations: [] } })
+            mouseClick(findChild(findChild(page, "invitationsError"), "retryButton"))
+            tryVerify(function() { return visibleNamed("invitationsContent") })
+            verify(!visibleNamed("invitationsError"))
         }
 
         function test_invitationsSwitchedOff() {

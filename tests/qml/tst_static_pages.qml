@@ -93,6 +93,11 @@ Item {
             open("/static-page", { isPrivacy: false })
             waitFor("staticError")
             verify(findText(page(), "No internet connection"))
+            // The retry asks for the same document again and shows it.
+            TestBackend.replyFile("GET", "/api/v2/page/terms", 200, "static/page_terms.json")
+            mouseClick(findChild(waitFor("staticError"), "retryButton"))
+            verify(waitFor("htmlText").text.indexOf("Be kind.") >= 0)
+            compare(TestBackend.requestCount("GET", "/api/v2/page/privacy"), 0)
 
             // A page without content is an empty page, not an error.
             TestBackend.replyFile("GET", "/api/v2/page/terms", 200, "static/page_without_content.json")

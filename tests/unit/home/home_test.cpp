@@ -534,4 +534,23 @@ TEST_F(HomeTest, CapsulesRefusedKeepTheLoaderAndFailuresShowTheMessage)
     }
 }
 
+TEST_F(HomeTest, CapsulesRetryAfterAFailureShowsTheListOnce)
+{
+    network().on("GET", kCapsules).reply(500, QJsonObject{{"success", false}, {"message", "Server busy"}});
+    auto cubit = getIt().get<CapsulesCubit>();
+    runTask(cubit->getCapsules());
+    ASSERT_EQ(cubit->status(), LoadStatus::Failed);
+
+    // The error view's retry, then a second load of the same page: the list is the answer's.
+    network().on("GET", kCapsules).reply(200, capsulesAnswer(true));
+    cubit->load();
+    QTRY_COMPARE_WITH_TIMEOUT(cubit->status(), LoadStatus::Loaded, 3000);
+    EXPECT_EQ(cubit->capsulesList().size(), 2);
+    runTask(cubit->getCapsules());
+    EXPECT_EQ(cubit->capsulesList().size(), 2) << "a second load replaces, never adds a copy";
+    const auto &sent = network().requests();
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const auto &r) { return r.path() == kCapsules; }), 3);
+    cubit->close();
+}
+
 } // namespace

@@ -45,8 +45,14 @@ Page {
     }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === BattleCubit.Loading }
-    ErrorContainer { anchors.centerIn: parent; width: parent.width - 40; visible: page.status === BattleCubit.Failed
-        message: page.cubit ? page.cubit.errorMessage : "" }
+    RetryErrorView {
+        objectName: "battleError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.status === BattleCubit.Failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.load()
+    }
 
     component TourIcon: Rectangle {
         property var tour

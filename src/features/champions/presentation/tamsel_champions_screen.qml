@@ -13,11 +13,13 @@ Page {
     header: SidePageAppBar { title: page.cubit ? page.cubit.title : "" }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === TamselChampionsCubit.Loading }
-    ErrorContainer {
+    RetryErrorView {
+        objectName: "championsError"
         anchors.centerIn: parent
         width: parent.width - 40
         visible: page.status === TamselChampionsCubit.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.load()
     }
 
     Column {

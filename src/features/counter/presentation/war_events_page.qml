@@ -15,12 +15,13 @@ Page {
     header: SidePageAppBar { title: L.t("War Events", "أحداث الحرب") }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === WarEventsCubit.Loading }
-    ErrorContainer {
+    RetryErrorView {
         objectName: "warEventsError"
         anchors.centerIn: parent
         width: parent.width - 40
         visible: page.status === WarEventsCubit.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.load()
     }
     NoDataWidget {
         anchors.centerIn: parent

@@ -58,8 +58,9 @@ QCoro::Task<void> CapsulesCubit::getCapsules()
     const CategoryArticlesResponse &answer = result.data();
     if (!answer.success || !answer.data)
         co_return; // the loader stays
-    if (answer.data->items)
-        m_capsules.append(*answer.data->items);
+    // The answer is the whole list: a load after an earlier one (the failure's retry)
+    // replaces what is held instead of adding a second copy.
+    m_capsules = answer.data->items.value_or(decltype(m_capsules){});
     setStatus(m_status, LoadStatus::Loaded, &CapsulesCubit::changed);
     emit changed();
     emitNew<GetCapsulesSuccess>();

@@ -35,12 +35,13 @@ Page {
         objectName: "homeLoading"
         visible: page.profileLoading || (!page.profileFailed && homeState.home.loading)
     }
-    ErrorContainer {
+    RetryErrorView {
         objectName: "homeError"
         anchors.centerIn: parent
         width: parent.width - 40
         visible: page.profileFailed
         message: page.profile ? page.profile.profileLoadError : ""
+        onRetry: page.profile.retryGetProfile()
     }
 
     Flickable {

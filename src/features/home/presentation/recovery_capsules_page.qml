@@ -19,12 +19,13 @@ Page {
         objectName: "capsulesLoading"
         visible: page.status === LoadStatus.Loading || page.status === LoadStatus.Idle
     }
-    ErrorContainer {
+    RetryErrorView {
         objectName: "capsulesError"
         anchors.centerIn: parent
         width: parent.width - 40
         visible: page.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.load()
     }
     NoDataWidget {
         objectName: "capsulesEmpty"

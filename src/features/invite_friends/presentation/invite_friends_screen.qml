@@ -20,11 +20,13 @@ Page {
         objectName: "invitationsLoading"
         visible: page.status === LoadStatus.Loading || page.status === LoadStatus.Idle
     }
-    ErrorContainer {
+    RetryErrorView {
         objectName: "invitationsError"
         anchors.centerIn: parent
+        width: parent.width - 40
         visible: page.status === LoadStatus.Failed
         message: page.data.errorMessage !== undefined ? page.data.errorMessage : ""
+        onRetry: page.cubit.loadInvitations()
     }
     NoDataWidget {
         objectName: "invitationsDisabled"

@@ -22,11 +22,13 @@ Page {
         objectName: "notificationsLoading"
         visible: page.cubit && page.cubit.count === 0 && page.loading
     }
-    ErrorContainer {
+    RetryErrorView {
         objectName: "notificationsError"
         anchors.centerIn: parent
+        width: parent.width - 40
         visible: page.cubit && page.cubit.count === 0 && page.failed
         message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.refreshNotifications()
     }
     NoDataWidget {
         objectName: "notificationsEmpty"

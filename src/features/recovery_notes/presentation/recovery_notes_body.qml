@@ -16,11 +16,14 @@ Item {
         objectName: "notesLoading"
         visible: root.count === 0 && root.loading
     }
-    ErrorContainer {
+    RetryErrorView {
         objectName: "notesError"
         anchors.centerIn: parent
+        width: parent.width - 40
         visible: root.count === 0 && root.failed
         message: root.cubit ? root.cubit.listError : ""
+        // The list again from its first page.
+        onRetry: root.cubit.openList()
     }
     NoDataWidget {
         objectName: "notesEmpty"

@@ -36,5 +36,6 @@ Page {
         cubit: page.cubit
         onEditTapped: pageState.edit()
         onDeleteTapped: pageState.askDelete()
+        onRetry: if (page.cubit) page.cubit.loadSingleNote(page.noteId)
     }
 }
