@@ -1,30 +1,38 @@
 #include "core/models/tracker_model.h"
 
+#include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
 
 namespace tamsel {
 
 namespace {
 
-QString localDateText(const QJsonObject &json, const char *key)
+// The keys in the order of a parsed object's keys.
+constexpr const char *kKeys[] = {
+    "clean_days", "counter_shape", "counter_start_date", "last_certificate_shown", "last_clean_date",
+    "last_shield_shown", "longest_clean_days", "number_of_slips", "slip_days",
+};
+
+QString localDateText(const QJsonValue &value)
 {
-    return json::stringOr(json, key, QString()).remove(QLatin1Char('Z'));
+    return json::stringOr(value, QString()).remove(QLatin1Char('Z'));
 }
 
 } // namespace
 
 TrackerModel TrackerModel::fromJson(const QJsonObject &json)
 {
+    const json::FieldTable<kKeys> f(json);
     TrackerModel model;
-    model.counterStartDate = localDateText(json, "counter_start_date");
-    model.cleanDays = json::optInt(json, "clean_days");
-    model.slipDays = json::optInt(json, "slip_days");
-    model.lastCleanDate = localDateText(json, "last_clean_date");
-    model.numberOfSlips = json::optInt(json, "number_of_slips");
-    model.longestCleanDays = json::optInt(json, "longest_clean_days");
-    model.lastShieldShown = json::optInt(json, "last_shield_shown");
-    model.lastCertificateShown = json::optInt(json, "last_certificate_shown");
-    model.counterShape = json::optInt(json, "counter_shape");
+    model.counterStartDate = localDateText(f["counter_start_date"]);
+    model.cleanDays = json::optInt(f["clean_days"]);
+    model.slipDays = json::optInt(f["slip_days"]);
+    model.lastCleanDate = localDateText(f["last_clean_date"]);
+    model.numberOfSlips = json::optInt(f["number_of_slips"]);
+    model.longestCleanDays = json::optInt(f["longest_clean_days"]);
+    model.lastShieldShown = json::optInt(f["last_shield_shown"]);
+    model.lastCertificateShown = json::optInt(f["last_certificate_shown"]);
+    model.counterShape = json::optInt(f["counter_shape"]);
     return model;
 }
 

@@ -1,5 +1,6 @@
 #include "core/models/tribe_model.h"
 
+#include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
 
 #include <tuple>
@@ -8,15 +9,21 @@ namespace tamsel {
 
 namespace {
 
+// The keys in the order of a parsed object's keys.
+constexpr const char *kKeys[] = {
+    "created_at", "current_tribe_members_count", "description", "icon", "id", "identifier",
+    "invitation_code", "invitation_type", "is_requested", "location", "member_count", "name",
+    "number_of_cups", "required_cups_count", "total_cups", "tribe_chef", "updated_at",
+};
+
 // "lenient integer": a number or numeric text; 0 when absent or unreadable.
-int lenientOrZero(const QJsonObject &json, const char *key)
+int lenientOrZero(const QJsonValue &value)
 {
-    return json::lenientInt(json::field(json, key)).value_or(0);
+    return json::lenientInt(value).value_or(0);
 }
 
-std::optional<QString> valueText(const QJsonObject &json, const char *key)
+std::optional<QString> valueText(const QJsonValue &value)
 {
-    const QJsonValue value = json::field(json, key);
     if (json::absent(value))
         return std::nullopt;
     return json::valueText(value);
@@ -26,24 +33,25 @@ std::optional<QString> valueText(const QJsonObject &json, const char *key)
 
 TribeModel TribeModel::fromJson(const QJsonObject &json)
 {
+    const json::FieldTable<kKeys> f(json);
     TribeModel model;
-    model.id = json::optString(json, "id");
-    model.name = json::optString(json, "name");
-    model.description = json::optString(json, "description");
-    model.location = json::optString(json, "location");
-    model.icon = json::optString(json, "icon");
-    model.invitationType = json::optString(json, "invitation_type");
-    model.tribeChef = json::optString(json, "tribe_chef");
-    model.createdAt = json::optString(json, "created_at");
-    model.updatedAt = json::optString(json, "updated_at");
-    model.invitationCode = json::optString(json, "invitation_code");
-    model.identifier = json::optString(json, "identifier");
-    model.memberCount = json::optString(json, "member_count");
-    model.currentTribeMembersCount = json::optString(json, "current_tribe_members_count");
-    model.numberOfCups = lenientOrZero(json, "number_of_cups");
-    model.requiredCupsCount = lenientOrZero(json, "required_cups_count");
-    model.totalCups = valueText(json, "total_cups");
-    model.isRequested = json::boolOr(json, "is_requested", false);
+    model.id = json::optString(f["id"]);
+    model.name = json::optString(f["name"]);
+    model.description = json::optString(f["description"]);
+    model.location = json::optString(f["location"]);
+    model.icon = json::optString(f["icon"]);
+    model.invitationType = json::optString(f["invitation_type"]);
+    model.tribeChef = json::optString(f["tribe_chef"]);
+    model.createdAt = json::optString(f["created_at"]);
+    model.updatedAt = json::optString(f["updated_at"]);
+    model.invitationCode = json::optString(f["invitation_code"]);
+    model.identifier = json::optString(f["identifier"]);
+    model.memberCount = json::optString(f["member_count"]);
+    model.currentTribeMembersCount = json::optString(f["current_tribe_members_count"]);
+    model.numberOfCups = lenientOrZero(f["number_of_cups"]);
+    model.requiredCupsCount = lenientOrZero(f["required_cups_count"]);
+    model.totalCups = valueText(f["total_cups"]);
+    model.isRequested = json::boolOr(f["is_requested"], false);
     return model;
 }
 

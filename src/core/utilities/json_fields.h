@@ -26,9 +26,11 @@ inline bool absent(const QJsonValue &value)
     return value.isUndefined() || value.isNull();
 }
 
-inline std::optional<QString> optString(const QJsonObject &json, const char *key)
+// Each reader takes the value itself (as json::FieldTable gathers them) or the object and
+// its key.
+
+inline std::optional<QString> optString(const QJsonValue &value)
 {
-    const QJsonValue value = field(json, key);
     if (absent(value))
         return std::nullopt;
     if (!value.isString())
@@ -36,14 +38,23 @@ inline std::optional<QString> optString(const QJsonObject &json, const char *key
     return value.toString();
 }
 
+inline std::optional<QString> optString(const QJsonObject &json, const char *key)
+{
+    return optString(field(json, key));
+}
+
+inline QString stringOr(const QJsonValue &value, const QString &fallback)
+{
+    return optString(value).value_or(fallback);
+}
+
 inline QString stringOr(const QJsonObject &json, const char *key, const QString &fallback)
 {
     return optString(json, key).value_or(fallback);
 }
 
-inline std::optional<int> optInt(const QJsonObject &json, const char *key)
+inline std::optional<int> optInt(const QJsonValue &value)
 {
-    const QJsonValue value = field(json, key);
     if (absent(value))
         return std::nullopt;
     const double number = value.toDouble();
@@ -54,19 +65,38 @@ inline std::optional<int> optInt(const QJsonObject &json, const char *key)
     return static_cast<int>(number);
 }
 
+inline std::optional<int> optInt(const QJsonObject &json, const char *key)
+{
+    return optInt(field(json, key));
+}
+
+inline int intOr(const QJsonValue &value, int fallback)
+{
+    return optInt(value).value_or(fallback);
+}
+
 inline int intOr(const QJsonObject &json, const char *key, int fallback)
 {
     return optInt(json, key).value_or(fallback);
 }
 
-inline std::optional<bool> optBool(const QJsonObject &json, const char *key)
+inline std::optional<bool> optBool(const QJsonValue &value)
 {
-    const QJsonValue value = field(json, key);
     if (absent(value))
         return std::nullopt;
     if (!value.isBool())
         throw JsonTypeError::mismatch(value, "bool?");
     return value.toBool();
+}
+
+inline std::optional<bool> optBool(const QJsonObject &json, const char *key)
+{
+    return optBool(field(json, key));
+}
+
+inline bool boolOr(const QJsonValue &value, bool fallback)
+{
+    return optBool(value).value_or(fallback);
 }
 
 inline bool boolOr(const QJsonObject &json, const char *key, bool fallback)
@@ -75,14 +105,18 @@ inline bool boolOr(const QJsonObject &json, const char *key, bool fallback)
 }
 
 // A nested object; nothing when absent.
-inline std::optional<QJsonObject> optObject(const QJsonObject &json, const char *key)
+inline std::optional<QJsonObject> optObject(const QJsonValue &value)
 {
-    const QJsonValue value = field(json, key);
     if (absent(value))
         return std::nullopt;
     if (!value.isObject())
         throw JsonTypeError::mismatch(value, "Map<String, dynamic>?");
     return value.toObject();
+}
+
+inline std::optional<QJsonObject> optObject(const QJsonObject &json, const char *key)
+{
+    return optObject(field(json, key));
 }
 
 // Any JSON value as text: numbers without a fraction as whole numbers, texts as they are.

@@ -118,6 +118,20 @@ TEST_F(HelpTest, ThePageStopsThenShowsTheCardAndTheButtonAgain)
     EXPECT_TRUE(cubit->isBtnVisible());
 }
 
+TEST_F(HelpTest, AClosedPageLeavesNothingPending)
+{
+    HelpPageState page;
+    page.setProperty("spinStopDelay", 20);
+    page.setProperty("dialogDelay", 10);
+    page.setCubit(cubit.get());
+    QSignalSpy shown(&page, &HelpPageState::showCard);
+    network().on("GET", kCard).replyFile(200, "side_pages/card.json");
+
+    runTask(cubit->getCard());
+    page.dispose();
+    EXPECT_FALSE(shown.wait(200)) << "no card opens after the page is gone";
+}
+
 TEST_F(HelpTest, AnAnswerWithoutACardStopsTheRouletteOnThePage)
 {
     HelpPageState page;

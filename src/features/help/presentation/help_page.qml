@@ -13,6 +13,8 @@ Page {
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: L.t("Help! My desire is high 😩", "النجدة! شهوتي مرتفعة 😩") }
 
+    Component.onDestruction: pageState.dispose()
+
     HelpPageState {
         id: pageState
         cubit: page.cubit

@@ -1,51 +1,59 @@
 #include "features/help/presentation/help_page_state.h"
 
-#include "core/bloc/follow_cubit.h"
 #include "features/help/presentation/help_cubit.h"
 
 namespace tamsel {
 
 using namespace help;
 
-HelpPageState::HelpPageState(QObject *parent) : QObject(parent)
+HelpPageState::HelpPageState(QObject *parent) : CubitPageState(parent)
 {
     m_stopTimer.setSingleShot(true);
     m_dialogTimer.setSingleShot(true);
     connect(&m_stopTimer, &QTimer::timeout, this, [this] {
-        if (m_cubit)
-            m_cubit->stopRoulette();
+        if (HelpCubit *help = cubit())
+            help->stopRoulette();
         m_dialogTimer.start(m_dialogDelay);
     });
     connect(&m_dialogTimer, &QTimer::timeout, this, [this] {
         emit showCard(m_title, m_content);
-        if (m_cubit && !m_cubit->isBtnVisible())
-            m_cubit->toggleBtnVisibility();
+        if (HelpCubit *help = cubit(); help && !help->isBtnVisible())
+            help->toggleBtnVisibility();
     });
+}
+
+HelpCubit *HelpPageState::cubit() const
+{
+    return held<HelpCubit>();
 }
 
 void HelpPageState::setCubit(HelpCubit *cubit)
 {
-    if (!followCubit(m_cubit, m_connection, cubit, this, [this](const QString &state) { onState(state); }))
-        return;
-    emit cubitChanged();
+    if (follow(cubit))
+        emit cubitChanged();
 }
 
-void HelpPageState::onState(const QString &state)
+void HelpPageState::onState(const QString &name)
 {
-    if (!m_cubit)
-        return;
-    if (state == QLatin1String(GetCardSuccess::kName)) {
-        const auto *success = m_cubit->stateAs<GetCardSuccess>();
+    HelpCubit *help = cubit();
+    if (name == QLatin1String(GetCardSuccess::kName)) {
+        const auto *success = help->stateAs<GetCardSuccess>();
         m_title = success->card.title.value_or(QString());
         m_content = success->card.content.value_or(QString());
-        if (m_cubit->isBtnVisible())
-            m_cubit->toggleBtnVisibility();
+        if (help->isBtnVisible())
+            help->toggleBtnVisibility();
         m_dialogTimer.stop();
         m_stopTimer.start(m_spinStopDelay);
-    } else if (state == QLatin1String(GetCardError::kName)) {
+    } else if (name == QLatin1String(GetCardError::kName)) {
         // A failed call has already stopped it; an answer without a card stops it here.
-        m_cubit->stopRoulette();
+        help->stopRoulette();
     }
+}
+
+void HelpPageState::onDispose()
+{
+    m_stopTimer.stop();
+    m_dialogTimer.stop();
 }
 
 } // namespace tamsel

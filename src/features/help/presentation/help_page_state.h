@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "core/bloc/cubit_page_state.h"
+
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,8 +12,8 @@ class HelpCubit;
 // The help page's reaction to a drawn card: the button hides, the roulette keeps turning
 // for `spinStopDelay` ms and stops, and `dialogDelay` ms later the card is shown and the
 // button comes back. An answer without a card stops the roulette at once. Nothing is left
-// pending when the page goes away.
-class HelpPageState : public QObject {
+// pending when the page goes away (dispose() or destruction).
+class HelpPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::HelpCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
@@ -23,7 +23,7 @@ class HelpPageState : public QObject {
 public:
     explicit HelpPageState(QObject *parent = nullptr);
 
-    HelpCubit *cubit() const { return m_cubit; }
+    HelpCubit *cubit() const;
     void setCubit(HelpCubit *cubit);
 
 signals:
@@ -33,10 +33,9 @@ signals:
     void showCard(const QString &title, const QString &content);
 
 private:
-    void onState(const QString &state);
+    void onState(const QString &name) override;
+    void onDispose() override;
 
-    QPointer<HelpCubit> m_cubit;
-    QMetaObject::Connection m_connection;
     QTimer m_stopTimer;
     QTimer m_dialogTimer;
     QString m_title;

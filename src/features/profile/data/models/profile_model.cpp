@@ -1,6 +1,7 @@
 #include "features/profile/data/models/profile_model.h"
 
 #include "core/utilities/app_date_formatter.h"
+#include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
 
 #include <stdexcept>
@@ -35,16 +36,33 @@ constexpr const char *kNotCached[] = {
     "partially_banned_at", "canSendStory", "timezone_offset", "tribe_data",
 };
 
+// Every key fromJson reads, in the order of a parsed object's keys.
+constexpr const char *kKeys[] = {
+    "absence_message", "ads", "announcement", "apple_version", "avatar", "badge_name", "canSendStory",
+    "can_view_any_tribe", "challenge_cups", "challenge_reminder_at", "challenge_reminder_on",
+    "challenges_activated", "community", "community.comment", "community.post", "community.story",
+    "community_story", "daily_motivation_at", "daily_motivation_on", "daily_tracked", "daily_tracker_points",
+    "donations_on", "email", "female_verification_requests_count", "first_name", "gender", "has_password",
+    "has_pending_verification_request", "id", "is_admin", "is_badged", "is_currently_muted",
+    "is_female_verified", "is_social_login", "is_super_admin", "journey_start_date", "last_name",
+    "max_number_of_tribe_members", "muted_at", "name", "partially_banned_at", "pending_posts",
+    "pending_reports", "pending_stories", "picture", "profile_completed", "ranking", "report",
+    "scheduled_announcements", "timezone_offset", "tracker", "tribe", "tribe_data",
+    "tribe_notifications_enabled", "tribes", "unmute_at", "unread_notifications", "upcoming_round_at", "user",
+    "user_international_tribe", "user_name", "users_questions", "verification_requests", "verified",
+};
+
+using Fields = json::FieldTable<kKeys>;
+
 template <class T>
-std::optional<T> optModel(const QJsonObject &json, const char *key)
+std::optional<T> optModel(const QJsonValue &value)
 {
-    const std::optional<QJsonObject> object = json::optObject(json, key);
+    const std::optional<QJsonObject> object = json::optObject(value);
     return object ? std::optional<T>(T::fromJson(*object)) : std::nullopt;
 }
 
-double readAppleVersion(const QJsonObject &json)
+double readAppleVersion(const QJsonValue &value)
 {
-    const QJsonValue value = json::field(json, "apple_version");
     if (json::absent(value))
         throw JsonTypeError::mismatch(value, "String");
     if (!value.isString())
@@ -56,15 +74,14 @@ double readAppleVersion(const QJsonObject &json)
     return version;
 }
 
-QTime timeOfDay(const QJsonObject &json, const char *key, QTime fallback)
+QTime timeOfDay(const QJsonValue &value, QTime fallback)
 {
-    const std::optional<QString> text = json::optString(json, key);
+    const std::optional<QString> text = json::optString(value);
     return text ? AppDateFormatter::stringToTimeOfDay(*text) : fallback;
 }
 
-std::optional<int> wholeNumberText(const QJsonObject &json, const char *key)
+std::optional<int> wholeNumberText(const QJsonValue &value, const char *key)
 {
-    const QJsonValue value = json::field(json, key);
     if (json::absent(value))
         return std::nullopt;
     bool ok = false;
@@ -74,9 +91,9 @@ std::optional<int> wholeNumberText(const QJsonObject &json, const char *key)
     return number;
 }
 
-std::optional<QDateTime> isoDate(const QJsonObject &json, const char *key)
+std::optional<QDateTime> isoDate(const QJsonValue &value, const char *key)
 {
-    const std::optional<QString> text = json::optString(json, key);
+    const std::optional<QString> text = json::optString(value);
     if (!text)
         return std::nullopt;
     std::optional<QDateTime> parsed = AppDateFormatter::parseIso(*text);
@@ -85,76 +102,94 @@ std::optional<QDateTime> isoDate(const QJsonObject &json, const char *key)
     return parsed;
 }
 
+// The rights block of an area; the value under the area's other spelling when the first
+// gives none.
+std::optional<PermissionModel> permissionBlock(const QJsonValue &value,
+                                               const QJsonValue &other = QJsonValue(QJsonValue::Undefined))
+{
+    std::optional<PermissionModel> block = optModel<PermissionModel>(value);
+    if (!block)
+        block = optModel<PermissionModel>(other);
+    return block;
+}
+
 } // namespace
 
 ProfileModel ProfileModel::fromJson(const QJsonObject &json)
 {
+    // One walk over the entries, then the fields in the order their checks must run.
+    const Fields f(json);
     ProfileModel p;
-    p.id = json::optInt(json, "id");
-    p.name = json::optString(json, "name");
-    p.firstName = json::optString(json, "first_name");
-    p.lastName = json::optString(json, "last_name");
-    p.userName = json::optString(json, "user_name");
-    p.email = json::optString(json, "email");
-    p.verified = json::optBool(json, "verified");
-    p.hasPassword = json::optBool(json, "has_password");
-    p.gender = json::optString(json, "gender");
-    p.picture = json::optString(json, "picture");
-    p.avatar = json::optInt(json, "avatar");
-    p.challengeCups = json::optInt(json, "challenge_cups");
-    p.ranking = json::optInt(json, "ranking");
-    p.tribeNotificationsEnabled = json::optBool(json, "tribe_notifications_enabled");
-    p.pendingPosts = json::optInt(json, "pending_posts");
-    p.isSuperAdmin = json::optBool(json, "is_super_admin");
-    p.userInternationalTribe = json::optString(json, "user_international_tribe");
-    p.appleVersion = readAppleVersion(json);
-    p.profileCompleted = json::optBool(json, "profile_completed");
-    p.isSocialLogin = json::optBool(json, "is_social_login");
-    p.isBadged = json::boolOr(json, "is_badged", false);
-    p.badgeName = json::optString(json, "badge_name");
-    p.unreadNotifications = json::intOr(json, "unread_notifications", 0);
-    p.pendingStories = json::intOr(json, "pending_stories", 0);
-    p.pendingReports = json::intOr(json, "pending_reports", 1);
-    p.femaleVerificationRequestsCount = wholeNumberText(json, "female_verification_requests_count");
-    p.journeyStartDate = json::optString(json, "journey_start_date");
-    p.dailyTrackerPoints = json::intOr(json, "daily_tracker_points", 0);
-    p.dailyTracked = json::boolOr(json, "daily_tracked", false);
-    p.mutedAt = json::optString(json, "muted_at");
-    p.unmuteAt = json::optString(json, "unmute_at");
-    p.isCurrentlyMuted = json::optBool(json, "is_currently_muted");
-    p.partiallyBannedAt = json::optString(json, "partially_banned_at");
-    p.maxNumberOfTribeMembers = json::lenientInt(json::field(json, "max_number_of_tribe_members"));
-    p.usersQuestions = optModel<UserQuestions>(json, "users_questions");
-    p.canSendStory = json::boolOr(json, "canSendStory", false);
-    p.absenceMessage = optModel<ChallengeAbsenceModel>(json, "absence_message");
-    p.isAdmin = json::optBool(json, "is_admin");
-    p.tracker = optModel<TrackerModel>(json, "tracker");
-    p.challengeReminderOn = json::boolOr(json, "challenge_reminder_on", false);
-    p.challengeReminderAt = timeOfDay(json, "challenge_reminder_at", QTime(19, 0));
-    p.dailyMotivationOn = json::boolOr(json, "daily_motivation_on", false);
-    p.canViewAnyTribe = json::boolOr(json, "can_view_any_tribe", false);
-    p.dailyMotivationAt = timeOfDay(json, "daily_motivation_at", QTime(20, 0));
+    p.id = json::optInt(f["id"]);
+    p.name = json::optString(f["name"]);
+    p.firstName = json::optString(f["first_name"]);
+    p.lastName = json::optString(f["last_name"]);
+    p.userName = json::optString(f["user_name"]);
+    p.email = json::optString(f["email"]);
+    p.verified = json::optBool(f["verified"]);
+    p.hasPassword = json::optBool(f["has_password"]);
+    p.gender = json::optString(f["gender"]);
+    p.picture = json::optString(f["picture"]);
+    p.avatar = json::optInt(f["avatar"]);
+    p.challengeCups = json::optInt(f["challenge_cups"]);
+    p.ranking = json::optInt(f["ranking"]);
+    p.tribeNotificationsEnabled = json::optBool(f["tribe_notifications_enabled"]);
+    p.pendingPosts = json::optInt(f["pending_posts"]);
+    p.isSuperAdmin = json::optBool(f["is_super_admin"]);
+    p.userInternationalTribe = json::optString(f["user_international_tribe"]);
+    p.appleVersion = readAppleVersion(f["apple_version"]);
+    p.profileCompleted = json::optBool(f["profile_completed"]);
+    p.isSocialLogin = json::optBool(f["is_social_login"]);
+    p.isBadged = json::boolOr(f["is_badged"], false);
+    p.badgeName = json::optString(f["badge_name"]);
+    p.unreadNotifications = json::intOr(f["unread_notifications"], 0);
+    p.pendingStories = json::intOr(f["pending_stories"], 0);
+    p.pendingReports = json::intOr(f["pending_reports"], 1);
+    p.femaleVerificationRequestsCount =
+        wholeNumberText(f["female_verification_requests_count"], "female_verification_requests_count");
+    p.journeyStartDate = json::optString(f["journey_start_date"]);
+    p.dailyTrackerPoints = json::intOr(f["daily_tracker_points"], 0);
+    p.dailyTracked = json::boolOr(f["daily_tracked"], false);
+    p.mutedAt = json::optString(f["muted_at"]);
+    p.unmuteAt = json::optString(f["unmute_at"]);
+    p.isCurrentlyMuted = json::optBool(f["is_currently_muted"]);
+    p.partiallyBannedAt = json::optString(f["partially_banned_at"]);
+    p.maxNumberOfTribeMembers = json::lenientInt(f["max_number_of_tribe_members"]);
+    p.usersQuestions = optModel<UserQuestions>(f["users_questions"]);
+    p.canSendStory = json::boolOr(f["canSendStory"], false);
+    p.absenceMessage = optModel<ChallengeAbsenceModel>(f["absence_message"]);
+    p.isAdmin = json::optBool(f["is_admin"]);
+    p.tracker = optModel<TrackerModel>(f["tracker"]);
+    p.challengeReminderOn = json::boolOr(f["challenge_reminder_on"], false);
+    p.challengeReminderAt = timeOfDay(f["challenge_reminder_at"], QTime(19, 0));
+    p.dailyMotivationOn = json::boolOr(f["daily_motivation_on"], false);
+    p.canViewAnyTribe = json::boolOr(f["can_view_any_tribe"], false);
+    p.dailyMotivationAt = timeOfDay(f["daily_motivation_at"], QTime(20, 0));
 
-    for (const Area &area : kAreas) {
-        std::optional<PermissionModel> block = optModel<PermissionModel>(json, area.key);
-        if (!block && area.otherKey)
-            block = optModel<PermissionModel>(json, area.otherKey);
-        p.*area.member = std::move(block);
-    }
+    // In the order of kAreas.
+    p.announcement = permissionBlock(f["announcement"]);
+    p.ads = permissionBlock(f["ads"]);
+    p.user = permissionBlock(f["user"]);
+    p.tribes = permissionBlock(f["tribes"], f["tribe"]);
+    p.community = permissionBlock(f["community"]);
+    p.report = permissionBlock(f["report"]);
+    p.communityPost = permissionBlock(f["community.post"]);
+    p.communityStory = permissionBlock(f["community.story"], f["community_story"]);
+    p.communityComment = permissionBlock(f["community.comment"]);
 
-    p.isFemaleVerified = json::boolOr(json, "is_female_verified", false);
-    p.hasPendingVerificationRequest = json::boolOr(json, "has_pending_verification_request", false);
-    const std::optional<QJsonObject> verification = json::optObject(json, "verification_requests");
+    p.isFemaleVerified = json::boolOr(f["is_female_verified"], false);
+    p.hasPendingVerificationRequest = json::boolOr(f["has_pending_verification_request"], false);
+    const std::optional<QJsonObject> verification = json::optObject(f["verification_requests"]);
     if (!verification)
-        throw JsonTypeError::mismatch(json::field(json, "verification_requests"), "Map<String, dynamic>");
+        throw JsonTypeError::mismatch(f["verification_requests"], "Map<String, dynamic>");
     p.verificationRequests.manage = json::boolOr(*verification, "manage", false);
-    p.donationsOn = json::boolOr(json, "donations_on", false);
-    p.challengesActivated = json::boolOr(json, "challenges_activated", false);
-    p.upcomingRoundAt = isoDate(json, "upcoming_round_at");
-    p.timezoneOffset = json::lenientInt(json::field(json, "timezone_offset")).value_or(0);
-    p.tribeData = optModel<TribeModel>(json, "tribe_data");
+    p.donationsOn = json::boolOr(f["donations_on"], false);
+    p.challengesActivated = json::boolOr(f["challenges_activated"], false);
+    p.upcomingRoundAt = isoDate(f["upcoming_round_at"], "upcoming_round_at");
+    p.timezoneOffset = json::lenientInt(f["timezone_offset"]).value_or(0);
+    p.tribeData = optModel<TribeModel>(f["tribe_data"]);
 
-    const QJsonValue announcements = json::field(json, "scheduled_announcements");
+    const QJsonValue &announcements = f["scheduled_announcements"];
     if (!announcements.isArray())
         throw JsonTypeError::mismatch(announcements, "List<dynamic>");
     p.scheduledAnnouncements = announcements.toArray();

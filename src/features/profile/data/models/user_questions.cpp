@@ -1,5 +1,6 @@
 #include "features/profile/data/models/user_questions.h"
 
+#include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
 
 namespace tamsel {
@@ -26,14 +27,32 @@ constexpr TextAnswer kTextAnswers[] = {
     {"question_thirteen", &UserQuestions::questionThirteen},
 };
 
+// The keys in the order of a parsed object's keys.
+constexpr const char *kKeys[] = {
+    "question_eight", "question_eleven", "question_five", "question_four", "question_nine",
+    "question_one", "question_seven", "question_six", "question_ten", "question_thirteen",
+    "question_three", "question_twelve", "question_two",
+};
+
 } // namespace
 
 UserQuestions UserQuestions::fromJson(const QJsonObject &json)
 {
+    const json::FieldTable<kKeys> f(json);
     UserQuestions model;
-    model.questionOne = json::optInt(json, "question_one");
-    for (const TextAnswer &answer : kTextAnswers)
-        model.*answer.member = json::optString(json, answer.key);
+    model.questionOne = json::optInt(f["question_one"]);
+    model.questionTwo = json::optString(f["question_two"]);
+    model.questionThree = json::optString(f["question_three"]);
+    model.questionFour = json::optString(f["question_four"]);
+    model.questionFive = json::optString(f["question_five"]);
+    model.questionSix = json::optString(f["question_six"]);
+    model.questionSeven = json::optString(f["question_seven"]);
+    model.questionEight = json::optString(f["question_eight"]);
+    model.questionNine = json::optString(f["question_nine"]);
+    model.questionTen = json::optString(f["question_ten"]);
+    model.questionEleven = json::optString(f["question_eleven"]);
+    model.questionTwelve = json::optString(f["question_twelve"]);
+    model.questionThirteen = json::optString(f["question_thirteen"]);
     return model;
 }
 
