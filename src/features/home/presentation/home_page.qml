@@ -91,6 +91,10 @@ Page {
                 x: 16
                 width: parent.width - 32
             }
+            HomePicture {
+                objectName: "homePicture"
+                width: parent.width
+            }
         }
     }
 
