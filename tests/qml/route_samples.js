@@ -13,5 +13,6 @@ var samples = {
     "/journey-day": { extra: 11 },
     "/last-shield": { extra: 18 },
     "/last-certificate": { extra: 0 },
-    "/recoveryNote": { extra: { id: 502 } }
+    "/recoveryNote": { extra: { id: 502 } },
+    "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }

@@ -25,6 +25,7 @@ void installTestDoubles(ServiceLocator &getIt)
     getIt.registerLazySingleton<ImagePicker>([] { return std::make_shared<FakeImagePicker>(); });
     getIt.registerLazySingleton<LocalNotificationsPlugin>([] { return std::make_shared<FakeLocalNotifications>(); });
     getIt.registerLazySingleton<MicrophonePermission>([] { return std::make_shared<FakeMicrophonePermission>(); });
+    getIt.registerLazySingleton<PhotoLibrary>([] { return std::make_shared<FakePhotoLibrary>(); });
     getIt.registerLazySingleton<PreferencesStore>([] { return std::make_shared<InMemoryPreferencesStore>(); });
     getIt.registerLazySingleton<PushMessagingClient>([] { return std::make_shared<FakePushMessagingClient>(); });
     getIt.registerLazySingleton<SecureStore>([] { return std::make_shared<InMemorySecureStore>(); });

@@ -26,6 +26,7 @@ const { testRoutes } = require('./test_routes');
 const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
+const { pictureRoutes, pictureAssets } = require('./pictures');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -38,6 +39,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', staticAssets());
   app.use('/static', certificateAssets());
   app.use('/static', capsuleAssets());
+  app.use('/static', pictureAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -55,6 +57,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(forumMemberRoutes(store));
   main.use(counterRoutes(store));
   main.use(homeRoutes(store));
+  main.use(pictureRoutes());
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

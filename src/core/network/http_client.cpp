@@ -33,6 +33,7 @@ public:
         , m_send(request.sendTimeout.value_or(milliseconds{0}))
         , m_receive(request.receiveTimeout.value_or(milliseconds{0}))
         , m_sink(sink)
+        , m_progress(request.onReceiveProgress)
     {
         m_timer.setSingleShot(true);
     }
@@ -56,6 +57,10 @@ public:
                 enter(Phase::sending, m_send);
         });
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { enter(Phase::receiving, m_receive); });
+        if (m_progress)
+            connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+                m_progress(received, total);
+            });
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
             enter(Phase::receiving, m_receive);
             take(reply);
@@ -117,6 +122,7 @@ private:
 
     milliseconds m_connect, m_send, m_receive;
     QIODevice *m_sink;
+    std::function<void(qint64, qint64)> m_progress;
     QTimer m_timer;
     Phase m_phase = Phase::connecting;
     bool m_signalled = false;

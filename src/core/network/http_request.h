@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -64,6 +65,9 @@ struct HttpRequest {
     std::optional<std::chrono::milliseconds> receiveTimeout;
     // Values for interceptors; never sent.
     QVariantMap extra;
+    // Called as the answer arrives: bytes received so far and the announced total (zero or
+    // less when the server sends no length).
+    std::function<void(qint64 received, qint64 total)> onReceiveProgress;
 
     // The full address: `baseUrl` joined with `path`, plus the query.
     QUrl uri() const;

@@ -74,6 +74,8 @@ ApplicationWindow {
         if (!page)
             return "the page could not be built"
         page.anchors.fill = stage
+        if (SampleData.loadOnOpen.indexOf(path) >= 0 && page.cubit)
+            page.cubit.load()
         return ""
     }
 }

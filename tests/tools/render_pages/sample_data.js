@@ -23,8 +23,13 @@ var extraScenarios = {
     "/app-layout": ["counter"],
     "/recoveryNotes": ["empty", "error", "loading"],
     "/recoveryNote": ["error"],
-    "/recovery-capsules": ["empty", "error", "loading"]
+    "/recovery-capsules": ["empty", "error", "loading"],
+    "/pictures": ["empty", "error", "loading"]
 };
+
+// Routes whose page loads nothing itself (the main layout loads their holder): the renderer
+// starts the page holder's load after opening them.
+var loadOnOpen = ["/pictures"];
 
 // Routes rendered with a running counter (47 days), and the scenario that shows the main
 // layout on its counter tab.
@@ -204,6 +209,18 @@ function capsules(ar) {
                       paginate: { hasMore: false, current: 1, total: 1, total_items: rows.length } })
 }
 
+// The local back end's wallpapers, read from the source tree.
+function pictureUrl(number) {
+    return Qt.resolvedUrl("../../../backend/assets/pictures/" + (number < 10 ? "0" : "") + number + ".jpg")
+}
+
+function pictures() {
+    const files = []
+    for (let i = 1; i <= 6; ++i)
+        files.push({ url: String(pictureUrl(i)) })
+    return envelope({ files: files, last_modified_at: "2026-12-01 10:00:00" })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -232,7 +249,8 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/recovery_guide", recoveryGuide(ar)],
         ["GET", "/api/v2/notes", envelope({ items: recoveryNotes(ar),
                                              paginate: { hasMore: false, current: 1, total: 1, total_items: 4 } })],
-        ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])]
+        ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])],
+        ["GET", "/api/v2/offline_content", pictures()]
     ]
 }
 
@@ -242,6 +260,8 @@ function emptyAnswer(body) {
         return envelope([])
     if (data && data.items !== undefined)
         return envelope({ items: [], paginate: { hasMore: false, current: 1, total: 0, total_items: 0 } })
+    if (data && data.files !== undefined)
+        return envelope({ files: [], last_modified_at: data.last_modified_at })
     if (data && data.invitations !== undefined)
         return envelope({ count: 0, target: "5", invitations: [] })
     return body

@@ -179,6 +179,7 @@ TEST_F(LayoutTest, OpeningLoadsTheProfileAndClosingEndsTheSession)
 {
     QStringList calls;
     layoutHooks().loadProfile = [&](bool justSignedIn) { calls << QStringLiteral("profile %1").arg(justSignedIn); };
+    layoutHooks().loadPictures = [&] { calls << QStringLiteral("pictures"); };
     layoutHooks().firstFrameDrawn = [&] { calls << QStringLiteral("firstFrame"); };
     layoutHooks().stopAudioPlayer = [&] { calls << QStringLiteral("stopAudio"); };
     session().appPrimaryColor = 7;
@@ -195,7 +196,7 @@ TEST_F(LayoutTest, OpeningLoadsTheProfileAndClosingEndsTheSession)
         EXPECT_EQ(stored(SecureStorageKeys::primaryColor), QStringLiteral("7"));
         EXPECT_EQ(g_sessionResets, resetsBefore);
     } // the layout goes away
-    EXPECT_EQ(calls, (QStringList{"profile 1", "firstFrame", "stopAudio"}));
+    EXPECT_EQ(calls, (QStringList{"profile 1", "pictures", "firstFrame", "stopAudio"}));
     EXPECT_EQ(g_sessionResets, resetsBefore + 1);
 }
 

@@ -82,6 +82,8 @@ void AppLayoutState::start()
     m_started = true;
     layoutHooks().loadProfile(m_isJustSignedIn);
     m_layoutCubit->changePrimaryColor(session().appPrimaryColor);
+    if (layoutHooks().loadPictures)
+        layoutHooks().loadPictures();
 }
 
 void AppLayoutState::firstFrameDrawn()

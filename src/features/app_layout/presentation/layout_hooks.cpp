@@ -1,5 +1,6 @@
 #include "features/app_layout/presentation/layout_hooks.h"
 
+#include "core/controllers/remote_pictures_loader.h"
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
@@ -18,6 +19,10 @@ LayoutHooks defaultHooks()
     LayoutHooks hooks;
     hooks.loadProfile = [](bool isJustSignedIn) {
         QCoro::connect(getIt().get<ProfileCubit>()->getProfile(isJustSignedIn), qApp, [] {});
+    };
+    hooks.loadPictures = [] {
+        if (getIt().isRegistered<RemotePicturesLoader>())
+            getIt().get<RemotePicturesLoader>()->loadRemotePictures();
     };
     hooks.firstFrameDrawn = [] { Utils::handlePendingLaunchNotification(); };
     // The audio sessions' player comes with the content library.

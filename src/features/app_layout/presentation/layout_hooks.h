@@ -26,6 +26,8 @@ struct DrawerProfile {
 struct LayoutHooks {
     // ProfileCubit::getProfile, started when the layout opens.
     std::function<void(bool isJustSignedIn)> loadProfile;
+    // PicturesCubit::getRemotePictures, started when the layout opens.
+    std::function<void()> loadPictures;
     // Runs once the layout has drawn its first frame (routes a pending launch notification).
     std::function<void()> firstFrameDrawn;
     // RecordPlayerCubit::stopRecord, when the layout closes.

@@ -92,6 +92,10 @@ Page {
                 x: 16
                 width: parent.width - 32
             }
+            HomePicture {
+                objectName: "homePicture"
+                width: parent.width
+            }
         }
     }
 

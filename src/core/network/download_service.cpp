@@ -1,0 +1,80 @@
+#include "core/network/download_service.h"
+
+#include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/models/download_notification_model.h"
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "core/network/dio_factory.h"
+#include "core/network/http_client.h"
+#include "core/utilities/utils.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tamsel {
+
+namespace {
+
+// A name that stays inside the documents folder: no separators, not "." or "..".
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+} // namespace
+
+QString DownloadService::localPath()
+{
+    const QString path = Utils::applicationDocumentsPath();
+    QDir().mkpath(path);
+    return path;
+}
+
+QFile DownloadService::localFile(const QString &fileName)
+{
+    return QFile(localPath() + QLatin1Char('/') + fileName);
+}
+
+void DownloadService::showDownloadNotification(const QString &filePath)
+{
+    const DownloadNotificationModel model = DownloadNotificationModel::forFile(filePath);
+    LocalNotificationsServices::showNotification(model.title, model.body, model.payload.toJsonString());
+}
+
+QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString languageCode, Progress onReceiveProgress,
+                                                   QString url, bool notificationAfterDownload,
+                                                   std::optional<QString> token)
+{
+    // The client is kept for the whole download, whatever happens to this service.
+    const std::shared_ptr<HttpClient> dio = m_dio;
+    try {
+        if (!isPlainFileName(fileName))
+            throw std::invalid_argument("file name is not a plain name");
+        const QString path = QFileInfo(localFile(fileName)).absoluteFilePath();
+        HttpRequest request;
+        request.method = QStringLiteral("GET");
+        if (token)
+            request.headers.set(QStringLiteral("Authorization"), *token);
+        request.headers.set(QStringLiteral("X-App_Locale"), languageCode);
+        request.onReceiveProgress = std::move(onReceiveProgress);
+        QCoro::Task<HttpResponse> download = dio->download(url, path, std::move(request));
+        co_await std::move(download);
+        if (notificationAfterDownload)
+            showDownloadNotification(path);
+        co_return path;
+    } catch (const std::exception &e) {
+        qCWarning(lcNet).noquote() << "download failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcNet) << "download failed";
+    }
+    throw DownloadError();
+}
+
+TAMSEL_DI_MODULE(di_order::Core, download_service)
+{
+    // A new service (and HTTP client) for every download.
+    getIt.registerFactory<DownloadService>([&getIt] { return std::make_shared<DownloadService>(getIt.get<DioFactory>()->getDio()); });
+}
+
+} // namespace tamsel

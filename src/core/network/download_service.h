@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace tamsel {
+
+class HttpClient;
+
+// A download that did not end with a saved file. The message is always "Failed to
+// download file"; the cause is logged, not passed on.
+class DownloadError : public std::runtime_error {
+public:
+    DownloadError() : std::runtime_error("Failed to download file") {}
+};
+
+// Fetches one file over HTTP into the application's documents folder, streaming it to the
+// file as it arrives, and announces the saved file with a local notification whose tap
+// opens it. Keeps no state: concurrent downloads are independent.
+class DownloadService {
+public:
+    using Progress = std::function<void(qint64 received, qint64 total)>;
+
+    explicit DownloadService(std::shared_ptr<HttpClient> dio) : m_dio(std::move(dio)) {}
+
+    // Downloads `url` (absolute) into the documents folder as `fileName`, replacing a file
+    // of that name once the whole answer arrived. Sends "X-App_Locale" = `languageCode` and,
+    // when given, "Authorization" = `token` (the whole header value). `onReceiveProgress`
+    // gets the bytes received and the total (zero or less without a length). Answers the
+    // saved file's absolute path; throws DownloadError on any failure (then nothing is
+    // shown). `fileName` must be a plain file name: separators or "." / ".." are refused.
+    QCoro::Task<QString> downloadFile(QString fileName, QString languageCode, Progress onReceiveProgress, QString url,
+                                      bool notificationAfterDownload = true, std::optional<QString> token = std::nullopt);
+
+    // The documents folder (made when missing).
+    static QString localPath();
+    // The documents folder's path joined with the file name.
+    static QFile localFile(const QString &fileName);
+    // Shows the download notification of the saved file (throws when it cannot be shown).
+    static void showDownloadNotification(const QString &filePath);
+
+private:
+    std::shared_ptr<HttpClient> m_dio;
+};
+
+} // namespace tamsel

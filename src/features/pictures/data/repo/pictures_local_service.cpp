@@ -1,0 +1,47 @@
+#include "features/pictures/data/repo/pictures_local_service.h"
+
+#include "core/helpers/cache_manager_helper.h"
+#include "core/helpers/database_helper.h"
+
+namespace tamsel {
+
+namespace {
+const QString kTable = QStringLiteral("PICTURES");
+}
+
+PicturesResponse PicturesLocalService::getPictures()
+{
+    PicturesResponse response;
+    response.success = true;
+    for (const QVariantMap &row : m_db->getFromDatabase(kTable, {}, {}, QStringLiteral("id")))
+        response.data.files << PictureModel::fromDatabase(row);
+    return response;
+}
+
+QCoro::Task<GeneralResponseModel> PicturesLocalService::saveRemotePictures(QList<PictureModel> pictures)
+{
+    // Keeps the database alive while the worker writes.
+    const std::shared_ptr<DatabaseHelper> db = m_db;
+    QList<QVariantMap> rows;
+    rows.reserve(pictures.size());
+    for (const PictureModel &picture : pictures)
+        rows.append(QVariantMap{{QStringLiteral("picture_url"), picture.url}});
+    auto writing = db->transactionInBackground([rows = std::move(rows)](DatabaseExecutor &tx) {
+        tx.clearTable(kTable);
+        tx.insertAll(rows, kTable);
+    });
+    co_await std::move(writing);
+    GeneralResponseModel answer;
+    answer.status = true;
+    co_return answer;
+}
+
+QCoro::Task<void> PicturesLocalService::cachePicturesFiles(QList<PictureModel> pictures)
+{
+    for (const PictureModel &picture : pictures) {
+        QCoro::Task<QString> caching = CacheManagerHelper::cacheFile(picture.url);
+        co_await std::move(caching);
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,60 @@
+// Registrations and routes of the pictures library: the client, the device's copy, the
+// repository, the process-wide holder, the main layout's first load, the grid page and the
+// full-screen page of one picture.
+#include "core/config/app_config.h"
+#include "core/controllers/remote_pictures_loader.h"
+#include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
+#include "core/network/dio_factory.h"
+#include "core/network/download_service.h"
+#include "core/platform/photo_library/photo_library.h"
+#include "core/router/go_router_config.h"
+#include "features/pictures/data/repo/pictures_local_service.h"
+#include "features/pictures/data/repo/pictures_repo.h"
+#include "features/pictures/domain/pictures_service.h"
+#include "features/pictures/presentation/pictures_cubit.h"
+
+namespace tamsel {
+
+namespace {
+
+class PicturesCubitLoader final : public RemotePicturesLoader {
+public:
+    void loadRemotePictures() override { getIt().get<PicturesCubit>()->load(); }
+};
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, pictures)
+{
+    getIt.registerLazySingleton<PicturesService>([&getIt] {
+        return PicturesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerLazySingleton<PicturesLocalService>(
+        [&getIt] { return std::make_shared<PicturesLocalService>(getIt.get<DatabaseHelper>()); });
+    getIt.registerLazySingleton<PicturesRepo>([&getIt] {
+        return std::make_shared<PicturesRepo>(getIt.get<PicturesService>(), getIt.get<PicturesLocalService>(),
+                                              getIt.get<DownloadService>());
+    });
+    // One for the process: not closed or reset at logout.
+    getIt.registerLazySingleton<PicturesCubit>(
+        [&getIt] { return std::make_shared<PicturesCubit>(getIt.get<PicturesRepo>(), getIt.get<PhotoLibrary>()); });
+    getIt.registerFactory<RemotePicturesLoader>([] { return std::make_shared<PicturesCubitLoader>(); });
+}
+
+TAMSEL_ROUTES(pictures)
+{
+    routes.add(QStringLiteral("/pictures"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/pictures/presentation/pictures_screen.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<PicturesCubit>(QStringLiteral("picturesCubit"))}};
+    });
+    // One picture full screen; the extra is its address.
+    routes.add(QStringLiteral("/picture-full-screen"), [](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/pictures/presentation/picture_full_screen.qml")),
+                         {{QStringLiteral("address"), state.extra.toString()}},
+                         {GoRouterConfig::sharedHolder<PicturesCubit>(QStringLiteral("picturesCubit"))}};
+    });
+}
+
+} // namespace tamsel

@@ -1,0 +1,69 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tamsel
+
+// One picture: a rounded, clipped card with two soft shadows, the picture filling it and
+// the quotation mark drawn over it. A tap opens the picture full screen.
+Item {
+    id: root
+    property PicturesCubit cubit
+    property string address
+    property real padding: 0
+    property real radius: 12
+
+    signal opened()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: L.t("Picture", "صورة")
+    Accessible.onPressAction: root.open()
+
+    function open() {
+        Context.pushNamed("/picture-full-screen", root.address)
+        root.opened()
+    }
+
+    // The two shadows, 20 % black, one to each side.
+    Rectangle {
+        anchors.fill: card
+        anchors.leftMargin: 1
+        anchors.topMargin: 1
+        anchors.rightMargin: -1
+        anchors.bottomMargin: -1
+        radius: root.radius
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
+    Rectangle {
+        anchors.fill: card
+        anchors.leftMargin: -1
+        anchors.topMargin: -1
+        anchors.rightMargin: 1
+        anchors.bottomMargin: 1
+        radius: root.radius
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
+    Item {
+        id: card
+        anchors.fill: parent
+
+        CachedImage {
+            objectName: "pictureImage"
+            anchors.fill: parent
+            borderRadius: root.radius
+            imageUrl: root.cubit && root.address.length > 0 ? root.cubit.imageSource(root.address) : root.address
+        }
+        AppSVGImage {
+            objectName: "pictureQuotation"
+            // Sized by the card alone (the drawing's own size would feed back into it).
+            implicitWidth: 0
+            implicitHeight: 0
+            anchors.fill: parent
+            anchors.margins: root.padding
+            fit: Image.PreserveAspectFit
+            source: "qrc:/assets/images/quotation_image.svg"
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.open()
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class PhotoLibrary;
+class PicturesRepo;
+
+namespace pictures {
+TAMSEL_SIMPLE_STATE(PicturesInitial)
+TAMSEL_SIMPLE_STATE(GetPicturesLoading)
+TAMSEL_SIMPLE_STATE(GetPicturesSuccess)
+TAMSEL_SIMPLE_STATE(GetPicturesError)
+
+// The download states carry the picture's address.
+#define TAMSEL_PICTURE_STATE(Name)                                                                 \
+    struct Name final : ::tamsel::BlocState {                                                      \
+        TAMSEL_STATE_NAME(Name)                                                                    \
+        explicit Name(QString a) : address(std::move(a)) {}                                        \
+        QString address;                                                                           \
+        QVariantMap data() const override { return {{QStringLiteral("address"), address}}; }       \
+    };
+TAMSEL_PICTURE_STATE(DownloadPictureLoading)
+TAMSEL_PICTURE_STATE(DownloadPictureSuccess)
+TAMSEL_PICTURE_STATE(DownloadPictureError)
+#undef TAMSEL_PICTURE_STATE
+} // namespace pictures
+
+// The pictures library of the whole process (kept across sign-ins): the list shown by the
+// pictures page and the home page's card, and the downloads of single pictures into the
+// documents folder and the photo library.
+class PicturesCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(QStringList pictures READ pictures NOTIFY picturesChanged)
+    Q_PROPERTY(int count READ count NOTIFY picturesChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
+
+public:
+    PicturesCubit(std::shared_ptr<PicturesRepo> repository, std::shared_ptr<PhotoLibrary> photoLibrary);
+    ~PicturesCubit() override;
+
+    // Loads the list (the server's, or the device's copy) and replaces the held one. A call
+    // while a load runs does nothing.
+    QCoro::Task<void> getRemotePictures();
+    // Downloads the picture at `address` and adds it to the photo library. Asks for photo
+    // access first; when it is refused nothing happens. A second call for an address whose
+    // download runs (or whose access question is open) does nothing.
+    QCoro::Task<void> downloadPicture(QString address);
+    // Adds the image file to the photo library; a refusal is logged and otherwise ignored.
+    void saveImageInGallery(const QString &filePath);
+
+    // For the views.
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void download(const QString &address);
+    Q_INVOKABLE bool isDownloading(const QString &address) const { return m_downloading.contains(address); }
+    // What an image view loads for the picture: its file in the shared file cache when it
+    // is there (so pre-cached pictures show offline), else the address itself.
+    Q_INVOKABLE QUrl imageSource(const QString &address) const;
+
+    QStringList pictures() const { return m_pictures; }
+    int count() const { return int(m_pictures.size()); }
+    LoadStatus status() const { return m_status; }
+    bool loading() const { return m_status == LoadStatus::Loading; }
+    bool failed() const { return m_status == LoadStatus::Failed; }
+
+signals:
+    void picturesChanged();
+    void statusChanged();
+    void loadingChanged();
+    // The download of `address` started or ended.
+    void downloadingChanged(const QString &address);
+
+private:
+    std::shared_ptr<PicturesRepo> m_repository;
+    std::shared_ptr<PhotoLibrary> m_photoLibrary;
+    QStringList m_pictures;
+    bool m_loading = false;
+    LoadStatus m_status = LoadStatus::Idle;
+    QSet<QString> m_downloading;
+    QSet<QString> m_askingAccess;
+};
+
+} // namespace tamsel

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/pictures": the pictures library in a grid; a picture opens full screen. The page loads
+// nothing itself: the main layout loads the list when it opens.
+Page {
+    id: page
+
+    property var route
+    readonly property PicturesCubit cubit: route ? route.holder("picturesCubit") : null
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: L.t("Pictures", "الخلفيات") }
+
+    PicturesBody {
+        anchors.fill: parent
+        cubit: page.cubit
+    }
+}
