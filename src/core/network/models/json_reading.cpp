@@ -9,7 +9,11 @@ namespace tamsel::json_reading {
 
 std::optional<QString> optionalText(const QJsonObject &json, const char *key)
 {
-    const QJsonValue v = json.value(QLatin1String(key));
+    return optionalText(json.value(QLatin1String(key)));
+}
+
+std::optional<QString> optionalText(const QJsonValue &v)
+{
     if (v.isString())
         return v.toString();
     if (v.isDouble() || v.isBool())

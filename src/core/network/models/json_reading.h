@@ -12,6 +12,7 @@ namespace tamsel::json_reading {
 
 // A text field: absent or null gives nothing; a number or a boolean gives its text.
 std::optional<QString> optionalText(const QJsonObject &json, const char *key);
+std::optional<QString> optionalText(const QJsonValue &value);
 // A whole number: absent, null or not a number gives nothing; a text holding a whole
 // number ("12") is read as that number.
 std::optional<int> optionalInt(const QJsonObject &json, const char *key);

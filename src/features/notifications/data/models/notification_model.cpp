@@ -1,17 +1,26 @@
 #include "features/notifications/data/models/notification_model.h"
 
 #include "core/network/models/json_reading.h"
+#include "core/utilities/json_field_table.h"
 
 namespace tamsel {
 
+namespace {
+// In the order a parsed object keeps its keys, so each is found at its first comparison.
+constexpr const char *kDataKeys[] = {"body", "model_id", "model_type", "parent_id", "parent_type"};
+constexpr const char *kNotificationKeys[] = {"created_at", "data", "id", "read", "subtype", "title", "type"};
+} // namespace
+
+// An inbox page holds many of these: each object's fields are read in one walk.
 NotificationDataModel NotificationDataModel::fromJson(const QJsonObject &json)
 {
+    const json::FieldTable<kDataKeys> f(json);
     NotificationDataModel m;
-    m.body = json_reading::optionalText(json, "body");
-    m.modelType = json_reading::optionalText(json, "model_type");
-    m.modelId = json_reading::optionalText(json, "model_id");
-    m.parentType = json_reading::optionalText(json, "parent_type");
-    m.parentId = json_reading::optionalText(json, "parent_id");
+    m.body = json_reading::optionalText(f["body"]);
+    m.modelType = json_reading::optionalText(f["model_type"]);
+    m.modelId = json_reading::optionalText(f["model_id"]);
+    m.parentType = json_reading::optionalText(f["parent_type"]);
+    m.parentId = json_reading::optionalText(f["parent_id"]);
     return m;
 }
 
@@ -28,16 +37,17 @@ QJsonObject NotificationDataModel::toJson() const
 
 NotificationModel NotificationModel::fromJson(const QJsonObject &json)
 {
+    const json::FieldTable<kNotificationKeys> f(json);
     NotificationModel m;
-    m.id = json_reading::anyAsText(json.value(QLatin1String("id")));
-    m.type = json_reading::optionalText(json, "type");
-    m.subtype = json_reading::optionalText(json, "subtype");
-    m.title = json_reading::optionalText(json, "title");
-    m.read = json.value(QLatin1String("read")).toBool(false);
-    const QJsonValue data = json.value(QLatin1String("data"));
+    m.id = json_reading::anyAsText(f["id"]);
+    m.type = json_reading::optionalText(f["type"]);
+    m.subtype = json_reading::optionalText(f["subtype"]);
+    m.title = json_reading::optionalText(f["title"]);
+    m.read = f["read"].toBool(false);
+    const QJsonValue &data = f["data"];
     if (data.isObject())
         m.data = NotificationDataModel::fromJson(data.toObject());
-    m.createdAt = json_reading::optionalText(json, "created_at");
+    m.createdAt = json_reading::optionalText(f["created_at"]);
     return m;
 }
 
