@@ -15,15 +15,6 @@ use strict;
 use warnings;
 use File::Find;
 
-# Headers whose states still sit in `tamsel` itself. This list only shrinks: move a file's
-# states into the feature's namespace and take the file off.
-my @still_in_tamsel = qw(
-    features/home/presentation/capsules_cubit.h
-    features/home/presentation/home_cubit.h
-    features/recovery_notes/presentation/add_recovery_note_cubit.h
-    features/recovery_notes/presentation/recovery_notes_cubit.h
-);
-
 my @files;
 find(sub { push @files, $File::Find::name if /\.h$/ && -f $_ }, @ARGV);
 die "no headers found under @ARGV\n" unless @files;
@@ -106,7 +97,6 @@ for my $d (@declared) {
     my $anonymous = grep { defined && $_ eq '' } @$scopes;
     my @path = map { split /::/ } grep { defined && $_ ne '' } @$scopes;
     next if !$in_block && !$anonymous && @path >= 2 && $path[0] eq 'tamsel';
-    next if !$in_block && !$anonymous && "@path" eq 'tamsel' && grep { $file =~ m{(?:^|/)\Q$_\E$} } @still_in_tamsel;
     my $where = $in_block ? 'a class or function' : $anonymous ? 'an anonymous namespace'
               : @path ? join('::', @path) : 'global scope';
     print "$file:$line: state type $name is declared in $where, not in its feature's namespace\n";

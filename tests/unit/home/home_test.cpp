@@ -26,6 +26,7 @@
 
 using namespace tamsel;
 using namespace tamsel::test;
+using namespace tamsel::home;
 
 namespace {
 

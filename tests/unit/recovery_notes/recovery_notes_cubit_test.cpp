@@ -14,6 +14,7 @@
 
 using namespace tamsel;
 using namespace tamsel::test;
+using namespace tamsel::recovery_notes;
 
 namespace {
 

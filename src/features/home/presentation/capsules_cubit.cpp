@@ -7,6 +7,8 @@
 
 namespace tamsel {
 
+using namespace home;
+
 CapsulesCubit::CapsulesCubit(std::shared_ptr<HomeRepository> repository)
     : Cubit(std::make_shared<const CapsulesInitial>())
     , m_repository(std::move(repository))

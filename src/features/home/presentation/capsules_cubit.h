@@ -15,10 +15,12 @@ namespace tamsel {
 
 class HomeRepository;
 
+namespace home {
 TAMSEL_SIMPLE_STATE(CapsulesInitial)
 TAMSEL_SIMPLE_STATE(GetCapsulesLoading)
 TAMSEL_SIMPLE_STATE(GetCapsulesSuccess)
 TAMSEL_MESSAGE_STATE(GetCapsulesError)
+} // namespace home
 
 // The recovery capsules page: loads the capsules (articles) once when the page opens.
 class CapsulesCubit : public Cubit {

@@ -8,6 +8,8 @@
 
 namespace tamsel {
 
+using namespace home;
+
 HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository)
     : Cubit(std::make_shared<const HomeInitial>())
     , m_repository(std::move(repository))

@@ -15,12 +15,14 @@ namespace tamsel {
 
 class HomeRepository;
 
+namespace home {
 TAMSEL_SIMPLE_STATE(HomeInitial)
 TAMSEL_SIMPLE_STATE(GetHomeDataLoading)
 TAMSEL_SIMPLE_STATE(GetHomeDataSuccess)
 // The message is empty when the server's answer was refused without one.
 TAMSEL_MESSAGE_STATE(GetHomeDataError)
 TAMSEL_SIMPLE_STATE(RandomRender)
+} // namespace home
 
 // The home page's tips: loads them, draws the tip shown and hands the first tip drawn after
 // each load to the home-screen widget.

@@ -13,6 +13,8 @@
 
 namespace tamsel {
 
+using namespace home;
+
 namespace {
 
 // The check keeps its service alive, whatever happens to the page meanwhile.

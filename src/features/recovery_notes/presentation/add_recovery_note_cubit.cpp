@@ -7,6 +7,8 @@
 
 namespace tamsel {
 
+using namespace recovery_notes;
+
 AddRecoveryNoteCubit::AddRecoveryNoteCubit(std::shared_ptr<RecoveryNotesRepository> repository)
     : Cubit(std::make_shared<const AddRecoveryNoteInitial>())
     , m_repository(std::move(repository))

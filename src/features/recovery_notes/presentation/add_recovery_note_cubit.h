@@ -13,10 +13,12 @@ namespace tamsel {
 
 class RecoveryNotesRepository;
 
+namespace recovery_notes {
 TAMSEL_SIMPLE_STATE(AddRecoveryNoteInitial)
 TAMSEL_SIMPLE_STATE(AddRecoveryNoteLoading)
 TAMSEL_MESSAGE_STATE(AddRecoveryNoteSuccess)
 TAMSEL_MESSAGE_STATE(AddRecoveryNoteError)
+} // namespace recovery_notes
 
 // The form of a new or an edited diary note: the two field texts, their "field required"
 // errors, and the request that saves the note.

@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+using namespace recovery_notes;
+
 AddRecoveryNotePageState::AddRecoveryNotePageState(QObject *parent) : CubitPageState(parent) {}
 
 AddRecoveryNotePageState::~AddRecoveryNotePageState() = default;

@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+using namespace recovery_notes;
+
 RecoveryNotesCubit::RecoveryNotesCubit(std::shared_ptr<RecoveryNotesRepository> repository)
     : Cubit(std::make_shared<const RecoveryNotesInitial>())
     , m_repository(std::move(repository))

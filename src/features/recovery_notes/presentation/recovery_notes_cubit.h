@@ -16,6 +16,7 @@ namespace tamsel {
 
 class RecoveryNotesRepository;
 
+namespace recovery_notes {
 TAMSEL_SIMPLE_STATE(RecoveryNotesInitial)
 TAMSEL_SIMPLE_STATE(GetRecoveryNotesLoading)
 TAMSEL_SIMPLE_STATE(GetRecoveryNotesSuccess)
@@ -26,6 +27,7 @@ TAMSEL_MESSAGE_STATE(GetSingleNoteError)
 TAMSEL_SIMPLE_STATE(DeleteNoteLoading)
 TAMSEL_MESSAGE_STATE(DeleteNoteSuccess)
 TAMSEL_MESSAGE_STATE(DeleteNoteError)
+} // namespace recovery_notes
 
 // The diary: the notes in the order the server sends them (pages of 1000, the next one when
 // the list is scrolled exactly to its end), the one note the single page shows, and its

@@ -13,6 +13,8 @@
 
 namespace tamsel {
 
+using namespace recovery_notes;
+
 SingleRecoveryNotePageState::SingleRecoveryNotePageState(QObject *parent) : CubitPageState(parent)
 {
     if (getIt().isRegistered<NetworkInfo>())
