@@ -12,8 +12,10 @@ NotificationsData NotificationsData::fromJson(const QJsonObject &json)
         d.paginate = PaginateModel::fromJson(paginate.toObject());
     const QJsonValue items = json.value(QLatin1String("items"));
     if (items.isArray()) {
+        const QJsonArray array = items.toArray();
         QList<NotificationModel> list;
-        for (const QJsonValue &item : items.toArray())
+        list.reserve(array.size());
+        for (const QJsonValue &item : array)
             list << NotificationModel::fromJson(item.toObject());
         d.items = std::move(list);
     }
