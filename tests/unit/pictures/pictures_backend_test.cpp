@@ -9,6 +9,7 @@
 #include "core/network/network_access_manager_provider.h"
 #include "core/utilities/app_session.h"
 #include "features/pictures/presentation/pictures_cubit.h"
+#include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/test_doubles.h"
 
@@ -20,18 +21,12 @@ using namespace tamsel;
 
 TEST(PicturesBackend, TheListIsCachedAndAPictureDownloadsIntoThePhotoLibrary)
 {
-    const QString origin = qEnvironmentVariable("TAMSEL_BACKEND_ORIGIN");
+    const QString origin = test::LocalBackend::origin();
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
-    const AppConfig saved = AppConfig::instance();
-    AppConfig config = saved;
-    config.backendOrigin = origin;
-    AppConfig::setInstance(config);
-    configureDependencies(PlatformEnvironment::Test);
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
+    const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
     SharedPrefHelper::init();
-    session() = AppSession{};
 
     auto cubit = getIt().get<PicturesCubit>();
     test::runTask(cubit->getRemotePictures());
@@ -55,7 +50,4 @@ TEST(PicturesBackend, TheListIsCachedAndAPictureDownloadsIntoThePhotoLibrary)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(3) == QByteArray("\xFF\xD8\xFF", 3)) << "a JPEG file";
     file.remove();
-
-    configureDependencies(PlatformEnvironment::Test);
-    AppConfig::setInstance(saved);
 }

@@ -6,6 +6,7 @@
 #include "core/network/network_access_manager_provider.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "profile_test_support.h"
+#include "support/local_backend.h"
 
 #include <QJsonObject>
 
@@ -15,18 +16,12 @@ using namespace tamsel::profile;
 // Against the local back end (backend/), when TAMSEL_BACKEND_ORIGIN names it.
 TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
 {
-    const QString origin = qEnvironmentVariable("TAMSEL_BACKEND_ORIGIN");
+    const QString origin = test::LocalBackend::origin();
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
-    const AppConfig saved = AppConfig::instance();
-    AppConfig config = saved;
-    config.backendOrigin = origin;
-    AppConfig::setInstance(config);
-    configureDependencies(PlatformEnvironment::Test);
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
+    const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
     SharedPrefHelper::init();
-    session() = AppSession{};
     session().deviceId = QStringLiteral("profile-e2e-device");
 
     const HttpResponse login = test::runTask(DioFactory().getDio()->post(
@@ -50,6 +45,4 @@ TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
 
     // Clean up the server side and the process for the tests that follow.
     test::runTask(cubit->logout());
-    configureDependencies(PlatformEnvironment::Test);
-    AppConfig::setInstance(saved);
 }

@@ -8,6 +8,7 @@
 #include "features/change_password/presentation/change_password_cubit.h"
 #include "features/forget_password/presentation/forget_password_cubit.h"
 #include "flow_support.h"
+#include "support/local_backend.h"
 #include "support/network_test.h"
 
 #include <QJsonArray>
@@ -15,6 +16,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+
+#include <optional>
 
 using namespace tamsel;
 using namespace tamsel::test;
@@ -27,27 +30,13 @@ class LocalBackendTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        origin = qEnvironmentVariable("TAMSEL_BACKEND_ORIGIN");
+        origin = test::LocalBackend::origin();
         if (origin.isEmpty())
             GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
-        saved = AppConfig::instance();
-        AppConfig config = saved;
-        config.backendOrigin = origin;
-        AppConfig::setInstance(config);
-        configureDependencies(PlatformEnvironment::Test);
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<ThreadNetworkAccessManagerProvider>());
-        session() = AppSession{};
+        backend.emplace(origin);
         session().appLanguage = QStringLiteral("en");
     }
-    void TearDown() override
-    {
-        if (origin.isEmpty())
-            return;
-        session() = AppSession{};
-        configureDependencies(PlatformEnvironment::Test);
-        AppConfig::setInstance(saved);
-    }
+    void TearDown() override { backend.reset(); }
 
     // A plain HTTP call, outside the application's client: {status, body}.
     std::pair<int, QJsonObject> call(const QString &method, const QString &path, const QJsonObject &body = {},
@@ -85,7 +74,7 @@ protected:
     }
 
     QString origin;
-    AppConfig saved;
+    std::optional<test::LocalBackend> backend;
     QNetworkAccessManager manager;
 };
 

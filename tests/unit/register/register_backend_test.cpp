@@ -4,6 +4,7 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "features/register/presentation/register_cubit.h"
+#include "support/local_backend.h"
 #include "support/network_test.h"
 
 #include <QDateTime>
@@ -55,16 +56,10 @@ struct NoNavigation final : RootNavigator {
 // is registered through the form, then its e-mailed code confirms the address.
 TEST(RegisterBackend, RegistersAndTheMailedCodeVerifiesTheAccount)
 {
-    const QString origin = qEnvironmentVariable("TAMSEL_BACKEND_ORIGIN");
+    const QString origin = test::LocalBackend::origin();
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
-    const AppConfig saved = AppConfig::instance();
-    AppConfig config = saved;
-    config.backendOrigin = origin;
-    AppConfig::setInstance(config);
-    configureDependencies(PlatformEnvironment::Test);
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
-    session() = AppSession{};
+    const test::LocalBackend backend(origin);
     session().deviceId = QStringLiteral("e2e-device");
 
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -104,6 +99,4 @@ TEST(RegisterBackend, RegistersAndTheMailedCodeVerifiesTheAccount)
     EXPECT_EQ(login.value("success"), true);
 
     cubit->close();
-    AppConfig::setInstance(saved);
-    configureDependencies(PlatformEnvironment::Test);
 }

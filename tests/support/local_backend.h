@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/network_access_manager_provider.h"
+#include "core/utilities/app_session.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tamsel::test {
+
+// For the tests that run against the local back end (backend/). While an instance lives, the
+// configuration points at that back end, the registry holds the test doubles, requests run on
+// the test's own thread and the session is new; its end puts the configuration and the
+// registry back, also when an assertion ended the test early.
+class LocalBackend {
+public:
+    // The back end's origin from TAMSEL_BACKEND_ORIGIN; empty when none is named, and the test
+    // then skips.
+    static QString origin() { return qEnvironmentVariable("TAMSEL_BACKEND_ORIGIN"); }
+
+    explicit LocalBackend(const QString &origin) : m_saved(AppConfig::instance())
+    {
+        AppConfig config = m_saved;
+        config.backendOrigin = origin;
+        AppConfig::setInstance(config);
+        configureDependencies(PlatformEnvironment::Test);
+        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
+            std::make_shared<ThreadNetworkAccessManagerProvider>());
+        session() = AppSession{};
+    }
+    ~LocalBackend()
+    {
+        session() = AppSession{};
+        configureDependencies(PlatformEnvironment::Test);
+        AppConfig::setInstance(m_saved);
+    }
+    LocalBackend(const LocalBackend &) = delete;
+    LocalBackend &operator=(const LocalBackend &) = delete;
+
+private:
+    AppConfig m_saved;
+};
+
+} // namespace tamsel::test
