@@ -12,10 +12,8 @@ NotificationsData NotificationsData::fromJson(const QJsonObject &json)
         d.paginate = PaginateModel::fromJson(paginate.toObject());
     const QJsonValue items = json.value(QLatin1String("items"));
     if (items.isArray()) {
-        const QJsonArray array = items.toArray();
         QList<NotificationModel> list;
-        list.reserve(array.size());
-        for (const QJsonValue &item : array)
+        for (const QJsonValue &item : items.toArray())
             list << NotificationModel::fromJson(item.toObject());
         d.items = std::move(list);
     }
