@@ -1,9 +1,8 @@
-// JSON answers to models: the client's path (reading the body, then fromJson) beside
+// JSON answers to models: the client's path (a model read from the answer's bytes) beside
 // parsing the same bytes with QJsonDocument alone.
 
 #include "bench_pairs.h"
 
-#include "core/network/answer_body.h"
 #include "core/network/rest_client.h"
 #include "features/notifications/data/models/notifications_response.h"
 #include "features/profile/data/models/user_profile_response.h"
@@ -60,7 +59,7 @@ QByteArray profileAnswer()
 
 // The client's reading of an answer into its model (protected in RestClient).
 struct AnswerReader : RestClient {
-    using RestClient::parse;
+    using RestClient::read;
 };
 
 void raw(benchmark::State &state, const QByteArray &body)
@@ -75,8 +74,12 @@ void raw(benchmark::State &state, const QByteArray &body)
 template <class Model>
 void ours(benchmark::State &state, const QByteArray &body)
 {
+    // A successful answer as the HTTP client hands it over for such a model: the bytes only.
+    HttpResponse response;
+    response.statusCode = 200;
+    response.rawBody = body;
     for (auto _ : state) {
-        Model model = AnswerReader::parse<Model>(decodeAnswerBody(body, ResponseType::json));
+        Model model = AnswerReader::read<Model>(response);
         benchmark::DoNotOptimize(model);
     }
     state.SetBytesProcessed(state.iterations() * body.size());

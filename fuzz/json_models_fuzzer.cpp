@@ -1,7 +1,11 @@
 // The JSON models of the back end's answers: the profile (with its permissions, tracker,
-// questions and announcements) and the static pages. Oracles: a model either reads or
-// throws a std::exception (never crashes); a profile that reads writes its cached form,
-// which reads back as a profile with the same cached form.
+// questions and announcements), the notifications inbox and the static pages. Oracles: a
+// model either reads or throws a std::exception (never crashes); a profile that reads
+// writes its cached form, which reads back as a profile with the same cached form; what the
+// byte reader takes, QJsonDocument takes and reads the same, and a model read from the bytes
+// equals the one read from the parsed object (or fails with the same error).
+#include "core/utilities/json_byte_document.h"
+#include "features/notifications/data/models/notifications_response.h"
 #include "features/profile/data/models/profile_model.h"
 #include "features/profile/data/models/user_profile_response.h"
 #include "features/static/data/models/static_page_response.h"
@@ -10,15 +14,59 @@
 #include <QJsonDocument>
 
 #include <exception>
+#include <string>
 
 using namespace tamsel;
 
+namespace {
+
+// A model read both ways: the same model, or the same error.
+template <class Model>
+void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
+{
+    std::string parsedError, bytesError;
+    std::optional<Model> fromParsed, fromBytes;
+    try {
+        fromParsed = Model::fromJson(parsed);
+    } catch (const std::exception &e) {
+        parsedError = e.what();
+    }
+    try {
+        fromBytes = Model::fromJson(bytes);
+    } catch (const std::exception &e) {
+        bytesError = e.what();
+    }
+    FUZZ_CHECK(parsedError == bytesError);
+    FUZZ_CHECK(fromParsed.has_value() == fromBytes.has_value());
+    if (!fromParsed)
+        return;
+    if constexpr (requires { fromParsed->toJson(); })
+        FUZZ_CHECK(fromParsed->toJson() == fromBytes->toJson());
+    else
+        FUZZ_CHECK(*fromParsed == *fromBytes);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(fuzz::bytes(data, size));
+    const QByteArray input = fuzz::bytes(data, size);
+    const QJsonDocument doc = QJsonDocument::fromJson(input);
+    const std::optional<json::ByteDocument> byteDoc = json::ByteDocument::parse(input);
+    if (byteDoc) {
+        FUZZ_CHECK(doc.isObject() || doc.isArray());
+        FUZZ_CHECK(byteDoc->root().toValue() == (doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array())));
+    }
     if (!doc.isObject())
         return 0;
     const QJsonObject json = doc.object();
+    if (byteDoc) {
+        const json::ByteObject object = byteDoc->root().toObject();
+        readsTheSameBothWays<ProfileModel>(json, object);
+        readsTheSameBothWays<UserProfileResponse>(json, object);
+        readsTheSameBothWays<NotificationsResponse>(json, object);
+        readsTheSameBothWays<NotificationModel>(json, object);
+    }
 
     try {
         const ProfileModel profile = ProfileModel::fromJson(json);

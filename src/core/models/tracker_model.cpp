@@ -1,6 +1,7 @@
 #include "core/models/tracker_model.h"
 
 #include "core/utilities/json_field_table.h"
+#include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_fields.h"
 
 namespace tamsel {
@@ -13,16 +14,20 @@ constexpr const char *kKeys[] = {
     "last_shield_shown", "longest_clean_days", "number_of_slips", "slip_days",
 };
 
-QString localDateText(const QJsonValue &value)
+template <json::Value V>
+QString localDateText(const V &value)
 {
     return json::stringOr(value, QString()).remove(QLatin1Char('Z'));
 }
 
 } // namespace
 
-TrackerModel TrackerModel::fromJson(const QJsonObject &json)
+namespace {
+
+template <class Object>
+TrackerModel readTracker(const Object &json)
 {
-    const json::FieldTable<kKeys> f(json);
+    const json::FieldTable<kKeys, Object> f(json);
     TrackerModel model;
     model.counterStartDate = localDateText(f["counter_start_date"]);
     model.cleanDays = json::optInt(f["clean_days"]);
@@ -34,6 +39,18 @@ TrackerModel TrackerModel::fromJson(const QJsonObject &json)
     model.lastCertificateShown = json::optInt(f["last_certificate_shown"]);
     model.counterShape = json::optInt(f["counter_shape"]);
     return model;
+}
+
+} // namespace
+
+TrackerModel TrackerModel::fromJson(const QJsonObject &json)
+{
+    return readTracker(json);
+}
+
+TrackerModel TrackerModel::fromJson(const json::ByteObject &json)
+{
+    return readTracker(json);
 }
 
 QJsonObject TrackerModel::toJson() const

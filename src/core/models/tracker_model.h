@@ -7,6 +7,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // The server's copy of the recovery counter; the profile has none while the user has no
 // counter. Both dates are local date-time texts: every "Z" of the server's text is removed.
 struct TrackerModel {
@@ -21,6 +25,7 @@ struct TrackerModel {
     std::optional<int> counterShape;          // "counter_shape"
 
     static TrackerModel fromJson(const QJsonObject &json);
+    static TrackerModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const TrackerModel &) const = default;
 };

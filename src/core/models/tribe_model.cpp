@@ -1,6 +1,7 @@
 #include "core/models/tribe_model.h"
 
 #include "core/utilities/json_field_table.h"
+#include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_fields.h"
 
 #include <tuple>
@@ -17,12 +18,14 @@ constexpr const char *kKeys[] = {
 };
 
 // "lenient integer": a number or numeric text; 0 when absent or unreadable.
-int lenientOrZero(const QJsonValue &value)
+template <json::Value V>
+int lenientOrZero(const V &value)
 {
     return json::lenientInt(value).value_or(0);
 }
 
-std::optional<QString> valueText(const QJsonValue &value)
+template <json::Value V>
+std::optional<QString> textOrNothing(const V &value)
 {
     if (json::absent(value))
         return std::nullopt;
@@ -31,9 +34,12 @@ std::optional<QString> valueText(const QJsonValue &value)
 
 } // namespace
 
-TribeModel TribeModel::fromJson(const QJsonObject &json)
+namespace {
+
+template <class Object>
+TribeModel readTribe(const Object &json)
 {
-    const json::FieldTable<kKeys> f(json);
+    const json::FieldTable<kKeys, Object> f(json);
     TribeModel model;
     model.id = json::optString(f["id"]);
     model.name = json::optString(f["name"]);
@@ -50,9 +56,21 @@ TribeModel TribeModel::fromJson(const QJsonObject &json)
     model.currentTribeMembersCount = json::optString(f["current_tribe_members_count"]);
     model.numberOfCups = lenientOrZero(f["number_of_cups"]);
     model.requiredCupsCount = lenientOrZero(f["required_cups_count"]);
-    model.totalCups = valueText(f["total_cups"]);
+    model.totalCups = textOrNothing(f["total_cups"]);
     model.isRequested = json::boolOr(f["is_requested"], false);
     return model;
+}
+
+} // namespace
+
+TribeModel TribeModel::fromJson(const QJsonObject &json)
+{
+    return readTribe(json);
+}
+
+TribeModel TribeModel::fromJson(const json::ByteObject &json)
+{
+    return readTribe(json);
 }
 
 bool TribeModel::operator==(const TribeModel &o) const

@@ -7,6 +7,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // A tribe as the directory lists it and as the profile names the user's own tribe.
 struct TribeModel {
     std::optional<QString> id;
@@ -29,6 +33,7 @@ struct TribeModel {
 
     // Throws JsonTypeError when a text field holds another JSON type.
     static TribeModel fromJson(const QJsonObject &json);
+    static TribeModel fromJson(const json::ByteObject &json);
 
     // Every field but the capacity and the total cups.
     bool operator==(const TribeModel &other) const;

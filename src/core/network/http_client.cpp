@@ -372,7 +372,9 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
             // long answer is parsed on a worker thread so that the interface keeps drawing.
             const bool errorAnswer = status > 0 && (status < 200 || status >= 300);
             const ResponseType readAs = errorAnswer ? ResponseType::json : request.responseType;
-            if (readAs == ResponseType::json && response.rawBody.size() >= kOffThreadAnswerBytes) {
+            if (!errorAnswer && request.bodyReadByModel) {
+                // The caller reads rawBody into its model.
+            } else if (readAs == ResponseType::json && response.rawBody.size() >= kOffThreadAnswerBytes) {
                 QJsonValue decoded;
                 auto decoding = runOffThread([&decoded, body = response.rawBody] {
                     decoded = decodeAnswerBody(body, ResponseType::json);

@@ -60,6 +60,9 @@ struct HttpRequest {
     HttpHeaders headers;
     HttpBody data;
     ResponseType responseType = ResponseType::json;
+    // Set when the caller builds its model from the bytes of a JSON answer: a successful
+    // answer is then not parsed here, and its `data` stays null.
+    bool bodyReadByModel = false;
     std::optional<std::chrono::milliseconds> connectTimeout;
     std::optional<std::chrono::milliseconds> sendTimeout;
     std::optional<std::chrono::milliseconds> receiveTimeout;

@@ -3,17 +3,25 @@
 #include "core/network/answer_body.h"
 #include "core/network/http_client.h"
 #include "core/network/http_exception.h"
+#include "core/utilities/json_byte_document.h"
 #include "core/utilities/run_off_thread.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <type_traits>
 
 namespace tamsel {
+
+// A model that reads itself from the bytes of an answer (T::fromJson(json::ByteObject)).
+template <class T>
+concept ReadsAnswerBytes = requires(const json::ByteObject &object) {
+    { T::fromJson(object) } -> std::same_as<T>;
+};
 
 // The base of every feature's REST client: the HTTP client and the service's base address.
 // A feature's `_XService` derives from it and spends one line per endpoint:
@@ -49,21 +57,39 @@ protected:
     // Sends the request against the combined base.
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
-    // Sends and reads the answer: T::fromJson(QJsonObject), or the JSON object, array or
-    // text itself for T = QJsonObject, QJsonArray, QString. A long answer (it was parsed on
-    // a worker thread) is built into its model on a worker thread too, so fromJson reads
-    // nothing but its JSON.
+    // Sends and reads the answer: T::fromJson, or the JSON object, array or text itself for
+    // T = QJsonObject, QJsonArray, QString. A long answer is built into its model on a worker
+    // thread, so fromJson reads nothing but its JSON.
     template <class T>
     QCoro::Task<T> fetchJson(HttpRequest request)
     {
         _setStreamType<T>(request);
+        request.bodyReadByModel = ReadsAnswerBytes<T> && request.responseType == ResponseType::json;
         const HttpResponse response = co_await send(std::move(request));
         if (response.rawBody.size() < kOffThreadAnswerBytes)
-            co_return parse<T>(response.data);
+            co_return read<T>(response);
         std::optional<T> built;
-        auto building = runOffThread([&built, &response] { built.emplace(parse<T>(response.data)); });
+        auto building = runOffThread([&built, &response] { built.emplace(read<T>(response)); });
         co_await std::move(building);
         co_return std::move(*built);
+    }
+
+    // The model of an answer. A model that reads bytes is built straight from the body when
+    // it is an object in plain JSON; anything else is read as QJsonDocument reads it, so the
+    // result and the errors are the same either way.
+    template <class T>
+    static T read(const HttpResponse &response)
+    {
+        if constexpr (ReadsAnswerBytes<T>) {
+            if (const std::optional<json::ByteDocument> document = json::ByteDocument::parse(response.rawBody)) {
+                const json::ByteValue root = document->root();
+                if (root.isObject())
+                    return T::fromJson(root.toObject());
+            }
+            if (response.data.isNull()) // left unparsed for the model (or an empty body)
+                return parse<T>(decodeAnswerBody(response.rawBody, ResponseType::json));
+        }
+        return parse<T>(response.data);
     }
 
     template <class T>

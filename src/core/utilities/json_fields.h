@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/http_exception.h"
+#include "core/utilities/json_field.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,12 +17,18 @@
 // says "is not a subtype of", so that a request with such an answer fails as a whole.
 namespace tamsel::json {
 
-inline QJsonValue field(const QJsonObject &json, const char *key)
+// An object a reader takes with a key: a parsed one, or one read from an answer's bytes.
+template <class O>
+concept Object = std::same_as<O, QJsonObject> || std::same_as<O, ByteObject>;
+
+template <Object O>
+auto field(const O &json, const char *key)
 {
     return json.value(QLatin1String(key));
 }
 
-inline bool absent(const QJsonValue &value)
+template <Value V>
+bool absent(const V &value)
 {
     return value.isUndefined() || value.isNull();
 }
@@ -29,7 +36,8 @@ inline bool absent(const QJsonValue &value)
 // Each reader takes the value itself (as json::FieldTable gathers them) or the object and
 // its key.
 
-inline std::optional<QString> optString(const QJsonValue &value)
+template <Value V>
+std::optional<QString> optString(const V &value)
 {
     if (absent(value))
         return std::nullopt;
@@ -38,22 +46,26 @@ inline std::optional<QString> optString(const QJsonValue &value)
     return value.toString();
 }
 
-inline std::optional<QString> optString(const QJsonObject &json, const char *key)
+template <Object O>
+std::optional<QString> optString(const O &json, const char *key)
 {
     return optString(field(json, key));
 }
 
-inline QString stringOr(const QJsonValue &value, const QString &fallback)
+template <Value V>
+QString stringOr(const V &value, const QString &fallback)
 {
     return optString(value).value_or(fallback);
 }
 
-inline QString stringOr(const QJsonObject &json, const char *key, const QString &fallback)
+template <Object O>
+QString stringOr(const O &json, const char *key, const QString &fallback)
 {
     return optString(json, key).value_or(fallback);
 }
 
-inline std::optional<int> optInt(const QJsonValue &value)
+template <Value V>
+std::optional<int> optInt(const V &value)
 {
     if (absent(value))
         return std::nullopt;
@@ -65,22 +77,26 @@ inline std::optional<int> optInt(const QJsonValue &value)
     return static_cast<int>(number);
 }
 
-inline std::optional<int> optInt(const QJsonObject &json, const char *key)
+template <Object O>
+std::optional<int> optInt(const O &json, const char *key)
 {
     return optInt(field(json, key));
 }
 
-inline int intOr(const QJsonValue &value, int fallback)
+template <Value V>
+int intOr(const V &value, int fallback)
 {
     return optInt(value).value_or(fallback);
 }
 
-inline int intOr(const QJsonObject &json, const char *key, int fallback)
+template <Object O>
+int intOr(const O &json, const char *key, int fallback)
 {
     return optInt(json, key).value_or(fallback);
 }
 
-inline std::optional<bool> optBool(const QJsonValue &value)
+template <Value V>
+std::optional<bool> optBool(const V &value)
 {
     if (absent(value))
         return std::nullopt;
@@ -89,23 +105,27 @@ inline std::optional<bool> optBool(const QJsonValue &value)
     return value.toBool();
 }
 
-inline std::optional<bool> optBool(const QJsonObject &json, const char *key)
+template <Object O>
+std::optional<bool> optBool(const O &json, const char *key)
 {
     return optBool(field(json, key));
 }
 
-inline bool boolOr(const QJsonValue &value, bool fallback)
+template <Value V>
+bool boolOr(const V &value, bool fallback)
 {
     return optBool(value).value_or(fallback);
 }
 
-inline bool boolOr(const QJsonObject &json, const char *key, bool fallback)
+template <Object O>
+bool boolOr(const O &json, const char *key, bool fallback)
 {
     return optBool(json, key).value_or(fallback);
 }
 
 // A nested object; nothing when absent.
-inline std::optional<QJsonObject> optObject(const QJsonValue &value)
+template <Value V>
+auto optObject(const V &value) -> std::optional<decltype(value.toObject())>
 {
     if (absent(value))
         return std::nullopt;
@@ -114,13 +134,15 @@ inline std::optional<QJsonObject> optObject(const QJsonValue &value)
     return value.toObject();
 }
 
-inline std::optional<QJsonObject> optObject(const QJsonObject &json, const char *key)
+template <Object O>
+std::optional<O> optObject(const O &json, const char *key)
 {
     return optObject(field(json, key));
 }
 
 // Any JSON value as text: numbers without a fraction as whole numbers, texts as they are.
-inline QString valueText(const QJsonValue &value)
+template <Value V>
+QString valueText(const V &value)
 {
     if (value.isString())
         return value.toString();
@@ -136,7 +158,8 @@ inline QString valueText(const QJsonValue &value)
 }
 
 // The value's text read as a whole number; nothing when absent or unreadable.
-inline std::optional<int> lenientInt(const QJsonValue &value)
+template <Value V>
+std::optional<int> lenientInt(const V &value)
 {
     if (absent(value))
         return std::nullopt;

@@ -175,7 +175,7 @@ TEST(GeneralResponseModel, ReadsFallbacksAndWritesTheEnvelope)
 
 TEST(PaginateModel, DefaultsAndRoundTrip)
 {
-    EXPECT_EQ(PaginateModel::fromJson({}), PaginateModel{});
+    EXPECT_EQ(PaginateModel::fromJson(QJsonObject{}), PaginateModel{});
     const PaginateModel page{true, 2, 5, 48};
     EXPECT_EQ(PaginateModel::fromJson(page.toJson()), page);
     EXPECT_TRUE(page.toJson().contains("total_items"));

@@ -3,6 +3,7 @@
 #include "core/network/api_constants.h"
 #include "core/network/dio_factory.h"
 #include "core/network/models/general_response_model.h"
+#include "core/network/models/paginate_model.h"
 #include "core/network/network_result.h"
 #include "core/network/rest_client.h"
 #include "support/network_test.h"
@@ -48,6 +49,8 @@ public:
     {
         return fetchJson<QJsonObject>(HttpRequest::get("/capsules", {{"page", page ? QVariant(*page) : QVariant()}}));
     }
+    // A model that reads itself from the answer's bytes.
+    QCoro::Task<PaginateModel> getPage() { return fetchJson<PaginateModel>(HttpRequest::get("/page")); }
 };
 
 class ExampleRepo {
@@ -110,6 +113,41 @@ TEST_F(RestClientTest, ARepositoryNeverThrows)
         NetworkResult<GeneralResponseModel> result = Failure{NetworkExceptions::formatException()};
         EXPECT_NO_THROW(result = test::runTask(repo->addVictory())) << row.what;
         EXPECT_EQ(result, NetworkResult<GeneralResponseModel>(Failure{row.expected})) << row.what;
+    }
+}
+
+// A model read from the answer's bytes gives what QJsonDocument's reading gives, for JSON
+// the byte reader leaves to QJsonDocument too, and fails the same way on what is no object.
+TEST_F(RestClientTest, AModelReadFromTheBytesReadsAsTheParsedAnswerDoes)
+{
+    const PaginateModel page{true, 2, 5, 48};
+    QByteArray longPage = R"({"hasMore":true,"current":2,"total":5,"total_items":48,"filler":")";
+    longPage += QByteArray(kOffThreadAnswerBytes, 'x') + "\"}";
+    const struct {
+        const char *what;
+        QByteArray body;
+    } readable[] = {
+        {"plain JSON", R"({"hasMore":true,"current":2,"total":5,"total_items":48})"},
+        {"an escape only QJsonDocument takes", R"({"hasMore":true,"current":2,"total":5,"total_items":48,"n":"\q"})"},
+        {"a key given twice", R"({"current":9,"hasMore":true,"current":2,"total":5,"total_items":48})"},
+        {"a page long enough to be built off the interface thread", longPage},
+    };
+    ExampleServiceImpl service(DioFactory().getDio(), ApiConstants::mainApiBase());
+    for (const auto &c : readable) {
+        network().on("GET", "/api/v2/page").replyRaw(200, c.body, "application/json");
+        EXPECT_EQ(test::runTask(service.getPage()), page) << c.what;
+    }
+    const struct {
+        const char *what;
+        QByteArray body;
+    } unreadable[] = {
+        {"an HTML page", "<html>Hi</html>"},
+        {"an array", "[1,2]"},
+        {"an empty body", ""},
+    };
+    for (const auto &c : unreadable) {
+        network().on("GET", "/api/v2/page").replyRaw(200, c.body, "application/json");
+        EXPECT_THROW(test::runTask(service.getPage()), JsonTypeError) << c.what;
     }
 }
 

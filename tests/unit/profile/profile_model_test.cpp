@@ -3,6 +3,7 @@
 #include "features/profile/data/models/permission_model.h"
 #include "features/profile/data/models/profile_model.h"
 #include "features/profile/data/models/user_profile_response.h"
+#include "core/utilities/json_byte_document.h"
 #include "profile_test_support.h"
 
 #include <QTimeZone>
@@ -14,9 +15,28 @@ using test::profileFixture;
 
 namespace {
 
+// Every case reads the same from a parsed object and from the answer's bytes: the same
+// profile, or the same error.
 ProfileModel parse(const QJsonObject &json)
 {
-    return ProfileModel::fromJson(json);
+    const QByteArray bytes = QJsonDocument(json).toJson();
+    const std::optional<json::ByteDocument> doc = json::ByteDocument::parse(bytes);
+    EXPECT_TRUE(doc);
+    std::optional<ProfileModel> fromBytes;
+    std::string bytesError;
+    try {
+        fromBytes = ProfileModel::fromJson(doc->root().toObject());
+    } catch (const std::exception &e) {
+        bytesError = e.what();
+    }
+    try {
+        ProfileModel model = ProfileModel::fromJson(json);
+        EXPECT_TRUE(fromBytes == model);
+        return model;
+    } catch (const std::exception &e) {
+        EXPECT_EQ(bytesError, e.what());
+        throw;
+    }
 }
 
 QJsonObject with(QJsonObject json, const QString &key, const QJsonValue &value)
@@ -198,7 +218,7 @@ TEST(ProfileModel, ARightsBlockReadsEveryRightByItsKey)
 
 TEST(UserProfileResponse, EnvelopeDefaults)
 {
-    const UserProfileResponse empty = UserProfileResponse::fromJson({});
+    const UserProfileResponse empty = UserProfileResponse::fromJson(QJsonObject{});
     EXPECT_FALSE(empty.success);
     EXPECT_EQ(empty.message, "");
     EXPECT_FALSE(empty.data);

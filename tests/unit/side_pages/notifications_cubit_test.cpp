@@ -2,6 +2,7 @@
 #include "core/config/app_config.h"
 #include "core/di/service_locator.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/json_byte_document.h"
 #include "features/notifications/data/models/notification_model.h"
 #include "features/notifications/presentation/notification_tap_router.h"
 #include "features/notifications/presentation/notifications_cubit.h"
@@ -10,6 +11,7 @@
 #include "support/state_recorder.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace tamsel;
 using namespace tamsel::notifications;
@@ -182,16 +184,39 @@ TEST_F(NotificationsCubitTest, PageFlagFollowsThePage)
     EXPECT_FALSE(session().notificationsPageOpen);
 }
 
+// An inbox entry reads the same from a parsed object and from the answer's bytes.
+NotificationModel readBothWays(const QJsonObject &json)
+{
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    const std::optional<json::ByteDocument> doc = json::ByteDocument::parse(bytes);
+    const NotificationModel parsed = NotificationModel::fromJson(json);
+    EXPECT_TRUE(doc && NotificationModel::fromJson(doc->root().toObject()) == parsed) << bytes.toStdString();
+    return parsed;
+}
+
 TEST(NotificationModelTest, ReadsAnyIdAsTextAndDefaults)
 {
     struct Case { QJsonValue id; QString text; };
-    for (const Case &c : {Case{12, "12"}, Case{"a-7", "a-7"}, Case{true, "true"}, Case{QJsonValue(), "null"}}) {
-        const NotificationModel m = NotificationModel::fromJson(QJsonObject{{"id", c.id}});
+    for (const Case &c : {Case{12, "12"}, Case{"a-7", "a-7"}, Case{true, "true"}, Case{QJsonValue(), "null"},
+                          Case{2.5, "2.5"}, Case{QJsonObject{{"k", 1}}, R"({"k":1})"}, Case{QJsonArray{1, "x"}, R"([1,"x"])"}}) {
+        const NotificationModel m = readBothWays(QJsonObject{{"id", c.id}});
         EXPECT_EQ(m.id, c.text);
         EXPECT_FALSE(m.read);
         EXPECT_FALSE(m.data.has_value());
         EXPECT_FALSE(m.title.has_value());
     }
+}
+
+TEST(NotificationModelTest, AnEntryReadsTheSameFromTheAnswerBytes)
+{
+    const QJsonObject entries[] = {
+        {{"id", 7}, {"type", "comment"}, {"title", "تعليق جديد"}, {"read", true}, {"created_at", "2025-01-01T10:00:00Z"},
+         {"data", QJsonObject{{"body", "نص"}, {"model_type", "post"}, {"model_id", 500}, {"parent_id", QJsonValue()}}}},
+        {{"id", "x"}, {"subtype", 3}, {"title", false}, {"read", "yes"}, {"data", "not an object"}},
+        {{"data", QJsonObject{}}, {"type", QJsonValue()}},
+    };
+    for (const QJsonObject &entry : entries)
+        readBothWays(entry);
 }
 
 } // namespace

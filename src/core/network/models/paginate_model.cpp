@@ -1,15 +1,32 @@
 #include "core/network/models/paginate_model.h"
 
+#include "core/utilities/json_byte_document.h"
+
 namespace tamsel {
+
+namespace {
+
+template <class Object>
+PaginateModel readPaginate(const Object &json)
+{
+    PaginateModel model;
+    model.hasMore = json.value(QLatin1String("hasMore")).toBool(false);
+    model.current = json.value(QLatin1String("current")).toInt();
+    model.total = json.value(QLatin1String("total")).toInt();
+    model.totalItems = json.value(QLatin1String("total_items")).toInt();
+    return model;
+}
+
+} // namespace
 
 PaginateModel PaginateModel::fromJson(const QJsonObject &json)
 {
-    PaginateModel model;
-    model.hasMore = json.value(QStringLiteral("hasMore")).toBool(false);
-    model.current = json.value(QStringLiteral("current")).toInt();
-    model.total = json.value(QStringLiteral("total")).toInt();
-    model.totalItems = json.value(QStringLiteral("total_items")).toInt();
-    return model;
+    return readPaginate(json);
+}
+
+PaginateModel PaginateModel::fromJson(const json::ByteObject &json)
+{
+    return readPaginate(json);
 }
 
 QJsonObject PaginateModel::toJson() const

@@ -4,6 +4,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // The `paginate` block of a paged list.
 struct PaginateModel {
     bool hasMore = false;
@@ -12,6 +16,7 @@ struct PaginateModel {
     int totalItems = 0;
 
     static PaginateModel fromJson(const QJsonObject &json);
+    static PaginateModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const PaginateModel &) const = default;
 };

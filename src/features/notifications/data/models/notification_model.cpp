@@ -9,12 +9,11 @@ namespace {
 // In the order a parsed object keeps its keys, so each is found at its first comparison.
 constexpr const char *kDataKeys[] = {"body", "model_id", "model_type", "parent_id", "parent_type"};
 constexpr const char *kNotificationKeys[] = {"created_at", "data", "id", "read", "subtype", "title", "type"};
-} // namespace
-
 // An inbox page holds many of these: each object's fields are read in one walk.
-NotificationDataModel NotificationDataModel::fromJson(const QJsonObject &json)
+template <class Object>
+NotificationDataModel readData(const Object &json)
 {
-    const json::FieldTable<kDataKeys> f(json);
+    const json::FieldTable<kDataKeys, Object> f(json);
     NotificationDataModel m;
     m.body = json_reading::optionalText(f["body"]);
     m.modelType = json_reading::optionalText(f["model_type"]);
@@ -22,6 +21,35 @@ NotificationDataModel NotificationDataModel::fromJson(const QJsonObject &json)
     m.parentType = json_reading::optionalText(f["parent_type"]);
     m.parentId = json_reading::optionalText(f["parent_id"]);
     return m;
+}
+
+template <class Object>
+NotificationModel readNotification(const Object &json)
+{
+    const json::FieldTable<kNotificationKeys, Object> f(json);
+    NotificationModel m;
+    m.id = json_reading::anyAsText(f["id"]);
+    m.type = json_reading::optionalText(f["type"]);
+    m.subtype = json_reading::optionalText(f["subtype"]);
+    m.title = json_reading::optionalText(f["title"]);
+    m.read = f["read"].toBool(false);
+    const auto &data = f["data"];
+    if (data.isObject())
+        m.data = NotificationDataModel::fromJson(data.toObject());
+    m.createdAt = json_reading::optionalText(f["created_at"]);
+    return m;
+}
+
+} // namespace
+
+NotificationDataModel NotificationDataModel::fromJson(const QJsonObject &json)
+{
+    return readData(json);
+}
+
+NotificationDataModel NotificationDataModel::fromJson(const json::ByteObject &json)
+{
+    return readData(json);
 }
 
 QJsonObject NotificationDataModel::toJson() const
@@ -37,18 +65,12 @@ QJsonObject NotificationDataModel::toJson() const
 
 NotificationModel NotificationModel::fromJson(const QJsonObject &json)
 {
-    const json::FieldTable<kNotificationKeys> f(json);
-    NotificationModel m;
-    m.id = json_reading::anyAsText(f["id"]);
-    m.type = json_reading::optionalText(f["type"]);
-    m.subtype = json_reading::optionalText(f["subtype"]);
-    m.title = json_reading::optionalText(f["title"]);
-    m.read = f["read"].toBool(false);
-    const QJsonValue &data = f["data"];
-    if (data.isObject())
-        m.data = NotificationDataModel::fromJson(data.toObject());
-    m.createdAt = json_reading::optionalText(f["created_at"]);
-    return m;
+    return readNotification(json);
+}
+
+NotificationModel NotificationModel::fromJson(const json::ByteObject &json)
+{
+    return readNotification(json);
 }
 
 QJsonObject NotificationModel::toJson() const

@@ -8,6 +8,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // What a notification points at.
 struct NotificationDataModel {
     std::optional<QString> body;
@@ -17,6 +21,7 @@ struct NotificationDataModel {
     std::optional<QString> parentId;
 
     static NotificationDataModel fromJson(const QJsonObject &json);
+    static NotificationDataModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const NotificationDataModel &) const = default;
 };
@@ -32,6 +37,7 @@ struct NotificationModel {
     std::optional<QString> createdAt;
 
     static NotificationModel fromJson(const QJsonObject &json);
+    static NotificationModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const NotificationModel &) const = default;
 };

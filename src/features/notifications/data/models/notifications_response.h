@@ -10,11 +10,16 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 struct NotificationsData {
     std::optional<PaginateModel> paginate;
     std::optional<QList<NotificationModel>> items;
 
     static NotificationsData fromJson(const QJsonObject &json);
+    static NotificationsData fromJson(const json::ByteObject &json);
     bool operator==(const NotificationsData &) const = default;
 };
 
@@ -25,6 +30,7 @@ struct NotificationsResponse {
     std::optional<NotificationsData> data;
 
     static NotificationsResponse fromJson(const QJsonObject &json);
+    static NotificationsResponse fromJson(const json::ByteObject &json);
     bool operator==(const NotificationsResponse &) const = default;
 };
 

@@ -1,13 +1,29 @@
 #include "features/profile/data/models/challenge_absence_model.h"
 
+#include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_fields.h"
 
 namespace tamsel {
 
-ChallengeAbsenceModel ChallengeAbsenceModel::fromJson(const QJsonObject &json)
+namespace {
+
+template <class Object>
+ChallengeAbsenceModel readAbsence(const Object &json)
 {
     return ChallengeAbsenceModel{json::stringOr(json, "title", QString()), json::stringOr(json, "message", QString()),
                                  json::optInt(json, "cups"), json::optInt(json, "days")};
+}
+
+} // namespace
+
+ChallengeAbsenceModel ChallengeAbsenceModel::fromJson(const QJsonObject &json)
+{
+    return readAbsence(json);
+}
+
+ChallengeAbsenceModel ChallengeAbsenceModel::fromJson(const json::ByteObject &json)
+{
+    return readAbsence(json);
 }
 
 QJsonObject ChallengeAbsenceModel::toJson() const

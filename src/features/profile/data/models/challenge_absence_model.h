@@ -7,6 +7,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // The message shown once per session after an absence from the challenges; the argument
 // of the page "/challenge-absence".
 struct ChallengeAbsenceModel {
@@ -16,6 +20,7 @@ struct ChallengeAbsenceModel {
     std::optional<int> days;
 
     static ChallengeAbsenceModel fromJson(const QJsonObject &json);
+    static ChallengeAbsenceModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const ChallengeAbsenceModel &) const = default;
 };

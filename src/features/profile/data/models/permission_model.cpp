@@ -1,9 +1,7 @@
 #include "features/profile/data/models/permission_model.h"
 
+#include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
-
-#include <QCborMap>
-#include <QCborValue>
 
 #include <array>
 #include <iterator>
@@ -42,45 +40,36 @@ constexpr Right kRights[] = {
 };
 constexpr std::size_t kRightCount = std::size(kRights);
 
-// The keys as CBOR texts: a key of the block compares with them without being copied.
-const std::array<QCborValue, kRightCount> &rightKeys()
-{
-    static const std::array<QCborValue, kRightCount> keys = [] {
-        std::array<QCborValue, kRightCount> k;
-        for (std::size_t i = 0; i < kRightCount; ++i)
-            k[i] = QCborValue(QLatin1String(kRights[i].key));
-        return k;
-    }();
+// The keys alone, in the same order, for the field table.
+constexpr std::array<const char *, kRightCount> kRightKeys = [] {
+    std::array<const char *, kRightCount> keys{};
+    for (std::size_t i = 0; i < kRightCount; ++i)
+        keys[i] = kRights[i].key;
     return keys;
+}();
+
+// A profile carries about ten blocks of nineteen rights, each read in one walk over the
+// block's entries.
+template <class Object>
+PermissionModel readPermissions(const Object &json)
+{
+    const json::FieldTable<kRightKeys, Object> f(json);
+    PermissionModel model;
+    for (std::size_t i = 0; i < kRightCount; ++i)
+        model.*kRights[i].member = json::optBool(f.at(i));
+    return model;
 }
 
 } // namespace
 
 PermissionModel PermissionModel::fromJson(const QJsonObject &json)
 {
-    // A profile carries about ten blocks of nineteen rights: one walk over the block's
-    // entries costs a third of looking every right up by its key. The object's CBOR form
-    // shares its data, so nothing is copied.
-    PermissionModel model;
-    const std::array<QCborValue, kRightCount> &keys = rightKeys();
-    const QCborMap block = QCborMap::fromJsonObject(json);
-    std::size_t next = 0;
-    for (auto it = block.constBegin(), end = block.constEnd(); it != end; ++it) {
-        const QCborValue key = it.key();
-        for (std::size_t n = 0; n < kRightCount; ++n) {
-            const std::size_t i = (next + n) % kRightCount;
-            if (key != keys[i])
-                continue;
-            next = i + 1;
-            const QCborValueConstRef value = it.value();
-            if (value.isBool())
-                model.*kRights[i].member = value.toBool();
-            else if (!value.isNull() && !value.isUndefined())
-                json::optBool(json, kRights[i].key); // throws the mismatch, as every reader does
-            break;
-        }
-    }
-    return model;
+    return readPermissions(json);
+}
+
+PermissionModel PermissionModel::fromJson(const json::ByteObject &json)
+{
+    return readPermissions(json);
 }
 
 QJsonObject PermissionModel::toJson() const

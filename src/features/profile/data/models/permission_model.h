@@ -7,6 +7,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // One set of rights of the current user in one area (announcements, forum posts, reports,
 // ...). Each right is absent when the server leaves it out; an absent right counts as
 // false. The application never changes a set of rights.
@@ -32,6 +36,7 @@ struct PermissionModel {
     std::optional<bool> viewHidden;      // "view-hidden"
 
     static PermissionModel fromJson(const QJsonObject &json);
+    static PermissionModel fromJson(const json::ByteObject &json);
     // Every one of the nineteen keys, absent rights as null.
     QJsonObject toJson() const;
 

@@ -52,16 +52,15 @@ constexpr const char *kKeys[] = {
     "user_international_tribe", "user_name", "users_questions", "verification_requests", "verified",
 };
 
-using Fields = json::FieldTable<kKeys>;
-
-template <class T>
-std::optional<T> optModel(const QJsonValue &value)
+template <class T, json::Value V>
+std::optional<T> optModel(const V &value)
 {
-    const std::optional<QJsonObject> object = json::optObject(value);
+    const auto object = json::optObject(value);
     return object ? std::optional<T>(T::fromJson(*object)) : std::nullopt;
 }
 
-double readAppleVersion(const QJsonValue &value)
+template <json::Value V>
+double readAppleVersion(const V &value)
 {
     if (json::absent(value))
         throw JsonTypeError::mismatch(value, "String");
@@ -74,13 +73,15 @@ double readAppleVersion(const QJsonValue &value)
     return version;
 }
 
-QTime timeOfDay(const QJsonValue &value, QTime fallback)
+template <json::Value V>
+QTime timeOfDay(const V &value, QTime fallback)
 {
     const std::optional<QString> text = json::optString(value);
     return text ? AppDateFormatter::stringToTimeOfDay(*text) : fallback;
 }
 
-std::optional<int> wholeNumberText(const QJsonValue &value, const char *key)
+template <json::Value V>
+std::optional<int> wholeNumberText(const V &value, const char *key)
 {
     if (json::absent(value))
         return std::nullopt;
@@ -91,7 +92,8 @@ std::optional<int> wholeNumberText(const QJsonValue &value, const char *key)
     return number;
 }
 
-std::optional<QDateTime> isoDate(const QJsonValue &value, const char *key)
+template <json::Value V>
+std::optional<QDateTime> isoDate(const V &value, const char *key)
 {
     const std::optional<QString> text = json::optString(value);
     if (!text)
@@ -104,8 +106,8 @@ std::optional<QDateTime> isoDate(const QJsonValue &value, const char *key)
 
 // The rights block of an area; the value under the area's other spelling when the first
 // gives none.
-std::optional<PermissionModel> permissionBlock(const QJsonValue &value,
-                                               const QJsonValue &other = QJsonValue(QJsonValue::Undefined))
+template <json::Value V>
+std::optional<PermissionModel> permissionBlock(const V &value, const V &other = V())
 {
     std::optional<PermissionModel> block = optModel<PermissionModel>(value);
     if (!block)
@@ -113,12 +115,11 @@ std::optional<PermissionModel> permissionBlock(const QJsonValue &value,
     return block;
 }
 
-} // namespace
-
-ProfileModel ProfileModel::fromJson(const QJsonObject &json)
+// One walk over the entries, then the fields in the order their checks must run.
+template <class Object>
+ProfileModel readProfile(const Object &json)
 {
-    // One walk over the entries, then the fields in the order their checks must run.
-    const Fields f(json);
+    const json::FieldTable<kKeys, Object> f(json);
     ProfileModel p;
     p.id = json::optInt(f["id"]);
     p.name = json::optString(f["name"]);
@@ -179,7 +180,7 @@ ProfileModel ProfileModel::fromJson(const QJsonObject &json)
 
     p.isFemaleVerified = json::boolOr(f["is_female_verified"], false);
     p.hasPendingVerificationRequest = json::boolOr(f["has_pending_verification_request"], false);
-    const std::optional<QJsonObject> verification = json::optObject(f["verification_requests"]);
+    const auto verification = json::optObject(f["verification_requests"]);
     if (!verification)
         throw JsonTypeError::mismatch(f["verification_requests"], "Map<String, dynamic>");
     p.verificationRequests.manage = json::boolOr(*verification, "manage", false);
@@ -189,11 +190,23 @@ ProfileModel ProfileModel::fromJson(const QJsonObject &json)
     p.timezoneOffset = json::lenientInt(f["timezone_offset"]).value_or(0);
     p.tribeData = optModel<TribeModel>(f["tribe_data"]);
 
-    const QJsonValue &announcements = f["scheduled_announcements"];
+    const auto &announcements = f["scheduled_announcements"];
     if (!announcements.isArray())
         throw JsonTypeError::mismatch(announcements, "List<dynamic>");
-    p.scheduledAnnouncements = announcements.toArray();
+    p.scheduledAnnouncements = QJsonValue(announcements).toArray();
     return p;
+}
+
+} // namespace
+
+ProfileModel ProfileModel::fromJson(const QJsonObject &json)
+{
+    return readProfile(json);
+}
+
+ProfileModel ProfileModel::fromJson(const json::ByteObject &json)
+{
+    return readProfile(json);
 }
 
 QJsonObject ProfileModel::toViewJson() const

@@ -16,6 +16,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // Whether the user handles account verification requests (administrators).
 struct VerificationRequestsModel {
     bool manage = false;
@@ -101,6 +105,7 @@ struct ProfileModel {
     QJsonArray scheduledAnnouncements;
 
     static ProfileModel fromJson(const QJsonObject &json);
+    static ProfileModel fromJson(const json::ByteObject &json);
 
     // The cached form: every field under its wire key, absent ones as null, except the
     // eight values the cache does not keep (user_international_tribe, muted_at, unmute_at,

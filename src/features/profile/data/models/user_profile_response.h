@@ -9,6 +9,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // The envelope of GET /v2/user and of the cached copy.
 struct UserProfileResponse {
     bool success = false;               // false when absent
@@ -16,6 +20,7 @@ struct UserProfileResponse {
     std::optional<ProfileModel> data;   // absent when the key is absent
 
     static UserProfileResponse fromJson(const QJsonObject &json);
+    static UserProfileResponse fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const UserProfileResponse &) const = default;
 };

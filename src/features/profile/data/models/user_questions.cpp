@@ -1,6 +1,7 @@
 #include "features/profile/data/models/user_questions.h"
 
 #include "core/utilities/json_field_table.h"
+#include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_fields.h"
 
 namespace tamsel {
@@ -36,9 +37,12 @@ constexpr const char *kKeys[] = {
 
 } // namespace
 
-UserQuestions UserQuestions::fromJson(const QJsonObject &json)
+namespace {
+
+template <class Object>
+UserQuestions readQuestions(const Object &json)
 {
-    const json::FieldTable<kKeys> f(json);
+    const json::FieldTable<kKeys, Object> f(json);
     UserQuestions model;
     model.questionOne = json::optInt(f["question_one"]);
     model.questionTwo = json::optString(f["question_two"]);
@@ -54,6 +58,18 @@ UserQuestions UserQuestions::fromJson(const QJsonObject &json)
     model.questionTwelve = json::optString(f["question_twelve"]);
     model.questionThirteen = json::optString(f["question_thirteen"]);
     return model;
+}
+
+} // namespace
+
+UserQuestions UserQuestions::fromJson(const QJsonObject &json)
+{
+    return readQuestions(json);
+}
+
+UserQuestions UserQuestions::fromJson(const json::ByteObject &json)
+{
+    return readQuestions(json);
 }
 
 QJsonObject UserQuestions::toJson() const

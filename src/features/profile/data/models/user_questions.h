@@ -7,6 +7,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // The thirteen answers of the intake questionnaire (also read from the forum's member
 // pages).
 struct UserQuestions {
@@ -25,6 +29,7 @@ struct UserQuestions {
     std::optional<QString> questionThirteen;
 
     static UserQuestions fromJson(const QJsonObject &json);
+    static UserQuestions fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const UserQuestions &) const = default;
 };
