@@ -129,11 +129,17 @@ TestCase {
         compare(WidgetKit.isEnglish, !data.rightToLeft)
 
         Router.goTo("/support")
-        tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "backArrow") !== null }, 3000)
-        tryVerify(function() { return !view.busy }, 3000)
-        const back = findChild(pageOf(view), "backArrow")
+        // The support page itself (its tabs tell it apart), shown and settled, found in the
+        // same check that saw it settle: under the sanitizers the page found before the
+        // transition ended was not the one shown after it.
+        let support = null
+        tryVerify(function() {
+            support = pageOf(view)
+            return support !== null && findChild(support, "supportTabs") !== null && !view.busy
+        }, 10000)
+        const back = findChild(support, "backArrow")
         compare(back.pointsRight, data.rightToLeft, "the back arrow points to the leading edge")
-        const backButton = findChild(pageOf(view), "backButton")
+        const backButton = findChild(support, "backButton")
         const backX = backButton.mapToItem(view, 0, 0).x
         verify(data.rightToLeft ? backX > view.width / 2 : backX < view.width / 2, "and sits on the leading edge")
 
