@@ -21,11 +21,12 @@ ProfileModel parse(const QJsonObject &json)
 {
     const QByteArray bytes = QJsonDocument(json).toJson();
     const std::optional<json::ByteDocument> doc = json::ByteDocument::parse(bytes);
-    EXPECT_TRUE(doc);
+    EXPECT_TRUE(doc) << "the byte reader refused " << bytes.toStdString();
     std::optional<ProfileModel> fromBytes;
     std::string bytesError;
     try {
-        fromBytes = ProfileModel::fromJson(doc->root().toObject());
+        if (doc)
+            fromBytes = ProfileModel::fromJson(doc->root().toObject());
     } catch (const std::exception &e) {
         bytesError = e.what();
     }
