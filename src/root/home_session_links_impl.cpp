@@ -98,6 +98,13 @@ public:
         if (m_profile)
             m_profile->decreaseTrackingPoints();
     }
+    void confirmSlip() override
+    {
+        if (m_counter)
+            m_counter->addSlip();
+        if (m_battle)
+            m_battle->slip();
+    }
     void resetNotificationCount() override
     {
         if (m_profile)

@@ -13,6 +13,14 @@ Item {
 
     Component { id: counterComponent; CounterPage {} }
     Component { id: followupComponent; DailyFollowupDialog {} }
+    // Right to left, as the application window mirrors its pages in Arabic.
+    Item {
+        id: rtlHost
+        width: root.width
+        height: root.height
+        LayoutMirroring.enabled: true
+        LayoutMirroring.childrenInherit: true
+    }
 
     TestCase {
         id: tc
@@ -121,6 +129,35 @@ Item {
             tryVerify(() => findChild(page, "warEventsList").visible)
             tryVerify(() => textIn(page, "Victory Day") !== null)
             verify(textIn(page, "Day : 3") !== null, "a slip shows its day")
+        }
+
+        // Regression: in Arabic a row drew its name over its star and day count, and a slip's
+        // date ended with a dangling " -" and no time.
+        function test_war_events_rows_in_arabic_keep_name_and_days_apart() {
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            TestBackend.reply("GET", "/api/v2/my-war-titles", 200, { success: true, message: "ok", data: [
+                { name: "انتصار اليوم الثاني عشر", days: "12", type: "1", achieved: true, date: "2024-05-10T20:15:00" },
+                { name: "زلة", days: "3", type: "2", achieved: true, date: "2024-04-25T22:00:00" } ] })
+            Router.goTo("/warEvents")
+            const component = Qt.createComponent(Router.top.view)
+            page = createTemporaryObject(component, rtlHost, { route: Router.top, width: root.width, height: root.height })
+            const list = findChild(page, "warEventsList")
+            tryVerify(() => list.visible && list.count === 2, 5000)
+            waitForRendering(page)
+            for (let i = 0; i < 2; ++i) {
+                const row = list.itemAtIndex(i)
+                const name = findChild(row, "eventName")
+                const days = findChild(row, "eventDays")
+                const n = name.mapToItem(row, 0, 0)
+                const d = days.mapToItem(row, 0, 0)
+                verify(d.x + days.width <= n.x, "row " + i + ": the days at the left end, the name after them")
+                verify(n.x + name.width <= row.width, "row " + i)
+                const date = findChild(row, "eventDate").text
+                verify(/ - .*\S+:\S+/.test(date) && !/-\s*$/.test(date), "row " + i + " has its time: " + date)
+            }
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
         }
 
         function test_war_events_error_shows_the_message() {

@@ -11,6 +11,7 @@ Item {
     height: 690
 
     Component { id: homeComponent; HomePage {} }
+    Component { id: counterComponent; CounterPage {} }
 
     readonly property var tipsEn: ["Sleep well: a tired brain gives in more easily.",
                                    "Every clean day makes the next one easier."]
@@ -115,6 +116,38 @@ Item {
             tryVerify(() => !upgrade.visible)
         }
 
+        // Regression: a profile load answered with an HTML error page showed an empty toast,
+        // and the counter tab offered a new start although the server holds a running counter.
+        function test_a_profile_failing_without_a_message_says_so_and_the_counter_offers_the_retry() {
+            TestBackend.reply("GET", "/api/v2/user", 500, "<html><body><h1>500 Internal Server Error</h1></body></html>")
+            ViewTestSession.clearToasts()
+            const item = home()
+            item.pageState.profile.startGetProfile(false)
+            tryVerify(() => findChild(item, "homeError").visible, 5000)
+            tryVerify(() => ViewTestSession.toasts().length > 0, 5000)
+            for (const text of ViewTestSession.toasts())
+                verify(text.trim().length > 0, "no empty toast")
+            verify(ViewTestSession.toasts().indexOf("Something went wrong") >= 0, ViewTestSession.toasts().join("|"))
+
+            const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
+            verify(!findChild(counter, "counterStartView").visible, "no new start while the server's counter is unknown")
+            const retry = findChild(counter, "counterProfileError")
+            verify(retry.visible)
+            compare(retry.message, "Something went wrong")
+
+            TestBackend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
+            waitForRendering(counter)
+            mouseClick(findChild(retry, "retryButton"))
+            tryVerify(() => findChild(counter, "counterBody").visible, 5000)
+            verify(!retry.visible)
+            wait(200)
+            Router.goTo("/")
+            const upgrade = findChild(item, "upgradeDialog")
+            tryVerify(() => upgrade.opened)
+            upgrade.close()
+            tryVerify(() => !upgrade.visible)
+        }
+
         function test_without_tips_the_tip_card_stays_hidden() {
             TestBackend.reply("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: { items: [] } })
             const item = home()
@@ -169,6 +202,41 @@ Item {
             tryVerify(() => question.opened, 5000)
             verify(!findChild(item, "followUpInternetDialog").visible)
             question.close()
+        }
+
+        // Regression: the home page handed the follow-up an undefined battle holder, so a
+        // confirmed slip left the running tour counting.
+        function test_a_slip_confirmed_from_home_fails_the_running_battle_tour() {
+            TestBackend.reply("GET", "/api/v2/battles", 200, { success: true, message: "ok", data: [] })
+            TestBackend.reply("POST", "/api/v2/battles", 200, { success: true, message: "ok" })
+            TestBackend.reply("POST", "/api/v2/slip-day", 200, { success: true, message: "ok" })
+            const item = home()
+            loadProfile(item)
+            const battle = item.pageState.battle
+            verify(battle !== null)
+            battle.load()
+            tryVerify(() => battle.status === BattleCubit.Loaded, 5000)
+            battle.start()
+            tryVerify(() => !battle.startBusy && battle.availableTours[0].showProgress, 5000)
+            const posts = TestBackend.requestCount("POST", "/api/v2/battles")
+
+            mouseClick(findChild(item, "followUpButton"))
+            const question = findChild(item, "dailyFollowupDialog")
+            tryVerify(() => question.opened, 5000)
+            mouseClick(findChild(question.contentItem, "countSlipButton"))
+            const confirm = findChild(item, "countSlipDialog")
+            tryVerify(() => confirm.opened, 5000)
+            mouseClick(findChild(confirm.contentItem, "dialogConfirm"))
+
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/slip-day") === 1, 5000)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/battles") === posts + 1, 5000)
+            battle.load()
+            tryVerify(() => battle.status === BattleCubit.Loaded && battle.availableTours[0].showSlipped, 5000)
+            for (const name of ["losePointDialog", "addSlipDialog"]) {
+                const d = findChild(item, name)
+                tryVerify(() => d.opened, 5000)
+                d.close()
+            }
         }
 
         // The home tab of the main layout is this page; its menu button opens the drawer.

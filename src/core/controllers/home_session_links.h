@@ -40,6 +40,9 @@ public:
     virtual void showChallengeAbsenceMessage() = 0;
     virtual void increaseTrackingPoints() = 0;
     virtual void decreaseTrackingPoints() = 0;
+    // The slip confirmed in the daily follow-up: the counter records it and the running
+    // battle tour fails.
+    virtual void confirmSlip() = 0;
     virtual void resetNotificationCount() = 0;
     // The counter's level and certificate announcements.
     virtual void viewShield() = 0;

@@ -1,12 +1,17 @@
 #include "core/utilities/toast_service.h"
 
 #include "core/di/injection.h"
+#include "core/utilities/app_session.h"
 
 namespace tamsel {
 
 void ToastService::show(const QString &message, ToastStates state)
 {
-    m_queue.append(Toast{message, state});
+    // A failure whose answer carried no readable message (an HTML error page, a dropped
+    // call) still says something.
+    const bool blank = message.trimmed().isEmpty();
+    const QString generic = session().isEnglish() ? QStringLiteral("Something went wrong") : QStringLiteral("حدث خطأ ما");
+    m_queue.append(Toast{blank ? generic : message, state});
     emit queueChanged();
     emit toastQueued();
 }

@@ -163,6 +163,29 @@ void Utils::resetCachedData()
 
 // Stored date-times are local date-time text ("2024-05-01 21:07:03.120", "T" also taken,
 // fractions down to microseconds, optionally "Z" or an offset). Anything else: nothing.
+namespace {
+
+// A local wall time. One inside a spring-forward gap names no moment of its own (QDateTime
+// calls it invalid); it is read with the offset in force before the gap, so 02:30 in a gap
+// from 02:00 to 03:00 is 03:30, as a clock that had not been set forward would show it.
+QDateTime localMoment(const QDate &date, const QTime &time)
+{
+    const QDateTime wall(date, time);
+    if (wall.isValid())
+        return wall;
+    // The wall clock stepped back minute by minute (as plain numbers) to the last valid one.
+    const QDateTime plain(date, time, Qt::UTC);
+    for (int minutes = 1; minutes <= 24 * 60; ++minutes) {
+        const QDateTime earlierWall = plain.addSecs(-60 * minutes);
+        const QDateTime earlier(earlierWall.date(), earlierWall.time());
+        if (earlier.isValid())
+            return earlier.addSecs(60 * minutes);
+    }
+    return wall;
+}
+
+} // namespace
+
 std::optional<QDateTime> Utils::parseStoredDateTime(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(
@@ -179,7 +202,7 @@ std::optional<QDateTime> Utils::parseStoredDateTime(const QString &text)
 
     const QString zone = m.captured(8).trimmed();
     if (zone.isEmpty())
-        return QDateTime(date, time);
+        return localMoment(date, time);
     int offsetSeconds = 0;
     if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) != 0) {
         const QString digits = zone.mid(1).remove(QLatin1Char(':'));

@@ -115,6 +115,16 @@ public:
             loaded(*profile->profile()->tracker);
         return connection;
     }
+    QMetaObject::Connection watchProfile(QObject *context, std::function<void()> changed) override
+    {
+        return QObject::connect(holder(), &ProfileCubit::changed, context, [changed] { changed(); });
+    }
+    bool loadFailed() const override { return holder()->profileLoadFailed(); }
+    QString loadError() const override { return holder()->profileLoadError(); }
+    void retryLoad() override { holder()->retryGetProfile(); }
+
+private:
+    static ProfileCubit *holder() { return getIt().get<ProfileCubit>().get(); }
 };
 
 } // namespace

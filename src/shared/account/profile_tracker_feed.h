@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QString>
 
 #include <functional>
 
@@ -11,8 +12,9 @@ namespace tamsel {
 struct TrackerModel;
 
 // What the counter needs of the current-user holder: the server's copy of the counter that
-// came with the last successful profile load. The profile holder provides it through the
-// registry.
+// came with the last successful profile load, and whether that load failed (the counter's
+// views must not offer a new start while the server's counter is unknown). The profile
+// holder provides it through the registry.
 class ProfileTrackerFeed {
 public:
     using Handler = std::function<void(const TrackerModel &tracker)>;
@@ -20,6 +22,14 @@ public:
     // Calls `loaded` with the tracker after every successful profile load whose profile has
     // one, while `context` lives; and at once when such a profile is already loaded.
     virtual QMetaObject::Connection watchTracker(QObject *context, Handler loaded) = 0;
+    // Calls `changed` whenever the profile holder changes (a load starts, ends or fails; the
+    // experience points move after a victory or a slip), while `context` lives.
+    virtual QMetaObject::Connection watchProfile(QObject *context, std::function<void()> changed) = 0;
+    // The last profile load failed (until the next one starts); its message, never empty.
+    virtual bool loadFailed() const = 0;
+    virtual QString loadError() const = 0;
+    // Loads the profile again.
+    virtual void retryLoad() = 0;
 };
 
 } // namespace tamsel

@@ -135,6 +135,25 @@ TEST_F(CounterCubitTest, StartDateInThePastStartsTheCounterAndAFutureOneIsRefuse
     EXPECT_EQ(stored(K::lastShieldShown), QString("5"));
 }
 
+// Regression: the picker offered 31 days in every month, and 31 February became 3 March.
+TEST_F(CounterCubitTest, PickerOffersTheMonthsDaysOnlyAndADayTheMonthLacksIsRefused)
+{
+    const struct { int year, month, days; } months[] = {
+        {2023, 2, 28}, {2024, 2, 29}, {2024, 4, 30}, {2024, 12, 31}, {2024, 13, 31}};
+    for (const auto &m : months)
+        EXPECT_EQ(CounterCubit::daysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
+
+    cubit->setCounterStart(2024, 2, 31, 8, 0);
+    EXPECT_FALSE(session().counterActive) << "not moved to 2 March";
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts()[0].state, ToastStates::warning);
+
+    cubit->setCounterStart(2024, 2, 29, 8, 0);
+    settle();
+    EXPECT_TRUE(session().counterActive);
+    EXPECT_EQ(stored(K::counterStartDate), QString("2024-02-29 08:00:00.000"));
+}
+
 TEST_F(CounterCubitTest, CertificateAnnouncedAboveTheLevelOnlyWhenReachedDirectly)
 {
     running("2024-05-09 12:00:00");
@@ -276,15 +295,23 @@ TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
     EXPECT_TRUE(cubit->certificates()[0].obtained);
 
     network().on("GET", "/api/v2/certificates/7/download").replyRaw(200, "JPEGDATA", "image/jpeg");
+    const int toastsBefore = int(toasts().size());
     runTask(cubit->downloadCertificate(QStringLiteral("7"), 30));
     EXPECT_TRUE(cubit->isIn<DownloadCertificateSuccess>());
+    EXPECT_TRUE(cubit->downloadingCertificate().isEmpty());
     const QString path = CounterCubit::certificateFilePath(30);
     EXPECT_TRUE(path.startsWith(QDir(Utils::applicationDocumentsPath()).absolutePath()));
-    EXPECT_TRUE(path.endsWith("/certificate_30.jpg"));
+    EXPECT_TRUE(path.endsWith("/Certificate 30 Days.jpg")) << "named as its caption";
+    ASSERT_EQ(int(toasts().size()), toastsBefore + 1);
+    EXPECT_EQ(toasts().last(), (Toast{"Certificate saved to " + QDir::toNativeSeparators(path), ToastStates::success}))
+        << "the download says where the file went";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "JPEGDATA");
     file.remove();
+    session().appLanguage = QStringLiteral("ar");
+    EXPECT_TRUE(CounterCubit::certificateFilePath(30).endsWith(QString::fromUtf8("/شهادة 30 يوم.jpg")));
+    session().appLanguage = QStringLiteral("en");
 
     // An id from the server stays one path segment.
     runTask(cubit->downloadCertificate(QStringLiteral("a/../b?x=1"), 60));
@@ -295,6 +322,7 @@ TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
     ASSERT_EQ(downloads.size(), 1);
     EXPECT_TRUE(downloads[0].endsWith("/certificates/a%2F..%2Fb%3Fx%3D1/download")) << downloads[0].toStdString();
     EXPECT_FALSE(QFile::exists(CounterCubit::certificateFilePath(60)));
+    EXPECT_EQ(toasts().last(), (Toast{"The certificate could not be downloaded", ToastStates::error}));
 
     network().on("GET", "/api/v2/certificates").reply(200, QJsonObject{{"success", false}, {"message", "no"}});
     runTask(cubit->getCertificates());

@@ -243,6 +243,35 @@ TEST_F(CounterRulesTest, RestoreNeedsBothDatesAndCleansItsValues)
     }
 }
 
+// Regression: a start of 9999-12-31 from the server counted minus 2.9 million days and
+// announced the top shield; a stored start inside the spring-forward gap read as invalid
+// and the counter started again from now.
+TEST_F(CounterRulesTest, RestoreRefusesAFutureStartAndReadsAWallTimeInsideTheGap)
+{
+    const QDateTime now = at("2024-05-10 12:00:00");
+    TrackerModel tracker;
+    tracker.lastCleanDate = QStringLiteral("2024-05-03 10:00:00.000");
+    for (const char *future : {"9999-12-31 00:00:00.000", "2024-05-10 12:00:00.000", "2024-05-11T00:00:00Z"}) {
+        tracker.counterStartDate = QString::fromLatin1(future);
+        EXPECT_FALSE(R::restored(tracker, CounterValues{}, now)) << future;
+    }
+
+    // Berlin skips 02:00 to 03:00 on 2024-03-31: 02:30 there is 03:30 summer time.
+    tracker.counterStartDate = QStringLiteral("2024-03-31 02:30:00.000");
+    tracker.lastCleanDate = QStringLiteral("2024-03-31 02:30:00.000");
+    const auto inGap = R::restored(tracker, CounterValues{}, now);
+    ASSERT_TRUE(inGap);
+    EXPECT_EQ(inGap->startDate, at("2024-03-31 03:30:00"));
+    EXPECT_EQ(inGap->lastCleanDate, inGap->startDate);
+    EXPECT_EQ(inGap->cleanDays, 40);
+    EXPECT_EQ(Utils::parseStoredDateTime(QStringLiteral("2024-03-31 02:30:00.000")), at("2024-03-31 03:30:00"))
+        << "the session cache reads the stored start the same way";
+
+    // A last clean date after now is held at now.
+    tracker.lastCleanDate = QStringLiteral("2024-06-01 00:00:00.000");
+    EXPECT_EQ(R::restored(tracker, CounterValues{}, now)->lastCleanDate, now);
+}
+
 TEST_F(CounterRulesTest, AnnouncementsShowWhatIsNewlyReached)
 {
     const QDateTime now = at("2024-05-31 12:00:00");

@@ -10,6 +10,7 @@
 #include "features/champions/presentation/tamsel_champions_cubit.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/presentation/counter_cubit.h"
+#include "features/counter/presentation/counter_page_state.h"
 #include "features/counter/presentation/last_certificate_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "support/run_task.h"
@@ -146,6 +147,29 @@ TEST_F(CounterSessionTest, LoadedProfileRestoresTheCounterOnlyWhenNoneRunsHere)
     runTask(getIt().get<ProfileCubit>()->getProfile(false));
     network().waitUntilIdle();
     EXPECT_EQ(session().lastCleanDate, at("2024-05-09 12:00:00"));
+}
+
+// Regression: the counter page's points card kept its value after a victory or a slip until
+// the counter itself changed (64 shown while the server held 65).
+TEST_F(CounterSessionTest, PointsCardFollowsAVictoryOrASlipAtOnce)
+{
+    network().on("GET", "/api/v2/user").reply(200, readJsonFixture(QStringLiteral("profile/member.json")));
+    const auto profile = getIt().get<ProfileCubit>();
+    runTask(profile->getProfile(false));
+    network().waitUntilIdle();
+    CounterPageState page;
+    const int before = page.points();
+    ASSERT_EQ(before, profile->profile()->dailyTrackerPoints);
+
+    QSignalSpy viewChanged(&page, &CounterPageState::viewChanged);
+    profile->increaseTrackingPoints();
+    EXPECT_EQ(page.points(), before + 1);
+    EXPECT_FALSE(viewChanged.isEmpty());
+
+    viewChanged.clear();
+    profile->decreaseTrackingPoints();
+    EXPECT_EQ(page.points(), before);
+    EXPECT_FALSE(viewChanged.isEmpty());
 }
 
 TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCertificate)

@@ -276,6 +276,7 @@ public:
     void showChallengeAbsenceMessage() override { calls << "absenceMessage"; }
     void increaseTrackingPoints() override { calls << "increasePoints"; }
     void decreaseTrackingPoints() override { calls << "decreasePoints"; }
+    void confirmSlip() override { calls << "confirmSlip"; }
     void resetNotificationCount() override { calls << "resetNotifications"; }
     void viewShield() override { calls << "viewShield"; }
     void initCounterData() override { calls << "initCounter"; }

@@ -233,6 +233,18 @@ TEST_F(UtilsTest, CopyTextAndToastQueue)
     EXPECT_EQ(toastColor(ToastStates::error), QColor("#F44336"));
 }
 
+// Regression: a profile load answered with an HTML error page showed an empty red toast.
+TEST_F(UtilsTest, ABlankToastSaysTheGenericErrorInTheInterfaceLanguage)
+{
+    setEnglish(true);
+    Utils::showToast("", ToastStates::error);
+    setEnglish(false);
+    Utils::showToast(" \n", ToastStates::error);
+
+    EXPECT_EQ(*toasts().takeNext(), (Toast{"Something went wrong", ToastStates::error}));
+    EXPECT_EQ(*toasts().takeNext(), (Toast{QString::fromUtf8("حدث خطأ ما"), ToastStates::error}));
+}
+
 TEST_F(UtilsTest, CountryNames)
 {
     EXPECT_EQ(Utils::getCountryNameFromCode("SA"), "Saudi Arabia");

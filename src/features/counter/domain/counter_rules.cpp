@@ -142,12 +142,14 @@ std::optional<CounterValues> restored(const TrackerModel &tracker, const Counter
     const auto withoutZ = [](QString text) { return text.remove(QLatin1Char('Z')); };
     const std::optional<QDateTime> start = parseDateTime(withoutZ(tracker.counterStartDate));
     const std::optional<QDateTime> lastClean = parseDateTime(withoutZ(tracker.lastCleanDate));
-    if (!start || !lastClean)
+    // A start that is not in the past is refused, as the start-date dialog refuses it: it
+    // would count negative days and announce levels never reached.
+    if (!start || !lastClean || !(*start < now))
         return std::nullopt;
     CounterValues v = current;
     v.active = true;
     v.startDate = *start;
-    v.lastCleanDate = *lastClean;
+    v.lastCleanDate = std::clamp(*lastClean, *start, now);
     v.numberOfSlips = std::max(tracker.numberOfSlips.value_or(0), 0);
     v.lastShieldShown = CounterCatalog::validLevel(tracker.lastShieldShown.value_or(0));
     v.counterShape = CounterCatalog::validShape(tracker.counterShape.value_or(0));

@@ -85,7 +85,8 @@ void applySlip(CounterValues &values, const QDateTime &now);
 // The certificate level stays (certificates follow the experience points).
 void applyReset(CounterValues &values, const QDateTime &now);
 // The counter of the profile's tracker: nothing when its start or last clean date is
-// missing or unreadable (the current values then stay). The shape falls back to 0 when
+// missing or unreadable, or when the start is not before `now` (the current values then
+// stay); the last clean date is kept between the start and `now`. The shape falls back to 0 when
 // out of range; the clean days are recomputed from the start.
 std::optional<CounterValues> restored(const TrackerModel &tracker, const CounterValues &current, const QDateTime &now);
 // Levels of the clean days and the points; what is newly reached is to be shown. The

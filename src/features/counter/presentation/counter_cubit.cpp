@@ -219,7 +219,7 @@ void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
     const QDateTime now = clockNow();
     const QDateTime start = CounterRules::startMoment(day, hour, minute);
     CounterValues values = currentValues();
-    if (day < earliestStartDate() || !CounterRules::applyStart(values, start, now)) {
+    if (!day.isValid() || day < earliestStartDate() || !CounterRules::applyStart(values, start, now)) {
         Utils::showToast(localized("Invalid date and time please select valid date and time",
                                    "برجاء ادخال تاريخ ووقت صالحين"),
                          ToastStates::warning);
@@ -237,6 +237,18 @@ void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
     changeHomeWidgetCounter();
     viewShield();
     emitNew<StartCounter>();
+}
+
+void CounterCubit::setCounterStart(int year, int month, int day, int hour, int minute)
+{
+    // QDate refuses a day its month does not have, where a view's date would roll over.
+    setCounterDate(QDate(year, month, day), hour, minute);
+}
+
+int CounterCubit::daysInMonth(int year, int month)
+{
+    const QDate first(year, month, 1);
+    return first.isValid() ? first.daysInMonth() : 31;
 }
 
 // ---- Announcements ----
@@ -377,7 +389,7 @@ void CounterCubit::setCounterData(const TrackerModel &tracker)
     const QDateTime now = clockNow();
     const std::optional<CounterValues> restored = CounterRules::restored(tracker, currentValues(), now);
     if (!restored) {
-        qCWarning(lcBloc) << "counter tracker without a readable start or last clean date; not restored";
+        qCWarning(lcBloc) << "counter tracker without a readable start or last clean date, or starting in the future; not restored";
         return;
     }
     restored->toSession(session());
@@ -428,21 +440,27 @@ void CounterCubit::loadCertificates()
 
 QString CounterCubit::certificateFilePath(int days)
 {
-    return QDir(Utils::applicationDocumentsPath())
-        .filePath(QStringLiteral("certificate_%1.jpg").arg(std::max(days, 0)));
+    // The caption of the certificate in the interface language; built from the day count
+    // alone, so it stays one safe file name whatever the server sends.
+    const int count = std::max(days, 0);
+    const QString name = session().isEnglish() ? QStringLiteral("Certificate %1 Days.jpg").arg(count)
+                                               : QStringLiteral("شهادة %1 يوم.jpg").arg(count);
+    return QDir(Utils::applicationDocumentsPath()).filePath(name);
 }
 
 QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int days)
 {
     const auto op = begin(); // the holder lives until this operation ends
+    m_downloadingCertificate = certificateId;
     setBusy(m_downloadBusy, true);
     emitNew<DownloadCertificateLoading>();
     auto call = m_repo->downloadCertificate(std::move(certificateId));
     const NetworkResult<QByteArray> result = co_await std::move(call);
+    m_downloadingCertificate.clear();
     setBusy(m_downloadBusy, false);
     bool saved = false;
+    const QString path = certificateFilePath(days);
     if (result.isSuccess() && !result.data().isEmpty()) {
-        const QString path = certificateFilePath(days);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
         saved = file.open(QIODevice::WriteOnly) && file.write(result.data()) == result.data().size() && file.commit();
@@ -451,6 +469,13 @@ QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int d
         emitNew<DownloadCertificateSuccess>();
     else
         emitNew<DownloadCertificateError>();
+    if (isClosed())
+        co_return;
+    if (saved)
+        Utils::showToast(localized("Certificate saved to ", "تم حفظ الشهادة في ") + QDir::toNativeSeparators(path),
+                         ToastStates::success);
+    else
+        Utils::showToast(localized("The certificate could not be downloaded", "تعذر تحميل الشهادة"), ToastStates::error);
 }
 
 void CounterCubit::download(const QString &certificateId, int days)

@@ -77,6 +77,8 @@ class CounterCubit : public Cubit {
     Q_PROPERTY(bool resetBusy READ resetBusy NOTIFY changed)
     Q_PROPERTY(bool certificatesLoading READ certificatesLoading NOTIFY changed)
     Q_PROPERTY(bool downloadBusy READ downloadBusy NOTIFY changed)
+    // The id of the certificate whose download runs; empty when none runs.
+    Q_PROPERTY(QString downloadingCertificate READ downloadingCertificate NOTIFY changed)
     Q_PROPERTY(QVariantList certificates READ certificatesList NOTIFY changed)
     Q_PROPERTY(QDate earliestStartDate READ earliestStartDate NOTIFY changed)
     Q_PROPERTY(QDate today READ today NOTIFY changed)
@@ -110,6 +112,7 @@ public:
     bool resetBusy() const { return m_resetBusy; }
     bool certificatesLoading() const { return m_certificatesLoading; }
     bool downloadBusy() const { return m_downloadBusy; }
+    QString downloadingCertificate() const { return m_downloadingCertificate; }
     const QList<CertificateModel> &certificates() const { return m_certificates; }
     QVariantList certificatesList() const;
     QDate earliestStartDate() const;
@@ -128,6 +131,13 @@ public:
     // The end of the start-date and time pickers: a start that is not in the past is
     // refused with the warning toast; otherwise the counter starts there.
     Q_INVOKABLE void setCounterDate(const QDate &day, int hour, int minute);
+    // The picker's "OK": the same, from the wheels' numbers (month 1-12). A day the month
+    // does not have (31 February) is refused with the same toast, never moved into the next
+    // month.
+    Q_INVOKABLE void setCounterStart(int year, int month, int day, int hour, int minute);
+    // How many days the picker's day wheel offers for a month (1-12); 31 for a month that
+    // is not valid.
+    Q_INVOKABLE static int daysInMonth(int year, int month);
     // The start button, before the pickers open: marks the widget counter active and
     // registers the periodic background counter and timer tasks.
     Q_INVOKABLE void markWidgetCounterActive();
@@ -149,8 +159,9 @@ public:
     Q_INVOKABLE void loadCertificates();
     QCoro::Task<void> downloadCertificate(QString certificateId, int days);
     Q_INVOKABLE void download(const QString &certificateId, int days);
-    // The file a downloaded certificate is written to: named from its day count only,
-    // inside the documents folder.
+    // The file a downloaded certificate is written to: its caption in the interface language
+    // ("Certificate 30 Days.jpg"), built from the day count only, inside the documents folder.
+    // The download says where the file went, or that it failed, in a toast.
     static QString certificateFilePath(int days);
     // Sharing the counter: captures the boundary at its own size as a PNG; when that worked
     // the picture is kept and imageCaptured() asks the view to show the share dialog.
@@ -197,6 +208,7 @@ private:
     bool m_resetBusy = false;
     bool m_certificatesLoading = false;
     bool m_downloadBusy = false;
+    QString m_downloadingCertificate;
     QList<CertificateModel> m_certificates;
     QByteArray m_capturedPng;
 };

@@ -3,12 +3,15 @@ import QtQuick.Controls
 import Tamsel
 
 // Picks the counter's start: a day (no later than today, no earlier than `earliest`) and
-// a time of day. `picked` only for "OK"; the holder refuses a moment that is not past.
+// a time of day. The day wheel offers the days of the chosen month only (the counter holder
+// says how many). `picked` only for "OK"; the holder refuses a day or moment that is not past.
 Dialog {
     id: root
-    property date earliest
+    property CounterCubit counter
+    readonly property date earliest: counter ? counter.earliestStartDate : new Date()
     property date latest: new Date()
-    signal picked(date day, int hour, int minute)
+    readonly property int year: earliest.getFullYear() + years.currentIndex
+    signal picked(int year, int month, int day, int hour, int minute)
 
     function show() {
         const now = new Date()
@@ -55,7 +58,8 @@ Dialog {
             LayoutMirroring.childrenInherit: true
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
-            Tumbler { id: days; objectName: "dayTumbler"; model: 31; width: 44; height: 130; visibleItemCount: 3
+            Tumbler { id: days; objectName: "dayTumbler"; width: 44; height: 130; visibleItemCount: 3
+                model: root.counter ? root.counter.daysInMonth(root.year, months.currentIndex + 1) : 31
                 delegate: Digit { offset: 1 } }
             Tumbler { id: months; objectName: "monthTumbler"; model: 12; width: 44; height: 130; visibleItemCount: 3
                 delegate: Digit { offset: 1 } }
@@ -74,10 +78,9 @@ Dialog {
                 width: 110
                 text: L.t("OK", "موافق")
                 onTap: {
-                    const day = new Date(root.earliest.getFullYear() + years.currentIndex, months.currentIndex,
-                                         days.currentIndex + 1)
                     root.close()
-                    root.picked(day, hours.currentIndex, minutes.currentIndex)
+                    root.picked(root.year, months.currentIndex + 1, days.currentIndex + 1,
+                                hours.currentIndex, minutes.currentIndex)
                 }
             }
             CustomButton {

@@ -64,13 +64,22 @@ Page {
 
     CounterDateDialog {
         id: dateDialog
-        earliest: page.cubit.earliestStartDate
-        onPicked: (day, hour, minute) => page.cubit.setCounterDate(day, hour, minute)
+        counter: page.cubit
+        onPicked: (year, month, day, hour, minute) => page.cubit.setCounterStart(year, month, day, hour, minute)
+    }
+
+    RetryErrorView {
+        objectName: "counterProfileError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: pageState.retryShown
+        message: pageState.profileError
+        onRetry: pageState.retryProfile()
     }
 
     CounterStartView {
         objectName: "counterStartView"
-        visible: !page.cubit.counterActive
+        visible: pageState.startOffered
         x: 24
         width: parent.width - 48
         anchors.verticalCenter: parent.verticalCenter

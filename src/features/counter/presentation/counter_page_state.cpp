@@ -7,6 +7,7 @@
 #include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
 #include "features/counter/presentation/counter_cubit.h"
+#include "shared/account/profile_tracker_feed.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -38,6 +39,12 @@ CounterPageState::CounterPageState(QObject *parent)
 {
     connect(m_counter.get(), &CounterCubit::changed, this, &CounterPageState::viewChanged);
     m_shapes->onChanged(this, [this] { emit viewChanged(); });
+    // The points card follows a victory or a slip at once, not only the next counter change;
+    // a failed profile load shows its retry instead of the start view.
+    if (getIt().isRegistered<ProfileTrackerFeed>()) {
+        m_profile = getIt().get<ProfileTrackerFeed>();
+        m_profile->watchProfile(this, [this] { emit viewChanged(); });
+    }
 }
 
 CounterPageState::~CounterPageState() = default;
@@ -98,6 +105,32 @@ QString CounterPageState::counterImage() const
 int CounterPageState::points() const
 {
     return session().dailyTrackerPoints;
+}
+
+bool CounterPageState::profileFailed() const
+{
+    return m_profile && m_profile->loadFailed();
+}
+
+QString CounterPageState::profileError() const
+{
+    return m_profile ? m_profile->loadError() : QString();
+}
+
+bool CounterPageState::startOffered() const
+{
+    return !m_counter->counterActive() && !profileFailed();
+}
+
+bool CounterPageState::retryShown() const
+{
+    return !m_counter->counterActive() && profileFailed();
+}
+
+void CounterPageState::retryProfile()
+{
+    if (m_profile)
+        m_profile->retryLoad();
 }
 
 int CounterPageState::selectedShape() const

@@ -10,10 +10,11 @@ namespace tamsel {
 
 class CounterCubit;
 class CounterShapeSelection;
+class ProfileTrackerFeed;
 
 // What the counter's views read besides the holder's own values: the shape picked on the
 // shapes page, the shapes and achievements in the current language and theme, the
-// experience points.
+// experience points and whether the profile load failed.
 class CounterPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,13 @@ class CounterPageState : public QObject {
     Q_PROPERTY(QString counterImage READ counterImage NOTIFY viewChanged)
     Q_PROPERTY(int points READ points NOTIFY viewChanged)
     Q_PROPERTY(QVariantMap lastMedal READ lastMedal NOTIFY viewChanged)
+    // The profile load failed: the server's counter is unknown, so the views offer the
+    // retry, never a new start.
+    Q_PROPERTY(bool profileFailed READ profileFailed NOTIFY viewChanged)
+    Q_PROPERTY(QString profileError READ profileError NOTIFY viewChanged)
+    // No counter runs here: the start view, or the retry while the profile has failed.
+    Q_PROPERTY(bool startOffered READ startOffered NOTIFY viewChanged)
+    Q_PROPERTY(bool retryShown READ retryShown NOTIFY viewChanged)
     Q_PROPERTY(QString infoVideoThumbnail READ infoVideoThumbnail CONSTANT)
 
 public:
@@ -41,6 +49,10 @@ public:
     // The counter picture of the stored shape (shape 0 when out of range).
     QString counterImage() const;
     int points() const;
+    bool profileFailed() const;
+    QString profileError() const;
+    bool startOffered() const;
+    bool retryShown() const;
     // The achievement of the current level.
     QVariantMap lastMedal() const;
     // The thumbnail of the explanatory video on the information page (empty when the
@@ -57,6 +69,8 @@ public:
     Q_INVOKABLE void selectShape(int shape);
     // "Save": the picked shape becomes the counter's shape.
     Q_INVOKABLE void saveSelectedShape();
+    // The retry of a failed profile load.
+    Q_INVOKABLE void retryProfile();
     // The information page's video card: opens the video's page outside the application.
     Q_INVOKABLE void openInfoVideo() const;
 
@@ -66,6 +80,7 @@ signals:
 private:
     std::shared_ptr<CounterCubit> m_counter;
     std::shared_ptr<CounterShapeSelection> m_shapes;
+    std::shared_ptr<ProfileTrackerFeed> m_profile;
 };
 
 } // namespace tamsel

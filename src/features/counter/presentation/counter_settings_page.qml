@@ -79,8 +79,8 @@ Page {
 
     CounterDateDialog {
         id: dateDialog
-        earliest: page.cubit ? page.cubit.earliestStartDate : new Date()
-        onPicked: (day, hour, minute) => page.cubit.setCounterDate(day, hour, minute)
+        counter: page.cubit
+        onPicked: (year, month, day, hour, minute) => page.cubit.setCounterStart(year, month, day, hour, minute)
     }
 
     CounterMessageDialog {

@@ -3,13 +3,13 @@ import QtQuick.Controls
 import Tamsel
 
 // The daily follow-up, opened by the home page: "How were you today?" with "Victor" and
-// "Slipped"; the slip confirmation (which also fails the running battle tour); and the
-// result dialogs once the server has answered. `showAlreadyTracked()` tells that the day
-// is already followed.
+// "Slipped"; the slip confirmation, handed to the page as slipConfirmed() (the page's state
+// records it on the counter and fails the running battle tour); and the result dialogs once
+// the server has answered. `showAlreadyTracked()` tells that the day is already followed.
 Item {
     id: root
     property CounterCubit counter
-    property BattleCubit battle
+    signal slipConfirmed()
     anchors.fill: parent ? parent : undefined
 
     function open() { question.open() }
@@ -63,9 +63,7 @@ Item {
         cancelText: L.t("Cancel", "إلغاء")
         onConfirmed: {
             close()
-            root.counter.addSlip()
-            if (root.battle)
-                root.battle.slip()
+            root.slipConfirmed()
         }
     }
 

@@ -121,8 +121,25 @@ Page {
                             anchors.margins: 10
                             width: 40; height: 40; radius: 20
                             color: "white"
-                            Text { anchors.centerIn: parent; text: "\u2193"; font: Theme.font(20, 800); color: Theme.primaryColor }
-                            TapHandler { onTapped: page.cubit.download(String(modelData.id), modelData.days) }
+                            readonly property bool downloading: page.cubit.downloadingCertificate === String(modelData.id)
+                            BusyIndicator {
+                                objectName: "certificateDownloading"
+                                anchors.centerIn: parent
+                                width: 30; height: 30
+                                running: parent.downloading
+                                visible: running
+                            }
+                            AppSVGImage {
+                                anchors.centerIn: parent
+                                width: 22; height: 22
+                                visible: !parent.downloading
+                                source: "qrc:/assets/icons/download.svg"
+                                tint: Theme.primaryColor
+                            }
+                            TapHandler {
+                                enabled: !parent.downloading
+                                onTapped: page.cubit.download(String(modelData.id), modelData.days)
+                            }
                         }
                     }
                     Text {

@@ -60,16 +60,25 @@ Page {
                     radius: 12
                     color: Theme.colors.cardBackground
                     border.color: Theme.dividerColor
+                    // Anchored on both sides so that right to left mirrors them: the name
+                    // at the start, the days at the end, never on top of each other.
                     Text {
                         objectName: "eventName"
-                        x: 14
+                        anchors.left: parent.left
+                        anchors.leftMargin: 14
+                        anchors.right: eventDays.left
+                        anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideRight
                         text: row.modelData.name
                         textFormat: Text.PlainText
                         font: Theme.font(15, 700)
                         color: row.modelData.victory ? "#0AA06E" : "#BB2727"
                     }
                     Row {
+                        id: eventDays
+                        objectName: "eventDays"
                         anchors.right: parent.right
                         anchors.rightMargin: 14
                         anchors.verticalCenter: parent.verticalCenter

@@ -101,14 +101,14 @@ Page {
 
     CounterDateDialog {
         id: dateDialog
-        earliest: counterPage.counter.earliestStartDate
-        onPicked: (day, hour, minute) => counterPage.counter.setCounterDate(day, hour, minute)
+        counter: counterPage.counter
+        onPicked: (year, month, day, hour, minute) => counterPage.counter.setCounterStart(year, month, day, hour, minute)
     }
 
     DailyFollowupDialog {
         id: followup
         counter: counterPage.counter
-        battle: counterPage.battle
+        onSlipConfirmed: homeState.confirmSlip()
     }
 
     FollowUpInternetDialog {

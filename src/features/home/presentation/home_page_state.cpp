@@ -76,6 +76,12 @@ void HomePageState::followUp()
     QCoro::connect(checkKeeping(m_networkInfo), this, [this](bool online) { connectivityChecked(online); });
 }
 
+void HomePageState::confirmSlip()
+{
+    if (!m_disposed)
+        m_links->confirmSlip();
+}
+
 void HomePageState::connectivityChecked(bool online)
 {
     m_checking = false;

@@ -49,6 +49,8 @@ public:
     // The "Follow Up" button: checks the internet, then opens the follow-up question, the
     // "already followed today" message or the "internet required" message.
     Q_INVOKABLE void followUp();
+    // The follow-up's slip confirmation: the counter's slip, and the running battle tour fails.
+    Q_INVOKABLE void confirmSlip();
     // The bell: clears the badge and opens the inbox.
     Q_INVOKABLE void openNotifications();
     // The counter card opens the counter tab.

@@ -368,6 +368,7 @@ void ProfileCubit::increaseTrackingPoints()
         return;
     m_profile->dailyTracked = true;
     m_profile->dailyTrackerPoints += 1;
+    session().dailyTrackerPoints = m_profile->dailyTrackerPoints;
     updateCachedProfile();
     emitNew<ChangeTrackingPoints>();
 }
@@ -378,6 +379,7 @@ void ProfileCubit::decreaseTrackingPoints()
         return;
     if (m_profile->dailyTrackerPoints > 0)
         m_profile->dailyTrackerPoints -= 1;
+    session().dailyTrackerPoints = m_profile->dailyTrackerPoints;
     m_profile->dailyTracked = true;
     updateCachedProfile();
     emitNew<ChangeTrackingPoints>();
