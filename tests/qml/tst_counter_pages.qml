@@ -194,6 +194,46 @@ Item {
             verify(findChild(page, "podium").visible)
         }
 
+        // Regression: the tour details had no Cancel, ignored a tap outside and showed text
+        // only; the badge details showed neither the check nor the lock.
+        function test_tour_and_badge_details_show_their_cards_and_close_from_outside() {
+            TestBackend.reply("GET", "/api/v2/battles", 200, { success: true, message: "ok", data: [] })
+            open("/battle")
+            tryVerify(() => page.cubit.status === BattleCubit.Loaded)
+            waitForRendering(page)
+            const start = findChild(findChild(page, "tour0"), "startTourButton")
+            verify(findChild(start, "startCup") !== null, "the Start button carries its cup")
+            const details = findChild(page, "challengeDetails")
+            mouseClick(start)
+            tryVerify(() => details.opened)
+            for (const name of ["detailsIcon", "prizeCard", "durationCard", "periodCard"])
+                verify(findChild(details.contentItem, name).visible, name)
+            compare(findChild(details.contentItem, "prizeText").text, "The Badge : First Flash")
+            compare(findChild(details.contentItem, "durationText").text, "3 Days")
+            compare(findChild(details.contentItem, "periodStart").text, "Today")
+            mouseClick(findChild(details.contentItem, "detailsCancel"))
+            tryVerify(() => !details.visible)
+            compare(page.cubit.availableTours[0].showStart, true, "Cancel starts nothing")
+
+            mouseClick(start)
+            tryVerify(() => details.opened)
+            mouseClick(root, 4, 4)
+            tryVerify(() => !details.visible, 3000, "a tap outside closes it")
+
+            findChild(page, "battleTabs").currentIndex = 1
+            const grid = findChild(page, "badgesGrid")
+            tryVerify(() => grid.visible && grid.itemAtIndex(0) !== null)
+            waitForRendering(page)
+            mouseClick(grid.itemAtIndex(0))
+            const badge = findChild(page, "badgeDetails")
+            tryVerify(() => badge.opened)
+            verify(findChild(badge.contentItem, "badgeIcon").visible)
+            verify(findChild(badge.contentItem, "lockedMark") !== null)
+            compare(findChild(badge.contentItem, "badgeWhen").text, "Takes 3 days to acquire")
+            mouseClick(root, 4, 4)
+            tryVerify(() => !badge.visible)
+        }
+
         function test_battle_seeds_eight_tours_and_locked_start_explains() {
             TestBackend.reply("GET", "/api/v2/battles", 200, { success: true, message: "ok", data: [] })
             open("/battle")

@@ -54,14 +54,6 @@ Page {
         onRetry: page.cubit.load()
     }
 
-    component TourIcon: Rectangle {
-        property var tour
-        width: 52; height: 52; radius: 14
-        color: tour ? tour.secondColor : "transparent"
-        AppSVGImage { anchors.centerIn: parent; width: 30; height: 30; source: parent.tour ? parent.tour.icon : ""
-            tint: parent.tour ? parent.tour.mainColor : "transparent" }
-    }
-
     StackLayout {
         id: views
         anchors.top: updatingRow.bottom
@@ -112,10 +104,16 @@ Page {
                         layer.enabled: !modelData.completed; layer.effect: Desaturate { desaturation: 1.0 } }
                     Text { width: 100; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: modelData.badgeName
                         textFormat: Text.PlainText; font: Theme.font(12, 700); color: Theme.textTheme.bodyMedium.color }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.completed ? L.t("Completed", "مكتمل") : L.t("Locked", "مغلق")
-                        textFormat: Text.PlainText; font: Theme.font(11, 500)
-                        color: modelData.completed ? "#1BB53C" : Theme.hintColor }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 4
+                        AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
+                            source: modelData.completed ? "qrc:/assets/icons/completed_check.svg" : "qrc:/assets/icons/lock.svg"
+                            tint: modelData.completed ? "#1BB53C" : Theme.hintColor }
+                        Text { text: modelData.completed ? L.t("Completed", "مكتمل") : L.t("Locked", "مغلق")
+                            textFormat: Text.PlainText; font: Theme.font(11, 500)
+                            color: modelData.completed ? "#1BB53C" : Theme.hintColor }
+                    }
                 }
                 TapHandler { onTapped: { badgeSheet.tour = modelData; badgeSheet.open() } }
             }
@@ -143,9 +141,16 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     Text { text: card.tour.name; textFormat: Text.PlainText; font: Theme.font(15, 800)
                         color: Theme.textTheme.bodyMedium.color }
-                    Text { text: card.tour.days + " " + L.t("Days", "يوم")
-                        + (card.tour.completed ? "  \u2713 " + L.t("Completed", "مكتمل") : "")
-                        textFormat: Text.PlainText; font: Theme.font(12, 600); color: card.tour.mainColor }
+                    Row {
+                        spacing: 6
+                        Text { text: card.tour.days + " " + L.t("Days", "يوم")
+                            textFormat: Text.PlainText; font: Theme.font(12, 600); color: card.tour.mainColor }
+                        AppSVGImage { objectName: "completedMark"; visible: card.tour.completed; width: 14; height: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "qrc:/assets/icons/completed_check.svg"; tint: "#1BB53C" }
+                        Text { visible: card.tour.completed; text: L.t("Completed", "مكتمل")
+                            textFormat: Text.PlainText; font: Theme.font(12, 600); color: "#1BB53C" }
+                    }
                 }
             }
             Text { width: parent.width; wrapMode: Text.Wrap; text: card.tour.description; textFormat: Text.PlainText
@@ -155,7 +160,9 @@ Page {
                 visible: card.tour.showSlipped
                 width: parent.width
                 spacing: 6
-                Text { objectName: "slippedText"; width: parent.width; wrapMode: Text.Wrap
+                AppSVGImage { objectName: "slippedPicture"; anchors.horizontalCenter: parent.horizontalCenter
+                    width: 72; height: 72; source: "qrc:/assets/images/failure.svg" }
+                Text { objectName: "slippedText"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
                     text: L.t("You failed this round. You can try again.", "لقد أخفقت فى هذة الجولة يمكنك إعادة المحاولة")
                     textFormat: Text.PlainText; font: Theme.font(13, 600); color: "#BB2727" }
                 CustomButton { width: parent.width; text: L.t("Retry", "أعد المحاولة")
@@ -167,6 +174,13 @@ Page {
                 width: parent.width
                 fillColor: card.tour.available ? card.tour.mainColor : "#9BAAAB"
                 text: L.t("Start Now", "ابدأ")
+                child: Row {
+                    spacing: 8
+                    AppSVGImage { objectName: "startCup"; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter
+                        source: "qrc:/assets/icons/outlined_cup.svg"; tint: "white" }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: L.t("Start Now", "ابدأ")
+                        textFormat: Text.PlainText; font: Theme.textTheme.labelMedium.font; color: "white" }
+                }
                 onTap: {
                     if (card.tour.available) { detailsSheet.tour = card.tour; detailsSheet.open() }
                     else oneAtATime.open()
@@ -217,38 +231,17 @@ Page {
     }
 
     // The details of a tour before it starts.
-    CounterMessageDialog {
+    ChallengeDetailsSheet {
         id: detailsSheet
-        objectName: "challengeDetails"
-        property var tour: null
-        heading: L.t("Challenge Details", "تفاصيل التحدي")
-        message: tour ? (L.t("Prize", "الجائزة") + ": " + L.t("The Badge", "الشارة") + " : " + tour.badgeName + "\n"
-                         + L.t("Challenge Duration", "مدة التحدي") + ": " + tour.days + " " + L.t("Days", "يوم") + "\n"
-                         + L.t("Challenge Period", "فترة التحدي") + ": " + tour.startText + " - " + tour.endText + "\n\n"
-                         + L.t("If you slip during this tour period, you will automatically lose the tour.",
-                               "إذا زللت خلال فترة الجولة هذه، فستخسر الجولة تلقائيًا")) : ""
-        confirmText: L.t("Confirm", "تأكيد")
         busy: page.cubit ? page.cubit.startBusy : false
         onConfirmed: page.cubit.start()
     }
 
-    CounterMessageDialog {
+    CompleteChallengeDialog {
         id: completeDialog
-        property var tour: null
-        heading: tour ? L.t("Congratulations! You've earned your " + tour.badgeName + " badge", "تهانينا! لقد حصلت على شارة " + tour.badgeName) : ""
-        message: L.t("That's a great accomplishment, but your journey is not over yet! Keep pushing through the challenges and collecting more badges",
-                     "هذا إنجاز رائع، لكن رحلتك لم تنتهِ بعد! استمر في تخطي التحديات، واجمع المزيد من الشارات")
-        onConfirmed: close()
     }
 
-    CounterMessageDialog {
+    BadgeDetailsSheet {
         id: badgeSheet
-        property var tour: null
-        heading: L.t("Badge Details", "تفاصيل الشارة")
-        message: tour ? (tour.badgeName + "\n" + tour.description + "\n\n"
-                         + (tour.completed ? L.t("Acquired", "مكتسب") + "\n" + L.t("Acquired on ", "تم اكتسابه فى ") + tour.acquiredOn
-                                           : L.t("Not yet acquired", "لم يكتسب بعد") + "\n"
-                                             + L.t("Takes " + tour.days + " days to acquire", "يتطلب لاكتسابه " + tour.days + " يوم"))) : ""
-        onConfirmed: close()
     }
 }

@@ -13,6 +13,30 @@ Item {
     anchors.fill: parent ? parent : undefined
 
     function open() { question.open() }
+
+    // One answer: its mark over a wave, the answer under the mark.
+    component FollowupChoice: Item {
+        id: choice
+        property url wave
+        property url mark
+        property string text
+        signal tapped()
+        width: 124
+        height: 96
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: choice.tapped()
+        Image { anchors.fill: parent; source: choice.wave; fillMode: Image.Stretch; sourceSize: Qt.size(248, 192) }
+        Column {
+            anchors.centerIn: parent
+            spacing: 6
+            Image { anchors.horizontalCenter: parent.horizontalCenter; width: 34; height: 34
+                source: choice.mark; fillMode: Image.PreserveAspectFit }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: choice.text; textFormat: Text.PlainText
+                font: Theme.font(14, 800); color: "white" }
+        }
+        TapHandler { onTapped: choice.tapped() }
+    }
     function showAlreadyTracked() { alreadyTracked.open() }
 
     Dialog {
@@ -34,19 +58,19 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
-                CustomButton {
+                FollowupChoice {
                     objectName: "wonTodayButton"
-                    width: 120
-                    fillColor: "#1BB53C"
+                    wave: "qrc:/assets/icons/green_wave.svg"
+                    mark: "qrc:/assets/icons/check_ok.png"
                     text: L.t("Victor", "انتصرت")
-                    onTap: { question.close(); root.counter.victory() }
+                    onTapped: { question.close(); root.counter.victory() }
                 }
-                CustomButton {
+                FollowupChoice {
                     objectName: "countSlipButton"
-                    width: 120
-                    fillColor: "#BB2727"
+                    wave: "qrc:/assets/icons/red_wave.svg"
+                    mark: "qrc:/assets/icons/cross.png"
                     text: L.t("Slipped", "تعرضت لزلة")
-                    onTap: { question.close(); slipConfirm.open() }
+                    onTapped: { question.close(); slipConfirm.open() }
                 }
             }
         }

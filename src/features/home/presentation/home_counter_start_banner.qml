@@ -16,12 +16,19 @@ Rectangle {
         GradientStop { position: 1; color: Theme.primaryColor }
     }
 
-    Image {
+    AppSVGImage {
+        objectName: "startBannerBackground"
+        anchors.fill: parent
+        source: "qrc:/assets/images/start_banner_background.svg"
+        fit: Image.Stretch
+    }
+
+    AppSVGImage {
+        objectName: "startBannerRocket"
         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
         width: 96
         height: 120
-        source: "qrc:/assets/images/counter_rocket_large.png"
-        fillMode: Image.PreserveAspectFit
+        source: "qrc:/assets/images/counter_rocket.svg"
     }
 
     Column {

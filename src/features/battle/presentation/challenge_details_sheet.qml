@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The details of a tour before it starts: its icon, the prize, the duration and the period,
+// the warning about slips, "Confirm" (starts it) and "Cancel". A tap outside closes it too.
+Dialog {
+    id: root
+    property var tour: null
+    property bool busy: false
+    signal confirmed()
+
+    objectName: "challengeDetails"
+    modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 20
+    x: 16
+    width: parent ? parent.width - 32 : 320
+    y: parent ? Math.max(16, (parent.height - height) / 2) : 80
+    background: Rectangle { color: Theme.cardColor; radius: 18 }
+
+    component InfoCard: Rectangle {
+        default property alias content: inner.data
+        width: parent ? parent.width : 200
+        height: inner.implicitHeight + 20
+        radius: 12
+        color: Theme.colors.cardBackground
+        border.color: Theme.dividerColor
+        Column { id: inner; x: 12; y: 10; width: parent.width - 24; spacing: 4 }
+    }
+    component Caption: Text {
+        textFormat: Text.PlainText
+        font: Theme.font(12, 600)
+        color: Theme.hintColor
+    }
+    component Value: Text {
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: Theme.font(14, 800)
+        color: Theme.textTheme.bodyMedium.color
+    }
+
+    contentItem: Column {
+        spacing: 12
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: L.t("Challenge Details", "تفاصيل التحدي")
+            textFormat: Text.PlainText
+            font: Theme.font(17, 800)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        TourIcon {
+            objectName: "detailsIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 72; height: 72
+            tour: root.tour
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.tour ? root.tour.name : ""
+            textFormat: Text.PlainText
+            font: Theme.font(15, 800)
+            color: root.tour ? root.tour.mainColor : Theme.primaryColor
+        }
+        // The prize.
+        InfoCard {
+            objectName: "prizeCard"
+            Row {
+                spacing: 10
+                AppSVGImage { width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/assets/icons/prize.svg"; tint: root.tour ? root.tour.mainColor : Theme.primaryColor }
+                Column {
+                    Caption { text: L.t("Prize", "الجائزة") }
+                    Value { objectName: "prizeText"
+                        text: L.t("The Badge", "الشارة") + " : " + (root.tour ? root.tour.badgeName : "") }
+                }
+            }
+        }
+        // The duration and the period, side by side.
+        Row {
+            width: parent.width
+            spacing: 10
+            Column {
+                width: (parent.width - 10) / 2
+                spacing: 6
+                Caption { text: L.t("Challenge Duration", "مدة التحدي") }
+                InfoCard {
+                    objectName: "durationCard"
+                    height: periodCard.height
+                    Value { objectName: "durationText"
+                        text: (root.tour ? root.tour.days : "") + " " + L.t("Days", "يوم") }
+                }
+            }
+            Column {
+                width: (parent.width - 10) / 2
+                spacing: 6
+                Caption { text: L.t("Challenge Period", "فترة التحدي") }
+                InfoCard {
+                    id: periodCard
+                    objectName: "periodCard"
+                    Row { spacing: 4
+                        Caption { text: L.t("Start", "البداية") + ":" }
+                        Value { objectName: "periodStart"; font: Theme.font(12, 800); text: root.tour ? root.tour.startText : "" } }
+                    Row { spacing: 4
+                        Caption { text: L.t("End", "النهاية") + ":" }
+                        Value { objectName: "periodEnd"; font: Theme.font(12, 800); text: root.tour ? root.tour.endText : "" } }
+                }
+            }
+        }
+        // The warning.
+        Rectangle {
+            width: parent.width
+            height: alert.implicitHeight + 20
+            radius: 12
+            color: Qt.alpha("#F9B62C", 0.15)
+            Row {
+                id: alert
+                x: 12; y: 10
+                width: parent.width - 24
+                spacing: 8
+                AppSVGImage { width: 22; height: 22; source: "qrc:/assets/icons/alert_triangle.svg"; tint: "#E09200" }
+                Text {
+                    width: parent.width - 30
+                    wrapMode: Text.Wrap
+                    text: L.t("If you slip during this tour period, you will automatically lose the tour.",
+                              "إذا زللت خلال فترة الجولة هذه، فستخسر الجولة تلقائيًا")
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 600)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            CustomButton {
+                objectName: "detailsConfirm"
+                width: 120
+                fillColor: root.tour ? root.tour.mainColor : Theme.primaryColor
+                text: L.t("Confirm", "تأكيد")
+                isLoading: root.busy
+                onTap: root.confirmed()
+            }
+            CustomButton {
+                objectName: "detailsCancel"
+                width: 120
+                fillColor: "#9BAAAB"
+                text: L.t("Cancel", "إلغاء")
+                onTap: root.close()
+            }
+        }
+    }
+}
