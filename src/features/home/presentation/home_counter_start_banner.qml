@@ -16,11 +16,12 @@ Rectangle {
         GradientStop { position: 1; color: Theme.primaryColor }
     }
 
-    AppSVGImage {
+    Image {
         objectName: "startBannerBackground"
         anchors.fill: parent
         source: "qrc:/assets/images/start_banner_background.svg"
-        fit: Image.Stretch
+        fillMode: Image.Stretch
+        sourceSize: Qt.size(660, 300)
     }
 
     AppSVGImage {
