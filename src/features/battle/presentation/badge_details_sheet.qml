@@ -22,6 +22,9 @@ Dialog {
 
     contentItem: Column {
         spacing: 12
+        // Popups do not inherit the page's direction.
+        LayoutMirroring.enabled: TamselApp.rightToLeft
+        LayoutMirroring.childrenInherit: true
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -26,7 +26,7 @@ Dialog {
         radius: 12
         color: Theme.colors.cardBackground
         border.color: Theme.dividerColor
-        Column { id: inner; x: 12; y: 10; width: parent.width - 24; spacing: 4 }
+        Column { id: inner; anchors.left: parent.left; anchors.leftMargin: 12; y: 10; width: parent.width - 24; spacing: 4 }
     }
     component Caption: Text {
         textFormat: Text.PlainText
@@ -42,6 +42,9 @@ Dialog {
 
     contentItem: Column {
         spacing: 12
+        // Popups do not inherit the page's direction.
+        LayoutMirroring.enabled: TamselApp.rightToLeft
+        LayoutMirroring.childrenInherit: true
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -68,12 +71,14 @@ Dialog {
         InfoCard {
             objectName: "prizeCard"
             Row {
+                width: parent.width
                 spacing: 10
                 AppSVGImage { width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter
                     source: "qrc:/assets/icons/prize.svg"; tint: root.tour ? root.tour.mainColor : Theme.primaryColor }
                 Column {
-                    Caption { text: L.t("Prize", "الجائزة") }
-                    Value { objectName: "prizeText"
+                    width: parent.width - 36
+                    Caption { width: parent.width; text: L.t("Prize", "الجائزة") }
+                    Value { objectName: "prizeText"; width: parent.width
                         text: L.t("The Badge", "الشارة") + " : " + (root.tour ? root.tour.badgeName : "") }
                 }
             }
@@ -85,25 +90,25 @@ Dialog {
             Column {
                 width: (parent.width - 10) / 2
                 spacing: 6
-                Caption { text: L.t("Challenge Duration", "مدة التحدي") }
+                Caption { width: parent.width; text: L.t("Challenge Duration", "مدة التحدي") }
                 InfoCard {
                     objectName: "durationCard"
                     height: periodCard.height
-                    Value { objectName: "durationText"
+                    Value { objectName: "durationText"; width: parent.width
                         text: (root.tour ? root.tour.days : "") + " " + L.t("Days", "يوم") }
                 }
             }
             Column {
                 width: (parent.width - 10) / 2
                 spacing: 6
-                Caption { text: L.t("Challenge Period", "فترة التحدي") }
+                Caption { width: parent.width; text: L.t("Challenge Period", "فترة التحدي") }
                 InfoCard {
                     id: periodCard
                     objectName: "periodCard"
-                    Row { spacing: 4
+                    Row { width: parent.width; spacing: 4
                         Caption { text: L.t("Start", "البداية") + ":" }
                         Value { objectName: "periodStart"; font: Theme.font(12, 800); text: root.tour ? root.tour.startText : "" } }
-                    Row { spacing: 4
+                    Row { width: parent.width; spacing: 4
                         Caption { text: L.t("End", "النهاية") + ":" }
                         Value { objectName: "periodEnd"; font: Theme.font(12, 800); text: root.tour ? root.tour.endText : "" } }
                 }
@@ -117,7 +122,9 @@ Dialog {
             color: Qt.alpha("#F9B62C", 0.15)
             Row {
                 id: alert
-                x: 12; y: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                y: 10
                 width: parent.width - 24
                 spacing: 8
                 AppSVGImage { width: 22; height: 22; source: "qrc:/assets/icons/alert_triangle.svg"; tint: "#E09200" }

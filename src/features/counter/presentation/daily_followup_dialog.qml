@@ -50,6 +50,9 @@ Item {
         background: Rectangle { color: Theme.cardColor; radius: 16 }
         contentItem: Column {
             spacing: 16
+            // Popups do not inherit the page's direction.
+            LayoutMirroring.enabled: TamselApp.rightToLeft
+            LayoutMirroring.childrenInherit: true
             AnimatedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120
                 source: "qrc:/assets/images/question.gif"; fillMode: Image.PreserveAspectFit }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
