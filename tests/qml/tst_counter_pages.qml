@@ -76,6 +76,27 @@ Item {
             verify(!findChild(counter, "counterBody").visible, "no champions, no counter, no actions")
         }
 
+        // Regression: the start date picker offered 31 days in every month.
+        function test_start_picker_offers_the_days_of_the_chosen_month_only() {
+            const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
+            const dialog = findChild(counter, "counterDateDialog")
+            dialog.show()
+            tryVerify(() => dialog.opened)
+            const years = findChild(dialog.contentItem, "yearTumbler")
+            const months = findChild(dialog.contentItem, "monthTumbler")
+            const days = findChild(dialog.contentItem, "dayTumbler")
+            let year = dialog.latest.getFullYear()
+            while (year % 4 === 0)
+                --year
+            years.currentIndex = year - dialog.earliest.getFullYear()
+            compare(dialog.year, year)
+            for (const c of [[1, 28], [3, 30], [0, 31]]) {
+                months.currentIndex = c[0]
+                tryCompare(days, "count", c[1], 1000, "month " + (c[0] + 1))
+            }
+            dialog.close()
+        }
+
         function test_running_counter_is_shared_as_the_picture_of_its_card() {
             ViewTestSession.setCounter(47, 31)
             const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })

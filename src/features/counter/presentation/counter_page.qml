@@ -64,6 +64,7 @@ Page {
 
     CounterDateDialog {
         id: dateDialog
+        objectName: "counterDateDialog"
         counter: page.cubit
         onPicked: (year, month, day, hour, minute) => page.cubit.setCounterStart(year, month, day, hour, minute)
     }
