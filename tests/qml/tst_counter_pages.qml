@@ -69,9 +69,23 @@ Item {
             return null
         }
 
+        // A profile load that failed in an earlier test shows the retry in place of the start
+        // view; the retry loads a profile without a counter.
+        function settleProfile(counter) {
+            const retry = findChild(counter, "counterProfileError")
+            if (!retry.visible)
+                return
+            TestBackend.reply("GET", "/api/v2/user", 200, { success: true, message: "ok",
+                                                            data: { id: 1, user_name: "sara", profile_completed: true } })
+            waitForRendering(counter)
+            mouseClick(findChild(retry, "retryButton"))
+            tryVerify(() => !retry.visible, 5000)
+        }
+
         function test_counter_without_a_running_counter_shows_only_the_start_view() {
             const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
             verify(counter !== null)
+            settleProfile(counter)
             verify(findChild(counter, "counterStartView").visible)
             verify(!findChild(counter, "counterBody").visible, "no champions, no counter, no actions")
         }

@@ -161,8 +161,6 @@ void Utils::resetCachedData()
     attempt("local tables", [] { getIt().get<DatabaseHelper>()->clearAllTables(); });
 }
 
-// Stored date-times are local date-time text ("2024-05-01 21:07:03.120", "T" also taken,
-// fractions down to microseconds, optionally "Z" or an offset). Anything else: nothing.
 namespace {
 
 // A local wall time. One inside a spring-forward gap names no moment of its own (QDateTime
@@ -186,6 +184,8 @@ QDateTime localMoment(const QDate &date, const QTime &time)
 
 } // namespace
 
+// Stored date-times are local date-time text ("2024-05-01 21:07:03.120", "T" also taken,
+// fractions down to microseconds, optionally "Z" or an offset). Anything else: nothing.
 std::optional<QDateTime> Utils::parseStoredDateTime(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(
