@@ -5,6 +5,7 @@
 #include "core/utilities/run_off_thread.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QHash>
 #include <QDir>
 #include <QFile>
@@ -160,8 +161,12 @@ void closeConnection(const QString &name)
 
 ThreadConnections::~ThreadConnections()
 {
-    for (const QString &name : std::as_const(names))
-        closeConnection(name);
+    // A pooled worker thread can end after the application object, when Qt SQL's table of
+    // connections is already gone: the process is exiting then, and there is nothing to close.
+    if (QCoreApplication::instance()) {
+        for (const QString &name : std::as_const(names))
+            closeConnection(name);
+    }
     t_connections = nullptr;
 }
 
