@@ -39,6 +39,7 @@ Window {
         CustomMenuButton { objectName: "customMenuButton"; label: "Delete"; onTap: presses++ }
         DefaultBackButton { objectName: "backButton"; action: function() { presses++ } }
         DragWidget { objectName: "dragWidget"; width: 100; height: 30; onTap: presses++ }
+        PasswordEye { objectName: "passwordEye"; onTap: presses++ }
         ExpandableTextWidget { id: longText; objectName: "expandable"; width: 200; maxLines: 1; text: "word ".repeat(200) }
         AppFormField { objectName: "titledField"; title: "E-mail"; hint: "name@example.com" }
         AppFormField { objectName: "hintedField"; hint: "Your name" }
@@ -103,7 +104,8 @@ TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
         const char *object;
         const char *name;
     } cases[] = {{"button", "Send"},           {"roundedButton", "Share"}, {"anchorMenuButton", "Edit"},
-                 {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""}};
+                 {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""},
+                 {"passwordEye", "Show password"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);
         ASSERT_NE(item(c.object), nullptr);

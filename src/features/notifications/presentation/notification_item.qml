@@ -20,6 +20,12 @@ Rectangle {
     border.width: 1
     border.color: Theme.dividerColor
 
+    // Read as one button: the title, then the body; its press opens the notification.
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: body
+    Accessible.onPressAction: root.tapped()
+
     LinkifiedText { id: linkified; text: root.body; linkColor: Theme.primaryColor }
 
     MouseArea {
@@ -55,6 +61,8 @@ Rectangle {
             color: Theme.darkMode ? "white" : "#7A7A7A"
             MouseArea {
                 anchors.fill: parent
+                // The card's press stands for this one with a screen reader.
+                Accessible.ignored: true
                 cursorShape: bodyText.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
                 onClicked: (mouse) => {
                     const href = bodyText.linkAt(mouse.x, mouse.y)
