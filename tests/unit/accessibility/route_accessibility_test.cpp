@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QEventLoop>
+#include <QPointer>
 #include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -153,6 +154,21 @@ QString describe(const QQuickItem *item)
     return parts.join(QStringLiteral(" < "));
 }
 
+// What a screen reader reads for the element. A Quick Controls button, page or dialog names
+// itself after its text or title only when a screen reader ran while it was made (here it
+// starts later), so that text or title stands in for a name it did not take.
+QString spokenName(const QQuickItem *item, QAccessibleInterface *iface)
+{
+    QString name = iface->text(QAccessible::Name);
+    if (name.trimmed().isEmpty() && item->inherits("QQuickAbstractButton"))
+        name = item->property("text").toString();
+    if (name.trimmed().isEmpty() && item->inherits("QQuickPage"))
+        name = item->property("title").toString();
+    if (name.trimmed().isEmpty() && item->inherits("QQuickPopupItem") && item->parent())
+        name = item->parent()->property("title").toString();
+    return name.trimmed();
+}
+
 bool isShown(const QQuickItem *item)
 {
     return item->isVisible() && item->opacity() > 0 && item->isEnabled();
@@ -213,6 +229,17 @@ protected:
         return {};
     }
 
+    // The page's popups (dialogs, sheets, menus) that are closed now.
+    QList<QPointer<QObject>> closedPopups() const
+    {
+        QList<QPointer<QObject>> popups;
+        if (auto *page = window->property("page").value<QQuickItem *>())
+            for (QObject *object : page->findChildren<QObject *>())
+                if (object->inherits("QQuickPopup") && !object->property("visible").toBool())
+                    popups.append(object);
+        return popups;
+    }
+
     // The faults of the controls shown in the window, one line each.
     QStringList faults() const
     {
@@ -247,7 +274,7 @@ protected:
         }
         // A page or a dialog is announced by its name when it shows.
         if (own && (item->inherits("QQuickPage") || own->role() == QAccessible::Dialog)
-            && own->text(QAccessible::Name).trimmed().isEmpty())
+            && spokenName(item, own).isEmpty())
             found.append(describe(item) + QStringLiteral(" lacks a name"));
         // A tab's caption is read and shown as written.
         if (item->inherits("QQuickTabButton") && item->property("font").value<QFont>().capitalization() == QFont::AllUppercase)
@@ -263,7 +290,7 @@ protected:
         const bool editable = iface->role() == QAccessible::EditableText;
         if ((!isPressableRole(iface->role()) && !editable) || element->inherits("QQuickPage"))
             missing.append(QStringLiteral("a pressable role (it is %1)").arg(int(iface->role())));
-        if (iface->text(QAccessible::Name).trimmed().isEmpty())
+        if (spokenName(element, iface).isEmpty())
             missing.append(QStringLiteral("a name"));
         if (!pressIsWired(element, iface))
             missing.append(QStringLiteral("an action"));
@@ -299,5 +326,23 @@ TEST_F(RouteAccessibilityTest, EveryPressableControlOfEveryPageHasARoleANameAndA
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         for (const QString &fault : faults())
             ADD_FAILURE() << qPrintable(label) << ": " << qPrintable(fault);
+        if (view.layoutTab >= 0 || view.openDrawer)
+            continue;
+        // Then each of its popups, opened one at a time.
+        for (const QPointer<QObject> &popup : closedPopups()) {
+            if (!popup)
+                continue;
+            const QString name = popup->objectName().isEmpty()
+                                     ? QString::fromLatin1(popup->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0)
+                                     : popup->objectName();
+            QMetaObject::invokeMethod(popup, "open");
+            settle(300);
+            QAccessible::setActive(true);
+            for (const QString &fault : faults())
+                ADD_FAILURE() << qPrintable(label) << " with " << qPrintable(name) << " open: " << qPrintable(fault);
+            if (popup)
+                QMetaObject::invokeMethod(popup, "close");
+            settle(300);
+        }
     }
 }

@@ -14,8 +14,7 @@ Drawer {
 
     // Built again each time the drawer opens.
     onAboutToShow: drawerState.refresh()
-    // A screen reader meets the drawer's panel (a popup has no Accessible of its own).
-    Component.onCompleted: background.parent.Accessible.name = Qt.binding(() => L.t("Menu", "القائمة"))
+    PopupAccessibleName { popup: drawer; name: L.t("Menu", "القائمة") }
 
     DrawerState { id: drawerState }
 

@@ -6,6 +6,7 @@ import Tamsel
 // a time of day. `picked` only for "OK"; the holder refuses a moment that is not past.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Select the start date and time", "اختر تاريخ ووقت البداية") }
     property date earliest
     property date latest: new Date()
     signal picked(date day, int hour, int minute)

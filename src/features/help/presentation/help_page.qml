@@ -136,6 +136,7 @@ Page {
         objectName: "cardDialog"
         property string cardTitle
         property string cardContent
+        PopupAccessibleName { popup: cardDialog; name: cardDialog.cardTitle !== "" ? cardDialog.cardTitle : L.t("Card", "بطاقة") }
         anchors.centerIn: parent
         width: parent.width - 48
         modal: true

@@ -14,9 +14,7 @@ Dialog {
     y: parent ? (parent.height - height) / 2 : 200
     padding: 20
     background: Rectangle { color: Theme.cardColor; radius: 16 }
-    // A screen reader meets the dialog's panel (a popup has no Accessible of its own); the
-    // dialog shows no title bar, so the panel is named here.
-    Component.onCompleted: background.parent.Accessible.name = Qt.binding(() => L.t("New Update Available!", "تحديث جديد متاح!"))
+    PopupAccessibleName { popup: root; name: L.t("New Update Available!", "تحديث جديد متاح!") }
 
     contentItem: Column {
         spacing: 14

@@ -158,6 +158,7 @@ Page {
     Drawer {
         id: invitedSheet
         objectName: "invitedSheet"
+        PopupAccessibleName { popup: invitedSheet; name: L.t("Invited List", "قائمة المدعوين") }
         edge: Qt.BottomEdge
         width: page.width
         height: Math.min(page.height * 0.75, sheetColumn.implicitHeight + 48)

@@ -74,7 +74,9 @@ Page {
     }
 
     Popup {
+        id: loadingDialog
         objectName: "loadingDialog"
+        PopupAccessibleName { popup: loadingDialog; name: L.t("Loading", "جار التحميل") }
         modal: true
         closePolicy: Popup.NoAutoClose
         visible: pageState.loadingDialogOpen

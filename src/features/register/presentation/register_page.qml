@@ -156,6 +156,7 @@ Page {
                 Menu {
                     id: genderMenu
                     objectName: "genderMenu"
+                    PopupAccessibleName { popup: genderMenu; name: L.t("Choose Gender", "تحديد النوع") }
                     y: genderField.height
                     width: genderField.width
                     Repeater {
