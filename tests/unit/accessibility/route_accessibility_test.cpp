@@ -41,6 +41,7 @@ struct View {
     QString path;
     int layoutTab = -1;      // the main layout's bottom-bar page to show
     bool openDrawer = false; // the main layout's drawer
+    QString scenario = QStringLiteral("content"); // the sample answers: content, empty, error, loading
 };
 
 // Routes whose pages show more than their first look: the main layout's pages and drawer.
@@ -203,13 +204,21 @@ protected:
         return result.toStringList();
     }
 
+    // The sample scenarios worth a look for `path`, "content" first.
+    QStringList scenarios(const QString &path) const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(window, "scenarios", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, path));
+        return result.toStringList();
+    }
+
     // Opens the view; answers "" or what went wrong.
     QString show(const View &view)
     {
         QVariant result;
         QMetaObject::invokeMethod(window, "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, view.path),
                                   Q_ARG(QVariant, QStringLiteral("en")), Q_ARG(QVariant, false), Q_ARG(QVariant, 0),
-                                  Q_ARG(QVariant, QStringLiteral("content")));
+                                  Q_ARG(QVariant, view.scenario));
         if (!result.toString().isEmpty())
             return result.toString();
         settle(400);
@@ -312,21 +321,23 @@ TEST_F(RouteAccessibilityTest, EveryPressableControlOfEveryPageHasARoleANameAndA
     ASSERT_FALSE(paths.isEmpty());
     std::vector<View> views;
     for (const QString &path : paths)
-        views.push_back(View{path});
+        for (const QString &scenario : scenarios(path))
+            views.push_back(View{path, -1, false, scenario});
     for (const View &extra : kExtraViews) {
         EXPECT_TRUE(paths.contains(extra.path)) << qPrintable(extra.path) << " is not a route";
         views.push_back(extra);
     }
     for (const View &view : views) {
-        const QString label = QStringLiteral("%1%2%3").arg(view.path,
-                                                           view.layoutTab >= 0 ? QStringLiteral(" page %1").arg(view.layoutTab) : QString(),
-                                                           view.openDrawer ? QStringLiteral(" drawer") : QString());
+        const QString label = QStringLiteral("%1%2%3%4").arg(view.path,
+                                                             view.scenario == QLatin1String("content") ? QString() : QLatin1Char(' ') + view.scenario,
+                                                             view.layoutTab >= 0 ? QStringLiteral(" page %1").arg(view.layoutTab) : QString(),
+                                                             view.openDrawer ? QStringLiteral(" drawer") : QString());
         SCOPED_TRACE(label.toStdString());
         const QString error = show(view);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         for (const QString &fault : faults())
             ADD_FAILURE() << qPrintable(label) << ": " << qPrintable(fault);
-        if (view.layoutTab >= 0 || view.openDrawer)
+        if (view.layoutTab >= 0 || view.openDrawer || view.scenario != QLatin1String("content"))
             continue;
         // Then each of its popups, opened one at a time.
         for (const QPointer<QObject> &popup : closedPopups()) {
