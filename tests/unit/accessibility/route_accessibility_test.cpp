@@ -6,14 +6,13 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
-#include "core/widget/widget_kit.h"
 #include "support/qml_test_backend.h"
 #include "support/view_test_session.h"
 
 #include <QAccessible>
 #include <QEventLoop>
-#include <QPointer>
 #include <QFont>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -22,7 +21,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
 using namespace tamsel;
@@ -57,14 +55,16 @@ void settle(int milliseconds)
     loop.exec();
 }
 
-// Whether a signal of `object` has a receiver, QML handlers included.
+// Whether a signal of `object` has a receiver, QML handlers included. QObject keeps the
+// question to itself (protected); a derived class may name it as a pointer to member.
 class SignalPeek : public QObject {
 public:
     static bool connected(const QObject *object, const char *signature)
     {
         const QMetaObject *meta = object->metaObject();
         const int index = meta->indexOfSignal(signature);
-        return index >= 0 && static_cast<const SignalPeek *>(object)->isSignalConnected(meta->method(index));
+        constexpr auto isConnected = &SignalPeek::isSignalConnected;
+        return index >= 0 && (object->*isConnected)(meta->method(index));
     }
 };
 
@@ -137,7 +137,7 @@ bool pressIsWired(const QQuickItem *item, QAccessibleInterface *iface)
     return attached && anyConnected(attached, {"pressAction()", "toggleAction()"});
 }
 
-// "Type(objectName) < Parent(...) < ..." up to three levels: enough to find the control.
+// "Type(objectName) < Parent(...) < ..." over four levels: enough to find the control.
 QString describe(const QQuickItem *item)
 {
     QStringList parts;
