@@ -32,6 +32,10 @@ Rectangle {
         anchors.fill: parent
         onClicked: root.tapped()
     }
+    AccessibleLinks {
+        links: linkified.links
+        onActivated: (href) => root.linkActivated(href)
+    }
 
     Column {
         id: column
@@ -61,7 +65,7 @@ Rectangle {
             color: Theme.darkMode ? "white" : "#7A7A7A"
             MouseArea {
                 anchors.fill: parent
-                // The card's press stands for this one with a screen reader.
+                // For a screen reader the card's press and the link elements stand for it.
                 Accessible.ignored: true
                 cursorShape: bodyText.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
                 onClicked: (mouse) => {
