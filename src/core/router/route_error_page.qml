@@ -6,6 +6,8 @@ import Tamsel
 // Shown in place of a page that cannot be opened: an unknown path or a wrong argument.
 Page {
     id: page
+    title: L.t("This page is not available", "هذه الصفحة غير متاحة")
+    Accessible.name: title
 
     property var route
     property string location

@@ -6,6 +6,7 @@ import Tamsel
 // page on true.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: message }
     property string message
     signal answered(bool result)
 

@@ -18,6 +18,10 @@ Item {
     implicitHeight: label.implicitHeight
     width: parent ? parent.width : 300
 
+    // A screen reader reads the text and reaches each link on its own (AccessibleLinks).
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
     LinkifiedText { id: linkified; linkColor: Theme.primaryColor }
 
     Rectangle {
@@ -39,6 +43,8 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        // Its taps on links are the link elements' presses for a screen reader.
+        Accessible.ignored: true
         acceptedButtons: Qt.LeftButton
         cursorShape: label.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
         pressAndHoldInterval: 500
@@ -58,6 +64,10 @@ Item {
             if (href.length > 0)
                 root.linkActivated(href)
         }
+    }
+    AccessibleLinks {
+        links: linkified.links
+        onActivated: (href) => root.linkActivated(href)
     }
     Popup {
         id: snack

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace tamsel;
@@ -30,6 +31,7 @@ import Tamsel
 Window {
     width: 360; height: 900; visible: true
     property int presses: 0
+    property string lastLink
     property bool expanded: longText.expanded
     Column {
         width: 360
@@ -39,6 +41,8 @@ Window {
         CustomMenuButton { objectName: "customMenuButton"; label: "Delete"; onTap: presses++ }
         DefaultBackButton { objectName: "backButton"; action: function() { presses++ } }
         DragWidget { objectName: "dragWidget"; width: 100; height: 30; onTap: presses++ }
+        PasswordEye { objectName: "passwordEye"; onTap: presses++ }
+        LinkifiedTextWidget { objectName: "linkified"; text: "Read https://tamsel.app/guide."; onLinkActivated: (href) => lastLink = href }
         ExpandableTextWidget { id: longText; objectName: "expandable"; width: 200; maxLines: 1; text: "word ".repeat(200) }
         AppFormField { objectName: "titledField"; title: "E-mail"; hint: "name@example.com" }
         AppFormField { objectName: "hintedField"; hint: "Your name" }
@@ -103,7 +107,8 @@ TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
         const char *object;
         const char *name;
     } cases[] = {{"button", "Send"},           {"roundedButton", "Share"}, {"anchorMenuButton", "Edit"},
-                 {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""}};
+                 {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""},
+                 {"passwordEye", "Show password"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);
         ASSERT_NE(item(c.object), nullptr);
@@ -194,4 +199,23 @@ TEST_F(KitAccessibilityTest, APasswordFieldNeverGivesItsClearText)
     int start = 0;
     int end = 0;
     EXPECT_FALSE(iface->textInterface()->textAtOffset(2, QAccessible::WordBoundary, &start, &end).contains("cret"));
+}
+
+// Regression: the links inside a post's rich text could only be tapped, never reached by a
+// screen reader; each one is now a link element of its own.
+TEST_F(KitAccessibilityTest, TheLinksOfARichTextAreLinkElements)
+{
+    QList<QAccessibleInterface *> links;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *parent) {
+        for (QQuickItem *child : parent->childItems()) {
+            if (QAccessibleInterface *iface = accessible(child); iface && iface->role() == QAccessible::Link)
+                links.append(iface);
+            collect(child);
+        }
+    };
+    collect(item("linkified"));
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links[0]->text(QAccessible::Name), "tamsel.app/guide");
+    links[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->property("lastLink").toString(), "https://tamsel.app/guide");
 }

@@ -36,6 +36,12 @@ Rectangle {
             width: grid.cellWidth
             height: grid.cellHeight
 
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: L.t("Color ", "اللون ") + (index + 1)
+            Accessible.checkable: true
+            Accessible.checked: selected
+            Accessible.onPressAction: page.layoutCubit.changePrimaryColor(cell.index)
+
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 8 // 16 between cells

@@ -16,16 +16,18 @@ namespace tamsel {
 namespace {
 
 // The product's social pages, in the row's order, with their configured addresses.
+// `name` is what a screen reader says for the icon; the brands keep their names.
 struct SocialLink {
     const char *icon;
+    const char *name;
     QString AppConfig::*url;
 };
 const SocialLink kSocialLinks[] = {
-    {"qrc:/assets/icons/website_icon.svg", &AppConfig::socialWebsiteUrl},
-    {"qrc:/assets/icons/facebook_icon.svg", &AppConfig::socialFacebookUrl},
-    {"qrc:/assets/icons/youtube_icon.svg", &AppConfig::socialYoutubeUrl},
-    {"qrc:/assets/icons/twitter_icon.svg", &AppConfig::socialTwitterUrl},
-    {"qrc:/assets/icons/telegram_icon.svg", &AppConfig::socialTelegramUrl},
+    {"qrc:/assets/icons/website_icon.svg", "Tamsel", &AppConfig::socialWebsiteUrl},
+    {"qrc:/assets/icons/facebook_icon.svg", "Facebook", &AppConfig::socialFacebookUrl},
+    {"qrc:/assets/icons/youtube_icon.svg", "YouTube", &AppConfig::socialYoutubeUrl},
+    {"qrc:/assets/icons/twitter_icon.svg", "Twitter", &AppConfig::socialTwitterUrl},
+    {"qrc:/assets/icons/telegram_icon.svg", "Telegram", &AppConfig::socialTelegramUrl},
 };
 
 struct Entry {
@@ -137,6 +139,7 @@ QVariantList DrawerState::socialLinks() const
     QVariantList list;
     for (const SocialLink &s : kSocialLinks)
         list << QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(s.icon)},
+                            {QStringLiteral("name"), QString::fromLatin1(s.name)},
                             {QStringLiteral("url"), AppConfig::instance().*s.url}};
     return list;
 }

@@ -12,6 +12,10 @@ Item {
     objectName: "drawerTile_" + (entry.key || "")
     implicitHeight: row.implicitHeight + 16 + ScreenUtil.h(8)
 
+    Accessible.role: Accessible.Button
+    Accessible.name: (entry.title || "") + ((entry.count || 0) !== 0 ? ", " + entry.count : "")
+    Accessible.onPressAction: tile.tapped()
+
     RowLayout {
         id: row
         anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -14,6 +14,7 @@ Drawer {
 
     // Built again each time the drawer opens.
     onAboutToShow: drawerState.refresh()
+    PopupAccessibleName { popup: drawer; name: L.t("Menu", "القائمة") }
 
     DrawerState { id: drawerState }
 

@@ -15,6 +15,12 @@ Item {
     objectName: "languageTile_" + code
     implicitHeight: 56
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: name
+    Accessible.checkable: true
+    Accessible.checked: active
+    Accessible.onPressAction: tile.layoutCubit.changeLanguage(tile.code)
+
     RowLayout {
         anchors.fill: parent
         spacing: 16

@@ -16,6 +16,9 @@ RowLayout {
             required property int index
             Layout.fillWidth: true
             implicitHeight: ScreenUtil.w(40) + 16
+            Accessible.role: Accessible.Link
+            Accessible.name: modelData.name
+            Accessible.onPressAction: row.opened(index)
             AppSVGImage {
                 anchors.centerIn: parent
                 width: ScreenUtil.w(40)

@@ -7,13 +7,15 @@ import Tamsel
 // "/battle": the eight tours (start, progress, retry after a slip) and their badges.
 Page {
     id: page
+    title: L.t("Battle", "المعركة")
+    Accessible.name: title
     property var route
     readonly property BattleCubit cubit: route ? route.holder("battleCubit") : null
     readonly property int status: cubit ? cubit.status : BattleCubit.Idle
     Component.onCompleted: if (cubit) cubit.load()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Battle", "المعركة") }
+    header: SidePageAppBar { title: page.title }
 
     Connections {
         target: page.cubit
@@ -29,8 +31,8 @@ Page {
         id: tabs
         objectName: "battleTabs"
         width: parent.width
-        TabButton { text: L.t("Tours", "الجولات") }
-        TabButton { text: L.t("Badges", "الشارات") }
+        AppTabButton { text: L.t("Tours", "الجولات") }
+        AppTabButton { text: L.t("Badges", "الشارات") }
     }
     Row {
         id: updatingRow
@@ -97,6 +99,9 @@ Page {
                 required property var modelData
                 width: GridView.view.cellWidth
                 height: GridView.view.cellHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.badgeName + ", " + (modelData.completed ? L.t("Completed", "مكتمل") : L.t("Locked", "مغلق"))
+                Accessible.onPressAction: { badgeSheet.tour = modelData; badgeSheet.open() }
                 Column {
                     anchors.centerIn: parent
                     spacing: 4

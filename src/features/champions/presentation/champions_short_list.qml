@@ -28,6 +28,9 @@ Column {
             textFormat: Text.PlainText
             font: Theme.font(13, 600)
             color: "#159EA6"
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.onPressAction: Context.pushNamed("/tamsel-champions")
             TapHandler { onTapped: Context.pushNamed("/tamsel-champions") }
         }
     }

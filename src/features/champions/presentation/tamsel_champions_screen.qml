@@ -5,12 +5,14 @@ import Tamsel
 // "/tamsel-champions": the podium of the first three above the full list.
 Page {
     id: page
+    title: page.cubit ? page.cubit.title : ""
+    Accessible.name: title
     property var route
     readonly property TamselChampionsCubit cubit: route ? route.holder("championsCubit") : null
     readonly property int status: cubit ? cubit.status : TamselChampionsCubit.Idle
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.cubit ? page.cubit.title : "" }
+    header: SidePageAppBar { title: page.title }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === TamselChampionsCubit.Loading }
     RetryErrorView {

@@ -5,6 +5,8 @@ import Tamsel
 // "/change-password": the signed-in user's current password and the new one.
 Page {
     id: page
+    title: L.t("Change Password", "تغيير كلمة المرور")
+    Accessible.name: title
     property var route
     readonly property ChangePasswordCubit cubit: route ? route.holder("changePasswordCubit") : null
 

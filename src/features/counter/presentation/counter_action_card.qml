@@ -15,6 +15,10 @@ Rectangle {
     border.width: 1
     border.color: Theme.dividerColor
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: root.tapped()
+
     Row {
         anchors.left: parent.left
         anchors.leftMargin: 14

@@ -7,6 +7,7 @@ import Tamsel
 // says how many). `picked` only for "OK"; the holder refuses a day or moment that is not past.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Select the start date and time", "اختر تاريخ ووقت البداية") }
     property CounterCubit counter
     readonly property date earliest: counter ? counter.earliestStartDate : new Date()
     property date latest: new Date()

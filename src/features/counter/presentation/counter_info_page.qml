@@ -6,10 +6,12 @@ import Tamsel
 // "/counterInfo": what the counter is for, with the explanatory video.
 Page {
     id: page
+    title: L.t("Recovery Counter", "عداد التعافي")
+    Accessible.name: title
     property var route
     CounterPageState { id: pageState }
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Recovery Counter", "عداد التعافي") }
+    header: SidePageAppBar { title: page.title }
 
     Flickable {
         anchors.fill: parent
@@ -49,6 +51,9 @@ Page {
                 radius: 14
                 clip: true
                 color: Qt.alpha(Theme.primaryColor, 0.15)
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Play the video", "تشغيل الفيديو")
+                Accessible.onPressAction: pageState.openInfoVideo()
                 CachedImage {
                     anchors.fill: parent
                     visible: pageState.infoVideoThumbnail !== ""

@@ -7,6 +7,7 @@ import Tamsel
 // a message and one or two buttons.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: heading !== "" ? heading : message }
     property string heading
     property string message
     // Instead of `message`: a sentence with emphasised pieces, a list of {text, highlighted}.

@@ -6,6 +6,8 @@ import Tamsel
 // the shareable header and counter (shape, days and clock) and the action cards.
 Page {
     id: page
+    title: L.t("Recovery Counter", "عداد التعافي")
+    Accessible.name: title
     property var route
     property bool inLayout: false
     signal backRequested()
@@ -20,7 +22,7 @@ Page {
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar {
-        title: L.t("Recovery Counter", "عداد التعافي")
+        title: page.title
         popsRoute: !page.inLayout
         onBackClicked: page.backRequested()
         Row {
@@ -34,6 +36,9 @@ Page {
                 width: 26; height: 26
                 source: "qrc:/assets/icons/share.svg"
                 tint: Theme.appBarForeground
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Share", "مشاركة")
+                Accessible.onPressAction: page.cubit.shareCounter(shareBoundary)
                 TapHandler { onTapped: page.cubit.shareCounter(shareBoundary) }
             }
             AppSVGImage {
@@ -41,6 +46,9 @@ Page {
                 width: 26; height: 26
                 source: "qrc:/assets/icons/counter_info.svg"
                 tint: Theme.appBarForeground
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("About the counter", "عن العداد")
+                Accessible.onPressAction: Context.pushNamed("/counterInfo")
                 TapHandler { onTapped: Context.pushNamed("/counterInfo") }
             }
             AppSVGImage {
@@ -48,6 +56,9 @@ Page {
                 width: 26; height: 26
                 source: "qrc:/assets/icons/settings.svg"
                 tint: Theme.appBarForeground
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Counter settings", "إعدادات العداد")
+                Accessible.onPressAction: Context.pushNamed("/counter-settings")
                 TapHandler { onTapped: Context.pushNamed("/counter-settings") }
             }
         }

@@ -5,11 +5,13 @@ import Tamsel
 // "/counter-settings": change the shape, set a different start date, reset to zero.
 Page {
     id: page
+    title: L.t("Counter Settings", "إعدادات العداد")
+    Accessible.name: title
     property var route
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Counter Settings", "إعدادات العداد") }
+    header: SidePageAppBar { title: page.title }
 
     component SettingsButton: Rectangle {
         id: card
@@ -23,6 +25,10 @@ Page {
         radius: 14
         color: Theme.colors.cardBackground
         border.color: Theme.dividerColor
+        Accessible.role: Accessible.Button
+        Accessible.name: title
+        Accessible.description: note !== "" ? subtitle + " " + note : subtitle
+        Accessible.onPressAction: card.tapped()
         Row {
             x: 14
             anchors.verticalCenter: parent.verticalCenter

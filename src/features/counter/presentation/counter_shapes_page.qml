@@ -5,12 +5,14 @@ import Tamsel
 // "/counter-shapes": the twelve shapes; a tap selects, "Save" stores and closes.
 Page {
     id: page
+    title: L.t("Counter Settings", "إعدادات العداد")
+    Accessible.name: title
     property var route
     CounterPageState { id: pageState }
     Component.onCompleted: pageState.selectStoredShape()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Counter Settings", "إعدادات العداد") }
+    header: SidePageAppBar { title: page.title }
 
     Text {
         id: heading
@@ -46,6 +48,11 @@ Page {
                 color: Theme.colors.cardBackground
                 border.width: modelData.selected ? 2 : 1
                 border.color: modelData.selected ? Theme.primaryColor : Theme.dividerColor
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: modelData.title
+                Accessible.checkable: true
+                Accessible.checked: modelData.selected
+                Accessible.onPressAction: pageState.selectShape(modelData.index)
                 Image {
                     anchors.top: parent.top
                     anchors.topMargin: 10

@@ -6,6 +6,8 @@ import Tamsel
 // no certificate at that number.
 Page {
     id: page
+    title: L.t("You have won a certificate", "لقد حصلت على شهادة")
+    Accessible.name: title
     property var route
     property int number: 0
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null

@@ -5,6 +5,8 @@ import Tamsel
 // "/last-shield": announces a newly reached level.
 Page {
     id: page
+    title: L.t("You have won a medal", "لقد حصلت على وسام")
+    Accessible.name: title
     property var route
     property int level: 0
     CounterPageState { id: pageState }

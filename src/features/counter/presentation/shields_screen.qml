@@ -6,13 +6,15 @@ import Tamsel
 // "/shields": the last medal, the medals, cups and shields by level, and the certificates.
 Page {
     id: page
+    title: L.t("Decorations", "الأوسمة")
+    Accessible.name: title
     property var route
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
     CounterPageState { id: pageState }
     Component.onCompleted: if (cubit) cubit.loadCertificates()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Decorations", "الأوسمة") }
+    header: SidePageAppBar { title: page.title }
 
     AppLoading { anchors.centerIn: parent; visible: page.cubit && page.cubit.certificatesLoading }
 
@@ -121,6 +123,9 @@ Page {
                             anchors.margins: 10
                             width: 40; height: 40; radius: 20
                             color: "white"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: L.t("Download the certificate", "تحميل الشهادة")
+                            Accessible.onPressAction: if (!downloading) page.cubit.download(String(modelData.id), modelData.days)
                             readonly property bool downloading: page.cubit.downloadingCertificate === String(modelData.id)
                             BusyIndicator {
                                 objectName: "certificateDownloading"

@@ -6,13 +6,15 @@ import Tamsel
 // "/warEvents": the history of victories and slips (the offline copy without internet).
 Page {
     id: page
+    title: L.t("War Events", "أحداث الحرب")
+    Accessible.name: title
     property var route
     readonly property WarEventsCubit cubit: route ? route.holder("warEventsCubit") : null
     readonly property int status: cubit ? cubit.status : WarEventsCubit.Idle
     Component.onCompleted: if (cubit) cubit.load()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("War Events", "أحداث الحرب") }
+    header: SidePageAppBar { title: page.title }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === WarEventsCubit.Loading }
     RetryErrorView {

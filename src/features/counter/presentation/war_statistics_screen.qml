@@ -5,11 +5,13 @@ import Tamsel
 // "/war-statistics": clean days, slips and the longest streak.
 Page {
     id: page
+    title: L.t("Statistics", "الإحصائيات")
+    Accessible.name: title
     property var route
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Statistics", "الإحصائيات") }
+    header: SidePageAppBar { title: page.title }
 
     Column {
         x: 16

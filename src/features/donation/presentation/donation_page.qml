@@ -5,12 +5,14 @@ import Tamsel
 // "/donation": why support matters, and three donation services opened in the browser.
 Page {
     id: page
+    title: L.t("Donate to Tamsel", "تبرع لتامسل")
+    Accessible.name: title
 
     property var route
     readonly property DonationCubit cubit: route ? route.holder("DonationCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Donate to Tamsel", "تبرع لتامسل") }
+    header: SidePageAppBar { title: page.title }
 
     Flickable {
         anchors.fill: parent
@@ -47,6 +49,9 @@ Page {
                     color: Theme.darkMode ? "#FFFFFF" : Theme.colors.cardBackground
                     border.width: 1
                     border.color: Theme.dividerColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: ({ patreon: "Patreon", paypal: "PayPal", stripe: "Stripe" })[modelData]
+                    Accessible.onPressAction: page.cubit.openDonationPage(modelData)
                     AppSVGImage {
                         anchors.centerIn: parent
                         width: 120

@@ -5,6 +5,8 @@ import Tamsel
 // "/forgot-password": the e-mail that receives the recovery code.
 Page {
     id: page
+    title: L.t("Forgot Password", "نسيت كلمة المرور")
+    Accessible.name: title
     property var route
     readonly property ForgetPasswordCubit cubit: route ? route.holder("forgetPasswordCubit") : null
 

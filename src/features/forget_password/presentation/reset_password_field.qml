@@ -15,18 +15,12 @@ AppFormField {
         AppSVGImage { source: "qrc:/assets/icons/lock.svg"; width: 20; height: 20 }
     }
     suffix: Component {
-        AppSVGImage {
+        PasswordEye {
             objectName: "eyeButton"
-            source: "qrc:/assets/icons/eye_disable.svg"
             width: 20
             height: 20
-            opacity: root.textVisible ? 0.5 : 1
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -8
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.toggleVisibility()
-            }
+            textVisible: root.textVisible
+            onTap: root.toggleVisibility()
         }
     }
 }

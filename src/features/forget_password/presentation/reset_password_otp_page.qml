@@ -6,6 +6,8 @@ import Tamsel
 // countdown.
 Page {
     id: page
+    title: L.t("Verification Code", "كود التحقق")
+    Accessible.name: title
     property var route
     readonly property ForgetPasswordCubit cubit: route ? route.holder("forgetPasswordCubit") : null
 

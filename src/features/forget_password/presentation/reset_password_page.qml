@@ -5,6 +5,8 @@ import Tamsel
 // "/reset-password": the new password and its confirmation.
 Page {
     id: page
+    title: L.t("Change Current Password", "تغيير كلمة المرور الحالية")
+    Accessible.name: title
     property var route
     readonly property ForgetPasswordCubit cubit: route ? route.holder("forgetPasswordCubit") : null
 

@@ -6,12 +6,14 @@ import Tamsel
 // the card then opens in a dialog. Four explanations follow.
 Page {
     id: page
+    title: L.t("Help! My desire is high 😩", "النجدة! شهوتي مرتفعة 😩")
+    Accessible.name: title
 
     property var route
     readonly property HelpCubit cubit: route ? route.holder("HelpCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Help! My desire is high 😩", "النجدة! شهوتي مرتفعة 😩") }
+    header: SidePageAppBar { title: page.title }
 
     Component.onDestruction: pageState.dispose()
 
@@ -134,6 +136,7 @@ Page {
         objectName: "cardDialog"
         property string cardTitle
         property string cardContent
+        PopupAccessibleName { popup: cardDialog; name: cardDialog.cardTitle !== "" ? cardDialog.cardTitle : L.t("Card", "بطاقة") }
         anchors.centerIn: parent
         width: parent.width - 48
         modal: true

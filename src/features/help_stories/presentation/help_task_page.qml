@@ -6,11 +6,13 @@ import Tamsel
 // random; "I did it" closes the page.
 Page {
     id: page
+    title: L.t("Your Task", "مهمتك")
+    Accessible.name: title
 
     property var route
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Your Task", "مهمتك") }
+    header: SidePageAppBar { title: page.title }
 
     HelpTaskBox { id: box }
 
@@ -60,6 +62,9 @@ Page {
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     mipmap: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Open the box", "افتح الصندوق")
+                    Accessible.onPressAction: box.open()
 
                     SequentialAnimation on size {
                         running: !box.opened

@@ -8,6 +8,8 @@ import Tamsel
 // takes this page's place.
 Page {
     id: page
+    title: L.t("Stories", "قصص")
+    Accessible.name: title
 
     property var route
     readonly property HelpStoriesCubit cubit: route ? route.holder("helpStoriesCubit") : null
@@ -48,6 +50,10 @@ Page {
         objectName: "storyGestures"
         property bool held: false
         anchors.fill: parent
+        // A tap on the left half goes back, on the right half on; a screen reader presses "next".
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Next story", "القصة التالية")
+        Accessible.onPressAction: page.cubit.nextStory()
         pressAndHoldInterval: 400
         onPressed: held = false
         onPressAndHold: {

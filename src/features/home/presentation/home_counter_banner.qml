@@ -15,6 +15,12 @@ Rectangle {
     color: Theme.cardColor
     border.color: Qt.alpha(Theme.primaryColor, 0.3)
 
+    Accessible.role: Accessible.Button
+    Accessible.name: counter ? L.t("Recovery counter: ", "عداد التعافي: ") + counter.days + " / " + counter.ringMax
+                               + " " + L.t("days", "يوم")
+                             : L.t("Recovery counter", "عداد التعافي")
+    Accessible.onPressAction: root.tapped()
+
     // Once, when the card first shows (after the switch from the start banner has settled).
     Component.onCompleted: Qt.callLater(() => { if (root.counter) root.counter.initCounterData() })
 

@@ -7,6 +7,10 @@ Rectangle {
     id: root
     signal tapped()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: L.t("It's War! Start change journey now", "إنها الحرب! ابدأ رحلة التغيير الآن")
+    Accessible.onPressAction: root.tapped()
+
     width: parent ? parent.width : 330
     height: 150
     radius: 18

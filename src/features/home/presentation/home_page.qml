@@ -7,6 +7,8 @@ import Tamsel
 // load replaces it with the loader or the error while it runs or after it failed.
 Page {
     id: page
+    title: L.t("Home", "الرئيسية")
+    Accessible.name: title
     property var route
     property bool inLayout: false
     signal backRequested()

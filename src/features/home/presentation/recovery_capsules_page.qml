@@ -6,6 +6,8 @@ import Tamsel
 // the capsule's article.
 Page {
     id: page
+    title: L.t("Recovery capsules", "كبسولات تعافي")
+    Accessible.name: title
     property var route
     readonly property CapsulesCubit cubit: route ? route.holder("capsulesCubit") : null
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
@@ -13,7 +15,7 @@ Page {
     Component.onCompleted: if (cubit) cubit.load()
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Recovery capsules", "كبسولات تعافي") }
+    header: SidePageAppBar { title: page.title }
 
     AppLoading {
         objectName: "capsulesLoading"

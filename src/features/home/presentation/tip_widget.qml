@@ -17,6 +17,9 @@ Item {
         objectName: "tipCard"
         width: parent.width
         message: root.home ? root.home.tipText : ""
+        Accessible.role: Accessible.Button
+        Accessible.name: message
+        Accessible.onPressAction: root.tapped()
         TapHandler { onTapped: root.tapped() }
     }
 }

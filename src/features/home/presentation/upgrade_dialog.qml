@@ -14,6 +14,7 @@ Dialog {
     y: parent ? (parent.height - height) / 2 : 200
     padding: 20
     background: Rectangle { color: Theme.cardColor; radius: 16 }
+    PopupAccessibleName { popup: root; name: L.t("New Update Available!", "تحديث جديد متاح!") }
 
     contentItem: Column {
         spacing: 14

@@ -7,6 +7,8 @@ import Tamsel
 // friends who joined through it.
 Page {
     id: page
+    title: L.t("Invite Friends", "دعوة الأصدقاء")
+    Accessible.name: title
 
     property var route
     readonly property InvitationsCubit cubit: route ? route.holder("InvitationsCubit") : null
@@ -125,6 +127,10 @@ Page {
                         height: 48
                         radius: 24
                         color: Theme.colors.primaryTintLight
+                        Accessible.role: Accessible.Button
+                        Accessible.name: ({ share_arrow: L.t("Share", "مشاركة"), instagram: "Instagram", telegram: "Telegram",
+                                            whatsapp: "WhatsApp", facebook: "Facebook" })[modelData]
+                        Accessible.onPressAction: page.cubit.shareLink()
                         AppSVGImage {
                             anchors.centerIn: parent
                             width: 24
@@ -152,6 +158,7 @@ Page {
     Drawer {
         id: invitedSheet
         objectName: "invitedSheet"
+        PopupAccessibleName { popup: invitedSheet; name: L.t("Invited List", "قائمة المدعوين") }
         edge: Qt.BottomEdge
         width: page.width
         height: Math.min(page.height * 0.75, sheetColumn.implicitHeight + 48)

@@ -56,6 +56,11 @@ Item {
                 radius: 4
                 color: active ? "white" : Qt.rgba(1, 1, 1, 0.5)
                 Behavior on width { NumberAnimation { duration: 200 } }
+                Accessible.role: Accessible.PageTab
+                Accessible.name: L.t("Page ", "الصفحة ") + (index + 1)
+                Accessible.checkable: true
+                Accessible.checked: active
+                Accessible.onPressAction: view.currentIndex = index
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -4

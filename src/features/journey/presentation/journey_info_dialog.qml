@@ -6,6 +6,7 @@ import Tamsel
 // Shown for a locked day: one new day opens with every calendar day.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Be Ready", "كن مستعداً") }
     modal: true
     padding: 20
     x: 30

@@ -57,6 +57,9 @@ Flickable {
                 width: layout.circleBox
                 height: layout.circleBox
                 visible: index < root.totalLevels
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Day ", "اليوم ") + (index + 1) + (open ? "" : L.t(", locked", "، مقفل"))
+                Accessible.onPressAction: day.open ? root.openDay(day.index) : root.lockedDay()
 
                 Rectangle {
                     anchors.centerIn: parent

@@ -13,6 +13,8 @@ Text {
     topPadding: 6
     bottomPadding: 6
     activeFocusOnTab: true
+    // Without a caption there is nothing to press (nor to focus, nor to read).
+    visible: text.length > 0
 
     Accessible.role: Accessible.Button
     Accessible.name: text

@@ -56,24 +56,12 @@ Column {
             AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg" }
         }
         suffix: Component {
-            Item {
+            PasswordEye {
                 objectName: "passwordEye"
                 width: 28
                 height: 28
-                AppSVGImage {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    source: "qrc:/assets/icons/eye_disable.svg"
-                    opacity: root.cubit && root.cubit.passwordVisible ? 0.5 : 1
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: if (root.cubit) root.cubit.changePasswordVisibility()
-                }
-                Accessible.role: Accessible.Button
-                Accessible.name: L.t("Show password", "إظهار كلمة المرور")
+                textVisible: root.cubit !== null && root.cubit.passwordVisible
+                onTap: if (root.cubit) root.cubit.changePasswordVisibility()
             }
         }
         onChanged: function(value) { if (root.cubit) root.cubit.password = value }

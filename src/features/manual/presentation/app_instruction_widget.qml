@@ -14,6 +14,10 @@ Rectangle {
     border.width: 1
     border.color: "#9E9E9E"
 
+    Accessible.role: Accessible.Button
+    Accessible.name: instruction.title
+    Accessible.onPressAction: root.tap()
+
     Row {
         id: row
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }

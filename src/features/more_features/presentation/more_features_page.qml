@@ -5,6 +5,8 @@ import Tamsel
 // The "More" tab: a list of further features; today one entry, the pictures library.
 Page {
     id: page
+    title: L.t("More", "المزيد")
+    Accessible.name: title
     property var route
     // Set when the page is a tab of the main layout: back then acts on the layout.
     property bool inLayout: false
@@ -31,6 +33,9 @@ Page {
             color: Theme.colors.cardBackground
             border.width: 1
             border.color: Theme.dividerColor
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Pictures", "الخلفيات")
+            Accessible.onPressAction: Context.pushNamed("/pictures")
             Row {
                 anchors.left: parent.left
                 anchors.leftMargin: 14

@@ -20,11 +20,21 @@ Rectangle {
     border.width: 1
     border.color: Theme.dividerColor
 
+    // Read as one button: the title, then the body; its press opens the notification.
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: body
+    Accessible.onPressAction: root.tapped()
+
     LinkifiedText { id: linkified; text: root.body; linkColor: Theme.primaryColor }
 
     MouseArea {
         anchors.fill: parent
         onClicked: root.tapped()
+    }
+    AccessibleLinks {
+        links: linkified.links
+        onActivated: (href) => root.linkActivated(href)
     }
 
     Column {
@@ -55,6 +65,8 @@ Rectangle {
             color: Theme.darkMode ? "white" : "#7A7A7A"
             MouseArea {
                 anchors.fill: parent
+                // For a screen reader the card's press and the link elements stand for it.
+                Accessible.ignored: true
                 cursorShape: bodyText.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
                 onClicked: (mouse) => {
                     const href = bodyText.linkAt(mouse.x, mouse.y)

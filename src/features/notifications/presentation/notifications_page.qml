@@ -6,6 +6,8 @@ import Tamsel
 // is scrolled to its end; pulling the list down starts again from the first page.
 Page {
     id: page
+    title: L.t("Notifications", "الإشعارات")
+    Accessible.name: title
 
     property var route
     readonly property NotificationsCubit cubit: route ? route.holder("NotificationsCubit") : null
@@ -13,7 +15,7 @@ Page {
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Notifications", "الإشعارات") }
+    header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: if (cubit) cubit.pageOpened()
     Component.onDestruction: if (cubit) cubit.pageClosed()

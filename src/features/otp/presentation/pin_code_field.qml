@@ -13,6 +13,12 @@ Item {
     signal submitted()
 
     implicitHeight: 52
+    // A screen reader meets one text field (the input itself is hidden).
+    Accessible.role: Accessible.EditableText
+    Accessible.name: L.t("Verification code", "رمز التحقق")
+    Accessible.focusable: true
+    Accessible.focused: input.activeFocus
+    Accessible.onPressAction: input.forceActiveFocus()
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 

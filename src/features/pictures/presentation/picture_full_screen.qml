@@ -6,6 +6,8 @@ import Tamsel
 // page, the download button sits at the opposite corner.
 Page {
     id: page
+    title: L.t("Picture", "صورة")
+    Accessible.name: title
 
     property var route
     property string address

@@ -6,12 +6,14 @@ import Tamsel
 // nothing itself: the main layout loads the list when it opens.
 Page {
     id: page
+    title: L.t("Pictures", "الخلفيات")
+    Accessible.name: title
 
     property var route
     readonly property PicturesCubit cubit: route ? route.holder("picturesCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Pictures", "الخلفيات") }
+    header: SidePageAppBar { title: page.title }
 
     PicturesBody {
         anchors.fill: parent

@@ -7,6 +7,7 @@ import Tamsel
 // "Cancel" closes it, the other one emits `confirmed`.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: heading !== "" ? heading : message }
     property url animation: "qrc:/assets/lottie/alert.json"
     property string heading
     property string message

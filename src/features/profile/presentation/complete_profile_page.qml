@@ -47,6 +47,9 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 104
                 height: 104
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Change the profile picture", "تغيير صورة الملف الشخصي")
+                Accessible.onPressAction: page.cubit.startSelectImage()
                 CachedImage {
                     anchors.fill: parent
                     circle: true

@@ -73,6 +73,9 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     width: 32
                     height: 32
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Change the profile picture", "تغيير صورة الملف الشخصي")
+                    Accessible.onPressAction: page.cubit.startUpdateImage()
                     radius: 16
                     color: Theme.primaryColor
                     AppSVGImage {

@@ -5,12 +5,14 @@ import Tamsel
 // "/female-verification": what a verified account brings, and "Next" to the recording.
 Page {
     id: page
+    title: L.t("Verification Advantages", "مزايا التوثيق")
+    Accessible.name: title
     property var route
     readonly property FemaleVerificationCubit cubit: route ? route.holder("femaleVerificationCubit") : null
     readonly property ProfileCubit profileCubit: route ? route.holder("profileCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Verification Advantages", "مزايا التوثيق") }
+    header: SidePageAppBar { title: page.title }
 
     Flickable {
         anchors.fill: parent

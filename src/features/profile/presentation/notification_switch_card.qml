@@ -86,6 +86,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             checkable: false
             checked: root.checked
+            Accessible.name: root.title
+            Accessible.description: root.subtitle
             onClicked: root.switchTapped()
         }
     }

@@ -6,6 +6,8 @@ import Tamsel
 // message notifications, each a switch card.
 Page {
     id: page
+    title: L.t("Notifications", "الإشعارات")
+    Accessible.name: title
     property var route
     readonly property NotificationsSettingsCubit cubit: route ? route.holder("notificationsSettingsCubit") : null
 
@@ -16,7 +18,7 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Notifications", "الإشعارات") }
+    header: SidePageAppBar { title: page.title }
 
     AppLoading {
         objectName: "settingsLoading"
@@ -72,7 +74,9 @@ Page {
     }
 
     Popup {
+        id: loadingDialog
         objectName: "loadingDialog"
+        PopupAccessibleName { popup: loadingDialog; name: L.t("Loading", "جار التحميل") }
         modal: true
         closePolicy: Popup.NoAutoClose
         visible: pageState.loadingDialogOpen

@@ -69,6 +69,9 @@ Column {
         color: "transparent"
         border.width: 1
         border.color: Theme.primaryColor
+        Accessible.role: Accessible.Button
+        Accessible.name: root.verification.text
+        Accessible.onPressAction: root.verificationTapped()
         Text {
             id: buttonText
             objectName: "verificationButtonText"

@@ -19,6 +19,11 @@ Rectangle {
     border.width: 1
     border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
 
+    // A tappable card is a button named by its label and value; another one is read as text.
+    Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: label + ": " + value
+    Accessible.onPressAction: if (root.tappable) root.tap()
+
     MouseArea {
         anchors.fill: parent
         enabled: root.tappable
@@ -52,6 +57,9 @@ Rectangle {
                 text: "\u29C9"
                 font.pixelSize: 18
                 color: Theme.primaryColor
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Copy", "نسخ")
+                Accessible.onPressAction: root.copy()
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -8

@@ -7,6 +7,7 @@ import Tamsel
 // finished recording's player with "Back" and "Send").
 Drawer {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Voice verification", "التوثيق الصوتي") }
     property FemaleVerificationCubit cubit
     property ProfileCubit profileCubit
     readonly property bool recording: cubit !== null && cubit.isRecording
@@ -83,6 +84,7 @@ Drawer {
                             tint: "white"
                         }
                     }
+                    Accessible.name: L.t("Record", "تسجيل")
                     onTap: root.cubit.startRecordAudio()
                 }
             }
@@ -119,17 +121,20 @@ Drawer {
                     spacing: 28
                     RecorderControl {
                         objectName: "finishButton"
+                        text: L.t("Finish", "إنهاء")
                         iconSource: "qrc:/assets/icons/outlined_send.svg"
                         onTapped: root.cubit.startFinishRecording()
                     }
                     RecorderControl {
                         objectName: "pauseButton"
+                        text: root.cubit && root.cubit.isPaused ? L.t("Resume", "استئناف") : L.t("Pause", "إيقاف مؤقت")
                         iconSource: root.cubit && root.cubit.isPaused ? "qrc:/assets/icons/play.svg"
                                                                 : "qrc:/assets/icons/outlined_pause.svg"
                         onTapped: root.cubit.pauseResumeRecord()
                     }
                     RecorderControl {
                         objectName: "deleteButton"
+                        text: L.t("Delete", "حذف")
                         iconSource: "qrc:/assets/icons/outlined_trash.svg"
                         onTapped: root.cubit.startDeleteRecord()
                     }
@@ -179,6 +184,8 @@ Drawer {
         width: 44
         height: 44
         onClicked: tapped()
+        // The text is not drawn (the icon is): it is the button's name for screen readers.
+        Accessible.name: text
         background: Rectangle { radius: 22; color: Qt.rgba(0.5, 0.5, 0.5, 0.12) }
         contentItem: Item {
             AppSVGImage {

@@ -6,6 +6,7 @@ import Tamsel
 // the dialog answers nothing.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Select time", "اختر الوقت") }
     property int reminder: 0
     signal picked(int reminder, int hour, int minute)
 

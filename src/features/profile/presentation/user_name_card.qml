@@ -66,6 +66,7 @@ ProfileInfoCard {
             height: 44
             text: fieldState.editing ? L.t("Save", "حفظ") : ""
             child: fieldState.editing ? null : editIcon
+            Accessible.name: fieldState.editing ? L.t("Save", "حفظ") : L.t("Edit", "تعديل")
             onTap: fieldState.pressButton()
             Component {
                 id: editIcon

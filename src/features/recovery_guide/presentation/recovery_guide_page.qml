@@ -6,6 +6,8 @@ import Tamsel
 // its video outside the application; its heart likes or unlikes it.
 Page {
     id: page
+    title: L.t("Recovery Guide", "دليل التعافي")
+    Accessible.name: title
 
     property var route
     readonly property RecoveryGuideCubit cubit: route ? route.holder("recoveryGuideCubit") : null
@@ -14,7 +16,7 @@ Page {
     readonly property int count: cubit !== null ? cubit.count : 0
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Recovery Guide", "دليل التعافي") }
+    header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: if (cubit) cubit.load()
 

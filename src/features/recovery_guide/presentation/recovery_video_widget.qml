@@ -31,6 +31,9 @@ Item {
     MouseArea {
         objectName: "recoveryVideoOpen"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: root.title
+        Accessible.onPressAction: root.opened()
         cursorShape: Qt.PointingHandCursor
         onClicked: root.opened()
     }
@@ -67,6 +70,7 @@ Item {
             height: 36
             Accessible.role: Accessible.Button
             Accessible.name: root.liked ? L.t("Unlike", "إلغاء الإعجاب") : L.t("Like", "إعجاب")
+            Accessible.onPressAction: root.likeTapped()
 
             Rectangle {
                 anchors.centerIn: parent

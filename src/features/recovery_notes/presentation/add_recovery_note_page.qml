@@ -6,6 +6,8 @@ import Tamsel
 // with text in a field asks first.
 Page {
     id: page
+    title: L.t("Recovery Notes", "مذكرات التعافي")
+    Accessible.name: title
 
     property var route
     readonly property AddRecoveryNoteCubit cubit: route ? route.holder("addRecoveryNoteCubit") : null
@@ -26,7 +28,7 @@ Page {
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar {
-        title: L.t("Recovery Notes", "مذكرات التعافي")
+        title: page.title
         popsRoute: false
         onBackClicked: pageState.back()
     }

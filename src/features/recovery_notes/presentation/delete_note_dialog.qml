@@ -6,6 +6,7 @@ import Tamsel
 // Asks before a note is deleted: "Cancel" closes, "Confirm" closes and emits `confirmed`.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Delete Note", "حذف المذكرة") }
     signal confirmed()
 
     modal: true

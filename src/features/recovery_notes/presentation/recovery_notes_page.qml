@@ -6,6 +6,8 @@ import Tamsel
 // bottom corner opens an empty form.
 Page {
     id: page
+    title: L.t("Recovery Notes", "مذكرات التعافي")
+    Accessible.name: title
 
     property var route
     readonly property RecoveryNotesCubit cubit: route ? route.holder("recoveryNotesCubit") : null
@@ -15,7 +17,7 @@ Page {
     RecoveryNotesPageState { id: pageState; cubit: page.cubit }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("Recovery Notes", "مذكرات التعافي") }
+    header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: if (cubit) cubit.openList()
     Component.onDestruction: pageState.dispose()

@@ -6,6 +6,8 @@ import Tamsel
 // edit or delete it.
 Page {
     id: page
+    title: L.t("View Note", "عرض المذكرة")
+    Accessible.name: title
 
     property var route
     property var noteId
@@ -19,7 +21,7 @@ Page {
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: L.t("View Note", "عرض المذكرة") }
+    header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: if (cubit) cubit.loadSingleNote(page.noteId)
     Component.onDestruction: pageState.dispose()

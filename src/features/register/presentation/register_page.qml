@@ -5,6 +5,8 @@ import Tamsel
 // "/register" and "/invite": the registration form with the live user-name check.
 Page {
     id: page
+    title: L.t("Register new account", "تسجيل حساب جديد")
+    Accessible.name: title
 
     property var route
     readonly property var cubit: route ? route.holder("RegisterCubit") : null
@@ -154,6 +156,7 @@ Page {
                 Menu {
                     id: genderMenu
                     objectName: "genderMenu"
+                    PopupAccessibleName { popup: genderMenu; name: L.t("Choose Gender", "تحديد النوع") }
                     y: genderField.height
                     width: genderField.width
                     Repeater {
@@ -177,12 +180,12 @@ Page {
                 obscureText: !(page.cubit && page.cubit.passwordVisible)
                 prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg"; tint: Theme.hintColor } }
                 suffix: Component {
-                    AppSVGImage {
+                    PasswordEye {
                         objectName: "passwordEye"
                         width: 20; height: 20
-                        source: "qrc:/assets/icons/eye_disable.svg"
                         tint: Theme.hintColor
-                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.cubit.changePasswordVisibility() }
+                        textVisible: !!page.cubit && page.cubit.passwordVisible
+                        onTap: page.cubit.changePasswordVisibility()
                     }
                 }
                 validator: function() { return page.cubit.passwordError() }
@@ -198,11 +201,12 @@ Page {
                 obscureText: !(page.cubit && page.cubit.passwordConfirmationVisible)
                 prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg"; tint: Theme.hintColor } }
                 suffix: Component {
-                    AppSVGImage {
+                    PasswordEye {
+                        objectName: "confirmationEye"
                         width: 20; height: 20
-                        source: "qrc:/assets/icons/eye_disable.svg"
                         tint: Theme.hintColor
-                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.cubit.changePasswordConfirmationVisibility() }
+                        textVisible: !!page.cubit && page.cubit.passwordConfirmationVisible
+                        onTap: page.cubit.changePasswordConfirmationVisibility()
                     }
                 }
                 validator: function() { return page.cubit.passwordConfirmationError() }
@@ -236,6 +240,8 @@ Page {
                     font: Theme.font(14, 700)
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.onPressAction: Router.backTo("/login")
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor

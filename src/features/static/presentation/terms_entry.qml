@@ -14,6 +14,10 @@ Rectangle {
     border.width: 1
     border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
 
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: root.tap()
+
     Row {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
         spacing: 12

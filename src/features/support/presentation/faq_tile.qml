@@ -25,6 +25,9 @@ Rectangle {
         Item {
             width: parent.width
             height: Math.max(questionText.implicitHeight, 24)
+            Accessible.role: Accessible.Button
+            Accessible.name: root.question
+            Accessible.onPressAction: root.expanded = !root.expanded
             Text {
                 id: questionText
                 objectName: "faqQuestion"

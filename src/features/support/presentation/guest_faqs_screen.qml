@@ -6,6 +6,8 @@ import Tamsel
 // "/guest-faqs": the questions shown before login and a note on contacting support.
 Page {
     id: page
+    title: L.t("FAQs", "الأسئلة الشائعة")
+    Accessible.name: title
 
     property var route
     readonly property FaqCubit faqCubit: route ? route.holder("FaqCubit") : null

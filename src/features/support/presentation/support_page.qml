@@ -7,6 +7,8 @@ import Tamsel
 // "/support": the frequently asked questions and a way to talk to the support team.
 Page {
     id: page
+    title: L.t("Support", "الدعم الفني")
+    Accessible.name: title
 
     property var route
     readonly property SupportCubit supportCubit: route ? route.holder("SupportCubit") : null
@@ -15,7 +17,7 @@ Page {
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: Column {
-        SidePageAppBar { title: L.t("Support", "الدعم الفني") }
+        SidePageAppBar { title: page.title }
         TabBar {
             id: tabs
             objectName: "supportTabs"
@@ -24,16 +26,16 @@ Page {
             Material.accent: Theme.primaryColor
             Material.foreground: Theme.appBarForeground
             background: Rectangle { color: Theme.appBarBackground }
-            TabButton {
+            AppTabButton {
                 objectName: "faqsTab"
                 text: L.t("FAQs", "الأسئلة الشائعة")
-                font: Theme.font(14, 700)
+                fontWeight: 700
                 onClicked: page.supportCubit.changeTab(0)
             }
-            TabButton {
+            AppTabButton {
                 objectName: "contactTab"
                 text: L.t("Talk to us", "تحدث معنا")
-                font: Theme.font(14, 700)
+                fontWeight: 700
                 onClicked: page.supportCubit.changeTab(1)
             }
         }

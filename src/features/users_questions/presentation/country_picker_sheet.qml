@@ -6,6 +6,7 @@ import Tamsel
 // `source(query)`; a tap emits `picked(code)` and closes the sheet.
 Drawer {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Country", "الدولة") }
     property var source: function(query) { return [] }
     signal picked(string code)
 

@@ -26,7 +26,9 @@ Column {
             activeFocusOnTab: true
             Accessible.role: Accessible.RadioButton
             Accessible.name: modelData
+            Accessible.checkable: true
             Accessible.checked: isSelected
+            Accessible.onPressAction: root.picked(modelData)
             Keys.onSpacePressed: root.picked(modelData)
             Keys.onReturnPressed: root.picked(modelData)
 

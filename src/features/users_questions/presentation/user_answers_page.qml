@@ -5,6 +5,8 @@ import Tamsel
 // "/user-answers": another member's questionnaire answers, read-only.
 Page {
     id: page
+    title: L.t("User Info", "بيانات المستخدم")
+    Accessible.name: title
 
     property var route
     property string userId
@@ -30,6 +32,7 @@ Page {
             color: Theme.textTheme.titleLarge.color
             Accessible.role: Accessible.Button
             Accessible.name: L.t("Back", "رجوع")
+            Accessible.onPressAction: Context.popRoute()
             MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: Context.popRoute() }
         }
         Text {

@@ -7,6 +7,8 @@ import Tamsel
 // through the confirmation dialog.
 Page {
     id: page
+    title: L.t("Complete Info", "استكمال البيانات")
+    Accessible.name: title
     property var route
     readonly property UsersQuestionsCubit cubit: route ? route.holder("usersQuestionsCubit") : null
     readonly property bool sending: cubit !== null && cubit.submitting
@@ -28,7 +30,7 @@ Page {
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: BackBar {
-        title: L.t("Complete Info", "استكمال البيانات")
+        title: page.title
         action: function() { page.askToLeave() }
     }
 

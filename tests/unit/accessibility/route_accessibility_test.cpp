@@ -1,0 +1,359 @@
+// Every page of the route table as a screen reader meets it: each control a person can press
+// (a mouse area or tap handler that acts, a Quick Controls button, anything that calls itself
+// a button, tab, check box or link) is an accessible element with a pressable role, a name,
+// and a press (or toggle) action that is wired to something. The pages are opened with the
+// page renderer's window, its sample arguments and its sample answers of the back end.
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
+#include "support/qml_test_backend.h"
+#include "support/view_test_session.h"
+
+#include <QAccessible>
+#include <QEventLoop>
+#include <QFont>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace tamsel;
+
+namespace {
+
+// The pages are drawn in the style of the application (set before any view loads controls).
+class MaterialStyle : public ::testing::Environment {
+public:
+    void SetUp() override { QQuickStyle::setStyle(QStringLiteral("Material")); }
+};
+[[maybe_unused]] const auto *const kMaterialStyle = ::testing::AddGlobalTestEnvironment(new MaterialStyle);
+
+// One look at a page: a route, and what is done to it once it has settled.
+struct View {
+    QString path;
+    int layoutTab = -1;      // the main layout's bottom-bar page to show
+    bool openDrawer = false; // the main layout's drawer
+    QString scenario = QStringLiteral("content"); // the sample answers: content, empty, error, loading
+};
+
+// Routes whose pages show more than their first look: the main layout's pages and drawer.
+const View kExtraViews[] = {
+    {QStringLiteral("/app-layout"), 1}, {QStringLiteral("/app-layout"), 2}, {QStringLiteral("/app-layout"), 3},
+    {QStringLiteral("/app-layout"), 4}, {QStringLiteral("/app-layout"), 0, true},
+};
+
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Whether a signal of `object` has a receiver, QML handlers included. QObject keeps the
+// question to itself (protected); a derived class may name it as a pointer to member.
+class SignalPeek : public QObject {
+public:
+    static bool connected(const QObject *object, const char *signature)
+    {
+        const QMetaObject *meta = object->metaObject();
+        const int index = meta->indexOfSignal(signature);
+        constexpr auto isConnected = &SignalPeek::isSignalConnected;
+        return index >= 0 && (object->*isConnected)(meta->method(index));
+    }
+};
+
+bool anyConnected(const QObject *object, std::initializer_list<const char *> signatures)
+{
+    for (const char *signature : signatures)
+        if (SignalPeek::connected(object, signature))
+            return true;
+    return false;
+}
+
+// A control that acts on a press: a mouse area or tap handler with a handler, or a button of
+// Quick Controls. A mouse area without one only keeps presses from what lies under it.
+bool isPressable(const QQuickItem *item)
+{
+    if (item->inherits("QQuickAbstractButton"))
+        return true;
+    // MouseArea.enabled is the area's own switch, apart from the item's.
+    if (item->inherits("QQuickMouseArea"))
+        return item->property("enabled").toBool()
+               && anyConnected(item, {"clicked(QQuickMouseEvent*)", "pressed(QQuickMouseEvent*)", "released(QQuickMouseEvent*)",
+                                   "pressAndHold(QQuickMouseEvent*)", "doubleClicked(QQuickMouseEvent*)"});
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()
+            && anyConnected(child, {"tapped(QEventPoint,Qt::MouseButton)", "singleTapped(QEventPoint,Qt::MouseButton)",
+                                    "doubleTapped(QEventPoint,Qt::MouseButton)", "longPressed()", "pressedChanged()"}))
+            return true;
+    }
+    return false;
+}
+
+bool isPressableRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::ListItem:
+    case QAccessible::ComboBox:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The item's Accessible attached object, when it has one.
+const QObject *accessibleAttached(const QQuickItem *item)
+{
+    for (const QObject *child : item->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    return nullptr;
+}
+
+// The press of an element reaches the control: a Quick Controls button clicks itself, any
+// other item needs an Accessible.onPressAction (or onToggleAction) handler; a text field takes
+// the focus.
+bool pressIsWired(const QQuickItem *item, QAccessibleInterface *iface)
+{
+    if (item->inherits("QQuickAbstractButton"))
+        return true;
+    if (iface->role() == QAccessible::EditableText || iface->role() == QAccessible::ComboBox)
+        return iface->state().focusable;
+    const QObject *attached = accessibleAttached(item);
+    return attached && anyConnected(attached, {"pressAction()", "toggleAction()"});
+}
+
+// "Type(objectName) < Parent(...) < ..." over four levels: enough to find the control.
+QString describe(const QQuickItem *item)
+{
+    QStringList parts;
+    // A popup's panel says which popup it belongs to (its object parent).
+    if (item && item->inherits("QQuickPopupItem") && item->parent()) {
+        const QObject *popup = item->parent();
+        const QString type = QString::fromLatin1(popup->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0);
+        parts.append(popup->objectName().isEmpty() ? type : type + QLatin1Char('(') + popup->objectName() + QLatin1Char(')'));
+    }
+    for (int level = 0; item && level < 4; ++level, item = item->parentItem()) {
+        QString type = QString::fromLatin1(item->metaObject()->className());
+        type = type.section(QStringLiteral("_QML"), 0, 0);
+        parts.append(item->objectName().isEmpty() ? type : type + QLatin1Char('(') + item->objectName() + QLatin1Char(')'));
+    }
+    return parts.join(QStringLiteral(" < "));
+}
+
+// What a screen reader reads for the element. A Quick Controls button, page or dialog names
+// itself after its text or title only when a screen reader ran while it was made (here it
+// starts later), so that text or title stands in for a name it did not take.
+QString spokenName(const QQuickItem *item, QAccessibleInterface *iface)
+{
+    QString name = iface->text(QAccessible::Name);
+    if (name.trimmed().isEmpty() && item->inherits("QQuickAbstractButton"))
+        name = item->property("text").toString();
+    if (name.trimmed().isEmpty() && item->inherits("QQuickPage"))
+        name = item->property("title").toString();
+    if (name.trimmed().isEmpty() && item->inherits("QQuickPopupItem") && item->parent())
+        name = item->parent()->property("title").toString();
+    return name.trimmed();
+}
+
+bool isShown(const QQuickItem *item)
+{
+    return item->isVisible() && item->opacity() > 0 && item->isEnabled();
+}
+
+class RouteAccessibilityTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        configureDependencies(PlatformEnvironment::Test);
+        SecureStorageHelper::init();
+        SharedPrefHelper::init();
+        test::QmlTestBackend::registerQmlType();
+        session = new test::ViewTestSession;
+        test::ViewTestSession::registerQmlType(session);
+    }
+
+    void SetUp() override
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.load(QUrl::fromLocalFile(QStringLiteral(TAMSEL_TEST_DATA_DIR "/../tools/render_pages/render_pages.qml")));
+        ASSERT_FALSE(engine.rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        ASSERT_NE(window, nullptr);
+    }
+
+    QStringList routePaths() const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(window, "routePaths", Q_RETURN_ARG(QVariant, result));
+        return result.toStringList();
+    }
+
+    // The sample scenarios worth a look for `path`, "content" first.
+    QStringList scenarios(const QString &path) const
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(window, "scenarios", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, path));
+        return result.toStringList();
+    }
+
+    // Opens the view; answers "" or what went wrong.
+    QString show(const View &view)
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(window, "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, view.path),
+                                  Q_ARG(QVariant, QStringLiteral("en")), Q_ARG(QVariant, false), Q_ARG(QVariant, 0),
+                                  Q_ARG(QVariant, view.scenario));
+        if (!result.toString().isEmpty())
+            return result.toString();
+        settle(400);
+        auto *page = window->property("page").value<QQuickItem *>();
+        if (view.layoutTab >= 0) {
+            auto *cubit = page->property("layoutCubit").value<QObject *>();
+            if (!cubit || !QMetaObject::invokeMethod(cubit, "changeBottomNavBarIndex", Q_ARG(int, view.layoutTab)))
+                return QStringLiteral("could not show the layout's page %1").arg(view.layoutTab);
+        }
+        if (view.openDrawer && !QMetaObject::invokeMethod(page, "openDrawer"))
+            return QStringLiteral("could not open the drawer");
+        if (view.layoutTab >= 0 || view.openDrawer)
+            settle(400);
+        // As when a screen reader starts: Quick Controls give their roles and names only then
+        // (the offscreen platform never reports one running, so the controls are told).
+        QAccessible::setActive(true);
+        return {};
+    }
+
+    // The page's popups (dialogs, sheets, menus) that are closed now.
+    QList<QPointer<QObject>> closedPopups() const
+    {
+        QList<QPointer<QObject>> popups;
+        if (auto *page = window->property("page").value<QQuickItem *>())
+            for (QObject *object : page->findChildren<QObject *>())
+                if (object->inherits("QQuickPopup") && !object->property("visible").toBool())
+                    popups.append(object);
+        return popups;
+    }
+
+    // The faults of the controls shown in the window, one line each.
+    QStringList faults() const
+    {
+        QStringList found;
+        std::set<const QQuickItem *> checked;
+        walk(window->contentItem(), found, checked);
+        return found;
+    }
+
+    static void walk(QQuickItem *item, QStringList &found, std::set<const QQuickItem *> &checked)
+    {
+        if (!isShown(item))
+            return;
+        QAccessibleInterface *own = QAccessible::queryAccessibleInterface(item);
+        // A press area marked Accessible.ignored (a dialog's backdrop, say) has another way in.
+        const QObject *attached = accessibleAttached(item);
+        const bool pressable = isPressable(item) && !(attached && attached->property("ignored").toBool());
+        // A page calls itself a page tab, yet it is not pressed: it only needs a name (below).
+        const bool page = item->inherits("QQuickPage");
+        if (pressable || (own && !page && isPressableRole(own->role()))) {
+            // The element a screen reader shows for it: itself or the nearest ancestor with a role.
+            QQuickItem *element = item;
+            QAccessibleInterface *iface = own;
+            while (element && (!iface || iface->role() == QAccessible::Client || iface->role() == QAccessible::NoRole)) {
+                element = element->parentItem();
+                iface = element ? QAccessible::queryAccessibleInterface(element) : nullptr;
+            }
+            if (!element || !iface)
+                found.append(describe(item) + QStringLiteral(": no accessible element"));
+            else if (checked.insert(element).second)
+                check(element, iface, element == item ? QString() : describe(item), found);
+        }
+        // A page or a dialog is announced by its name when it shows.
+        if (own && (item->inherits("QQuickPage") || own->role() == QAccessible::Dialog)
+            && spokenName(item, own).isEmpty())
+            found.append(describe(item) + QStringLiteral(" lacks a name"));
+        // A tab's caption is read and shown as written.
+        if (item->inherits("QQuickTabButton") && item->property("font").value<QFont>().capitalization() == QFont::AllUppercase)
+            found.append(describe(item) + QStringLiteral(" upper-cases its caption"));
+        for (QQuickItem *child : item->childItems())
+            walk(child, found, checked);
+    }
+
+    // `control` names the pressable control that `element` speaks for, when it is another item.
+    static void check(const QQuickItem *element, QAccessibleInterface *iface, const QString &control, QStringList &found)
+    {
+        QStringList missing;
+        const bool editable = iface->role() == QAccessible::EditableText;
+        if ((!isPressableRole(iface->role()) && !editable) || element->inherits("QQuickPage"))
+            missing.append(QStringLiteral("a pressable role (it is %1)").arg(int(iface->role())));
+        if (spokenName(element, iface).isEmpty())
+            missing.append(QStringLiteral("a name"));
+        if (!pressIsWired(element, iface))
+            missing.append(QStringLiteral("an action"));
+        if (!missing.isEmpty())
+            found.append(describe(element) + QStringLiteral(" lacks ") + missing.join(QStringLiteral(", "))
+                         + (control.isEmpty() ? QString() : QStringLiteral(" (for ") + control + QLatin1Char(')')));
+    }
+
+    static inline test::ViewTestSession *session = nullptr;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+};
+
+} // namespace
+
+TEST_F(RouteAccessibilityTest, EveryPressableControlOfEveryPageHasARoleANameAndAnAction)
+{
+    const QStringList paths = routePaths();
+    ASSERT_FALSE(paths.isEmpty());
+    std::vector<View> views;
+    for (const QString &path : paths)
+        for (const QString &scenario : scenarios(path))
+            views.push_back(View{path, -1, false, scenario});
+    for (const View &extra : kExtraViews) {
+        EXPECT_TRUE(paths.contains(extra.path)) << qPrintable(extra.path) << " is not a route";
+        views.push_back(extra);
+    }
+    for (const View &view : views) {
+        const QString label = QStringLiteral("%1%2%3%4").arg(view.path,
+                                                             view.scenario == QLatin1String("content") ? QString() : QLatin1Char(' ') + view.scenario,
+                                                             view.layoutTab >= 0 ? QStringLiteral(" page %1").arg(view.layoutTab) : QString(),
+                                                             view.openDrawer ? QStringLiteral(" drawer") : QString());
+        SCOPED_TRACE(label.toStdString());
+        const QString error = show(view);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        for (const QString &fault : faults())
+            ADD_FAILURE() << qPrintable(label) << ": " << qPrintable(fault);
+        if (view.layoutTab >= 0 || view.openDrawer || view.scenario != QLatin1String("content"))
+            continue;
+        // Then each of its popups, opened one at a time.
+        for (const QPointer<QObject> &popup : closedPopups()) {
+            if (!popup)
+                continue;
+            const QString name = popup->objectName().isEmpty()
+                                     ? QString::fromLatin1(popup->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0)
+                                     : popup->objectName();
+            QMetaObject::invokeMethod(popup, "open");
+            settle(300);
+            QAccessible::setActive(true);
+            for (const QString &fault : faults())
+                ADD_FAILURE() << qPrintable(label) << " with " << qPrintable(name) << " open: " << qPrintable(fault);
+            if (popup)
+                QMetaObject::invokeMethod(popup, "close");
+            settle(300);
+        }
+    }
+}
