@@ -8,6 +8,7 @@ import Tamsel
 // acquired or how long it takes, and "Ok". A tap outside closes it too.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: root.tour ? root.tour.badgeName : L.t("Badge", "الشارة") }
     property var tour: null
     readonly property bool acquired: tour !== null && tour.completed
 

@@ -6,6 +6,7 @@ import Tamsel
 // the warning about slips, "Confirm" (starts it) and "Cancel". A tap outside closes it too.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Challenge Details", "تفاصيل التحدي") }
     property var tour: null
     property bool busy: false
     signal confirmed()

@@ -5,6 +5,7 @@ import Tamsel
 // A tour was won: its icon, the badge it earned and "Ok".
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Tour completed", "اكتملت الجولة") }
     property var tour: null
 
     objectName: "completeChallenge"
