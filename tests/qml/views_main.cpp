@@ -37,10 +37,12 @@ public slots:
     }
 
 private:
-    static void failOnWarning(const QString &warning)
+    static void failOnWarning(const QQmlError &warning)
     {
-        const QByteArray message = "QML warning from the application's views: " + warning.toUtf8();
-        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        const QByteArray message = "QML warning from the application's views: " + warning.toString().toUtf8();
+        const QUrl url = warning.url();
+        const QByteArray file = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toUtf8();
+        QTest::qFail(message.constData(), file.constData(), warning.line());
     }
 
     tamsel::test::ViewTestSession m_session;

@@ -51,10 +51,9 @@ void QmlWarningGuard::record(const QList<QQmlError> &errors)
     for (const QQmlError &error : errors) {
         if (!isOwnFile(error.url()))
             continue;
-        const QString text = error.toString();
-        m_warnings.append(text);
+        m_warnings.append(error.toString());
         if (m_onWarning)
-            m_onWarning(text);
+            m_onWarning(error);
     }
 }
 

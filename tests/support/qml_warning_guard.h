@@ -19,7 +19,7 @@ namespace tamsel::test {
 class QmlWarningGuard : public QObject {
     Q_OBJECT
 public:
-    using Handler = std::function<void(const QString &warning)>;
+    using Handler = std::function<void(const QQmlError &warning)>;
 
     // `onWarning` is called once per warning from an own file, on the engine's thread.
     explicit QmlWarningGuard(Handler onWarning = {}, QObject *parent = nullptr);

@@ -107,8 +107,8 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     QString page = QStringLiteral("(start)");
-    tamsel::test::QmlWarningGuard warnings([&failures, &page](const QString &warning) {
-        std::fprintf(stderr, "%s: QML warning: %s\n", qPrintable(page), qPrintable(warning));
+    tamsel::test::QmlWarningGuard warnings([&failures, &page](const QQmlError &warning) {
+        std::fprintf(stderr, "%s: QML warning: %s\n", qPrintable(page), qPrintable(warning.toString()));
         ++failures;
     });
     tamsel::test::TestPictureNetworkFactory pictures;

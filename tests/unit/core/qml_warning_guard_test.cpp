@@ -18,7 +18,7 @@ QStringList warningsOfBrokenBindingAt(const QUrl &url)
 {
     QQmlEngine engine;
     QStringList handled;
-    QmlWarningGuard guard([&handled](const QString &warning) { handled.append(warning); });
+    QmlWarningGuard guard([&handled](const QQmlError &warning) { handled.append(warning.toString()); });
     guard.watch(&engine);
     QQmlComponent component(&engine);
     component.setData("import QtQml\nQtObject { property int count: undefined }\n", url);
