@@ -46,8 +46,24 @@ ApplicationWindow {
         Component.onDestruction: Toasts.detach()
     }
 
+    // The store-rating dialog of a rating request (a push message "general" / "rateapp"),
+    // over the pages; a request made before the window existed opens it at once.
+    RatingDialog {
+        id: ratingDialog
+        parent: window.Overlay.overlay
+    }
+    Connections {
+        target: NotificationPrompts
+        function onRatingDialogRequested() { window.showRequestedRating() }
+    }
+    function showRequestedRating() {
+        if (NotificationPrompts.takeRatingDialogRequest())
+            ratingDialog.open()
+    }
+
     Component.onCompleted: {
         Context.setScreenSize(width, height)
         TamselApp.start()
+        showRequestedRating()
     }
 }

@@ -110,6 +110,19 @@ TestCase {
         TestBackend.reset()
     }
 
+    // Regression: a rating request (push "general" / "rateapp") was taken in and never shown:
+    // no view listened for it.
+    function test_4_ratingRequestShowsTheRatingDialog() {
+        const dialog = findChild(window, "ratingDialog")
+        verify(dialog !== null, "the root window holds the rating dialog")
+        verify(!dialog.visible)
+        verify(ViewTestSession.receiveForegroundPush({ type: "general", subtype: "rateapp" }))
+        tryVerify(function() { return dialog.opened }, 3000)
+        verify(!NotificationPrompts.ratingDialogPending, "the request was taken")
+        mouseClick(findChild(dialog.contentItem, "remindLaterButton"))
+        tryVerify(function() { return !dialog.visible }, 3000)
+    }
+
     // Regression: a language stored by an earlier run was read after the window was built,
     // so an English start kept the Arabic layout direction and the kit's Arabic arrows.
     function test_5_storedLanguageSetsTheDirectionOfEveryArrow_data() {

@@ -1,12 +1,16 @@
 // Runs the view tests (tests/qml/tst_*.qml). Each test gets the application's QML module
-// and a registry filled with the test doubles of the platform layers.
+// and a registry filled with the test doubles of the platform layers. A QML warning from the
+// project's own files fails the test function that was running when it came.
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "support/qml_test_backend.h"
+#include "support/qml_warning_guard.h"
+#include "support/test_picture_network.h"
 #include "support/view_test_session.h"
 
 #include <QQmlEngine>
+#include <QTest>
 #include <QtQuickTest>
 
 class ViewTestSetup : public QObject {
@@ -23,6 +27,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_warnings.watch(engine);
+        engine->setNetworkAccessManagerFactory(&m_pictures);
         static const bool registered = [this] {
             tamsel::test::ViewTestSession::registerQmlType(&m_session);
             return true;
@@ -31,7 +37,17 @@ public slots:
     }
 
 private:
+    static void failOnWarning(const QQmlError &warning)
+    {
+        const QByteArray message = "QML warning from the application's views: " + warning.toString().toUtf8();
+        const QUrl url = warning.url();
+        const QByteArray file = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toUtf8();
+        QTest::qFail(message.constData(), file.constData(), warning.line());
+    }
+
     tamsel::test::ViewTestSession m_session;
+    tamsel::test::TestPictureNetworkFactory m_pictures;
+    tamsel::test::QmlWarningGuard m_warnings{&ViewTestSetup::failOnWarning};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(views, ViewTestSetup)

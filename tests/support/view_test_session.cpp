@@ -7,6 +7,7 @@
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
+#include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 
 #include <QDateTime>
@@ -31,6 +32,13 @@ void ViewTestSession::setGoogleAccount(const QString &id, const QString &email)
     if (!id.isEmpty())
         account = SocialAccount{id, email, std::nullopt, std::nullopt, QStringLiteral("id-token")};
     googleDouble()->account = account;
+}
+
+bool ViewTestSession::receiveForegroundPush(const QVariantMap &data)
+{
+    RemoteMessage message;
+    message.data = data;
+    return Utils::navigateWhenNotification(message);
 }
 
 void ViewTestSession::setPreference(const QString &key, const QString &value)

@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE void setDarkMode(bool dark) { session().isDarkMode = dark; }
     // The main layout's bottom-bar page.
     Q_INVOKABLE void setLayoutTab(int index);
+    // A push message with this `data` (type, subtype, ...) arriving while the application is
+    // open, as the foreground handling meets it; true when it was handled in place.
+    Q_INVOKABLE bool receiveForegroundPush(const QVariantMap &data);
     // Back to an ordinary user, unwired hooks, every reminder off, no counter, first tab.
     Q_INVOKABLE void reset()
     {

@@ -41,11 +41,20 @@ std::shared_ptr<Cubit> RouteEntry::holderPtr(const QString &name)
 QObject *RouteEntry::holder(const QString &name)
 {
     Cubit *cubit = holderPtr(name).get();
-    if (cubit)
+    if (cubit) {
         QJSEngine::setObjectOwnership(cubit, QJSEngine::CppOwnership);
+        return cubit;
+    }
+    if (m_released)
+        return nullptr; // the page is leaving; its holders are gone
+    const QString message = QStringLiteral("page %1 asked for a holder it is not given: %2").arg(m_state.path, name);
+    // Asked from a view (a misspelt name, a holder the route does not hand out): an error at
+    // the view's line, which the view tests fail on, instead of a page that quietly reads null.
+    if (QJSEngine *engine = qjsEngine(this))
+        engine->throwError(message);
     else
-        qCWarning(lcRouter) << "page" << m_state.path << "asked for a holder it is not given:" << name;
-    return cubit;
+        qCWarning(lcRouter).noquote() << message;
+    return nullptr;
 }
 
 bool RouteEntry::holderBuilt(const QString &name) const

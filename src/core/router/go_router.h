@@ -102,7 +102,7 @@ public:
     bool isSlide() const { return m_transition == TransitionKind::Slide; }
 
     // The holder the page reads under `name` (built on first read); null when the route
-    // hands no such holder.
+    // hands no such holder, and then, when a view asked, a JavaScript error at its line.
     Q_INVOKABLE QObject *holder(const QString &name);
     std::shared_ptr<Cubit> holderPtr(const QString &name);
     bool holderBuilt(const QString &name) const;

@@ -10,12 +10,15 @@
 // error, loading; default content plus the extras sample_data.js lists for the route),
 // --settle MS (time a page gets to load and animate; default 900).
 // Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
-// primary colour so that fixed colours stand out.
+// primary colour so that fixed colours stand out. A QML warning from the application's own
+// files is printed with the page that caused it and makes the run fail (exit status 1).
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/theme/app_fonts.h"
 #include "support/qml_test_backend.h"
+#include "support/qml_warning_guard.h"
+#include "support/test_picture_network.h"
 #include "support/view_test_session.h"
 
 #include <QCommandLineParser>
@@ -102,7 +105,16 @@ int main(int argc, char *argv[])
     tamsel::test::ViewTestSession viewSession;
     tamsel::test::ViewTestSession::registerQmlType(&viewSession);
 
+    int failures = 0;
+    QString page = QStringLiteral("(start)");
+    tamsel::test::QmlWarningGuard warnings([&failures, &page](const QQmlError &warning) {
+        std::fprintf(stderr, "%s: QML warning: %s\n", qPrintable(page), qPrintable(warning.toString()));
+        ++failures;
+    });
+    tamsel::test::TestPictureNetworkFactory pictures;
     QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&pictures);
+    warnings.watch(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImportPath(QStringLiteral(TAMSEL_QML_DIR));
     engine.load(QUrl::fromLocalFile(QStringLiteral(RENDER_PAGES_QML)));
@@ -114,7 +126,6 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(window, "routePaths", Q_RETURN_ARG(QVariant, result));
     const QStringList routes = parser.isSet(routeOption) ? parser.values(routeOption) : toStrings(result);
 
-    int failures = 0;
     for (const QSize &size : sizes) {
         window->resize(size);
         const QString folder = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -131,6 +142,10 @@ int main(int argc, char *argv[])
                 for (const QString &language : languages) {
                     for (const QString &theme : themes) {
                         const bool dark = theme == QLatin1String("dark");
+                        page = QStringLiteral("%1 (%2, %3, %4, %5x%6)")
+                                   .arg(route, scenario, language, theme)
+                                   .arg(size.width())
+                                   .arg(size.height());
                         QMetaObject::invokeMethod(window, "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, route),
                                                   Q_ARG(QVariant, language), Q_ARG(QVariant, dark),
                                                   Q_ARG(QVariant, dark ? 2 : 0), Q_ARG(QVariant, scenario));
@@ -158,5 +173,7 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("pages written to %s\n", qPrintable(output.absolutePath()));
+    if (failures != 0)
+        std::fprintf(stderr, "%d failures (QML warnings and pages that did not open)\n", failures);
     return failures == 0 ? 0 : 1;
 }

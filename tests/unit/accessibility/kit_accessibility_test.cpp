@@ -115,8 +115,9 @@ TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
         QAccessibleInterface *iface = accessible(item(c.object));
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Button);
-        if (*c.name)
+        if (*c.name) {
             EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        }
         QAccessibleActionInterface *actions = iface->actionInterface();
         ASSERT_NE(actions, nullptr);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));

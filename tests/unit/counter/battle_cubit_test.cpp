@@ -61,7 +61,7 @@ TEST_F(BattleCubitTest, FirstOpenSeedsTheEightToursAndSendsNothing)
 {
     runTask(cubit->initChallenges());
     settle();
-    EXPECT_EQ(cubit->status(), BattleCubit::Status::Loaded);
+    EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
     const BattleChallenges stored = local->getChallenges();
     ASSERT_EQ(stored.size(), 8);
     EXPECT_TRUE(stored[0].available);

@@ -335,7 +335,7 @@ TEST_F(CounterCubitTest, WarEventsFallBackToTheOfflineCopyOnlyWithoutInternet)
     WarEventsCubit events(getIt().get<CounterRepo>());
     network().on("GET", "/api/v2/my-war-titles").fail(QNetworkReply::HostNotFoundError);
     runTask(events.getWarTitles());
-    EXPECT_EQ(events.status(), WarEventsCubit::Status::Failed) << "an empty offline copy";
+    EXPECT_EQ(events.status(), LoadStatus::Failed) << "an empty offline copy";
 
     network().on("GET", "/api/v2/my-war-titles").reply(200, QJsonObject{
         {"success", true}, {"message", "ok"},
@@ -350,13 +350,13 @@ TEST_F(CounterCubitTest, WarEventsFallBackToTheOfflineCopyOnlyWithoutInternet)
 
     network().on("GET", "/api/v2/my-war-titles").fail(QNetworkReply::HostNotFoundError);
     runTask(events.getWarTitles());
-    EXPECT_EQ(events.status(), WarEventsCubit::Status::Loaded);
+    EXPECT_EQ(events.status(), LoadStatus::Loaded);
     ASSERT_EQ(events.warEvents().size(), 2);
     EXPECT_EQ(events.warEvents()[0].name, "Victory Day");
 
     network().on("GET", "/api/v2/my-war-titles").reply(500, QJsonObject{{"success", false}, {"message", "Boom"}});
     runTask(events.getWarTitles());
-    EXPECT_EQ(events.status(), WarEventsCubit::Status::Failed) << "only the no-internet case reads the copy";
+    EXPECT_EQ(events.status(), LoadStatus::Failed) << "only the no-internet case reads the copy";
 }
 
 } // namespace

@@ -236,7 +236,7 @@ TEST_F(CounterRulesTest, RestoreNeedsBothDatesAndCleansItsValues)
     EXPECT_EQ(restored->counterShape, 0) << "an out-of-range shape falls back";
     EXPECT_EQ(restored->lastShieldCertificate, 5);
 
-    for (const QString bad : {QString(), QStringLiteral("yesterday")}) {
+    for (const QString &bad : {QString(), QStringLiteral("yesterday")}) {
         TrackerModel broken = tracker;
         broken.lastCleanDate = bad;
         EXPECT_FALSE(R::restored(broken, current, now)) << bad.toStdString();

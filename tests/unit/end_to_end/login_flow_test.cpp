@@ -1,8 +1,11 @@
 // The real application as a new user meets it: the host program on the X display of the
 // test run (Xvfb under ctest), against its own local back end on free ports, driven by the
 // keyboard through xdotool. It watches the application's log for what happens on screen
-// (routes, holder states, shown toasts). Every wait is bounded; without an X display or
-// xdotool the test is skipped.
+// (routes, holder states, shown toasts). A QML warning from the application's own views in
+// that log fails the test. Every wait is bounded; without an X display or xdotool the test
+// is skipped.
+#include "support/qml_warning_guard.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -92,15 +95,25 @@ protected:
     void TearDown() override
     {
         stopApp();
+        expectNoQmlWarnings();
         if (backend.state() != QProcess::NotRunning) {
             backend.kill();
             backend.waitForFinished(5000);
         }
     }
 
+    // A run of the program logged no QML warning from the application's own views.
+    void expectNoQmlWarnings() const
+    {
+        const QStringList warnings = tamsel::test::QmlWarningGuard::ownWarningLines(log());
+        EXPECT_TRUE(warnings.isEmpty()) << "QML warnings from the application's views:\n"
+                                        << warnings.join(QLatin1Char('\n')).toStdString();
+    }
+
     // Starts the host program with a data folder of its own (kept between two starts).
     void startApp()
     {
+        expectNoQmlWarnings();
         output.clear();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("TAMSEL_TESTING"));
@@ -133,6 +146,8 @@ protected:
             app.kill();
             app.waitForFinished(5000);
         }
+        if (app.isOpen())
+            output += app.readAll();
         QObject::disconnect(&app, nullptr, nullptr, nullptr);
     }
 

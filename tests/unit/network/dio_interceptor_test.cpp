@@ -111,8 +111,9 @@ TEST_F(DioInterceptorTest, TheLogMasksThePushTokenAndEveryCredentialOfTheSignInB
         const QString text = DioInterceptor::requestLogText(HttpRequest::post("/login", body));
         for (const char *secret : {"pw-", "fcm-PUSH", "id-TOKEN", "x-AUTH", "KEY-"})
             EXPECT_FALSE(text.contains(QLatin1String(secret))) << text.toStdString();
-        if (body.contains("device_id"))
+        if (body.contains("device_id")) {
             EXPECT_TRUE(text.contains("device-7")) << text.toStdString(); // not a credential: kept
+        }
     }
 }
 

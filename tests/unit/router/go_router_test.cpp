@@ -6,7 +6,11 @@
 #include "core/router/page_arguments.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace tamsel;
 
@@ -139,6 +143,34 @@ TEST_F(GoRouterTest, ReplaceAndRemoveUntil)
     EXPECT_EQ(router->depth(), 1);
     EXPECT_EQ(router->currentLocation(), "/login");
     EXPECT_FALSE(router->canPop());
+}
+
+// A view that asked for a misspelt holder used to read null without a word from the view:
+// the page showed nothing and every view test passed. Now the view's binding fails there.
+TEST_F(GoRouterTest, AMisspeltHolderNameIsAnErrorInTheViewThatAskedForIt)
+{
+    router->push("/holders");
+    QQmlEngine engine;
+    QList<QQmlError> warnings;
+    QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError> &list) { warnings += list; });
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\n"
+                      "QtObject {\n"
+                      "    property QtObject route\n"
+                      "    property QtObject own: route ? route.holder(\"PageOwnCubit\") : null\n"
+                      "    property QtObject misspelt: route ? route.holder(\"pageOwnCubit\") : null\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/test/holders_view.qml")));
+    const std::unique_ptr<QObject> view(
+        component.createWithInitialProperties({{"route", QVariant::fromValue<QObject *>(router->top())}}));
+    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
+
+    EXPECT_NE(view->property("own").value<QObject *>(), nullptr);
+    EXPECT_EQ(view->property("misspelt").value<QObject *>(), nullptr);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings.first().line(), 5);
+    EXPECT_TRUE(warnings.first().description().contains("asked for a holder it is not given: pageOwnCubit"))
+        << warnings.first().toString().toStdString();
 }
 
 TEST_F(GoRouterTest, PageOwnHoldersCloseWithThePageSharedOnesStay)

@@ -10,7 +10,7 @@ Drawer {
 
     width: parent ? parent.width * 0.8 : 0
     height: parent ? parent.height : 0
-    edge: TamselApp.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
+    edge: Localization.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
 
     // Built again each time the drawer opens.
     onAboutToShow: drawerState.refresh()
@@ -34,7 +34,7 @@ Drawer {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        LayoutMirroring.enabled: TamselApp.rightToLeft
+        LayoutMirroring.enabled: Localization.rightToLeft
         LayoutMirroring.childrenInherit: true
 
         DrawerTitle {

@@ -59,7 +59,7 @@ void BattleCubit::extractLists()
 QCoro::Task<void> BattleCubit::initChallenges()
 {
     const auto op = begin(); // the holder lives until this operation ends
-    m_status = Status::Loading;
+    m_status = LoadStatus::Loading;
     emitNew<GetChallengesLoading>();
     try {
         m_all = m_repo->local().getChallenges();
@@ -67,7 +67,7 @@ QCoro::Task<void> BattleCubit::initChallenges()
             m_all = getAllChallenges();
             m_repo->local().saveAllChallenges(m_all);
             extractLists();
-            m_status = Status::Loaded;
+            m_status = LoadStatus::Loaded;
             emitNew<GetChallengesSuccess>();
             runDetached(getRemoteChallenges(), "getRemoteChallenges");
             co_return;
@@ -82,12 +82,12 @@ QCoro::Task<void> BattleCubit::initChallenges()
             }
         }
         extractLists();
-        m_status = Status::Loaded;
+        m_status = LoadStatus::Loaded;
         emitNew<GetChallengesSuccess>();
         runDetached(getRemoteChallenges(), "getRemoteChallenges");
     } catch (const std::exception &e) {
         m_errorMessage = QString::fromUtf8(e.what());
-        m_status = Status::Failed;
+        m_status = LoadStatus::Failed;
         emitNew<GetChallengesError>(m_errorMessage);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
 #include "features/battle/data/models/battle_challenge_model.h"
 
 #include <QCoroTask>
@@ -44,7 +45,7 @@ class BattleCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Handed to the page by its route")
-    Q_PROPERTY(Status status READ status NOTIFY changed)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(bool updating READ updating NOTIFY changed)
     Q_PROPERTY(bool startBusy READ startBusy NOTIFY changed)
@@ -53,12 +54,9 @@ class BattleCubit : public Cubit {
     Q_PROPERTY(QVariantList allTours READ allTours NOTIFY changed)
 
 public:
-    enum class Status { Idle, Loading, Loaded, Failed };
-    Q_ENUM(Status)
-
     BattleCubit(std::shared_ptr<BattleRepo> repo, std::shared_ptr<NetworkInfo> networkInfo);
 
-    Status status() const { return m_status; }
+    LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
     bool updating() const { return m_updating; }
     bool startBusy() const { return m_startBusy; }
@@ -101,7 +99,7 @@ private:
     BattleChallenges m_all;
     BattleChallenges m_available;
     BattleChallenges m_completed;
-    Status m_status = Status::Idle;
+    LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     bool m_updating = false;
     bool m_startBusy = false;

@@ -11,7 +11,7 @@ Page {
     Accessible.name: title
     property var route
     readonly property BattleCubit cubit: route ? route.holder("battleCubit") : null
-    readonly property int status: cubit ? cubit.status : BattleCubit.Idle
+    readonly property int status: cubit ? cubit.status : LoadStatus.Idle
     Component.onCompleted: if (cubit) cubit.load()
 
     background: Rectangle { color: Theme.scaffoldBackground }
@@ -46,12 +46,12 @@ Page {
             color: Theme.hintColor }
     }
 
-    AppLoading { anchors.centerIn: parent; visible: page.status === BattleCubit.Loading }
+    AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
     RetryErrorView {
         objectName: "battleError"
         anchors.centerIn: parent
         width: parent.width - 40
-        visible: page.status === BattleCubit.Failed
+        visible: page.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
         onRetry: page.cubit.load()
     }
@@ -61,7 +61,7 @@ Page {
         anchors.top: updatingRow.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: page.status === BattleCubit.Loaded
+        visible: page.status === LoadStatus.Loaded
         currentIndex: tabs.currentIndex
 
         // Tours

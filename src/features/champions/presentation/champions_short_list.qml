@@ -7,9 +7,9 @@ Column {
     ChampionsStripState { id: strip }
     property TamselChampionsCubit cubit: strip.cubit
     property string title: strip.title
-    readonly property int status: cubit ? cubit.status : TamselChampionsCubit.Idle
+    readonly property int status: cubit ? cubit.status : LoadStatus.Idle
     spacing: 8
-    visible: status !== TamselChampionsCubit.Failed
+    visible: status !== LoadStatus.Failed
 
     Item {
         width: parent.width
@@ -41,7 +41,7 @@ Column {
         orientation: ListView.Horizontal
         spacing: 10
         clip: true
-        model: root.status === TamselChampionsCubit.Loading ? 4 : (root.cubit ? root.cubit.shortList : [])
+        model: root.status === LoadStatus.Loading ? 4 : (root.cubit ? root.cubit.shortList : [])
         delegate: Rectangle {
             required property var modelData
             readonly property bool placeholder: typeof modelData === "number"

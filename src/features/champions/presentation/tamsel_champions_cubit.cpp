@@ -55,18 +55,18 @@ QString TamselChampionsCubit::title()
 QCoro::Task<void> TamselChampionsCubit::getTamselChampions()
 {
     const auto op = begin(); // the holder lives until this operation ends
-    m_status = Status::Loading;
+    m_status = LoadStatus::Loading;
     m_champions.clear();
     emitNew<GetTamselChampionsLoad>();
     auto call = m_repo->getChampions();
     const NetworkResult<TamselChampionsResponse> result = co_await std::move(call);
     if (result.isSuccess() && result.data().champions) {
         m_champions = *result.data().champions;
-        m_status = Status::Loaded;
+        m_status = LoadStatus::Loaded;
         emitNew<GetTamselChampionsSuccess>();
     } else {
         m_errorMessage = result.isSuccess() ? result.data().message : NetworkExceptions::getErrorMessage(result.error());
-        m_status = Status::Failed;
+        m_status = LoadStatus::Failed;
         emitNew<GetTamselChampionsError>(m_errorMessage);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
 #include "features/champions/data/models/tamsel_champion_model.h"
 
 #include <QCoroTask>
@@ -25,7 +26,7 @@ class TamselChampionsCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Handed to the page by its route")
-    Q_PROPERTY(Status status READ status NOTIFY changed)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(QVariantList champions READ championsList NOTIFY changed)
     Q_PROPERTY(QVariantList topChampions READ topChampions NOTIFY changed)
@@ -33,12 +34,9 @@ class TamselChampionsCubit : public Cubit {
     Q_PROPERTY(QString title READ title NOTIFY changed)
 
 public:
-    enum class Status { Idle, Loading, Loaded, Failed };
-    Q_ENUM(Status)
-
     explicit TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo);
 
-    Status status() const { return m_status; }
+    LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
     const QList<TamselChampionModel> &champions() const { return m_champions; }
     QVariantList championsList() const;
@@ -59,7 +57,7 @@ private:
     QVariantList firstOf(int count) const;
 
     std::shared_ptr<ChampionsRepo> m_repo;
-    Status m_status = Status::Idle;
+    LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     QList<TamselChampionModel> m_champions;
 };

@@ -9,24 +9,24 @@ Page {
     Accessible.name: title
     property var route
     readonly property TamselChampionsCubit cubit: route ? route.holder("championsCubit") : null
-    readonly property int status: cubit ? cubit.status : TamselChampionsCubit.Idle
+    readonly property int status: cubit ? cubit.status : LoadStatus.Idle
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
-    AppLoading { anchors.centerIn: parent; visible: page.status === TamselChampionsCubit.Loading }
+    AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
     RetryErrorView {
         objectName: "championsError"
         anchors.centerIn: parent
         width: parent.width - 40
-        visible: page.status === TamselChampionsCubit.Failed
+        visible: page.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
         onRetry: page.cubit.load()
     }
 
     Column {
         anchors.fill: parent
-        visible: page.status === TamselChampionsCubit.Loaded
+        visible: page.status === LoadStatus.Loaded
         spacing: 12
 
         // The podium: second, first (raised), third.

@@ -246,7 +246,7 @@ Page {
                             Row {
                                 objectName: "flatClock"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                layoutDirection: TamselApp.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+                                layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
                                 spacing: 10
                                 TimeSectorWidget { value: page.cubit.hours; label: L.t("Hours", "ساعة") }
                                 TimeSectorWidget { value: page.cubit.minutes; label: L.t("Minutes", "دقيقة") }

@@ -42,17 +42,17 @@ QVariantList WarEventsCubit::eventsList() const
 QCoro::Task<void> WarEventsCubit::getWarTitles()
 {
     const auto op = begin(); // the holder lives until this operation ends
-    m_status = Status::Loading;
+    m_status = LoadStatus::Loading;
     emitNew<GetWarTitlesLoading>();
     auto call = m_repo->getWarTitles();
     const NetworkResult<WarTitlesResponse> result = co_await std::move(call);
     if (result.isSuccess() && result.data().success && result.data().data) {
         m_warEvents = *result.data().data;
-        m_status = Status::Loaded;
+        m_status = LoadStatus::Loaded;
         emitNew<GetWarTitlesSuccess>();
     } else {
         m_errorMessage = result.isSuccess() ? result.data().message : NetworkExceptions::getErrorMessage(result.error());
-        m_status = Status::Failed;
+        m_status = LoadStatus::Failed;
         emitNew<GetWarTitlesError>(m_errorMessage);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
 #include "features/counter/data/models/counter_models.h"
 
 #include <QCoroTask>
@@ -25,17 +26,14 @@ class WarEventsCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Handed to the page by its route")
-    Q_PROPERTY(Status status READ status NOTIFY changed)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(QVariantList events READ eventsList NOTIFY changed)
 
 public:
-    enum class Status { Idle, Loading, Loaded, Failed };
-    Q_ENUM(Status)
-
     explicit WarEventsCubit(std::shared_ptr<CounterRepo> repo);
 
-    Status status() const { return m_status; }
+    LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
     const QList<WarTitleModel> &warEvents() const { return m_warEvents; }
     // Rows as the list shows them: date line, victory or slip, status picture.
@@ -49,7 +47,7 @@ signals:
 
 private:
     std::shared_ptr<CounterRepo> m_repo;
-    Status m_status = Status::Idle;
+    LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     QList<WarTitleModel> m_warEvents;
 };

@@ -10,31 +10,31 @@ Page {
     Accessible.name: title
     property var route
     readonly property WarEventsCubit cubit: route ? route.holder("warEventsCubit") : null
-    readonly property int status: cubit ? cubit.status : WarEventsCubit.Idle
+    readonly property int status: cubit ? cubit.status : LoadStatus.Idle
     Component.onCompleted: if (cubit) cubit.load()
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
-    AppLoading { anchors.centerIn: parent; visible: page.status === WarEventsCubit.Loading }
+    AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
     RetryErrorView {
         objectName: "warEventsError"
         anchors.centerIn: parent
         width: parent.width - 40
-        visible: page.status === WarEventsCubit.Failed
+        visible: page.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
         onRetry: page.cubit.load()
     }
     NoDataWidget {
         anchors.centerIn: parent
-        visible: page.status === WarEventsCubit.Loaded && page.cubit.events.length === 0
+        visible: page.status === LoadStatus.Loaded && page.cubit.events.length === 0
     }
 
     ListView {
         objectName: "warEventsList"
         anchors.fill: parent
         anchors.margins: 16
-        visible: page.status === WarEventsCubit.Loaded
+        visible: page.status === LoadStatus.Loaded
         spacing: 12
         clip: true
         model: page.cubit ? page.cubit.events : []

@@ -9,9 +9,10 @@ Dialog {
 
     modal: true
     closePolicy: Popup.NoAutoClose
-    x: 24
     width: parent ? parent.width - 48 : 312
-    y: parent ? (parent.height - height) / 2 : 200
+    // Centred by the popup itself: a binding of y on the height looped whenever the
+    // height changed with the language.
+    anchors.centerIn: parent
     padding: 20
     background: Rectangle { color: Theme.cardColor; radius: 16 }
     PopupAccessibleName { popup: root; name: L.t("New Update Available!", "تحديث جديد متاح!") }

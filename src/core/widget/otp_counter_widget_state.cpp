@@ -1,4 +1,4 @@
-#include "features/otp/presentation/otp_counter_widget_state.h"
+#include "core/widget/otp_counter_widget_state.h"
 
 namespace tamsel {
 

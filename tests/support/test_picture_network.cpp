@@ -1,0 +1,51 @@
+#include "support/test_picture_network.h"
+
+#include "core/network/canned_network_reply.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QNetworkAccessManager>
+
+namespace tamsel::test {
+
+namespace {
+
+QByteArray greyPicture()
+{
+    static const QByteArray png = [] {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(QColor(0xC8, 0xC8, 0xC8));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }();
+    return png;
+}
+
+class PictureNetwork final : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override
+    {
+        const QString scheme = request.url().scheme();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            return QNetworkAccessManager::createRequest(op, request, outgoingData);
+        CannedAnswer answer;
+        answer.body = greyPicture();
+        answer.contentType = QByteArrayLiteral("image/png");
+        return new CannedNetworkReply(op, request, answer, this);
+    }
+};
+
+} // namespace
+
+QNetworkAccessManager *TestPictureNetworkFactory::create(QObject *parent)
+{
+    return new PictureNetwork(parent);
+}
+
+} // namespace tamsel::test
