@@ -24,7 +24,7 @@ Dialog {
     contentItem: Column {
         spacing: 12
         // Popups do not inherit the page's direction.
-        LayoutMirroring.enabled: TamselApp.rightToLeft
+        LayoutMirroring.enabled: Localization.rightToLeft
         LayoutMirroring.childrenInherit: true
         Text {
             width: parent.width

@@ -51,7 +51,7 @@ Item {
         contentItem: Column {
             spacing: 16
             // Popups do not inherit the page's direction.
-            LayoutMirroring.enabled: TamselApp.rightToLeft
+            LayoutMirroring.enabled: Localization.rightToLeft
             LayoutMirroring.childrenInherit: true
             AnimatedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120
                 source: "qrc:/assets/images/question.gif"; fillMode: Image.PreserveAspectFit }
