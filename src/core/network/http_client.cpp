@@ -124,6 +124,8 @@ private:
 
     void take(QNetworkReply *reply)
     {
+        if (!reply->isOpen()) // aborted: nothing more to read
+            return;
         const QByteArray chunk = reply->readAll();
         if (chunk.isEmpty() || tooLarge)
             return;
@@ -403,7 +405,8 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
             throw HttpException(HttpException::Type::cancel, request, std::nullopt,
                                 QStringLiteral("The request was dropped"));
         } else {
-            watch.body += reply->readAll();
+            if (reply->isOpen())
+                watch.body += reply->readAll();
             const QNetworkReply::NetworkError error = reply->error();
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (!watch.timedOut && !watch.sinkFailed && !watch.tooLarge) {

@@ -152,6 +152,12 @@ TEST_F(FileCacheTest, OnlyWebAddressesAreDownloaded)
         }
     }
     EXPECT_EQ(QDir(cache.directory()).entryList(QDir::Files).size(), 1);
+
+    // Nor does a web address reach a local file through a redirect.
+    test::LoopbackHttpServer redirecting;
+    redirecting.on("/moved.png", {.status = 302, .headers = "Location: " + QUrl::fromLocalFile(secret.fileName()).toEncoded() + "\r\n"});
+    EXPECT_THROW(test::runTask(cache.getSingleFile(redirecting.url("/moved.png"))), FileCacheError);
+    EXPECT_EQ(QDir(cache.directory()).entryList(QDir::Files).size(), 1);
 }
 
 // Regression: the cache's downloads had no time or size limit, so one stuck picture address

@@ -124,6 +124,8 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     const auto drain = [&] {
         if (limits.stallTimeout.count() > 0)
             stall.start(limits.stallTimeout);
+        if (!reply->isOpen()) // aborted
+            return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray chunk = reply->readAll();
         if (writeFailed || tooLarge || chunk.isEmpty() || (status != 0 && (status < 200 || status >= 300)))
