@@ -7,6 +7,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/dio_factory.h"
 #include "core/network/http_client.h"
+#include "core/network/web_address.h"
 #include "core/utilities/utils.h"
 
 #include <QDir>
@@ -22,15 +23,6 @@ bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
-// An absolute http or https address: anything else (a local file, a resource) is no download.
-bool isWebAddress(const QString &url)
-{
-    const QUrl address(url);
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && !address.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 } // namespace
@@ -62,7 +54,7 @@ QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString lan
     try {
         if (!isPlainFileName(fileName))
             throw std::invalid_argument("file name is not a plain name");
-        if (!isWebAddress(url))
+        if (!isWebAddress(QUrl(url)))
             throw std::invalid_argument("only http and https addresses are downloaded");
         const QString path = QFileInfo(localFile(fileName)).absoluteFilePath();
         HttpRequest request;

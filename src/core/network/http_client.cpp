@@ -3,6 +3,7 @@
 #include "core/di/service_locator.h"
 #include "core/network/answer_body.h"
 #include "core/network/network_access_manager_provider.h"
+#include "core/network/web_address.h"
 #include "core/utilities/run_off_thread.h"
 
 #include <QCoroSignal>
@@ -185,11 +186,6 @@ void applyOptions(HttpRequest &request, const HttpBaseOptions &options)
         request.maxAnswerBytes = options.maxAnswerBytes;
 }
 
-bool isWebScheme(const QString &scheme)
-{
-    return scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
-        || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-}
 
 // Builds the multipart body; its parts and files belong to the returned object.
 std::unique_ptr<QHttpMultiPart> buildMultipart(const HttpFormData &form)
@@ -316,7 +312,7 @@ std::optional<QUrl> redirectTarget(const QNetworkReply &reply, int status, int r
         return std::nullopt;
     const QUrl target = reply.url().resolved(QUrl::fromEncoded(location.trimmed()));
     const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty() || !isWebScheme(scheme))
+    if (!isWebAddress(target))
         return std::nullopt;
     if (reply.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme != QLatin1String("https"))
         return std::nullopt;
@@ -361,7 +357,7 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
 
     for (int redirects = 0;; ++redirects) {
         const QUrl address = request.uri();
-        if (!isWebScheme(address.scheme()))
+        if (!isWebAddress(address))
             throw HttpException(HttpException::Type::unknown, request, std::nullopt,
                                 QStringLiteral("Only http and https addresses are fetched"));
         QNetworkRequest networkRequest(address);

@@ -2,6 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/network/web_address.h"
 
 #include <QCoroNetworkReply>
 #include <QCryptographicHash>
@@ -92,9 +93,7 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
 
     // Only web addresses: a "file:" or "qrc:" one would copy a local file into the cache.
     const QUrl address(url);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || address.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!isWebAddress(address))
         throw FileCacheError("not a downloadable address");
     const QString path = filePathFor(url);
     QDir().mkpath(m_directory);
