@@ -1,5 +1,9 @@
 #include "support/loopback_http_server.h"
 
+#include "core/di/service_locator.h"
+#include "core/network/network_access_manager_provider.h"
+#include "support/doubles/network_access_manager_provider_double.h"
+
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -80,6 +84,17 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
         ++*sent;
     });
     timer->start(answer.trickle);
+}
+
+RealNetwork::RealNetwork()
+{
+    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
+}
+
+RealNetwork::~RealNetwork()
+{
+    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
+        std::make_shared<OfflineNetworkAccessManagerProvider>());
 }
 
 } // namespace tamsel::test

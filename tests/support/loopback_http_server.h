@@ -63,4 +63,14 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
+// Puts the real network stack in the registry (configure it first) while it lives, so that
+// the HTTP client reaches a loopback server; the offline network comes back after.
+class RealNetwork {
+public:
+    RealNetwork();
+    ~RealNetwork();
+    RealNetwork(const RealNetwork &) = delete;
+    RealNetwork &operator=(const RealNetwork &) = delete;
+};
+
 } // namespace tamsel::test

@@ -4,7 +4,6 @@
 #include "core/network/download_service.h"
 #include "core/utilities/utils.h"
 #include "core/config/app_config.h"
-#include "core/network/network_access_manager_provider.h"
 #include "support/loopback_http_server.h"
 #include "support/network_test.h"
 #include "support/test_doubles.h"
@@ -92,8 +91,7 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<ThreadNetworkAccessManagerProvider>());
+        m_realNetwork.emplace();
         m_saved = AppConfig::instance();
         AppConfig config = m_saved;
         config.downloadMaxBytes = 1 << 20;
@@ -103,8 +101,7 @@ protected:
     }
     void TearDown() override
     {
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<OfflineNetworkAccessManagerProvider>());
+        m_realNetwork.reset();
         AppConfig::setInstance(m_saved);
         DownloadService::localFile("book.pdf").remove();
     }
@@ -115,6 +112,7 @@ protected:
     test::LoopbackHttpServer server;
 
 private:
+    std::optional<test::RealNetwork> m_realNetwork;
     AppConfig m_saved;
 };
 

@@ -2,9 +2,7 @@
 // length: every call ends, with a failure the user can read, and never holds a large body.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
-#include "core/di/service_locator.h"
 #include "core/network/dio_factory.h"
-#include "core/network/network_access_manager_provider.h"
 #include "core/network/network_result.h"
 #include "support/loopback_http_server.h"
 #include "support/run_task.h"
@@ -25,14 +23,9 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<ThreadNetworkAccessManagerProvider>());
+        m_realNetwork.emplace();
     }
-    void TearDown() override
-    {
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<OfflineNetworkAccessManagerProvider>());
-    }
+    void TearDown() override { m_realNetwork.reset(); }
 
     // Limits that end a stuck call of the tests in well under a second unless a case sets
     // its own; the stall timeout is long enough not to cut a healthy loopback answer.
@@ -48,6 +41,9 @@ protected:
 
     static constexpr qint64 kLimit = 64 * 1024;
     test::LoopbackHttpServer server;
+
+private:
+    std::optional<test::RealNetwork> m_realNetwork;
 };
 
 // Regression: a server announcing 2 GiB drove a call to gigabytes of memory, a byte every few
