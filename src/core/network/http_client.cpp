@@ -24,6 +24,9 @@ namespace {
 using Interceptors = QList<std::shared_ptr<HttpInterceptor>>;
 using std::chrono::milliseconds;
 
+// The most of an error answer kept when the body of a success goes to a file.
+constexpr qint64 kErrorAnswerBytes = 1 << 20;
+
 // Follows one reply: the timeouts of its phases, the overall deadline, the size of its body
 // (or of the download file) and its end.
 class CallWatch : public QObject {
@@ -142,6 +145,11 @@ private:
                 reply->abort();
             }
         } else {
+            // A download's error answer stays in memory: only a message's worth of it.
+            if (m_sink && body.size() + chunk.size() > kErrorAnswerBytes) {
+                refuseTooLarge(reply);
+                return;
+            }
             body += chunk;
         }
     }

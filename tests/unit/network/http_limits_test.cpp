@@ -118,6 +118,28 @@ TEST_F(HttpLimitsTest, AnAnswerWithinTheLimitsArrivesWhole)
     }
 }
 
+// A download may be large, but the error page it gets instead is held in memory: only a
+// message's worth of it is taken.
+TEST_F(HttpLimitsTest, ADownloadKeepsOnlyASmallErrorAnswer)
+{
+    QTemporaryDir dir;
+    server.on("/small-error", {.status = 404, .body = R"({"message":"gone"})"});
+    server.on("/huge-error", {.status = 500, .body = QByteArray(2 << 20, ' '), .sendLength = false});
+    HttpRequest r = request("/unused");
+    r.maxAnswerBytes = qint64(512) << 20;
+    const auto failureOf = [&](const char *path) {
+        try {
+            test::runTask(HttpClient().download(server.url(path), dir.filePath("file"), r));
+        } catch (const HttpException &e) {
+            return NetworkExceptions::getDioException(e);
+        }
+        return NetworkExceptions::unexpectedError();
+    };
+    EXPECT_EQ(failureOf("/small-error"), NetworkExceptions::conflict("gone"));
+    EXPECT_EQ(failureOf("/huge-error"), NetworkExceptions::defaultError("The server's answer is too large"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("file")));
+}
+
 // The deadline covers the whole call: hops of a redirect do not each get a fresh one.
 TEST_F(HttpLimitsTest, RedirectsShareOneDeadline)
 {
