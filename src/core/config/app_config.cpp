@@ -118,6 +118,20 @@ AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
     c.socialYoutubeUrl = s.value(QStringLiteral("links/social_youtube"), c.socialYoutubeUrl).toString();
     c.socialTwitterUrl = s.value(QStringLiteral("links/social_twitter"), c.socialTwitterUrl).toString();
     c.socialTelegramUrl = s.value(QStringLiteral("links/social_telegram"), c.socialTelegramUrl).toString();
+    // A limit that is missing, not a number or not positive keeps the value before it: no
+    // setting can switch a limit off.
+    const auto positive = [&s](const char *key, auto current) {
+        bool ok = false;
+        const qint64 value = s.value(QLatin1String(key)).toLongLong(&ok);
+        return ok && value > 0 ? decltype(current)(value) : current;
+    };
+    c.connectTimeoutSeconds = positive("network/connect_timeout_seconds", c.connectTimeoutSeconds);
+    c.stallTimeoutSeconds = positive("network/stall_timeout_seconds", c.stallTimeoutSeconds);
+    c.requestDeadlineSeconds = positive("network/request_deadline_seconds", c.requestDeadlineSeconds);
+    c.downloadDeadlineSeconds = positive("network/download_deadline_seconds", c.downloadDeadlineSeconds);
+    c.downloadMaxBytes = positive("network/download_max_megabytes", c.downloadMaxBytes >> 20) << 20;
+    c.fileCacheDeadlineSeconds = positive("network/file_cache_deadline_seconds", c.fileCacheDeadlineSeconds);
+    c.fileCacheMaxBytes = positive("network/file_cache_max_megabytes", c.fileCacheMaxBytes >> 20) << 20;
     c.crashReportingDsn = s.value(QStringLiteral("crash_reporting/dsn"), c.crashReportingDsn).toString();
     c.tracesSampleRate = s.value(QStringLiteral("crash_reporting/traces_sample_rate"), c.tracesSampleRate).toDouble();
     c.cloudApiKey = s.value(QStringLiteral("cloud/api_key"), c.cloudApiKey).toString();

@@ -1,6 +1,7 @@
 #include "core/helpers/database_helper.h"
 
 #include "core/di/injection.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/run_off_thread.h"
 
@@ -247,7 +248,9 @@ QSqlDatabase DatabaseHelper::database()
         options += QLatin1Char(';') + m_connectOptions;
     db.setConnectOptions(options);
     try {
-        if (!db.open())
+        // A directory in the file's place cannot be opened; it is set aside below like a
+        // damaged file.
+        if (!db.open() && (!isFileDatabase() || !QFileInfo(m_path).isDir()))
             throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
         repairIfDamaged(db);
         migrate(db);
@@ -260,24 +263,85 @@ QSqlDatabase DatabaseHelper::database()
     return db;
 }
 
-// A file that is not an SQLite database, or whose pages are damaged, would fail every call
-// until removed by hand. Its tables only hold copies the server fills again, so it is moved
-// aside (as "data.db.damaged", for a later look) and a new file takes its place.
+bool DatabaseHelper::isFileDatabase() const
+{
+    return !m_connectOptions.contains(QLatin1String("QSQLITE_OPEN_URI"));
+}
+
+// A file that would fail every call until removed by hand: not an SQLite database, damaged
+// pages, a directory in its place, a schema newer than this build knows (an older build run
+// after a newer one), or tables of its version missing. Its tables only hold copies the
+// server fills again, so it is moved aside (as "data.db.damaged", for a later look) and a
+// new file takes its place. The preference stamps that say those copies are current go with
+// it, or the emptied tables would never be filled again.
 void DatabaseHelper::repairIfDamaged(QSqlDatabase &db)
 {
-    if (m_connectOptions.contains(QLatin1String("QSQLITE_OPEN_URI")) || isReadable(db))
+    if (!isFileDatabase())
+        return;
+    const QString damage = damageOf(db);
+    if (damage.isEmpty())
         return;
     std::lock_guard lock(m_migrationMutex);
     db.close();
     const QString aside = m_path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    if (!QFile::rename(m_path, aside) && !QFile::remove(m_path))
-        throw DatabaseError(QStringLiteral("the database file is damaged and cannot be replaced"));
+    if (QFileInfo(aside).isDir())
+        QDir(aside).removeRecursively();
+    else
+        QFile::remove(aside);
+    const bool isDir = QFileInfo(m_path).isDir();
+    const bool movedAside = isDir ? QDir().rename(m_path, aside) : QFile::rename(m_path, aside);
+    if (!movedAside && (isDir || !QFile::remove(m_path)))
+        throw DatabaseError(QStringLiteral("the database file is damaged and cannot be replaced (%1)").arg(damage));
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         QFile::remove(m_path + QLatin1String(suffix));
-    qCWarning(lcStorage) << "database file damaged: moved aside, a new one is created";
+    qCWarning(lcStorage).noquote() << "database file" << damage << "- moved aside, a new one is created";
+    forgetCacheStamps();
     if (!db.open())
         throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
+}
+
+// Why the open file cannot serve as this build's database, or an empty text when it can.
+QString DatabaseHelper::damageOf(QSqlDatabase &db) const
+{
+    if (QFileInfo(m_path).isDir())
+        return QStringLiteral("is a directory");
+    if (!isReadable(db))
+        return QStringLiteral("is damaged");
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return QStringLiteral("has no readable version");
+    const int version = query.value(0).toInt();
+    if (version > kSchemaVersion)
+        return QStringLiteral("has the newer schema version %1").arg(version);
+    // Version 1 made BOOKMARKS, version 2 every other table; later versions add columns.
+    const QStringList expected = version >= 2 ? tableNames()
+        : version == 1                        ? QStringList{QStringLiteral("BOOKMARKS")}
+                                              : QStringList{};
+    if (expected.isEmpty())
+        return {};
+    const QStringList present = db.tables();
+    QStringList missing;
+    for (const QString &table : expected) {
+        if (!present.contains(table))
+            missing << table;
+    }
+    if (!missing.isEmpty())
+        return QStringLiteral("at version %1 lacks the tables %2").arg(version).arg(missing.join(QStringLiteral(", ")));
+    return {};
+}
+
+// The stamps that mark the cached tips, books, media and pictures as current: without them the
+// next visit fetches those lists again.
+void DatabaseHelper::forgetCacheStamps()
+{
+    for (const char *key : {SharedPrefKeys::tipsCacheDate, SharedPrefKeys::booksCacheDate,
+                            SharedPrefKeys::mediaCacheDate, SharedPrefKeys::picturesEditDate}) {
+        try {
+            SharedPrefHelper::removeValue(QLatin1String(key));
+        } catch (const std::exception &e) {
+            qCWarning(lcStorage) << "cannot reset the cache stamp" << key << ":" << e.what();
+        }
+    }
 }
 
 // True unless SQLite finds the file is not a database or is damaged (a quick check of its

@@ -72,7 +72,9 @@ private:
 // The local SQLite database "data.db": schema version 4, fifteen tables. One process-wide
 // instance (from the registry). Each thread gets its own connection, opened on first use
 // and kept until the thread ends; the first connection creates or upgrades the schema. A
-// file that is not a database or is damaged is moved aside and replaced by a new one.
+// file that is not a database, is damaged, is a directory, has a newer schema version or
+// lacks tables of its version is moved aside and replaced by a new one; the preference
+// stamps of the cached lists are reset with it, so those lists are fetched again.
 // Every operation throws DatabaseError on an SQL error.
 class DatabaseHelper {
 public:
@@ -135,7 +137,10 @@ private:
     QString connectionName() const;
     void migrate(QSqlDatabase &db);
     void repairIfDamaged(QSqlDatabase &db);
+    QString damageOf(QSqlDatabase &db) const;
+    bool isFileDatabase() const;
     static bool isReadable(QSqlDatabase &db);
+    static void forgetCacheStamps();
 
     QString m_path;
     QString m_connectOptions;

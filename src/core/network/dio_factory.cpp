@@ -14,8 +14,13 @@ std::shared_ptr<HttpClient> DioFactory::getDio() const
         {QStringLiteral("X-User-Agent"), QStringLiteral("app")},
         {QStringLiteral("X_APP_SECRET"), AppConfig::instance().appSecret},
     };
-    options.connectTimeout = kTimeout;
-    options.receiveTimeout = kTimeout;
+    // A stalled or trickling server ends a call with a timeout instead of holding it open.
+    const AppConfig &config = AppConfig::instance();
+    options.connectTimeout = std::chrono::seconds(config.connectTimeoutSeconds);
+    options.sendTimeout = std::chrono::seconds(config.stallTimeoutSeconds);
+    options.receiveTimeout = std::chrono::seconds(config.stallTimeoutSeconds);
+    options.totalTimeout = std::chrono::seconds(config.requestDeadlineSeconds);
+    options.maxAnswerBytes = kMaxAnswerBytes;
     auto client = std::make_shared<HttpClient>(std::move(options));
     client->interceptors().append(std::make_shared<DioInterceptor>());
     return client;

@@ -11,10 +11,12 @@ class DioFactory {
 public:
     virtual ~DioFactory() = default;
     // A new client on every call: JSON headers, "X-User-Agent" "app", the application
-    // secret, connect and receive timeouts of 10,000 seconds and one DioInterceptor.
+    // secret, the configured connect, stall and overall timeouts, answers of at most
+    // kMaxAnswerBytes and one DioInterceptor.
     virtual std::shared_ptr<HttpClient> getDio() const;
 
-    static constexpr std::chrono::seconds kTimeout{10000};
+    // The largest answer a back-end call takes; downloads to a file set their own limit.
+    static constexpr qint64 kMaxAnswerBytes = qint64(8) << 20;
 };
 
 } // namespace tamsel

@@ -2,14 +2,17 @@
 
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/models/download_notification_model.h"
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/network/dio_factory.h"
 #include "core/network/http_client.h"
+#include "core/network/web_address.h"
 #include "core/utilities/utils.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace tamsel {
 
@@ -51,6 +54,8 @@ QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString lan
     try {
         if (!isPlainFileName(fileName))
             throw std::invalid_argument("file name is not a plain name");
+        if (!isWebAddress(QUrl(url)))
+            throw std::invalid_argument("only http and https addresses are downloaded");
         const QString path = QFileInfo(localFile(fileName)).absoluteFilePath();
         HttpRequest request;
         request.method = QStringLiteral("GET");
@@ -58,6 +63,11 @@ QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString lan
             request.headers.set(QStringLiteral("Authorization"), *token);
         request.headers.set(QStringLiteral("X-App_Locale"), languageCode);
         request.onReceiveProgress = std::move(onReceiveProgress);
+        // A file may be far larger than a back-end answer and take longer; both stay bounded.
+        const AppConfig &config = AppConfig::instance();
+        request.maxAnswerBytes = config.downloadMaxBytes;
+        request.totalTimeout = std::chrono::seconds(config.downloadDeadlineSeconds);
+        request.receiveTimeout = std::chrono::seconds(config.stallTimeoutSeconds);
         QCoro::Task<HttpResponse> download = dio->download(url, path, std::move(request));
         co_await std::move(download);
         if (notificationAfterDownload)

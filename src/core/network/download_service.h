@@ -34,7 +34,10 @@ public:
     // when given, "Authorization" = `token` (the whole header value). `onReceiveProgress`
     // gets the bytes received and the total (zero or less without a length). Answers the
     // saved file's absolute path; throws DownloadError on any failure (then nothing is
-    // shown). `fileName` must be a plain file name: separators or "." / ".." are refused.
+    // shown). `fileName` must be a plain file name: separators or "." / ".." are refused;
+    // `url` must be http or https. The answer's size, its stalls and the whole download are
+    // bounded by the configuration (downloadMaxBytes, stallTimeoutSeconds,
+    // downloadDeadlineSeconds).
     QCoro::Task<QString> downloadFile(QString fileName, QString languageCode, Progress onReceiveProgress, QString url,
                                       bool notificationAfterDownload = true, std::optional<QString> token = std::nullopt);
 

@@ -3,9 +3,11 @@
 #include "core/di/service_locator.h"
 #include "core/network/answer_body.h"
 #include "core/network/network_access_manager_provider.h"
+#include "core/network/web_address.h"
 #include "core/utilities/run_off_thread.h"
 
 #include <QCoroSignal>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -22,32 +24,45 @@ namespace {
 using Interceptors = QList<std::shared_ptr<HttpInterceptor>>;
 using std::chrono::milliseconds;
 
-// Follows one reply: the timeouts of its phases, its body (or the download file) and its end.
+// The most of an error answer kept when the body of a success goes to a file.
+constexpr qint64 kErrorAnswerBytes = 1 << 20;
+
+// Follows one reply: the timeouts of its phases, the overall deadline, the size of its body
+// (or of the download file) and its end.
 class CallWatch : public QObject {
     Q_OBJECT
 public:
     enum class Phase { connecting, sending, receiving };
 
-    CallWatch(const HttpRequest &request, QIODevice *sink)
+    // `remaining` is what is left of the call's overall time (redirects share it); zero or
+    // less means none.
+    CallWatch(const HttpRequest &request, QIODevice *sink, milliseconds remaining)
         : m_connect(request.connectTimeout.value_or(milliseconds{0}))
         , m_send(request.sendTimeout.value_or(milliseconds{0}))
         , m_receive(request.receiveTimeout.value_or(milliseconds{0}))
+        , m_remaining(remaining)
+        , m_maxBytes(request.maxAnswerBytes.value_or(0))
         , m_sink(sink)
         , m_progress(request.onReceiveProgress)
     {
         m_timer.setSingleShot(true);
+        m_deadline.setSingleShot(true);
     }
 
     void watch(QNetworkReply *reply)
     {
         QPointer<QNetworkReply> guarded = reply;
-        connect(&m_timer, &QTimer::timeout, this, [this, guarded] {
+        const auto stop = [this, guarded] {
             timedOut = m_phase == Phase::connecting ? HttpException::Type::connectionTimeout
                 : m_phase == Phase::sending         ? HttpException::Type::sendTimeout
                                                     : HttpException::Type::receiveTimeout;
             if (guarded)
                 guarded->abort();
-        });
+        };
+        connect(&m_timer, &QTimer::timeout, this, stop);
+        connect(&m_deadline, &QTimer::timeout, this, stop);
+        if (m_remaining.count() > 0)
+            m_deadline.start(m_remaining);
         connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
             if (m_phase == Phase::receiving || sent <= 0)
                 return;
@@ -56,7 +71,13 @@ public:
             else
                 enter(Phase::sending, m_send);
         });
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { enter(Phase::receiving, m_receive); });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+            enter(Phase::receiving, m_receive);
+            // A length over the limit is refused before any of the body is taken.
+            const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (m_maxBytes > 0 && announced.isValid() && announced.toLongLong() > m_maxBytes)
+                refuseTooLarge(reply);
+        });
         if (m_progress)
             connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
                 m_progress(received, total);
@@ -80,6 +101,7 @@ public:
     std::optional<HttpException::Type> timedOut;
     bool replyGone = false;
     bool sinkFailed = false;
+    bool tooLarge = false;
     QByteArray body;
 
 signals:
@@ -95,11 +117,27 @@ private:
             m_timer.stop();
     }
 
+    void refuseTooLarge(QNetworkReply *reply)
+    {
+        if (tooLarge)
+            return;
+        tooLarge = true;
+        body.clear();
+        reply->abort();
+    }
+
     void take(QNetworkReply *reply)
     {
-        const QByteArray chunk = reply->readAll();
-        if (chunk.isEmpty())
+        if (!reply->isOpen()) // aborted: nothing more to read
             return;
+        const QByteArray chunk = reply->readAll();
+        if (chunk.isEmpty() || tooLarge)
+            return;
+        m_received += chunk.size();
+        if (m_maxBytes > 0 && m_received > m_maxBytes) {
+            refuseTooLarge(reply);
+            return;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (m_sink && status >= 200 && status < 300) {
             if (!sinkFailed && m_sink->write(chunk) != chunk.size()) {
@@ -107,6 +145,11 @@ private:
                 reply->abort();
             }
         } else {
+            // A download's error answer stays in memory: only a message's worth of it.
+            if (m_sink && body.size() + chunk.size() > kErrorAnswerBytes) {
+                refuseTooLarge(reply);
+                return;
+            }
             body += chunk;
         }
     }
@@ -114,16 +157,20 @@ private:
     void finish()
     {
         m_timer.stop();
+        m_deadline.stop();
         if (m_signalled)
             return;
         m_signalled = true;
         emit done();
     }
 
-    milliseconds m_connect, m_send, m_receive;
+    milliseconds m_connect, m_send, m_receive, m_remaining;
+    qint64 m_maxBytes;
+    qint64 m_received = 0;
     QIODevice *m_sink;
     std::function<void(qint64, qint64)> m_progress;
     QTimer m_timer;
+    QTimer m_deadline;
     Phase m_phase = Phase::connecting;
     bool m_signalled = false;
 };
@@ -142,7 +189,11 @@ void applyOptions(HttpRequest &request, const HttpBaseOptions &options)
     orDefault(request.connectTimeout, options.connectTimeout);
     orDefault(request.sendTimeout, options.sendTimeout);
     orDefault(request.receiveTimeout, options.receiveTimeout);
+    orDefault(request.totalTimeout, options.totalTimeout);
+    if (!request.maxAnswerBytes)
+        request.maxAnswerBytes = options.maxAnswerBytes;
 }
+
 
 // Builds the multipart body; its parts and files belong to the returned object.
 std::unique_ptr<QHttpMultiPart> buildMultipart(const HttpFormData &form)
@@ -257,8 +308,10 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 }
 
 // The address a redirect answer points to, when it is one the client follows: a 301, 302,
-// 303, 307 or 308 with a Location, to http or https, never from https down to http.
-std::optional<QUrl> redirectTarget(const QNetworkReply &reply, int status, int redirectsSoFar)
+// 303, 307 or 308 with a Location, to http or https, never from https down to http. A 307 or
+// 308 repeats the request with its body, so one that carries a body (a password, a diary
+// entry) is followed only within its origin; to another origin the redirect is the answer.
+std::optional<QUrl> redirectTarget(const QNetworkReply &reply, int status, int redirectsSoFar, bool hasBody)
 {
     if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308)
         return std::nullopt;
@@ -267,10 +320,11 @@ std::optional<QUrl> redirectTarget(const QNetworkReply &reply, int status, int r
         return std::nullopt;
     const QUrl target = reply.url().resolved(QUrl::fromEncoded(location.trimmed()));
     const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!isWebAddress(target))
         return std::nullopt;
     if (reply.url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme != QLatin1String("https"))
+        return std::nullopt;
+    if ((status == 307 || status == 308) && hasBody && !sameOrigin(reply.url(), target))
         return std::nullopt;
     return target;
 }
@@ -305,9 +359,16 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
     HttpRequest asked = request;
     for (const auto &interceptor : interceptors)
         interceptor->onRequest(request);
+    // One clock for the whole call, redirects included.
+    const milliseconds total = request.totalTimeout.value_or(milliseconds{0});
+    const QDeadlineTimer deadline = total.count() > 0 ? QDeadlineTimer(total) : QDeadlineTimer(QDeadlineTimer::Forever);
 
     for (int redirects = 0;; ++redirects) {
-        QNetworkRequest networkRequest(request.uri());
+        const QUrl address = request.uri();
+        if (!isWebAddress(address))
+            throw HttpException(HttpException::Type::unknown, request, std::nullopt,
+                                QStringLiteral("Only http and https addresses are fetched"));
+        QNetworkRequest networkRequest(address);
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         std::unique_ptr<QHttpMultiPart> multipart;
         QByteArray payload;
@@ -331,7 +392,11 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
             multipart.release()->setParent(started);
         QPointer<QNetworkReply> reply = started;
 
-        CallWatch watch(request, sink);
+        milliseconds remaining{0};
+        if (!deadline.isForever()) {
+            remaining = milliseconds(std::max<qint64>(deadline.remainingTime(), 1));
+        }
+        CallWatch watch(request, sink, remaining);
         watch.watch(started);
         if (!started->isFinished())
             co_await qCoro(&watch, &CallWatch::done);
@@ -344,11 +409,12 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
             throw HttpException(HttpException::Type::cancel, request, std::nullopt,
                                 QStringLiteral("The request was dropped"));
         } else {
-            watch.body += reply->readAll();
+            if (reply->isOpen())
+                watch.body += reply->readAll();
             const QNetworkReply::NetworkError error = reply->error();
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (!watch.timedOut && !watch.sinkFailed) {
-                if (const auto target = redirectTarget(*reply, status, redirects)) {
+            if (!watch.timedOut && !watch.sinkFailed && !watch.tooLarge) {
+                if (const auto target = redirectTarget(*reply, status, redirects, request.hasBody())) {
                     const QUrl from = reply->url();
                     reply->deleteLater();
                     asked = redirectedRequest(std::move(asked), from, *target, status);
@@ -387,6 +453,9 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
 
             if (watch.timedOut)
                 failure.emplace(*watch.timedOut, request, std::nullopt, QStringLiteral("No answer in time"));
+            else if (watch.tooLarge)
+                failure.emplace(HttpException::Type::answerTooLarge, request, std::nullopt,
+                                QStringLiteral("The answer is larger than %1 bytes").arg(*request.maxAnswerBytes));
             else if (watch.sinkFailed)
                 failure.emplace(HttpException::Type::unknown, request, std::nullopt,
                                 QStringLiteral("Cannot write the downloaded file"));

@@ -21,13 +21,16 @@ struct HttpBaseOptions {
     std::chrono::milliseconds connectTimeout{0}; // until the server starts answering
     std::chrono::milliseconds sendTimeout{0};    // between two chunks of an upload
     std::chrono::milliseconds receiveTimeout{0}; // between two chunks of the answer
+    std::chrono::milliseconds totalTimeout{0};   // the whole call, however it trickles
+    qint64 maxAnswerBytes = 0;                   // the longest answer body taken; zero: no limit
 };
 
 // The application's HTTP client: base options, interceptors and asynchronous requests over
 // the network access manager that the registry hands out for the calling thread.
 //
 // A call returns the answer when the server replied with a status in 2xx and throws an
-// HttpException otherwise. Server certificates are verified as usual. A call keeps no
+// HttpException otherwise. Only http and https addresses are fetched; a call that runs past
+// its overall timeout, or whose answer outgrows its size limit, ends with an HttpException. Server certificates are verified as usual. A call keeps no
 // reference to the client once started, so a client may go away while its calls run.
 class HttpClient {
 public:

@@ -48,6 +48,7 @@ const char *HttpException::typeName(Type type)
     case Type::connectionTimeout: return "connectionTimeout";
     case Type::sendTimeout: return "sendTimeout";
     case Type::receiveTimeout: return "receiveTimeout";
+    case Type::answerTooLarge: return "answerTooLarge";
     case Type::badCertificate: return "badCertificate";
     case Type::badResponse: return "badResponse";
     case Type::cancel: return "cancel";

@@ -19,6 +19,7 @@ public:
         badResponse, // the server answered with a status outside 2xx (see `response`)
         cancel,
         connectionError,
+        answerTooLarge, // the answer announced or sent more than the call's size limit
         unknown,
     };
 

@@ -66,6 +66,11 @@ struct HttpRequest {
     std::optional<std::chrono::milliseconds> connectTimeout;
     std::optional<std::chrono::milliseconds> sendTimeout;
     std::optional<std::chrono::milliseconds> receiveTimeout;
+    // The whole call, redirects included, from the first byte sent to the last one received.
+    std::optional<std::chrono::milliseconds> totalTimeout;
+    // The most bytes of answer body taken: an answer that announces or sends more ends the
+    // call. Zero or less means no limit.
+    std::optional<qint64> maxAnswerBytes;
     // Values for interceptors; never sent.
     QVariantMap extra;
     // Called as the answer arrives: bytes received so far and the announced total (zero or

@@ -78,6 +78,8 @@ NetworkExceptions NetworkExceptions::getDioException(std::exception_ptr error) n
                 return noInternetConnection();
             case HttpException::Type::cancel:
                 return requestCancelled();
+            case HttpException::Type::answerTooLarge:
+                return defaultError(QStringLiteral("The server's answer is too large"));
             case HttpException::Type::badCertificate:
             case HttpException::Type::badResponse:
             case HttpException::Type::unknown:

@@ -3,14 +3,18 @@
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
 #include "core/utilities/utils.h"
+#include "core/config/app_config.h"
+#include "support/loopback_http_server.h"
 #include "support/network_test.h"
 #include "support/test_doubles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace tamsel;
 using namespace tamsel::test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -59,6 +63,79 @@ TEST_F(DownloadServiceTest, ANameThatLeavesTheDocumentsFolderIsRefusedWithoutARe
     }
     EXPECT_TRUE(network().requests().isEmpty());
     EXPECT_TRUE(notifications().shown.isEmpty());
+}
+
+// Regression: a "file:" address was "downloaded" and reported as saved, with an empty file.
+TEST_F(DownloadServiceTest, OnlyWebAddressesAreDownloaded)
+{
+    QTemporaryDir dir;
+    QFile secret(dir.filePath("secret.txt"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("private");
+    secret.close();
+    network().on("GET", "/secret.txt").replyRaw(200, "data", "text/plain");
+    for (const QString &address : {QUrl::fromLocalFile(secret.fileName()).toString(), QStringLiteral("qrc:/assets/config/tamsel.ini"),
+                                   QStringLiteral(":/assets/config/tamsel.ini"), QStringLiteral("ftp://files.test/book.pdf"),
+                                   QStringLiteral("/secret.txt"), QStringLiteral("https:///book.pdf")}) {
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_THROW(runTask(service()->downloadFile("copy.txt", "en", {}, address)), DownloadError);
+        EXPECT_FALSE(DownloadService::localFile("copy.txt").exists());
+    }
+    EXPECT_TRUE(network().requests().isEmpty());
+    EXPECT_TRUE(notifications().shown.isEmpty());
+}
+
+// The real network stack against a loopback server that lies about its length or trickles.
+class DownloadLimitsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        m_realNetwork.emplace();
+        m_saved = AppConfig::instance();
+        AppConfig config = m_saved;
+        config.downloadMaxBytes = 1 << 20;
+        config.downloadDeadlineSeconds = 1;
+        config.stallTimeoutSeconds = 30;
+        AppConfig::setInstance(config);
+    }
+    void TearDown() override
+    {
+        m_realNetwork.reset();
+        AppConfig::setInstance(m_saved);
+        DownloadService::localFile("book.pdf").remove();
+    }
+    FakeLocalNotifications &notifications()
+    {
+        return static_cast<FakeLocalNotifications &>(*getIt().get<LocalNotificationsPlugin>());
+    }
+    test::LoopbackHttpServer server;
+
+private:
+    std::optional<test::RealNetwork> m_realNetwork;
+    AppConfig m_saved;
+};
+
+// Regression: a body announced as 2 GiB was written to the file (300 MB before it was
+// stopped by hand), and a server sending a byte now and then kept the download open for ever.
+TEST_F(DownloadLimitsTest, ADownloadOverTheSizeLimitOrTheDeadlineFailsAndLeavesNoFile)
+{
+    server.on("/huge", {.body = "%PDF", .contentLength = qint64(2) << 30, .keepOpen = true});
+    server.on("/endless", {.body = QByteArray(3 << 20, 'x'), .sendLength = false});
+    server.on("/trickle", {.body = QByteArray(100, 'x'), .trickle = 100ms});
+    for (const char *path : {"/huge", "/endless", "/trickle"}) {
+        SCOPED_TRACE(path);
+        const auto service = getIt().get<DownloadService>();
+        EXPECT_THROW(runTask(service->downloadFile("book.pdf", "en", {}, server.url(path))), DownloadError);
+        EXPECT_FALSE(DownloadService::localFile("book.pdf").exists());
+    }
+    EXPECT_TRUE(notifications().shown.isEmpty());
+
+    server.on("/book", LoopbackAnswer::ok("%PDF-1.7"));
+    const QString saved = runTask(getIt().get<DownloadService>()->downloadFile("book.pdf", "en", {}, server.url("/book"), false));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "%PDF-1.7");
 }
 
 } // namespace

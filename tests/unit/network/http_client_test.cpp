@@ -196,10 +196,14 @@ TEST_F(HttpClientTest, TransportFailuresMeanNoInternet)
     }
 }
 
-TEST_F(HttpClientTest, UsesTheConfiguredTimeoutsOfTenThousandSeconds)
+// The base timeouts were 10,000 seconds, so a silent server held a call for nearly three
+// hours; they now come from the configuration, and every call has an overall deadline.
+TEST_F(HttpClientTest, UsesTheConfiguredTimeoutsAndAnOverallDeadline)
 {
-    EXPECT_EQ(dio->options().connectTimeout, std::chrono::seconds(10000));
-    EXPECT_EQ(dio->options().receiveTimeout, std::chrono::seconds(10000));
-    EXPECT_EQ(dio->options().sendTimeout, 0ms);
+    const AppConfig &config = AppConfig::instance();
+    EXPECT_EQ(dio->options().connectTimeout, std::chrono::seconds(config.connectTimeoutSeconds));
+    EXPECT_EQ(dio->options().receiveTimeout, std::chrono::seconds(config.stallTimeoutSeconds));
+    EXPECT_EQ(dio->options().totalTimeout, std::chrono::seconds(config.requestDeadlineSeconds));
+    EXPECT_LE(dio->options().totalTimeout, std::chrono::minutes(10));
     EXPECT_NE(DioFactory().getDio(), dio); // a new client each time
 }

@@ -161,6 +161,40 @@ TEST_F(HttpRedirectTest, ARedirectWithinTheBackEndKeepsTheSessionHeadersAndAPost
     EXPECT_EQ(backEnd.seen.at(1).headers.value("authorization"), "Bearer tok-redirect");
 }
 
+// Regression: a 307 or 308 to another origin repeated the request with its body (the login's
+// password and push token, a diary entry) although the headers were dropped.
+TEST_F(HttpRedirectTest, A307Or308WithABodyIsNotFollowedToAnotherOrigin)
+{
+    TinyHttpServer stranger(200, {}, R"({"landed":true})");
+    for (const int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        stranger.seen.clear();
+        const QByteArray location = "http://localhost:" + QByteArray::number(stranger.port()) + "/landing";
+        TinyHttpServer backEnd(status, "Location: " + location + "\r\n", R"({"message":"moved"})");
+        trustBackEndOn(backEnd.port());
+
+        const auto result = test::runTask(guardNetworkCall(DioFactory().getDio()->fetch(
+            HttpRequest::post(AppConfig::instance().mainApiBase() + "/login", QJsonObject{{"password", "p4ss"}}))));
+        EXPECT_TRUE(stranger.seen.isEmpty());
+        ASSERT_EQ(backEnd.seen.size(), 1);
+        ASSERT_TRUE(result.isFailure());
+        EXPECT_EQ(result.error(), NetworkExceptions::defaultError(QStringLiteral("Received invalid status code: %1").arg(status)));
+    }
+}
+
+TEST_F(HttpRedirectTest, A307WithABodyIsFollowedWithinTheOriginWithItsBody)
+{
+    TinyHttpServer backEnd(307, "Location: /api/v2/moved\r\n");
+    trustBackEndOn(backEnd.port());
+    const QJsonObject body{{"entry", "today"}};
+    test::runTask(guardNetworkCall(
+        DioFactory().getDio()->fetch(HttpRequest::post(AppConfig::instance().mainApiBase() + "/notes", body))));
+    ASSERT_GE(backEnd.seen.size(), 2);
+    EXPECT_EQ(backEnd.seen.at(1).method, "POST");
+    EXPECT_EQ(backEnd.seen.at(1).target, "/api/v2/moved");
+    EXPECT_EQ(backEnd.seen.at(1).headers.value("content-length").toInt(), jsonText(body).size());
+}
+
 TEST(TrustRule, ComparesSchemeHostAndPort)
 {
     AppConfig config;

@@ -9,6 +9,7 @@
 #include "features/pictures/data/repo/pictures_repo.h"
 #include "features/pictures/presentation/picture_view_state.h"
 #include "features/pictures/presentation/pictures_cubit.h"
+#include "support/loopback_http_server.h"
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
 #include "unit/accounts/accounts_test.h"
@@ -54,13 +55,11 @@ protected:
     {
         AccountsTest::SetUp();
         SharedPrefHelper::init();
-        ASSERT_TRUE(files.isValid());
-        // Picture files the file cache can fetch without a server.
+        // Picture files the file cache fetches from a loopback server (it takes web addresses only).
         for (const char *name : {"a.jpg", "b.jpg", "old.jpg"}) {
-            QFile file(files.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("jpeg of ") + name);
-            urls[QString::fromLatin1(name)] = QUrl::fromLocalFile(file.fileName()).toString();
+            const QByteArray path = QByteArray("/") + name;
+            pictureServer.on(path, LoopbackAnswer::ok(QByteArray("jpeg of ") + name));
+            urls[QString::fromLatin1(name)] = pictureServer.url(QString::fromLatin1(path));
         }
         db = getIt().get<DatabaseHelper>();
         repo = getIt().get<PicturesRepo>();
@@ -89,7 +88,7 @@ protected:
     // Lets the background work (table, stamp, cache) run to its end.
     static void settle() { QTest::qWait(150); }
 
-    QTemporaryDir files;
+    LoopbackHttpServer pictureServer;
     QMap<QString, QString> urls;
     std::shared_ptr<DatabaseHelper> db;
     std::shared_ptr<PicturesRepo> repo;

@@ -1,6 +1,10 @@
+#include "core/di/injection.h"
 #include "core/helpers/database_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -55,6 +59,17 @@ QStringList tablesOf(QSqlDatabase db)
     tables.removeAll("sqlite_sequence");
     tables.sort();
     return tables;
+}
+
+// The fixture plus a bare table for each schema table it does not create: a file of version 2
+// or later holds all fifteen (one that lacks any is set aside as damaged).
+QStringList withEveryTable(QStringList fixture)
+{
+    for (const QString &table : allTables()) {
+        if (fixture.filter(QRegularExpression("^CREATE TABLE " + table + " ")).isEmpty())
+            fixture << "CREATE TABLE " + table + " (id INTEGER PRIMARY KEY AUTOINCREMENT)";
+    }
+    return fixture;
 }
 
 int userVersion(QSqlDatabase db)
@@ -112,29 +127,28 @@ TEST_F(DatabaseHelperTest, UpgradesRunOnlyTheMissingSteps)
         QStringList fixture;           // the old file (only what the later steps touch)
         std::vector<Column> added;     // must exist afterwards
         std::vector<Column> notAdded;  // proves an earlier step did not run again
-        bool allTablesAfter;
     };
     const std::vector<Case> cases = {
         {1, {bookmarks, mark},
          {{"BOOKS", "read"}, {"BOOKS", "book_order"}, {"CATEGORY_VIDEOS", "is_watched"},
           {"MEDIA_CATEGORIES", "items_count"}, {"BOOKS_CATEGORIES", "items_count"}},
-         {}, true},
+         {}},
         {2, {bookmarks, mark, booksV2, mediaV2, videosV2, bookCategoriesV2},
          {{"BOOKS", "read"}, {"BOOKS", "book_order"}, {"MEDIA_CATEGORIES", "description"},
           {"CATEGORY_VIDEOS", "video_order"}, {"MEDIA_CATEGORIES", "items_count"}, {"BOOKS_CATEGORIES", "items_count"}},
-         {}, false},
+         {}},
         // At version 3 BOOKS has no "read" here: step 3 must not run (it would add it).
         {3, {bookmarks, mark, booksV2, mediaV2 , "ALTER TABLE MEDIA_CATEGORIES ADD COLUMN description TEXT NULL",
              bookCategoriesV2},
          {{"MEDIA_CATEGORIES", "items_count"}, {"BOOKS_CATEGORIES", "items_count"}},
-         {{"BOOKS", "read"}}, false},
+         {{"BOOKS", "read"}}},
     };
 
     for (const Case &c : cases) {
         SCOPED_TRACE("from version " + std::to_string(c.version));
         QTemporaryDir caseDir;
         const QString file = caseDir.filePath("data.db");
-        QStringList fixture = c.fixture;
+        QStringList fixture = c.version >= 2 ? withEveryTable(c.fixture) : c.fixture;
         fixture << QString("PRAGMA user_version = %1").arg(c.version);
         runOnFile(file, fixture);
 
@@ -145,17 +159,20 @@ TEST_F(DatabaseHelperTest, UpgradesRunOnlyTheMissingSteps)
             EXPECT_EQ(columnsOf(db, col.table).count(col.column), 1u) << col.table.toStdString() << "." << col.column.toStdString();
         for (const Column &col : c.notAdded)
             EXPECT_EQ(columnsOf(db, col.table).count(col.column), 0u) << col.table.toStdString() << "." << col.column.toStdString();
-        EXPECT_EQ(tablesOf(db).size(), c.allTablesAfter ? 15 : c.fixture.filter(QRegularExpression("^CREATE")).size());
+        EXPECT_EQ(tablesOf(db).size(), 15);
         EXPECT_EQ(helper.getFromDatabase("BOOKMARKS", "page = ?", {70}).size(), 1); // data kept
     }
 }
 
 TEST_F(DatabaseHelperTest, AFailedUpgradeLeavesTheFileAsItWas)
 {
-    // Version 3 without MEDIA_CATEGORIES: the second statement of step 4 fails.
-    runOnFile(path(), {"CREATE TABLE BOOKS_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, categoryId INTEGER KEY, "
-                       "image TEXT NULL, title TEXT NULL)",
-                       "PRAGMA user_version = 3"});
+    // Version 3 whose MEDIA_CATEGORIES already has items_count: the second statement of
+    // step 4 fails after the first one ran.
+    runOnFile(path(), withEveryTable({"CREATE TABLE BOOKS_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "categoryId INTEGER KEY, image TEXT NULL, title TEXT NULL)",
+                                      "CREATE TABLE MEDIA_CATEGORIES (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "items_count TEXT NULL)",
+                                      "PRAGMA user_version = 3"}));
     {
         DatabaseHelper helper(path());
         EXPECT_THROW(helper.database(), DatabaseError);
@@ -212,6 +229,70 @@ TEST_F(DatabaseHelperTest, ADamagedFileIsMovedAsideAndReplacedByANewDatabase)
         QFile aside(file + ".damaged");
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
         EXPECT_EQ(aside.readAll(), damagedBytes); // kept as it was, for a later look
+    }
+}
+
+// Regression: a file with a newer schema (an older build run after a newer one), one lacking
+// tables of its version, or a directory in its place failed on every start; and after a
+// damaged file was set aside, the pictures and tips stayed empty because the preference
+// stamps still called the (now empty) cached lists current.
+TEST_F(DatabaseHelperTest, AnUnusableFileIsSetAsideAndTheCachedListsAreFetchedAgain)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    SharedPrefHelper::init();
+    const QStringList stamps = {SharedPrefKeys::tipsCacheDate, SharedPrefKeys::booksCacheDate,
+                                SharedPrefKeys::mediaCacheDate, SharedPrefKeys::picturesEditDate};
+    const auto fullDatabase = [](const QString &file, const QStringList &then) {
+        {
+            DatabaseHelper helper(file);
+            helper.insertIntoDatabase({{"tip_id", 1}, {"description", "kept?"}}, "TIPS");
+        }
+        runOnFile(file, then);
+    };
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> make;
+        bool damaged;
+    } cases[] = {
+        {"a sound file", [&](const QString &f) { fullDatabase(f, {}); }, false},
+        {"not a database",
+         [](const QString &f) {
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray("plain text, not SQLite\n").repeated(100));
+         },
+         true},
+        {"a newer schema version", [&](const QString &f) { fullDatabase(f, {"PRAGMA user_version = 5"}); }, true},
+        {"a table of its version missing", [&](const QString &f) { fullDatabase(f, {"DROP TABLE PICTURES"}); }, true},
+        {"version 1 without its table", [](const QString &f) { runOnFile(f, {"PRAGMA user_version = 1"}); }, true},
+        {"a directory",
+         [](const QString &f) {
+             ASSERT_TRUE(QDir().mkpath(f));
+             QFile inside(f + "/stray");
+             ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir fresh;
+        const QString file = fresh.filePath("data.db");
+        c.make(file);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        for (const QString &key : stamps)
+            SharedPrefHelper::setString(key, "2026-01-01T00:00:00.000");
+        SharedPrefHelper::setString(SharedPrefKeys::journeyStartDate, "2025-06-01");
+
+        DatabaseHelper helper(file);
+        EXPECT_NO_THROW(helper.insertIntoDatabase({{"picture_url", "https://x.test/1.png"}}, "PICTURES"));
+        EXPECT_EQ(userVersion(helper.database()), 4);
+        EXPECT_EQ(tablesOf(helper.database()), [] { QStringList t = allTables(); t.sort(); return t; }());
+        EXPECT_EQ(helper.getFromDatabase("TIPS").size(), c.damaged ? 0 : 1);
+        EXPECT_EQ(QFileInfo::exists(file + ".damaged"), c.damaged);
+        for (const QString &key : stamps)
+            EXPECT_EQ(SharedPrefHelper::getString(key).has_value(), !c.damaged) << key.toStdString();
+        EXPECT_TRUE(SharedPrefHelper::getString(SharedPrefKeys::journeyStartDate).has_value());
     }
 }
 

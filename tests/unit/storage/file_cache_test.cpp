@@ -1,6 +1,9 @@
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/json_file_cache_service.h"
+#include "core/platform/file_cache/file_cache.h"
+#include "support/loopback_http_server.h"
 #include "support/run_task.h"
 
 #include <QCoroTask>
@@ -10,9 +13,11 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tamsel;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -111,6 +116,90 @@ TEST_F(FileCacheTest, ADownloadCutShortLeavesNoFileBehind)
     EXPECT_THROW(test::runTask(CacheManagerHelper::cacheFile(cut)), FileCacheError);
     EXPECT_FALSE(CacheManagerHelper::checkCachedFile(cut).has_value());
     EXPECT_TRUE(QDir(CacheManagerHelper::manager().directory()).entryList(QDir::Files).isEmpty()); // no partial file
+}
+
+// Regression: a picture list could name "file:" or "qrc:" addresses, and the cache copied
+// whatever local file they named into itself.
+TEST_F(FileCacheTest, OnlyWebAddressesAreDownloaded)
+{
+    LocalHttpServer server;
+    QTemporaryDir dir;
+    QFile secret(dir.filePath("secret.png"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("private");
+    secret.close();
+    const struct {
+        QString address;
+        bool accepted;
+    } cases[] = {
+        {server.url("/pictures/2.png"), true},
+        {QUrl::fromLocalFile(secret.fileName()).toString(), false},
+        {"qrc:/assets/config/tamsel.ini", false},
+        {":/assets/config/tamsel.ini", false},
+        {"ftp://127.0.0.1/1.png", false},
+        {"data:image/png;base64,AAAA", false},
+        {"http:///no-host.png", false},
+        {"/pictures/2.png", false},
+    };
+    FileCache &cache = CacheManagerHelper::manager();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        if (c.accepted) {
+            EXPECT_EQ(contentOf(test::runTask(cache.getSingleFile(c.address)).filePath), "content of /pictures/2.png");
+        } else {
+            EXPECT_THROW(test::runTask(cache.getSingleFile(c.address)), FileCacheError);
+            EXPECT_FALSE(cache.getFileFromCache(c.address).has_value());
+        }
+    }
+    EXPECT_EQ(QDir(cache.directory()).entryList(QDir::Files).size(), 1);
+
+    // Nor does a web address reach a local file through a redirect.
+    test::LoopbackHttpServer redirecting;
+    redirecting.on("/moved.png", {.status = 302, .headers = "Location: " + QUrl::fromLocalFile(secret.fileName()).toEncoded() + "\r\n"});
+    EXPECT_THROW(test::runTask(cache.getSingleFile(redirecting.url("/moved.png"))), FileCacheError);
+    EXPECT_EQ(QDir(cache.directory()).entryList(QDir::Files).size(), 1);
+}
+
+// Regression: the cache's downloads had no time or size limit, so one stuck picture address
+// held up the pre-caching of every picture after it, and a lying server filled the disk.
+TEST_F(FileCacheTest, AStuckTooSlowOrTooLargeDownloadFailsAndTheNextOneStillRuns)
+{
+    test::LoopbackHttpServer server;
+    server.on("/silent.png", {.silent = true});
+    server.on("/stalled.png", {.body = "PNG", .contentLength = 1000, .keepOpen = true});
+    server.on("/trickle.png", {.body = QByteArray(100, 'x'), .trickle = 20ms});
+    server.on("/huge.png", {.body = "PNG", .contentLength = qint64(2) << 30, .keepOpen = true});
+    server.on("/endless.png", {.body = QByteArray(200 * 1024, 'x'), .sendLength = false});
+    server.on("/fine.png", test::LoopbackAnswer::ok("PNG fine"));
+
+    FileCache &cache = CacheManagerHelper::manager();
+    FileCacheLimits limits;
+    limits.stallTimeout = 200ms;
+    limits.deadline = 500ms;
+    limits.maxBytes = 100 * 1024;
+    cache.setLimits(limits);
+    for (const char *path : {"/silent.png", "/stalled.png", "/trickle.png", "/huge.png", "/endless.png"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(test::runTask(cache.getSingleFile(server.url(path))), FileCacheError);
+        EXPECT_FALSE(cache.getFileFromCache(server.url(path)).has_value());
+    }
+    EXPECT_TRUE(QDir(cache.directory()).entryList(QDir::Files).isEmpty()); // no partial file
+    EXPECT_EQ(contentOf(test::runTask(cache.getSingleFile(server.url("/fine.png"))).filePath), "PNG fine");
+}
+
+TEST(FileCacheLimitsTest, ComeFromTheConfiguration)
+{
+    const AppConfig saved = AppConfig::instance();
+    AppConfig config = saved;
+    config.stallTimeoutSeconds = 9;
+    config.fileCacheDeadlineSeconds = 40;
+    config.fileCacheMaxBytes = 1234;
+    AppConfig::setInstance(config);
+    const FileCacheLimits limits = FileCacheLimits::fromConfig();
+    AppConfig::setInstance(saved);
+    EXPECT_EQ(limits.stallTimeout, std::chrono::seconds(9));
+    EXPECT_EQ(limits.deadline, std::chrono::seconds(40));
+    EXPECT_EQ(limits.maxBytes, 1234);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/platform/file_cache/file_cache.h"
 
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/network/web_address.h"
 
 #include <QCoroNetworkReply>
 #include <QCryptographicHash>
@@ -13,11 +15,25 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace tamsel {
 
-FileCache::FileCache(QString directory) : m_directory(std::move(directory)) {}
+FileCacheLimits FileCacheLimits::fromConfig()
+{
+    const AppConfig &config = AppConfig::instance();
+    FileCacheLimits limits;
+    limits.stallTimeout = std::chrono::seconds(config.stallTimeoutSeconds);
+    limits.deadline = std::chrono::seconds(config.fileCacheDeadlineSeconds);
+    limits.maxBytes = config.fileCacheMaxBytes;
+    return limits;
+}
+
+FileCache::FileCache(QString directory, FileCacheLimits limits)
+    : m_directory(std::move(directory)), m_limits(limits)
+{
+}
 
 FileCache::~FileCache() = default;
 
@@ -75,8 +91,9 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     if (auto cached = getFileFromCache(url))
         co_return *cached;
 
+    // Only web addresses: a "file:" or "qrc:" one would copy a local file into the cache.
     const QUrl address(url);
-    if (!address.isValid() || address.isRelative())
+    if (!isWebAddress(address))
         throw FileCacheError("not a downloadable address");
     const QString path = filePathFor(url);
     QDir().mkpath(m_directory);
@@ -85,24 +102,69 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
+    const FileCacheLimits limits = m_limits;
+    // A stall (no byte for a while) and the whole download's deadline both end it.
+    QTimer stall, deadline;
     std::unique_ptr<QNetworkReply> reply(network().get(QNetworkRequest(address)));
     bool writeFailed = false;
+    bool tooLarge = false;
+    const char *timedOut = nullptr;
     qint64 received = 0;
-    const auto drain = [&reply, &file, &writeFailed, &received] {
+    stall.setSingleShot(true);
+    deadline.setSingleShot(true);
+    const auto stopAfter = [&reply, &timedOut](QTimer &timer, const char *why) {
+        QObject::connect(&timer, &QTimer::timeout, reply.get(), [&reply, &timedOut, why] {
+            timedOut = why;
+            reply->abort();
+        });
+    };
+    stopAfter(stall, "no data in time");
+    stopAfter(deadline, "not finished in time");
+    const auto drain = [&] {
+        if (limits.stallTimeout.count() > 0)
+            stall.start(limits.stallTimeout);
+        if (!reply->isOpen()) // aborted
+            return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray chunk = reply->readAll();
-        if (writeFailed || chunk.isEmpty() || (status != 0 && (status < 200 || status >= 300)))
+        if (writeFailed || tooLarge || chunk.isEmpty() || (status != 0 && (status < 200 || status >= 300)))
             return;
+        received += chunk.size();
+        if (limits.maxBytes > 0 && received > limits.maxBytes) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
         if (file.write(chunk) != chunk.size()) {
             writeFailed = true;
             reply->abort();
         }
-        received += chunk.size();
     };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+        if (limits.stallTimeout.count() > 0)
+            stall.start(limits.stallTimeout);
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (limits.maxBytes > 0 && announced.isValid() && announced.toLongLong() > limits.maxBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), drain);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        if (limits.stallTimeout.count() > 0)
+            stall.start(limits.stallTimeout);
+        if (limits.deadline.count() > 0)
+            deadline.start(limits.deadline);
         co_await reply.get();
+    }
+    stall.stop();
+    deadline.stop();
     drain();
+    stall.stop();
+    if (timedOut)
+        throw FileCacheError(std::string("download failed: ") + timedOut);
+    if (tooLarge)
+        throw FileCacheError("download failed: larger than " + std::to_string(limits.maxBytes) + " bytes");
     if (writeFailed)
         throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -124,7 +186,8 @@ TAMSEL_DI_MODULE(di_order::Platform, file_cache)
 {
     getIt.registerLazySingleton<FileCache>([] {
         return std::make_shared<FileCache>(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                                               .filePath(QStringLiteral("file_cache")));
+                                               .filePath(QStringLiteral("file_cache")),
+                                           FileCacheLimits::fromConfig());
     });
 }
 

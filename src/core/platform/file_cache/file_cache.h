@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How long and how large one download into the cache may be. A download that sends no
+// byte for `stallTimeout`, runs past `deadline`, or announces or sends more than `maxBytes`
+// fails, so that one stuck address cannot hold up the ones after it.
+struct FileCacheLimits {
+    std::chrono::milliseconds stallTimeout{std::chrono::seconds(30)};
+    std::chrono::milliseconds deadline{std::chrono::seconds(120)};
+    qint64 maxBytes = qint64(32) << 20;
+
+    // The limits of the application's configuration.
+    static FileCacheLimits fromConfig();
+};
+
 // One cached file: the address it came from and its local file.
 struct CachedFile {
     QString url;
@@ -29,17 +42,20 @@ struct CachedFile {
 // Files are written whole or not at all. Used from one thread (the user-interface one).
 class FileCache {
 public:
-    explicit FileCache(QString directory);
+    explicit FileCache(QString directory, FileCacheLimits limits = {});
     // A cache in a temporary folder that is removed with the cache (tests).
     static std::shared_ptr<FileCache> inTemporaryFolder();
     ~FileCache();
 
     QString directory() const { return m_directory; }
+    const FileCacheLimits &limits() const { return m_limits; }
+    void setLimits(FileCacheLimits limits) { m_limits = limits; }
 
     // The cached file of the address, or nothing.
     std::optional<CachedFile> getFileFromCache(const QString &url) const;
-    // The cached file of the address; downloads it first when it is not cached. Throws
-    // FileCacheError when the download fails.
+    // The cached file of the address; downloads it first when it is not cached. Only http
+    // and https addresses are downloaded. Throws FileCacheError when the download fails or
+    // breaks the limits.
     QCoro::Task<CachedFile> getSingleFile(QString url);
     // Stores `bytes` as the file of the address.
     CachedFile putFile(const QString &url, const QByteArray &bytes);
@@ -53,6 +69,7 @@ private:
     QNetworkAccessManager &network();
 
     QString m_directory;
+    FileCacheLimits m_limits;
     std::unique_ptr<QTemporaryDir> m_ownedDir;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
