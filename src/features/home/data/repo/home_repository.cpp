@@ -1,5 +1,6 @@
 #include "features/home/data/repo/home_repository.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "features/home/data/repo/home_local_service.h"
 #include "features/home/domain/home_service.h"
@@ -24,7 +25,7 @@ QCoro::Task<NetworkResult<TipsResponse>> HomeRepository::getTips()
             qCWarning(lcStorage) << "tips cache date unreadable:" << e.what();
         }
         if (!cached && !items.isEmpty())
-            QCoro::connect(fillCache(local, items), qApp, [] {});
+            runDetached(fillCache(local, items), "fillCache");
         co_return result;
     }
     if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
