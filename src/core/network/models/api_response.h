@@ -45,6 +45,20 @@ struct Page {
     {
         return read(json);
     }
+    // {paginate, items}, null where absent.
+    QJsonObject toJson() const
+        requires requires(const Item &item) { { item.toJson() } -> std::convertible_to<QJsonValue>; }
+    {
+        QJsonValue list(QJsonValue::Null);
+        if (items) {
+            QJsonArray array;
+            for (const Item &item : *items)
+                array.append(item.toJson());
+            list = array;
+        }
+        return {{QStringLiteral("paginate"), paginate ? QJsonValue(paginate->toJson()) : QJsonValue(QJsonValue::Null)},
+                {QStringLiteral("items"), list}};
+    }
     bool operator==(const Page &) const = default;
 
 private:
