@@ -80,7 +80,6 @@ TEST(RunDetached, TheValueReachesTheCallbackOnlyWhileTheContextLivesAndWithoutAF
         auto context = std::make_unique<QObject>();
         int handed = 0;
         runDetached(answerLater(7, c.fail), "check", context.get(), [&](int value) { handed = value; });
-        runDetached(QCoro::sleepFor(20ms), "wait");
         if (c.dropContext)
             context.reset();
         QTest::qWait(40);
