@@ -2,6 +2,7 @@
 
 #include "core/background_service/background_services.h"
 #include "core/background_service/background_utils.h"
+#include "core/bloc/run_detached.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -29,16 +30,6 @@ void loadStoredTheme()
     }
 }
 
-// Starts initHomeWidgets without holding up the task; its failure is only logged.
-QCoro::Task<void> initHomeWidgetsInBackground()
-{
-    try {
-        co_await HomeWidgetsService::initHomeWidgets();
-    } catch (const std::exception &e) {
-        qCWarning(lcPlatform) << "widget store not initialised:" << e.what();
-    }
-}
-
 QCoro::Task<bool> runTask(QString taskName)
 {
     if (!QCoreApplication::instance())
@@ -49,13 +40,13 @@ QCoro::Task<bool> runTask(QString taskName)
 
     if (taskName == QLatin1String(BackgroundTaskNames::counter)) {
         loadStoredTheme();
-        initHomeWidgetsInBackground();
+        runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
         const bool answer = co_await BackgroundUtils::updateBackgroundCounter();
         co_return answer;
     }
     if (taskName == QLatin1String(BackgroundTaskNames::dailyInfo)) {
         loadStoredTheme();
-        initHomeWidgetsInBackground();
+        runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
         const bool answer = co_await BackgroundUtils::updateBackgroundDailyInfo();
         co_return answer;
     }

@@ -2,6 +2,7 @@
 
 #include "background_dispatcher.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/platform/crash_reporting/crash_reporting.h"
 #include "core/platform/deep_links/deep_link_source.h"
@@ -86,7 +87,7 @@ int appMain(int argc, char *argv[])
     StartupSequence sequence = StartupSequence::desktop();
     sequence.bindCrashReporting();
     QQmlApplicationEngine engine;
-    QCoro::connect(startUp(sequence, engine), &app, [] {});
+    runDetached(startUp(sequence, engine), "startUp");
     return app.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "root/initial_route_handler.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
@@ -39,7 +40,7 @@ void InitialRouteHandler::start()
     m_started = true;
     if (!m_deepLinks)
         m_deepLinks = std::make_unique<DeepLinksHelper>(nullptr, m_navigator);
-    QCoro::connect(run(), this, [] {});
+    runDetached(run(), "initial route");
 }
 
 QCoro::Task<void> InitialRouteHandler::run()

@@ -1,5 +1,6 @@
 #include "root/tamsel_app.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/di/service_locator.h"
 #include "core/extension/build_context_extension.h"
 #include "core/logging/app_log.h"
@@ -88,7 +89,7 @@ void TamselApp::start()
     if (!m_started) {
         m_started = true;
         m_layoutCubit = getIt().get<LayoutCubit>();
-        QCoro::connect(m_layoutCubit->checkIfDeviceSupportBiometric(), this, [] {});
+        runDetached(m_layoutCubit->checkIfDeviceSupportBiometric(), "checkIfDeviceSupportBiometric");
         connect(m_layoutCubit.get(), &Cubit::stateChanged, this, [this] {
             if (m_layoutCubit->isIn<ChangeTheme>() || m_layoutCubit->isIn<ChangePrimaryColor>()
                 || m_layoutCubit->isIn<ChangeLanguage>())

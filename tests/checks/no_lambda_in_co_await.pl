@@ -10,27 +10,20 @@
 # Usage: no_lambda_in_co_await.pl DIR...   (scans *.cpp and *.h below each DIR)
 use strict;
 use warnings;
-use File::Find;
-
-my @files;
-find(sub { push @files, $File::Find::name if /\.(cpp|h)$/ && -f $_ }, @ARGV);
+use FindBin;
+use lib $FindBin::Bin;
+use CppSource qw(cpp_files code_of line_at);
 
 my $found = 0;
-for my $file (sort @files) {
-    open(my $fh, '<', $file) or die "$file: $!";
-    local $/;
-    my $text = <$fh>;
-    close($fh);
-    # Blank out comments and string literals, keeping line breaks so line numbers hold.
-    $text =~ s{(//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*')}{
-        my $m = $1; (my $keep = $m) =~ s/[^\n]/ /g; $keep }gse;
+for my $file (cpp_files(@ARGV)) {
+    my $text = code_of($file);
     while ($text =~ /\bco_await\b([^;]*)/g) {
         my $operand = $1;
         my $start = $-[0];
         # A lambda introducer: `[captures]` followed by a parameter list, a body, `mutable`
         # or a trailing return type, and not preceded by something it could subscript.
         if ($operand =~ /(?:^|[(,={?:]|\breturn\b)\s*\[[^\[\]]*\]\s*(?:\(|\{|mutable\b|->)/s) {
-            my $line = 1 + (substr($text, 0, $start) =~ tr/\n//);
+            my $line = line_at($text, $start);
             print "$file:$line: a lambda inside a co_await operand; build the task into a local, then await it\n";
             $found = 1;
         }

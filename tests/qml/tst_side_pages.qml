@@ -96,6 +96,20 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/user/notifications"), 2)
         }
 
+        // A first page too short to fill the page cannot be scrolled to its end: it used to
+        // leave the next page unasked.
+        function test_aShortFirstPageAsksForTheNextWithoutAScroll() {
+            TestBackend.reply("GET", "/api/user/notifications", 200, inbox(2, true))
+            open("/notifications")
+            const list = findChild(page, "notificationsList")
+            tryVerify(function() { return list.count === 2 })
+            tryVerify(function() { return TestBackend.requestCount("GET", "/api/user/notifications") === 2 })
+            // The same answer again changes nothing on the page, so nothing more is asked.
+            wait(200)
+            compare(TestBackend.requestCount("GET", "/api/user/notifications"), 2)
+            compare(list.count, 2)
+        }
+
         function test_pressOnAnInboxRowAsksTheRouter() {
             TestBackend.reply("GET", "/api/user/notifications", 200, inbox(3, false))
             TestBackend.reply("GET", "/api/user/notifications/100", 200, { success: true })

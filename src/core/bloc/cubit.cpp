@@ -97,24 +97,4 @@ void Cubit::applyState(StatePtr next)
     emit stateChanged(QString::fromLatin1(previous->typeName()), QString::fromLatin1(m_state->typeName()));
 }
 
-namespace {
-
-QCoro::Task<void> logged(QCoro::Task<void> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcBloc) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcBloc) << what << "failed";
-    }
-}
-
-} // namespace
-
-void Cubit::runDetached(QCoro::Task<void> task, const char *what)
-{
-    QCoro::connect(logged(std::move(task), what), this, [] {});
-}
-
 } // namespace tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/bloc_state.h"
+#include "core/bloc/run_detached.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -96,8 +97,6 @@ public:
     };
 
 protected:
-    // Runs `task` to its end without waiting for it; what it throws is logged with `what`.
-    void runDetached(QCoro::Task<void> task, const char *what);
     // Keeps the holder alive for the length of the calling coroutine.
     [[nodiscard]] Operation begin();
     // The same, and holds `flag` up (notifying with `changed`) until the operation ends. When

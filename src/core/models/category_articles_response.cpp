@@ -2,40 +2,7 @@
 
 #include "core/utilities/json_fields.h"
 
-#include <QJsonArray>
-
 namespace tamsel {
-
-CategoryArticlesData CategoryArticlesData::fromJson(const QJsonObject &json)
-{
-    CategoryArticlesData data;
-    if (const auto paginate = json::optObject(json, "paginate"))
-        data.paginate = PaginateModel::fromJson(*paginate);
-    const QJsonValue items = json::field(json, "items");
-    if (!json::absent(items)) {
-        if (!items.isArray())
-            throw JsonTypeError::mismatch(items, "List<dynamic>?");
-        QList<SingleArticleModel> list;
-        for (const QJsonValue &item : items.toArray()) {
-            if (!item.isObject())
-                throw JsonTypeError::mismatch(item, "Map<String, dynamic>");
-            list.append(SingleArticleModel::fromJson(item.toObject()));
-        }
-        data.items = std::move(list);
-    }
-    return data;
-}
-
-QJsonObject CategoryArticlesData::toJson() const
-{
-    QJsonArray list;
-    if (items) {
-        for (const SingleArticleModel &article : *items)
-            list.append(article.toJson());
-    }
-    return {{QStringLiteral("paginate"), paginate ? QJsonValue(paginate->toJson()) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("items"), items ? QJsonValue(list) : QJsonValue(QJsonValue::Null)}};
-}
 
 CategoryArticlesResponse CategoryArticlesResponse::fromJson(const QJsonObject &json)
 {

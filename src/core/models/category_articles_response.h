@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/single_article_model.h"
-#include "core/network/models/paginate_model.h"
+#include "core/network/models/api_response.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -12,13 +12,7 @@
 namespace tamsel {
 
 // The `data` of a list of articles: the paging block and the articles, both may be absent.
-struct CategoryArticlesData {
-    std::optional<PaginateModel> paginate;
-    std::optional<QList<SingleArticleModel>> items;
-
-    static CategoryArticlesData fromJson(const QJsonObject &json);
-    QJsonObject toJson() const;
-};
+using CategoryArticlesData = Page<SingleArticleModel, JsonReading::Strict>;
 
 // The envelope of a list of articles (a category's articles, the recovery capsules).
 struct CategoryArticlesResponse {

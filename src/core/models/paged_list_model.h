@@ -172,13 +172,33 @@ public:
         return row;
     }
 
-    // Changes the listed item with this key in place; false when it is not listed.
+    // Changes the listed item with this key in place; false when it is not listed. A change
+    // may give the item another key (a sent chat message that now carries the server's id):
+    // the item is then found by its new key only. Keys stay unique: another row that already
+    // carries the new key (the server's copy of the same item, arrived first) goes, and the
+    // changed row keeps its place.
     bool update(const Key &key, const std::function<void(Item &)> &change)
     {
-        const int row = indexOf(key);
+        int row = indexOf(key);
         if (row < 0)
             return false;
         change(m_items[row]);
+        const Key now = m_keyOf(m_items.at(row));
+        if (now != key) {
+            m_rows.remove(key);
+            if (const int other = indexOf(now); other >= 0) {
+                beginRemoveRows({}, other, other);
+                m_items.removeAt(other);
+                if (other < row)
+                    --row;
+                m_rows.insert(now, row);
+                reindexFrom(std::min(other, row));
+                endRemoveRows();
+                emit countChanged();
+            } else {
+                m_rows.insert(now, row);
+            }
+        }
         const QModelIndex at = index(row);
         emit dataChanged(at, at);
         return true;

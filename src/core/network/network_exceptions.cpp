@@ -1,5 +1,6 @@
 #include "core/network/network_exceptions.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/config/app_config.h"
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
@@ -159,8 +160,7 @@ void NetworkExceptions::sendErrorToServer(const QString &route, const QString &r
             // The session token never leaves in a log.
             {QStringLiteral("token"), QString()},
         };
-        // Started and left to run.
-        postErrorLog(getIt().get<DioFactory>()->getDio(), body);
+        runDetached(postErrorLog(getIt().get<DioFactory>()->getDio(), body), "error log");
     } catch (const std::exception &e) {
         qCWarning(lcNet) << "error log not sent:" << e.what();
     } catch (...) {

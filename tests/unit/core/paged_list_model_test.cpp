@@ -127,3 +127,43 @@ TEST_F(PagedListModelTest, RefreshStartsOverAndReportsLoadingAndMore)
     EXPECT_FALSE(list.value(0, "unknown").isValid());
     EXPECT_EQ(list.roleNames().values().size(), 3);
 }
+
+// A chat message is listed under its local id until the server answers with its own id.
+TEST_F(PagedListModelTest, AnUpdateThatChangesTheKeyReindexesTheRow)
+{
+    struct Case {
+        const char *name;
+        QList<Post> listed;
+        QString key;
+        QString newKey;
+        QStringList after;
+        int changedRow;
+    };
+    const QList<Case> cases{
+        {"a new key", page(0, 3), "1", "server-1", {"0", "server-1", "2"}, 1},
+        {"the new key listed below: that row goes", {{"local"}, {"a"}, {"server"}}, "local", "server",
+         {"server", "a"}, 0},
+        {"the new key listed above: that row goes", {{"server"}, {"a"}, {"local"}}, "local", "server",
+         {"a", "server"}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list.resetItems(c.listed, true);
+        changes.clear();
+
+        ASSERT_TRUE(list.update(c.key, [&](Post &p) {
+            p.id = c.newKey;
+            p.body = QStringLiteral("sent");
+        }));
+
+        EXPECT_EQ(ids(list), c.after);
+        EXPECT_FALSE(list.contains(c.key)) << "the old key no longer finds the row";
+        EXPECT_EQ(list.indexOf(c.newKey), c.changedRow);
+        EXPECT_EQ(list.value(c.changedRow, "body"), "sent");
+        for (int row = 0; row < list.count(); ++row)
+            EXPECT_EQ(list.indexOf(list.at(row).id), row);
+        ASSERT_EQ(changes.count(), 1);
+        EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), c.changedRow);
+        EXPECT_FALSE(list.update(c.key, [](Post &) {}));
+    }
+}

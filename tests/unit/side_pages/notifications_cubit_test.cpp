@@ -72,6 +72,23 @@ TEST_F(NotificationsCubitTest, LoadsPagesOfTenUntilTheLastOne)
                                          "GetNotificationsSuccess"}));
 }
 
+// A first page too short to fill the view can never be scrolled to its end: the view reports
+// a list that cannot scroll (no extent), and that asks for the next page as well.
+TEST_F(NotificationsCubitTest, AFirstPageThatDoesNotFillTheViewStillLoadsTheNext)
+{
+    network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json").replyFile(200, "side_pages/notifications_page2.json");
+    cubit->scroll(0, 0);
+    network().waitUntilIdle();
+    EXPECT_TRUE(pageRequests().isEmpty()) << "an empty list waits for its first page";
+
+    runTask(cubit->getNotifications());
+    cubit->scroll(0, -120);
+    network().waitUntilIdle();
+    ASSERT_EQ(pageRequests().size(), 2);
+    EXPECT_EQ(pageRequests()[1].query().queryItemValue("page"), "2");
+    EXPECT_EQ(cubit->count(), 12);
+}
+
 TEST_F(NotificationsCubitTest, NoSecondRequestWhileAPageLoads)
 {
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json").after(std::chrono::milliseconds(50));

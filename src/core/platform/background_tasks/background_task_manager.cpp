@@ -1,5 +1,6 @@
 #include "core/platform/background_tasks/background_task_manager.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/connectivity/connectivity_service.h"
@@ -227,7 +228,7 @@ void DesktopBackgroundTaskManager::runDueTasks()
         if (e.nextRunAt <= now && !m_running.contains(e.registration.uniqueName))
             due << e.registration.uniqueName;
     for (const QString &name : due)
-        launch(name);
+        runDetached(launch(name), "background task");
     reschedule();
 }
 

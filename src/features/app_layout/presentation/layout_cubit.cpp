@@ -79,7 +79,7 @@ void LayoutCubit::changeTheme(bool isDark)
     session().isDarkMode = isDark;
     save(SecureStorageKeys::dark, SecureStorageHelper::fromBool(isDark));
     AppTheme::instance()->setDarkMode(isDark);
-    QCoro::connect(updateWidgetTheme(isDark), this, [] {});
+    runDetached(updateWidgetTheme(isDark), "updateWidgetTheme");
     emitNew<ChangeTheme>();
 }
 
@@ -119,7 +119,7 @@ QCoro::Task<void> LayoutCubit::changeBiometricStatus(bool enable)
 
 void LayoutCubit::requestBiometricStatus(bool enable)
 {
-    QCoro::connect(changeBiometricStatus(enable), this, [] {});
+    runDetached(changeBiometricStatus(enable), "changeBiometricStatus");
 }
 
 QCoro::Task<void> LayoutCubit::checkIfDeviceSupportBiometric()

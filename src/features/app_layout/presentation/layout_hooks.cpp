@@ -1,5 +1,6 @@
 #include "features/app_layout/presentation/layout_hooks.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/controllers/remote_pictures_loader.h"
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
@@ -18,7 +19,7 @@ LayoutHooks defaultHooks()
 {
     LayoutHooks hooks;
     hooks.loadProfile = [](bool isJustSignedIn) {
-        QCoro::connect(getIt().get<ProfileCubit>()->getProfile(isJustSignedIn), qApp, [] {});
+        runDetached(getIt().get<ProfileCubit>()->getProfile(isJustSignedIn), "profile load");
     };
     hooks.loadPictures = [] {
         if (getIt().isRegistered<RemotePicturesLoader>())

@@ -73,15 +73,7 @@ QCoro::Task<void> TamselChampionsCubit::getTamselChampions()
 
 void TamselChampionsCubit::load()
 {
-    auto run = [](TamselChampionsCubit *self) -> QCoro::Task<void> {
-        try {
-            auto task = self->getTamselChampions();
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcBloc) << "getTamselChampions failed:" << e.what();
-        }
-    };
-    QCoro::connect(run(this), this, [] {});
+    runDetached(getTamselChampions(), "champions");
 }
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 #include "features/change_password/presentation/change_password_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/utils.h"
@@ -25,7 +26,7 @@ void ChangePasswordPageState::submit()
     cubit()->resetValidation();
     if (!cubit()->validateForm())
         return;
-    QCoro::connect(cubit()->changePassword(), this, [] {});
+    runDetached(cubit()->changePassword(), "changePassword");
 }
 
 void ChangePasswordPageState::onState(const QString &name)

@@ -510,7 +510,7 @@ QCoro::Task<bool> CounterCubit::captureWidget(QPointer<QQuickItem> boundary)
 
 void CounterCubit::shareCounter(QObject *boundary)
 {
-    QCoro::connect(captureWidget(QPointer<QQuickItem>(qobject_cast<QQuickItem *>(boundary))), this, [](bool) {});
+    runDetached(captureWidget(QPointer<QQuickItem>(qobject_cast<QQuickItem *>(boundary))), "captureWidget");
 }
 
 QString CounterCubit::shareCapturedImage()

@@ -59,15 +59,7 @@ QCoro::Task<void> WarEventsCubit::getWarTitles()
 
 void WarEventsCubit::load()
 {
-    auto run = [](WarEventsCubit *self) -> QCoro::Task<void> {
-        try {
-            auto task = self->getWarTitles();
-            co_await std::move(task);
-        } catch (const std::exception &e) {
-            qCWarning(lcBloc) << "getWarTitles failed:" << e.what();
-        }
-    };
-    QCoro::connect(run(this), this, [] {});
+    runDetached(getWarTitles(), "war titles");
 }
 
 } // namespace tamsel

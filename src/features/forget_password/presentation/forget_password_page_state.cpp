@@ -1,5 +1,6 @@
 #include "features/forget_password/presentation/forget_password_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/utils.h"
@@ -9,15 +10,6 @@
 #include <QCoroTask>
 
 namespace tamsel {
-
-namespace {
-
-void start(QCoro::Task<void> task, QObject *context)
-{
-    QCoro::connect(std::move(task), context, [] {});
-}
-
-} // namespace
 
 ForgetPasswordPageState::ForgetPasswordPageState(QObject *parent) : CubitPageState(parent) {}
 
@@ -69,7 +61,7 @@ void ForgetPasswordPageState::submit(const QString &typedCode)
         if (!cubit()->validateEmailForm())
             return;
         m_pending = Call::Request;
-        start(cubit()->resetPasswordRequest(), this);
+        runDetached(cubit()->resetPasswordRequest(), "password reset request");
         return;
     case CodeStep:
         cubit()->resetValidation();
@@ -80,14 +72,14 @@ void ForgetPasswordPageState::submit(const QString &typedCode)
             return;
         }
         m_pending = Call::Check;
-        start(cubit()->passwordResetCheck(typedCode), this);
+        runDetached(cubit()->passwordResetCheck(typedCode), "password reset code check");
         return;
     case NewPasswordStep:
         cubit()->resetValidation();
         if (!cubit()->validateNewPasswordForm())
             return;
         m_pending = Call::Reset;
-        start(cubit()->resetPassword(), this);
+        runDetached(cubit()->resetPassword(), "password reset");
         return;
     }
 }
@@ -97,7 +89,7 @@ void ForgetPasswordPageState::resend()
     if (!cubit() || m_pending != Call::None)
         return;
     m_pending = Call::Request;
-    start(cubit()->resetPasswordRequest(), this);
+    runDetached(cubit()->resetPasswordRequest(), "password reset request");
 }
 
 void ForgetPasswordPageState::onState(const QString &name)

@@ -43,7 +43,7 @@ ForumUserCubit::ForumUserCubit(std::shared_ptr<ForumRepository> repository, QObj
 
 void ForumUserCubit::getUserData(const QString &userId, bool isAnonymous)
 {
-    QCoro::connect(getUserDataTask(userId, isAnonymous), this, [] {});
+    runDetached(getUserDataTask(userId, isAnonymous), "getUserDataTask");
 }
 
 QCoro::Task<void> ForumUserCubit::getUserDataTask(QString userId, bool isAnonymous)

@@ -52,7 +52,7 @@ QCoro::Task<void> HelpCubit::getCard()
 
 void HelpCubit::drawCard()
 {
-    QCoro::connect(getCard(), this, [] {});
+    runDetached(getCard(), "getCard");
 }
 
 void HelpCubit::toggleBtnVisibility()

@@ -1,5 +1,6 @@
 #include "features/home/presentation/home_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/controllers/home_session_links.h"
 #include "core/di/injection.h"
 #include "core/network/network_info.h"
@@ -73,7 +74,8 @@ void HomePageState::followUp()
     m_checking = true;
     emit waitingChanged();
     // Not called once the page is gone (the page is the context).
-    QCoro::connect(checkKeeping(m_networkInfo), this, [this](bool online) { connectivityChecked(online); });
+    runDetached(checkKeeping(m_networkInfo), "connectivity check", this,
+                [this](bool online) { connectivityChecked(online); });
 }
 
 void HomePageState::confirmSlip()

@@ -103,7 +103,7 @@ void InvitationsCubit::show(InvitationsState next)
 
 void InvitationsCubit::loadInvitations()
 {
-    QCoro::connect(getInvitations(), this, [] {});
+    runDetached(getInvitations(), "getInvitations");
 }
 
 std::optional<QString> InvitationsCubit::inviteLink()

@@ -55,7 +55,7 @@ QDate JourneyMapCubit::getJourneyStartDate()
 void JourneyMapCubit::syncJourneyStartDate(const QString &date)
 {
     auto task = reportJourneyStart(m_repo, StartJourneyRequest{date});
-    QCoro::connect(std::move(task), this, [] {});
+    runDetached(std::move(task), "journey start report");
 }
 
 void JourneyMapCubit::calculateOpenedDays()

@@ -228,17 +228,17 @@ QCoro::Task<void> LoginCubit::appleSignIn()
 
 void LoginCubit::startLogin()
 {
-    QCoro::connect(login(), this, [] {});
+    runDetached(login(), "login");
 }
 
 void LoginCubit::startGoogleSignIn()
 {
-    QCoro::connect(googleSingIn(), this, [] {});
+    runDetached(googleSingIn(), "googleSingIn");
 }
 
 void LoginCubit::startAppleSignIn()
 {
-    QCoro::connect(appleSignIn(), this, [] {});
+    runDetached(appleSignIn(), "appleSignIn");
 }
 
 } // namespace tamsel

@@ -41,7 +41,7 @@ QCoro::Task<> AppManualCubit::getInstructions()
 
 void AppManualCubit::loadInstructions()
 {
-    QCoro::connect(getInstructions(), this, [] {});
+    runDetached(getInstructions(), "getInstructions");
 }
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 #include "features/no_connection/presentation/no_connection_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/go_router_config.h"
@@ -24,7 +25,7 @@ void NoConnectionPageState::retry()
 {
     if (m_checking)
         return;
-    QCoro::connect(checkAgain(), this, [] {});
+    runDetached(checkAgain(), "checkAgain");
 }
 
 QCoro::Task<> NoConnectionPageState::checkAgain()

@@ -7,8 +7,6 @@
 #include "features/notifications/data/repo/notifications_repository.h"
 #include "features/notifications/presentation/notification_tap_router.h"
 
-#include <QScopeGuard>
-
 namespace tamsel {
 
 using namespace notifications;
@@ -19,6 +17,7 @@ NotificationsCubit::NotificationsCubit(std::shared_ptr<NotificationsRepository> 
     : Cubit(std::make_shared<const NotificationsInitial>())
     , m_repository(std::move(repository))
     , m_model(new NotificationsListModel(this))
+    , m_loader(m_model)
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &NotificationsCubit::countChanged);
 }
@@ -27,36 +26,15 @@ NotificationsCubit::~NotificationsCubit() = default;
 
 QCoro::Task<void> NotificationsCubit::getNotifications()
 {
-    if (m_status == LoadStatus::Loading || m_end)
-        co_return;
-    co_await loadPage();
-}
-
-QCoro::Task<void> NotificationsCubit::refresh()
-{
-    // An answer still on its way belongs to the old list and is dropped.
-    ++m_generation;
-    m_page = 1;
-    m_end = false;
-    m_model->clear();
-    co_await loadPage();
-}
-
-QCoro::Task<void> NotificationsCubit::loadPage()
-{
-    const quint64 generation = m_generation;
     const auto op = begin();
-    // Not beginLoad(): a page dropped by a refresh must leave the newer load's status alone.
+    const auto ticket = m_loader.start();
+    if (!ticket)
+        co_return; // a page is on its way, or the last one has come
     setStatus(m_status, LoadStatus::Loading, &NotificationsCubit::statusChanged);
     emitNew<GetNotificationsLoading>();
-    m_model->setLoading(true);
-    const auto finished = qScopeGuard([this, generation] {
-        if (generation == m_generation)
-            m_model->setLoading(false);
-    });
-    const auto result = co_await m_repository->getNotifications(m_page);
-    if (generation != m_generation)
-        co_return;
+    const auto result = co_await m_repository->getNotifications(ticket.page());
+    if (!m_loader.owns(ticket))
+        co_return; // refreshed meanwhile: the newer load sets the status
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Notifications Error: " << NetworkExceptions::caseName(result.error().kind());
         failed(NetworkExceptions::getErrorMessage(result.error()));
@@ -67,14 +45,17 @@ QCoro::Task<void> NotificationsCubit::loadPage()
         failed(response.message);
         co_return;
     }
-    const bool hasMore = response.data->paginate && response.data->paginate->hasMore;
-    m_model->appendPage(response.data->items.value_or(QList<NotificationModel>{}), hasMore);
-    if (hasMore)
-        ++m_page;
-    else
-        m_end = true;
+    m_loader.take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
     setStatus(m_status, LoadStatus::Loaded, &NotificationsCubit::statusChanged);
     emitNew<GetNotificationsSuccess>();
+}
+
+QCoro::Task<void> NotificationsCubit::refresh()
+{
+    const auto op = begin();
+    m_loader.reset();
+    QCoro::Task<void> loading = getNotifications();
+    co_await std::move(loading);
 }
 
 void NotificationsCubit::failed(const QString &message)
@@ -95,18 +76,24 @@ QCoro::Task<void> NotificationsCubit::readNotification(const QString &id)
 
 void NotificationsCubit::loadNotifications()
 {
-    QCoro::connect(getNotifications(), this, [] {});
+    runDetached(getNotifications(), "notifications page");
 }
 
 void NotificationsCubit::refreshNotifications()
 {
-    QCoro::connect(refresh(), this, [] {});
+    runDetached(refresh(), "notifications refresh");
 }
 
 void NotificationsCubit::scroll(qreal position, qreal maxExtent)
 {
-    if (maxExtent > 0 && position >= maxExtent - 0.5)
+    if (count() > 0 && paging::isAtEnd(position, maxExtent))
         loadNotifications();
+}
+
+void NotificationsCubit::pull(qreal position)
+{
+    if (isPulledToRefresh(position))
+        refreshNotifications();
 }
 
 void NotificationsCubit::openNotification(int index)
@@ -117,7 +104,7 @@ void NotificationsCubit::openNotification(int index)
     if (notification.type == QStringLiteral("comment"))
         routeInboxTap(notification);
     if (m_model->markRead(index))
-        QCoro::connect(readNotification(notification.id), this, [] {});
+        runDetached(readNotification(notification.id), "notification read mark");
 }
 
 void NotificationsCubit::openLink(const QString &href)

@@ -2,6 +2,7 @@
 
 #include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
+#include "core/models/paged_loader.h"
 #include "features/notifications/data/models/notification_model.h"
 #include "features/notifications/presentation/notifications_list_model.h"
 
@@ -35,7 +36,7 @@ class NotificationsCubit : public Cubit {
 
 public:
     static constexpr int kPageSize = 10;
-    static constexpr qreal kRefreshPull = 64;
+    static constexpr qreal kRefreshPull = paging::kRefreshPull;
 
     explicit NotificationsCubit(std::shared_ptr<NotificationsRepository> repository);
     ~NotificationsCubit() override;
@@ -50,20 +51,23 @@ public:
     // For the view.
     Q_INVOKABLE void loadNotifications();
     Q_INVOKABLE void refreshNotifications();
-    // The scroll listener: the next page when the list stands exactly at its end.
+    // The scroll listener: the next page when the list stands at its end, or when the
+    // listed entries do not fill the view.
     Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
+    // The list was let go at this position: a refresh when it was pulled far enough.
+    Q_INVOKABLE void pull(qreal position);
     // A tap on an entry: a comment opens its post; an unread entry gets its read mark.
     Q_INVOKABLE void openNotification(int index);
     // A link in an entry's text: a post link opens the post, a web address the browser.
     Q_INVOKABLE void openLink(const QString &href);
     // True when the list was pulled down far enough past its start to refresh.
-    Q_INVOKABLE static bool isPulledToRefresh(qreal position) { return position <= -kRefreshPull; }
+    Q_INVOKABLE static bool isPulledToRefresh(qreal position) { return paging::isPulledToRefresh(position); }
     // The page is shown / gone: the notification-tap router reads this.
     Q_INVOKABLE void pageOpened();
     Q_INVOKABLE void pageClosed();
 
-    int page() const { return m_page; }
-    bool isEnd() const { return m_end; }
+    int page() const { return m_loader.page(); }
+    bool isEnd() const { return m_loader.isEnd(); }
     const QList<NotificationModel> &notifications() const { return m_model->items(); }
     NotificationsListModel *notificationsModel() const { return m_model; }
     PagedListModelBase *notificationsList() const { return m_model; }
@@ -76,14 +80,11 @@ signals:
     void statusChanged();
 
 private:
-    QCoro::Task<void> loadPage();
     void failed(const QString &message);
 
     std::shared_ptr<NotificationsRepository> m_repository;
     NotificationsListModel *m_model;
-    int m_page = 1;
-    bool m_end = false;
-    quint64 m_generation = 0;
+    PagedLoader<NotificationModel> m_loader;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
 };

@@ -50,7 +50,7 @@ QCoro::Task<void> OnboardingCubit::getOnboarding()
 
 void OnboardingCubit::startGetOnboarding()
 {
-    QCoro::connect(getOnboarding(), this, [] {});
+    runDetached(getOnboarding(), "getOnboarding");
 }
 
 void OnboardingCubit::finishIntro()

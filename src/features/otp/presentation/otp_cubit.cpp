@@ -74,12 +74,12 @@ QCoro::Task<void> OtpCubit::verifyOtp()
 
 void OtpCubit::startRequestVerification()
 {
-    QCoro::connect(requestVerification(), this, [] {});
+    runDetached(requestVerification(), "requestVerification");
 }
 
 void OtpCubit::startVerifyOtp()
 {
-    QCoro::connect(verifyOtp(), this, [] {});
+    runDetached(verifyOtp(), "verifyOtp");
 }
 
 } // namespace tamsel

@@ -104,7 +104,7 @@ QCoro::Task<void> FemaleVerificationCubit::recordAudio()
 
 void FemaleVerificationCubit::startRecordAudio()
 {
-    QCoro::connect(recordAudio(), this, [] {});
+    runDetached(recordAudio(), "recordAudio");
 }
 
 void FemaleVerificationCubit::pauseResumeRecord()
@@ -135,7 +135,7 @@ QCoro::Task<void> FemaleVerificationCubit::finishRecording()
 
 void FemaleVerificationCubit::startFinishRecording()
 {
-    QCoro::connect(finishRecording(), this, [] {});
+    runDetached(finishRecording(), "finishRecording");
 }
 
 QCoro::Task<void> FemaleVerificationCubit::deleteRecord()
@@ -160,7 +160,7 @@ QCoro::Task<void> FemaleVerificationCubit::deleteRecord()
 
 void FemaleVerificationCubit::startDeleteRecord()
 {
-    QCoro::connect(deleteRecord(), this, [] {});
+    runDetached(deleteRecord(), "deleteRecord");
 }
 
 QCoro::Task<void> FemaleVerificationCubit::verifyFemale()
@@ -193,7 +193,7 @@ QCoro::Task<void> FemaleVerificationCubit::verifyFemale()
 
 void FemaleVerificationCubit::startVerifyFemale()
 {
-    QCoro::connect(verifyFemale(), this, [] {});
+    runDetached(verifyFemale(), "verifyFemale");
 }
 
 void FemaleVerificationCubit::close()
@@ -208,7 +208,7 @@ void FemaleVerificationCubit::close()
     std::shared_ptr<AudioRecorder> recorder = std::move(m_recorder);
     if (recorder)
         disconnect(recorder.get(), nullptr, this, nullptr);
-    QCoro::connect(stopAndRemove(std::move(recorder), files), qApp, [] {});
+    runDetached(stopAndRemove(std::move(recorder), files), "stopAndRemove");
     m_recordingPath.clear();
     m_recordingFile.clear();
     m_isRecording = false;

@@ -18,20 +18,6 @@ using namespace notifications_settings;
 
 namespace {
 
-// Runs a step of the device's schedule to its end without waiting for it; a failure is
-// logged, the switch stays as the server has it.
-void runInBackground(QCoro::Task<void> task, QObject *context, const char *what)
-{
-    auto guarded = [](QCoro::Task<void> inner, const char *step) -> QCoro::Task<void> {
-        try {
-            co_await std::move(inner);
-        } catch (const std::exception &e) {
-            qCWarning(lcNotify) << step << "failed:" << e.what();
-        }
-    };
-    QCoro::connect(guarded(std::move(task), what), context, [] {});
-}
-
 // Runs a synchronous step of the device's schedule; a failure is logged.
 template <class Step> void runStep(Step step, const char *what)
 {
@@ -167,8 +153,8 @@ void NotificationsSettingsCubit::closeMotivationalNotifications()
 {
     session().dailyMotivationOn = false;
     runStep(&MotivationalNotificationsUtils::cancelMotivationalNotifications, "Cancelling the motivational notification");
-    runInBackground(BackgroundServices::cancelMotivationalNotifications(), this,
-                    "Cancelling the motivational notification task");
+    runDetached(BackgroundServices::cancelMotivationalNotifications(),
+                "Cancelling the motivational notification task");
     emitNew<ChangeMotivationalNotificationsState>();
 }
 

@@ -1,5 +1,6 @@
 #include "features/profile/presentation/notifications_settings_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
@@ -51,7 +52,7 @@ void NotificationsSettingsPageState::motivationalSwitchTapped()
     if (!cubit())
         return;
     if (cubit()->dailyMotivationOn())
-        QCoro::connect(cubit()->updateMotivationalNotifications(false), this, [] {});
+        runDetached(cubit()->updateMotivationalNotifications(false), "updateMotivationalNotifications");
     else
         askForTime(Motivational);
 }
@@ -61,7 +62,7 @@ void NotificationsSettingsPageState::challengesSwitchTapped()
     if (!cubit())
         return;
     if (cubit()->challengeReminderOn())
-        QCoro::connect(cubit()->updateChallengesNotifications(false), this, [] {});
+        runDetached(cubit()->updateChallengesNotifications(false), "updateChallengesNotifications");
     else
         askForTime(Challenges);
 }
@@ -69,7 +70,7 @@ void NotificationsSettingsPageState::challengesSwitchTapped()
 void NotificationsSettingsPageState::tribeSwitchTapped()
 {
     if (cubit())
-        QCoro::connect(cubit()->updateTribeNotifications(), this, [] {});
+        runDetached(cubit()->updateTribeNotifications(), "updateTribeNotifications");
 }
 
 void NotificationsSettingsPageState::timePicked(int reminder, int hour, int minute)
@@ -78,9 +79,9 @@ void NotificationsSettingsPageState::timePicked(int reminder, int hour, int minu
     if (!cubit() || !time.isValid())
         return;
     if (reminder == Motivational)
-        QCoro::connect(cubit()->updateMotivationalNotifications(true, time), this, [] {});
+        runDetached(cubit()->updateMotivationalNotifications(true, time), "updateMotivationalNotifications");
     else if (reminder == Challenges)
-        QCoro::connect(cubit()->updateChallengesNotifications(true, time), this, [] {});
+        runDetached(cubit()->updateChallengesNotifications(true, time), "updateChallengesNotifications");
 }
 
 void NotificationsSettingsPageState::askForTime(Reminder reminder)

@@ -109,12 +109,6 @@ bool ProfileCubit::can(const QString &area, const QString &right) const
     return block && *block && (*block)->allows(right);
 }
 
-void ProfileCubit::runInBackground(QCoro::Task<void> task, const char *what)
-{
-    QCoro::connect(step([t = std::make_shared<QCoro::Task<void>>(std::move(task))]() { return std::move(*t); }, what),
-                   this, [] {});
-}
-
 // ---- Profile load ----
 
 QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
@@ -152,7 +146,7 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
         m_loadError = NetworkExceptions::getErrorMessage(error);
         emitNew<GetProfileError>(m_loadError);
         if (error.is(NetworkExceptions::Case::unauthorizedRequest))
-            runInBackground(logout(), "logout after an unauthorised profile load");
+            runDetached(logout(), "logout after an unauthorised profile load");
         co_return;
     }
     const UserProfileResponse &answer = result.data();
@@ -180,15 +174,15 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
     co_await widgets;
 
     const QJsonArray announcements = profile.scheduledAnnouncements;
-    runInBackground(step([services, announcements] { return services->setupScheduledNotifications(announcements); },
-                         "ScheduledNotifications::setupScheduledNotification"),
-                    "scheduled announcements");
+    runDetached(step([services, announcements] { return services->setupScheduledNotifications(announcements); },
+                     "ScheduledNotifications::setupScheduledNotification"),
+                "scheduled announcements");
     if (justSignedIn && profile.tracker) {
-        runInBackground(step([services] { return services->setActiveCounter(); }, "HomeWidgetsService::setActiveCounter"),
-                        "widget counter");
-        runInBackground(step([services] { return services->startPeriodicBackgroundCounter(); },
-                             "BackgroundServices::startPeriodicBackgroundCounter"),
-                        "background counter");
+        runDetached(step([services] { return services->setActiveCounter(); }, "HomeWidgetsService::setActiveCounter"),
+                    "widget counter");
+        runDetached(step([services] { return services->startPeriodicBackgroundCounter(); },
+                         "BackgroundServices::startPeriodicBackgroundCounter"),
+                    "background counter");
     }
     if (justSignedIn && profile.journeyStartDate) {
         try {
@@ -197,10 +191,10 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
             qCWarning(lcStorage) << "journey start date not stored:" << e.what();
         }
     }
-    runInBackground(reconcileChallengesReminder(services, profile.challengeReminderOn, profile.challengeReminderAt),
-                    "challenges reminder");
-    runInBackground(reconcileMotivationalMessage(services, profile.dailyMotivationOn, profile.dailyMotivationAt),
-                    "motivational message");
+    runDetached(reconcileChallengesReminder(services, profile.challengeReminderOn, profile.challengeReminderAt),
+                "challenges reminder");
+    runDetached(reconcileMotivationalMessage(services, profile.dailyMotivationOn, profile.dailyMotivationAt),
+                "motivational message");
     if (profile.gender) {
         try {
             SecureStorageHelper::saveData(QLatin1String(K::gender), *profile.gender);
@@ -228,7 +222,7 @@ void ProfileCubit::setUpdating(bool on)
 
 void ProfileCubit::startGetProfile(bool justSignedIn)
 {
-    QCoro::connect(getProfile(justSignedIn), this, [] {});
+    runDetached(getProfile(justSignedIn), "getProfile");
 }
 
 void ProfileCubit::setProfileConstants(const ProfileModel &p)
@@ -307,7 +301,7 @@ QCoro::Task<void> ProfileCubit::logout()
 
 void ProfileCubit::startLogout()
 {
-    QCoro::connect(logout(), this, [] {});
+    runDetached(logout(), "logout");
 }
 
 QCoro::Task<void> ProfileCubit::deleteAccount()
@@ -340,7 +334,7 @@ QCoro::Task<void> ProfileCubit::deleteAccount()
 
 void ProfileCubit::startDeleteAccount()
 {
-    QCoro::connect(deleteAccount(), this, [] {});
+    runDetached(deleteAccount(), "deleteAccount");
 }
 
 void ProfileCubit::closeAndResetDependencies()
@@ -349,7 +343,7 @@ void ProfileCubit::closeAndResetDependencies()
     const Services s = m_services;
     const auto background = [this, s](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*s).*member;
-        runInBackground(step(run, what), what);
+        runDetached(step(run, what), what);
     };
     background(&SessionServices::cancelPeriodicBackgroundCounter, "BackgroundServices::cancelPeriodicBackgroundCounter");
     background(&SessionServices::cancelBackgroundMotivationalNotifications, "BackgroundServices::cancelMotivationalNotifications");
@@ -450,7 +444,7 @@ QCoro::Task<void> ProfileCubit::showChallengeAbsenceMessage()
 
 void ProfileCubit::startShowChallengeAbsenceMessage()
 {
-    QCoro::connect(showChallengeAbsenceMessage(), this, [] {});
+    runDetached(showChallengeAbsenceMessage(), "showChallengeAbsenceMessage");
 }
 
 bool ProfileCubit::appRequireUpdate() const
@@ -498,7 +492,7 @@ QCoro::Task<void> ProfileCubit::selectImage()
 
 void ProfileCubit::startSelectImage()
 {
-    QCoro::connect(selectImage(), this, [] {});
+    runDetached(selectImage(), "selectImage");
 }
 
 QCoro::Task<void> ProfileCubit::updateImage()
@@ -518,7 +512,7 @@ QCoro::Task<void> ProfileCubit::updateImage()
 
 void ProfileCubit::startUpdateImage()
 {
-    QCoro::connect(updateImage(), this, [] {});
+    runDetached(updateImage(), "updateImage");
 }
 
 void ProfileCubit::selectGender(const QString &gender)
@@ -541,7 +535,7 @@ QCoro::Task<void> ProfileCubit::verifyUserName()
 
 void ProfileCubit::startVerifyUserName()
 {
-    QCoro::connect(verifyUserName(), this, [] {});
+    runDetached(verifyUserName(), "verifyUserName");
 }
 
 QCoro::Task<void> ProfileCubit::sendUpdate(UpdateProfileFields fields, bool takeGender)
@@ -579,7 +573,7 @@ QCoro::Task<void> ProfileCubit::updateFirstName()
 
 void ProfileCubit::startUpdateFirstName()
 {
-    QCoro::connect(updateFirstName(), this, [] {});
+    runDetached(updateFirstName(), "updateFirstName");
 }
 
 QCoro::Task<void> ProfileCubit::updateUsername()
@@ -592,7 +586,7 @@ QCoro::Task<void> ProfileCubit::updateUsername()
 
 void ProfileCubit::startUpdateUsername()
 {
-    QCoro::connect(updateUsername(), this, [] {});
+    runDetached(updateUsername(), "updateUsername");
 }
 
 QCoro::Task<void> ProfileCubit::updateProfileImage()
@@ -607,7 +601,7 @@ QCoro::Task<void> ProfileCubit::updateProfileImage()
 
 void ProfileCubit::startUpdateProfileImage()
 {
-    QCoro::connect(updateProfileImage(), this, [] {});
+    runDetached(updateProfileImage(), "updateProfileImage");
 }
 
 QCoro::Task<void> ProfileCubit::updateProfile()
@@ -625,7 +619,7 @@ QCoro::Task<void> ProfileCubit::updateProfile()
 
 void ProfileCubit::startUpdateProfile()
 {
-    QCoro::connect(updateProfile(), this, [] {});
+    runDetached(updateProfile(), "updateProfile");
 }
 
 } // namespace tamsel

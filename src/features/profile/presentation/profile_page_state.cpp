@@ -1,5 +1,6 @@
 #include "features/profile/presentation/profile_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/root_navigator.h"
@@ -108,7 +109,7 @@ QVariantMap ProfilePageState::verification() const
 void ProfilePageState::activate(const QString &key)
 {
     if (key == QLatin1String("logout")) {
-        QCoro::connect(requestLogout(), this, [] {});
+        runDetached(requestLogout(), "requestLogout");
         return;
     }
     const QString path = pathOf(key);

@@ -1,5 +1,6 @@
 #include "features/recovery_notes/presentation/add_recovery_note_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/router/go_router.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
@@ -57,9 +58,9 @@ void AddRecoveryNotePageState::onState(const QString &)
         const QString message = s->message;
         if (RecoveryNotesCubit *const notes = m_notesCubit) {
             if (holder->editing())
-                QCoro::connect(notes->refreshSingleNote(), notes, [] {});
+                runDetached(notes->refreshSingleNote(), "refreshSingleNote");
             notes->resetPagination();
-            QCoro::connect(notes->getRecoveryNotes(), notes, [] {});
+            runDetached(notes->getRecoveryNotes(), "getRecoveryNotes");
         }
         Utils::showToast(message, ToastStates::success);
         router()->pop();

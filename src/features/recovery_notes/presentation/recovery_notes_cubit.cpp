@@ -5,10 +5,6 @@
 #include "core/router/root_navigator.h"
 #include "features/recovery_notes/data/repo/recovery_notes_repository.h"
 
-#include <QScopeGuard>
-
-#include <cmath>
-
 namespace tamsel {
 
 using namespace recovery_notes;
@@ -17,6 +13,7 @@ RecoveryNotesCubit::RecoveryNotesCubit(std::shared_ptr<RecoveryNotesRepository> 
     : Cubit(std::make_shared<const RecoveryNotesInitial>())
     , m_repository(std::move(repository))
     , m_model(new RecoveryNotesListModel(this))
+    , m_loader(m_model)
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &RecoveryNotesCubit::countChanged);
 }
@@ -25,19 +22,14 @@ RecoveryNotesCubit::~RecoveryNotesCubit() = default;
 
 QCoro::Task<void> RecoveryNotesCubit::getRecoveryNotes()
 {
-    if (m_listStatus == LoadStatus::Loading || m_end)
-        co_return;
-    const quint64 generation = m_listGeneration;
     const auto op = begin();
+    const auto ticket = m_loader.start();
+    if (!ticket)
+        co_return; // a page is on its way, or the last one has come
     setStatus(m_listStatus, LoadStatus::Loading, &RecoveryNotesCubit::listStatusChanged);
     emitNew<GetRecoveryNotesLoading>();
-    m_model->setLoading(true);
-    const auto finished = qScopeGuard([this, generation] {
-        if (generation == m_listGeneration)
-            m_model->setLoading(false);
-    });
-    const auto result = co_await m_repository->getRecoveryNotes(m_page);
-    if (generation != m_listGeneration)
+    const auto result = co_await m_repository->getRecoveryNotes(ticket.page());
+    if (!m_loader.owns(ticket))
         co_return; // the list was reset meanwhile
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Recovery Notes Error:" << NetworkExceptions::caseName(result.error().kind());
@@ -49,12 +41,7 @@ QCoro::Task<void> RecoveryNotesCubit::getRecoveryNotes()
         listFailed(response.message);
         co_return;
     }
-    const bool hasMore = response.data->paginate && response.data->paginate->hasMore;
-    m_model->appendPage(response.data->items.value_or(QList<RecoveryNoteModel>{}), hasMore);
-    if (hasMore)
-        ++m_page;
-    else
-        m_end = true;
+    m_loader.take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
     setStatus(m_listStatus, LoadStatus::Loaded, &RecoveryNotesCubit::listStatusChanged);
     emitNew<GetRecoveryNotesSuccess>();
 }
@@ -69,11 +56,7 @@ void RecoveryNotesCubit::listFailed(const QString &message)
 
 void RecoveryNotesCubit::resetPagination()
 {
-    ++m_listGeneration;
-    m_page = 1;
-    m_end = false;
-    m_model->clear();
-    m_model->setLoading(false);
+    m_loader.reset();
     // A load still on its way no longer counts as running: the next call may start one.
     if (m_listStatus == LoadStatus::Loading)
         setStatus(m_listStatus, LoadStatus::Idle, &RecoveryNotesCubit::listStatusChanged);
@@ -151,7 +134,7 @@ QCoro::Task<void> RecoveryNotesCubit::deleteNote()
 
 void RecoveryNotesCubit::loadNotes()
 {
-    runDetached(getRecoveryNotes(), "recovery notes");
+    runDetached(getRecoveryNotes(), "diary page");
 }
 
 void RecoveryNotesCubit::openList()
@@ -162,7 +145,7 @@ void RecoveryNotesCubit::openList()
 
 void RecoveryNotesCubit::scroll(qreal position, qreal maxExtent)
 {
-    if (std::abs(position - maxExtent) < 0.5)
+    if (count() > 0 && paging::isAtEnd(position, maxExtent))
         loadNotes();
 }
 

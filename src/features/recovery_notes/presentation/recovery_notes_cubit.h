@@ -2,6 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
+#include "core/models/paged_loader.h"
 #include "core/router/page_arguments.h"
 #include "features/recovery_notes/data/models/recovery_note_model.h"
 #include "features/recovery_notes/presentation/recovery_notes_list_model.h"
@@ -70,15 +71,16 @@ public:
     // The list page is shown: the list starts from page 1, also when an earlier page left
     // this instance open.
     Q_INVOKABLE void openList();
-    // The scroll listener: the next page when the list stands exactly at its end.
+    // The scroll listener: the next page when the list stands at its end, or when the
+    // listed notes do not fill the view.
     Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     // A tap on a listed note: its single page.
     Q_INVOKABLE void openNote(int index);
     // The single page was opened with this id.
     Q_INVOKABLE void loadSingleNote(const QVariant &id);
 
-    int page() const { return m_page; }
-    bool isEnd() const { return m_end; }
+    int page() const { return m_loader.page(); }
+    bool isEnd() const { return m_loader.isEnd(); }
     const QList<RecoveryNoteModel> &notes() const { return m_model->items(); }
     PagedListModelBase *notesList() const { return m_model; }
     int count() const { return m_model->rowCount(); }
@@ -104,9 +106,7 @@ private:
 
     std::shared_ptr<RecoveryNotesRepository> m_repository;
     RecoveryNotesListModel *m_model;
-    int m_page = 1;
-    bool m_end = false;
-    quint64 m_listGeneration = 0;
+    PagedLoader<RecoveryNoteModel> m_loader;
     LoadStatus m_listStatus = LoadStatus::Idle;
     QString m_listError;
     std::optional<RecoveryNoteModel> m_note;

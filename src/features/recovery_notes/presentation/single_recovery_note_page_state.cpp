@@ -1,5 +1,6 @@
 #include "features/recovery_notes/presentation/single_recovery_note_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/go_router.h"
@@ -36,18 +37,18 @@ GoRouter *SingleRecoveryNotePageState::router() const
 
 void SingleRecoveryNotePageState::edit()
 {
-    QCoro::connect(whenOnline(localized("You must be online to edit note",
-                                        "يجب أن تكون متصلاً بالإنترنت لتتمكن من تعديل المذكرة"),
-                              &SingleRecoveryNotePageState::openEditor),
-                   this, [] {});
+    runDetached(whenOnline(localized("You must be online to edit note",
+                                     "يجب أن تكون متصلاً بالإنترنت لتتمكن من تعديل المذكرة"),
+                           &SingleRecoveryNotePageState::openEditor),
+                "note edit");
 }
 
 void SingleRecoveryNotePageState::askDelete()
 {
-    QCoro::connect(whenOnline(localized("You must be online to delete note",
-                                        "يجب أن تكون متصلاً بالإنترنت لتتمكن من حذف المذكرة"),
-                              &SingleRecoveryNotePageState::requestDelete),
-                   this, [] {});
+    runDetached(whenOnline(localized("You must be online to delete note",
+                                     "يجب أن تكون متصلاً بالإنترنت لتتمكن من حذف المذكرة"),
+                           &SingleRecoveryNotePageState::requestDelete),
+                "note deletion");
 }
 
 // Runs the action when the device is online; offline it shows the refusal instead.
@@ -85,7 +86,7 @@ void SingleRecoveryNotePageState::requestDelete()
 void SingleRecoveryNotePageState::confirmDelete()
 {
     if (RecoveryNotesCubit *const holder = cubit())
-        QCoro::connect(holder->deleteNote(), holder, [] {});
+        runDetached(holder->deleteNote(), "deleteNote");
 }
 
 void SingleRecoveryNotePageState::onState(const QString &)

@@ -16,8 +16,7 @@ public:
 
     QCoro::Task<NetworkResult<GeneralResponseModel>> verifyUserName(QString userName) override
     {
-        auto result = co_await m_repository->verifyUserName(userName);
-        co_return result;
+        return m_repository->verifyUserName(std::move(userName));
     }
 
 private:

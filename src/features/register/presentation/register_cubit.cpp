@@ -12,8 +12,6 @@
 #include "features/register/domain/user_name_verifier.h"
 #include "l10n/localization_helper.h"
 
-#include <QPointer>
-
 namespace tamsel {
 
 using namespace account;
@@ -92,16 +90,13 @@ void RegisterCubit::setUserName(const QString &text)
         m_userNameDebouncer.dispose();
         return;
     }
-    QPointer<RegisterCubit> self(this);
-    m_userNameDebouncer.run([self, text] {
-        if (self)
-            self->verifyUserName(text);
-    });
+    // The debouncer is a member: its pending action goes with the holder.
+    m_userNameDebouncer.run([this, text] { verifyUserName(text); });
 }
 
 void RegisterCubit::registerUser()
 {
-    QCoro::connect(registerUserTask(), this, [] {});
+    runDetached(registerUserTask(), "registerUserTask");
 }
 
 QCoro::Task<void> RegisterCubit::registerUserTask()
@@ -167,7 +162,7 @@ void RegisterCubit::onSuccess()
 
 void RegisterCubit::verifyUserName(const QString &userName)
 {
-    QCoro::connect(verifyUserNameTask(userName), this, [] {});
+    runDetached(verifyUserNameTask(userName), "verifyUserNameTask");
 }
 
 QCoro::Task<void> RegisterCubit::verifyUserNameTask(QString userName)

@@ -1,5 +1,6 @@
 #include "features/splash/presentation/biometric_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
@@ -25,7 +26,7 @@ void BiometricPageState::loginWithBiometric()
     if (m_running)
         return;
     m_running = true;
-    QCoro::connect(run(), this, [] {});
+    runDetached(run(), "biometric unlock");
 }
 
 QCoro::Task<void> BiometricPageState::run()

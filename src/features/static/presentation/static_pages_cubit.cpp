@@ -54,7 +54,7 @@ void StaticPagesCubit::apply(const NetworkResult<StaticPageResponse> &result)
 
 void StaticPagesCubit::loadPage(bool isPrivacy)
 {
-    QCoro::connect(isPrivacy ? getPrivacy() : getTerms(), this, [] {});
+    runDetached(isPrivacy ? getPrivacy() : getTerms(), "getPrivacy");
 }
 
 } // namespace tamsel

@@ -77,18 +77,18 @@ QCoro::Task<void> FaqCubit::load(bool guests)
         co_return;
     }
     // The whole list arrives at once and replaces the shown one.
-    list->resetItems(response.data->items, false);
+    list->resetItems(response.data->itemsOrEmpty(), false);
     emitNew<GetFAQsSuccess>();
 }
 
 void FaqCubit::loadFAQs()
 {
-    QCoro::connect(getFAQs(), this, [] {});
+    runDetached(getFAQs(), "getFAQs");
 }
 
 void FaqCubit::loadGuestFAQs()
 {
-    QCoro::connect(getGuestFAQs(), this, [] {});
+    runDetached(getGuestFAQs(), "getGuestFAQs");
 }
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 #include "features/users_questions/presentation/users_questions_page_state.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/di/service_locator.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
@@ -47,7 +48,7 @@ void UsersQuestionsPageState::next()
     if (step < UsersQuestionsCubit::kSteps)
         cubit()->changeStep(step + 1);
     else
-        QCoro::connect(cubit()->submitAnswers(), this, [] {});
+        runDetached(cubit()->submitAnswers(), "submitAnswers");
 }
 
 void UsersQuestionsPageState::back()

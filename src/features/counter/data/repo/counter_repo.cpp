@@ -54,12 +54,14 @@ QCoro::Task<NetworkResult<CertificatesResponse>> CounterRepo::getCertificates(QV
 
 QCoro::Task<NetworkResult<WarTitlesResponse>> CounterRepo::getWarTitles()
 {
+    // What the rest needs, kept alive while the call runs.
+    const std::shared_ptr<CounterLocalService> local = m_local;
     auto call = guardNetworkCall(m_service->getWarTitles());
     NetworkResult<WarTitlesResponse> result = co_await std::move(call);
     if (result.isSuccess()) {
         if (result.data().data) {
             try {
-                m_local->insertWarEventsInDatabase(*result.data().data);
+                local->insertWarEventsInDatabase(*result.data().data);
             } catch (const std::exception &error) {
                 qCWarning(lcStorage) << "Error saving war events:" << error.what();
             }
@@ -68,9 +70,9 @@ QCoro::Task<NetworkResult<WarTitlesResponse>> CounterRepo::getWarTitles()
     }
     if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
         try {
-            WarTitlesResponse local = m_local->getLocalWarEvents();
-            if (local.data && !local.data->isEmpty())
-                co_return NetworkResult<WarTitlesResponse>(Success<WarTitlesResponse>{std::move(local)});
+            WarTitlesResponse stored = local->getLocalWarEvents();
+            if (stored.data && !stored.data->isEmpty())
+                co_return NetworkResult<WarTitlesResponse>(Success<WarTitlesResponse>{std::move(stored)});
         } catch (const std::exception &error) {
             qCWarning(lcStorage) << "Error fetching local war events:" << error.what();
         }

@@ -36,15 +36,4 @@ ForumUserProfileData ForumUserProfileData::fromJson(const QJsonObject &json)
     return d;
 }
 
-ForumUserProfileResponse ForumUserProfileResponse::fromJson(const QJsonObject &json)
-{
-    ForumUserProfileResponse r;
-    r.success = json.value(QLatin1String("success")).toBool(false);
-    r.message = json.value(QLatin1String("message")).toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (data.isObject())
-        r.data = ForumUserProfileData::fromJson(data.toObject());
-    return r;
-}
-
 } // namespace tamsel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/models/api_response.h"
 #include "features/profile/data/models/user_questions.h"
 
 #include <QJsonObject>
@@ -20,12 +21,6 @@ struct ForumUserProfileData {
 };
 
 // GET /user/get-user-data-by-id/{id}: the envelope around the member.
-struct ForumUserProfileResponse {
-    bool success = false;
-    QString message;
-    std::optional<ForumUserProfileData> data;
-
-    static ForumUserProfileResponse fromJson(const QJsonObject &json);
-};
+using ForumUserProfileResponse = ApiResponse<ForumUserProfileData>;
 
 } // namespace tamsel

@@ -13,15 +13,4 @@ CardModel CardModel::fromJson(const QJsonObject &json)
     return m;
 }
 
-CardsResponse CardsResponse::fromJson(const QJsonObject &json)
-{
-    CardsResponse r;
-    r.message = json.value(QLatin1String("message")).toString();
-    r.success = json.value(QLatin1String("success")).toBool(false);
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (data.isObject())
-        r.data = CardModel::fromJson(data.toObject());
-    return r;
-}
-
 } // namespace tamsel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/models/api_response.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -17,13 +19,6 @@ struct CardModel {
     bool operator==(const CardModel &) const = default;
 };
 
-struct CardsResponse {
-    QString message;
-    bool success = false;
-    std::optional<CardModel> data;
-
-    static CardsResponse fromJson(const QJsonObject &json);
-    bool operator==(const CardsResponse &) const = default;
-};
+using CardsResponse = ApiResponse<CardModel>;
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 #include "features/home/data/repo/home_repository.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "features/home/data/repo/home_local_service.h"
 #include "features/home/domain/home_service.h"
@@ -24,11 +25,11 @@ QCoro::Task<NetworkResult<TipsResponse>> HomeRepository::getTips()
             qCWarning(lcStorage) << "tips cache date unreadable:" << e.what();
         }
         if (!cached && !items.isEmpty())
-            QCoro::connect(fillCache(local, items), qApp, [] {});
+            runDetached(fillCache(local, items), "tips cache");
         co_return result;
     }
     if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
-        if (std::optional<TipsResponse> offline = getLocalTips())
+        if (std::optional<TipsResponse> offline = localTips(*local))
             co_return NetworkResult<TipsResponse>(Success<TipsResponse>{std::move(*offline)});
     }
     co_return result;
@@ -41,8 +42,13 @@ QCoro::Task<NetworkResult<CategoryArticlesResponse>> HomeRepository::getCapsules
 
 std::optional<TipsResponse> HomeRepository::getLocalTips()
 {
+    return localTips(*m_local);
+}
+
+std::optional<TipsResponse> HomeRepository::localTips(HomeLocalService &local)
+{
     try {
-        return m_local->getLocalTips();
+        return local.getLocalTips();
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "Error fetching local Tips: " << e.what();
         return std::nullopt;

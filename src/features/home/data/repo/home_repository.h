@@ -33,6 +33,7 @@ public:
     std::optional<TipsResponse> getLocalTips();
 
 private:
+    static std::optional<TipsResponse> localTips(HomeLocalService &local);
     static QCoro::Task<void> fillCache(std::shared_ptr<HomeLocalService> local, QList<TipModel> tips);
 
     std::shared_ptr<HomeService> m_service;

@@ -25,15 +25,4 @@ InvitationsData InvitationsData::fromJson(const QJsonObject &json)
     return d;
 }
 
-InvitationsResponse InvitationsResponse::fromJson(const QJsonObject &json)
-{
-    InvitationsResponse r;
-    r.success = json.value(QLatin1String("success")).toBool(false);
-    r.message = json.value(QLatin1String("message")).toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (data.isObject())
-        r.data = InvitationsData::fromJson(data.toObject());
-    return r;
-}
-
 } // namespace tamsel

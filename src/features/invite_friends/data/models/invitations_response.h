@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/models/api_response.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -29,13 +31,6 @@ struct InvitationsData {
     bool operator==(const InvitationsData &) const = default;
 };
 
-struct InvitationsResponse {
-    bool success = false;
-    QString message;
-    std::optional<InvitationsData> data;
-
-    static InvitationsResponse fromJson(const QJsonObject &json);
-    bool operator==(const InvitationsResponse &) const = default;
-};
+using InvitationsResponse = ApiResponse<InvitationsData>;
 
 } // namespace tamsel

@@ -13,16 +13,4 @@ RequestOtpData RequestOtpData::fromJson(const QJsonObject &json)
     return data;
 }
 
-RequestOtpResponse RequestOtpResponse::fromJson(const QJsonObject &json)
-{
-    RequestOtpResponse response;
-    response.success = json.value(QLatin1String("success")).toBool(false);
-    const QJsonValue message = json.value(QLatin1String("message"));
-    response.message = message.isString() ? message.toString() : QString();
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (data.isObject())
-        response.data = RequestOtpData::fromJson(data.toObject());
-    return response;
-}
-
 } // namespace tamsel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/models/api_response.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -17,13 +19,6 @@ struct RequestOtpData {
 };
 
 // The answer of POST /email/verify/request.
-struct RequestOtpResponse {
-    bool success = false;
-    QString message;
-    std::optional<RequestOtpData> data;
-
-    static RequestOtpResponse fromJson(const QJsonObject &json);
-    bool operator==(const RequestOtpResponse &) const = default;
-};
+using RequestOtpResponse = ApiResponse<RequestOtpData>;
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 #include "features/pictures/data/repo/pictures_repo.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
@@ -31,12 +32,6 @@ QString describe(std::exception_ptr error)
     }
 }
 
-// Runs a task to its end without anyone waiting for it.
-void startInBackground(QCoro::Task<void> task)
-{
-    QCoro::connect(std::move(task), qApp, [] {});
-}
-
 } // namespace
 
 PicturesRepo::PicturesRepo(std::shared_ptr<PicturesService> service, std::shared_ptr<PicturesLocalService> local,
@@ -60,8 +55,8 @@ QCoro::Task<NetworkResult<PicturesResponse>> PicturesRepo::getRemotePictures()
             // A set without a stamp cannot be told apart from the stored one.
             if (!response.data.lastModifiedAt)
                 throw std::runtime_error("the pictures answer has no last_modified_at");
-            startInBackground(saveRemotePictures(local, response.data.files, *response.data.lastModifiedAt));
-            startInBackground(cachePicturesFiles(response.data.files));
+            runDetached(saveRemotePictures(local, response.data.files, *response.data.lastModifiedAt), "saving the pictures list");
+            runDetached(cachePicturesFiles(response.data.files), "caching the pictures");
         }
         answer = std::move(response);
     } catch (...) {

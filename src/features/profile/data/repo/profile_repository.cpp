@@ -26,37 +26,7 @@ QCoro::Task<NetworkResult<UserProfileResponse>> fetchProfile(std::shared_ptr<Pro
     co_return result;
 }
 
-} // namespace
-
-ProfileRepository::ProfileRepository(std::shared_ptr<ProfileService> service, std::shared_ptr<NetworkInfo> networkInfo)
-    : m_service(std::move(service)), m_networkInfo(std::move(networkInfo))
-{
-}
-
-QCoro::Task<NetworkResult<UserProfileResponse>> ProfileRepository::getUserProfile(GetProfileDto query)
-{
-    const bool online = co_await m_networkInfo->checkConnectivity();
-    if (!online) {
-        std::optional<ProfileModel> cached = getCachedProfile();
-        if (cached)
-            co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
-        co_return NetworkResult<UserProfileResponse>(Failure{NetworkExceptions::noInternetConnection()});
-    }
-
-    NetworkResult<UserProfileResponse> result = co_await fetchProfile(m_service, query.toQuery());
-    if (result.isSuccess()) {
-        cacheProfileData(*result.data().data);
-        co_return result;
-    }
-    if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
-        std::optional<ProfileModel> cached = getCachedProfile();
-        if (cached)
-            co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
-    }
-    co_return result;
-}
-
-std::optional<ProfileModel> ProfileRepository::getCachedProfile()
+std::optional<ProfileModel> readCachedProfile()
 {
     try {
         const std::optional<QString> text = SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::profile));
@@ -72,7 +42,7 @@ std::optional<ProfileModel> ProfileRepository::getCachedProfile()
     }
 }
 
-void ProfileRepository::cacheProfileData(const ProfileModel &profile)
+void writeCachedProfile(const ProfileModel &profile)
 {
     try {
         const QByteArray text = QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact);
@@ -80,6 +50,49 @@ void ProfileRepository::cacheProfileData(const ProfileModel &profile)
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "profile not cached:" << e.what();
     }
+}
+
+} // namespace
+
+ProfileRepository::ProfileRepository(std::shared_ptr<ProfileService> service, std::shared_ptr<NetworkInfo> networkInfo)
+    : m_service(std::move(service)), m_networkInfo(std::move(networkInfo))
+{
+}
+
+QCoro::Task<NetworkResult<UserProfileResponse>> ProfileRepository::getUserProfile(GetProfileDto query)
+{
+    // What the rest needs, kept alive while the calls run.
+    const std::shared_ptr<ProfileService> service = m_service;
+    const std::shared_ptr<NetworkInfo> networkInfo = m_networkInfo;
+    const bool online = co_await networkInfo->checkConnectivity();
+    if (!online) {
+        std::optional<ProfileModel> cached = readCachedProfile();
+        if (cached)
+            co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
+        co_return NetworkResult<UserProfileResponse>(Failure{NetworkExceptions::noInternetConnection()});
+    }
+
+    NetworkResult<UserProfileResponse> result = co_await fetchProfile(service, query.toQuery());
+    if (result.isSuccess()) {
+        writeCachedProfile(*result.data().data);
+        co_return result;
+    }
+    if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
+        std::optional<ProfileModel> cached = readCachedProfile();
+        if (cached)
+            co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
+    }
+    co_return result;
+}
+
+std::optional<ProfileModel> ProfileRepository::getCachedProfile()
+{
+    return readCachedProfile();
+}
+
+void ProfileRepository::cacheProfileData(const ProfileModel &profile)
+{
+    writeCachedProfile(profile);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::logout()

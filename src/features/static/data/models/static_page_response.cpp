@@ -8,15 +8,4 @@ StaticPageModel StaticPageModel::fromJson(const QJsonObject &json)
                            json.value(QLatin1String("content")).toString()};
 }
 
-StaticPageResponse StaticPageResponse::fromJson(const QJsonObject &json)
-{
-    StaticPageResponse response;
-    response.success = json.value(QLatin1String("success")).toBool(false);
-    response.message = json.value(QLatin1String("message")).toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
-    if (data.isObject())
-        response.data = StaticPageModel::fromJson(data.toObject());
-    return response;
-}
-
 } // namespace tamsel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/models/api_response.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -17,13 +19,6 @@ struct StaticPageModel {
 };
 
 // The answer of GET "/page/terms" and "/page/privacy". Every field may be missing.
-struct StaticPageResponse {
-    bool success = false;
-    QString message;
-    std::optional<StaticPageModel> data;
-
-    static StaticPageResponse fromJson(const QJsonObject &json);
-    bool operator==(const StaticPageResponse &) const = default;
-};
+using StaticPageResponse = ApiResponse<StaticPageModel>;
 
 } // namespace tamsel

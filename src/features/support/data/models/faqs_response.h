@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network/models/paginate_model.h"
+#include "core/network/models/api_response.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -23,21 +23,8 @@ struct FAQModel {
     bool operator==(const FAQModel &) const = default;
 };
 
-struct FAQsData {
-    QList<FAQModel> items;
-    std::optional<PaginateModel> paginate;
-
-    static FAQsData fromJson(const QJsonObject &json);
-    bool operator==(const FAQsData &) const = default;
-};
-
-struct FAQsResponse {
-    QString message;
-    bool success = false;
-    std::optional<FAQsData> data;
-
-    static FAQsResponse fromJson(const QJsonObject &json);
-    bool operator==(const FAQsResponse &) const = default;
-};
+// The questions arrive whole, with a paging block nobody reads.
+using FAQsData = Page<FAQModel>;
+using FAQsResponse = ApiResponse<FAQsData>;
 
 } // namespace tamsel
