@@ -228,11 +228,20 @@ Item {
             tryVerify(function() { return !dialog.visible })
         }
 
-        function test_moreFeaturesOpensPictures() {
+        // The recovery guide and the capsules had routes and no way in.
+        function test_moreFeaturesOpensItsPages() {
             page = createTemporaryObject(moreComponent, root, { width: root.width, height: root.height })
-            verify(visibleText(page, "الخلفيات"))
-            mouseClick(findChild(page, "picturesEntry"))
-            tryCompare(Router, "location", "/pictures")
+            const entries = [["picturesEntry", "الخلفيات", "/pictures"],
+                             ["recoveryGuideEntry", "دليل التعافي", "/recovery-guide"],
+                             ["recoveryCapsulesEntry", "كبسولات تعافي", "/recovery-capsules"]]
+            for (const e of entries) {
+                Router.goTo("/")
+                const entry = findChild(page, e[0])
+                verify(entry !== null, e[0])
+                verify(visibleText(entry, e[1]), e[1])
+                mouseClick(entry)
+                tryCompare(Router, "location", e[2])
+            }
         }
     }
 }
