@@ -30,22 +30,49 @@ constexpr qreal tipPaddingBottom = 3;
 
 struct WrappedText {
     QStringList lines;
+    QList<qsizetype> starts; // where each line starts in the text
     qreal widest = 0;
 };
 
-// Breaks the text into lines of at most `width`, at word boundaries where it can.
-WrappedText wrap(const QString &text, const QFont &font, qreal width)
+// The tip as laid out: at most the kept length, every kind of line break turned into the
+// one QTextLayout breaks at (a "\n" would otherwise be laid out as nothing and drawn as a
+// space).
+QString layoutText(const QString &tip)
+{
+    QString text = SimpleEntry::cappedDailyInfo(tip);
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    for (QChar &c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
+            c = QChar::LineSeparator;
+    return text;
+}
+
+// A line as drawn: without its break and the spaces at its ends.
+QString drawnLine(QString line)
+{
+    line.replace(QChar::LineSeparator, QLatin1Char(' '));
+    return line.trimmed();
+}
+
+// Breaks the text into lines of at most `width`, at word boundaries where it can, and at
+// its line breaks. Stops after `maxLines` lines: nothing further is drawn. The width is
+// measured on the lines as they are drawn.
+WrappedText wrap(const QString &text, const QFont &font, qreal width, int maxLines)
 {
     WrappedText out;
+    const QFontMetricsF metrics(font);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid() && out.lines.size() < maxLines;
+         line = layout.createLine()) {
         line.setLineWidth(width);
-        out.lines << text.mid(line.textStart(), line.textLength()).trimmed();
-        out.widest = qMax(out.widest, line.naturalTextWidth());
+        const QString drawn = drawnLine(text.mid(line.textStart(), line.textLength()));
+        out.lines << drawn;
+        out.starts << line.textStart();
+        out.widest = qMax(out.widest, metrics.horizontalAdvance(drawn));
     }
     layout.endLayout();
     return out;
@@ -88,13 +115,15 @@ DailyInfoView::Layout DailyInfoView::layout(const QSizeF &size, Qt::LayoutDirect
     const QRectF area(tipPaddingSides, tipTop, w - 2 * tipPaddingSides, qMax(0.0, h - tipTop - tipPaddingBottom));
     out.tipArea = area;
 
+    // One line more than fits tells whether the tip is cut; the rest is never laid out.
+    const QString text = layoutText(m_entry.dailyInfo);
     WrappedText wrapped;
     int maxLines = 1;
     for (int px = tipFontSize; px >= tipSmallestFontSize; --px) {
         const QFont font = systemFont(px);
         const qreal lineHeight = QFontMetricsF(font).lineSpacing();
         maxLines = qBound(1, int(std::floor(area.height() / lineHeight)), tipMaxLines);
-        wrapped = wrap(m_entry.dailyInfo, font, area.width());
+        wrapped = wrap(text, font, area.width(), maxLines + 1);
         out.tipFontSize = px;
         if (wrapped.lines.size() <= maxLines)
             break;
@@ -105,7 +134,7 @@ DailyInfoView::Layout DailyInfoView::layout(const QSizeF &size, Qt::LayoutDirect
         out.tipCut = true;
         QStringList kept = wrapped.lines.mid(0, maxLines);
         // The last kept line takes the rest of the text and ends in an ellipsis.
-        const QString rest = wrapped.lines.mid(maxLines - 1).join(QLatin1Char(' '));
+        const QString rest = drawnLine(text.mid(wrapped.starts.at(maxLines - 1)));
         kept.last() = metrics.elidedText(rest, Qt::ElideRight, area.width());
         wrapped.lines = kept;
         wrapped.widest = 0;

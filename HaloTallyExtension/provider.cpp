@@ -29,7 +29,8 @@ SimpleEntry Provider::readEntry() const
         entry.counter = store->integer(QStringLiteral("counter"));
         entry.darkMode = store->boolean(QStringLiteral("darkMode"));
         entry.timerValue = store->integer(QStringLiteral("timer"));
-        entry.dailyInfo = store->string(QStringLiteral("dailyInfo")).value_or(QStringLiteral(" "));
+        entry.dailyInfo =
+            SimpleEntry::cappedDailyInfo(store->string(QStringLiteral("dailyInfo")).value_or(QStringLiteral(" ")));
     }
     entry.date = QDateTime::currentDateTime();
     return entry;

@@ -13,6 +13,21 @@ struct SimpleEntry {
     qint64 timerValue = 0;     // carried along; no widget shows it
     QString dailyInfo = QStringLiteral(" ");
 
+    // The most of a tip that is kept (UTF-16 units): far more than the ten lines the large
+    // widget shows, and a bound on the work of laying out whatever the store holds.
+    static constexpr qsizetype dailyInfoMaxLength = 2000;
+    // The tip cut to dailyInfoMaxLength, never between the halves of a surrogate pair.
+    static QString cappedDailyInfo(QString text)
+    {
+        if (text.size() <= dailyInfoMaxLength)
+            return text;
+        qsizetype end = dailyInfoMaxLength;
+        if (text.at(end - 1).isHighSurrogate())
+            --end;
+        text.truncate(end);
+        return text;
+    }
+
     // Equal values, whatever the date of the reading.
     bool sameValues(const SimpleEntry &other) const
     {

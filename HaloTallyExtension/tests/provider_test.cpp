@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace halo_tally;
 using halo_tally::test::StoreFolder;
@@ -103,4 +105,28 @@ TEST(Provider, EveryRequestReadsAfreshAndIsDatedAtTheReading)
     EXPECT_EQ(provider.timeline().entries.front().counter, 6);
     QFile::remove(folder.storeFile());
     EXPECT_EQ(provider.snapshot().counter, 0);
+}
+
+// The tip reached the views uncapped: a tip of megabytes took the widget minutes to lay out.
+TEST(Provider, AHugeTipIsCutToTheKeptLengthOnReading)
+{
+    const qsizetype kept = SimpleEntry::dailyInfoMaxLength;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x92\xA7"); // two UTF-16 units
+    const struct {
+        const char *what;
+        QString tip;
+        QString expected;
+    } cases[] = {
+        {"at the limit", QString(kept, u'a'), QString(kept, u'a')},
+        {"one word of ten million letters", QString(10'000'000, u'a'), QString(kept, u'a')},
+        {"a pair across the limit is left out whole", QString(kept - 1, u'a') + emoji + QStringLiteral("b"),
+         QString(kept - 1, u'a')},
+        {"a pair ending at the limit is kept", QString(kept - 2, u'a') + emoji + QStringLiteral("b"),
+         QString(kept - 2, u'a') + emoji},
+    };
+    for (const auto &c : cases) {
+        StoreFolder folder;
+        folder.writeStore(QJsonDocument(QJsonObject{{QStringLiteral("dailyInfo"), c.tip}}).toJson());
+        EXPECT_EQ(Provider(folder.storeFile()).snapshot().dailyInfo, c.expected) << c.what;
+    }
 }

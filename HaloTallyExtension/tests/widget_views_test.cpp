@@ -8,8 +8,11 @@
 #include "halo_tally_entry_view.h"
 #include "progress_counter_entry_view.h"
 #include "provider.h"
+#include "system_font.h"
 #include "test_support.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QtMath>
 
 using namespace halo_tally;
@@ -331,5 +334,79 @@ TEST(DailyTipWidget, LongTipShrinksThenEndsInAnEllipsis)
     EXPECT_EQ(largeLayout.tipLines.size(), 10) << "at most 10 lines";
     EXPECT_TRUE(largeLayout.tipCut);
     EXPECT_DOUBLE_EQ(largeLayout.header.top(), mediumLayout.header.top()) << "header stays at the top";
+}
 
+namespace {
+
+// The ink of lines drawn one below the other in the tip's font, on the widget's teal, with
+// nothing cut off.
+int inkOfLines(const QStringList &lines, int fontSize)
+{
+    const QFont font = systemFont(fontSize);
+    const qreal lineHeight = QFontMetricsF(font).lineSpacing();
+    QImage image(int(1000 * testScale), int((lines.size() + 1) * lineHeight * testScale), QImage::Format_ARGB32);
+    image.fill(teal);
+    QPainter painter(&image);
+    painter.scale(testScale, testScale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(100, i * lineHeight, 800, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, lines.at(i));
+    painter.end();
+    return whitePixels(image, QRectF(0, 0, 1000, (lines.size() + 1) * lineHeight));
+}
+
+} // namespace
+
+// A line break of the tip was drawn as a space one glyph wider than the measured box, which
+// cut the first letters off.
+TEST(DailyTipWidget, LineBreakStartsANewLineDrawnWhole)
+{
+    const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                              QString(QChar(0x2029))};
+    for (const QString &lineBreak : breaks) {
+        for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(QString(lineBreak).replace(u'\n', u'n').replace(u'\r', u'r').toStdString()
+                         + (direction == Qt::RightToLeft ? " rtl" : " ltr"));
+            const SimpleEntry twoLines =
+                entryWith(0, false, QStringLiteral("First line") + lineBreak + QStringLiteral("Second line"));
+            const DailyInfoView::Layout layout = DailyInfoView(twoLines).layout(medium, direction);
+            EXPECT_EQ(layout.tipLines.join(u'|'), QStringLiteral("First line|Second line"));
+
+            // Every letter drawn: the widget's tip has the ink of its lines drawn uncut (give or
+            // take the edges of the glyphs, which fall on other fractions of a pixel).
+            const QString letters = QStringList{"A", "B", "C", "D", "E", "F"}.join(lineBreak);
+            const DailyInfoView::Layout lettersLayout = DailyInfoView(entryWith(0, false, letters)).layout(medium, direction);
+            const QImage image = render(QStringLiteral("DailyInfoWidget"), entryWith(0, false, letters),
+                                        WidgetFamily::Medium, direction);
+            const int drawn = whitePixels(image, lettersLayout.tipArea);
+            const int whole = inkOfLines(lettersLayout.tipLines, lettersLayout.tipFontSize);
+            EXPECT_GT(whole, 100);
+            EXPECT_NEAR(drawn, whole, whole * 0.15);
+        }
+    }
+}
+
+// Laying out a tip took time with the square of its longest word and memory with its length
+// (a 10 MB tip: 30 s and 818 MB); the view now lays out only what it can show.
+TEST(DailyTipWidget, HugeTipIsLaidOutOnlyAsFarAsItIsShown)
+{
+    const QString oneWord(10'000'000, u'a');
+    QString words;
+    for (int i = 0; i < 100'000; ++i)
+        words += QStringLiteral("word\n");
+    for (const QString &tip : {oneWord, words}) {
+        for (WidgetFamily family : {WidgetFamily::Medium, WidgetFamily::Large}) {
+            const DailyInfoView::Layout layout = DailyInfoView(entryWith(0, false, tip)).layout(familySize(family));
+            EXPECT_TRUE(layout.tipCut);
+            EXPECT_TRUE(layout.tipLines.last().endsWith(QChar(0x2026)));
+            EXPECT_LE(layout.tipLines.size(), 10);
+        }
+        EXPECT_GT(whitePixels(render(QStringLiteral("DailyInfoWidget"), entryWith(0, false, tip)),
+                              DailyInfoView(entryWith(0, false, tip)).layout(medium).tip),
+                  100);
+    }
 }

@@ -258,6 +258,31 @@ Item {
             tryCompare(findChild(layout, "drawerView"), "position", 1)
         }
 
+        // A change of language rebuilt the layout's pages, and the new home page had no tip
+        // until the profile loaded again.
+        function test_language_change_keeps_the_home_page_and_its_tip() {
+            Router.goTo("/app-layout")
+            const layoutCubit = Router.top.holder("layoutCubit")
+            const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/app_layout/presentation/app_layout.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            const layout = createTemporaryObject(component, root, { route: Router.top, width: 360, height: 690 })
+            const body = findChild(layout, "appLayoutBody")
+            const home = findChild(body, "layoutPage0").item
+            const upgrade = findChild(home, "upgradeDialog")
+            tryVerify(() => upgrade.opened, 5000)
+            upgrade.close()
+            tryVerify(() => findChild(home, "tipWidget").visible, 5000)
+            const tips = TestBackend.requestCount("GET", "/api/v2/tips/app")
+
+            layoutCubit.changeLanguage("ar")
+            wait(50)
+            compare(findChild(body, "layoutPage0").item, home, "the same home page")
+            verify(findChild(findChild(body, "layoutPage0").item, "tipWidget").visible)
+            compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), tips)
+            compare(findChild(findChild(body, "layoutPage1"), "placeholderTitle").text, "المجتمع", "titles follow")
+            // Arabic, the default, stays stored for the views tested next.
+        }
+
         function test_capsules_show_in_a_grid() {
             TestBackend.reply("GET", "/api/v2/capsules", 200, { success: true, message: "ok", data: { items: [
                 { id: 501, title: "The first week", image: "qrc:/assets/images/journey_bg.png", category_id: "50" },

@@ -163,6 +163,13 @@ TestCase {
         compare(findChild(more, "picturesChevron").pointsRight, !data.rightToLeft,
                 "row chevrons point to the trailing edge")
         more.destroy()
+        // The manual's rows pointed back in English.
+        const instruction = Qt.createComponent("qrc:/qt/qml/Tamsel/features/manual/presentation/app_instruction_widget.qml")
+                              .createObject(view.currentItem, { width: 300 })
+        verify(instruction !== null)
+        compare(findChild(instruction, "instructionChevron").pointsRight, !data.rightToLeft,
+                "the manual's row chevrons point to the trailing edge too")
+        instruction.destroy()
         Router.goTo("/login")
     }
 }

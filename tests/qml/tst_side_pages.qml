@@ -242,11 +242,44 @@ Item {
             tryVerify(function() { return !dialog.visible })
         }
 
-        function test_moreFeaturesOpensPictures() {
+        // The recovery guide and the capsules had routes and no way in.
+        function test_moreFeaturesOpensItsPages() {
             page = createTemporaryObject(moreComponent, root, { width: root.width, height: root.height })
-            verify(visibleText(page, "الخلفيات"))
-            mouseClick(findChild(page, "picturesEntry"))
-            tryCompare(Router, "location", "/pictures")
+            const entries = [["picturesEntry", "الخلفيات", "/pictures"],
+                             ["recoveryGuideEntry", "دليل التعافي", "/recovery-guide"],
+                             ["recoveryCapsulesEntry", "كبسولات تعافي", "/recovery-capsules"]]
+            for (const e of entries) {
+                Router.goTo("/")
+                const entry = findChild(page, e[0])
+                verify(entry !== null, e[0])
+                verify(visibleText(entry, e[1]), e[1])
+                mouseClick(entry)
+                tryCompare(Router, "location", e[2])
+            }
+        }
+
+        // A failed load of the questions left their tab blank.
+        function test_failedQuestionsShowARetry() {
+            const question = { success: true, message: "ok", data: { items: [
+                { id: 1, question: "How does the counter work?", answer: "It counts clean days." } ] } }
+            const cases = [["/support", "faqsError", function(cubit) { cubit.loadFAQs() }],
+                           ["/guest-faqs", "guestFaqsError", function(cubit) { cubit.loadGuestFAQs() }]]
+            for (const c of cases) {
+                // The holder lives for the process: empty its list first.
+                TestBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [] } })
+                open(c[0])
+                tryVerify(function() { return !page.faqCubit.loading })
+                TestBackend.reply("GET", "/api/v2/FAQ", 500, { success: false, message: "Server is tired" })
+                c[2](page.faqCubit)
+                tryVerify(function() { return visibleNamed(c[1]) }, 5000, c[0])
+                verify(visibleText(page, "Server is tired"), c[0])
+
+                TestBackend.reply("GET", "/api/v2/FAQ", 200, question)
+                waitForRendering(page)
+                mouseClick(findChild(findChild(page, c[1]), "retryButton"))
+                tryVerify(function() { return visibleText(page, "How does the counter work?") !== null }, 5000, c[0])
+                verify(!visibleNamed(c[1]), c[0])
+            }
         }
     }
 }

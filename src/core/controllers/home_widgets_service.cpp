@@ -23,6 +23,18 @@ QString key(const char *name)
     return QLatin1String(name);
 }
 
+// The tip cut to the store's bound, never between the halves of a surrogate pair.
+QString cappedTip(QString text)
+{
+    if (text.size() <= HomeWidgetsService::dailyInfoMaxLength)
+        return text;
+    qsizetype end = HomeWidgetsService::dailyInfoMaxLength;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
 } // namespace
 
 const std::array<HomeWidgetKind, 4> &HomeWidgetsService::widgetKinds()
@@ -100,7 +112,7 @@ QCoro::Task<void> HomeWidgetsService::updateDailyInfo(QString text)
     try {
         auto b = bridge();
         b->setAppGroupId(suite());
-        b->saveWidgetData(key(HomeWidgetKeys::dailyInfo), text);
+        b->saveWidgetData(key(HomeWidgetKeys::dailyInfo), cappedTip(std::move(text)));
         requestReload(*b, widgetKinds()[3]);
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "daily tip not written to the widget store:" << e.what();

@@ -26,6 +26,10 @@ inline constexpr char activeCounter[] = "activeCounter"; // boolean: a recovery 
 class HomeWidgetsService {
 public:
     static constexpr char appGroupId[] = "group.halo_tally";
+    // The most of a tip written to the store (UTF-16 units, never half a surrogate pair): the
+    // tip comes from the server, and the widget shows ten lines at most. The widget program
+    // keeps the same bound when it reads.
+    static constexpr qsizetype dailyInfoMaxLength = 2000;
 
     // The four widget kinds, in the order in which they are reloaded.
     static const std::array<HomeWidgetKind, 4> &widgetKinds();
@@ -42,7 +46,8 @@ public:
     // Selects the suite, saves activeCounter = false, timer = 0, counter = 0,
     // dailyInfo = " " in this order, reloads all. darkMode stays as it is.
     static QCoro::Task<void> stopHomeWidgetCounter();
-    // Selects the suite, saves dailyInfo = text and reloads only "DailyInfoWidget". Never
+    // Selects the suite, saves dailyInfo = text (cut to dailyInfoMaxLength) and reloads only
+    // "DailyInfoWidget". Never
     // fails: a failure is logged and ignored.
     static QCoro::Task<void> updateDailyInfo(QString text);
     // Requests a reload of the four kinds in their order, without waiting for the host.

@@ -20,7 +20,7 @@ var extraScenarios = {
     "/warEvents": ["empty", "error"],
     "/tamsel-champions": ["error"],
     "/recovery-guide": ["empty", "error", "loading"],
-    "/app-layout": ["counter"],
+    "/app-layout": ["counter", "more"],
     "/recoveryNotes": ["empty", "error", "loading"],
     "/recoveryNote": ["error"],
     "/recovery-capsules": ["empty", "error", "loading"],
@@ -31,12 +31,12 @@ var extraScenarios = {
 // starts the page holder's load after opening them.
 var loadOnOpen = ["/pictures"];
 
-// Routes rendered with a running counter (47 days), and the scenario that shows the main
-// layout on its counter tab.
+// Routes rendered with a running counter (47 days), and the scenarios that show the main
+// layout on its counter and More tabs.
 var counterRoutes = ["/app-layout", "/counterInfo", "/last-certificate", "/last-shield", "/counter-shapes",
                      "/counter-settings", "/shields", "/war-statistics", "/warEvents"]
 function counterDays(path) { return counterRoutes.indexOf(path) >= 0 ? 47 : -1 }
-function layoutTab(scenario) { return scenario === "counter" ? 3 : 0 }
+function layoutTab(scenario) { return scenario === "counter" ? 3 : scenario === "more" ? 4 : 0 }
 
 // Text preferences set before a route opens (the journey started twelve days ago).
 function preferences(path) {

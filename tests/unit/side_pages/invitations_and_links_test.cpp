@@ -169,6 +169,26 @@ TEST_F(OutsideLinksTest, OnlyWebAddressesLeaveTheApplication)
     EXPECT_FALSE(donation.openDonationPage("unknown"));
 }
 
+// "Rate App" without a browser said nothing, where "Contact us now" shows an error toast.
+TEST_F(OutsideLinksTest, StorePageThatCannotOpenSaysSoLikeTheSupportChat)
+{
+    useLinks("https://t.me/tamsel_support");
+    launcher->succeeds = false;
+    auto toasts = getIt().get<ToastService>();
+    const qsizetype before = toasts->pending().size();
+    SupportCubit support;
+    EXPECT_FALSE(support.contactUs());
+    ASSERT_EQ(toasts->pending().size(), before + 1);
+    const Toast contactToast = toasts->pending().last();
+    EXPECT_EQ(contactToast.state, ToastStates::error);
+
+    DesktopStoreReview review(AppConfig::instance().storeListingUrl);
+    ASSERT_TRUE(review.isAvailable());
+    EXPECT_FALSE(review.openStoreListing());
+    ASSERT_EQ(toasts->pending().size(), before + 2);
+    EXPECT_EQ(toasts->pending().last(), contactToast);
+}
+
 TEST_F(OutsideLinksTest, RateNowOpensTheStoreOnlyWhenTheReviewIsAvailable)
 {
     auto review = std::dynamic_pointer_cast<FakeStoreReview>(getIt().get<StoreReview>());

@@ -50,10 +50,19 @@ TEST_F(FaqCubitTest, AFailedLoadKeepsTheListAndReportsAnError)
         .reply(200, QJsonObject{{"success", false}, {"message", "no"}})
         .reply(500, QJsonObject{{"message", "down"}});
     runTask(cubit->getFAQs());
-    for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(cubit->faqsStatus(), LoadStatus::Loaded);
+    const char *messages[] = {"no", nullptr};
+    for (const char *message : messages) {
         runTask(cubit->getFAQs());
         EXPECT_TRUE(cubit->isIn<GetFAQsError>());
         EXPECT_EQ(cubit->faqs().size(), 2);
+        // The page shows the failure (with a retry) instead of a blank list.
+        EXPECT_EQ(cubit->faqsStatus(), LoadStatus::Failed);
+        if (message)
+            EXPECT_EQ(cubit->faqsError(), message) << "a refusal shows the server's message";
+        else
+            EXPECT_FALSE(cubit->faqsError().isEmpty());
+        EXPECT_EQ(cubit->guestFaqsStatus(), LoadStatus::Idle) << "the guests' list is not touched";
     }
 }
 

@@ -5,7 +5,6 @@
 #include "features/manual/data/repo/app_manual_repo.h"
 #include "features/manual/domain/app_manual_service.h"
 #include "features/manual/presentation/app_manual_cubit.h"
-#include "features/manual/presentation/app_manual_view.h"
 #include "features/offline/data/repo/offline_local_service.h"
 #include "features/offline/data/repo/offline_repo.h"
 #include "features/offline/domain/offline_service.h"
@@ -96,9 +95,3 @@ TEST(StaticRoutes, TransitionsHoldersAndArguments)
     EXPECT_EQ(router.top()->view(), GoRouter::errorPageView());
 }
 
-TEST(AppManualView, ChevronFollowsTheLanguage)
-{
-    EXPECT_EQ(AppManualView::chevronCodePoint("ar"), 0xF579);
-    EXPECT_EQ(AppManualView::chevronCodePoint("en"), 0xF571);
-    EXPECT_NE(AppManualView::chevronIcon("ar"), AppManualView::chevronIcon("en"));
-}

@@ -102,6 +102,28 @@ TEST_F(HomeWidgetsServiceTest, StopResetsTheCounterValuesAndKeepsTheTheme)
     EXPECT_EQ(stored("darkMode"), HomeWidgetValue(true));
 }
 
+// The server's tip went to the store uncapped, and the widget took minutes over a long one.
+TEST_F(HomeWidgetsServiceTest, AHugeTipIsCutBeforeItIsWritten)
+{
+    const qsizetype kept = HomeWidgetsService::dailyInfoMaxLength;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x92\xA7"); // two UTF-16 units
+    const struct {
+        const char *what;
+        QString tip;
+        QString expected;
+    } cases[] = {
+        {"at the limit", QString(kept, u'a'), QString(kept, u'a')},
+        {"far beyond it", QString(400'000, u'a'), QString(kept, u'a')},
+        {"a pair across the limit is left out whole", QString(kept - 1, u'a') + emoji, QString(kept - 1, u'a')},
+        {"a pair ending at the limit is kept", QString(kept - 2, u'a') + emoji + QStringLiteral("b"),
+         QString(kept - 2, u'a') + emoji},
+    };
+    for (const auto &c : cases) {
+        test::runTask(HomeWidgetsService::updateDailyInfo(c.tip));
+        EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(c.expected)) << c.what;
+    }
+}
+
 TEST_F(HomeWidgetsServiceTest, SetActiveCounterSelectsTheSuiteOnlyWhenNothingHas)
 {
     test::runTask(HomeWidgetsService::setActiveCounter());

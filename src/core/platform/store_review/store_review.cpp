@@ -2,7 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/outside_link.h"
 
 #include <QUrl>
 
@@ -17,12 +17,8 @@ bool DesktopStoreReview::isAvailable()
 
 bool DesktopStoreReview::openStoreListing()
 {
-    try {
-        Utils::openUrl(m_listingUrl);
-        return true;
-    } catch (const UrlLaunchError &) {
-        return false;
-    }
+    // A page that cannot be opened (no browser) says so, as the other outside pages do.
+    return openOutsideLink(m_listingUrl);
 }
 
 TAMSEL_DI_MODULE(di_order::Platform, store_review)

@@ -12,17 +12,19 @@ StackLayout {
     signal backRequested()
     signal menuRequested()
 
+    // The pages' list changes with the language (their titles); the model is only their
+    // number, so a change of language keeps every page and what it holds.
     Repeater {
-        model: body.pages
+        model: body.pages.length
         delegate: Loader {
-            required property var modelData
             required property int index
+            readonly property var entry: body.pages[index]
             objectName: "layoutPage" + index
             Component.onCompleted: {
-                if (modelData.view === "")
+                if (entry.view === "")
                     sourceComponent = placeholder
                 else
-                    source = modelData.view
+                    source = entry.view
             }
             onLoaded: {
                 if (item.inLayout !== undefined)
@@ -40,7 +42,7 @@ StackLayout {
                     Text {
                         objectName: "placeholderTitle"
                         anchors.centerIn: parent
-                        text: modelData.title
+                        text: entry.title
                         textFormat: Text.PlainText
                         font: Theme.font(ScreenUtil.sp(20), 700)
                         color: Theme.materialForeground

@@ -36,14 +36,11 @@ Rectangle {
             font: Theme.font(14, 700)
             color: Theme.darkMode ? "white" : "black"
         }
-        AppSVGImage {
+        // Forward, toward the trailing edge, in either language, like every row chevron.
+        DirectionalIcon {
             objectName: "instructionChevron"
             anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 12
-            source: AppManualView.chevronIcon(Localization.languageCode)
             tint: Theme.darkMode ? "white" : "black"
-            transform: Scale { origin.x: 6; xScale: root.LayoutMirroring.enabled ? -1 : 1 }
         }
     }
     MouseArea {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The "More" tab: a list of further features; today one entry, the pictures library.
+// The "More" tab: a list of further features: the pictures library, the recovery guide and
+// the recovery capsules.
 Page {
     id: page
     title: L.t("More", "المزيد")
@@ -25,46 +26,58 @@ Page {
         width: parent.width - 32
         spacing: 10
 
-        Rectangle {
-            objectName: "picturesEntry"
-            width: parent.width
-            height: 56
-            radius: 10
-            color: Theme.colors.cardBackground
-            border.width: 1
-            border.color: Theme.dividerColor
-            Accessible.role: Accessible.Button
-            Accessible.name: L.t("Pictures", "الخلفيات")
-            Accessible.onPressAction: Context.pushNamed("/pictures")
-            Row {
-                anchors.left: parent.left
-                anchors.leftMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                AppSVGImage {
+        // The pictures library, and the two recovery pages that have no other way in.
+        Repeater {
+            model: [
+                { name: "pictures", title: L.t("Pictures", "الخلفيات"),
+                  icon: "qrc:/assets/icons/pictures_icon.svg", route: "/pictures" },
+                { name: "recoveryGuide", title: L.t("Recovery Guide", "دليل التعافي"),
+                  icon: "qrc:/assets/icons/playlist.svg", route: "/recovery-guide" },
+                { name: "recoveryCapsules", title: L.t("Recovery capsules", "كبسولات تعافي"),
+                  icon: "qrc:/assets/icons/lamp.svg", route: "/recovery-capsules" }
+            ]
+            delegate: Rectangle {
+                required property var modelData
+                objectName: modelData.name + "Entry"
+                width: parent.width
+                height: 56
+                radius: 10
+                color: Theme.colors.cardBackground
+                border.width: 1
+                border.color: Theme.dividerColor
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.title
+                Accessible.onPressAction: Context.pushNamed(modelData.route)
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 28
-                    height: 28
-                    source: "qrc:/assets/icons/pictures_icon.svg"
+                    spacing: 12
+                    AppSVGImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 28
+                        height: 28
+                        source: modelData.icon
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.title
+                        textFormat: Text.PlainText
+                        font: Theme.font(15, 700)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
                 }
-                Text {
+                DirectionalIcon {
+                    objectName: modelData.name + "Chevron"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L.t("Pictures", "الخلفيات")
-                    textFormat: Text.PlainText
-                    font: Theme.font(15, 700)
-                    color: Theme.textTheme.bodyMedium.color
+                    tint: Theme.hintColor
                 }
-            }
-            DirectionalIcon {
-                objectName: "picturesChevron"
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                anchors.verticalCenter: parent.verticalCenter
-                tint: Theme.hintColor
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: Context.pushNamed("/pictures")
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: Context.pushNamed(modelData.route)
+                }
             }
         }
     }

@@ -51,7 +51,9 @@ QCoro::Task<void> FaqCubit::getGuestFAQs()
 
 QCoro::Task<void> FaqCubit::load(bool guests)
 {
-    const auto op = begin();
+    LoadStatus &status = guests ? m_guestFaqsStatus : m_faqsStatus;
+    QString &error = guests ? m_guestFaqsError : m_faqsError;
+    const auto op = beginLoad(status, &FaqCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     ++m_loads;
     emit loadingChanged();
     const auto loaded = qScopeGuard([this] {
@@ -68,16 +70,20 @@ QCoro::Task<void> FaqCubit::load(bool guests)
     const auto result = co_await m_repository->getFAQs(type);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get FAQs Error: " << NetworkExceptions::caseName(result.error().kind());
+        error = NetworkExceptions::getErrorMessage(result.error());
         emitNew<GetFAQsError>();
-        co_return;
+        co_return; // leaves the status Failed
     }
     const FAQsResponse &response = result.data();
     if (!response.success || !response.data) {
+        error = response.message.isEmpty() ? NetworkExceptions::getErrorMessage(NetworkExceptions::unexpectedError())
+                                           : response.message;
         emitNew<GetFAQsError>();
         co_return;
     }
     // The whole list arrives at once and replaces the shown one.
     list->resetItems(response.data->itemsOrEmpty(), false);
+    setStatus(status, LoadStatus::Loaded, &FaqCubit::statusChanged);
     emitNew<GetFAQsSuccess>();
 }
 

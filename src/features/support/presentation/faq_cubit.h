@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
 #include "core/models/paged_list_model.h"
 #include "features/support/data/models/faqs_response.h"
 
@@ -31,6 +32,11 @@ class FaqCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *guestFaqs READ guestFaqsModel CONSTANT)
     // True while a list loads.
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
+    // Where each list's last load stands, and the message of its last failure.
+    Q_PROPERTY(tamsel::LoadStatusQml::Value faqsStatus READ faqsStatus NOTIFY statusChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value guestFaqsStatus READ guestFaqsStatus NOTIFY statusChanged)
+    Q_PROPERTY(QString faqsError READ faqsError NOTIFY statusChanged)
+    Q_PROPERTY(QString guestFaqsError READ guestFaqsError NOTIFY statusChanged)
 
 public:
     explicit FaqCubit(std::shared_ptr<SupportRepository> repository);
@@ -48,9 +54,14 @@ public:
     FaqList *faqsModel() const { return m_faqs; }
     FaqList *guestFaqsModel() const { return m_guestFaqs; }
     bool isLoading() const { return m_loads > 0; }
+    LoadStatus faqsStatus() const { return m_faqsStatus; }
+    LoadStatus guestFaqsStatus() const { return m_guestFaqsStatus; }
+    QString faqsError() const { return m_faqsError; }
+    QString guestFaqsError() const { return m_guestFaqsError; }
 
 signals:
     void loadingChanged();
+    void statusChanged();
 
 private:
     QCoro::Task<void> load(bool guests);
@@ -59,6 +70,10 @@ private:
     FaqList *m_faqs;
     FaqList *m_guestFaqs;
     int m_loads = 0;
+    LoadStatus m_faqsStatus = LoadStatus::Idle;
+    LoadStatus m_guestFaqsStatus = LoadStatus::Idle;
+    QString m_faqsError;
+    QString m_guestFaqsError;
 };
 
 } // namespace tamsel
