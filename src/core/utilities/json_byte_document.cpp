@@ -98,6 +98,24 @@ bool holdsAZeroFraction(const dom::document &doc)
     return false;
 }
 
+// QJsonDocument drops a byte-order mark written at the start of a text or a key, and keeps
+// one written as "\ufeff"; its objects holding such a text then compare unequal to the same
+// values. A text or a key that starts with either form leaves the document to QJsonDocument.
+bool startsATextWithAByteOrderMark(std::string_view text)
+{
+    for (std::size_t at = text.find("\xEF\xBB\xBF"); at != std::string_view::npos; at = text.find("\xEF\xBB\xBF", at + 3)) {
+        if (at > 0 && text[at - 1] == '"')
+            return true;
+    }
+    for (std::size_t at = text.find("\"\\u"); at != std::string_view::npos; at = text.find("\"\\u", at + 3)) {
+        const std::string_view unit = text.substr(at + 3, 4);
+        if (unit.size() == 4 && (unit[0] | 0x20) == 'f' && (unit[1] | 0x20) == 'e' && (unit[2] | 0x20) == 'f'
+            && (unit[3] | 0x20) == 'f')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ByteDocument::ByteDocument(std::unique_ptr<Parser> parser) : m_parser(std::move(parser)) {}
@@ -123,7 +141,8 @@ std::optional<ByteDocument> ByteDocument::parse(const QByteArray &bytes)
         text.remove_prefix(3); // a byte-order mark, which QJsonDocument skips too
     // Quick refusals before any work: QJsonDocument takes only an object or an array.
     const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || (text[first] != '{' && text[first] != '['))
+    if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')
+        || startsATextWithAByteOrderMark(text))
         return std::nullopt;
     std::unique_ptr<Parser> parser = takeParser();
     // The parser copies the bytes into its own padded buffer (simdjson reads past the end).
@@ -236,8 +255,15 @@ QJsonValue ByteValue::toValue() const
         // A whole number within 64 bits is kept as one, as QJsonDocument keeps it.
         return QJsonValue(qint64(e.get_int64().value_unsafe()));
     case dom::element_type::UINT64:
-    case dom::element_type::DOUBLE:
         return toDouble();
+    case dom::element_type::DOUBLE: {
+        // QJsonDocument keeps a fraction that is a whole number within 64 bits ("1.0", "1e17")
+        // as a whole number, which a QJsonValue made from the double is not beyond 2^53.
+        const double d = e.get_double().value_unsafe();
+        if (std::floor(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return QJsonValue(qint64(d));
+        return d;
+    }
     }
     return QJsonValue(QJsonValue::Undefined);
 }

@@ -26,6 +26,8 @@ TEST(JsonByteDocument, ReadsWhatQJsonDocumentReads)
         R"({"k\u0065y":"an escaped key","key2":null,"t":true,"f":false})",
         R"([{"nested":{"deeper":[[],{},[{"x":[1,[2,[3]]]}]]}},"tail"])",
         "\xEF\xBB\xBF{\"after a byte-order mark\":1}",
+        // Regression: a whole fraction beyond 2^53 compared unequal to QJsonDocument's.
+        R"({"beyond 2^53":[12345678901234567.90,1e17,-1e18,9.3e18]})",
         R"({"whole":1.0,"small":5e-324,"big":1.7976931348623157e308,"int64":-9223372036854775808})",
     };
     for (const char *text : documents) {
@@ -86,6 +88,11 @@ TEST(JsonByteDocument, RefusesWhatIsNotPlainJsonSoTheUsualParserDecides)
         // zero written as a fraction cannot be told apart from one.
         {"a zero written as a fraction", R"({"a":0.0})", true},
         {"a fraction below double", R"({"a":[1,{"b":1e-400}]})", false},
+        // Regression: QJsonDocument drops a byte-order mark written at the start of a text or a
+        // key (and keeps an escaped one), so a key "\uFEFFid" read otherwise than "id".
+        {"a text that starts with a byte-order mark", "{\"a\":\"\xEF\xBB\xBFNone\"}", true},
+        {"a key that starts with a byte-order mark", "{\"\xEF\xBB\xBFid\":1}", true},
+        {"a text that starts with an escaped byte-order mark", R"({"a":"\uFeFFx"})", true},
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(json::ByteDocument::parse(c.bytes)) << c.what;
