@@ -107,8 +107,11 @@ bool startsATextWithAByteOrderMark(std::string_view text)
         if (at > 0 && text[at - 1] == '"')
             return true;
     }
-    for (std::size_t at = text.find("\"\\u"); at != std::string_view::npos; at = text.find("\"\\u", at + 3)) {
-        const std::string_view unit = text.substr(at + 3, 4);
+    // Escapes are rare, quotes are not: look for the escape, then at what comes before it.
+    for (std::size_t at = text.find("\\u"); at != std::string_view::npos; at = text.find("\\u", at + 2)) {
+        if (at == 0 || text[at - 1] != '"')
+            continue;
+        const std::string_view unit = text.substr(at + 2, 4);
         if (unit.size() == 4 && (unit[0] | 0x20) == 'f' && (unit[1] | 0x20) == 'e' && (unit[2] | 0x20) == 'f'
             && (unit[3] | 0x20) == 'f')
             return true;
@@ -159,11 +162,11 @@ ByteValue ByteDocument::root() const
     return ByteValue(ref(m_parser->root));
 }
 
-QJsonValue::Type ByteValue::type() const
+namespace {
+
+QJsonValue::Type typeOf(detail::TapeRef ref)
 {
-    if (!m_ref.document)
-        return QJsonValue::Undefined;
-    switch (element(m_ref).type()) {
+    switch (element(ref).type()) {
     case dom::element_type::OBJECT:
         return QJsonValue::Object;
     case dom::element_type::ARRAY:
@@ -181,6 +184,10 @@ QJsonValue::Type ByteValue::type() const
     }
     return QJsonValue::Undefined;
 }
+
+} // namespace
+
+ByteValue::ByteValue(detail::TapeRef ref) : m_ref(ref), m_type(typeOf(ref)) {}
 
 bool ByteValue::toBool(bool fallback) const
 {

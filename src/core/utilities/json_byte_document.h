@@ -80,7 +80,7 @@ class ByteValue : public TypeQueries<ByteValue> {
 public:
     ByteValue() = default;
 
-    QJsonValue::Type type() const;
+    QJsonValue::Type type() const { return m_type; }
 
     bool toBool(bool fallback = false) const;
     double toDouble(double fallback = 0) const;
@@ -97,9 +97,10 @@ private:
     friend class ByteDocument;
     friend class ByteObject;
     friend class ByteArray;
-    explicit ByteValue(detail::TapeRef ref) : m_ref(ref) {}
+    explicit ByteValue(detail::TapeRef ref);
 
     detail::TapeRef m_ref; // no document: undefined
+    QJsonValue::Type m_type = QJsonValue::Undefined; // read once: the readers ask it often
 };
 
 // An object of a ByteDocument (empty when the value was not one).
