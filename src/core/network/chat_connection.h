@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <concepts>
@@ -78,10 +79,12 @@ concept ChatEvent = std::same_as<E, QJsonArray> || std::same_as<E, QJsonValue> |
 // subscriber hears each new socket the connection opens, after the client's own
 // reconnections and after the connection's, which come on top of those (3 seconds after a
 // failure, then backing off, within a limit). A disconnection asked for by the client or the
-// server is final. `state` tells the views where the connection is. All on the
-// user-interface thread.
+// server is final. `state` tells the views where the connection is (in QML:
+// ChatConnection.Connected, ...). All on the user-interface thread.
 class ChatConnection : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the holder that talks to the chat server")
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
 public:
     enum class State {

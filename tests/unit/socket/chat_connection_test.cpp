@@ -6,6 +6,8 @@
 #include "live_server.h"
 #include "support/run_task.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -193,4 +195,22 @@ TEST(ChatConnection, ASubscriptionOutlivingItsConnectionEndsQuietly)
     }
     EXPECT_FALSE(kept.isActive());
     kept.reset();
+}
+
+// Views compare the state with its names, never with a number or a text.
+TEST(ChatConnection, ViewsSeeTheStateByName)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tamsel\nQtObject { property var names: [ChatConnection.Idle, "
+                      "ChatConnection.Connecting, ChatConnection.Connected, ChatConnection.ReconnectPending, "
+                      "ChatConnection.Closing] }",
+                      QUrl(QStringLiteral("qrc:/chat_connection_state.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    const QVariantList names = object->property("names").toList();
+    ASSERT_EQ(names.size(), 5);
+    EXPECT_EQ(names.at(2).toInt(), int(ChatConnection::State::Connected));
+    EXPECT_EQ(names.at(3).toInt(), int(ChatConnection::State::ReconnectPending));
 }
