@@ -53,6 +53,12 @@ void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &byt
         FUZZ_CHECK(*fromParsed == *fromBytes);
 }
 
+template <class... Models>
+void readTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
+{
+    (readsTheSameBothWays<Models>(parsed, bytes), ...);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -69,19 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonObject json = doc.object();
     if (byteDoc) {
         const json::ByteObject object = byteDoc->root().toObject();
-        readsTheSameBothWays<ProfileModel>(json, object);
-        readsTheSameBothWays<UserProfileResponse>(json, object);
-        readsTheSameBothWays<NotificationsResponse>(json, object);
-        readsTheSameBothWays<NotificationModel>(json, object);
-        // The models inside those, each read from the top as well.
-        readsTheSameBothWays<NotificationsData>(json, object);
-        readsTheSameBothWays<NotificationDataModel>(json, object);
-        readsTheSameBothWays<PaginateModel>(json, object);
-        readsTheSameBothWays<PermissionModel>(json, object);
-        readsTheSameBothWays<TrackerModel>(json, object);
-        readsTheSameBothWays<UserQuestions>(json, object);
-        readsTheSameBothWays<ChallengeAbsenceModel>(json, object);
-        readsTheSameBothWays<TribeModel>(json, object);
+        // The answers' models, and the models inside them each read from the top as well.
+        readTheSameBothWays<ProfileModel, UserProfileResponse, NotificationsResponse, NotificationModel,
+                            NotificationsData, NotificationDataModel, PaginateModel, PermissionModel,
+                            TrackerModel, UserQuestions, ChallengeAbsenceModel, TribeModel>(json, object);
     }
 
     try {

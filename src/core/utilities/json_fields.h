@@ -144,23 +144,6 @@ std::optional<O> optObject(const O &json, const char *key)
     return optObject(field(json, key));
 }
 
-// Any JSON value as text: numbers without a fraction as whole numbers, texts as they are.
-template <Value V>
-QString valueText(const V &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (std::floor(number) == number && std::abs(number) < 1e15)
-            return QString::number(static_cast<qint64>(number));
-        return QString::number(number);
-    }
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
-}
-
 // Any JSON value as text: texts as they are, numbers without a fraction (below 9e15) as
 // whole numbers, booleans as "true"/"false", null and absent as "null", objects and arrays as
 // compact JSON.
@@ -187,6 +170,16 @@ QString anyText(const V &value)
         break;
     }
     return QStringLiteral("null");
+}
+
+// A text, number or boolean as text, as anyText writes it; anything else (null, absent, an
+// object or an array) as an empty text.
+template <Value V>
+QString valueText(const V &value)
+{
+    if (value.isString() || value.isDouble() || value.isBool())
+        return anyText(value);
+    return {};
 }
 
 // Lenient readers, for the fields the back end writes in more than one form.
