@@ -2,11 +2,18 @@
 // questions and announcements), the notifications inbox and the static pages. Oracles: a
 // model either reads or throws a std::exception (never crashes); a profile that reads
 // writes its cached form, which reads back as a profile with the same cached form; what the
-// byte reader takes, QJsonDocument takes and reads the same, and a model read from the bytes
-// equals the one read from the parsed object (or fails with the same error).
+// byte reader (simdjson) takes, QJsonDocument takes and reads the same, and every model that
+// reads bytes reads from them what it reads from the parsed object (or fails with the same
+// error).
+#include "core/models/tracker_model.h"
+#include "core/models/tribe_model.h"
+#include "core/network/models/paginate_model.h"
 #include "core/utilities/json_byte_document.h"
 #include "features/notifications/data/models/notifications_response.h"
+#include "features/profile/data/models/challenge_absence_model.h"
+#include "features/profile/data/models/permission_model.h"
 #include "features/profile/data/models/profile_model.h"
+#include "features/profile/data/models/user_questions.h"
 #include "features/profile/data/models/user_profile_response.h"
 #include "features/static/data/models/static_page_response.h"
 #include "fuzz_support.h"
@@ -46,6 +53,12 @@ void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &byt
         FUZZ_CHECK(*fromParsed == *fromBytes);
 }
 
+template <class... Models>
+void readTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
+{
+    (readsTheSameBothWays<Models>(parsed, bytes), ...);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -62,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonObject json = doc.object();
     if (byteDoc) {
         const json::ByteObject object = byteDoc->root().toObject();
-        readsTheSameBothWays<ProfileModel>(json, object);
-        readsTheSameBothWays<UserProfileResponse>(json, object);
-        readsTheSameBothWays<NotificationsResponse>(json, object);
-        readsTheSameBothWays<NotificationModel>(json, object);
+        // The answers' models, and the models inside them each read from the top as well.
+        readTheSameBothWays<ProfileModel, UserProfileResponse, NotificationsResponse, NotificationModel,
+                            NotificationsData, NotificationDataModel, PaginateModel, PermissionModel,
+                            TrackerModel, UserQuestions, ChallengeAbsenceModel, TribeModel>(json, object);
     }
 
     try {

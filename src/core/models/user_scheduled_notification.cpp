@@ -1,5 +1,7 @@
 #include "core/models/user_scheduled_notification.h"
 
+#include "core/utilities/app_date_formatter.h"
+
 #include <QJsonArray>
 
 #include <cmath>
@@ -44,16 +46,10 @@ std::optional<QDateTime> optDateTime(const QJsonObject &json, const char *key)
     const auto text = optText(json, key);
     if (!text)
         return std::nullopt;
-    // ISO-8601: with "Z" or an offset the moment is that; without, a local date-time.
-    QDateTime t = QDateTime::fromString(text->trimmed(), Qt::ISODateWithMs);
-    if (!t.isValid())
-        t = QDateTime::fromString(text->trimmed().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
-    if (!t.isValid()) {
-        const QDate d = QDate::fromString(text->trimmed(), Qt::ISODate);
-        if (d.isValid())
-            t = QDateTime(d, QTime(0, 0));
-    }
-    if (!t.isValid())
+    // ISO-8601: with "Z" or an offset the moment is that; without, a local date-time (a
+    // date alone: its midnight).
+    const std::optional<QDateTime> t = AppDateFormatter::parseIso(text->trimmed());
+    if (!t || !t->isValid())
         throw ScheduledNotificationFormatError(std::string(key) + ": invalid date format");
     return t;
 }

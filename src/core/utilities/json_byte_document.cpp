@@ -1,407 +1,223 @@
 #include "core/utilities/json_byte_document.h"
 
-#include <charconv>
+#include <simdjson.h>
+
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace tamsel::json {
 
+namespace dom = simdjson::dom;
+
+struct ByteDocument::Parser {
+    dom::parser parser;
+    dom::element root;
+};
+
 namespace {
 
-constexpr int kMaxDepth = 1024; // QJsonDocument refuses deeper nesting
-
-bool isSpace(char c)
+// simdjson's handles are a document and a place on its tape; the public types keep the
+// same two words.
+template <class Handle>
+Handle handle(detail::TapeRef ref)
 {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    static_assert(sizeof(Handle) == sizeof(detail::TapeRef) && std::is_trivially_copyable_v<Handle>);
+    return std::bit_cast<Handle>(ref);
 }
 
-bool isDigit(char c)
+template <class Handle>
+detail::TapeRef ref(const Handle &h)
 {
-    return c >= '0' && c <= '9';
+    static_assert(sizeof(Handle) == sizeof(detail::TapeRef) && std::is_trivially_copyable_v<Handle>);
+    return std::bit_cast<detail::TapeRef>(h);
 }
 
-int hexValue(char c)
+dom::element element(detail::TapeRef r)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return handle<dom::element>(r);
 }
 
-// The end of the number that starts at `p` (already checked).
-const char *numberEnd(const char *p)
+// Parsers keep the buffers they grew, and a thread reuses its own: a new parser's buffers
+// are fresh memory that the system hands over page by page, which for a 10,000-item page cost
+// a third of the whole reading. A thread keeps two at most (a reader within a reader is rare),
+// and none grown past 64 MiB of text. A kept parser holds in memory what its largest answer
+// touched, a few times that answer's size; a worker thread's parsers go with the thread.
+constexpr std::size_t kKeptParserCapacity = std::size_t(64) << 20;
+constexpr std::size_t kKeptParsers = 2;
+
+std::vector<std::unique_ptr<ByteDocument::Parser>> &sparedParsers()
 {
-    while (isDigit(*p) || *p == '-' || *p == '+' || *p == '.' || *p == 'e' || *p == 'E')
-        ++p;
-    return p;
+    thread_local std::vector<std::unique_ptr<ByteDocument::Parser>> spared;
+    return spared;
+}
+
+std::unique_ptr<ByteDocument::Parser> takeParser()
+{
+    auto &spared = sparedParsers();
+    if (spared.empty())
+        return std::make_unique<ByteDocument::Parser>();
+    std::unique_ptr<ByteDocument::Parser> parser = std::move(spared.back());
+    spared.pop_back();
+    return parser;
+}
+
+void spareParser(std::unique_ptr<ByteDocument::Parser> parser)
+{
+    if (parser && parser->parser.capacity() <= kKeptParserCapacity && sparedParsers().size() < kKeptParsers)
+        sparedParsers().push_back(std::move(parser));
+}
+
+// simdjson reads a fraction too small for a double as zero, where QJsonDocument refuses the
+// document. A zero written as a fraction ("0.0") cannot be told apart on the tape, so any
+// fraction that reads as zero leaves the document to QJsonDocument (the back end writes a
+// zero as "0").
+bool holdsAZeroFraction(const dom::document &doc)
+{
+    const std::uint64_t *tape = doc.tape.get();
+    const std::size_t end = std::size_t(tape[0] & simdjson::internal::JSON_VALUE_MASK);
+    for (std::size_t i = 1; i < end; ++i) {
+        switch (char(tape[i] >> 56)) {
+        case 'd':
+            if (std::bit_cast<double>(tape[i + 1]) == 0)
+                return true;
+            ++i;
+            break;
+        case 'l':
+        case 'u':
+            ++i;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// QJsonDocument drops a byte-order mark written at the start of a text or a key, and keeps
+// one written as "\ufeff"; its objects holding such a text then compare unequal to the same
+// values. A text or a key that starts with either form leaves the document to QJsonDocument.
+bool startsATextWithAByteOrderMark(std::string_view text)
+{
+    for (std::size_t at = text.find("\xEF\xBB\xBF"); at != std::string_view::npos; at = text.find("\xEF\xBB\xBF", at + 3)) {
+        if (at > 0 && text[at - 1] == '"')
+            return true;
+    }
+    // Escapes are rare, quotes are not: look for the escape, then at what comes before it.
+    for (std::size_t at = text.find("\\u"); at != std::string_view::npos; at = text.find("\\u", at + 2)) {
+        if (at == 0 || text[at - 1] != '"')
+            continue;
+        const std::string_view unit = text.substr(at + 2, 4);
+        if (unit.size() == 4 && (unit[0] | 0x20) == 'f' && (unit[1] | 0x20) == 'e' && (unit[2] | 0x20) == 'f'
+            && (unit[3] | 0x20) == 'f')
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-// Checks the text once and numbers its containers. The bytes end with the QByteArray's
-// terminating zero, which no rule accepts, so the checks never read past it.
-class ByteDocument::Checker {
-public:
-    Checker(ByteDocument &doc) : m_doc(doc), m_begin(doc.m_bytes.constData()), m_p(m_begin) {}
-
-    bool run()
-    {
-        const char *end = m_begin + m_doc.m_bytes.size();
-        if (end - m_p >= 3 && m_p[0] == '\xEF' && m_p[1] == '\xBB' && m_p[2] == '\xBF')
-            m_p += 3; // a byte-order mark, which QJsonDocument skips too
-        space();
-        if (*m_p != '{' && *m_p != '[')
-            return false;
-        if (!value(0))
-            return false;
-        space();
-        return m_p == end;
+ByteDocument::ByteDocument(std::unique_ptr<Parser> parser) : m_parser(std::move(parser)) {}
+ByteDocument::ByteDocument(ByteDocument &&) noexcept = default;
+ByteDocument &ByteDocument::operator=(ByteDocument &&other) noexcept
+{
+    if (this != &other) {
+        spareParser(std::move(m_parser));
+        m_parser = std::move(other.m_parser);
     }
+    return *this;
+}
 
-private:
-    void space()
-    {
-        while (isSpace(*m_p))
-            ++m_p;
-    }
-
-    bool value(int depth)
-    {
-        switch (*m_p) {
-        case '{':
-        case '[':
-            return container(depth + 1);
-        case '"':
-            return string();
-        case 't':
-            return literal("true");
-        case 'f':
-            return literal("false");
-        case 'n':
-            return literal("null");
-        default:
-            return number();
-        }
-    }
-
-    bool container(int depth)
-    {
-        if (depth > kMaxDepth)
-            return false;
-        const bool object = *m_p == '{';
-        const char close = object ? '}' : ']';
-        const std::size_t index = m_doc.m_containers.size();
-        m_doc.m_containers.push_back({std::uint32_t(m_p - m_begin), 0, 0});
-        ++m_p;
-        space();
-        if (*m_p != close) {
-            for (;;) {
-                if (object) {
-                    if (*m_p != '"' || !string())
-                        return false;
-                    space();
-                    if (*m_p != ':')
-                        return false;
-                    ++m_p;
-                    space();
-                }
-                if (!value(depth))
-                    return false;
-                space();
-                if (*m_p == close)
-                    break;
-                if (*m_p != ',')
-                    return false;
-                ++m_p;
-                space();
-            }
-        }
-        Container &c = m_doc.m_containers[index];
-        c.close = std::uint32_t(m_p - m_begin);
-        c.next = std::uint32_t(m_doc.m_containers.size());
-        ++m_p;
-        return true;
-    }
-
-    bool literal(std::string_view word)
-    {
-        for (const char c : word) {
-            if (*m_p != c) // the terminating zero stops a short read here
-                return false;
-            ++m_p;
-        }
-        return true;
-    }
-
-    bool number()
-    {
-        const char *start = m_p;
-        if (*m_p == '-')
-            ++m_p;
-        if (*m_p == '0')
-            ++m_p;
-        else if (isDigit(*m_p))
-            while (isDigit(*m_p))
-                ++m_p;
-        else
-            return false;
-        bool whole = true;
-        if (*m_p == '.') {
-            whole = false;
-            ++m_p;
-            if (!isDigit(*m_p))
-                return false;
-            while (isDigit(*m_p))
-                ++m_p;
-        }
-        if (*m_p == 'e' || *m_p == 'E') {
-            whole = false;
-            ++m_p;
-            if (*m_p == '+' || *m_p == '-')
-                ++m_p;
-            if (!isDigit(*m_p))
-                return false;
-            while (isDigit(*m_p))
-                ++m_p;
-        }
-        if (whole) {
-            qint64 n = 0;
-            if (std::from_chars(start, m_p, n).ec == std::errc())
-                return true;
-        }
-        // QJsonDocument refuses a number that overflows or underflows a double.
-        double d = 0;
-        const auto read = std::from_chars(start, m_p, d);
-        return read.ec == std::errc() && read.ptr == m_p && std::isfinite(d);
-    }
-
-    bool string()
-    {
-        ++m_p;
-        for (;;) {
-            const unsigned char c = static_cast<unsigned char>(*m_p);
-            if (c == '"') {
-                ++m_p;
-                return true;
-            }
-            if (c < 0x20)
-                return false; // a control character, or the end of the bytes
-            if (c == '\\') {
-                if (!escape())
-                    return false;
-            } else if (c < 0x80) {
-                ++m_p;
-            } else if (!utf8()) {
-                return false;
-            }
-        }
-    }
-
-    bool escape()
-    {
-        ++m_p;
-        switch (*m_p) {
-        case '"':
-        case '\\':
-        case '/':
-        case 'b':
-        case 'f':
-        case 'n':
-        case 'r':
-        case 't':
-            ++m_p;
-            return true;
-        case 'u':
-            for (int i = 1; i <= 4; ++i) {
-                if (hexValue(m_p[i]) < 0)
-                    return false;
-            }
-            m_p += 5;
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    // One well-formed UTF-8 sequence: no overlong form, no surrogate, nothing past U+10FFFF.
-    bool utf8()
-    {
-        const auto *u = reinterpret_cast<const unsigned char *>(m_p);
-        const auto tail = [u](int i) { return (u[i] & 0xC0) == 0x80; };
-        if (u[0] >= 0xC2 && u[0] <= 0xDF && tail(1)) {
-            m_p += 2;
-            return true;
-        }
-        if (u[0] >= 0xE0 && u[0] <= 0xEF && tail(1) && tail(2)) {
-            if ((u[0] == 0xE0 && u[1] < 0xA0) || (u[0] == 0xED && u[1] >= 0xA0))
-                return false;
-            m_p += 3;
-            return true;
-        }
-        if (u[0] >= 0xF0 && u[0] <= 0xF4 && tail(1) && tail(2) && tail(3)) {
-            if ((u[0] == 0xF0 && u[1] < 0x90) || (u[0] == 0xF4 && u[1] >= 0x90))
-                return false;
-            m_p += 4;
-            return true;
-        }
-        return false;
-    }
-
-    ByteDocument &m_doc;
-    const char *m_begin;
-    const char *m_p;
-};
+ByteDocument::~ByteDocument()
+{
+    spareParser(std::move(m_parser));
+}
 
 std::optional<ByteDocument> ByteDocument::parse(const QByteArray &bytes)
 {
-    if (bytes.size() >= qsizetype(std::numeric_limits<std::uint32_t>::max()))
+    std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3); // a byte-order mark, which QJsonDocument skips too
+    // Quick refusals before any work: QJsonDocument takes only an object or an array.
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || (text[first] != '{' && text[first] != '[')
+        || startsATextWithAByteOrderMark(text))
         return std::nullopt;
-    ByteDocument doc;
-    // The checks rely on the terminating zero a QByteArray keeps; bytes borrowed with
-    // fromRawData (which own no storage) may have none, so those are copied.
-    doc.m_bytes = bytes.capacity() > 0 ? bytes : QByteArray(bytes.constData(), bytes.size());
-    if (!Checker(doc).run())
+    std::unique_ptr<Parser> parser = takeParser();
+    // The parser copies the bytes into its own padded buffer (simdjson reads past the end).
+    if (parser->parser.parse(text.data(), text.size(), true).get(parser->root) != simdjson::SUCCESS
+        || holdsAZeroFraction(parser->parser.doc)) {
+        spareParser(std::move(parser));
         return std::nullopt;
-    return doc;
+    }
+    return ByteDocument(std::move(parser));
 }
 
 ByteValue ByteDocument::root() const
 {
-    return ByteValue(this, m_containers.front().open, 0);
+    return ByteValue(ref(m_parser->root));
 }
 
-std::uint32_t ByteDocument::skipSpace(std::uint32_t position) const
-{
-    while (isSpace(*at(position)))
-        ++position;
-    return position;
-}
+namespace {
 
-std::uint32_t ByteDocument::skip(std::uint32_t position, std::uint32_t &container) const
+QJsonValue::Type typeOf(detail::TapeRef ref)
 {
-    const char *p = at(position);
-    switch (*p) {
-    case '{':
-    case '[': {
-        const Container &c = m_containers[container];
-        container = c.next;
-        return c.close + 1;
-    }
-    case '"':
-        for (++p; *p != '"'; ++p) {
-            if (*p == '\\')
-                ++p;
-        }
-        return std::uint32_t(p + 1 - m_bytes.constData());
-    case 't':
-    case 'n':
-        return position + 4;
-    case 'f':
-        return position + 5;
-    default:
-        return std::uint32_t(numberEnd(p) - m_bytes.constData());
-    }
-}
-
-QJsonValue::Type ByteDocument::typeAt(std::uint32_t position) const
-{
-    switch (*at(position)) {
-    case '{':
+    switch (element(ref).type()) {
+    case dom::element_type::OBJECT:
         return QJsonValue::Object;
-    case '[':
+    case dom::element_type::ARRAY:
         return QJsonValue::Array;
-    case '"':
+    case dom::element_type::STRING:
         return QJsonValue::String;
-    case 't':
-    case 'f':
+    case dom::element_type::BOOL:
         return QJsonValue::Bool;
-    case 'n':
+    case dom::element_type::NULL_VALUE:
         return QJsonValue::Null;
-    default:
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE:
         return QJsonValue::Double;
     }
+    return QJsonValue::Undefined;
 }
 
-QString ByteDocument::textAt(std::uint32_t position) const
-{
-    const char *p = at(position) + 1;
-    const char *run = p;
-    while (*p != '"' && *p != '\\')
-        ++p;
-    if (*p == '"')
-        return QString::fromUtf8(run, p - run); // no escape: the usual case
-    QString text;
-    for (;;) {
-        text += QString::fromUtf8(run, p - run);
-        if (*p == '"')
-            return text;
-        ++p; // the backslash
-        switch (*p++) {
-        case 'b':
-            text += QChar(u'\b');
-            break;
-        case 'f':
-            text += QChar(u'\f');
-            break;
-        case 'n':
-            text += QChar(u'\n');
-            break;
-        case 'r':
-            text += QChar(u'\r');
-            break;
-        case 't':
-            text += QChar(u'\t');
-            break;
-        case 'u': {
-            // A lone surrogate is kept as it is, as QJsonDocument keeps it.
-            const int unit = (hexValue(p[0]) << 12) | (hexValue(p[1]) << 8) | (hexValue(p[2]) << 4) | hexValue(p[3]);
-            text += QChar(char16_t(unit));
-            p += 4;
-            break;
-        }
-        default: // '"', '\\' and '/' stand for themselves
-            text += QLatin1Char(p[-1]);
-            break;
-        }
-        run = p;
-        while (*p != '"' && *p != '\\')
-            ++p;
-    }
-}
+} // namespace
 
-double ByteDocument::numberAt(std::uint32_t position) const
-{
-    const char *p = at(position);
-    const char *end = numberEnd(p);
-    // A whole number that fits 64 bits is kept as one and then converted, as QJsonDocument
-    // does; the rest are read as doubles.
-    qint64 whole = 0;
-    const auto read = std::from_chars(p, end, whole);
-    if (read.ec == std::errc() && read.ptr == end)
-        return double(whole);
-    double d = 0;
-    std::from_chars(p, end, d);
-    return d;
-}
+ByteValue::ByteValue(detail::TapeRef ref) : m_ref(ref), m_type(typeOf(ref)) {}
 
 bool ByteValue::toBool(bool fallback) const
 {
-    return isBool() ? *m_document->at(m_position) == 't' : fallback;
+    bool value = false;
+    return m_ref.document && element(m_ref).get_bool().get(value) == simdjson::SUCCESS ? value : fallback;
 }
 
 double ByteValue::toDouble(double fallback) const
 {
-    return isDouble() ? m_document->numberAt(m_position) : fallback;
+    if (!m_ref.document)
+        return fallback;
+    const dom::element e = element(m_ref);
+    switch (e.type()) {
+    case dom::element_type::INT64:
+        return double(e.get_int64().value_unsafe());
+    case dom::element_type::UINT64:
+        return double(e.get_uint64().value_unsafe());
+    case dom::element_type::DOUBLE:
+        return e.get_double().value_unsafe();
+    default:
+        return fallback;
+    }
 }
 
 int ByteValue::toInt(int fallback) const
 {
     if (!isDouble())
         return fallback;
-    const double d = m_document->numberAt(m_position);
+    // As QJsonValue::toInt: a whole number within int, else the fallback.
+    const double d = toDouble();
     if (d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max())
         && std::floor(d) == d)
         return int(d);
@@ -410,97 +226,121 @@ int ByteValue::toInt(int fallback) const
 
 QString ByteValue::toString() const
 {
-    return isString() ? m_document->textAt(m_position) : QString();
+    std::string_view text;
+    if (!m_ref.document || element(m_ref).get_string().get(text) != simdjson::SUCCESS)
+        return QString();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 ByteObject ByteValue::toObject() const
 {
-    return isObject() ? ByteObject(m_document, m_container) : ByteObject();
+    return isObject() ? ByteObject(m_ref) : ByteObject();
 }
 
 ByteArray ByteValue::toArray() const
 {
-    return isArray() ? ByteArray(m_document, m_container) : ByteArray();
+    return isArray() ? ByteArray(m_ref) : ByteArray();
 }
 
 QJsonValue ByteValue::toValue() const
 {
-    switch (type()) {
-    case QJsonValue::Object:
+    if (!m_ref.document)
+        return QJsonValue(QJsonValue::Undefined);
+    const dom::element e = element(m_ref);
+    switch (e.type()) {
+    case dom::element_type::OBJECT:
         return toObject().toObject();
-    case QJsonValue::Array:
+    case dom::element_type::ARRAY:
         return toArray().toArray();
-    case QJsonValue::String:
+    case dom::element_type::STRING:
         return toString();
-    case QJsonValue::Bool:
-        return toBool();
-    case QJsonValue::Null:
+    case dom::element_type::BOOL:
+        return e.get_bool().value_unsafe();
+    case dom::element_type::NULL_VALUE:
         return QJsonValue(QJsonValue::Null);
-    case QJsonValue::Double: {
-        const char *p = m_document->at(m_position);
-        const char *end = numberEnd(p);
-        qint64 whole = 0;
-        const auto read = std::from_chars(p, end, whole);
-        if (read.ec == std::errc() && read.ptr == end)
-            return QJsonValue(whole);
-        return m_document->numberAt(m_position);
+    case dom::element_type::INT64:
+        // A whole number within 64 bits is kept as one, as QJsonDocument keeps it.
+        return QJsonValue(qint64(e.get_int64().value_unsafe()));
+    case dom::element_type::UINT64:
+        return toDouble();
+    case dom::element_type::DOUBLE: {
+        // QJsonDocument keeps a fraction that is a whole number within 64 bits ("1.0", "1e17")
+        // as a whole number, which a QJsonValue made from the double is not beyond 2^53.
+        const double d = e.get_double().value_unsafe();
+        if (std::floor(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return QJsonValue(qint64(d));
+        return d;
     }
-    case QJsonValue::Undefined:
-        break;
     }
     return QJsonValue(QJsonValue::Undefined);
 }
 
 bool ByteObject::isEmpty() const
 {
-    if (!m_document)
-        return true;
-    const ByteDocument::Container &c = m_document->m_containers[m_container];
-    return m_document->skipSpace(c.open + 1) == c.close;
+    return !m_ref.document || handle<dom::object>(m_ref).begin() == handle<dom::object>(m_ref).end();
 }
 
 ByteValue ByteObject::value(QLatin1StringView key) const
 {
+    const std::string_view name(key.data(), std::size_t(key.size()));
     ByteValue found;
-    forEach([&found, name = std::string_view(key.data(), std::size_t(key.size()))](const ByteKey &k, const ByteValue &v) {
-        if (k == name)
-            found = v; // the last of a repeated key counts
-    });
+    gather(&name, 1, &found);
     return found;
+}
+
+void ByteObject::gather(const std::string_view *names, std::size_t count, ByteValue *values) const
+{
+    if (!m_ref.document || count == 0)
+        return;
+    const dom::object object = handle<dom::object>(m_ref);
+    std::size_t next = 0;
+    for (auto it = object.begin(), end = object.end(); it != end; ++it) {
+        const std::string_view key = it.key();
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::size_t i = next + n < count ? next + n : next + n - count;
+            if (key == names[i]) {
+                values[i] = ByteValue(ref(it.value()));
+                next = i + 1 < count ? i + 1 : 0;
+                break;
+            }
+        }
+    }
 }
 
 QJsonObject ByteObject::toObject() const
 {
     QJsonObject object;
-    forEach([&object](const ByteKey &key, const ByteValue &value) {
+    if (!m_ref.document)
+        return object;
+    for (const dom::key_value_pair entry : handle<dom::object>(m_ref)) {
         // insert() replaces an earlier value, so the last of a repeated key stays.
-        object.insert(key.decoded ? *key.decoded : QString::fromUtf8(key.raw.data(), qsizetype(key.raw.size())),
-                      value.toValue());
-    });
+        object.insert(QString::fromUtf8(entry.key.data(), qsizetype(entry.key.size())),
+                      ByteValue(ref(entry.value)).toValue());
+    }
     return object;
+}
+
+ByteValue ByteArray::const_iterator::operator*() const
+{
+    return ByteValue(ref(*handle<dom::array::iterator>(m_ref)));
 }
 
 ByteArray::const_iterator &ByteArray::const_iterator::operator++()
 {
-    m_position = m_document->skipSpace(m_document->skip(m_position, m_container));
-    if (*m_document->at(m_position) == ',')
-        m_position = m_document->skipSpace(m_position + 1);
+    auto it = handle<dom::array::iterator>(m_ref);
+    ++it;
+    m_ref = ref(it);
     return *this;
 }
 
 ByteArray::const_iterator ByteArray::begin() const
 {
-    if (!m_document)
-        return const_iterator(nullptr, 0, 0);
-    const ByteDocument::Container &c = m_document->m_containers[m_container];
-    return const_iterator(m_document, m_document->skipSpace(c.open + 1), m_container + 1);
+    return m_ref.document ? const_iterator(ref(handle<dom::array>(m_ref).begin())) : const_iterator({});
 }
 
 ByteArray::const_iterator ByteArray::end() const
 {
-    if (!m_document)
-        return const_iterator(nullptr, 0, 0);
-    return const_iterator(m_document, m_document->m_containers[m_container].close, 0);
+    return m_ref.document ? const_iterator(ref(handle<dom::array>(m_ref).end())) : const_iterator({});
 }
 
 qsizetype ByteArray::size() const

@@ -7,10 +7,10 @@
 #include <QLatin1String>
 #include <QString>
 
-#include <cstdint>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace tamsel::json {
 
@@ -34,51 +34,44 @@ private:
     QJsonValue::Type type() const { return static_cast<const Value &>(*this).type(); }
 };
 
-// A JSON answer read where its bytes lie. One pass checks the text and notes where each
-// object and array ends; the models then read only the fields they want, and a text is
-// decoded once, straight into the QString the model keeps. Nothing is built for fields no
-// model reads, which is most of what QJsonDocument spends its time on.
+namespace detail {
+// Where a value lies in a document read by simdjson (the layout of its element, object,
+// array and iterator handles, which the reader converts to and from).
+struct TapeRef {
+    const void *document = nullptr;
+    std::size_t index = 0;
+};
+} // namespace detail
+
+// A JSON answer read by simdjson: one pass checks the text and lays out every value, and
+// the models then read only the fields they want, a text decoded once, straight into the
+// QString the model keeps. Nothing is built for fields no model reads, which is most of
+// what QJsonDocument spends its time on.
 //
-// It takes plain RFC 8259 JSON, an object or an array at the top. Anything else (a lone
-// value, an escape or a number form outside the grammar, a number beyond double, nesting
-// deeper than 1024) is refused, so that the caller lets QJsonDocument decide: what this
-// reads, QJsonDocument reads the same way. A key given twice reads as its last value.
+// It takes what simdjson and QJsonDocument both read the same way: an object or an array
+// at the top, in UTF-8 (after a byte-order mark, which QJsonDocument skips too). Whatever
+// simdjson refuses (a lone surrogate, a raw control character in a text, a number beyond
+// 64 bits or beyond double, nesting deeper than QJsonDocument allows) and the one number
+// simdjson reads where QJsonDocument refuses it (a fraction that underflows to zero) is
+// refused here, so that the caller lets QJsonDocument decide: what this reads,
+// QJsonDocument reads to the same value. A key given twice reads as its last value.
 class ByteDocument {
 public:
     static std::optional<ByteDocument> parse(const QByteArray &bytes);
 
-    ByteDocument(ByteDocument &&) = default;
-    ByteDocument &operator=(ByteDocument &&) = default;
+    ByteDocument(ByteDocument &&) noexcept;
+    ByteDocument &operator=(ByteDocument &&) noexcept;
     ByteDocument(const ByteDocument &) = delete;
     ByteDocument &operator=(const ByteDocument &) = delete;
+    ~ByteDocument();
 
     ByteValue root() const;
 
+    struct Parser; // simdjson's parser, which holds the document
+
 private:
-    friend class ByteValue;
-    friend class ByteObject;
-    friend class ByteArray;
-    class Checker;
-
-    // An object or an array, numbered in the order they open.
-    struct Container {
-        std::uint32_t open;  // its '{' or '['
-        std::uint32_t close; // its '}' or ']'
-        std::uint32_t next;  // the number of the first container after it and all it holds
-    };
-
-    ByteDocument() = default;
-
-    const char *at(std::uint32_t position) const { return m_bytes.constData() + position; }
-    // The value at `position` (a container numbered `container`), skipped: where its end is.
-    std::uint32_t skip(std::uint32_t position, std::uint32_t &container) const;
-    std::uint32_t skipSpace(std::uint32_t position) const;
-    QJsonValue::Type typeAt(std::uint32_t position) const;
-    QString textAt(std::uint32_t position) const;
-    double numberAt(std::uint32_t position) const;
-
-    QByteArray m_bytes;
-    std::vector<Container> m_containers;
+    explicit ByteDocument(std::unique_ptr<Parser> parser);
+    std::unique_ptr<Parser> m_parser;
 };
 
 // One value of a ByteDocument, with the reading calls of QJsonValue; a key an object lacks
@@ -87,7 +80,7 @@ class ByteValue : public TypeQueries<ByteValue> {
 public:
     ByteValue() = default;
 
-    QJsonValue::Type type() const { return m_document ? m_document->typeAt(m_position) : QJsonValue::Undefined; }
+    QJsonValue::Type type() const { return m_type; }
 
     bool toBool(bool fallback = false) const;
     double toDouble(double fallback = 0) const;
@@ -104,14 +97,10 @@ private:
     friend class ByteDocument;
     friend class ByteObject;
     friend class ByteArray;
-    ByteValue(const ByteDocument *document, std::uint32_t position, std::uint32_t container)
-        : m_document(document), m_position(position), m_container(container)
-    {
-    }
+    explicit ByteValue(detail::TapeRef ref);
 
-    const ByteDocument *m_document = nullptr;
-    std::uint32_t m_position = 0;
-    std::uint32_t m_container = 0; // when it is an object or an array
+    detail::TapeRef m_ref; // no document: undefined
+    QJsonValue::Type m_type = QJsonValue::Undefined; // read once: the readers ask it often
 };
 
 // An object of a ByteDocument (empty when the value was not one).
@@ -120,20 +109,21 @@ public:
     ByteObject() = default;
 
     bool isEmpty() const;
+    // The last value of `key`, as QJsonDocument keeps it.
     ByteValue value(QLatin1StringView key) const;
     QJsonObject toObject() const;
 
-    // Calls visit(key, value) for each entry in the order written. The key comes as its raw
-    // bytes when it holds no escape; otherwise `escaped` is set and the key is in `decoded`.
-    template <class Visit>
-    void forEach(Visit &&visit) const;
+    // One walk over the entries in the order written: values[i] becomes the value of
+    // names[i] (the last one, when a key is given twice); names the object lacks are left
+    // alone. The search for each key starts after the last name found, so entries written
+    // in the order of `names` are found at their first comparison.
+    void gather(const std::string_view *names, std::size_t count, ByteValue *values) const;
 
 private:
     friend class ByteValue;
-    ByteObject(const ByteDocument *document, std::uint32_t container) : m_document(document), m_container(container) {}
+    explicit ByteObject(detail::TapeRef ref) : m_ref(ref) {}
 
-    const ByteDocument *m_document = nullptr;
-    std::uint32_t m_container = 0;
+    detail::TapeRef m_ref;
 };
 
 // An array of a ByteDocument (empty when the value was not one), walked with a range for.
@@ -141,19 +131,14 @@ class ByteArray {
 public:
     class const_iterator {
     public:
-        ByteValue operator*() const { return ByteValue(m_document, m_position, m_container); }
+        ByteValue operator*() const;
         const_iterator &operator++();
-        bool operator==(const const_iterator &other) const { return m_position == other.m_position; }
+        bool operator==(const const_iterator &other) const { return m_ref.index == other.m_ref.index; }
 
     private:
         friend class ByteArray;
-        const_iterator(const ByteDocument *document, std::uint32_t position, std::uint32_t container)
-            : m_document(document), m_position(position), m_container(container)
-        {
-        }
-        const ByteDocument *m_document;
-        std::uint32_t m_position;
-        std::uint32_t m_container;
+        explicit const_iterator(detail::TapeRef ref) : m_ref(ref) {}
+        detail::TapeRef m_ref;
     };
 
     ByteArray() = default;
@@ -165,59 +150,9 @@ public:
 
 private:
     friend class ByteValue;
-    ByteArray(const ByteDocument *document, std::uint32_t container) : m_document(document), m_container(container) {}
+    explicit ByteArray(detail::TapeRef ref) : m_ref(ref) {}
 
-    const ByteDocument *m_document = nullptr;
-    std::uint32_t m_container = 0;
+    detail::TapeRef m_ref;
 };
-
-// A key of an entry, as ByteObject::forEach gives it.
-struct ByteKey {
-    std::string_view raw; // the bytes between the quotes, when there is no escape
-    const QString *decoded = nullptr; // the key read, when it has an escape
-
-    bool operator==(std::string_view name) const
-    {
-        return decoded ? *decoded == QLatin1StringView(name.data(), qsizetype(name.size())) : raw == name;
-    }
-};
-
-template <class Visit>
-void ByteObject::forEach(Visit &&visit) const
-{
-    if (!m_document)
-        return;
-    const ByteDocument &doc = *m_document;
-    std::uint32_t container = m_container + 1;
-    std::uint32_t position = doc.skipSpace(doc.m_containers[m_container].open + 1);
-    QString decoded;
-    while (*doc.at(position) == '"') {
-        const std::uint32_t keyStart = position + 1;
-        std::uint32_t keyEnd = keyStart;
-        bool escaped = false;
-        for (;; ++keyEnd) {
-            const char c = *doc.at(keyEnd);
-            if (c == '"')
-                break;
-            if (c == '\\') {
-                escaped = true;
-                ++keyEnd;
-            }
-        }
-        ByteKey key;
-        if (escaped) {
-            decoded = doc.textAt(position);
-            key.decoded = &decoded;
-        } else {
-            key.raw = std::string_view(doc.at(keyStart), keyEnd - keyStart);
-        }
-        position = doc.skipSpace(doc.skipSpace(keyEnd + 1) + 1); // past the ':'
-        const ByteValue value(m_document, position, container);
-        visit(key, value);
-        position = doc.skipSpace(doc.skip(position, container));
-        if (*doc.at(position) == ',')
-            position = doc.skipSpace(position + 1);
-    }
-}
 
 } // namespace tamsel::json

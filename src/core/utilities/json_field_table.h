@@ -125,20 +125,7 @@ public:
 
     using Key = TableKey<Keys>;
 
-    explicit FieldTable(const ByteObject &object)
-    {
-        std::size_t next = 0;
-        object.forEach([this, &next](const ByteKey &key, const ByteValue &value) {
-            for (std::size_t n = 0; n < kCount; ++n) {
-                const std::size_t i = (next + n) % kCount;
-                if (key == names()[i]) {
-                    m_values[i] = value;
-                    next = i + 1;
-                    return;
-                }
-            }
-        });
-    }
+    explicit FieldTable(const ByteObject &object) { object.gather(names().data(), kCount, m_values.data()); }
 
     FieldTable(const FieldTable &) = delete;
     FieldTable &operator=(const FieldTable &) = delete;

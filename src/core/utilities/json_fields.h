@@ -4,6 +4,7 @@
 #include "core/utilities/json_field.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -12,9 +13,12 @@
 #include <limits>
 #include <optional>
 
-// Reading rules shared by the profile's models. A key that is absent or null gives nothing
-// (or the caller's default); a value of another JSON type throws JsonTypeError, whose text
-// says "is not a subtype of", so that a request with such an answer fails as a whole.
+// The readers every model uses, over a parsed value, a json::FieldTable entry or a value read
+// from an answer's bytes. The strict ones (optString, optInt, optBool, optObject, ...): a key
+// that is absent or null gives nothing (or the caller's default); a value of another JSON
+// type throws JsonTypeError, whose text says "is not a subtype of", so that a request with
+// such an answer fails as a whole. The lenient ones (lenientInt, lenientText, lenientBool, anyText) take
+// the other forms the back end writes a field in, and never throw.
 namespace tamsel::json {
 
 // An object a reader takes with a key: a parsed one, or one read from an answer's bytes.
@@ -140,32 +144,104 @@ std::optional<O> optObject(const O &json, const char *key)
     return optObject(field(json, key));
 }
 
-// Any JSON value as text: numbers without a fraction as whole numbers, texts as they are.
+// Any JSON value as text: texts as they are, numbers without a fraction (below 9e15) as
+// whole numbers, booleans as "true"/"false", null and absent as "null", objects and arrays as
+// compact JSON.
+template <Value V>
+QString anyText(const V &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9.0e15)
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(QJsonValue(value).toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(QJsonValue(value).toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("null");
+}
+
+// A text, number or boolean as text, as anyText writes it; anything else (null, absent, an
+// object or an array) as an empty text.
 template <Value V>
 QString valueText(const V &value)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (std::floor(number) == number && std::abs(number) < 1e15)
-            return QString::number(static_cast<qint64>(number));
-        return QString::number(number);
-    }
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isString() || value.isDouble() || value.isBool())
+        return anyText(value);
     return {};
 }
 
-// The value's text read as a whole number; nothing when absent or unreadable.
+// Lenient readers, for the fields the back end writes in more than one form.
+
+// A whole number, or a text holding one (" 12 " reads as 12); nothing when absent, null, a
+// fraction, beyond int or anything else.
 template <Value V>
 std::optional<int> lenientInt(const V &value)
 {
-    if (absent(value))
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (std::floor(d) == d && d >= double(std::numeric_limits<int>::min())
+            && d <= double(std::numeric_limits<int>::max()))
+            return static_cast<int>(d);
         return std::nullopt;
-    bool ok = false;
-    const int number = valueText(value).trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(number) : std::nullopt;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const int number = value.toString().trimmed().toInt(&ok, 10);
+        return ok ? std::optional<int>(number) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+template <Object O>
+std::optional<int> lenientInt(const O &json, const char *key)
+{
+    return lenientInt(field(json, key));
+}
+
+// A text, or a number or a boolean as anyText writes it; nothing when absent, null, an
+// object or an array.
+template <Value V>
+std::optional<QString> lenientText(const V &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble() || value.isBool())
+        return anyText(value);
+    return std::nullopt;
+}
+
+template <Object O>
+std::optional<QString> lenientText(const O &json, const char *key)
+{
+    return lenientText(field(json, key));
+}
+
+// A flag the back end writes as true, 1 or "1" (or "true"): true only for those; false for
+// anything else, absent included.
+template <Value V>
+bool lenientBool(const V &value)
+{
+    if (value.isBool())
+        return value.toBool();
+    if (value.isDouble())
+        return value.toDouble() == 1.0;
+    if (value.isString()) {
+        const QString text = value.toString();
+        return text == QLatin1String("1") || text == QLatin1String("true");
+    }
+    return false;
 }
 
 template <class T> QJsonValue orNull(const std::optional<T> &value)

@@ -22,11 +22,12 @@ TEST(JsonByteDocument, ReadsWhatQJsonDocumentReads)
         R"([])",
         " \r\n\t{ \"a\" : [ 1 , -2.5e3 , 0.125 , -0 , 1E+2 , 9007199254740993 , 12345678901234567890 ] } \n",
         R"({"text":"سلمان يكتب","emoji":"😀","escapes":"\"\\\/\b\f\n\r\t\u00e9\uD83D\uDE00"})",
-        R"({"lone surrogates":"\ud800x\udc00"})",
         R"({"a":1,"a":"last one counts"})",
         R"({"k\u0065y":"an escaped key","key2":null,"t":true,"f":false})",
         R"([{"nested":{"deeper":[[],{},[{"x":[1,[2,[3]]]}]]}},"tail"])",
         "\xEF\xBB\xBF{\"after a byte-order mark\":1}",
+        // Regression: a whole fraction beyond 2^53 compared unequal to QJsonDocument's.
+        R"({"beyond 2^53":[12345678901234567.90,1e17,-1e18,9.3e18]})",
         R"({"whole":1.0,"small":5e-324,"big":1.7976931348623157e308,"int64":-9223372036854775808})",
     };
     for (const char *text : documents) {
@@ -72,6 +73,26 @@ TEST(JsonByteDocument, RefusesWhatIsNotPlainJsonSoTheUsualParserDecides)
         {"a cut sequence at the end", "{\"a\":\"\xe2\x82", false},
         {"a vertical tab as space", "\x0b{}", false},
         {"nested too deep", QByteArray(1025, '[') + QByteArray(1025, ']'), false},
+        // simdjson refuses these, QJsonDocument reads them: it decides.
+        {"a lone surrogate", R"({"a":"\ud800x"})", true},
+        {"a lone low surrogate", R"({"a":"x\udc00"})", true},
+        {"a whole number beyond 64 bits", R"({"a":18446744073709551616})", true},
+        {"a negative whole number beyond 64 bits", R"({"a":-9223372036854775809})", true},
+        {"objects nested as deep as QJsonDocument goes", [] {
+             QByteArray b;
+             for (int i = 0; i < 1024; ++i)
+                 b += "{\"a\":";
+             return b + "1" + QByteArray(1024, '}');
+         }(), true},
+        // simdjson reads a fraction below double as zero; QJsonDocument refuses it, and a
+        // zero written as a fraction cannot be told apart from one.
+        {"a zero written as a fraction", R"({"a":0.0})", true},
+        {"a fraction below double", R"({"a":[1,{"b":1e-400}]})", false},
+        // Regression: QJsonDocument drops a byte-order mark written at the start of a text or a
+        // key (and keeps an escaped one), so a key "\uFEFFid" read otherwise than "id".
+        {"a text that starts with a byte-order mark", "{\"a\":\"\xEF\xBB\xBFNone\"}", true},
+        {"a key that starts with a byte-order mark", "{\"\xEF\xBB\xBFid\":1}", true},
+        {"a text that starts with an escaped byte-order mark", R"({"a":"\uFeFFx"})", true},
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(json::ByteDocument::parse(c.bytes)) << c.what;

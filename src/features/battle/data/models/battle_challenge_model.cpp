@@ -1,6 +1,7 @@
 #include "features/battle/data/models/battle_challenge_model.h"
 
 #include "core/network/http_exception.h"
+#include "core/utilities/app_date_formatter.h"
 
 #include <QJsonValue>
 
@@ -37,12 +38,10 @@ std::optional<QDateTime> date(const QJsonValue &value)
 {
     if (!value.isString() || value.toString().isEmpty())
         return std::nullopt;
-    QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        parsed = QDateTime::fromString(value.toString(), Qt::ISODate);
-    if (!parsed.isValid())
+    const std::optional<QDateTime> parsed = AppDateFormatter::parseIso(value.toString());
+    if (!parsed || !parsed->isValid())
         return std::nullopt;
-    return parsed.toLocalTime();
+    return parsed->toLocalTime();
 }
 
 QJsonValue dateText(const std::optional<QDateTime> &moment)

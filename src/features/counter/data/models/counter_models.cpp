@@ -1,6 +1,8 @@
 #include "features/counter/data/models/counter_models.h"
 
+#include "core/utilities/app_date_formatter.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/json_fields.h"
 
 #include <QJsonArray>
 
@@ -8,37 +10,12 @@ namespace tamsel {
 
 namespace {
 
-int intOf(const QJsonValue &value, int fallback)
-{
-    if (value.isDouble())
-        return value.toInt(fallback);
-    if (value.isString()) {
-        bool ok = false;
-        const int n = value.toString().trimmed().toInt(&ok);
-        return ok ? n : fallback;
-    }
-    return fallback;
-}
-
-bool boolOf(const QJsonValue &value)
-{
-    if (value.isBool())
-        return value.toBool();
-    if (value.isDouble())
-        return value.toInt() == 1;
-    if (value.isString())
-        return value.toString() == QLatin1String("1") || value.toString() == QLatin1String("true");
-    return false;
-}
-
 QDateTime dateOf(const QJsonValue &value, const QDateTime &now)
 {
     if (!value.isString())
         return now;
-    QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        parsed = QDateTime::fromString(value.toString().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
-    return parsed.isValid() ? parsed.toLocalTime() : now;
+    const std::optional<QDateTime> parsed = AppDateFormatter::parseIso(value.toString());
+    return parsed && parsed->isValid() ? parsed->toLocalTime() : now;
 }
 
 QString typeOf(const QJsonValue &value)
@@ -53,10 +30,10 @@ QString typeOf(const QJsonValue &value)
 CertificateModel CertificateModel::fromJson(const QJsonObject &json)
 {
     CertificateModel m;
-    m.id = intOf(json.value(QLatin1String("id")), 0);
+    m.id = json::lenientInt(json.value(QLatin1String("id"))).value_or(0);
     m.image = json.value(QLatin1String("image")).toString();
-    m.days = intOf(json.value(QLatin1String("days")), 0);
-    m.obtained = boolOf(json.value(QLatin1String("obtained")));
+    m.days = json::lenientInt(json.value(QLatin1String("days"))).value_or(0);
+    m.obtained = json::lenientBool(json.value(QLatin1String("obtained")));
     return m;
 }
 
@@ -79,9 +56,9 @@ WarTitleModel WarTitleModel::fromJson(const QJsonObject &json, const QDateTime &
 {
     WarTitleModel m;
     m.name = json.value(QLatin1String("name")).toString();
-    m.days = intOf(json.value(QLatin1String("days")), 1);
+    m.days = json::lenientInt(json.value(QLatin1String("days"))).value_or(1);
     m.type = typeOf(json.value(QLatin1String("type")));
-    m.achieved = boolOf(json.value(QLatin1String("achieved")));
+    m.achieved = json::lenientBool(json.value(QLatin1String("achieved")));
     m.date = dateOf(json.value(QLatin1String("date")), now);
     return m;
 }

@@ -1,15 +1,15 @@
 #include "features/help/data/models/cards_response.h"
 
-#include "core/network/models/json_reading.h"
+#include "core/utilities/json_fields.h"
 
 namespace tamsel {
 
 CardModel CardModel::fromJson(const QJsonObject &json)
 {
     CardModel m;
-    m.id = json_reading::optionalInt(json, "id");
-    m.title = json_reading::optionalText(json, "title");
-    m.content = json_reading::optionalText(json, "content");
+    m.id = json::lenientInt(json, "id");
+    m.title = json::lenientText(json, "title");
+    m.content = json::lenientText(json, "content");
     return m;
 }
 

@@ -1,6 +1,6 @@
 #include "features/invite_friends/data/models/invitations_response.h"
 
-#include "core/network/models/json_reading.h"
+#include "core/utilities/json_fields.h"
 
 #include <QJsonArray>
 
@@ -9,17 +9,17 @@ namespace tamsel {
 InvitedUserModel InvitedUserModel::fromJson(const QJsonObject &json)
 {
     InvitedUserModel m;
-    m.id = json_reading::optionalInt(json, "id");
-    m.inviteeName = json_reading::optionalText(json, "invitee_name");
-    m.inviteePicture = json_reading::optionalText(json, "invitee_picture");
+    m.id = json::lenientInt(json, "id");
+    m.inviteeName = json::lenientText(json, "invitee_name");
+    m.inviteePicture = json::lenientText(json, "invitee_picture");
     return m;
 }
 
 InvitationsData InvitationsData::fromJson(const QJsonObject &json)
 {
     InvitationsData d;
-    d.count = json_reading::optionalInt(json, "count").value_or(0);
-    d.target = json_reading::optionalInt(json, "target");
+    d.count = json::lenientInt(json, "count").value_or(0);
+    d.target = json::lenientInt(json, "target");
     for (const QJsonValue &item : json.value(QLatin1String("invitations")).toArray())
         d.invitations << InvitedUserModel::fromJson(item.toObject());
     return d;

@@ -1,6 +1,6 @@
 #include "features/notifications/data/models/notification_model.h"
 
-#include "core/network/models/json_reading.h"
+#include "core/utilities/json_fields.h"
 #include "core/utilities/json_field_table.h"
 
 namespace tamsel {
@@ -15,11 +15,11 @@ NotificationDataModel readData(const Object &json)
 {
     const json::FieldTable<kDataKeys, Object> f(json);
     NotificationDataModel m;
-    m.body = json_reading::optionalText(f["body"]);
-    m.modelType = json_reading::optionalText(f["model_type"]);
-    m.modelId = json_reading::optionalText(f["model_id"]);
-    m.parentType = json_reading::optionalText(f["parent_type"]);
-    m.parentId = json_reading::optionalText(f["parent_id"]);
+    m.body = json::lenientText(f["body"]);
+    m.modelType = json::lenientText(f["model_type"]);
+    m.modelId = json::lenientText(f["model_id"]);
+    m.parentType = json::lenientText(f["parent_type"]);
+    m.parentId = json::lenientText(f["parent_id"]);
     return m;
 }
 
@@ -28,15 +28,15 @@ NotificationModel readNotification(const Object &json)
 {
     const json::FieldTable<kNotificationKeys, Object> f(json);
     NotificationModel m;
-    m.id = json_reading::anyAsText(f["id"]);
-    m.type = json_reading::optionalText(f["type"]);
-    m.subtype = json_reading::optionalText(f["subtype"]);
-    m.title = json_reading::optionalText(f["title"]);
+    m.id = json::anyText(f["id"]);
+    m.type = json::lenientText(f["type"]);
+    m.subtype = json::lenientText(f["subtype"]);
+    m.title = json::lenientText(f["title"]);
     m.read = f["read"].toBool(false);
     const auto &data = f["data"];
     if (data.isObject())
         m.data = NotificationDataModel::fromJson(data.toObject());
-    m.createdAt = json_reading::optionalText(f["created_at"]);
+    m.createdAt = json::lenientText(f["created_at"]);
     return m;
 }
 
@@ -55,11 +55,11 @@ NotificationDataModel NotificationDataModel::fromJson(const json::ByteObject &js
 QJsonObject NotificationDataModel::toJson() const
 {
     return {
-        {QStringLiteral("body"), json_reading::orNull(body)},
-        {QStringLiteral("model_type"), json_reading::orNull(modelType)},
-        {QStringLiteral("model_id"), json_reading::orNull(modelId)},
-        {QStringLiteral("parent_type"), json_reading::orNull(parentType)},
-        {QStringLiteral("parent_id"), json_reading::orNull(parentId)},
+        {QStringLiteral("body"), json::orNull(body)},
+        {QStringLiteral("model_type"), json::orNull(modelType)},
+        {QStringLiteral("model_id"), json::orNull(modelId)},
+        {QStringLiteral("parent_type"), json::orNull(parentType)},
+        {QStringLiteral("parent_id"), json::orNull(parentId)},
     };
 }
 
@@ -77,12 +77,12 @@ QJsonObject NotificationModel::toJson() const
 {
     return {
         {QStringLiteral("id"), id},
-        {QStringLiteral("type"), json_reading::orNull(type)},
-        {QStringLiteral("subtype"), json_reading::orNull(subtype)},
-        {QStringLiteral("title"), json_reading::orNull(title)},
+        {QStringLiteral("type"), json::orNull(type)},
+        {QStringLiteral("subtype"), json::orNull(subtype)},
+        {QStringLiteral("title"), json::orNull(title)},
         {QStringLiteral("read"), read},
         {QStringLiteral("data"), data ? QJsonValue(data->toJson()) : QJsonValue()},
-        {QStringLiteral("created_at"), json_reading::orNull(createdAt)},
+        {QStringLiteral("created_at"), json::orNull(createdAt)},
     };
 }
 

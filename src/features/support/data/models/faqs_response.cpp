@@ -1,15 +1,15 @@
 #include "features/support/data/models/faqs_response.h"
 
-#include "core/network/models/json_reading.h"
+#include "core/utilities/json_fields.h"
 
 namespace tamsel {
 
 FAQModel FAQModel::fromJson(const QJsonObject &json)
 {
     FAQModel m;
-    m.id = json_reading::optionalInt(json, "id");
-    m.question = json_reading::optionalText(json, "question");
-    m.answer = json_reading::optionalText(json, "answer");
+    m.id = json::lenientInt(json, "id");
+    m.question = json::lenientText(json, "question");
+    m.answer = json::lenientText(json, "answer");
     return m;
 }
 

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "core/network/socket_io/socket_io_client.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <concepts>
+#include <functional>
+#include <exception>
+#include <map>
+#include <optional>
+#include <type_traits>
+
+namespace tamsel {
+
+// Completed once, by the disconnect event of a socket being closed.
+class DisposeCompleter : public QObject {
+    Q_OBJECT
+public:
+    bool isCompleted() const { return m_completed; }
+    void complete()
+    {
+        if (m_completed)
+            return;
+        m_completed = true;
+        emit completed();
+    }
+signals:
+    void completed();
+
+private:
+    bool m_completed = false;
+};
+
+class ChatConnection;
+
+// One subscription to an event of a ChatConnection; it ends when this handle is destroyed
+// (or reset), so a holder that keeps its handles stops hearing the server when it goes.
+class ChatSubscription {
+public:
+    ChatSubscription() = default;
+    ChatSubscription(ChatSubscription &&other) noexcept;
+    ChatSubscription &operator=(ChatSubscription &&other) noexcept;
+    ChatSubscription(const ChatSubscription &) = delete;
+    ChatSubscription &operator=(const ChatSubscription &) = delete;
+    ~ChatSubscription() { reset(); }
+
+    void reset();
+    bool isActive() const;
+
+private:
+    friend class ChatConnection;
+    ChatSubscription(ChatConnection *connection, quint64 id) : m_connection(connection), m_id(id) {}
+
+    QPointer<ChatConnection> m_connection;
+    quint64 m_id = 0;
+};
+
+// What an event's payload (its first value) is read into: the values as they came
+// (QJsonArray), the payload itself (QJsonValue, QJsonObject) or a model with
+// `static E fromJson(const QJsonObject &)`. A payload that is not an object reads as an
+// empty object.
+template <class E>
+concept ChatEvent = std::same_as<E, QJsonArray> || std::same_as<E, QJsonValue> || std::same_as<E, QJsonObject>
+    || requires(const QJsonObject &object) {
+           { E::fromJson(object) } -> std::convertible_to<E>;
+       };
+
+// One Socket.IO connection to the chat server, with the session's credentials and a tribe
+// (empty: none, the lobby). Subscriptions belong to the connection, not to a socket: every
+// subscriber hears each new socket the connection opens, after the client's own
+// reconnections and after the connection's, which come on top of those (3 seconds after a
+// failure, then backing off, within a limit). A disconnection asked for by the client or the
+// server is final. `state` tells the views where the connection is (in QML:
+// ChatConnection.Connected, ...). All on the user-interface thread.
+class ChatConnection : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the holder that talks to the chat server")
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+public:
+    enum class State {
+        Idle,             // no connection and none coming (never opened, closed or given up)
+        Connecting,       // an attempt is under way
+        Connected,
+        ReconnectPending, // lost; a new attempt is scheduled
+        Closing,          // close() waits for the disconnection
+    };
+    Q_ENUM(State)
+
+    using AnyHandler = std::function<void(const QString &event, const QJsonArray &args)>;
+
+    static constexpr std::chrono::milliseconds reconnectDelay{3000};
+    // The connection's own reconnections: the first 3 seconds after a failure, then each
+    // twice as far apart up to a minute, ten in a row at most. The count starts again once a
+    // connection has stayed up for `stableAfter`.
+    struct ReconnectPolicy {
+        std::chrono::milliseconds firstDelay = reconnectDelay;
+        std::chrono::milliseconds maxDelay{60000};
+        int maxReconnects = 10;
+        std::chrono::milliseconds stableAfter{10000};
+    };
+    static constexpr std::chrono::milliseconds disposeTimeout{5000};
+
+    explicit ChatConnection(QString tribeId = {}, QObject *parent = nullptr);
+    ~ChatConnection() override;
+
+    // Connects unless an attempt is under way or the socket is connected. Returns once the
+    // attempt has started.
+    void open();
+    // Cancels the pending reconnection, disconnects and waits for the disconnection (5 seconds
+    // at most); then the socket is gone and the connection idle. Subscriptions stay: open()
+    // again and they hear the new socket.
+    QCoro::Task<> close();
+
+    // Calls `handler` with the payload of every event `event`, read as `E` (see ChatEvent).
+    // A payload the model cannot read is logged and left out.
+    template <ChatEvent E>
+    [[nodiscard]] ChatSubscription subscribe(const QString &event, std::function<void(const E &)> handler)
+    {
+        return addSubscription(event, [handler = std::move(handler), event](const QJsonArray &args) {
+            if constexpr (std::is_same_v<E, QJsonArray>) {
+                handler(args);
+            } else if constexpr (std::is_same_v<E, QJsonValue>) {
+                handler(args.isEmpty() ? QJsonValue() : args.first());
+            } else if constexpr (std::is_same_v<E, QJsonObject>) {
+                handler(payloadObject(args));
+            } else {
+                std::optional<E> read;
+                try {
+                    read.emplace(E::fromJson(payloadObject(args)));
+                } catch (const std::exception &e) {
+                    logUnreadable(event, e);
+                    return;
+                }
+                handler(*read);
+            }
+        });
+    }
+    // Calls `handler` with every event (for the diagnostic log).
+    [[nodiscard]] ChatSubscription subscribeAll(AnyHandler handler);
+
+    State state() const { return m_state; }
+    bool isConnecting() const { return m_isConnecting; }
+    bool isConnected() const { return m_socket && m_socket->isConnected(); }
+    bool isReconnectScheduled() const { return m_reconnectTimer.isActive(); }
+    // Reconnections the connection started since the last connection that lasted.
+    int reconnectCount() const { return m_reconnects; }
+    void setReconnectPolicy(const ReconnectPolicy &policy) { m_policy = policy; }
+    // Delay before the connection's reconnection `reconnect` (1-based).
+    static std::chrono::milliseconds reconnectDelayFor(const ReconnectPolicy &policy, int reconnect);
+    SocketIoClient *socket() const { return m_socket; }
+    const QString &tribeId() const { return m_tribeId; }
+    int subscriptionCount() const { return int(m_subscriptions.size()); }
+
+    // The connection options: websocket only, the bare session token as "Authorization",
+    // query tribe_id and user_id, five reconnection attempts 1 to 5 seconds apart.
+    static SocketIoOptions connectionOptions(const QString &tribeId = {});
+
+signals:
+    void stateChanged();
+
+private:
+    friend class ChatSubscription;
+    using Dispatch = std::function<void(const QJsonArray &args)>;
+    struct Subscription {
+        QString event; // empty: every event
+        Dispatch dispatch;
+        AnyHandler any;
+    };
+
+    ChatSubscription addSubscription(const QString &event, Dispatch dispatch);
+    void removeSubscription(quint64 id);
+    void deliver(const QString &event, const QJsonArray &args);
+    static QJsonObject payloadObject(const QJsonArray &args)
+    {
+        return args.isEmpty() ? QJsonObject() : args.first().toObject();
+    }
+    static void logUnreadable(const QString &event, const std::exception &error);
+
+    void installHandlers(SocketIoClient *socket);
+    void scheduleReconnect();
+    void reconnectNow();
+    void discardSocket();
+    void updateState();
+
+    QString m_tribeId;
+    QPointer<SocketIoClient> m_socket;
+    QTimer m_reconnectTimer;
+    QTimer m_stableTimer;
+    ReconnectPolicy m_policy;
+    int m_reconnects = 0;
+    bool m_isConnecting = false;
+    bool m_closing = false;
+    State m_state = State::Idle;
+    QPointer<DisposeCompleter> m_disposeCompleter;
+    std::map<quint64, Subscription> m_subscriptions;
+    quint64 m_nextSubscription = 1;
+};
+
+} // namespace tamsel
