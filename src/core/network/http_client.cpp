@@ -161,7 +161,9 @@ private:
         if (m_signalled)
             return;
         m_signalled = true;
-        emit done();
+        // Queued: the end often comes from inside a signal of the reply or of a timer (an
+        // abort finishes the reply at once), and the awaiting call then destroys this watch.
+        QMetaObject::invokeMethod(this, &CallWatch::done, Qt::QueuedConnection);
     }
 
     milliseconds m_connect, m_send, m_receive, m_remaining;

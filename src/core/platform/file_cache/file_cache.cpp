@@ -105,17 +105,26 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     const FileCacheLimits limits = m_limits;
     // A stall (no byte for a while) and the whole download's deadline both end it.
     QTimer stall, deadline;
-    std::unique_ptr<QNetworkReply> reply(network().get(QNetworkRequest(address)));
+    // Deleted later: the download often ends inside one of the reply's own signals.
+    struct DeleteLater {
+        void operator()(QNetworkReply *r) const { r->deleteLater(); }
+    };
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(network().get(QNetworkRequest(address)));
     bool writeFailed = false;
     bool tooLarge = false;
     const char *timedOut = nullptr;
     qint64 received = 0;
     stall.setSingleShot(true);
     deadline.setSingleShot(true);
-    const auto stopAfter = [&reply, &timedOut](QTimer &timer, const char *why) {
-        QObject::connect(&timer, &QTimer::timeout, reply.get(), [&reply, &timedOut, why] {
+    // An abort finishes the reply at once, which resumes this download and ends it: never from
+    // inside a signal of the reply or of a timer that the download owns.
+    const auto abortLater = [&reply] {
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    const auto stopAfter = [&reply, &timedOut, &abortLater](QTimer &timer, const char *why) {
+        QObject::connect(&timer, &QTimer::timeout, reply.get(), [&timedOut, &abortLater, why] {
             timedOut = why;
-            reply->abort();
+            abortLater();
         });
     };
     stopAfter(stall, "no data in time");
@@ -132,12 +141,12 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
         received += chunk.size();
         if (limits.maxBytes > 0 && received > limits.maxBytes) {
             tooLarge = true;
-            reply->abort();
+            abortLater();
             return;
         }
         if (file.write(chunk) != chunk.size()) {
             writeFailed = true;
-            reply->abort();
+            abortLater();
         }
     };
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
@@ -146,7 +155,7 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         if (limits.maxBytes > 0 && announced.isValid() && announced.toLongLong() > limits.maxBytes && !tooLarge) {
             tooLarge = true;
-            reply->abort();
+            abortLater();
         }
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), drain);
