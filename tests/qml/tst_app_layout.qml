@@ -58,6 +58,23 @@ TestCase {
         tryCompare(body, "currentIndex", 0)
     }
 
+    // A tab's page is built the first time it is shown and kept while another is shown.
+    function test_tabPagesAreBuiltWhenFirstShown() {
+        const layout = open("/app-layout", "app_layout.qml")
+        const bar = findChild(layout, "bottomNavBar")
+        const body = findChild(layout, "appLayoutBody")
+        verify(findChild(body, "layoutPage0").item !== null)
+        for (let i = 1; i < 5; ++i)
+            compare(findChild(body, "layoutPage" + i).item, null, "tab " + i + " is not built yet")
+
+        mouseClick(findChild(bar, "navItem3"))
+        const counter = findChild(body, "layoutPage3")
+        verify(counter.item !== null)
+        mouseClick(findChild(bar, "navItem0"))
+        verify(counter.item !== null, "kept while another tab is shown")
+        compare(findChild(body, "layoutPage1").item, null)
+    }
+
     // The More tab is the more-features page; its back button acts like the back gesture.
     function test_moreTabBackGoesHome() {
         const layout = open("/app-layout", "app_layout.qml")

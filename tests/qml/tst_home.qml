@@ -239,6 +239,19 @@ Item {
             }
         }
 
+        // The question's animation plays only while its dialog is open.
+        function test_follow_up_question_animates_only_while_asked() {
+            const item = home()
+            const question = findChild(item, "dailyFollowupDialog")
+            const gate = findChild(question.contentItem, "questionGate")
+            verify(gate !== null)
+            verify(!gate.running)
+            question.open()
+            tryVerify(() => gate.running, 5000)
+            question.close()
+            tryVerify(() => !gate.running, 5000)
+        }
+
         // The home tab of the main layout is this page; its menu button opens the drawer.
         function test_layout_home_tab_menu_opens_the_drawer() {
             Router.goTo("/app-layout")

@@ -1,22 +1,38 @@
 import QtQuick
 import Qt.labs.lottieqt
+import Tamsel
 
 // A Lottie animation fitted to this item's size, centred. The animation item itself always
-// takes the size the file declares, so it is scaled here instead.
+// takes the size the file declares, so it is scaled here instead. It plays only while the
+// playback gate lets it (shown, on screen, window shown), and a loop asked for ever plays a
+// bounded number of times.
 Item {
     id: root
     property alias source: animation.source
-    property alias loops: animation.loops
-    property alias autoPlay: animation.autoPlay
+    property int loops: 1
+    property bool autoPlay: true
     property alias quality: animation.quality
     readonly property alias status: animation.status
+    readonly property alias running: gate.running
 
     implicitWidth: animation.width
     implicitHeight: animation.height
 
+    PlaybackGate {
+        id: gate
+        objectName: "playbackGate"
+        target: root
+        enabled: root.autoPlay && animation.status === LottieAnimation.Ready
+        onRunningChanged: running ? animation.play() : animation.pause()
+    }
+
     LottieAnimation {
         id: animation
+        objectName: "lottieAnimation"
         anchors.centerIn: parent
         scale: width > 0 && height > 0 ? Math.min(root.width / width, root.height / height) : 1
+        autoPlay: false
+        loops: gate.boundedLoops(root.loops)
+        onFinished: gate.finish()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tamsel
 
 // A small iOS-style activity indicator: twelve fading bars turning round.
 Item {
@@ -23,12 +24,18 @@ Item {
             transform: Rotation { origin.x: width / 2; origin.y: root.size / 2; angle: index * 30 }
         }
     }
+    PlaybackGate {
+        id: gate
+        objectName: "playbackGate"
+        target: root
+        enabled: root.running
+    }
     Timer {
         id: ticker
         property int step: 0
         interval: 80
         repeat: true
-        running: root.running && root.visible
+        running: gate.running
         onTriggered: step = (step + 1) % 12
     }
 }

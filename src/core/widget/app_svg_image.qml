@@ -1,8 +1,9 @@
 // qml-type: AppSVGImage
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Tamsel
 
-// An SVG asset, drawn sharp at its size, with an optional tint (source-in).
+// An SVG asset, drawn sharp at its size, with an optional tint (source-in), drawn into the
+// picture when it is read.
 Item {
     id: root
     property url source
@@ -15,18 +16,12 @@ Item {
 
     Image {
         id: image
+        objectName: "svgImage"
         anchors.fill: parent
-        source: root.source
+        source: PictureEffects.tinted(root.source, root.tint)
         fillMode: root.fit
         sourceSize.width: root.width > 0 ? root.width * 2 : undefined
         sourceSize.height: root.height > 0 ? root.height * 2 : undefined
         smooth: true
-        visible: !root.tinted
-    }
-    ColorOverlay {
-        anchors.fill: image
-        source: image
-        color: root.tint
-        visible: root.tinted
     }
 }

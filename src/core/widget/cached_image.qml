@@ -1,9 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // A picture from the network, with a shimmer while it loads and the application icon (or
-// `errorWidget`) when it cannot be had. `isSvg` draws the address as SVG.
+// `errorWidget`) when it cannot be had. `isSvg` draws the address as SVG. Rounded corners of
+// the application's own pictures are drawn into the picture; only a network picture is
+// drawn through a canvas clipped to the rounding.
 Item {
     id: root
     property string imageUrl
@@ -14,17 +15,19 @@ Item {
     property Component errorWidget: null
     property color overlayColor: "transparent"
     readonly property int status: image.status
+    readonly property bool masked: PictureEffects.needsMask(root.imageUrl, root.circle, root.borderRadius)
 
     Image {
         id: image
+        objectName: "cachedImagePicture"
         anchors.fill: parent
-        source: root.imageUrl
+        source: PictureEffects.rounded(root.imageUrl, root.circle, root.borderRadius, root.width, root.height)
         fillMode: root.fit
         asynchronous: true
         cache: true
         sourceSize.width: root.isSvg ? root.width * 2 : undefined
         sourceSize.height: root.isSvg ? root.height * 2 : undefined
-        visible: false
+        visible: !root.masked
     }
     Rectangle {
         id: mask
@@ -32,11 +35,34 @@ Item {
         radius: root.circle ? Math.min(width, height) / 2 : root.borderRadius
         visible: false
     }
-    OpacityMask {
+    // A network picture with rounded corners: drawn once into a canvas clipped to the
+    // rounding (a plain texture, no shader effect).
+    Loader {
+        objectName: "cachedImageMask"
         anchors.fill: parent
-        source: image
-        maskSource: mask
-        visible: image.status === Image.Ready
+        active: root.masked
+        sourceComponent: Canvas {
+            id: canvas
+            Component.onCompleted: loadImage(root.imageUrl)
+            onImageLoaded: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                if (!isImageLoaded(root.imageUrl))
+                    return
+                ctx.beginPath()
+                ctx.roundedRect(0, 0, width, height, mask.radius, mask.radius)
+                ctx.clip()
+                const crop = PictureEffects.cropRect(image.implicitWidth, image.implicitHeight, width, height, root.fit)
+                ctx.drawImage(root.imageUrl, crop.x, crop.y, crop.width, crop.height, 0, 0, width, height)
+            }
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            Connections {
+                target: root
+                function onImageUrlChanged() { canvas.loadImage(root.imageUrl) }
+            }
+        }
     }
     ShimmerWidget {
         anchors.fill: parent

@@ -44,12 +44,15 @@ Dialog {
             }
         }
         AnimatedImage {
+            id: gif
             objectName: "dialogGif"
             visible: root.gif.toString() !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: 110; height: visible ? 110 : 0
             source: root.gif
             fillMode: Image.PreserveAspectFit
+            playing: gifGate.running
+            PlaybackGate { id: gifGate; target: gif }
         }
         AppSVGImage {
             objectName: "dialogImage"

@@ -11,13 +11,19 @@ Rectangle {
     radius: circle ? Math.min(width, height) / 2 : 8
     color: baseColor
 
+    PlaybackGate {
+        id: gate
+        objectName: "playbackGate"
+        target: root
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: root.radius
         color: root.highlightColor
         SequentialAnimation on opacity {
             loops: Animation.Infinite
-            running: root.visible
+            running: gate.running
             NumberAnimation { from: 0; to: 1; duration: 700; easing.type: Easing.InOutQuad }
             NumberAnimation { from: 1; to: 0; duration: 700; easing.type: Easing.InOutQuad }
         }

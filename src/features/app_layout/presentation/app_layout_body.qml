@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tamsel
 
-// The layout's page view: every page stays alive while another one is shown; pages change
-// only through the bottom bar (no swiping).
+// The layout's page view: a page is built the first time it is shown and then stays alive
+// while another one is shown; pages change only through the bottom bar (no swiping).
 StackLayout {
     id: body
 
@@ -20,11 +20,15 @@ StackLayout {
             required property int index
             readonly property var entry: body.pages[index]
             objectName: "layoutPage" + index
+            readonly property bool shown: index === body.currentIndex
+            active: false
+            onShownChanged: if (shown) active = true
             Component.onCompleted: {
                 if (entry.view === "")
                     sourceComponent = placeholder
                 else
                     source = entry.view
+                active = shown
             }
             onLoaded: {
                 if (item.inLayout !== undefined)

@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/memory_trim.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/app_layout/presentation/layout_hooks.h"
 
@@ -92,6 +93,9 @@ void AppLayoutState::firstFrameDrawn()
         return;
     m_firstFrame = true;
     layoutHooks().firstFrameDrawn();
+    // The start-up's bursts (answers read, pictures decoded, views compiled) are over by
+    // then; what the allocator kept of them goes back to the system.
+    releaseFreeMemoryLater(kReleaseMemoryDelayMs);
 }
 
 void AppLayoutState::backPressed()

@@ -26,6 +26,8 @@ class AppLayoutState : public QObject {
 public:
     // Two back presses less than this apart leave the application.
     static constexpr qint64 exitWindowMs = 1000;
+    // How long after the layout's first frame the allocator's free memory is released.
+    static constexpr int kReleaseMemoryDelayMs = 5000;
 
     using ExitFn = std::function<void(int code)>;
 

@@ -53,8 +53,10 @@ Item {
             // Popups do not inherit the page's direction.
             LayoutMirroring.enabled: Localization.rightToLeft
             LayoutMirroring.childrenInherit: true
-            AnimatedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120
-                source: "qrc:/assets/images/question.gif"; fillMode: Image.PreserveAspectFit }
+            AnimatedImage { id: questionGif; anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120
+                source: "qrc:/assets/images/question.gif"; fillMode: Image.PreserveAspectFit
+                playing: questionGate.running
+                PlaybackGate { id: questionGate; objectName: "questionGate"; target: questionGif } }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
                 text: L.t("How were you today?", "كيف كان حالك اليوم؟"); textFormat: Text.PlainText
                 font: Theme.font(18, 800); color: Theme.textTheme.bodyMedium.color }

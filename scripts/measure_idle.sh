@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Measures the application at rest: resident memory and processor share of the main layout
+# after sign-in, beside a bare Qt Quick window that links the same Qt libraries and imports
+# the same QML modules (build/bin/bare_window). Needs a build (build/bin/tamsel and
+# build/bin/bare_window) and backend/node_modules; runs under Xvfb without a display.
+#
+#   bash scripts/measure_idle.sh              # settle 15 s, then sample the processor 20 s
+#   SETTLE=20 SAMPLE=30 bash scripts/measure_idle.sh
+#
+# It starts the local back end on TAMSEL_LOCAL_REST_PORT / TAMSEL_LOCAL_CHAT_PORT (defaults
+# 8088 / 3000), signs member@tamsel.test in through the API, and starts the application with
+# that session in a fresh data folder, so it opens on the main layout (home tab). Memory is
+# VmRSS from /proc after the settle time; the processor share is (user + system time) over
+# the sample time, 100% being one core. The pages the application opened are listed after
+# its figures, to show it stood on the main layout.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BIN="${TAMSEL_BUILD_DIR:-$ROOT/build}/bin"
+SETTLE="${SETTLE:-15}"
+SAMPLE="${SAMPLE:-20}"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+WORK="$(mktemp -d)"
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "${TAMSEL_BACKEND_PID:-}" ] && kill "$TAMSEL_BACKEND_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# shellcheck source=scripts/backend.sh
+source "$ROOT/scripts/backend.sh"
+TOKEN="$(curl -fsS -H "X_APP_SECRET: $TAMSEL_APP_SECRET" -H 'Content-Type: application/json' \
+  -d '{"email":"member@tamsel.test","password":"Tamsel@123","FCM":"","device_id":"measure"}' \
+  "$TAMSEL_BACKEND_ORIGIN/api/v2/login" | sed -n 's/.*"token":"\([^"]*\)".*/\1/p')"
+[ -n "$TOKEN" ] || { echo "sign-in failed" >&2; exit 1; }
+
+# A fresh data folder with the session the application would have kept after signing in;
+# no session bus, so the secure store is the owner-only file. A first start clears the secure
+# store of a fresh installation, so the application is started once (to the sign-in page)
+# before the session is put in.
+DATA="$WORK/data/Tamsel/tamsel"
+run_env() { # always started in the background: the subshell becomes the program
+  exec env -u DBUS_SESSION_BUS_ADDRESS QT_LOGGING_RULES="tamsel.router.debug=true" XDG_DATA_HOME="$WORK/data" \
+    XDG_CACHE_HOME="$WORK/cache" XDG_CONFIG_HOME="$WORK/config" "$@"
+}
+run_env "$BIN/tamsel" >"$WORK/first-start.log" 2>&1 &
+APP_PID=$!
+for _ in $(seq 1 200); do
+  [ -f "$DATA/preferences.prefs" ] && break
+  sleep 0.1
+done
+sleep 2
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
+mkdir -p "$DATA"
+printf '{"token":"%s","is_first_time":"1","device_id":"measure"}' "$TOKEN" >"$DATA/secure_store.json"
+chmod 600 "$DATA/secure_store.json"
+
+rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# measure NAME COMMAND...: starts it, waits, prints memory and processor share.
+measure() {
+  local name="$1"; shift
+  run_env "$@" >"$WORK/$name.log" 2>&1 &
+  APP_PID=$!
+  sleep "$SETTLE"
+  kill -0 "$APP_PID" 2>/dev/null || { echo "$name ended early:" >&2; tail "$WORK/$name.log" >&2; exit 1; }
+  local rss start end
+  rss="$(rss_kb "$APP_PID")"
+  start="$(cpu_ticks "$APP_PID")"
+  sleep "$SAMPLE"
+  end="$(cpu_ticks "$APP_PID")"
+  kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
+  local cpu
+  cpu="$(awk -v t=$((end - start)) -v hz="$(getconf CLK_TCK)" -v s="$SAMPLE" 'BEGIN {printf "%.1f", 100 * t / hz / s}')"
+  printf '%-12s resident %6.1f MB   processor %5s%% of a core\n' "$name" "$(awk -v k="$rss" 'BEGIN {print k / 1024}')" "$cpu"
+  echo "$rss" >"$WORK/$name.rss"
+  if [ "$name" = tamsel ]; then
+    echo "             pages opened: $(sed -n 's/.*tamsel\.router.*: \(go\|push\|replace\) /\1 /p' "$WORK/$name.log" | paste -sd, -)"
+  fi
+}
+
+measure tamsel "$BIN/tamsel"
+measure bare_window "$BIN/bare_window"
+awk -v a="$(cat "$WORK/tamsel.rss")" -v b="$(cat "$WORK/bare_window.rss")" \
+  'BEGIN {printf "ratio        %.2fx the bare window\n", a / b}'
