@@ -69,7 +69,7 @@ TestCase {
 
         mouseClick(findChild(bar, "navItem3"))
         const counter = findChild(body, "layoutPage3")
-        verify(counter.item !== null)
+        tryVerify(() => counter.item !== null, 5000)
         mouseClick(findChild(bar, "navItem0"))
         verify(counter.item !== null, "kept while another tab is shown")
         compare(findChild(body, "layoutPage1").item, null)
@@ -83,7 +83,7 @@ TestCase {
         mouseClick(findChild(bar, "navItem4"))
         compare(body.currentIndex, 4)
         const more = findChild(body, "layoutPage4")
-        verify(findChild(more, "picturesEntry") !== null)
+        tryVerify(() => findChild(more, "picturesEntry") !== null, 5000)
         const depth = Router.depth
         mouseClick(findChild(more, "backButton"))
         tryCompare(body, "currentIndex", 0)

@@ -14,7 +14,7 @@ Item {
         Rectangle {
             width: 40; height: 40; color: "white"
             property alias icon: icon
-            AppSVGImage { id: icon; anchors.fill: parent; source: "qrc:/assets/icons/menu.svg"; tint: "#ff0000" }
+            AppSVGImage { id: icon; width: parent.width; height: parent.height; source: "qrc:/assets/icons/menu.svg"; tint: "#ff0000" }
         }
     }
     Component {

@@ -22,7 +22,10 @@ StackLayout {
             objectName: "layoutPage" + index
             readonly property bool shown: index === body.currentIndex
             active: false
-            onShownChanged: if (shown) active = true
+            // Built after the change of tab has settled: a page built inside the change would
+            // write the layout's index while it is being set.
+            function build() { active = true }
+            onShownChanged: if (shown && !active) Qt.callLater(build)
             Component.onCompleted: {
                 if (entry.view === "")
                     sourceComponent = placeholder

@@ -22,7 +22,8 @@ Rectangle {
     Accessible.onPressAction: root.tapped()
 
     // Once, when the card first shows (after the switch from the start banner has settled).
-    Component.onCompleted: Qt.callLater(() => { if (root.counter) root.counter.initCounterData() })
+    function initCounter() { if (counter) counter.initCounterData() }
+    Component.onCompleted: Qt.callLater(initCounter)
 
     Row {
         anchors { fill: parent; leftMargin: 16; rightMargin: 12 }
