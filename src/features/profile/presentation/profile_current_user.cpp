@@ -1,0 +1,95 @@
+#include "features/profile/presentation/profile_current_user.h"
+
+#include "core/utilities/app_session.h"
+#include "features/profile/presentation/profile_cubit.h"
+
+namespace tamsel {
+
+bool profileAllows(const ProfileModel &profile, const QString &area, const QString &right)
+{
+    if (area == QLatin1String("verification_requests"))
+        return right == QLatin1String("manage") && profile.verificationRequests.manage;
+    const std::optional<PermissionModel> *block = profile.permissionsOf(area);
+    return block && *block && (*block)->allows(right);
+}
+
+ProfileCurrentUser::ProfileCurrentUser(std::shared_ptr<ProfileCubit> holder) : m_holder(std::move(holder))
+{
+    connect(m_holder.get(), &ProfileCubit::changed, this, &ProfileCurrentUser::follow);
+    follow();
+}
+
+void ProfileCurrentUser::follow()
+{
+    const std::optional<ProfileModel> &held = m_holder->profile();
+    Counters counters;
+    if (held) {
+        counters.unread = m_holder->unreadNotifications();
+        counters.promises = m_holder->pendingPromises();
+        counters.posts = m_holder->pendingPosts();
+        counters.reports = m_holder->pendingReports();
+        counters.verifications = held->femaleVerificationRequestsCount.value_or(0);
+        // Loaded with the profile, raised by each won challenge.
+        counters.cups = session().userChallengeCups;
+    }
+    const bool profileMoved = m_profile != held;
+    const bool countersMoved = !(counters == m_counters);
+    m_profile = held;
+    m_counters = counters;
+    if (profileMoved)
+        emit profileChanged();
+    if (countersMoved)
+        emit countersChanged();
+}
+
+QString ProfileCurrentUser::id() const
+{
+    return m_profile && m_profile->id ? QString::number(*m_profile->id) : QString();
+}
+
+QString ProfileCurrentUser::userName() const
+{
+    return m_profile ? m_profile->userName.value_or(QString()) : QString();
+}
+
+QString ProfileCurrentUser::gender() const
+{
+    return m_profile ? m_profile->gender.value_or(QString()) : QString();
+}
+
+bool ProfileCurrentUser::isAdmin() const
+{
+    return m_profile && m_profile->isAdmin.value_or(false);
+}
+
+bool ProfileCurrentUser::isSuperAdmin() const
+{
+    return m_profile && m_profile->isSuperAdmin.value_or(false);
+}
+
+bool ProfileCurrentUser::canViewAnyTribe() const
+{
+    return m_profile && m_profile->canViewAnyTribe;
+}
+
+bool ProfileCurrentUser::muted() const
+{
+    return m_profile && m_profile->isCurrentlyMuted.value_or(false);
+}
+
+bool ProfileCurrentUser::donationsOn() const
+{
+    return m_profile && m_profile->donationsOn;
+}
+
+QVariantMap ProfileCurrentUser::profile() const
+{
+    return m_profile ? m_profile->toViewJson().toVariantMap() : QVariantMap();
+}
+
+bool ProfileCurrentUser::can(const QString &area, const QString &right) const
+{
+    return m_profile && profileAllows(*m_profile, area, right);
+}
+
+} // namespace tamsel
