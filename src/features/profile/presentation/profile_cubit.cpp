@@ -106,12 +106,6 @@ bool ProfileCubit::can(const QString &area, const QString &right) const
     return m_profile && profileAllows(*m_profile, area, right);
 }
 
-void ProfileCubit::runInBackground(QCoro::Task<void> task, const char *what)
-{
-    QCoro::connect(step([t = std::make_shared<QCoro::Task<void>>(std::move(task))]() { return std::move(*t); }, what),
-                   this, [] {});
-}
-
 // ---- Profile load ----
 
 QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
@@ -149,7 +143,7 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
         m_loadError = NetworkExceptions::getErrorMessage(error);
         emitNew<GetProfileError>(m_loadError);
         if (error.is(NetworkExceptions::Case::unauthorizedRequest))
-            runInBackground(logout(), "logout after an unauthorised profile load");
+            runDetached(logout(), "logout after an unauthorised profile load");
         co_return;
     }
     const UserProfileResponse &answer = result.data();
@@ -177,13 +171,13 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
     co_await widgets;
 
     const QJsonArray announcements = profile.scheduledAnnouncements;
-    runInBackground(step([services, announcements] { return services->setupScheduledNotifications(announcements); },
+    runDetached(step([services, announcements] { return services->setupScheduledNotifications(announcements); },
                          "ScheduledNotifications::setupScheduledNotification"),
                     "scheduled announcements");
     if (justSignedIn && profile.tracker) {
-        runInBackground(step([services] { return services->setActiveCounter(); }, "HomeWidgetsService::setActiveCounter"),
+        runDetached(step([services] { return services->setActiveCounter(); }, "HomeWidgetsService::setActiveCounter"),
                         "widget counter");
-        runInBackground(step([services] { return services->startPeriodicBackgroundCounter(); },
+        runDetached(step([services] { return services->startPeriodicBackgroundCounter(); },
                              "BackgroundServices::startPeriodicBackgroundCounter"),
                         "background counter");
     }
@@ -194,9 +188,9 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
             qCWarning(lcStorage) << "journey start date not stored:" << e.what();
         }
     }
-    runInBackground(reconcileChallengesReminder(services, profile.challengeReminderOn, profile.challengeReminderAt),
+    runDetached(reconcileChallengesReminder(services, profile.challengeReminderOn, profile.challengeReminderAt),
                     "challenges reminder");
-    runInBackground(reconcileMotivationalMessage(services, profile.dailyMotivationOn, profile.dailyMotivationAt),
+    runDetached(reconcileMotivationalMessage(services, profile.dailyMotivationOn, profile.dailyMotivationAt),
                     "motivational message");
     if (profile.gender) {
         try {
@@ -348,7 +342,7 @@ void ProfileCubit::closeAndResetDependencies()
     const Services s = m_services;
     const auto background = [this, s](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*s).*member;
-        runInBackground(step(run, what), what);
+        runDetached(step(run, what), what);
     };
     background(&SessionServices::cancelPeriodicBackgroundCounter, "BackgroundServices::cancelPeriodicBackgroundCounter");
     background(&SessionServices::cancelBackgroundMotivationalNotifications, "BackgroundServices::cancelMotivationalNotifications");

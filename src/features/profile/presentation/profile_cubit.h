@@ -184,7 +184,6 @@ private:
     void setUpdating(bool on);
     void setProfileConstants(const ProfileModel &profile);
     void setCounterTracker(const ProfileModel &profile);
-    void runInBackground(QCoro::Task<void> task, const char *what);
     // Sends one edit and takes the answer's user as the profile; `takeGender` also sets the
     // session's gender from it.
     QCoro::Task<void> sendUpdate(UpdateProfileFields fields, bool takeGender);
