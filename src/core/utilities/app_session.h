@@ -17,7 +17,7 @@ namespace tamsel {
 // reset at logout (Utils::resetCachedData). The background-task process has its own copy.
 //
 // The values that change while the application runs and that others follow (the token,
-// the language, the counter's start) are SessionValues: each signals its changes. New code
+// the language, the counter's start, the challenge cups) are SessionValues: each signals its changes. New code
 // reads the signed-in user through CurrentUser (shared/account/current_user.h), not here.
 struct AppSession {
     // Loaded at start from the secure store.
@@ -61,7 +61,8 @@ struct AppSession {
     // Copied from every profile load.
     std::optional<TribeModel> currentUserTribe;
     int maxTribeMembers = 0;
-    int userChallengeCups = 0;
+    // Loaded with the profile, raised by each won challenge.
+    SessionValue<int> userChallengeCups{0};
     bool isSuperAdminUser = false;
     bool canViewAnyTribe = false;
     bool tribeNotificationsEnabled = false;

@@ -23,7 +23,7 @@ signals:
 };
 
 // One session value that changes while the application runs (the token, the language, the
-// counter's start), owned by the session cache and signalling each change:
+// counter's start, the challenge cups), owned by the session cache and signalling each change:
 //
 //     connect(&session().sessionToken, &SessionValueSignal::changed, this, ...);
 //
@@ -59,6 +59,11 @@ public:
             emit changed();
     }
     void clear() { set(T()); }
+    SessionValue &operator+=(const T &more)
+    {
+        set(m_value + more);
+        return *this;
+    }
 
     // The readers that callers use on the plain value.
     bool isEmpty() const { return m_value.isEmpty(); }

@@ -1,3 +1,4 @@
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/di/service_locator.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "profile_test_support.h"
@@ -126,6 +127,18 @@ TEST_F(CurrentUserTest, SignalsOnlyWhatMovedFromLoadToUpdateToLogout)
     EXPECT_FALSE(user->can("community.post", "edit"));
     EXPECT_EQ(counterMoves.count(), 3);
     EXPECT_EQ(user->pendingReports(), 0);
+}
+
+TEST_F(CurrentUserTest, AWonChallengeRaisesTheCupsAtOnce)
+{
+    load(member);
+    QSignalSpy counterMoves(user.get(), &CurrentUser::countersChanged);
+    ASSERT_EQ(user->challengeCups(), 7);
+
+    getIt().get<ChallengeCupsCounter>()->addCups(5);
+
+    EXPECT_EQ(counterMoves.count(), 1);
+    EXPECT_EQ(user->challengeCups(), 12);
 }
 
 TEST_F(CurrentUserTest, AnAdministratorsProfileMakesTheUserAnAdministrator)

@@ -16,6 +16,7 @@ bool profileAllows(const ProfileModel &profile, const QString &area, const QStri
 ProfileCurrentUser::ProfileCurrentUser(std::shared_ptr<ProfileCubit> holder) : m_holder(std::move(holder))
 {
     connect(m_holder.get(), &ProfileCubit::changed, this, &ProfileCurrentUser::follow);
+    connect(&session().userChallengeCups, &SessionValueSignal::changed, this, &ProfileCurrentUser::followCups);
     follow();
 }
 
@@ -29,7 +30,6 @@ void ProfileCurrentUser::follow()
         counters.posts = m_holder->pendingPosts();
         counters.reports = m_holder->pendingReports();
         counters.verifications = held->femaleVerificationRequestsCount.value_or(0);
-        // Loaded with the profile, raised by each won challenge.
         counters.cups = session().userChallengeCups;
     }
     const bool profileMoved = m_profile != held;
@@ -40,6 +40,15 @@ void ProfileCurrentUser::follow()
         emit profileChanged();
     if (countersMoved)
         emit countersChanged();
+}
+
+void ProfileCurrentUser::followCups()
+{
+    // A load sets the cups before it ends; follow() takes them with the rest of it.
+    if (!m_profile || m_counters.cups == session().userChallengeCups)
+        return;
+    m_counters.cups = session().userChallengeCups;
+    emit countersChanged();
 }
 
 QString ProfileCurrentUser::id() const

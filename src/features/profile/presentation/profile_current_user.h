@@ -52,6 +52,7 @@ private:
     };
 
     void follow();
+    void followCups();
 
     std::shared_ptr<ProfileCubit> m_holder;
     std::optional<ProfileModel> m_profile;
