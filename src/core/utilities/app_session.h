@@ -17,8 +17,9 @@ namespace tamsel {
 // reset at logout (Utils::resetCachedData). The background-task process has its own copy.
 //
 // The values that change while the application runs and that others follow (the token,
-// the language, the counter's start, the challenge cups) are SessionValues: each signals its changes. New code
-// reads the signed-in user through CurrentUser (shared/account/current_user.h), not here.
+// the language, the counter's start, the challenge cups) are SessionValues: each signals
+// its changes. New code reads the signed-in user through CurrentUser
+// (shared/account/current_user.h), not here.
 struct AppSession {
     // Loaded at start from the secure store.
     SessionValue<QString> sessionToken;

@@ -20,7 +20,12 @@ ProfileCurrentUser::ProfileCurrentUser(std::shared_ptr<ProfileCubit> holder) : m
     follow();
 }
 
-void ProfileCurrentUser::follow()
+const std::optional<ProfileModel> &ProfileCurrentUser::profileNow() const
+{
+    return m_holder->profile();
+}
+
+ProfileCurrentUser::Counters ProfileCurrentUser::counters() const
 {
     const std::optional<ProfileModel> &held = m_holder->profile();
     Counters counters;
@@ -32,10 +37,17 @@ void ProfileCurrentUser::follow()
         counters.verifications = held->femaleVerificationRequestsCount.value_or(0);
         counters.cups = session().userChallengeCups;
     }
+    return counters;
+}
+
+void ProfileCurrentUser::follow()
+{
+    const std::optional<ProfileModel> &held = m_holder->profile();
+    const Counters now = counters();
     const bool profileMoved = m_profile != held;
-    const bool countersMoved = !(counters == m_counters);
+    const bool countersMoved = !(now == m_counters);
     m_profile = held;
-    m_counters = counters;
+    m_counters = now;
     if (profileMoved)
         emit profileChanged();
     if (countersMoved)
@@ -53,52 +65,62 @@ void ProfileCurrentUser::followCups()
 
 QString ProfileCurrentUser::id() const
 {
-    return m_profile && m_profile->id ? QString::number(*m_profile->id) : QString();
+    const std::optional<ProfileModel> &p = profileNow();
+    return p && p->id ? QString::number(*p->id) : QString();
 }
 
 QString ProfileCurrentUser::userName() const
 {
-    return m_profile ? m_profile->userName.value_or(QString()) : QString();
+    const std::optional<ProfileModel> &p = profileNow();
+    return p ? p->userName.value_or(QString()) : QString();
 }
 
 QString ProfileCurrentUser::gender() const
 {
-    return m_profile ? m_profile->gender.value_or(QString()) : QString();
+    const std::optional<ProfileModel> &p = profileNow();
+    return p ? p->gender.value_or(QString()) : QString();
 }
 
 bool ProfileCurrentUser::isAdmin() const
 {
-    return m_profile && m_profile->isAdmin.value_or(false);
+    const std::optional<ProfileModel> &p = profileNow();
+    return p && p->isAdmin.value_or(false);
 }
 
 bool ProfileCurrentUser::isSuperAdmin() const
 {
-    return m_profile && m_profile->isSuperAdmin.value_or(false);
+    const std::optional<ProfileModel> &p = profileNow();
+    return p && p->isSuperAdmin.value_or(false);
 }
 
 bool ProfileCurrentUser::canViewAnyTribe() const
 {
-    return m_profile && m_profile->canViewAnyTribe;
+    const std::optional<ProfileModel> &p = profileNow();
+    return p && p->canViewAnyTribe;
 }
 
 bool ProfileCurrentUser::muted() const
 {
-    return m_profile && m_profile->isCurrentlyMuted.value_or(false);
+    const std::optional<ProfileModel> &p = profileNow();
+    return p && p->isCurrentlyMuted.value_or(false);
 }
 
 bool ProfileCurrentUser::donationsOn() const
 {
-    return m_profile && m_profile->donationsOn;
+    const std::optional<ProfileModel> &p = profileNow();
+    return p && p->donationsOn;
 }
 
 QVariantMap ProfileCurrentUser::profile() const
 {
-    return m_profile ? m_profile->toViewJson().toVariantMap() : QVariantMap();
+    const std::optional<ProfileModel> &p = profileNow();
+    return p ? p->toViewJson().toVariantMap() : QVariantMap();
 }
 
 bool ProfileCurrentUser::can(const QString &area, const QString &right) const
 {
-    return m_profile && profileAllows(*m_profile, area, right);
+    const std::optional<ProfileModel> &p = profileNow();
+    return p && profileAllows(*p, area, right);
 }
 
 } // namespace tamsel

@@ -21,7 +21,7 @@ class ProfileCurrentUser final : public CurrentUser {
 public:
     explicit ProfileCurrentUser(std::shared_ptr<ProfileCubit> holder);
 
-    bool signedIn() const override { return m_profile.has_value(); }
+    bool signedIn() const override { return profileNow().has_value(); }
     QString id() const override;
     QString userName() const override;
     QString gender() const override;
@@ -33,12 +33,12 @@ public:
     QVariantMap profile() const override;
     bool can(const QString &area, const QString &right) const override;
 
-    int unreadNotifications() const override { return m_counters.unread; }
-    int pendingPromises() const override { return m_counters.promises; }
-    int pendingPosts() const override { return m_counters.posts; }
-    int pendingReports() const override { return m_counters.reports; }
-    int pendingVerificationRequests() const override { return m_counters.verifications; }
-    int challengeCups() const override { return m_counters.cups; }
+    int unreadNotifications() const override { return counters().unread; }
+    int pendingPromises() const override { return counters().promises; }
+    int pendingPosts() const override { return counters().posts; }
+    int pendingReports() const override { return counters().reports; }
+    int pendingVerificationRequests() const override { return counters().verifications; }
+    int challengeCups() const override { return counters().cups; }
 
 private:
     struct Counters {
@@ -51,10 +51,16 @@ private:
         bool operator==(const Counters &) const = default;
     };
 
+    // What the holder has now; the readers never lag behind the holder, whoever hears of
+    // its change first.
+    const std::optional<ProfileModel> &profileNow() const;
+    Counters counters() const;
+    // Signals what moved since the last signal.
     void follow();
     void followCups();
 
     std::shared_ptr<ProfileCubit> m_holder;
+    // As last signalled.
     std::optional<ProfileModel> m_profile;
     Counters m_counters;
 };
