@@ -6,6 +6,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/counter_date.h"
 #include "core/utilities/utils.h"
 
 #include <QRandomGenerator>
@@ -28,7 +29,7 @@ QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter()
         const std::optional<QString> stored =
             SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::counterStartDate));
         const QDateTime now = clockNow();
-        const QDateTime start = (stored ? Utils::parseStoredDateTime(*stored) : std::nullopt).value_or(now);
+        const QDateTime start = (stored ? parseCounterDate(*stored) : std::nullopt).value_or(now);
         const int days = int(wholeDaysBetween(start, now));
         co_await HomeWidgetsService::updateHomeCounterWidget(days);
         co_return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/tribe_model.h"
+#include "core/utilities/session_value.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -14,10 +15,15 @@ namespace tamsel {
 // The session cache: process-wide values that every subsystem reads at once. Filled at
 // start from the secure store (Utils::getCachedData), refreshed by the profile load and
 // reset at logout (Utils::resetCachedData). The background-task process has its own copy.
+//
+// The values that change while the application runs and that others follow (the token,
+// the language, the counter's start, the challenge cups) are SessionValues: each signals
+// its changes. New code reads the signed-in user through CurrentUser
+// (shared/account/current_user.h), not here.
 struct AppSession {
     // Loaded at start from the secure store.
-    QString sessionToken;
-    QString appLanguage = QStringLiteral("ar");
+    SessionValue<QString> sessionToken;
+    SessionValue<QString> appLanguage{QStringLiteral("ar")};
     bool isFirstTime = true;
     QString currentUserGender = QStringLiteral("M");
     bool isDarkMode = false;
@@ -25,7 +31,8 @@ struct AppSession {
     int counterShape = 0;
     bool biometricLockEnabled = false;
     bool counterActive = false;
-    QDateTime counterStartDate = QDateTime::currentDateTime();
+    // Read with parseCounterDate (core/utilities/counter_date.h), wherever it comes from.
+    SessionValue<QDateTime> counterStartDate{QDateTime::currentDateTime()};
     QDateTime lastCleanDate = QDateTime::currentDateTime();
     int numberOfSlips = 0;
     int longestCleanDays = 0;
@@ -55,7 +62,8 @@ struct AppSession {
     // Copied from every profile load.
     std::optional<TribeModel> currentUserTribe;
     int maxTribeMembers = 0;
-    int userChallengeCups = 0;
+    // Loaded with the profile, raised by each won challenge.
+    SessionValue<int> userChallengeCups{0};
     bool isSuperAdminUser = false;
     bool canViewAnyTribe = false;
     bool tribeNotificationsEnabled = false;

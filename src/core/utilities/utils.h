@@ -26,8 +26,7 @@ public:
     static QCoro::Task<void> getCachedData();
     // The logout reset of the session cache and the stores.
     static void resetCachedData();
-    // A stored date-time text as the session cache reads it (local date-time text, "T"
-    // also taken, fractions, optional "Z" or offset); nothing when it does not parse.
+    // A stored counter date as the session cache reads it: parseCounterDate.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);
 
     // ---- Notification taps (utils_notifications.cpp) ----

@@ -8,10 +8,9 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/counter_date.h"
 
 #include <QHash>
-#include <QRegularExpression>
-#include <QTimeZone>
 
 #include <exception>
 #include <functional>
@@ -99,7 +98,7 @@ QCoro::Task<void> Utils::getCachedData()
     const auto value = [&](const char *key) { return stored.value(QLatin1String(key)); };
     const auto dateOrNow = [&](const char *key) {
         const std::optional<QString> text = value(key);
-        const std::optional<QDateTime> parsed = text ? Utils::parseStoredDateTime(*text) : std::nullopt;
+        const std::optional<QDateTime> parsed = text ? parseCounterDate(*text) : std::nullopt;
         return parsed.value_or(QDateTime::currentDateTime());
     };
 
@@ -161,56 +160,9 @@ void Utils::resetCachedData()
     attempt("local tables", [] { getIt().get<DatabaseHelper>()->clearAllTables(); });
 }
 
-namespace {
-
-// A local wall time. One inside a spring-forward gap names no moment of its own (QDateTime
-// calls it invalid); it is read with the offset in force before the gap, so 02:30 in a gap
-// from 02:00 to 03:00 is 03:30, as a clock that had not been set forward would show it.
-QDateTime localMoment(const QDate &date, const QTime &time)
-{
-    const QDateTime wall(date, time);
-    if (wall.isValid())
-        return wall;
-    // The wall clock stepped back minute by minute (as plain numbers) to the last valid one.
-    const QDateTime plain(date, time, Qt::UTC);
-    for (int minutes = 1; minutes <= 24 * 60; ++minutes) {
-        const QDateTime earlierWall = plain.addSecs(-60 * minutes);
-        const QDateTime earlier(earlierWall.date(), earlierWall.time());
-        if (earlier.isValid())
-            return earlier.addSecs(60 * minutes);
-    }
-    return wall;
-}
-
-} // namespace
-
-// Stored date-times are local date-time text ("2024-05-01 21:07:03.120", "T" also taken,
-// fractions down to microseconds, optionally "Z" or an offset). Anything else: nothing.
 std::optional<QDateTime> Utils::parseStoredDateTime(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?[-+]\d\d(?::?\d\d)?)?)?$)"));
-    const QRegularExpressionMatch m = pattern.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QString fraction = m.captured(7);
-    const int msec = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), msec);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-
-    const QString zone = m.captured(8).trimmed();
-    if (zone.isEmpty())
-        return localMoment(date, time);
-    int offsetSeconds = 0;
-    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) != 0) {
-        const QString digits = zone.mid(1).remove(QLatin1Char(':'));
-        offsetSeconds = digits.left(2).toInt() * 3600 + digits.mid(2).toInt() * 60;
-        if (zone.startsWith(QLatin1Char('-')))
-            offsetSeconds = -offsetSeconds;
-    }
-    return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
+    return parseCounterDate(text);
 }
 
 } // namespace tamsel

@@ -29,7 +29,9 @@
 #include "features/profile/presentation/female_verification_cubit.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_current_user.h"
 #include "core/models/tracker_model.h"
+#include "shared/account/current_user.h"
 #include "shared/account/profile_reloader.h"
 #include "shared/account/profile_tracker_feed.h"
 
@@ -154,6 +156,13 @@ TAMSEL_DI_MODULE(di_order::Features, profile_state)
     getIt.registerLazySingleton<ProfileCubit>([&getIt] {
         return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
     });
+}
+
+// Every feature reads the signed-in user through CurrentUser, which follows the profile holder.
+TAMSEL_DI_MODULE(di_order::Features, current_user)
+{
+    getIt.registerLazySingleton<CurrentUser>(
+        [&getIt] { return std::make_shared<ProfileCurrentUser>(getIt.get<ProfileCubit>()); });
 }
 
 } // namespace tamsel

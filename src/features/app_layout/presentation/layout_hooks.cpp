@@ -7,6 +7,7 @@
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "shared/account/current_user.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -29,20 +30,19 @@ LayoutHooks defaultHooks()
     // The audio sessions' player comes with the content library.
     hooks.stopAudioPlayer = [] {};
     hooks.drawerProfile = []() -> std::optional<DrawerProfile> {
-        auto cubit = getIt().get<ProfileCubit>();
-        const std::optional<ProfileModel> &profile = cubit->profile();
-        if (!profile)
+        const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
+        if (!user->signedIn())
             return std::nullopt;
         DrawerProfile d;
-        d.donationsOn = profile->donationsOn;
-        d.canEditPosts = cubit->can(QStringLiteral("community.post"), QStringLiteral("edit"));
-        d.canViewReports = cubit->can(QStringLiteral("report"), QStringLiteral("view"));
-        d.canManageVerifications = cubit->can(QStringLiteral("verification_requests"), QStringLiteral("manage"));
-        d.canViewAnnouncements = cubit->can(QStringLiteral("announcement"), QStringLiteral("view"));
-        d.canViewAds = cubit->can(QStringLiteral("ads"), QStringLiteral("view"));
-        d.pendingPosts = cubit->pendingPosts();
-        d.pendingReports = cubit->pendingReports();
-        d.verificationRequests = profile->femaleVerificationRequestsCount.value_or(0);
+        d.donationsOn = user->donationsOn();
+        d.canEditPosts = user->can(QStringLiteral("community.post"), QStringLiteral("edit"));
+        d.canViewReports = user->can(QStringLiteral("report"), QStringLiteral("view"));
+        d.canManageVerifications = user->can(QStringLiteral("verification_requests"), QStringLiteral("manage"));
+        d.canViewAnnouncements = user->can(QStringLiteral("announcement"), QStringLiteral("view"));
+        d.canViewAds = user->can(QStringLiteral("ads"), QStringLiteral("view"));
+        d.pendingPosts = user->pendingPosts();
+        d.pendingReports = user->pendingReports();
+        d.verificationRequests = user->pendingVerificationRequests();
         return d;
     };
     hooks.shareText = [](const QString &text) {

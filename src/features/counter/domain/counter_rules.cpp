@@ -1,6 +1,7 @@
 #include "features/counter/domain/counter_rules.h"
 
 #include "core/utilities/app_session.h"
+#include "core/utilities/counter_date.h"
 #include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
 #include "core/models/tracker_model.h"
@@ -29,7 +30,7 @@ CounterValues CounterValues::fromSession(const AppSession &s)
 void CounterValues::toSession(AppSession &s) const
 {
     s.counterActive = active;
-    s.counterStartDate = startDate;
+    s.counterStartDate.set(startDate);
     s.lastCleanDate = lastCleanDate;
     s.numberOfSlips = numberOfSlips;
     s.cleanDays = cleanDays;
@@ -71,10 +72,7 @@ QString dateTimeText(const QDateTime &moment)
 
 std::optional<QDateTime> parseDateTime(const QString &text)
 {
-    std::optional<QDateTime> parsed = Utils::parseStoredDateTime(text);
-    if (parsed && parsed->isValid())
-        return parsed->toLocalTime();
-    return std::nullopt;
+    return parseCounterDate(text);
 }
 
 int updateStreak(CounterValues &values, const QDateTime &now)
@@ -139,9 +137,8 @@ void applyReset(CounterValues &values, const QDateTime &now)
 
 std::optional<CounterValues> restored(const TrackerModel &tracker, const CounterValues &current, const QDateTime &now)
 {
-    const auto withoutZ = [](QString text) { return text.remove(QLatin1Char('Z')); };
-    const std::optional<QDateTime> start = parseDateTime(withoutZ(tracker.counterStartDate));
-    const std::optional<QDateTime> lastClean = parseDateTime(withoutZ(tracker.lastCleanDate));
+    const std::optional<QDateTime> start = parseCounterDate(tracker.counterStartDate);
+    const std::optional<QDateTime> lastClean = parseCounterDate(tracker.lastCleanDate);
     // A start that is not in the past is refused, as the start-date dialog refuses it: it
     // would count negative days and announce levels never reached.
     if (!start || !lastClean || !(*start < now))

@@ -62,7 +62,7 @@ ClockParts clockParts(qint64 durationMs);
 
 // The stored and sent date-time text: "yyyy-MM-dd HH:mm:ss.zzz", local, no zone.
 QString dateTimeText(const QDateTime &moment);
-// Reads dateTimeText (and any ISO-8601 text); nothing when it does not parse.
+// Reads dateTimeText (and the server's texts) with parseCounterDate; nothing when it does not parse.
 std::optional<QDateTime> parseDateTime(const QString &text);
 
 // The current streak in whole days (never below 0), and the longest streak raised to it:

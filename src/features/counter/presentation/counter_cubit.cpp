@@ -2,6 +2,7 @@
 
 #include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
+#include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
@@ -13,6 +14,7 @@
 #include "features/counter/domain/counter_catalog.h"
 #include "core/models/tracker_model.h"
 #include "l10n/localization_helper.h"
+#include "shared/account/current_user.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -114,7 +116,7 @@ QVariantList CounterCubit::certificatesList() const
 
 QDate CounterCubit::earliestStartDate() const
 {
-    return CounterRules::earliestStartDate(clockNow(), session().isAdminUser);
+    return CounterRules::earliestStartDate(clockNow(), getIt().get<CurrentUser>()->isAdmin());
 }
 
 QDate CounterCubit::today() const

@@ -10,7 +10,9 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/counter_date.h"
 #include "core/utilities/utils.h"
+#include "features/profile/presentation/profile_current_user.h"
 #include "features/profile/presentation/profile_session.h"
 #include "l10n/localization_helper.h"
 
@@ -101,12 +103,7 @@ QVariantMap ProfileCubit::profileMap() const
 
 bool ProfileCubit::can(const QString &area, const QString &right) const
 {
-    if (!m_profile)
-        return false;
-    if (area == QLatin1String("verification_requests"))
-        return right == QLatin1String("manage") && m_profile->verificationRequests.manage;
-    const std::optional<PermissionModel> *block = m_profile->permissionsOf(area);
-    return block && *block && (*block)->allows(right);
+    return m_profile && profileAllows(*m_profile, area, right);
 }
 
 // ---- Profile load ----
@@ -264,8 +261,8 @@ void ProfileCubit::setCounterTracker(const ProfileModel &profile)
     }
     const TrackerModel &t = *profile.tracker;
     // A start date that does not read as a date-time leaves the local one as it is.
-    if (const std::optional<QDateTime> start = AppDateFormatter::parseIso(t.counterStartDate))
-        s.counterStartDate = start->toLocalTime();
+    if (const std::optional<QDateTime> start = parseCounterDate(t.counterStartDate))
+        s.counterStartDate.set(*start);
     s.cleanDays = t.cleanDays.value_or(0);
     s.slipDays = t.slipDays.value_or(0);
     s.numberOfSlips = t.numberOfSlips.value_or(0);
@@ -289,6 +286,8 @@ QCoro::Task<void> ProfileCubit::logout()
         co_await signOut;
     }
     m_profile.reset();
+    // The user is gone now, whatever the server answers.
+    emit changed();
 
     // Whatever the server answers, the session ends here.
     co_await m_repository->logout();

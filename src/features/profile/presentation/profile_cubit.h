@@ -43,7 +43,8 @@ TAMSEL_SIMPLE_STATE(CropImage)
 // The one process-wide holder of the current user: loads the profile (falling back to the
 // cached copy without internet), copies it into the session cache and the counter values,
 // keeps the small counters other screens lower, answers whether an update is required and
-// ends the session by logout or account deletion.
+// ends the session by logout or account deletion. Other features read the user through
+// CurrentUser, which follows this holder.
 class ProfileCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT

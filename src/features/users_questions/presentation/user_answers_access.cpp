@@ -1,6 +1,7 @@
 #include "features/users_questions/presentation/user_answers_access.h"
 
-#include "core/utilities/app_session.h"
+#include "core/di/service_locator.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -8,7 +9,7 @@ namespace {
 
 UserAnswersRight &rightSource()
 {
-    static UserAnswersRight source = [] { return session().isAdminUser; };
+    static UserAnswersRight source = [] { return getIt().get<CurrentUser>()->isAdmin(); };
     return source;
 }
 

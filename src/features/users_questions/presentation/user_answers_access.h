@@ -4,9 +4,8 @@
 
 namespace tamsel {
 
-// Whether the signed-in user may read other members' questionnaire answers. The right comes
-// from the current profile; until the profile holder provides it, administrators
-// (`isAdminUser` of the session cache) have it.
+// Whether the signed-in user may read other members' questionnaire answers: administrators
+// (of the current user) have it.
 using UserAnswersRight = std::function<bool()>;
 
 bool canViewUserAnswers();
