@@ -64,8 +64,14 @@ Item {
             waitUntilLaidOut(root.page)
         }
 
+        // Each test starts with a fresh login holder: the page is closed once its route has
+        // left the stack, so that it resets the shared holder (fields, state, the eye) instead
+        // of handing it on to the next test's page.
         function cleanup() {
             TestBackend.reset()
+            Router.goTo("/")
+            root.page.destroy()
+            tryVerify(function() { return root.page === null }, 2000, "the page is gone")
         }
 
         function cleanupTestCase() {
