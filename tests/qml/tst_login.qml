@@ -39,6 +39,21 @@ Item {
                 keyClick(text.charAt(i))
         }
 
+        // Waits until every row and column of `item` has placed its children. A positioner
+        // places them once when it is completed, while the page's width is still 0 (the eye
+        // then sits left of the window), and again at the next polish. waitForRendering alone
+        // is not enough: a frame still in flight from the previous test can end it before that
+        // polish, and a click then lands where the eye is not.
+        function waitUntilLaidOut(item) {
+            const pending = [item]
+            while (pending.length > 0) {
+                const next = pending.pop()
+                verify(waitForItemPolished(next), "laid out")
+                for (let i = 0; i < next.children.length; ++i)
+                    pending.push(next.children[i])
+            }
+        }
+
         function init() {
             TestBackend.setLanguage("en"); WidgetKit.language = "en"
             Router.goTo("/login")
@@ -46,10 +61,17 @@ Item {
             verify(root.page !== null)
             verify(root.page.cubit !== null, "the route hands the page the shared login holder")
             waitForRendering(root.page)
+            waitUntilLaidOut(root.page)
         }
 
+        // Each test starts with a fresh login holder: the page is closed once its route has
+        // left the stack, so that it resets the shared holder (fields, state, the eye) instead
+        // of handing it on to the next test's page.
         function cleanup() {
             TestBackend.reset()
+            Router.goTo("/")
+            root.page.destroy()
+            tryVerify(function() { return root.page === null }, 2000, "the page is gone")
         }
 
         function cleanupTestCase() {
