@@ -3,6 +3,7 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 #include "l10n/localization_helper.h"
 
 namespace tamsel {
@@ -14,12 +15,24 @@ EditProfilePageState::EditProfilePageState(QObject *parent) : CubitPageState(par
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);
 }
 
-void EditProfilePageState::setCubit(ProfileCubit *cubit)
+void EditProfilePageState::setCubit(ProfileEditCubit *cubit)
 {
     if (!follow(cubit))
         return;
     if (cubit)
         cubit->initProfileForm();
+    emit cubitChanged();
+    emit changed();
+}
+
+void EditProfilePageState::setHolder(ProfileCubit *holder)
+{
+    if (m_holder == holder)
+        return;
+    QObject::disconnect(m_holderConnection);
+    m_holder = holder;
+    if (m_holder)
+        m_holderConnection = connect(m_holder, &Cubit::stateChanged, this, &EditProfilePageState::onHolderState);
     emit cubitChanged();
     emit changed();
 }
@@ -56,8 +69,8 @@ void EditProfilePageState::openChangePassword()
 
 void EditProfilePageState::deleteAccount()
 {
-    if (cubit())
-        cubit()->startDeleteAccount();
+    if (m_holder)
+        m_holder->startDeleteAccount();
 }
 
 void EditProfilePageState::onState(const QString &name)
@@ -69,9 +82,14 @@ void EditProfilePageState::onState(const QString &name)
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         m_loadingDialog = false;
         Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
-    } else if (name == QLatin1String(DeleteAccountSuccess::kName) || name == QLatin1String(DeleteAccountError::kName)) {
-        emit deletionFinished();
     }
+    emit changed();
+}
+
+void EditProfilePageState::onHolderState()
+{
+    if (m_holder->isIn<DeleteAccountSuccess>() || m_holder->isIn<DeleteAccountError>())
+        emit deletionFinished();
     emit changed();
 }
 
