@@ -190,6 +190,25 @@ TEST_F(ProfileEditingTest, ASecondSaveWhileTheFirstRunsSendsNothing)
     EXPECT_TRUE(form->isIn<UpdateProfileSuccess>());
 }
 
+// The form goes with its page; an edit already sent still reaches the profile holder.
+TEST_F(ProfileEditingTest, AnEditWhosePageClosedStillUpdatesTheProfile)
+{
+    QJsonObject updated = member;
+    updated["user_name"] = QStringLiteral("omar_new");
+    network().on("POST", kAccountPath).reply(200, answerWithUser(updated)).after(100ms);
+    form->setUserName("omar_new");
+    form->startUpdateUsername();
+    form->close();
+    form.reset();
+
+    settle();
+    QTest::qWait(150);
+    settle();
+
+    EXPECT_EQ(cubit->profile()->userName, "omar_new");
+    EXPECT_EQ(cachedUserName(), "omar_new");
+}
+
 TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
 {
     struct Case {
