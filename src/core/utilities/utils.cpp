@@ -12,7 +12,9 @@
 #include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
@@ -264,6 +266,11 @@ int Utils::getCounterMax(int cleanDays)
             return row[2];
     }
     return 500;
+}
+
+QString Utils::applicationDocumentsPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("documents"));
 }
 
 } // namespace tamsel

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/controllers/notifications/models/notification_action_button_model.h"
 #include "core/enum/toast_states.h"
-#include "core/platform/push/remote_message.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -21,38 +19,8 @@ namespace tamsel {
 // group is implemented in its own source file next to this header.
 class Utils {
 public:
-    // ---- Session cache (utils_session_cache.cpp) ----
-    // Loads the session cache from the secure store; never reports an error.
-    static QCoro::Task<void> getCachedData();
-    // The logout reset of the session cache and the stores.
-    static void resetCachedData();
-    // A stored counter date as the session cache reads it: parseCounterDate.
-    static std::optional<QDateTime> parseStoredDateTime(const QString &text);
-
-    // ---- Notification taps (utils_notifications.cpp) ----
-    // Routes a tapped notification (push or local) by its `type`, `subtype` and `model_id`;
-    // a chosen action button that opens a link is run instead. While the unlock page shows,
-    // the message is held (as a launch message is) until the main layout routes it. Throws
-    // when the message cannot be routed (nothing is opened then).
-    static void handleNotificationOnTap(const RemoteMessage &message,
-                                        const std::optional<NotificationActionButtonModel> &actionModel = std::nullopt);
-    // A foreground message handled in place (a won challenge, a rating request): true then.
-    static bool navigateWhenNotification(const RemoteMessage &message);
-    // Runs a button whose `action` is "1": opens its web link (http or https) outside, or
-    // its in-app path through the router. True when a button was run.
-    static bool handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel);
-    // For the main layout, after its first frame: routes the message that launched the
-    // application (or was held), if any. Errors are printed.
-    static void handlePendingLaunchNotification();
     // The application's own documents folder (downloads).
     static QString applicationDocumentsPath();
-
-    // ---- Picking and cropping pictures (utils_media_picking.cpp) ----
-    // One image from the user's pictures through the platform picker; nothing when cancelled.
-    static QCoro::Task<std::optional<QString>> getImage();
-    // The picture cropped to a square by the platform cropper, as a new file; nothing when
-    // cancelled or when it cannot be cropped.
-    static QCoro::Task<std::optional<QString>> cropImage(QString path);
 
     // ---- Links, media, hashtags, colours, levels (utils.cpp) ----
     // Feedback: a short toast for the root view (ToastService).

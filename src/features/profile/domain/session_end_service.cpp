@@ -3,7 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/helpers/session_cache.h"
 
 namespace tamsel {
 
@@ -20,7 +20,7 @@ QString deleteRefusedText()
 
 void clearSession(const Services &services)
 {
-    Utils::resetCachedData();
+    SessionCache::resetCachedData();
     const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*services).*member;
         runDetached(runLoggedStep(run, what), what);

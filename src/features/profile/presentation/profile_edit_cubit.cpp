@@ -1,7 +1,7 @@
 #include "features/profile/presentation/profile_edit_cubit.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/utilities/utils.h"
+#include "core/platform/image_picker/picture_picking.h"
 
 namespace tamsel {
 
@@ -51,7 +51,7 @@ void ProfileEditCubit::initProfileForm()
 QCoro::Task<void> ProfileEditCubit::selectImage()
 {
     const auto op = begin();
-    const std::optional<QString> picked = co_await Utils::getImage();
+    const std::optional<QString> picked = co_await PicturePicking::getImage();
     if (picked) {
         m_picture = picked;
         emit formChanged();
@@ -66,10 +66,10 @@ void ProfileEditCubit::startSelectImage()
 QCoro::Task<void> ProfileEditCubit::updateImage()
 {
     const auto op = begin();
-    const std::optional<QString> picked = co_await Utils::getImage();
+    const std::optional<QString> picked = co_await PicturePicking::getImage();
     if (!picked)
         co_return;
-    const std::optional<QString> cropped = co_await Utils::cropImage(*picked);
+    const std::optional<QString> cropped = co_await PicturePicking::cropImage(*picked);
     if (!cropped)
         co_return;
     m_picture = cropped;
