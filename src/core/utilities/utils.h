@@ -11,7 +11,6 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 namespace tamsel {
 
@@ -25,19 +24,6 @@ public:
     // ---- Links, media, hashtags, colours, levels (utils.cpp) ----
     // Feedback: a short toast for the root view (ToastService).
     static void showToast(const QString &message, ToastStates state);
-    // Copies the text to the clipboard and shows the success toast "Text Copied!".
-    static void copyText(const QString &text);
-
-    // Opens a web address (http or https) in an outside application; any other kind of
-    // address is refused. Throws UrlLaunchError "Could not launch <url>" when refused or
-    // when no application opened it.
-    static void openUrl(const QString &url);
-    // Opens a local file with the platform's file opener; throws UrlLaunchError when the
-    // file does not exist or could not be opened.
-    static void openFile(const QString &path);
-    // A post share link (the web base followed by a post number) opens /single-post inside
-    // the application; any other link goes to openUrl.
-    static void launchPostUrl(const QString &url);
     // The cloud drive's direct-download address of a share link ("/d/<id>"); "" without an id.
     static QString convertDriveLinkToDownloadLink(const QString &shareLink);
     // The video service's thumbnail address of a video id.
@@ -45,9 +31,6 @@ public:
     // <web base>/shares/invite/?user=<b64>&device=<b64>, both values UTF-8 in URL-safe,
     // "=" padded Base64; `userName` is the profile's user name, the device id comes from the
     // session cache. Nothing when either is empty.
-    // Opens the application's store listing when the store-review facility is available;
-    // false when it is not or the page could not be opened.
-    static bool openAppOnStore();
     static std::optional<QString> getInviteLink(const QString &userName);
 
     // Media file kinds by the end of the path (letter case as written).
@@ -92,12 +75,6 @@ public:
     static int getLevelIndex(int count);
     // The ring maximum for a number of clean days; 500 from 365 days on.
     static int getCounterMax(int cleanDays);
-};
-
-// An address could not be opened (or was refused).
-class UrlLaunchError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 } // namespace tamsel

@@ -1,5 +1,6 @@
 // What a tapped notification opens.
 #include "core/controllers/notifications/notification_taps.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/utils.h"
 
 #include "core/controllers/challenge_cups_counter.h"
@@ -91,7 +92,7 @@ bool NotificationTaps::handleNotificationAction(const std::optional<Notification
     if (url.startsWith(QLatin1Char('/')) && !url.startsWith(QStringLiteral("//")))
         navigatorWithContext().push(url);
     else
-        Utils::openUrl(url);
+        OutsideLinks::openUrl(url);
     return true;
 }
 
@@ -153,7 +154,7 @@ void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
         const QString path = message.dataText(QStringLiteral("filePath")).value_or(QString());
         if (!insideDocuments(path))
             throw NotificationRouteError("refused to open a file outside the documents folder");
-        Utils::openFile(path);
+        OutsideLinks::openFile(path);
     } else if (type == QLatin1String("general") && subtype == QLatin1String("rateapp")) {
         NotificationPrompts::instance()->requestRatingDialog();
     } else if (type == QLatin1String("comment")) {

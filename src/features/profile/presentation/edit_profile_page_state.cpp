@@ -1,6 +1,7 @@
 #include "features/profile/presentation/edit_profile_page_state.h"
 
 #include "core/router/root_navigator.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
@@ -58,7 +59,7 @@ bool EditProfilePageState::confirmChangeName()
 
 void EditProfilePageState::copy(const QString &text)
 {
-    Utils::copyText(text);
+    ClipboardCopy::copyText(text);
 }
 
 void EditProfilePageState::openChangePassword()
