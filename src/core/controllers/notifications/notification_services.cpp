@@ -1,7 +1,7 @@
 #include "core/controllers/notifications/notification_services.h"
 
 #include "core/controllers/notifications/local_notifications_services.h"
-#include "core/controllers/notifications/models/notification_action_button_model.h"
+#include "core/models/notification_action_button_model.h"
 #include "core/utilities/app_session.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
