@@ -2,7 +2,7 @@
 // from a map reads back the same from its own map form and JSON text; the buttons of a
 // message either read or are refused with std::runtime_error, and read back the same from
 // their JSON form; a local payload reads back as the message it stands for.
-#include "core/controllers/notifications/models/notification_action_button_model.h"
+#include "core/models/notification_action_button_model.h"
 #include "core/controllers/notifications/models/payload_model.h"
 #include "core/platform/push/remote_message.h"
 #include "fuzz_support.h"

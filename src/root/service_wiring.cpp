@@ -5,7 +5,8 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
-#include "core/utilities/secure_storage_utils.h"
+#include "core/helpers/secure_storage_utils.h"
+#include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
 
 #include <QTimer>
@@ -14,7 +15,7 @@ namespace tamsel::wiring {
 
 QCoro::Task<void> loadSessionCache()
 {
-    co_await Utils::getCachedData();
+    co_await SessionCache::getCachedData();
 }
 
 QCoro::Task<void> initSecureStorage()

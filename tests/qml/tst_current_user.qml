@@ -31,8 +31,9 @@ TestCase {
         TestBackend.reset()
         TestBackend.setOnline(true)
         TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
-        const cubit = Router.top.holder("profileCubit")
-        cubit.startUpdateFirstName()
+        Router.goTo("/edit-profile")
+        const form = Router.top.holder("profileEditCubit")
+        form.startUpdateFirstName()
     }
 
     function cleanup() {

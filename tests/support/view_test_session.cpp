@@ -7,6 +7,7 @@
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 
@@ -38,7 +39,7 @@ bool ViewTestSession::receiveForegroundPush(const QVariantMap &data)
 {
     RemoteMessage message;
     message.data = data;
-    return Utils::navigateWhenNotification(message);
+    return NotificationTaps::navigateWhenNotification(message);
 }
 
 void ViewTestSession::setPreference(const QString &key, const QString &value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/controllers/notifications/models/notification_action_button_model.h"
+#include "core/models/notification_action_button_model.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/dio_factory.h"
 #include "core/network/http_client.h"
-#include "core/network/web_address.h"
+#include "core/utilities/web_address.h"
 #include "core/utilities/utils.h"
 
 #include <QDir>

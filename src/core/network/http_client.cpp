@@ -3,7 +3,7 @@
 #include "core/di/service_locator.h"
 #include "core/network/answer_body.h"
 #include "core/network/network_access_manager_provider.h"
-#include "core/network/web_address.h"
+#include "core/utilities/web_address.h"
 #include "core/utilities/run_off_thread.h"
 
 #include <QCoroSignal>

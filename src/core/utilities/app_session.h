@@ -13,8 +13,8 @@
 namespace tamsel {
 
 // The session cache: process-wide values that every subsystem reads at once. Filled at
-// start from the secure store (Utils::getCachedData), refreshed by the profile load and
-// reset at logout (Utils::resetCachedData). The background-task process has its own copy.
+// start from the secure store (SessionCache::getCachedData), refreshed by the profile load and
+// reset at logout (SessionCache::resetCachedData). The background-task process has its own copy.
 //
 // The values that change while the application runs and that others follow (the token,
 // the language, the counter's start, the challenge cups) are SessionValues: each signals

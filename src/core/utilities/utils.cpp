@@ -3,16 +3,14 @@
 #include "core/config/app_config.h"
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
-#include "core/platform/clipboard/clipboard.h"
-#include "core/platform/store_review/store_review.h"
-#include "core/platform/url_launcher/url_launcher.h"
-#include "core/router/root_navigator.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
@@ -63,57 +61,7 @@ void Utils::showToast(const QString &message, ToastStates state)
     getIt().get<ToastService>()->show(message, state);
 }
 
-void Utils::copyText(const QString &text)
-{
-    getIt().get<Clipboard>()->setText(text);
-    showToast(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"),
-              ToastStates::success);
-}
-
 // ---- Links and files ----
-
-void Utils::openUrl(const QString &url)
-{
-    const QUrl parsed(url.trimmed());
-    const QString scheme = parsed.scheme().toLower();
-    // Only web pages leave the application: a link from a post, a push message or an
-    // advertisement must not run a script or open a local file or another program.
-    const bool web = parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-                     && !parsed.host().isEmpty();
-    if (!web) {
-        qCWarning(lcPlatform) << "refused to open a link that is not a web address; scheme:" << scheme;
-        throw UrlLaunchError(("Could not launch " + url).toStdString());
-    }
-    if (!getIt().get<UrlLauncher>()->openExternal(parsed))
-        throw UrlLaunchError(("Could not launch " + url).toStdString());
-}
-
-void Utils::openFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || !getIt().get<UrlLauncher>()->openFile(info.absoluteFilePath()))
-        throw UrlLaunchError(("Could not open " + path).toStdString());
-}
-
-void Utils::launchPostUrl(const QString &url)
-{
-    const QString base = withoutTrailingSlashes(AppConfig::instance().webBase);
-    if (!base.isEmpty() && url.startsWith(base)) {
-        QString rest = url.mid(base.size());
-        if (rest.startsWith(QLatin1Char('/')))
-            rest.remove(0, 1);
-        static const QRegularExpression digits(QStringLiteral(R"(^\d{1,9}\z)"));
-        if (digits.match(rest).hasMatch()) {
-            if (RootNavigator *navigator = rootNavigator())
-                navigator->push(QStringLiteral("/single-post"), rest.toInt());
-            else
-                qCWarning(lcRouter) << "no navigator to open a post link";
-            return;
-        }
-    }
-    // Any other link, including a page of the product's site that is not a post.
-    openUrl(url);
-}
 
 QString Utils::convertDriveLinkToDownloadLink(const QString &shareLink)
 {
@@ -131,16 +79,6 @@ QString Utils::getYoutubeThumbnail(const QString &videoId)
 {
     return withoutTrailingSlashes(AppConfig::instance().videoThumbnailHost) + QStringLiteral("/vi/") + videoId
            + QStringLiteral("/0.jpg");
-}
-
-bool Utils::openAppOnStore()
-{
-    const auto review = getIt().get<StoreReview>();
-    if (!review->isAvailable()) {
-        qCInfo(lcPlatform) << "the store review is not available here";
-        return false;
-    }
-    return review->openStoreListing();
 }
 
 std::optional<QString> Utils::getInviteLink(const QString &userName)
@@ -264,6 +202,11 @@ int Utils::getCounterMax(int cleanDays)
             return row[2];
     }
     return 500;
+}
+
+QString Utils::applicationDocumentsPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("documents"));
 }
 
 } // namespace tamsel

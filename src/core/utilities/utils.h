@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/controllers/notifications/models/notification_action_button_model.h"
 #include "core/enum/toast_states.h"
-#include "core/platform/push/remote_message.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -13,7 +11,6 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 namespace tamsel {
 
@@ -21,55 +18,12 @@ namespace tamsel {
 // group is implemented in its own source file next to this header.
 class Utils {
 public:
-    // ---- Session cache (utils_session_cache.cpp) ----
-    // Loads the session cache from the secure store; never reports an error.
-    static QCoro::Task<void> getCachedData();
-    // The logout reset of the session cache and the stores.
-    static void resetCachedData();
-    // A stored counter date as the session cache reads it: parseCounterDate.
-    static std::optional<QDateTime> parseStoredDateTime(const QString &text);
-
-    // ---- Notification taps (utils_notifications.cpp) ----
-    // Routes a tapped notification (push or local) by its `type`, `subtype` and `model_id`;
-    // a chosen action button that opens a link is run instead. While the unlock page shows,
-    // the message is held (as a launch message is) until the main layout routes it. Throws
-    // when the message cannot be routed (nothing is opened then).
-    static void handleNotificationOnTap(const RemoteMessage &message,
-                                        const std::optional<NotificationActionButtonModel> &actionModel = std::nullopt);
-    // A foreground message handled in place (a won challenge, a rating request): true then.
-    static bool navigateWhenNotification(const RemoteMessage &message);
-    // Runs a button whose `action` is "1": opens its web link (http or https) outside, or
-    // its in-app path through the router. True when a button was run.
-    static bool handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel);
-    // For the main layout, after its first frame: routes the message that launched the
-    // application (or was held), if any. Errors are printed.
-    static void handlePendingLaunchNotification();
     // The application's own documents folder (downloads).
     static QString applicationDocumentsPath();
-
-    // ---- Picking and cropping pictures (utils_media_picking.cpp) ----
-    // One image from the user's pictures through the platform picker; nothing when cancelled.
-    static QCoro::Task<std::optional<QString>> getImage();
-    // The picture cropped to a square by the platform cropper, as a new file; nothing when
-    // cancelled or when it cannot be cropped.
-    static QCoro::Task<std::optional<QString>> cropImage(QString path);
 
     // ---- Links, media, hashtags, colours, levels (utils.cpp) ----
     // Feedback: a short toast for the root view (ToastService).
     static void showToast(const QString &message, ToastStates state);
-    // Copies the text to the clipboard and shows the success toast "Text Copied!".
-    static void copyText(const QString &text);
-
-    // Opens a web address (http or https) in an outside application; any other kind of
-    // address is refused. Throws UrlLaunchError "Could not launch <url>" when refused or
-    // when no application opened it.
-    static void openUrl(const QString &url);
-    // Opens a local file with the platform's file opener; throws UrlLaunchError when the
-    // file does not exist or could not be opened.
-    static void openFile(const QString &path);
-    // A post share link (the web base followed by a post number) opens /single-post inside
-    // the application; any other link goes to openUrl.
-    static void launchPostUrl(const QString &url);
     // The cloud drive's direct-download address of a share link ("/d/<id>"); "" without an id.
     static QString convertDriveLinkToDownloadLink(const QString &shareLink);
     // The video service's thumbnail address of a video id.
@@ -77,9 +31,6 @@ public:
     // <web base>/shares/invite/?user=<b64>&device=<b64>, both values UTF-8 in URL-safe,
     // "=" padded Base64; `userName` is the profile's user name, the device id comes from the
     // session cache. Nothing when either is empty.
-    // Opens the application's store listing when the store-review facility is available;
-    // false when it is not or the page could not be opened.
-    static bool openAppOnStore();
     static std::optional<QString> getInviteLink(const QString &userName);
 
     // Media file kinds by the end of the path (letter case as written).
@@ -124,12 +75,6 @@ public:
     static int getLevelIndex(int count);
     // The ring maximum for a number of clean days; 500 from 365 days on.
     static int getCounterMax(int cleanDays);
-};
-
-// An address could not be opened (or was refused).
-class UrlLaunchError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 } // namespace tamsel

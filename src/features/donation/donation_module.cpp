@@ -2,7 +2,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/router/go_router_config.h"
-#include "core/utilities/outside_link.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "features/donation/presentation/donation_cubit.h"
 
 namespace tamsel {

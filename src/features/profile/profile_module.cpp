@@ -1,5 +1,6 @@
 // Registrations and routes of the user's own pages: settings, profile editing and profile
-// completion, all on the one shared profile holder.
+// completion, all on the one shared profile holder (the editing pages with a form of their
+// own), and the session's end.
 #include "core/background_service/background_services.h"
 #include "core/config/app_config.h"
 #include "core/controllers/home_widgets_service.h"
@@ -25,11 +26,13 @@
 #include "core/utilities/utils.h"
 #include "features/profile/data/repo/profile_repository.h"
 #include "features/profile/domain/profile_service.h"
+#include "features/profile/domain/session_end_service.h"
 #include "features/profile/domain/session_services.h"
 #include "features/profile/presentation/female_verification_cubit.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_current_user.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 #include "core/models/tracker_model.h"
 #include "shared/account/current_user.h"
 #include "shared/account/profile_reloader.h"
@@ -48,14 +51,22 @@ RoutePage profilePage(const char *file)
                      {GoRouterConfig::sharedHolder<ProfileCubit>(QStringLiteral("profileCubit"))}};
 }
 
+// A page that edits the profile: the shared holder and a form of its own.
+RoutePage profileFormPage(const char *file)
+{
+    RoutePage page = profilePage(file);
+    page.holders.push_back(GoRouterConfig::newHolder<ProfileEditCubit>(QStringLiteral("profileEditCubit")));
+    return page;
+}
+
 } // namespace
 
 TAMSEL_ROUTES(profile)
 {
     routes.add(QStringLiteral("/profile"), [](const GoRouterState &) { return profilePage("profile_page.qml"); });
-    routes.add(QStringLiteral("/edit-profile"), [](const GoRouterState &) { return profilePage("edit_profile_page.qml"); });
+    routes.add(QStringLiteral("/edit-profile"), [](const GoRouterState &) { return profileFormPage("edit_profile_page.qml"); });
     routes.add(QStringLiteral("/complete-profile"),
-               [](const GoRouterState &) { return profilePage("complete_profile_page.qml"); });
+               [](const GoRouterState &) { return profileFormPage("complete_profile_page.qml"); });
 }
 
 TAMSEL_DI_MODULE(di_order::Features, settings_pages)
@@ -149,12 +160,19 @@ TAMSEL_DI_MODULE(di_order::Features, profile_data)
 TAMSEL_DI_MODULE(di_order::Features, session_services)
 {
     getIt.registerLazySingleton<SessionServices>([] { return std::make_shared<SessionServices>(SessionServices::wired()); });
+    getIt.registerFactory<SessionEndService>([&getIt] {
+        return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
+    });
 }
 
 TAMSEL_DI_MODULE(di_order::Features, profile_state)
 {
     getIt.registerLazySingleton<ProfileCubit>([&getIt] {
-        return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
+        return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
+                                              getIt.get<SessionEndService>());
+    });
+    getIt.registerFactory<ProfileEditCubit>([&getIt] {
+        return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>());
     });
 }
 

@@ -1,3 +1,4 @@
+#include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
 #include "features/counter/domain/counter_rules.h"
@@ -264,7 +265,7 @@ TEST_F(CounterRulesTest, RestoreRefusesAFutureStartAndReadsAWallTimeInsideTheGap
     EXPECT_EQ(inGap->startDate, at("2024-03-31 03:30:00"));
     EXPECT_EQ(inGap->lastCleanDate, inGap->startDate);
     EXPECT_EQ(inGap->cleanDays, 40);
-    EXPECT_EQ(Utils::parseStoredDateTime(QStringLiteral("2024-03-31 02:30:00.000")), at("2024-03-31 03:30:00"))
+    EXPECT_EQ(SessionCache::parseStoredDateTime(QStringLiteral("2024-03-31 02:30:00.000")), at("2024-03-31 03:30:00"))
         << "the session cache reads the stored start the same way";
 
     // A last clean date after now is held at now.

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include "core/controllers/notifications/notification_prompts.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "core/models/challenge_trophy_model.h"
@@ -59,7 +60,7 @@ TEST_F(TapRoutingTest, RoutesByTypeSubtypeAndModelId)
         nav.calls.clear();
         session().tribesScreenOpen = c.tribesOpen;
         session().notificationsPageOpen = c.inboxOpen;
-        Utils::handleNotificationOnTap(message(c.data));
+        NotificationTaps::handleNotificationOnTap(message(c.data));
         EXPECT_EQ(nav.calls, c.calls);
     }
 }
@@ -83,7 +84,7 @@ TEST_F(TapRoutingTest, ChallengeResultAddsCupsAndOpensTheTrophy)
         void pushAndRemoveUntil(const QString &, const QVariant &) override {}
     } trophyNav;
     setRootNavigator(&trophyNav);
-    Utils::handleNotificationOnTap(message({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
+    NotificationTaps::handleNotificationOnTap(message({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
                                            RemoteNotification{"Well done", "Three cups"}));
     EXPECT_EQ(trophyNav.calls, QStringList{"push /challenges-trophy"});
     EXPECT_EQ(session().userChallengeCups, 13);
@@ -97,7 +98,7 @@ TEST_F(TapRoutingTest, MessagesThatCannotBeRoutedOpenNothing)
         {{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "2"}}, // no notification part
     };
     for (const QVariantMap &data : cases) {
-        EXPECT_ANY_THROW(Utils::handleNotificationOnTap(message(data)));
+        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(message(data)));
         EXPECT_TRUE(nav.calls.isEmpty());
     }
 }
@@ -126,9 +127,9 @@ TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
         const auto action = LocalNotificationsServices::getCurrentAction(QString::fromLatin1(c.action), m.data);
         ASSERT_TRUE(action);
         if (c.throws)
-            EXPECT_ANY_THROW(Utils::handleNotificationOnTap(m, action));
+            EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(m, action));
         else
-            Utils::handleNotificationOnTap(m, action);
+            NotificationTaps::handleNotificationOnTap(m, action);
         EXPECT_EQ(urls->openedUrls, c.opened);
         EXPECT_EQ(nav.calls, c.calls);
     }
@@ -151,7 +152,7 @@ TEST_F(TapRoutingTest, DownloadOpensOnlyFilesInTheDocumentsFolder)
 
     urls->openedFiles.clear();
     for (const QString &path : {outside, sneaky}) {
-        EXPECT_ANY_THROW(Utils::handleNotificationOnTap(message({{"type", "download"}, {"filePath", path}})));
+        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(message({{"type", "download"}, {"filePath", path}})));
         EXPECT_TRUE(urls->openedFiles.isEmpty());
     }
 }
@@ -171,7 +172,7 @@ TEST_F(TapRoutingTest, TappedReminderPayloadOpensChallenges)
 TEST_F(TapRoutingTest, RatingRequestAsksForTheRatingDialogOnce)
 {
     NotificationPrompts::instance()->takeRatingDialogRequest();
-    Utils::handleNotificationOnTap(message({{"type", "general"}, {"subtype", "rateapp"}}));
+    NotificationTaps::handleNotificationOnTap(message({{"type", "general"}, {"subtype", "rateapp"}}));
     EXPECT_TRUE(nav.calls.isEmpty());
     EXPECT_TRUE(NotificationPrompts::instance()->takeRatingDialogRequest());
     EXPECT_FALSE(NotificationPrompts::instance()->takeRatingDialogRequest());
@@ -185,10 +186,10 @@ TEST_F(TapRoutingTest, LaunchingNotificationWaitsForTheLayoutsFirstFrame)
     EXPECT_TRUE(nav.calls.isEmpty());
     ASSERT_TRUE(session().pendingLaunchNotification);
 
-    Utils::handlePendingLaunchNotification(); // the main layout's first frame
+    NotificationTaps::handlePendingLaunchNotification(); // the main layout's first frame
     EXPECT_EQ(nav.calls, QStringList{"push /single-post"});
     EXPECT_FALSE(session().pendingLaunchNotification);
-    Utils::handlePendingLaunchNotification(); // once only
+    NotificationTaps::handlePendingLaunchNotification(); // once only
     EXPECT_EQ(nav.calls.size(), 1);
 }
 
@@ -198,8 +199,8 @@ TEST_F(TapRoutingTest, LaunchThroughAButtonRunsTheButtonOnceAtTheFirstFrame)
     plugin->simulateLaunchFrom(NotificationResponse{3, m.toJsonString(), QStringLiteral("1")});
     LocalNotificationsServices::init();
     EXPECT_TRUE(urls->openedUrls.isEmpty());
-    Utils::handlePendingLaunchNotification();
-    Utils::handlePendingLaunchNotification();
+    NotificationTaps::handlePendingLaunchNotification();
+    NotificationTaps::handlePendingLaunchNotification();
     EXPECT_EQ(urls->openedUrls, QList<QUrl>{QUrl("https://tamsel.test/a")});
     EXPECT_TRUE(nav.calls.isEmpty());
 }
@@ -210,7 +211,7 @@ TEST_F(TapRoutingTest, PushLaunchMessageWaitsForTheLayoutsFirstFrame)
     push->initialMessage = message({{"type", "tribe-message"}});
     test::runTask(NotificationServices::init());
     EXPECT_TRUE(nav.calls.isEmpty());
-    Utils::handlePendingLaunchNotification();
+    NotificationTaps::handlePendingLaunchNotification();
     EXPECT_EQ(nav.calls, QStringList{"push /tribes"});
 }
 
@@ -219,14 +220,14 @@ TEST_F(TapRoutingTest, TapWhileTheUnlockPageShowsWaitsUntilTheLockIsPassed)
     nav.stack = {QStringLiteral("/biometric-auth")};
     const RemoteMessage m = message({{"type", "tribe-message"}, {"buttons", buttons("https://tamsel.test/b")}});
     plugin->simulateTap(NotificationResponse{9, m.toJsonString(), std::nullopt});
-    Utils::handleNotificationOnTap(m, LocalNotificationsServices::getCurrentAction(QStringLiteral("1"), m.data));
+    NotificationTaps::handleNotificationOnTap(m, LocalNotificationsServices::getCurrentAction(QStringLiteral("1"), m.data));
     EXPECT_TRUE(nav.calls.isEmpty());
     EXPECT_TRUE(urls->openedUrls.isEmpty());
     ASSERT_TRUE(session().pendingLaunchNotification);
 
     // The lock is passed: the main layout opens and routes the held message (the last tap).
     nav.stack = {QStringLiteral("/app-layout")};
-    Utils::handlePendingLaunchNotification();
+    NotificationTaps::handlePendingLaunchNotification();
     EXPECT_EQ(urls->openedUrls, QList<QUrl>{QUrl("https://tamsel.test/b")});
     EXPECT_TRUE(nav.calls.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "core/controllers/challenge_cups_counter.h"
 #include "core/di/service_locator.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 #include "profile_test_support.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
@@ -112,8 +113,9 @@ TEST_F(CurrentUserTest, SignalsOnlyWhatMovedFromLoadToUpdateToLogout)
     renamed["first_name"] = QStringLiteral("Omar");
     network().on("POST", "/api/settings/account")
         .reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"user", renamed}}}});
-    cubit->setFirstName("Omar");
-    test::runTask(cubit->updateFirstName());
+    const auto form = getIt().get<ProfileEditCubit>();
+    form->setFirstName("Omar");
+    test::runTask(form->updateFirstName());
     settle();
     EXPECT_EQ(profileMoves.count(), 2);
     EXPECT_EQ(user->profile().value("first_name").toString(), "Omar");

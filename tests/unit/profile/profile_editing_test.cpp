@@ -5,6 +5,7 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/toast_service.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/profile_page_state.h"
 #include "features/profile/presentation/user_name_field_state.h"
 #include "profile_test_support.h"
@@ -61,7 +62,8 @@ protected:
         settle();
         ASSERT_TRUE(cubit->hasProfile());
         store->remove("profile");
-        cubit->initProfileForm();
+        form = getIt().get<ProfileEditCubit>();
+        form->initProfileForm();
         network().clearRequests();
     }
     QStringList toasts() const
@@ -79,6 +81,7 @@ protected:
         return ProfileModel::fromJson(QJsonDocument::fromJson(cached->toUtf8()).object()).userName.value_or(QString());
     }
 
+    std::shared_ptr<ProfileEditCubit> form;
     std::shared_ptr<FakeImagePicker> picker;
     std::shared_ptr<FakeImageCropper> cropper;
     QJsonObject member;
@@ -86,17 +89,17 @@ protected:
 
 TEST_F(ProfileEditingTest, TheFormStartsFromTheHeldProfile)
 {
-    cubit->setFirstName("changed");
-    cubit->selectGender("F");
-    const int key = cubit->formKey();
+    form->setFirstName("changed");
+    form->selectGender("F");
+    const int key = form->formKey();
 
-    cubit->initProfileForm();
+    form->initProfileForm();
 
-    EXPECT_EQ(cubit->firstName(), "Ahmad Salem");
-    EXPECT_EQ(cubit->userName(), "ahmad_salem");
-    EXPECT_EQ(cubit->gender(), "M");
-    EXPECT_EQ(cubit->picture(), "");
-    EXPECT_NE(cubit->formKey(), key);
+    EXPECT_EQ(form->firstName(), "Ahmad Salem");
+    EXPECT_EQ(form->userName(), "ahmad_salem");
+    EXPECT_EQ(form->gender(), "M");
+    EXPECT_EQ(form->picture(), "");
+    EXPECT_NE(form->formKey(), key);
 }
 
 TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
@@ -109,21 +112,21 @@ TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
     const QString picture = QDir::temp().filePath("tamsel-avatar.png");
     QImage(4, 4, QImage::Format_RGB32).save(picture);
     const std::vector<Case> cases{
-        {"first name", [&] { return cubit->updateFirstName(); }, {"first_name"}},
-        {"user name", [&] { return cubit->updateUsername(); }, {"user_name"}},
-        {"picture", [&] { picker->answers.push_back(picture); return cubit->updateImage(); }, {"picture"}},
-        {"whole profile", [&] { return cubit->updateProfile(); }, {"first_name", "user_name", "gender"}},
+        {"first name", [&] { return form->updateFirstName(); }, {"first_name"}},
+        {"user name", [&] { return form->updateUsername(); }, {"user_name"}},
+        {"picture", [&] { picker->answers.push_back(picture); return form->updateImage(); }, {"picture"}},
+        {"whole profile", [&] { return form->updateProfile(); }, {"first_name", "user_name", "gender"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         network().clearRequests();
-        cubit->initProfileForm();
-        cubit->setFirstName("Omar");
-        cubit->setUserName("omar_new");
+        form->initProfileForm();
+        form->setFirstName("Omar");
+        form->setUserName("omar_new");
         QJsonObject updated = member;
         updated["user_name"] = QStringLiteral("omar_new");
         network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
-        test::StateRecorder states(*cubit);
+        test::StateRecorder states(*form);
 
         test::runTask(c.run());
         settle();
@@ -137,10 +140,10 @@ TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
         store->remove("profile");
     }
     // The picture goes under its own file name.
-    cubit->initProfileForm();
+    form->initProfileForm();
     picker->answers.push_back(picture);
     network().clearRequests();
-    test::runTask(cubit->updateImage());
+    test::runTask(form->updateImage());
     settle();
     EXPECT_TRUE(network().last().body.contains("filename=\"tamsel-avatar.png\""));
 }
@@ -151,19 +154,20 @@ TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePi
     const QString picture = QDir::temp().filePath("tamsel-complete.png");
     QImage(4, 4, QImage::Format_RGB32).save(picture);
     picker->answers.push_back(picture);
-    test::runTask(cubit->selectImage());
-    EXPECT_EQ(cubit->picture(), picture);
+    test::runTask(form->selectImage());
+    EXPECT_EQ(form->picture(), picture);
     EXPECT_TRUE(cropper->cropped.isEmpty()) << "completing the profile does not crop";
-    test::StateRecorder states(*cubit);
-    cubit->selectGender("F");
+    test::StateRecorder states(*form);
+    form->selectGender("F");
     QJsonObject updated = member;
     updated["gender"] = QStringLiteral("F");
     network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
 
-    test::runTask(cubit->updateProfile());
+    test::runTask(form->updateProfile());
     settle();
 
-    EXPECT_EQ(states.names, (QStringList{"SelectGender", "UpdateProfileLoading", "UpdateCachedProfile", "UpdateProfileSuccess"}));
+    EXPECT_EQ(states.names, (QStringList{"SelectGender", "UpdateProfileLoading", "UpdateProfileSuccess"}));
+    EXPECT_TRUE(cubit->isIn<UpdateCachedProfile>()) << "the holder keeps and caches the new profile";
     EXPECT_EQ(formFields(network().last()), (QStringList{"first_name", "user_name", "gender", "picture"}));
     EXPECT_TRUE(network().last().body.contains("\r\n\r\nF\r\n"));
     EXPECT_EQ(session().currentUserGender, "F");
@@ -171,19 +175,38 @@ TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePi
     // An answer without a gender counts as "M".
     updated.remove("gender");
     network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
-    test::runTask(cubit->updateProfile());
+    test::runTask(form->updateProfile());
     EXPECT_EQ(session().currentUserGender, "M");
 }
 
 TEST_F(ProfileEditingTest, ASecondSaveWhileTheFirstRunsSendsNothing)
 {
     network().on("POST", kAccountPath).reply(200, answerWithUser(member)).after(150ms);
-    cubit->startUpdateProfile();
-    ASSERT_TRUE(cubit->isIn<UpdateProfileLoading>());
-    cubit->startUpdateProfile();
+    form->startUpdateProfile();
+    ASSERT_TRUE(form->isIn<UpdateProfileLoading>());
+    form->startUpdateProfile();
     settle();
     EXPECT_EQ(network().requestsTo("POST", kAccountPath).size(), 1);
-    EXPECT_TRUE(cubit->isIn<UpdateProfileSuccess>());
+    EXPECT_TRUE(form->isIn<UpdateProfileSuccess>());
+}
+
+// The form goes with its page; an edit already sent still reaches the profile holder.
+TEST_F(ProfileEditingTest, AnEditWhosePageClosedStillUpdatesTheProfile)
+{
+    QJsonObject updated = member;
+    updated["user_name"] = QStringLiteral("omar_new");
+    network().on("POST", kAccountPath).reply(200, answerWithUser(updated)).after(100ms);
+    form->setUserName("omar_new");
+    form->startUpdateUsername();
+    form->close();
+    form.reset();
+
+    settle();
+    QTest::qWait(150);
+    settle();
+
+    EXPECT_EQ(cubit->profile()->userName, "omar_new");
+    EXPECT_EQ(cachedUserName(), "omar_new");
 }
 
 TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
@@ -202,14 +225,14 @@ TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.answer(network().on("POST", kAccountPath));
-        cubit->setFirstName("Omar");
-        test::StateRecorder states(*cubit);
+        form->setFirstName("Omar");
+        test::StateRecorder states(*form);
 
-        test::runTask(cubit->updateFirstName());
+        test::runTask(form->updateFirstName());
         settle();
 
         EXPECT_EQ(states.names, (QStringList{"UpdateProfileLoading", "UpdateProfileError"}));
-        EXPECT_EQ(cubit->stateData().value("message").toString(), c.message);
+        EXPECT_EQ(form->stateData().value("message").toString(), c.message);
         EXPECT_EQ(cubit->profile()->firstName, "Ahmad");
         EXPECT_FALSE(store->read("profile")) << "nothing cached";
     }
@@ -218,36 +241,36 @@ TEST_F(ProfileEditingTest, AFailedEditKeepsTheProfileAndTellsWhy)
 TEST_F(ProfileEditingTest, CancellingThePickOrTheCropSendsNothing)
 {
     const QString picture = QDir::temp().filePath("tamsel-cancel.png");
-    test::StateRecorder states(*cubit);
+    test::StateRecorder states(*form);
 
-    test::runTask(cubit->updateImage()); // the picker answers nothing
+    test::runTask(form->updateImage()); // the picker answers nothing
     EXPECT_TRUE(cropper->cropped.isEmpty());
 
     cropper->cancel = true;
     picker->answers.push_back(picture);
-    test::runTask(cubit->updateImage());
+    test::runTask(form->updateImage());
     EXPECT_EQ(cropper->cropped, QStringList{picture});
 
     settle();
     EXPECT_TRUE(states.names.isEmpty());
-    EXPECT_EQ(cubit->picture(), "");
+    EXPECT_EQ(form->picture(), "");
     EXPECT_TRUE(network().requestsTo("POST", kAccountPath).isEmpty());
 }
 
 TEST_F(ProfileEditingTest, TheUserNameCheckGivesTheServersReason)
 {
     network().on("POST", kCheckPath).reply(200, QJsonObject{{"success", true}, {"message", "free"}});
-    cubit->setUserName("omar_1");
-    test::StateRecorder states(*cubit);
-    test::runTask(cubit->verifyUserName());
+    form->setUserName("omar_1");
+    test::StateRecorder states(*form);
+    test::runTask(form->verifyUserName());
     EXPECT_EQ(network().last().json().value("user_name").toString(), "omar_1");
 
     network().on("POST", kCheckPath).reply(422, QJsonObject{{"success", false}, {"message", "The user name has already been taken."}});
-    test::runTask(cubit->verifyUserName());
+    test::runTask(form->verifyUserName());
 
     EXPECT_EQ(states.names, (QStringList{"VerifyUserNameLoading", "VerifyUserNameSuccess", "VerifyUserNameLoading",
                                          "VerifyUserNameError"}));
-    EXPECT_EQ(cubit->stateData().value("message").toString(), "The user name has already been taken.");
+    EXPECT_EQ(form->stateData().value("message").toString(), "The user name has already been taken.");
 }
 
 // ---- The user-name field ----
@@ -256,7 +279,7 @@ TEST_F(ProfileEditingTest, TypingQuicklySendsOneCheckAfterTheLastStroke)
 {
     network().on("POST", kCheckPath).reply(200, QJsonObject{{"success", true}});
     UserNameFieldState field;
-    field.setCubit(cubit.get());
+    field.setCubit(form.get());
 
     field.textEdited("omar");   // too short: starts nothing
     QTest::qWait(850);
@@ -280,10 +303,10 @@ TEST_F(ProfileEditingTest, TypingQuicklySendsOneCheckAfterTheLastStroke)
 TEST_F(ProfileEditingTest, TheLineUnderTheFieldFollowsTheCheck)
 {
     UserNameFieldState field;
-    field.setCubit(cubit.get());
+    field.setCubit(form.get());
     network().on("POST", kCheckPath).reply(422, QJsonObject{{"message", "Taken"}}).after(100ms);
 
-    cubit->startVerifyUserName();
+    form->startVerifyUserName();
     EXPECT_TRUE(field.busy());
     EXPECT_EQ(field.statusKind(), "busy");
     EXPECT_EQ(field.statusText(), "جاري التحقق من اسم المستخدم...");
@@ -299,26 +322,26 @@ TEST_F(ProfileEditingTest, TheLineUnderTheFieldFollowsTheCheck)
     field.setMessageInStatus(false); // the form shows it as the field's error instead
     EXPECT_EQ(field.statusText(), "");
 
-    cubit->setUserName("");
+    form->setUserName("");
     EXPECT_EQ(field.validationError(), "يرجى إدخال اسم المستخدم");
 }
 
 TEST_F(ProfileEditingTest, TheCardButtonChecksTheNameBeforeEditingAndSaving)
 {
     UserNameFieldState field;
-    field.setCubit(cubit.get());
+    field.setCubit(form.get());
     int focusRequests = 0;
     QObject::connect(&field, &UserNameFieldState::focusRequested, [&] { ++focusRequests; });
     network().on("POST", kAccountPath).reply(200, answerWithUser(member));
 
-    cubit->setUserName("");
+    form->setUserName("");
     field.pressButton();
-    cubit->setUserName("omar");
+    form->setUserName("omar");
     field.pressButton();
     EXPECT_EQ(toasts(), (QStringList{"يرجى إدخال اسم المستخدم", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"}));
     EXPECT_FALSE(field.editing());
 
-    cubit->setUserName("omar_1");
+    form->setUserName("omar_1");
     field.pressButton();
     EXPECT_TRUE(field.editing());
     EXPECT_TRUE(network().requestsTo("POST", kAccountPath).isEmpty());
@@ -335,10 +358,10 @@ TEST_F(ProfileEditingTest, TheCardButtonChecksTheNameBeforeEditingAndSaving)
 TEST_F(ProfileEditingTest, ATakenNameMakesTheCardButtonDoNothing)
 {
     UserNameFieldState field;
-    field.setCubit(cubit.get());
+    field.setCubit(form.get());
     network().on("POST", kCheckPath).reply(422, QJsonObject{{"message", "Taken"}});
-    cubit->setUserName("omar_1");
-    test::runTask(cubit->verifyUserName());
+    form->setUserName("omar_1");
+    test::runTask(form->verifyUserName());
 
     field.pressButton();
     EXPECT_FALSE(field.editing());

@@ -202,7 +202,8 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     auto connectivity = std::dynamic_pointer_cast<FakeConnectivityService>(getIt().get<ConnectivityService>());
     ASSERT_TRUE(connectivity);
     connectivity->setOnline(false);
-    auto restarted = std::make_shared<ProfileCubit>(getIt().get<ProfileRepository>(), getIt().get<SessionServices>());
+    auto restarted = std::make_shared<ProfileCubit>(getIt().get<ProfileRepository>(), getIt().get<SessionServices>(),
+                                                    getIt().get<SessionEndService>());
     test::runTask(restarted->getProfile(false));
     settle();
     ASSERT_TRUE(restarted->hasProfile());

@@ -1,5 +1,5 @@
 #include "core/utilities/html_filter.h"
-#include "core/utilities/safe_html.h"
+#include "core/widget/safe_html.h"
 
 #include <gtest/gtest.h>
 

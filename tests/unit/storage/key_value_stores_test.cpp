@@ -9,7 +9,7 @@
 #include "core/platform/secure_store/keychain_secure_store.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/secure_storage_utils.h"
+#include "core/helpers/secure_storage_utils.h"
 #include "support/test_doubles.h"
 
 #include <QDir>

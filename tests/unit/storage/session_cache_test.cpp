@@ -7,6 +7,7 @@
 #include "core/platform/biometrics/biometric_authenticator.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
+#include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
 #include "support/test_doubles.h"
 
@@ -33,7 +34,7 @@ protected:
         ASSERT_NE(biometrics, nullptr);
     }
 
-    void load() { tamsel::test::runTask(Utils::getCachedData()); }
+    void load() { tamsel::test::runTask(SessionCache::getCachedData()); }
 
     static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
 
@@ -187,7 +188,7 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     s.deviceId = "device";
     s.cachedArticlesUrl = articlesUrl;
 
-    Utils::resetCachedData();
+    SessionCache::resetCachedData();
 
     QStringList left = store->readAll().keys();
     left.sort();
@@ -222,7 +223,7 @@ TEST_F(LogoutTest, AStoreFailureDoesNotStopTheReset)
     session().sessionToken = "abc";
     store->failWrites = true;
 
-    EXPECT_NO_THROW(Utils::resetCachedData());
+    EXPECT_NO_THROW(SessionCache::resetCachedData());
 
     EXPECT_EQ(session().sessionToken, "");
     EXPECT_EQ(session().longestCleanDays, 1);

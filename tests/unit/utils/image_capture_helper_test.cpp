@@ -3,7 +3,7 @@
 #include "support/run_task.h"
 
 #include "core/platform/share/share_sheet.h"
-#include "core/utilities/image_capture_helper.h"
+#include "core/widget/image_capture_helper.h"
 
 #include <QCoroTask>
 #include <QFile>

@@ -6,6 +6,9 @@
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/toast_service.h"
+#include "core/platform/url_launcher/outside_links.h"
+#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/router/post_links.h"
 #include "core/utilities/utils.h"
 
 #include <QFileInfo>
@@ -169,11 +172,11 @@ TEST_F(UtilsTest, OpenUrlOpensOnlyWebAddresses)
     for (const auto &[url, opens] : cases) {
         launcher().openedUrls.clear();
         if (opens) {
-            EXPECT_NO_THROW(Utils::openUrl(url)) << url;
+            EXPECT_NO_THROW(OutsideLinks::openUrl(url)) << url;
             EXPECT_EQ(launcher().openedUrls.size(), 1) << url;
         } else {
             try {
-                Utils::openUrl(url);
+                OutsideLinks::openUrl(url);
                 ADD_FAILURE() << "opened " << url;
             } catch (const UrlLaunchError &e) {
                 EXPECT_EQ(QString::fromStdString(e.what()), QString("Could not launch ") + url);
@@ -182,12 +185,12 @@ TEST_F(UtilsTest, OpenUrlOpensOnlyWebAddresses)
         }
     }
     launcher().succeeds = false;
-    EXPECT_THROW(Utils::openUrl("https://example.com"), UrlLaunchError);
+    EXPECT_THROW(OutsideLinks::openUrl("https://example.com"), UrlLaunchError);
 }
 
 TEST_F(UtilsTest, PostLinksOpenInsideTheAppOthersOutside)
 {
-    Utils::launchPostUrl("https://tamsel.app/42");
+    PostLinks::launchPostUrl("https://tamsel.app/42");
     ASSERT_EQ(navigator.pushes.size(), 1);
     EXPECT_EQ(navigator.pushes[0].first, "/single-post");
     EXPECT_EQ(navigator.pushes[0].second, QVariant(42));
@@ -195,27 +198,27 @@ TEST_F(UtilsTest, PostLinksOpenInsideTheAppOthersOutside)
 
     for (const char *outside : {"https://tamsel.app/about", "https://tamsel.app.example.com/42",
                                 "https://example.com/42", "https://tamsel.app/"})
-        Utils::launchPostUrl(outside);
+        PostLinks::launchPostUrl(outside);
     EXPECT_EQ(navigator.pushes.size(), 1);
     EXPECT_EQ(launcher().openedUrls.size(), 4);
-    EXPECT_THROW(Utils::launchPostUrl("javascript:alert(1)"), UrlLaunchError);
+    EXPECT_THROW(PostLinks::launchPostUrl("javascript:alert(1)"), UrlLaunchError);
 }
 
 TEST_F(UtilsTest, OpenFileNeedsAnExistingFile)
 {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
-    Utils::openFile(file.fileName());
+    OutsideLinks::openFile(file.fileName());
     EXPECT_EQ(launcher().openedFiles, QStringList{QFileInfo(file.fileName()).absoluteFilePath()});
-    EXPECT_THROW(Utils::openFile(file.fileName() + ".missing"), UrlLaunchError);
+    EXPECT_THROW(OutsideLinks::openFile(file.fileName() + ".missing"), UrlLaunchError);
 }
 
 TEST_F(UtilsTest, CopyTextAndToastQueue)
 {
     setEnglish(true);
-    Utils::copyText("abc");
+    ClipboardCopy::copyText("abc");
     setEnglish(false);
-    Utils::copyText(QString::fromUtf8("نص"));
+    ClipboardCopy::copyText(QString::fromUtf8("نص"));
     Utils::showToast("Saved", ToastStates::info);
 
     EXPECT_EQ(static_cast<FakeClipboard &>(*getIt().get<Clipboard>()).content, QString::fromUtf8("نص"));

@@ -4,6 +4,7 @@
 #include "core/controllers/notifications/scheduled_notifications.h"
 #include "core/platform/push/remote_message.h"
 #include "core/utilities/app_session.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 
 #include <QDebug>
@@ -86,7 +87,7 @@ void LocalNotificationsServices::onNotificationResponse(const NotificationRespon
 {
     const RemoteMessage message = decodePayload(response.payload);
     const auto action = getCurrentAction(response.actionId, message.data);
-    Utils::handleNotificationOnTap(message, action);
+    NotificationTaps::handleNotificationOnTap(message, action);
 }
 
 void LocalNotificationsServices::checkIfAppOpenFromTerminated()

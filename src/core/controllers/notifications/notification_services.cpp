@@ -1,8 +1,9 @@
 #include "core/controllers/notifications/notification_services.h"
 
 #include "core/controllers/notifications/local_notifications_services.h"
-#include "core/controllers/notifications/models/notification_action_button_model.h"
+#include "core/models/notification_action_button_model.h"
 #include "core/utilities/app_session.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 
 #include <QDebug>
@@ -67,7 +68,7 @@ QCoro::Task<void> NotificationServices::initListener()
             QObject::connect(client.get(), &PushMessagingClient::messageOpenedApp, client.get(),
                              [](const RemoteMessage &message) {
                                  try {
-                                     Utils::handleNotificationOnTap(message, std::nullopt);
+                                     NotificationTaps::handleNotificationOnTap(message, std::nullopt);
                                  } catch (const std::exception &e) {
                                      qWarning().noquote() << "initListener -----> " + QString::fromUtf8(e.what());
                                  }
@@ -93,7 +94,7 @@ QCoro::Task<void> NotificationServices::initListener()
 void NotificationServices::onForegroundMessage(const RemoteMessage &message)
 {
     try {
-        if (!Utils::navigateWhenNotification(message)) {
+        if (!NotificationTaps::navigateWhenNotification(message)) {
             const auto dataTitle = message.dataText(QStringLiteral("title"));
             if (message.notification || dataTitle) {
                 const QString title = message.notification && message.notification->title

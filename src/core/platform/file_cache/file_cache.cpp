@@ -2,7 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
-#include "core/network/web_address.h"
+#include "core/utilities/web_address.h"
 
 #include <QCoroNetworkReply>
 #include <QCryptographicHash>

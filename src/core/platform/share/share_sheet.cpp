@@ -1,6 +1,7 @@
 #include "core/platform/share/share_sheet.h"
 
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/utils.h"
 
 #include <QDesktopServices>
@@ -18,7 +19,7 @@ bool DesktopShareSheet::shareFiles(const QStringList &paths)
 
 bool DesktopShareSheet::shareText(const QString &text)
 {
-    Utils::copyText(text);
+    ClipboardCopy::copyText(text);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
-#include "core/utilities/outside_link.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 #include <QUrl>
 

@@ -5,7 +5,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_hooks.h"
-#include "core/utilities/outside_link.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 #include <QVariantMap>
 
@@ -123,7 +123,7 @@ void DrawerState::activate(const QString &key)
     if (!entry || key == QLatin1String(kHome.key))
         return; // "Home" only closes the drawer
     if (key == QLatin1String("rate")) {
-        Utils::openAppOnStore();
+        OutsideLinks::openAppOnStore();
         return;
     }
     if (key == QLatin1String("share")) {

@@ -5,6 +5,7 @@
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "shared/account/current_user.h"
@@ -26,7 +27,7 @@ LayoutHooks defaultHooks()
         if (getIt().isRegistered<RemotePicturesLoader>())
             getIt().get<RemotePicturesLoader>()->loadRemotePictures();
     };
-    hooks.firstFrameDrawn = [] { Utils::handlePendingLaunchNotification(); };
+    hooks.firstFrameDrawn = [] { NotificationTaps::handlePendingLaunchNotification(); };
     // The audio sessions' player comes with the content library.
     hooks.stopAudioPlayer = [] {};
     hooks.drawerProfile = []() -> std::optional<DrawerProfile> {

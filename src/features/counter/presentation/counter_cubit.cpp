@@ -8,7 +8,7 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
-#include "core/utilities/image_capture_helper.h"
+#include "core/widget/image_capture_helper.h"
 #include "core/utilities/utils.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_catalog.h"

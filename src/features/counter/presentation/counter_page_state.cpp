@@ -4,6 +4,7 @@
 #include "core/controllers/counter_shape_selection.h"
 #include "core/di/service_locator.h"
 #include "core/utilities/app_session.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
 #include "features/counter/presentation/counter_cubit.h"
@@ -154,7 +155,7 @@ QString CounterPageState::infoVideoThumbnail()
 
 void CounterPageState::openInfoVideo() const
 {
-    Utils::openUrl(AppConfig::instance().counterInfoVideo);
+    OutsideLinks::openUrl(AppConfig::instance().counterInfoVideo);
 }
 
 void CounterPageState::selectStoredShape()

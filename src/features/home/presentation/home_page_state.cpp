@@ -5,6 +5,7 @@
 #include "core/di/injection.h"
 #include "core/network/network_info.h"
 #include "core/router/root_navigator.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/utils.h"
 #include "features/home/presentation/home_counter_controller.h"
 #include "features/home/presentation/home_cubit.h"
@@ -117,7 +118,7 @@ void HomePageState::nextTip()
 
 void HomePageState::openStore()
 {
-    Utils::openAppOnStore();
+    OutsideLinks::openAppOnStore();
 }
 
 void HomePageState::dispose()

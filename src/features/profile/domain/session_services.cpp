@@ -1,6 +1,7 @@
 #include "features/profile/domain/session_services.h"
 
 #include "core/di/injection.h"
+#include "core/logging/app_log.h"
 #include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/controllers/notifications/challenges_notifications.h"
@@ -89,6 +90,17 @@ SessionServices SessionServices::wired()
     s.cancelAllNotifications = [] { return step(&LocalNotificationsServices::cancelAllNotifications); };
     s.googleSignOut = [] { return getIt().get<GoogleSignIn>()->signOut(); };
     return s;
+}
+
+QCoro::Task<void> runLoggedStep(std::function<QCoro::Task<void>()> run, const char *what)
+{
+    try {
+        co_await run();
+    } catch (const std::exception &e) {
+        qCWarning(lcNotify) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcNotify) << what << "failed";
+    }
 }
 
 } // namespace tamsel

@@ -62,4 +62,8 @@ struct SessionServices {
     static SessionServices wired();
 };
 
+// Runs one step of another service; a failure is logged under `what` and never reaches the
+// caller.
+QCoro::Task<void> runLoggedStep(std::function<QCoro::Task<void>()> run, const char *what);
+
 } // namespace tamsel

@@ -8,18 +8,19 @@ Rectangle {
     id: page
     property var route
     readonly property ProfileCubit cubit: route ? route.holder("profileCubit") : null
+    readonly property ProfileEditCubit form: route ? route.holder("profileEditCubit") : null
     readonly property var profile: cubit ? cubit.profile : ({})
-    readonly property string shownPicture: cubit && cubit.picture.length > 0 ? "file://" + cubit.picture : (profile.picture || "")
+    readonly property string shownPicture: form && form.picture.length > 0 ? "file://" + form.picture : (profile.picture || "")
 
     color: Theme.scaffoldBackground
 
     UserNameFieldState {
         id: userNameState
-        cubit: page.cubit
+        cubit: page.form
     }
     CompleteProfilePageState {
         id: pageState
-        cubit: page.cubit
+        cubit: page.form
         userNameField: userNameState
     }
 
@@ -49,7 +50,7 @@ Rectangle {
                 height: 104
                 Accessible.role: Accessible.Button
                 Accessible.name: L.t("Change the profile picture", "تغيير صورة الملف الشخصي")
-                Accessible.onPressAction: page.cubit.startSelectImage()
+                Accessible.onPressAction: page.form.startSelectImage()
                 CachedImage {
                     anchors.fill: parent
                     circle: true
@@ -79,13 +80,13 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: page.cubit.startSelectImage()
+                    onClicked: page.form.startSelectImage()
                 }
             }
             AppFormField {
                 objectName: "nameField"
                 title: L.t("Name", "الإسم")
-                text: page.cubit ? page.cubit.firstName : ""
+                text: page.form ? page.form.firstName : ""
                 errorText: pageState.nameError
                 onChanged: (text) => pageState.nameEdited(text)
             }
@@ -97,7 +98,7 @@ Rectangle {
                     objectName: "userNameField"
                     title: L.t("User Name", "اسم المستخدم")
                     hint: "Zoral123"
-                    text: page.cubit ? page.cubit.userName : ""
+                    text: page.form ? page.form.userName : ""
                     errorText: pageState.userNameError
                     keyboardType: Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
                     prefix: Component {
@@ -135,8 +136,8 @@ Rectangle {
                 objectName: "genderDropdown"
                 title: L.t("Gender", "الجنس")
                 choices: pageState.genderChoices
-                selectedValue: page.cubit && page.cubit.gender.length > 0 ? page.cubit.gender : null
-                onChosen: (value) => page.cubit.selectGender(value)
+                selectedValue: page.form && page.form.gender.length > 0 ? page.form.gender : null
+                onChosen: (value) => page.form.selectGender(value)
             }
             CustomButton {
                 objectName: "saveButton"

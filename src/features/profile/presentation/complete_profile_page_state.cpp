@@ -3,7 +3,7 @@
 #include "core/router/go_router_config.h"
 #include "core/utilities/utils.h"
 #include "core/widget/dropdown_model.h"
-#include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/user_name_field_state.h"
 #include "l10n/localization_helper.h"
 
@@ -17,7 +17,7 @@ CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : CubitPageS
             &CompleteProfilePageState::changed);
 }
 
-void CompleteProfilePageState::setCubit(ProfileCubit *cubit)
+void CompleteProfilePageState::setCubit(ProfileEditCubit *cubit)
 {
     if (!follow(cubit))
         return;

@@ -16,7 +16,7 @@ namespace tamsel {
 class CompleteProfilePageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(tamsel::UserNameFieldState *userNameField READ userNameField WRITE setUserNameField NOTIFY changed)
     // The name field's error, shown once the field was typed into or "Save" was pressed.
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
@@ -29,8 +29,8 @@ class CompleteProfilePageState : public CubitPageState {
 public:
     explicit CompleteProfilePageState(QObject *parent = nullptr);
 
-    ProfileCubit *cubit() const { return held<ProfileCubit>(); }
-    void setCubit(ProfileCubit *cubit);
+    ProfileEditCubit *cubit() const { return held<ProfileEditCubit>(); }
+    void setCubit(ProfileEditCubit *cubit);
     UserNameFieldState *userNameField() const { return m_userNameField; }
     void setUserNameField(UserNameFieldState *field);
 

@@ -8,13 +8,15 @@ Rectangle {
     id: page
     property var route
     readonly property ProfileCubit cubit: route ? route.holder("profileCubit") : null
+    readonly property ProfileEditCubit form: route ? route.holder("profileEditCubit") : null
     readonly property var profile: cubit ? cubit.profile : ({})
 
     color: Theme.scaffoldBackground
 
     EditProfilePageState {
         id: pageState
-        cubit: page.cubit
+        cubit: page.form
+        holder: page.cubit
         onLoadingDialogChanged: loadingDialog ? updateLoading.open() : updateLoading.close()
         onDeletionFinished: deletionLoading.close()
     }
@@ -75,7 +77,7 @@ Rectangle {
                     height: 32
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Change the profile picture", "تغيير صورة الملف الشخصي")
-                    Accessible.onPressAction: page.cubit.startUpdateImage()
+                    Accessible.onPressAction: page.form.startUpdateImage()
                     radius: 16
                     color: Theme.primaryColor
                     AppSVGImage {
@@ -87,7 +89,7 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: page.cubit.startUpdateImage()
+                        onClicked: page.form.startUpdateImage()
                     }
                 }
             }
@@ -104,8 +106,8 @@ Rectangle {
             UserNameCard {
                 objectName: "userNameCard"
                 width: parent.width
-                cubit: page.cubit
-                onCopyRequested: pageState.copy(page.cubit.userName)
+                cubit: page.form
+                onCopyRequested: pageState.copy(page.form.userName)
             }
             ProfileInfoCard {
                 objectName: "emailCard"
@@ -143,7 +145,7 @@ Rectangle {
     ChangeNameDialog {
         id: changeNameDialog
         objectName: "changeNameDialog"
-        cubit: page.cubit
+        cubit: page.form
         pageState: pageState
     }
     AlertDialog {

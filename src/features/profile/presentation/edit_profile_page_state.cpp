@@ -1,8 +1,10 @@
 #include "features/profile/presentation/edit_profile_page_state.h"
 
 #include "core/router/root_navigator.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 #include "l10n/localization_helper.h"
 
 namespace tamsel {
@@ -14,12 +16,24 @@ EditProfilePageState::EditProfilePageState(QObject *parent) : CubitPageState(par
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);
 }
 
-void EditProfilePageState::setCubit(ProfileCubit *cubit)
+void EditProfilePageState::setCubit(ProfileEditCubit *cubit)
 {
     if (!follow(cubit))
         return;
     if (cubit)
         cubit->initProfileForm();
+    emit cubitChanged();
+    emit changed();
+}
+
+void EditProfilePageState::setHolder(ProfileCubit *holder)
+{
+    if (m_holder == holder)
+        return;
+    QObject::disconnect(m_holderConnection);
+    m_holder = holder;
+    if (m_holder)
+        m_holderConnection = connect(m_holder, &Cubit::stateChanged, this, &EditProfilePageState::onHolderState);
     emit cubitChanged();
     emit changed();
 }
@@ -45,7 +59,7 @@ bool EditProfilePageState::confirmChangeName()
 
 void EditProfilePageState::copy(const QString &text)
 {
-    Utils::copyText(text);
+    ClipboardCopy::copyText(text);
 }
 
 void EditProfilePageState::openChangePassword()
@@ -56,8 +70,8 @@ void EditProfilePageState::openChangePassword()
 
 void EditProfilePageState::deleteAccount()
 {
-    if (cubit())
-        cubit()->startDeleteAccount();
+    if (m_holder)
+        m_holder->startDeleteAccount();
 }
 
 void EditProfilePageState::onState(const QString &name)
@@ -69,9 +83,14 @@ void EditProfilePageState::onState(const QString &name)
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         m_loadingDialog = false;
         Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
-    } else if (name == QLatin1String(DeleteAccountSuccess::kName) || name == QLatin1String(DeleteAccountError::kName)) {
-        emit deletionFinished();
     }
+    emit changed();
+}
+
+void EditProfilePageState::onHolderState()
+{
+    if (m_holder->isIn<DeleteAccountSuccess>() || m_holder->isIn<DeleteAccountError>())
+        emit deletionFinished();
     emit changed();
 }
 

@@ -2,28 +2,34 @@
 
 #include "core/bloc/cubit_page_state.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamsel {
 
-// The edit page ("/edit-profile"): starts the form from the held profile, shows the loading
-// dialog while an edit is sent (an error ends in a toast), the card values that need a rule,
-// the change-name dialog's check and the start of an account deletion.
+// The edit page ("/edit-profile"): starts the form (`cubit`) from the held profile, shows the
+// loading dialog while an edit is sent (an error ends in a toast), the card values that need
+// a rule, the change-name dialog's check and the start of an account deletion on the
+// profile holder (`holder`).
 class EditProfilePageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(tamsel::ProfileCubit *holder READ holder WRITE setHolder NOTIFY cubitChanged)
     Q_PROPERTY(bool loadingDialog READ loadingDialog NOTIFY changed)
     Q_PROPERTY(QString genderText READ genderText NOTIFY changed)
 
 public:
     explicit EditProfilePageState(QObject *parent = nullptr);
 
-    ProfileCubit *cubit() const { return held<ProfileCubit>(); }
-    // Taking the holder starts the form afresh (initProfileForm).
-    void setCubit(ProfileCubit *cubit);
+    ProfileEditCubit *cubit() const { return held<ProfileEditCubit>(); }
+    // Taking the form starts it afresh (initProfileForm).
+    void setCubit(ProfileEditCubit *cubit);
+    ProfileCubit *holder() const { return m_holder; }
+    void setHolder(ProfileCubit *holder);
 
     bool loadingDialog() const { return m_loadingDialog; }
     // "Male" for "M", otherwise "Female".
@@ -48,8 +54,11 @@ signals:
 
 private:
     void onState(const QString &name) override;
+    void onHolderState();
 
     bool m_loadingDialog = false;
+    QPointer<ProfileCubit> m_holder;
+    QMetaObject::Connection m_holderConnection;
 };
 
 } // namespace tamsel

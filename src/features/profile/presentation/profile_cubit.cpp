@@ -11,32 +11,18 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/counter_date.h"
-#include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_current_user.h"
 #include "features/profile/presentation/profile_session.h"
 #include "l10n/localization_helper.h"
 
 namespace tamsel {
 
-using namespace account;
 using namespace profile;
 
 namespace {
 
 namespace K = SecureStorageKeys;
 using Services = std::shared_ptr<SessionServices>;
-
-// Runs one step of another service; a failure is logged and never reaches the caller.
-QCoro::Task<void> step(std::function<QCoro::Task<void>()> run, const char *what)
-{
-    try {
-        co_await run();
-    } catch (const std::exception &e) {
-        qCWarning(lcNotify) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcNotify) << what << "failed";
-    }
-}
 
 bool storedFlagOn(const char *key)
 {
@@ -82,16 +68,12 @@ QCoro::Task<void> reconcileMotivationalMessage(Services s, bool on, QTime at)
     co_await s->startBackgroundMotivationalNotifications();
 }
 
-QString deleteRefusedText()
-{
-    return session().isEnglish() ? QStringLiteral("The account could not be deleted")
-                                 : QStringLiteral("تعذر حذف الحساب");
-}
-
 } // namespace
 
-ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services)
-    : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services))
+ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
+                           std::shared_ptr<SessionEndService> sessionEnd)
+    : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services)),
+      m_sessionEnd(std::move(sessionEnd))
 {
     connect(this, &Cubit::stateChanged, this, &ProfileCubit::changed);
 }
@@ -166,18 +148,18 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
 
     const Services services = m_services;
     // Built before the co_await: GCC 12 destroys temporaries of a co_await operand twice.
-    QCoro::Task<void> widgets = step([services] { return services->initHomeWidgets(); },
+    QCoro::Task<void> widgets = runLoggedStep([services] { return services->initHomeWidgets(); },
                                      "HomeWidgetsService::initHomeWidgets");
     co_await widgets;
 
     const QJsonArray announcements = profile.scheduledAnnouncements;
-    runDetached(step([services, announcements] { return services->setupScheduledNotifications(announcements); },
+    runDetached(runLoggedStep([services, announcements] { return services->setupScheduledNotifications(announcements); },
                      "ScheduledNotifications::setupScheduledNotification"),
                 "scheduled announcements");
     if (justSignedIn && profile.tracker) {
-        runDetached(step([services] { return services->setActiveCounter(); }, "HomeWidgetsService::setActiveCounter"),
+        runDetached(runLoggedStep([services] { return services->setActiveCounter(); }, "HomeWidgetsService::setActiveCounter"),
                     "widget counter");
-        runDetached(step([services] { return services->startPeriodicBackgroundCounter(); },
+        runDetached(runLoggedStep([services] { return services->startPeriodicBackgroundCounter(); },
                          "BackgroundServices::startPeriodicBackgroundCounter"),
                     "background counter");
     }
@@ -207,14 +189,6 @@ QString ProfileCubit::profileLoadError() const
     if (!m_loadError.isEmpty())
         return m_loadError;
     return localized("Something went wrong", "حدث خطأ ما");
-}
-
-void ProfileCubit::setUpdating(bool on)
-{
-    if (m_updating == on)
-        return;
-    m_updating = on;
-    emit busyChanged();
 }
 
 void ProfileCubit::startGetProfile(bool justSignedIn)
@@ -279,23 +253,11 @@ QCoro::Task<void> ProfileCubit::logout()
     if (!op)
         co_return;
     emitNew<LogoutLoading>();
-
-    const Services services = m_services;
-    if (m_profile && m_profile->isSocialLogin.value_or(false)) {
-        QCoro::Task<void> signOut = step([services] { return services->googleSignOut(); }, "Google sign-out");
-        co_await signOut;
-    }
+    co_await m_sessionEnd->signOutOfProvider(m_profile && m_profile->isSocialLogin.value_or(false));
     m_profile.reset();
     // The user is gone now, whatever the server answers.
     emit changed();
-
-    // Whatever the server answers, the session ends here.
-    co_await m_repository->logout();
-
-    closeAndResetDependencies();
-    RootNavigator *navigator = rootNavigator();
-    if (navigator && navigator->hasContext())
-        navigator->pushAndRemoveUntil(QStringLiteral("/login"));
+    co_await m_sessionEnd->logout();
 }
 
 void ProfileCubit::startLogout()
@@ -309,25 +271,14 @@ QCoro::Task<void> ProfileCubit::deleteAccount()
     if (!op)
         co_return;
     emitNew<DeleteAccountLoading>();
-
-    const Services services = m_services;
-    if (m_profile && m_profile->isSocialLogin.value_or(false)) {
-        QCoro::Task<void> signOut = step([services] { return services->googleSignOut(); }, "Google sign-out");
-        co_await signOut;
-    }
-
-    const NetworkResult<GeneralResponseModel> result = co_await m_repository->deleteAccount();
-    if (result.isFailure()) {
-        emitNew<DeleteAccountError>(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
-    }
-    if (!result.data().status) {
-        const QString message = result.data().message;
-        emitNew<DeleteAccountError>(message.isEmpty() ? deleteRefusedText() : message);
+    co_await m_sessionEnd->signOutOfProvider(m_profile && m_profile->isSocialLogin.value_or(false));
+    const std::optional<QString> refused = co_await m_sessionEnd->deleteAccount();
+    if (refused) {
+        emitNew<DeleteAccountError>(*refused);
         co_return;
     }
     m_profile.reset();
-    closeAndResetDependencies();
+    m_sessionEnd->clearLocalSession();
     emitNew<DeleteAccountSuccess>();
 }
 
@@ -338,19 +289,7 @@ void ProfileCubit::startDeleteAccount()
 
 void ProfileCubit::closeAndResetDependencies()
 {
-    Utils::resetCachedData();
-    const Services s = m_services;
-    const auto background = [this, s](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
-        const std::function<QCoro::Task<void>()> run = (*s).*member;
-        runDetached(step(run, what), what);
-    };
-    background(&SessionServices::cancelPeriodicBackgroundCounter, "BackgroundServices::cancelPeriodicBackgroundCounter");
-    background(&SessionServices::cancelBackgroundMotivationalNotifications, "BackgroundServices::cancelMotivationalNotifications");
-    background(&SessionServices::cancelMotivationalNotifications, "MotivationalNotificationsUtils::cancelMotivationalNotifications");
-    background(&SessionServices::cancelChallengesNotifications, "ChallengesNotifications::cancelChallengesNotifications");
-    background(&SessionServices::cancelAllNotifications, "LocalNotificationsServices::cancelAllNotifications");
-    background(&SessionServices::deleteFcmToken, "NotificationServices::deleteFcmToken");
-    background(&SessionServices::stopHomeWidgetCounter, "HomeWidgetsService::stopHomeWidgetCounter");
+    m_sessionEnd->clearLocalSession();
 }
 
 // ---- Small counters ----
@@ -451,174 +390,12 @@ bool ProfileCubit::appRequireUpdate() const
     return m_profile && m_profile->appleVersion > AppSession::appVersion;
 }
 
-// ---- Editing ----
-
-void ProfileCubit::setFirstName(const QString &text)
+void ProfileCubit::takeEditedProfile(const ProfileModel &profile, bool takeGender)
 {
-    if (text == m_firstName)
-        return;
-    m_firstName = text;
-    emit formChanged();
-}
-
-void ProfileCubit::setUserName(const QString &text)
-{
-    if (text == m_userName)
-        return;
-    m_userName = text;
-    emit formChanged();
-}
-
-void ProfileCubit::initProfileForm()
-{
-    m_picture.reset();
-    ++m_formKey;
-    m_firstName = m_profile ? m_profile->name.value_or(QString()) : QString();
-    m_userName = m_profile ? m_profile->userName.value_or(QString()) : QString();
-    m_gender = m_profile ? m_profile->gender : std::nullopt;
-    emit formChanged();
-}
-
-QCoro::Task<void> ProfileCubit::selectImage()
-{
-    const auto op = begin();
-    const std::optional<QString> picked = co_await Utils::getImage();
-    if (picked) {
-        m_picture = picked;
-        emit formChanged();
-    }
-}
-
-void ProfileCubit::startSelectImage()
-{
-    runDetached(selectImage(), "selectImage");
-}
-
-QCoro::Task<void> ProfileCubit::updateImage()
-{
-    const auto op = begin();
-    const std::optional<QString> picked = co_await Utils::getImage();
-    if (!picked)
-        co_return;
-    const std::optional<QString> cropped = co_await Utils::cropImage(*picked);
-    if (!cropped)
-        co_return;
-    m_picture = cropped;
-    emit formChanged();
-    emitNew<CropImage>();
-    co_await updateProfileImage();
-}
-
-void ProfileCubit::startUpdateImage()
-{
-    runDetached(updateImage(), "updateImage");
-}
-
-void ProfileCubit::selectGender(const QString &gender)
-{
-    m_gender = gender;
-    emit formChanged();
-    emitNew<SelectGender>();
-}
-
-QCoro::Task<void> ProfileCubit::verifyUserName()
-{
-    const auto op = begin();
-    emitNew<VerifyUserNameLoading>();
-    const NetworkResult<GeneralResponseModel> result = co_await m_repository->verifyUserName(m_userName);
-    if (result.isFailure())
-        emitNew<VerifyUserNameError>(NetworkExceptions::getErrorMessage(result.error()));
-    else
-        emitNew<VerifyUserNameSuccess>();
-}
-
-void ProfileCubit::startVerifyUserName()
-{
-    runDetached(verifyUserName(), "verifyUserName");
-}
-
-QCoro::Task<void> ProfileCubit::sendUpdate(UpdateProfileFields fields, bool takeGender)
-{
-    // Edits of single fields may overlap; the flag stays up until the last one ends.
-    const auto op = begin();
-    ++m_updates;
-    setUpdating(true);
-    emitNew<UpdateProfileLoading>();
-    const NetworkResult<UpdateProfileResponse> result = co_await m_repository->updateProfile(std::move(fields));
-    setUpdating(--m_updates > 0);
-    if (result.isFailure()) {
-        emitNew<UpdateProfileError>(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
-    }
-    const UpdateProfileResponse &answer = result.data();
-    if (!answer.success || !answer.user) {
-        emitNew<UpdateProfileError>(answer.message);
-        co_return;
-    }
-    m_profile = *answer.user;
+    m_profile = profile;
     if (takeGender)
         session().currentUserGender = m_profile->gender.value_or(QStringLiteral("M"));
     updateCachedProfile();
-    emitNew<UpdateProfileSuccess>();
-}
-
-QCoro::Task<void> ProfileCubit::updateFirstName()
-{
-    const auto op = begin();
-    UpdateProfileFields fields;
-    fields.firstName = m_firstName;
-    co_await sendUpdate(std::move(fields), false);
-}
-
-void ProfileCubit::startUpdateFirstName()
-{
-    runDetached(updateFirstName(), "updateFirstName");
-}
-
-QCoro::Task<void> ProfileCubit::updateUsername()
-{
-    const auto op = begin();
-    UpdateProfileFields fields;
-    fields.userName = m_userName;
-    co_await sendUpdate(std::move(fields), false);
-}
-
-void ProfileCubit::startUpdateUsername()
-{
-    runDetached(updateUsername(), "updateUsername");
-}
-
-QCoro::Task<void> ProfileCubit::updateProfileImage()
-{
-    const auto op = begin();
-    if (!m_picture)
-        co_return;
-    UpdateProfileFields fields;
-    fields.picturePath = m_picture;
-    co_await sendUpdate(std::move(fields), false);
-}
-
-void ProfileCubit::startUpdateProfileImage()
-{
-    runDetached(updateProfileImage(), "updateProfileImage");
-}
-
-QCoro::Task<void> ProfileCubit::updateProfile()
-{
-    const auto op = begin();
-    if (m_updating)
-        co_return;
-    UpdateProfileFields fields;
-    fields.firstName = m_firstName;
-    fields.userName = m_userName;
-    fields.gender = m_gender;
-    fields.picturePath = m_picture;
-    co_await sendUpdate(std::move(fields), true);
-}
-
-void ProfileCubit::startUpdateProfile()
-{
-    runDetached(updateProfile(), "updateProfile");
 }
 
 } // namespace tamsel

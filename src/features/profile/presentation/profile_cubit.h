@@ -3,9 +3,8 @@
 #include "core/bloc/cubit.h"
 #include "features/profile/data/models/profile_model.h"
 #include "features/profile/data/repo/profile_repository.h"
+#include "features/profile/domain/session_end_service.h"
 #include "features/profile/domain/session_services.h"
-// VerifyUserName* and SelectGender are shared with the registration form.
-#include "shared/account/account_form_states.h"
 
 #include <QCoroTask>
 #include <QVariantMap>
@@ -33,18 +32,13 @@ TAMSEL_SIMPLE_STATE(DecreasePendingReportsNumber)
 TAMSEL_SIMPLE_STATE(DecreasePendingVerificationRequests)
 TAMSEL_SIMPLE_STATE(ResetNotificationNumber)
 TAMSEL_SIMPLE_STATE(ShowChallengeAbsenceMessageFinish)
-// Editing the profile.
-TAMSEL_SIMPLE_STATE(UpdateProfileLoading)
-TAMSEL_SIMPLE_STATE(UpdateProfileSuccess)
-TAMSEL_MESSAGE_STATE(UpdateProfileError)
-TAMSEL_SIMPLE_STATE(CropImage)
 } // namespace profile
 
 // The one process-wide holder of the current user: loads the profile (falling back to the
 // cached copy without internet), copies it into the session cache and the counter values,
 // keeps the small counters other screens lower, answers whether an update is required and
-// ends the session by logout or account deletion. Other features read the user through
-// CurrentUser, which follows this holder.
+// lets the user go when the session ends (SessionEndService does the ending and its
+// clean-up). Other features read the user through CurrentUser, which follows this holder.
 class ProfileCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -59,22 +53,14 @@ class ProfileCubit : public Cubit {
     Q_PROPERTY(int pendingPromises READ pendingPromises NOTIFY changed)
     Q_PROPERTY(int pendingPosts READ pendingPosts NOTIFY changed)
     Q_PROPERTY(int pendingReports READ pendingReports NOTIFY changed)
-    // The editing form: texts of the name and user-name fields, the chosen gender and the
-    // picked picture (a local path, empty when none), and a key that changes with every
-    // initProfileForm so that a form shown again starts afresh.
-    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY formChanged)
-    Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY formChanged)
-    Q_PROPERTY(QString gender READ gender NOTIFY formChanged)
-    Q_PROPERTY(QString picture READ picture NOTIFY formChanged)
-    Q_PROPERTY(int formKey READ formKey NOTIFY formChanged)
     // What runs now: each set by its operation for its length.
     Q_PROPERTY(bool loadingProfile READ isLoadingProfile NOTIFY busyChanged)
     Q_PROPERTY(bool loggingOut READ isLoggingOut NOTIFY busyChanged)
     Q_PROPERTY(bool deletingAccount READ isDeletingAccount NOTIFY busyChanged)
-    Q_PROPERTY(bool updating READ isUpdating NOTIFY busyChanged)
 
 public:
-    ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services);
+    ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
+                 std::shared_ptr<SessionEndService> sessionEnd);
 
     const std::optional<ProfileModel> &profile() const { return m_profile; }
     bool hasProfile() const { return m_profile.has_value(); }
@@ -132,42 +118,10 @@ public:
     // Marks the held profile's verification request pending and caches it.
     Q_INVOKABLE void markVerificationRequested();
 
-    // ---- Editing ----
-    QString firstName() const { return m_firstName; }
-    void setFirstName(const QString &text);
-    QString userName() const { return m_userName; }
-    void setUserName(const QString &text);
-    QString gender() const { return m_gender.value_or(QString()); }
-    QString picture() const { return m_picture.value_or(QString()); }
-    int formKey() const { return m_formKey; }
+    // Takes the user of an accepted edit (ProfileEditCubit) as the profile and caches it;
+    // `takeGender` also sets the session's gender from it.
+    void takeEditedProfile(const ProfileModel &profile, bool takeGender);
 
-    // Starts the form again from the held profile: no picture, name and user name of the
-    // profile (empty when absent), its gender.
-    Q_INVOKABLE void initProfileForm();
-    // Lets the user pick a picture and keeps it; emits nothing.
-    QCoro::Task<void> selectImage();
-    Q_INVOKABLE void startSelectImage();
-    // Picks a picture, crops it to a square and uploads it; cancelling either step sends nothing.
-    QCoro::Task<void> updateImage();
-    Q_INVOKABLE void startUpdateImage();
-    // Keeps the chosen gender ("M" or "F").
-    Q_INVOKABLE void selectGender(const QString &gender);
-    // Asks whether the user-name field's text is free.
-    QCoro::Task<void> verifyUserName();
-    Q_INVOKABLE void startVerifyUserName();
-
-    // POST /settings/account with only the field each one names.
-    QCoro::Task<void> updateFirstName();
-    Q_INVOKABLE void startUpdateFirstName();
-    QCoro::Task<void> updateUsername();
-    Q_INVOKABLE void startUpdateUsername();
-    QCoro::Task<void> updateProfileImage();
-    Q_INVOKABLE void startUpdateProfileImage();
-    // The complete-profile form: name, user name, gender and the picture when one was
-    // picked. Nothing while an update is under way.
-    QCoro::Task<void> updateProfile();
-    Q_INVOKABLE void startUpdateProfile();
-    bool isUpdating() const { return m_updating; }
     bool isLoadingProfile() const { return m_loadingProfile; }
     bool isLoggingOut() const { return m_loggingOut; }
     bool isDeletingAccount() const { return m_deletingAccount; }
@@ -175,21 +129,16 @@ public:
 signals:
     // With every state: the profile and the counters may have changed.
     void changed();
-    // A field of the editing form changed.
-    void formChanged();
-    // An operation started or ended (loadingProfile, loggingOut, deletingAccount, updating).
+    // An operation started or ended (loadingProfile, loggingOut, deletingAccount).
     void busyChanged();
 
 private:
-    void setUpdating(bool on);
     void setProfileConstants(const ProfileModel &profile);
     void setCounterTracker(const ProfileModel &profile);
-    // Sends one edit and takes the answer's user as the profile; `takeGender` also sets the
-    // session's gender from it.
-    QCoro::Task<void> sendUpdate(UpdateProfileFields fields, bool takeGender);
 
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<SessionServices> m_services;
+    std::shared_ptr<SessionEndService> m_sessionEnd;
     std::optional<ProfileModel> m_profile;
     bool m_loadFailed = false;
     QString m_loadError;
@@ -198,13 +147,6 @@ private:
     int m_pendingPosts = 0;
     int m_pendingReports = 0;
 
-    QString m_firstName;
-    QString m_userName;
-    std::optional<QString> m_gender;
-    std::optional<QString> m_picture;
-    int m_formKey = 0;
-    bool m_updating = false;
-    int m_updates = 0;
     bool m_loadingProfile = false;
     bool m_loggingOut = false;
     bool m_deletingAccount = false;

@@ -6,7 +6,7 @@ import Tamsel
 // button (edit icon, or "Save" while editing), the live check's line and the rules.
 ProfileInfoCard {
     id: card
-    property ProfileCubit cubit
+    property ProfileEditCubit cubit
     readonly property alias fieldState: fieldState
 
     label: L.t("User Name", "اسم المستخدم")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/presentation/profile_cubit.h"
+#include "features/profile/presentation/profile_edit_cubit.h"
 
 #include "core/utilities/debouncer.h"
 
@@ -11,14 +11,14 @@
 
 namespace tamsel {
 
-// A user-name field on the shared profile holder (the edit page's card and the
+// A user-name field on a profile editing form (the edit page's card and the
 // complete-profile form): the live check of the typed name 800 ms after the last change,
-// the busy flag and the error buffer fed by the holder's check states, the line under the
+// the busy flag and the error buffer fed by the form's check states, the line under the
 // field, the card's editing mode and its button. The pending check goes with the field.
 class UserNameFieldState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tamsel::ProfileCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+    Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
@@ -42,8 +42,8 @@ public:
     explicit UserNameFieldState(QObject *parent = nullptr);
     ~UserNameFieldState() override;
 
-    ProfileCubit *cubit() const { return m_cubit; }
-    void setCubit(ProfileCubit *cubit);
+    ProfileEditCubit *cubit() const { return m_cubit; }
+    void setCubit(ProfileEditCubit *cubit);
 
     bool busy() const { return m_busy; }
     QString errorMessage() const { return m_error; }
@@ -59,7 +59,7 @@ public:
     bool valid() const;
     QVariantList rulePieces() const;
 
-    // A change of the field's text: kept in the holder; a text of 5 characters or more
+    // A change of the field's text: kept in the form; a text of 5 characters or more
     // (re)starts the 800 ms wait before the check.
     Q_INVOKABLE void textEdited(const QString &text);
     // The card's button: checks the text, then enters editing mode (the field takes the focus
@@ -76,7 +76,7 @@ private:
     void onState(const QString &name);
     QString text() const;
 
-    QPointer<ProfileCubit> m_cubit;
+    QPointer<ProfileEditCubit> m_cubit;
     QMetaObject::Connection m_stateConnection;
     QMetaObject::Connection m_formConnection;
     Debouncer m_debouncer;

@@ -1,7 +1,7 @@
 #include "features/recovery_guide/presentation/recovery_guide_cubit.h"
 
 #include "core/logging/app_log.h"
-#include "core/utilities/outside_link.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "features/recovery_guide/data/repo/recovery_repository.h"
 #include "features/recovery_guide/presentation/recovery_videos_model.h"
 

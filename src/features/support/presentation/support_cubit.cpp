@@ -1,7 +1,7 @@
 #include "features/support/presentation/support_cubit.h"
 
 #include "core/config/app_config.h"
-#include "core/utilities/outside_link.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 namespace tamsel {
 

@@ -1,4 +1,4 @@
-#include "core/utilities/image_capture_helper.h"
+#include "core/widget/image_capture_helper.h"
 
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"

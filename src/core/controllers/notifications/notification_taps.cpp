@@ -1,4 +1,6 @@
-// The notification-tap router of Utils.
+// What a tapped notification opens.
+#include "core/controllers/notifications/notification_taps.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/utils.h"
 
 #include "core/controllers/challenge_cups_counter.h"
@@ -81,12 +83,7 @@ void holdForLater(const RemoteMessage &message, const std::optional<Notification
 
 } // namespace
 
-QString Utils::applicationDocumentsPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("documents"));
-}
-
-bool Utils::handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel)
+bool NotificationTaps::handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel)
 {
     if (!actionModel || !actionModel->opensUrl())
         return false;
@@ -95,11 +92,11 @@ bool Utils::handleNotificationAction(const std::optional<NotificationActionButto
     if (url.startsWith(QLatin1Char('/')) && !url.startsWith(QStringLiteral("//")))
         navigatorWithContext().push(url);
     else
-        openUrl(url);
+        OutsideLinks::openUrl(url);
     return true;
 }
 
-bool Utils::navigateWhenNotification(const RemoteMessage &message)
+bool NotificationTaps::navigateWhenNotification(const RemoteMessage &message)
 {
     const QString type = message.dataText(QStringLiteral("type")).value_or(QString());
     const QString subtype = message.dataText(QStringLiteral("subtype")).value_or(QString());
@@ -121,7 +118,7 @@ bool Utils::navigateWhenNotification(const RemoteMessage &message)
     return false;
 }
 
-void Utils::handleNotificationOnTap(const RemoteMessage &message,
+void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
                                     const std::optional<NotificationActionButtonModel> &actionModel)
 {
     // No page opens over the lock: the message waits until the lock is passed and the main
@@ -157,7 +154,7 @@ void Utils::handleNotificationOnTap(const RemoteMessage &message,
         const QString path = message.dataText(QStringLiteral("filePath")).value_or(QString());
         if (!insideDocuments(path))
             throw NotificationRouteError("refused to open a file outside the documents folder");
-        openFile(path);
+        OutsideLinks::openFile(path);
     } else if (type == QLatin1String("general") && subtype == QLatin1String("rateapp")) {
         NotificationPrompts::instance()->requestRatingDialog();
     } else if (type == QLatin1String("comment")) {
@@ -170,7 +167,7 @@ void Utils::handleNotificationOnTap(const RemoteMessage &message,
     }
 }
 
-void Utils::handlePendingLaunchNotification()
+void NotificationTaps::handlePendingLaunchNotification()
 {
     if (!session().pendingLaunchNotification)
         return;

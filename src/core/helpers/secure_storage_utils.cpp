@@ -1,4 +1,4 @@
-#include "core/utilities/secure_storage_utils.h"
+#include "core/helpers/secure_storage_utils.h"
 
 #include "core/helpers/device_manager.h"
 #include "core/logging/app_log.h"

@@ -1,4 +1,4 @@
-#include "core/utilities/utils.h"
+#include "core/helpers/session_cache.h"
 
 #include "core/di/service_locator.h"
 #include "core/helpers/cache_manager_helper.h"
@@ -76,7 +76,7 @@ void attempt(const char *what, const std::function<void()> &step)
 
 } // namespace
 
-QCoro::Task<void> Utils::getCachedData()
+QCoro::Task<void> SessionCache::getCachedData()
 {
     QHash<QString, std::optional<QString>> stored;
     bool hasBiometrics = false;
@@ -123,7 +123,7 @@ QCoro::Task<void> Utils::getCachedData()
     s.cachedArticlesUrl = value(K::articlesUrl);
 }
 
-void Utils::resetCachedData()
+void SessionCache::resetCachedData()
 {
     for (const char *key : kLogoutKeys)
         attempt(key, [key] { SecureStorageHelper::removeData(QLatin1String(key)); });
@@ -160,7 +160,7 @@ void Utils::resetCachedData()
     attempt("local tables", [] { getIt().get<DatabaseHelper>()->clearAllTables(); });
 }
 
-std::optional<QDateTime> Utils::parseStoredDateTime(const QString &text)
+std::optional<QDateTime> SessionCache::parseStoredDateTime(const QString &text)
 {
     return parseCounterDate(text);
 }

@@ -1,8 +1,8 @@
-#include "core/utilities/safe_html.h"
+#include "core/widget/safe_html.h"
 
 #include "core/logging/app_log.h"
 #include "core/utilities/html_filter.h"
-#include "core/utilities/utils.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 namespace tamsel {
 
@@ -16,7 +16,7 @@ void SafeHtml::openLink(const QString &url)
     if (!HtmlFilter::isSafeLink(url))
         return;
     try {
-        Utils::openUrl(url);
+        OutsideLinks::openUrl(url);
     } catch (const std::exception &) {
         qCInfo(lcPlatform) << "a link of the page could not be opened";
     }

@@ -1,4 +1,4 @@
-#include "core/utilities/utils.h"
+#include "core/platform/image_picker/picture_picking.h"
 
 #include "core/di/service_locator.h"
 #include "core/platform/image_cropper/image_cropper.h"
@@ -6,7 +6,7 @@
 
 namespace tamsel {
 
-QCoro::Task<std::optional<QString>> Utils::getImage()
+QCoro::Task<std::optional<QString>> PicturePicking::getImage()
 {
     // Held by the call: the registry may be reset while the user is choosing.
     const std::shared_ptr<ImagePicker> picker = getIt().get<ImagePicker>();
@@ -14,7 +14,7 @@ QCoro::Task<std::optional<QString>> Utils::getImage()
     co_return picked;
 }
 
-QCoro::Task<std::optional<QString>> Utils::cropImage(QString path)
+QCoro::Task<std::optional<QString>> PicturePicking::cropImage(QString path)
 {
     const std::shared_ptr<ImageCropper> cropper = getIt().get<ImageCropper>();
     std::optional<QString> cropped = co_await cropper->cropImage(std::move(path));

@@ -1,4 +1,4 @@
-#include "core/controllers/notifications/models/notification_action_button_model.h"
+#include "core/models/notification_action_button_model.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace tamsel {
+
+// The session cache: the session values kept in the stores between two runs.
+class SessionCache {
+public:
+    // Loads the session cache from the secure store; never reports an error.
+    static QCoro::Task<void> getCachedData();
+    // The logout reset of the session cache and the stores.
+    static void resetCachedData();
+    // A stored counter date as the session cache reads it: parseCounterDate.
+    static std::optional<QDateTime> parseStoredDateTime(const QString &text);
+};
+
+} // namespace tamsel

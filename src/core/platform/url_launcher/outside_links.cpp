@@ -1,0 +1,59 @@
+#include "core/platform/url_launcher/outside_links.h"
+
+#include "core/di/service_locator.h"
+#include "core/logging/app_log.h"
+#include "core/platform/store_review/store_review.h"
+#include "core/platform/url_launcher/url_launcher.h"
+#include "core/utilities/toast_service.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace tamsel {
+
+void OutsideLinks::openUrl(const QString &url)
+{
+    const QUrl parsed(url.trimmed());
+    const QString scheme = parsed.scheme().toLower();
+    // Only web pages leave the application: a link from a post, a push message or an
+    // advertisement must not run a script or open a local file or another program.
+    const bool web = parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+                     && !parsed.host().isEmpty();
+    if (!web) {
+        qCWarning(lcPlatform) << "refused to open a link that is not a web address; scheme:" << scheme;
+        throw UrlLaunchError(("Could not launch " + url).toStdString());
+    }
+    if (!getIt().get<UrlLauncher>()->openExternal(parsed))
+        throw UrlLaunchError(("Could not launch " + url).toStdString());
+}
+
+void OutsideLinks::openFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !getIt().get<UrlLauncher>()->openFile(info.absoluteFilePath()))
+        throw UrlLaunchError(("Could not open " + path).toStdString());
+}
+
+bool OutsideLinks::openAppOnStore()
+{
+    const auto review = getIt().get<StoreReview>();
+    if (!review->isAvailable()) {
+        qCInfo(lcPlatform) << "the store review is not available here";
+        return false;
+    }
+    return review->openStoreListing();
+}
+
+bool openOutsideLink(const QString &url)
+{
+    try {
+        OutsideLinks::openUrl(url);
+        return true;
+    } catch (const UrlLaunchError &e) {
+        qCWarning(lcPlatform) << "an outside page could not be opened";
+        getIt().get<ToastService>()->show(QString::fromUtf8(e.what()), ToastStates::error);
+        return false;
+    }
+}
+
+} // namespace tamsel

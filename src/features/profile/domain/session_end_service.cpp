@@ -1,0 +1,96 @@
+#include "features/profile/domain/session_end_service.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/helpers/session_cache.h"
+
+namespace tamsel {
+
+namespace {
+
+using Services = std::shared_ptr<SessionServices>;
+using Repository = std::shared_ptr<ProfileRepository>;
+
+QString deleteRefusedText()
+{
+    return session().isEnglish() ? QStringLiteral("The account could not be deleted")
+                                 : QStringLiteral("تعذر حذف الحساب");
+}
+
+void clearSession(const Services &services)
+{
+    SessionCache::resetCachedData();
+    const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
+        const std::function<QCoro::Task<void>()> run = (*services).*member;
+        runDetached(runLoggedStep(run, what), what);
+    };
+    background(&SessionServices::cancelPeriodicBackgroundCounter, "BackgroundServices::cancelPeriodicBackgroundCounter");
+    background(&SessionServices::cancelBackgroundMotivationalNotifications, "BackgroundServices::cancelMotivationalNotifications");
+    background(&SessionServices::cancelMotivationalNotifications, "MotivationalNotificationsUtils::cancelMotivationalNotifications");
+    background(&SessionServices::cancelChallengesNotifications, "ChallengesNotifications::cancelChallengesNotifications");
+    background(&SessionServices::cancelAllNotifications, "LocalNotificationsServices::cancelAllNotifications");
+    background(&SessionServices::deleteFcmToken, "NotificationServices::deleteFcmToken");
+    background(&SessionServices::stopHomeWidgetCounter, "HomeWidgetsService::stopHomeWidgetCounter");
+}
+
+// The coroutines take what they need by value: they outlive no member of the service.
+QCoro::Task<void> signOutWith(Services services, bool socialLogin)
+{
+    if (!socialLogin)
+        co_return;
+    QCoro::Task<void> signOut = runLoggedStep(services->googleSignOut, "Google sign-out");
+    co_await signOut;
+}
+
+QCoro::Task<void> logoutWith(Repository repository, Services services)
+{
+    // Whatever the server answers, the session ends here.
+    co_await repository->logout();
+    clearSession(services);
+    RootNavigator *navigator = rootNavigator();
+    if (navigator && navigator->hasContext())
+        navigator->pushAndRemoveUntil(QStringLiteral("/login"));
+}
+
+QCoro::Task<std::optional<QString>> deleteWith(Repository repository)
+{
+    const NetworkResult<GeneralResponseModel> result = co_await repository->deleteAccount();
+    if (result.isFailure())
+        co_return NetworkExceptions::getErrorMessage(result.error());
+    if (!result.data().status) {
+        const QString message = result.data().message;
+        co_return message.isEmpty() ? deleteRefusedText() : message;
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+SessionEndService::SessionEndService(std::shared_ptr<ProfileRepository> repository,
+                                     std::shared_ptr<SessionServices> services)
+    : m_repository(std::move(repository)), m_services(std::move(services))
+{
+}
+
+QCoro::Task<void> SessionEndService::signOutOfProvider(bool socialLogin)
+{
+    return signOutWith(m_services, socialLogin);
+}
+
+QCoro::Task<void> SessionEndService::logout()
+{
+    return logoutWith(m_repository, m_services);
+}
+
+QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
+{
+    return deleteWith(m_repository);
+}
+
+void SessionEndService::clearLocalSession()
+{
+    clearSession(m_services);
+}
+
+} // namespace tamsel

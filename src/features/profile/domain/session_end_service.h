@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/profile/data/repo/profile_repository.h"
+#include "features/profile/domain/session_services.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+// Ends the signed-in session, by logout or by deleting the account, and clears what the
+// session left behind: the stored session values, the local tables, the background tasks,
+// the reminders and notifications, the push token and the widget counter. The profile
+// holder sequences it with its own states; this service never touches the holder.
+class SessionEndService {
+public:
+    SessionEndService(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services);
+
+    // Google sign-out for an account that signed in through a provider; nothing otherwise.
+    // A failure is logged and the session end goes on.
+    QCoro::Task<void> signOutOfProvider(bool socialLogin);
+
+    // POST /logout (whatever it answers), the local clean-up, then "/login" as the only page.
+    QCoro::Task<void> logout();
+
+    // DELETE /user. Gives nothing when the server confirmed the deletion, and the reason to
+    // show otherwise (a general text when the refusal brought none). Clears nothing: the
+    // holder lets the user go first, then calls clearLocalSession().
+    QCoro::Task<std::optional<QString>> deleteAccount();
+
+    // The local clean-up shared by logout and deletion; the other services' steps run in
+    // the background and a failing one is logged.
+    void clearLocalSession();
+
+private:
+    std::shared_ptr<ProfileRepository> m_repository;
+    std::shared_ptr<SessionServices> m_services;
+};
+
+} // namespace tamsel
