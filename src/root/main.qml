@@ -47,18 +47,28 @@ ApplicationWindow {
     }
 
     // The store-rating dialog of a rating request (a push message "general" / "rateapp"),
-    // over the pages; a request made before the window existed opens it at once.
-    RatingDialog {
+    // over the pages; a request made before the window existed opens it at once. It is built
+    // by the first request.
+    Loader {
         id: ratingDialog
-        parent: window.Overlay.overlay
+        active: false
+        sourceComponent: Item {
+            readonly property alias dialog: dialog
+            RatingDialog {
+                id: dialog
+                parent: window.Overlay.overlay
+            }
+        }
     }
     Connections {
         target: NotificationPrompts
         function onRatingDialogRequested() { window.showRequestedRating() }
     }
     function showRequestedRating() {
-        if (NotificationPrompts.takeRatingDialogRequest())
-            ratingDialog.open()
+        if (NotificationPrompts.takeRatingDialogRequest()) {
+            ratingDialog.active = true
+            ratingDialog.item.dialog.open()
+        }
     }
 
     Component.onCompleted: {

@@ -46,6 +46,11 @@ Item {
             waitForRendering(item)
             return item
         }
+        // The page builds a dialog the first time it is asked for: waits for it to be open.
+        function openedDialog(item, name) {
+            tryVerify(() => findChild(item, name) !== null && findChild(item, name).opened, 5000, name)
+            return findChild(item, name)
+        }
         // Loads the member's profile; the tips load follows, then the challenge-absence
         // message opens its page, which the test leaves again.
         function loadProfile(item) {
@@ -55,8 +60,7 @@ Item {
             wait(200)
             Router.goTo("/")
             // The member's profile asks for a newer version than this one.
-            const upgrade = findChild(item, "upgradeDialog")
-            tryVerify(() => upgrade.opened)
+            const upgrade = openedDialog(item, "upgradeDialog")
             upgrade.close()
             tryVerify(() => !upgrade.visible)
             waitForRendering(item)
@@ -110,8 +114,7 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/user"), 2)
             wait(200)
             Router.goTo("/")
-            const upgrade = findChild(item, "upgradeDialog")
-            tryVerify(() => upgrade.opened)
+            const upgrade = openedDialog(item, "upgradeDialog")
             upgrade.close()
             tryVerify(() => !upgrade.visible)
         }
@@ -142,8 +145,7 @@ Item {
             verify(!retry.visible)
             wait(200)
             Router.goTo("/")
-            const upgrade = findChild(item, "upgradeDialog")
-            tryVerify(() => upgrade.opened)
+            const upgrade = openedDialog(item, "upgradeDialog")
             upgrade.close()
             tryVerify(() => !upgrade.visible)
         }
@@ -186,8 +188,7 @@ Item {
             TestBackend.setOnline(false)
             waitForRendering(item)
             mouseClick(findChild(item, "followUpButton"))
-            const dialog = findChild(item, "followUpInternetDialog")
-            tryVerify(() => dialog.opened, 5000)
+            const dialog = openedDialog(item, "followUpInternetDialog")
             compare(findChild(dialog.contentItem, "internetRequiredText").text, "Internet required for follow up")
             mouseClick(findChild(dialog.contentItem, "internetRequiredOk"))
             tryVerify(() => !dialog.visible)
@@ -198,9 +199,9 @@ Item {
             loadProfile(item)
             waitForRendering(item)
             mouseClick(findChild(item, "followUpButton"))
-            const question = findChild(item, "dailyFollowupDialog")
-            tryVerify(() => question.opened, 5000)
-            verify(!findChild(item, "followUpInternetDialog").visible)
+            const question = openedDialog(item, "dailyFollowupDialog")
+            const internet = findChild(item, "followUpInternetDialog")
+            verify(internet === null || !internet.visible)
             question.close()
         }
 
@@ -221,8 +222,7 @@ Item {
             const posts = TestBackend.requestCount("POST", "/api/v2/battles")
 
             mouseClick(findChild(item, "followUpButton"))
-            const question = findChild(item, "dailyFollowupDialog")
-            tryVerify(() => question.opened, 5000)
+            const question = openedDialog(item, "dailyFollowupDialog")
             mouseClick(findChild(question.contentItem, "countSlipButton"))
             const confirm = findChild(item, "countSlipDialog")
             tryVerify(() => confirm.opened, 5000)
@@ -242,10 +242,14 @@ Item {
         // The question's animation plays only while its dialog is open.
         function test_follow_up_question_animates_only_while_asked() {
             const item = home()
-            const question = findChild(item, "dailyFollowupDialog")
+            compare(findChild(item, "dailyFollowupDialog"), null, "built when first asked for")
+            item.pageState.followupQuestionRequested()
+            const question = openedDialog(item, "dailyFollowupDialog")
             const gate = findChild(question.contentItem, "questionGate")
             verify(gate !== null)
-            verify(!gate.running)
+            tryVerify(() => gate.running, 5000)
+            question.close()
+            tryVerify(() => !gate.running, 5000)
             question.open()
             tryVerify(() => gate.running, 5000)
             question.close()
@@ -262,8 +266,7 @@ Item {
             const menu = findChild(home, "homeMenuButton")
             verify(menu !== null)
             // The member's profile asks for a newer version: the update prompt comes first.
-            const upgrade = findChild(home, "upgradeDialog")
-            tryVerify(() => upgrade.opened, 5000)
+            const upgrade = openedDialog(home, "upgradeDialog")
             upgrade.close()
             tryVerify(() => !upgrade.visible && menu.visible && findChild(home, "homeBody").visible, 5000)
             waitForRendering(layout)
@@ -281,8 +284,7 @@ Item {
             const layout = createTemporaryObject(component, root, { route: Router.top, width: 360, height: 690 })
             const body = findChild(layout, "appLayoutBody")
             const home = findChild(body, "layoutPage0").item
-            const upgrade = findChild(home, "upgradeDialog")
-            tryVerify(() => upgrade.opened, 5000)
+            const upgrade = openedDialog(home, "upgradeDialog")
             upgrade.close()
             tryVerify(() => findChild(home, "tipWidget").visible, 5000)
             const tips = TestBackend.requestCount("GET", "/api/v2/tips/app")

@@ -113,10 +113,11 @@ TestCase {
     // Regression: a rating request (push "general" / "rateapp") was taken in and never shown:
     // no view listened for it.
     function test_4_ratingRequestShowsTheRatingDialog() {
-        const dialog = findChild(window, "ratingDialog")
-        verify(dialog !== null, "the root window holds the rating dialog")
-        verify(!dialog.visible)
+        compare(findChild(window, "ratingDialog"), null, "built by the first request")
         verify(ViewTestSession.receiveForegroundPush({ type: "general", subtype: "rateapp" }))
+        tryVerify(function() { return findChild(window, "ratingDialog") !== null }, 3000,
+                  "the root window shows the rating dialog")
+        const dialog = findChild(window, "ratingDialog")
         tryVerify(function() { return dialog.opened }, 3000)
         verify(!NotificationPrompts.ratingDialogPending, "the request was taken")
         mouseClick(findChild(dialog.contentItem, "remindLaterButton"))

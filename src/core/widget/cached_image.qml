@@ -48,7 +48,9 @@ Item {
             onPaint: {
                 const ctx = getContext("2d")
                 ctx.reset()
-                if (!isImageLoaded(root.imageUrl))
+                // The crop needs the picture's own size, which the image item may learn
+                // after the canvas has the picture: drawn again when it does.
+                if (!isImageLoaded(root.imageUrl) || image.implicitWidth <= 0 || image.implicitHeight <= 0)
                     return
                 ctx.beginPath()
                 ctx.roundedRect(0, 0, width, height, mask.radius, mask.radius)
@@ -61,6 +63,10 @@ Item {
             Connections {
                 target: root
                 function onImageUrlChanged() { canvas.loadImage(root.imageUrl) }
+            }
+            Connections {
+                target: image
+                function onStatusChanged() { canvas.requestPaint() }
             }
         }
     }

@@ -12,8 +12,12 @@ Drawer {
     height: parent ? parent.height : 0
     edge: Localization.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
 
-    // Built again each time the drawer opens.
-    onAboutToShow: drawerState.refresh()
+    // The entries are built again each time the drawer opens; its content is built the first
+    // time (nothing of it is needed before).
+    onAboutToShow: {
+        content.active = true
+        drawerState.refresh()
+    }
     PopupAccessibleName { popup: drawer; name: L.t("Menu", "القائمة") }
 
     DrawerState { id: drawerState }
@@ -31,71 +35,77 @@ Drawer {
         color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3)
     }
 
-    ColumnLayout {
+    Loader {
+        id: content
         anchors.fill: parent
-        spacing: 0
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
-
-        DrawerTitle {
-            Layout.fillWidth: true
-        }
-        Item { implicitHeight: ScreenUtil.h(32) }
-
-        Flickable {
-            id: list
-            objectName: "drawerSectionsList"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentHeight: sections.implicitHeight
-            boundsBehavior: Flickable.DragAndOvershootBounds
-            clip: true
-
+        active: false
+        sourceComponent: Component {
             ColumnLayout {
-                id: sections
-                width: list.width
                 spacing: 0
+                LayoutMirroring.enabled: Localization.rightToLeft
+                LayoutMirroring.childrenInherit: true
 
-                Repeater {
-                    model: drawerState.entries
-                    delegate: ColumnLayout {
-                        required property var modelData
-                        required property int index
-                        Layout.fillWidth: true
+                DrawerTitle {
+                    Layout.fillWidth: true
+                }
+                Item { implicitHeight: ScreenUtil.h(32) }
+
+                Flickable {
+                    id: list
+                    objectName: "drawerSectionsList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentHeight: sections.implicitHeight
+                    boundsBehavior: Flickable.DragAndOvershootBounds
+                    clip: true
+
+                    ColumnLayout {
+                        id: sections
+                        width: list.width
                         spacing: 0
-                        DrawerTile {
-                            Layout.fillWidth: true
-                            entry: modelData
-                            onTapped: { drawer.close(); drawerState.activate(modelData.key) }
+
+                        Repeater {
+                            model: drawerState.entries
+                            delegate: ColumnLayout {
+                                required property var modelData
+                                required property int index
+                                Layout.fillWidth: true
+                                spacing: 0
+                                DrawerTile {
+                                    Layout.fillWidth: true
+                                    entry: modelData
+                                    onTapped: { drawer.close(); drawerState.activate(modelData.key) }
+                                }
+                                // The divider after "Settings".
+                                DrawerDivider { visible: modelData.key === "settings" }
+                            }
                         }
-                        // The divider after "Settings".
-                        DrawerDivider { visible: modelData.key === "settings" }
-                    }
-                }
 
-                ColumnLayout {
-                    objectName: "adminSection"
-                    Layout.fillWidth: true
-                    visible: drawerState.showAdminSection
-                    spacing: 0
-                    DrawerDivider {}
-                    Repeater {
-                        model: drawerState.adminEntries
-                        delegate: DrawerTile {
-                            required property var modelData
+                        ColumnLayout {
+                            objectName: "adminSection"
                             Layout.fillWidth: true
-                            entry: modelData
-                            onTapped: { drawer.close(); drawerState.activate(modelData.key) }
+                            visible: drawerState.showAdminSection
+                            spacing: 0
+                            DrawerDivider {}
+                            Repeater {
+                                model: drawerState.adminEntries
+                                delegate: DrawerTile {
+                                    required property var modelData
+                                    Layout.fillWidth: true
+                                    entry: modelData
+                                    onTapped: { drawer.close(); drawerState.activate(modelData.key) }
+                                }
+                            }
+                        }
+
+                        DrawerDivider { Layout.bottomMargin: 8 }
+
+                        SocialLinksRow {
+                            Layout.fillWidth: true
+                            links: drawerState.socialLinks
+                            onOpened: index => drawerState.openSocialLink(index)
                         }
                     }
-                }
-
-                DrawerDivider { Layout.bottomMargin: 8 }
-
-                SocialLinksRow {
-                    Layout.fillWidth: true
-                    links: drawerState.socialLinks
-                    onOpened: index => drawerState.openSocialLink(index)
                 }
             }
         }

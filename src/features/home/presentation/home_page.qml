@@ -17,10 +17,11 @@ Page {
     HomePageState {
         id: homeState
         objectName: "homePageState"
-        onUpgradeRequested: upgradeDialog.open()
-        onFollowupQuestionRequested: followup.open()
-        onAlreadyTrackedShown: followup.showAlreadyTracked()
-        onInternetRequiredShown: internetDialog.open()
+        onUpgradeRequested: page.built(upgradeDialog).open()
+        onFollowupQuestionRequested: page.built(followup).open()
+        onAlreadyTrackedShown: page.built(followup).showAlreadyTracked()
+        onInternetRequiredShown: page.built(internetDialog).open()
+        onWaitingChanged: if (waiting) waitingDialog.active = true
     }
     CounterPageState { id: counterPage }
 
@@ -72,7 +73,7 @@ Page {
                 onCounterTapped: homeState.openCounterTab()
                 onStartTapped: {
                     counterPage.counter.markWidgetCounterActive()
-                    dateDialog.show()
+                    page.built(dateDialog).show()
                 }
             }
             FollowUpSection {
@@ -101,39 +102,85 @@ Page {
         }
     }
 
-    CounterDateDialog {
+    // The dialogs are built the first time they are asked for: none is open when the page
+    // is shown. A dialog's Loader holds an item that fills the page, the dialog's parent.
+    function built(loader) {
+        loader.active = true
+        return loader.item.dialog
+    }
+
+    Loader {
         id: dateDialog
-        counter: counterPage.counter
-        onPicked: (year, month, day, hour, minute) => counterPage.counter.setCounterStart(year, month, day, hour, minute)
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            readonly property alias dialog: dialog
+            CounterDateDialog {
+                id: dialog
+                counter: counterPage.counter
+                onPicked: (year, month, day, hour, minute) => counterPage.counter.setCounterStart(year, month, day, hour, minute)
+            }
+        }
     }
 
-    DailyFollowupDialog {
+    Loader {
         id: followup
-        counter: counterPage.counter
-        onSlipConfirmed: homeState.confirmSlip()
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            readonly property alias dialog: dialog
+            DailyFollowupDialog {
+                id: dialog
+                counter: counterPage.counter
+                onSlipConfirmed: homeState.confirmSlip()
+            }
+        }
     }
 
-    FollowUpInternetDialog {
+    Loader {
         id: internetDialog
-        objectName: "followUpInternetDialog"
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            readonly property alias dialog: dialog
+            FollowUpInternetDialog {
+                id: dialog
+                objectName: "followUpInternetDialog"
+            }
+        }
     }
 
-    UpgradeDialog {
+    Loader {
         id: upgradeDialog
-        objectName: "upgradeDialog"
-        onUpdateRequested: homeState.openStore()
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            readonly property alias dialog: dialog
+            UpgradeDialog {
+                id: dialog
+                objectName: "upgradeDialog"
+                onUpdateRequested: homeState.openStore()
+            }
+        }
     }
 
     // Waits for the connectivity check or the server's answer to a follow-up.
-    Popup {
-        objectName: "homeWaitingDialog"
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        visible: homeState.waiting
-        anchors.centerIn: parent
-        width: 100
-        height: 100
-        background: Rectangle { radius: 16; color: Theme.cardColor }
-        contentItem: Item { AppLoading {} }
+    Loader {
+        id: waitingDialog
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            Popup {
+                objectName: "homeWaitingDialog"
+                modal: true
+                closePolicy: Popup.NoAutoClose
+                visible: homeState.waiting
+                anchors.centerIn: parent
+                width: 100
+                height: 100
+                background: Rectangle { radius: 16; color: Theme.cardColor }
+                contentItem: Item { AppLoading {} }
+            }
+        }
     }
 }
