@@ -18,7 +18,6 @@
 use strict;
 use warnings;
 use File::Find;
-use File::Spec;
 
 my %known_feature_edges = map { $_ => 1 } (
     'app_layout->profile',      # the drawer reads the current user's profile
@@ -47,7 +46,8 @@ my @files;
 find({ wanted => sub { push @files, $File::Find::name if -f && /\.(h|cpp|qml)$/ }, no_chdir => 1 }, $src);
 @files = sort @files;
 
-sub rel { my ($path) = @_; return File::Spec->abs2rel($path, $src); }
+# A path below the source folder, as `find` gives it, relative to that folder.
+sub rel { my ($path) = @_; (my $rel = $path) =~ s{^\Q$src\E/}{}; return $rel; }
 sub slurp { my ($path) = @_; open my $fh, '<:encoding(UTF-8)', $path or die "$path: $!\n"; local $/; return <$fh>; }
 
 # The layer of a file: core, l10n, shared, features/<name>, or undef for root and host.
