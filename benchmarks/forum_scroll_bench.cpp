@@ -5,7 +5,7 @@
 // into view) to the frame's swap; the program prints the median, the 95th percentile and the
 // longest frame. Run under Xvfb like the application:
 //
-//     xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/forum_scroll_bench
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/forum_scroll_bench
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"

@@ -47,40 +47,35 @@ std::optional<QDateTime> dateOf(const std::optional<QString> &text)
     return text ? AppDateFormatter::parseIso(*text) : std::nullopt;
 }
 
-} // namespace
-
-QList<CommentModel> &CommentModel::getSortedReplies()
-{
-    // Dates are parsed once, not at every comparison.
-    QList<std::pair<std::optional<QDateTime>, CommentModel>> keyed;
-    keyed.reserve(replies.size());
-    for (CommentModel &reply : replies)
-        keyed.append({dateOf(reply.createdAt), std::move(reply)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
-        if (a.first && b.first)
-            return *a.first < *b.first;
-        return a.first.has_value() && !b.first.has_value();
-    });
-    replies.clear();
-    for (auto &entry : keyed)
-        replies.append(std::move(entry.second));
-    return replies;
-}
-
-void sortComments(QList<CommentModel> &comments)
+// Orders comments by one of their dates (each parsed once), the latest first or the earliest
+// first; a comment with a date comes before one without, which keep their order.
+void sortByDate(QList<CommentModel> &comments, std::optional<QString> CommentModel::*date, bool latestFirst)
 {
     QList<std::pair<std::optional<QDateTime>, CommentModel>> keyed;
     keyed.reserve(comments.size());
     for (CommentModel &comment : comments)
-        keyed.append({dateOf(comment.pinnedAt), std::move(comment)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        keyed.append({dateOf(comment.*date), std::move(comment)});
+    std::stable_sort(keyed.begin(), keyed.end(), [latestFirst](const auto &a, const auto &b) {
         if (a.first && b.first)
-            return *a.first > *b.first;
+            return latestFirst ? *a.first > *b.first : *a.first < *b.first;
         return a.first.has_value() && !b.first.has_value();
     });
     comments.clear();
     for (auto &entry : keyed)
         comments.append(std::move(entry.second));
+}
+
+} // namespace
+
+QList<CommentModel> &CommentModel::getSortedReplies()
+{
+    sortByDate(replies, &CommentModel::createdAt, false);
+    return replies;
+}
+
+void sortComments(QList<CommentModel> &comments)
+{
+    sortByDate(comments, &CommentModel::pinnedAt, true);
 }
 
 // Out of line: the replies hold this type, which must be complete for the comparison.
