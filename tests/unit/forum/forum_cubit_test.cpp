@@ -4,6 +4,7 @@
 // and the post menu's entries by the current user's rights.
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
+#include "core/network/download_service.h"
 #include "core/network/network_info.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/forum_cubit.h"
@@ -12,6 +13,7 @@
 #include "support/state_recorder.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QJsonArray>
 #include <QUrlQuery>
 
@@ -286,4 +288,21 @@ TEST_F(ForumCubitTest, TheMenuOffersEachEntryOnlyWithItsRight)
     // A moderator who may only mute.
     user->rights = {"user/mute"};
     EXPECT_EQ(actions(1), (always + QStringList{"mute"}));
+}
+
+TEST_F(ForumCubitTest, AnAttachmentIsSavedUnderItsAddresssLastSegmentWithoutTheSessionHeaders)
+{
+    session().sessionToken = QStringLiteral("tok-1");
+    network().on("GET", "/storage/posts/ab12").replyRaw(200, QByteArray("\xFF\xD8\xFF picture", 11), "image/jpeg").after(50ms);
+    StateRecorder states(*cubit);
+    QCoro::Task<void> first = cubit->downloadMedia(QStringLiteral("https://cdn.tamsel.test/storage/posts/ab12"), QStringLiteral("image/jpeg"));
+    runTask(cubit->downloadMedia(QStringLiteral("https://cdn.tamsel.test/storage/posts/ab12"), QStringLiteral("image/jpeg")));
+    runTask(std::move(first));
+    EXPECT_EQ(states.names, (QStringList{"DownloadMediaLoading", "DownloadMediaSuccess"})) << "a second tap while it loads is ignored";
+    const QString saved = DownloadService::localPath() + QStringLiteral("/ab12.jpeg");
+    EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
+    QFile::remove(saved);
+    const RecordedRequest request = network().requestsTo("GET", "/storage/posts/ab12").first();
+    EXPECT_FALSE(request.hasHeader("Authorization")) << "a media host never gets the session";
+    EXPECT_FALSE(request.hasHeader("X_APP_SECRET"));
 }

@@ -370,8 +370,12 @@ QCoro::Task<void> ForumCubit::takeActionOnPost(QString userId, int postId, QStri
 QCoro::Task<void> ForumCubit::downloadMedia(QString url, QString mimeType)
 {
     const auto op = begin();
+    if (m_downloading.contains(url))
+        co_return; // this file is on its way already
+    m_downloading.insert(url);
     emitNew<DownloadMediaLoading>(url);
     const auto result = co_await m_repository->downloadMedia(url, mimeType);
+    m_downloading.remove(url);
     if (result.isSuccess())
         emitNew<DownloadMediaSuccess>();
     else

@@ -221,6 +221,7 @@ private:
     QString m_postsError;
     QSet<int> m_liking;
     QSet<int> m_bookmarking;
+    QSet<QString> m_downloading;
     bool m_pinning = false;
     bool m_switchingComments = false;
     bool m_deleting = false;
