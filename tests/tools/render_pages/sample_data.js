@@ -20,7 +20,7 @@ var extraScenarios = {
     "/warEvents": ["empty", "error"],
     "/tamsel-champions": ["error"],
     "/recovery-guide": ["empty", "error", "loading"],
-    "/app-layout": ["counter", "more"],
+    "/app-layout": ["counter", "more", "community"],
     "/recoveryNotes": ["empty", "error", "loading"],
     "/recoveryNote": ["error"],
     "/recovery-capsules": ["empty", "error", "loading"],
@@ -48,7 +48,7 @@ var loadOnOpen = ["/pictures"];
 var counterRoutes = ["/app-layout", "/counterInfo", "/last-certificate", "/last-shield", "/counter-shapes",
                      "/counter-settings", "/shields", "/war-statistics", "/warEvents"]
 function counterDays(path) { return counterRoutes.indexOf(path) >= 0 ? 47 : -1 }
-function layoutTab(scenario) { return scenario === "counter" ? 3 : scenario === "more" ? 4 : 0 }
+function layoutTab(scenario) { return scenario === "counter" ? 3 : scenario === "more" ? 4 : scenario === "community" ? 1 : 0 }
 
 // Text preferences set before a route opens (the journey started twelve days ago).
 function preferences(path) {
