@@ -4,6 +4,8 @@
 // `build()` makes a fresh copy whose dates are relative to now; the store calls it on every
 // start and on every reset. Seed passwords are hashed by the store and never kept in the clear.
 
+const { buildMedia } = require('./seed_media');
+
 const DAY_MS = 24 * 60 * 60 * 1000;
 
 // Value of the X_APP_SECRET header that every request must carry.
@@ -232,6 +234,7 @@ function build(now = Date.now()) {
 
   return {
     users: [member, admin, unverified, female],
+    media: buildMedia(),
     logs: [],
     notes,
     nextNoteId: 600,

@@ -70,8 +70,14 @@ QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString lan
         request.receiveTimeout = std::chrono::seconds(config.stallTimeoutSeconds);
         QCoro::Task<HttpResponse> download = dio->download(url, path, std::move(request));
         co_await std::move(download);
-        if (notificationAfterDownload)
-            showDownloadNotification(path);
+        // The file is saved: a notification that cannot be shown does not undo that.
+        if (notificationAfterDownload) {
+            try {
+                showDownloadNotification(path);
+            } catch (const std::exception &e) {
+                qCWarning(lcNet).noquote() << "download notification not shown:" << e.what();
+            }
+        }
         co_return path;
     } catch (const std::exception &e) {
         qCWarning(lcNet).noquote() << "download failed:" << e.what();

@@ -33,8 +33,8 @@ public:
     // of that name once the whole answer arrived. Sends "X-App_Locale" = `languageCode` and,
     // when given, "Authorization" = `token` (the whole header value). `onReceiveProgress`
     // gets the bytes received and the total (zero or less without a length). Answers the
-    // saved file's absolute path; throws DownloadError on any failure (then nothing is
-    // shown). `fileName` must be a plain file name: separators or "." / ".." are refused;
+    // saved file's absolute path; throws DownloadError when the file could not be saved
+    // (then nothing is shown). A saved file whose notification fails is still answered. `fileName` must be a plain file name: separators or "." / ".." are refused;
     // `url` must be http or https. The answer's size, its stalls and the whole download are
     // bounded by the configuration (downloadMaxBytes, stallTimeoutSeconds,
     // downloadDeadlineSeconds).

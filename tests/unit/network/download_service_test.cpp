@@ -49,6 +49,35 @@ TEST_F(DownloadServiceTest, SavesUnderTheNameReportsProgressAndReplacesAnEarlier
     EXPECT_EQ(notifications().shown.size(), 1);
 }
 
+// Regression: a notification that could not be shown made a saved file read as a failed
+// download.
+TEST_F(DownloadServiceTest, ASavedFileIsNotReportedFailedWhenOnlyItsNotificationFails)
+{
+    notifications().failShow = true;
+    network().on("GET", kFile).replyRaw(200, "saved", "application/pdf");
+    const QString path = runTask(service()->downloadFile("saved.pdf", "ar", {}, kFile));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "saved");
+    file.remove();
+    EXPECT_TRUE(notifications().shown.isEmpty());
+}
+
+// A failed re-download leaves the earlier copy whole: the answer goes to a temporary file
+// that replaces the old one only once complete.
+TEST_F(DownloadServiceTest, AFailedRedownloadKeepsTheEarlierCopy)
+{
+    network().on("GET", kFile).replyRaw(200, "complete copy", "application/pdf");
+    const QString path = runTask(service()->downloadFile("kept.pdf", "ar", {}, kFile, false));
+    network().on("GET", kFile).fail(QNetworkReply::RemoteHostClosedError);
+    EXPECT_THROW(runTask(service()->downloadFile("kept.pdf", "ar", {}, kFile, false)), DownloadError);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "complete copy");
+    file.remove();
+    EXPECT_EQ(QDir(Utils::applicationDocumentsPath()).entryList(QDir::Files).filter("kept").size(), 0);
+}
+
 TEST_F(DownloadServiceTest, ANameThatLeavesTheDocumentsFolderIsRefusedWithoutARequest)
 {
     network().on("GET", kFile).replyRaw(200, "data", "application/pdf");
