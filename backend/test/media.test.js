@@ -86,5 +86,9 @@ describe('media', () => {
     assert.strictEqual(refused.status, 500);
     assert.strictEqual(refused.body.success, false);
     assert.strictEqual((await api.call('GET', '/api/v2/sessions', { token })).status, 200);
+    await api.call('POST', '/__test/media-fault?count=2');
+    assert.strictEqual((await api.call('GET', '/api/v2/videos', { token })).status, 500);
+    assert.strictEqual((await api.call('GET', '/api/v2/videos', { token })).status, 500);
+    assert.strictEqual((await api.call('GET', '/api/v2/videos', { token })).status, 200);
   });
 });

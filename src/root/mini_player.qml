@@ -14,6 +14,8 @@ Item {
     readonly property bool rightToLeft: LayoutMirroring.enabled
 
     function clampPlace() {
+        if (width <= 0 || height <= 0)
+            return // not laid out yet
         fromBottom = Math.max(0, Math.min(fromBottom, height - 100))
         fromStart = Math.max(0, Math.min(fromStart, width - 50))
     }

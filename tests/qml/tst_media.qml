@@ -224,6 +224,20 @@ Item {
             page.cubit.stop()
         }
 
+        function test_fReopeningAfterAFailureShowsTheErrorNotTheOldList() {
+            // A first page with more after it: the reopened page may ask for the next one first.
+            const more = videosAnswer()
+            more.data.paginate.hasMore = true
+            TestBackend.reply("GET", "/api/v2/videos", 200, more)
+            open("/media")
+            tryVerify(() => shown("videosBody"))
+            TestBackend.reply("GET", "/api/v2/videos", 500, { success: false, message: "Busy" })
+            open("/media")
+            tryVerify(() => shown("videosError"))
+            verify(!shown("videosBody"))
+            compare(page.videosCubit.categories.count, 0)
+        }
+
         function test_eAPlaylistPageListsItsVideos() {
             TestBackend.reply("GET", "/api/v2/videos", 200, { success: true, data: {
                 paginate: { hasMore: false }, category: { id: 11, title: "Understanding" },

@@ -133,8 +133,8 @@ function mediaRoutes(store) {
   const signedIn = requireAuth(store);
   // A fault asked for by the test tools: the next media answer is a refusal.
   const faultable = (req, res, next) => {
-    if (!store.media.failNext) return next();
-    store.media.failNext = false;
+    if (!(store.media.failNext > 0)) return next();
+    store.media.failNext -= 1;
     return fail(res, 500, pick(req, ['The media server is busy, try again', 'خادم الميديا مشغول، حاول مرة أخرى']));
   };
   const auth = [signedIn, faultable];
@@ -233,13 +233,16 @@ function mediaAssets() {
   return router;
 }
 
-// Test tool: POST /__test/media-fault makes the next media answer a refusal (HTTP 500).
+// Test tool: POST /__test/media-fault makes the next media answer (or the next `count`, up to
+// 10) a refusal (HTTP 500).
 function mediaTestRoutes(store) {
   const router = express.Router();
   router.post('/media-fault', (req, res) => {
-    store.media.failNext = true;
-    return ok(res, 'The next media answer fails');
+    const count = Math.min(10, Math.max(1, Number.parseInt((req.body && req.body.count) || req.query.count, 10) || 1));
+    store.media.failNext = count;
+    return ok(res, `The next ${count} media answer(s) fail`);
   });
+  router.get('/media-fault', (req, res) => ok(res, 'Media answers still to fail', { count: store.media.failNext || 0 }));
   return router;
 }
 

@@ -286,13 +286,42 @@ TEST_F(MediaTest, ARefusalEndsTheVideosLoadAndScrollingLoadsEveryFurtherPage)
     };
     network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, true)).reply(200, page(3, false));
     runTask(cubit->getAllMedia());
+    ASSERT_EQ(cubit->categories().size(), 1);
+    // Opening the page again starts over: a failure then leaves no stale list behind the error.
+    network().on("GET", kVideos).reply(500, QJsonObject{{"success", false}});
+    runTask(cubit->getAllMedia());
+    EXPECT_TRUE(cubit->categories().isEmpty());
+    EXPECT_EQ(cubit->categoriesModel()->count(), 0);
+    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, true)).reply(200, page(3, false));
+    runTask(cubit->getAllMedia());
     for (int i = 0; i < 4; ++i) {
         cubit->scroll(100, 100);
         network().waitUntilIdle();
         QTest::qWait(10);
     }
     EXPECT_EQ(cubit->categories().size(), 3);
-    EXPECT_EQ(network().requestsTo("GET", kVideos).size(), 4) << "no request after the last page";
+    EXPECT_EQ(network().requestsTo("GET", kVideos).size(), 6) << "no request after the last page";
+}
+
+// Regression: reopening the media page while a further page was on its way did not start
+// the list over, so a failed reload left the old list in place of the error.
+TEST_F(MediaTest, StartingOverWinsOverAFurtherPageOnItsWay)
+{
+    auto cubit = getIt().get<VideosCubit>();
+    const auto page = [](int id, bool more) {
+        return QJsonObject{{"success", true},
+                           {"data", QJsonObject{{"paginate", QJsonObject{{"hasMore", more}}},
+                                                {"items", QJsonArray{QJsonObject{{"id", id}}}}}}};
+    };
+    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, false)).after(std::chrono::milliseconds(300));
+    runTask(cubit->getAllMedia());
+    cubit->scroll(0, 0); // the next page starts and waits for its late answer
+    ASSERT_TRUE(cubit->categoriesModel()->loading());
+    network().on("GET", kVideos).reply(500, QJsonObject{{"success", false}});
+    runTask(cubit->getAllMedia());
+    QTest::qWait(400);
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_TRUE(cubit->categories().isEmpty()) << "the late page never lands in the new list";
 }
 
 TEST_F(MediaTest, WatchingMovesTheVideoEvenWhenTheCallFailsAndTheOrdersSort)

@@ -8,6 +8,8 @@ Item {
     property string cardTitle
     property string cardImage
     property bool playable: false
+    // An article's title reads on its band over the picture.
+    property bool article: false
     signal tap()
     signal unlike()
 
@@ -20,7 +22,7 @@ Item {
         anchors.fill: parent
         imageUrl: root.cardImage
         borderRadius: 12
-        overlayColor: Qt.rgba(0, 0, 0, 0.25)
+        overlayColor: root.article ? "transparent" : Qt.rgba(0, 0, 0, 0.25)
     }
     AppSVGImage {
         visible: root.playable
@@ -30,7 +32,16 @@ Item {
         source: "qrc:/assets/icons/play.svg"
         tint: "white"
     }
+    ArticleTitleWidget {
+        visible: root.article
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: parent.height / 2
+        title: root.cardTitle
+    }
     Text {
+        visible: !root.article
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -3,6 +3,8 @@
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/platform/url_launcher/outside_links.h"
+#include "core/router/page_arguments.h"
+#include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
 #include "features/media/data/repo/media_repos.h"
@@ -181,6 +183,25 @@ void FavouritesCubit::unlikeArticle(int articleId)
 void FavouritesCubit::unlikeVideo(int videoId)
 {
     runDetached(likeVideo(videoId), "video unlike");
+}
+
+void FavouritesCubit::openArticle(int articleId) const
+{
+    const LikedArticleModel *liked = m_articles.find(articleId);
+    RootNavigator *navigator = rootNavigator();
+    if (!liked || !navigator || isClosed())
+        return;
+    // The article page reads the rest itself; it gets what the favourites know.
+    SingleArticleArgs args;
+    args.article = QVariantMap{{QStringLiteral("id"), articleId},
+                               {QStringLiteral("pinned"), liked->pinned ? QVariant(*liked->pinned) : QVariant()},
+                               {QStringLiteral("image"), liked->image ? QVariant(*liked->image) : QVariant()},
+                               {QStringLiteral("views"), liked->views ? QVariant(*liked->views) : QVariant()},
+                               {QStringLiteral("likes_count"), liked->likesCount ? QVariant(*liked->likesCount) : QVariant()},
+                               {QStringLiteral("is_liked"), liked->isLiked ? QVariant(*liked->isLiked) : QVariant()}};
+    args.fromFavourites = true;
+    args.articleId = QString::number(articleId);
+    navigator->push(QStringLiteral("/single-article"), QVariant::fromValue(args));
 }
 
 bool FavouritesCubit::openVideo(const QString &link) const

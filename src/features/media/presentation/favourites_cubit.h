@@ -72,6 +72,8 @@ public:
     Q_INVOKABLE void load(int kind);
     Q_INVOKABLE void scroll(int kind, qreal position, qreal maxExtent);
     Q_INVOKABLE void unlikeArticle(int articleId);
+    // Opens the liked article's page (marked as opened from the favourites).
+    Q_INVOKABLE void openArticle(int articleId) const;
     Q_INVOKABLE void unlikeVideo(int videoId);
     Q_INVOKABLE void unlikeSession(int sessionId) { removeLikedSession(sessionId); }
     // Opens a liked video at the video service (this build has no in-app player for the

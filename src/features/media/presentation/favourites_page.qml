@@ -52,7 +52,8 @@ Page {
                 height: GridView.view.cellHeight - 8
                 cardTitle: title
                 cardImage: image
-                onTap: Context.pushNamed("/single-article", { title: title, fromFavourites: true, article: { id: articleId, image: image } })
+                article: true
+                onTap: page.cubit.openArticle(articleId)
                 onUnlike: page.cubit.unlikeArticle(articleId)
             }
         }

@@ -185,7 +185,7 @@ Page {
                 height: 2
                 Rectangle { anchors.fill: parent; color: Qt.rgba(1, 1, 1, 0.5) }
                 Rectangle {
-                    width: progress.visualPosition * parent.width
+                    width: progress.position * parent.width
                     x: progress.mirrored ? parent.width - width : 0
                     height: 2
                     color: "white"

@@ -87,9 +87,11 @@ VideosCubit::~VideosCubit() = default;
 
 QCoro::Task<void> VideosCubit::getAllMedia()
 {
-    const auto op = begin();
-    if (m_categories.loading())
-        co_return; // a load is on its way
+    // A second call while the list starts over does nothing; a further page on its way is
+    // dropped (its answer never lands in the new list).
+    const auto op = begin(m_refreshing, &VideosCubit::refreshingChanged);
+    if (!op)
+        co_return;
     m_loader.reset();
     QCoro::Task<void> loading = loadPage();
     co_await std::move(loading);

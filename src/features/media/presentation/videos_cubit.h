@@ -133,6 +133,7 @@ public:
 signals:
     void statusChanged();
     void categoriesListed();
+    void refreshingChanged();
     // A video's flags changed or it moved, in the playlist `categoryId`.
     void videoChanged(int categoryId, const QString &videoId, bool watched);
 
@@ -145,6 +146,7 @@ private:
     PagedLoader<MediaCategoryModel, int> m_loader;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
+    bool m_refreshing = false;
 };
 
 // The videos of single playlists, kept until the session ends: a playlist once loaded (or
