@@ -41,6 +41,11 @@ public:
     QCoro::Task<QString> downloadFile(QString fileName, QString languageCode, Progress onReceiveProgress, QString url,
                                       bool notificationAfterDownload = true, std::optional<QString> token = std::nullopt);
 
+    // A name to save a file under, made from an outside text (a book's title, the last part
+    // of a media address): separators, control and reserved characters become "_", leading
+    // dots and spaces go, it is cut to 120 characters keeping `extension` (".pdf"); `fallback`
+    // (e.g. "book-12.pdf") when nothing usable is left. The result is always a plain name.
+    static QString safeFileName(const QString &wanted, const QString &extension, const QString &fallback);
     // The documents folder (made when missing).
     static QString localPath();
     // The documents folder's path joined with the file name.

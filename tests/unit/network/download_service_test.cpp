@@ -78,6 +78,32 @@ TEST_F(DownloadServiceTest, AFailedRedownloadKeepsTheEarlierCopy)
     EXPECT_EQ(QDir(Utils::applicationDocumentsPath()).entryList(QDir::Files).filter("kept").size(), 0);
 }
 
+TEST(DownloadFileName, AnOutsideNameBecomesAPlainNameWithItsFallback)
+{
+    struct Case {
+        const char *wanted;
+        const char *expected;
+    };
+    const QList<Case> cases{
+        {"Recovery Guide", "Recovery Guide.pdf"},
+        {"../../etc/passwd", "_.._etc_passwd.pdf"},
+        {"a/b\\c:d", "a_b_c_d.pdf"},
+        {"Book.pdf", "Book.pdf"},
+        {"..", "book-12.pdf"},
+        {"", "book-12.pdf"},
+        {"///", "book-12.pdf"},
+        {"\u0001\u0002", "book-12.pdf"},
+        {"دليل التعافي", "دليل التعافي.pdf"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.wanted);
+        EXPECT_EQ(DownloadService::safeFileName(QString::fromUtf8(c.wanted), ".pdf", "book-12.pdf"), QString::fromUtf8(c.expected));
+    }
+    const QString longName = DownloadService::safeFileName(QString(300, QLatin1Char('x')), ".pdf", "book-12.pdf");
+    EXPECT_EQ(longName.size(), 120);
+    EXPECT_TRUE(longName.endsWith(".pdf"));
+}
+
 TEST_F(DownloadServiceTest, ANameThatLeavesTheDocumentsFolderIsRefusedWithoutARequest)
 {
     network().on("GET", kFile).replyRaw(200, "data", "application/pdf");
