@@ -8,7 +8,7 @@ Item {
     id: root
     anchors.fill: parent
 
-    readonly property real diameter: 60
+    readonly property real diameter: 50
     property real fromBottom: 100
     property real fromStart: 20
     readonly property bool rightToLeft: LayoutMirroring.enabled

@@ -42,6 +42,17 @@ Item {
             UnderlineTabBar { anchors.fill: parent; tabs: ["Home", "Playlists"] }
         }
     }
+    Component {
+        id: miniPlayerComponent
+        Item {
+            property bool mirrored: false
+            width: 360
+            height: 690
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            MiniPlayer {}
+        }
+    }
     SignalSpy { id: tabSpy; signalName: "selected" }
 
     TestCase {
@@ -236,6 +247,27 @@ Item {
             tryVerify(() => shown("videosError"))
             verify(!shown("videosBody"))
             compare(page.videosCubit.categories.count, 0)
+        }
+
+        function test_gTheMiniPlayerFloatsWhileASessionIsAwayFromItsPageAndStaysOnScreen() {
+            open("/records-player")
+            const player = page.cubit
+            player.start({ id: 9, categoryId: 1, title: "Away", url: "https://media.test/9.wav" }, [])
+            const mini = createTemporaryObject(miniPlayerComponent, root, { mirrored: true })
+            const disc = findChild(mini, "miniPlayer")
+            verify(!disc.visible, "hidden while the player page is open")
+            page.destroy()
+            page = null
+            tryVerify(() => disc.visible)
+            // Right to left: 20 from the right edge, 100 above the bottom.
+            compare(disc.x, root.width - 20 - disc.width)
+            compare(disc.y, root.height - 100 - disc.height)
+            // Dragged far beyond the corner, it stays within the clamped area.
+            mouseDrag(disc, disc.width / 2, disc.height / 2, -600, 900)
+            verify(disc.y + disc.height <= root.height)
+            verify(disc.x >= 0 && disc.x + disc.width <= root.width)
+            player.stop()
+            verify(!disc.visible)
         }
 
         function test_eAPlaylistPageListsItsVideos() {
