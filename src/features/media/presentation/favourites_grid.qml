@@ -50,7 +50,7 @@ Item {
         onHeightChanged: root.report()
     }
     function report() {
-        if (cubit && grid.visible)
+        if (cubit && grid.visible && grid.count > 0 && grid.contentHeight > 0)
             cubit.scroll(kind, grid.contentY - grid.originY, Math.max(0, grid.contentHeight - grid.height))
     }
 }

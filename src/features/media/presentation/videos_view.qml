@@ -12,6 +12,11 @@ Item {
     property int tab: 0
     property var sortChoice: null
 
+    // Set once the page has asked for its list: what the lists report before (the list of
+    // the previous opening) must not ask for a further page of it.
+    property bool settled: false
+    Component.onCompleted: Qt.callLater(() => root.settled = true)
+
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
     readonly property int count: cubit ? cubit.categories.count : 0
 
@@ -140,8 +145,10 @@ Item {
         }
     }
 
+    // Where a list stands, for the next page. A list without content (being built or taken
+    // down) stands nowhere yet.
     function reportScroll(list) {
-        if (root.cubit && list.visible)
+        if (root.settled && root.cubit && list.visible && list.count > 0 && list.contentHeight > 0)
             root.cubit.scroll(list.contentY - list.originY, Math.max(0, list.contentHeight - list.height))
     }
 }
