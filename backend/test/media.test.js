@@ -80,6 +80,13 @@ describe('media', () => {
     assert.strictEqual(list.body.data.items.find((v) => v.id === 1104).is_watched, true);
   });
 
+  test('the liked articles are an empty page while the library has none', async () => {
+    const res = await api.call('GET', '/api/v2/user/favorites/article', { token });
+    assert.strictEqual(res.status, 200);
+    assert.ok(Array.isArray(res.body.data.items));
+    assert.strictEqual(res.body.data.paginate.hasMore, false);
+  });
+
   test('the test tool makes the next media answer a refusal, once', async () => {
     await api.call('POST', '/__test/media-fault');
     const refused = await api.call('GET', '/api/v2/sessions', { token });

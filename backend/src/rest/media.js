@@ -211,6 +211,23 @@ function mediaRoutes(store) {
         if (state.likedVideos.includes(video.id)) liked.push(videoJson(req, store, playlist, video));
     return ok(res, pick(req, ['Favourites', 'المفضلة']), paginate(liked, req.query.page, req.query.per_page));
   });
+  // The liked articles of the library (its articles and likes live in store.library, kept
+  // by the articles' routes; none while that part is absent).
+  router.get('/user/favorites/article', auth, (req, res) => {
+    const lib = store.library;
+    const liked = !lib || !Array.isArray(lib.articles) || !lib.likedArticles ? []
+      : lib.articles.filter((a) => lib.likedArticles.has(`${req.user.id}:${a.id}`)).map((a) => ({
+        id: a.id,
+        pinned: false,
+        image: `${origin(req)}/static/articles/${a.id}.svg`,
+        title: a.title ? (localeOf(req) === 'en' ? a.title.en : a.title.ar) : null,
+        description: a.description ? (localeOf(req) === 'en' ? a.description.en : a.description.ar) : null,
+        views: a.views === undefined ? null : a.views,
+        likes_count: (a.likes || 0) + 1,
+        is_liked: true,
+      }));
+    return ok(res, pick(req, ['Favourites', 'المفضلة']), paginate(liked, req.query.page, req.query.per_page));
+  });
   router.get('/user/favorites/sessions', auth, (req, res) => {
     const state = stateOf(store, req.user);
     const liked = [];
