@@ -5,6 +5,7 @@
 // start and on every reset. Seed passwords are hashed by the store and never kept in the clear.
 
 const { addForumSeed } = require('./seed_forum');
+const { buildMedia } = require('./seed_media');
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 
@@ -234,6 +235,7 @@ function build(now = Date.now()) {
 
   return addForumSeed({
     users: [member, admin, unverified, female],
+    media: buildMedia(),
     logs: [],
     notes,
     nextNoteId: 600,

@@ -34,6 +34,13 @@ ApplicationWindow {
 
     ImagePickerHost {}
 
+    // The loaded audio session, floating above every page.
+    MiniPlayer {
+        objectName: "miniPlayerHost"
+        LayoutMirroring.enabled: TamselApp.rightToLeft
+        LayoutMirroring.childrenInherit: true
+    }
+
     // Every toast of Utils::showToast, above the pages and their dialogs.
     ToastHost {
         objectName: "toastHost"

@@ -14,5 +14,9 @@ var samples = {
     "/last-shield": { extra: 18 },
     "/last-certificate": { extra: 0 },
     "/recoveryNote": { extra: { id: 502 } },
-    "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
+    "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) },
+    "/category-media": { extra: { categoryId: 11, title: "Understanding addiction" } },
+    "/category-records": { extra: { categoryId: 1, title: "Calm in the moment", sessions: [
+        { id: 101, categoryId: 1, title: "Four-second breathing", description: "", image: "", url: "", watched: true, liked: false },
+        { id: 102, categoryId: 1, title: "Body scan in three minutes", description: "", image: "", url: "", watched: false, liked: true } ] } }
 }

@@ -28,6 +28,7 @@ const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
 const { forumRoutes, forumAssets } = require('./forum');
+const { mediaRoutes, mediaAssets, mediaTestRoutes } = require('./media');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -42,17 +43,20 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', capsuleAssets());
   app.use('/static', pictureAssets());
   app.use('/static', forumAssets());
+  app.use('/static', mediaAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
   app.use(express.json({ limit: '5mb' }));
   if (withTestRoutes) app.use('/__test', testRoutes(store));
+  if (withTestRoutes) app.use('/__test', mediaTestRoutes(store));
 
   const main = express.Router();
   main.use(authRoutes(store));
   main.use(questionnaireRoutes(store));
   main.use(invitationRoutes(store));
   main.use(journeyRoutes(store));
+  main.use(mediaRoutes(store)); // before the guide: its like route leaves the guide's videos to it
   main.use(recoveryGuideRoutes(store));
   main.use(noteRoutes(store));
   main.use(supportRoutes(store));

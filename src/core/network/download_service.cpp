@@ -27,6 +27,33 @@ bool isPlainFileName(const QString &name)
 
 } // namespace
 
+QString DownloadService::safeFileName(const QString &wanted, const QString &extension, const QString &fallback)
+{
+    constexpr qsizetype kMaxLength = 120;
+    QString name;
+    name.reserve(wanted.size());
+    for (const QChar c : wanted) {
+        const bool reserved = c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<')
+            || c == QLatin1Char('>') || c == QLatin1Char('|');
+        name += reserved || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                    || c.isNull() ? QLatin1Char('_') : c;
+    }
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    if (!extension.isEmpty() && name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    if (QString(name).remove(QLatin1Char('_')).trimmed().isEmpty())
+        name.clear(); // nothing of the wanted name survived
+    if (name.isEmpty())
+        return isPlainFileName(fallback) ? fallback : QStringLiteral("download") + extension;
+    name = name.left(kMaxLength - extension.size()) + extension;
+    return isPlainFileName(name) ? name : fallback;
+}
+
 QString DownloadService::localPath()
 {
     const QString path = Utils::applicationDocumentsPath();
@@ -70,8 +97,14 @@ QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString lan
         request.receiveTimeout = std::chrono::seconds(config.stallTimeoutSeconds);
         QCoro::Task<HttpResponse> download = dio->download(url, path, std::move(request));
         co_await std::move(download);
-        if (notificationAfterDownload)
-            showDownloadNotification(path);
+        // The file is saved: a notification that cannot be shown does not undo that.
+        if (notificationAfterDownload) {
+            try {
+                showDownloadNotification(path);
+            } catch (const std::exception &e) {
+                qCWarning(lcNet).noquote() << "download notification not shown:" << e.what();
+            }
+        }
         co_return path;
     } catch (const std::exception &e) {
         qCWarning(lcNet).noquote() << "download failed:" << e.what();

@@ -33,14 +33,19 @@ public:
     // of that name once the whole answer arrived. Sends "X-App_Locale" = `languageCode` and,
     // when given, "Authorization" = `token` (the whole header value). `onReceiveProgress`
     // gets the bytes received and the total (zero or less without a length). Answers the
-    // saved file's absolute path; throws DownloadError on any failure (then nothing is
-    // shown). `fileName` must be a plain file name: separators or "." / ".." are refused;
+    // saved file's absolute path; throws DownloadError when the file could not be saved
+    // (then nothing is shown). A saved file whose notification fails is still answered. `fileName` must be a plain file name: separators or "." / ".." are refused;
     // `url` must be http or https. The answer's size, its stalls and the whole download are
     // bounded by the configuration (downloadMaxBytes, stallTimeoutSeconds,
     // downloadDeadlineSeconds).
     QCoro::Task<QString> downloadFile(QString fileName, QString languageCode, Progress onReceiveProgress, QString url,
                                       bool notificationAfterDownload = true, std::optional<QString> token = std::nullopt);
 
+    // A name to save a file under, made from an outside text (a book's title, the last part
+    // of a media address): separators, control and reserved characters become "_", leading
+    // dots and spaces go, it is cut to 120 characters keeping `extension` (".pdf"); `fallback`
+    // (e.g. "book-12.pdf") when nothing usable is left. The result is always a plain name.
+    static QString safeFileName(const QString &wanted, const QString &extension, const QString &fallback);
     // The documents folder (made when missing).
     static QString localPath();
     // The documents folder's path joined with the file name.

@@ -25,7 +25,9 @@ var extraScenarios = {
     "/recoveryNote": ["error"],
     "/recovery-capsules": ["empty", "error", "loading"],
     "/pictures": ["empty", "error", "loading"],
-    "/forum": ["feed", "hashtag", "error", "loading"]
+    "/forum": ["feed", "hashtag", "error", "loading"],
+    "/media": ["error", "loading"],
+    "/favourites": ["empty", "error"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
@@ -277,6 +279,56 @@ function forumPosts(ar) {
     return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
 }
 
+function mediaSessions(ar) {
+    const names = ar ? [["الهدوء في لحظة الرغبة", "تمارين تنفس قصيرة موجهة لحظة اشتداد الرغبة.",
+                         ["التنفس على أربع ثوانٍ", "مسح الجسد في ثلاث دقائق", "سمِّ الرغبة باسمها", "إعادة الضبط بالماء البارد", "قاعدة الدقائق العشر"]],
+                        ["النوم وساعات الليل", "جلسات مسائية لأصعب الساعات.", ["ضع الهاتف بعيدًا", "اترك اليوم يمضي"]]]
+                     : [["Calm in the moment", "Short guided breathing for when an urge rises.",
+                         ["Four-second breathing", "Body scan in three minutes", "Naming the urge", "Cold water reset", "The ten-minute rule"]],
+                        ["Sleep and night time", "Evening sessions for the hardest hours.", ["Putting the phone away", "Letting the day go"]]]
+    return envelope(names.map((c, i) => ({
+        id: i + 1, title: c[0], description: c[1], image: String(pictureUrl(i + 1)),
+        sessions: c[2].map((title, j) => ({ id: (i + 1) * 100 + j + 1, category_id: i + 1, title: title,
+                                            description: c[1], image: String(pictureUrl(j + 2)),
+                                            url: "https://media.test/" + (j + 1) + ".wav",
+                                            is_watched: j === 0, is_liked: j === 1 }))
+    })))
+}
+
+// The playlists; each also reads as a video row (for the single playlist's page, which the
+// renderer answers from the same path).
+function mediaVideos(ar) {
+    const lists = ar ? [["فهم الإدمان", ["شرح دائرة المكافأة في الدماغ", "لماذا لا تكفي قوة الإرادة وحدها", "الدوبامين والبحث عن الجديد", "للعادة إشارة وروتين ومكافأة", "الدماغ يتعافى: المرونة العصبية"]],
+                        ["ممارسات يومية", ["روتين صباحي ثابت", "الرياضة متنفس صحي"]],
+                        ["الأسرة والعلاقات", ["أن تخبر شخصًا تثق به"]]]
+                     : [["Understanding addiction", ["The reward circuit explained", "Why willpower is not enough", "Dopamine and novelty", "Habits have a cue, a routine, a reward", "The brain heals: neuroplasticity"]],
+                        ["Daily practice", ["A morning routine that holds", "Sport as a release"]],
+                        ["Family and relationships", ["Telling someone you trust"]]]
+    const items = lists.map((l, i) => ({
+        id: 11 + i, title: l[0], image: String(pictureUrl(i + 3)), items_count: String(l[1].length),
+        youtube_id: "tmslv" + (11 + i), link: "https://www.youtube.com/watch?v=tmslv" + (11 + i),
+        videos: l[1].map((title, j) => ({ id: (11 + i) * 100 + j + 1, youtube_id: "tmslv" + ((11 + i) * 100 + j + 1),
+                                          link: "https://www.youtube.com/watch?v=tmslv" + ((11 + i) * 100 + j + 1),
+                                          title: title, is_watched: j === 0, is_liked: j === 1 }))
+    }))
+    return envelope({ paginate: { hasMore: false, current: 1, total: 1, total_items: items.length },
+                      category: { id: 11, title: lists[0][0] }, items: items })
+}
+
+// The favourites: a page of each kind.
+function favourites(ar, kind) {
+    const paged = items => envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
+    const titles = ar ? ["كيف يعيد الإدمان تشكيل الدماغ", "الرغبة موجة تعلو ثم تهدأ", "بعد الانتكاسة: ابدأ من جديد"]
+                      : ["How addiction rewires the brain", "Urges come in waves", "After a slip: start again"]
+    if (kind === "article")
+        return paged(titles.map((title, i) => ({ id: 301 + i, title: title, image: String(pictureUrl(i + 4)), is_liked: true })))
+    if (kind === "video")
+        return paged(titles.map((title, i) => ({ id: 1101 + i, title: title, youtube_id: "tmslv" + i,
+                                                 link: "https://www.youtube.com/watch?v=tmslv" + i, is_liked: true })))
+    return paged(titles.map((title, i) => ({ id: 101 + i, category_id: 1, title: title, image: String(pictureUrl(i + 1)),
+                                             url: "https://media.test/" + (i + 1) + ".wav", is_liked: true })))
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -308,7 +360,12 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])],
         ["GET", "/api/v2/offline_content", pictures()],
         ["GET", "/api/v2/community/post_categories", forumCategories(ar)],
-        ["GET", "/api/v2/posts", forumPosts(ar)]
+        ["GET", "/api/v2/posts", forumPosts(ar)],
+        ["GET", "/api/v2/sessions", mediaSessions(ar)],
+        ["GET", "/api/v2/videos", mediaVideos(ar)],
+        ["GET", "/api/v2/user/favorites/article", favourites(ar, "article")],
+        ["GET", "/api/v2/user/favorites/video", favourites(ar, "video")],
+        ["GET", "/api/v2/user/favorites/sessions", favourites(ar, "sessions")]
     ]
 }
 

@@ -49,6 +49,61 @@ TEST_F(DownloadServiceTest, SavesUnderTheNameReportsProgressAndReplacesAnEarlier
     EXPECT_EQ(notifications().shown.size(), 1);
 }
 
+// Regression: a notification that could not be shown made a saved file read as a failed
+// download.
+TEST_F(DownloadServiceTest, ASavedFileIsNotReportedFailedWhenOnlyItsNotificationFails)
+{
+    notifications().failShow = true;
+    network().on("GET", kFile).replyRaw(200, "saved", "application/pdf");
+    const QString path = runTask(service()->downloadFile("saved.pdf", "ar", {}, kFile));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "saved");
+    file.remove();
+    EXPECT_TRUE(notifications().shown.isEmpty());
+}
+
+// A failed re-download leaves the earlier copy whole: the answer goes to a temporary file
+// that replaces the old one only once complete.
+TEST_F(DownloadServiceTest, AFailedRedownloadKeepsTheEarlierCopy)
+{
+    network().on("GET", kFile).replyRaw(200, "complete copy", "application/pdf");
+    const QString path = runTask(service()->downloadFile("kept.pdf", "ar", {}, kFile, false));
+    network().on("GET", kFile).fail(QNetworkReply::RemoteHostClosedError);
+    EXPECT_THROW(runTask(service()->downloadFile("kept.pdf", "ar", {}, kFile, false)), DownloadError);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "complete copy");
+    file.remove();
+    EXPECT_EQ(QDir(Utils::applicationDocumentsPath()).entryList(QDir::Files).filter("kept").size(), 0);
+}
+
+TEST(DownloadFileName, AnOutsideNameBecomesAPlainNameWithItsFallback)
+{
+    struct Case {
+        const char *wanted;
+        const char *expected;
+    };
+    const QList<Case> cases{
+        {"Recovery Guide", "Recovery Guide.pdf"},
+        {"../../etc/passwd", "_.._etc_passwd.pdf"},
+        {"a/b\\c:d", "a_b_c_d.pdf"},
+        {"Book.pdf", "Book.pdf"},
+        {"..", "book-12.pdf"},
+        {"", "book-12.pdf"},
+        {"///", "book-12.pdf"},
+        {"\u0001\u0002", "book-12.pdf"},
+        {"دليل التعافي", "دليل التعافي.pdf"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.wanted);
+        EXPECT_EQ(DownloadService::safeFileName(QString::fromUtf8(c.wanted), ".pdf", "book-12.pdf"), QString::fromUtf8(c.expected));
+    }
+    const QString longName = DownloadService::safeFileName(QString(300, QLatin1Char('x')), ".pdf", "book-12.pdf");
+    EXPECT_EQ(longName.size(), 120);
+    EXPECT_TRUE(longName.endsWith(".pdf"));
+}
+
 TEST_F(DownloadServiceTest, ANameThatLeavesTheDocumentsFolderIsRefusedWithoutARequest)
 {
     network().on("GET", kFile).replyRaw(200, "data", "application/pdf");

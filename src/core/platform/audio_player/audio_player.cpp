@@ -3,11 +3,31 @@
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 
 namespace tamsel {
+
+namespace {
+
+// Qt Multimedia's FFmpeg backend decodes the files and streams the back end serves (WAV, MP3,
+// AAC) without system plugins; the GStreamer one needs plugins a Debian system often lacks.
+// Chosen before the first player exists, unless the environment names one.
+QMediaPlayer *makePlayer(QObject *parent)
+{
+    static const bool chosen = [] {
+        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        return true;
+    }();
+    Q_UNUSED(chosen);
+    return new QMediaPlayer(parent);
+}
+
+} // namespace
 
 QUrl AudioPlayer::sourceFor(const QString &pathOrUrl)
 {
@@ -18,7 +38,7 @@ QUrl AudioPlayer::sourceFor(const QString &pathOrUrl)
 
 DesktopAudioPlayer::DesktopAudioPlayer(QObject *parent)
     : AudioPlayer(parent)
-    , m_player(new QMediaPlayer(this))
+    , m_player(makePlayer(this))
     , m_output(new QAudioOutput(this))
 {
     m_player->setAudioOutput(m_output);
@@ -69,6 +89,12 @@ QUrl DesktopAudioPlayer::source() const
 
 void DesktopAudioPlayer::play()
 {
+    // Without an audio output the backend has nowhere to play to (and FFmpeg's would crash).
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        qCWarning(lcPlatform) << "no audio output: playback not started";
+        emit errorOccurred(QStringLiteral("No audio output"));
+        return;
+    }
     m_player->play();
 }
 

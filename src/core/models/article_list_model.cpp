@@ -1,0 +1,48 @@
+#include "core/models/article_list_model.h"
+
+namespace tamsel {
+
+ArticleListModel::ArticleListModel(QObject *parent)
+    : PagedListModel<SingleArticleModel, int>(
+          &ArticleListModel::keyOf,
+          {{"articleId", [](const SingleArticleModel &a) { return QVariant(a.id.value_or(0)); }},
+           {"title", [](const SingleArticleModel &a) { return QVariant(a.title.value_or(QString())); }},
+           {"description", [](const SingleArticleModel &a) { return QVariant(a.description.value_or(QString())); }},
+           {"image", [](const SingleArticleModel &a) { return QVariant(a.image.value_or(QString())); }},
+           {"categoryId", [](const SingleArticleModel &a) { return QVariant(a.categoryId.value_or(QString())); }},
+           {"liked", [](const SingleArticleModel &a) { return QVariant(a.isLiked); }},
+           {"read", [](const SingleArticleModel &a) { return QVariant(a.isRead); }},
+           {"article", [](const SingleArticleModel &a) { return QVariant(a.toVariantMap()); }}},
+          parent)
+{
+}
+
+bool ArticleListModel::setLiked(int articleId, bool liked)
+{
+    const SingleArticleModel *article = find(articleId);
+    if (!article)
+        return false;
+    if (article->isLiked == liked)
+        return true;
+    return update(articleId, [liked](SingleArticleModel &a) { a.isLiked = liked; });
+}
+
+bool ArticleListModel::setRead(int articleId, bool read)
+{
+    const SingleArticleModel *article = find(articleId);
+    if (!article)
+        return false;
+    if (article->isRead == read)
+        return true;
+    return update(articleId, [read](SingleArticleModel &a) { a.isRead = read; });
+}
+
+bool ArticleListModel::moveToEnd(int articleId)
+{
+    const int row = indexOf(articleId);
+    if (row < 0)
+        return false;
+    return move(row, count() - 1);
+}
+
+} // namespace tamsel

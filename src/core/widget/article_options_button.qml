@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The "more" button of an article card and its menu: add to or remove from favourites, mark
+// read or not read. It only says what was chosen; the page's holder acts on it.
+Item {
+    id: root
+    property bool liked: false
+    property bool read: false
+    signal favouriteChosen(bool liked)
+    signal readChosen(bool read)
+
+    objectName: "articleOptionsButton"
+    implicitWidth: 32
+    implicitHeight: 32
+
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: L.t("More options", "خيارات أخرى")
+    Accessible.onPressAction: menu.open()
+
+    Text {
+        anchors.centerIn: parent
+        text: "\u22EE"
+        font: Theme.font(20, 700)
+        color: Theme.textTheme.bodyMedium.color
+    }
+    MouseArea { anchors.fill: parent; onClicked: menu.open() }
+
+    Popup {
+        id: menu
+        objectName: "articleOptionsMenu"
+        y: root.height
+        x: Localization.rightToLeft ? 0 : root.width - width
+        padding: 8
+        modal: false
+        background: Rectangle {
+            radius: 8
+            color: Theme.colors.cardBackground
+            border.width: 1
+            border.color: Theme.dividerColor
+        }
+        PopupAccessibleName { popup: menu; name: L.t("Article options", "خيارات المقال") }
+        contentItem: Column {
+            spacing: 4
+            CustomMenuButton {
+                objectName: "articleFavouriteOption"
+                icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                iconColor: Theme.primaryColor
+                label: root.liked ? L.t("Remove from Favorites", "إزالة من المفضلة") : L.t("Add to Favorites", "إضافة للمفضلة")
+                onTap: { menu.close(); root.favouriteChosen(!root.liked) }
+            }
+            CustomMenuButton {
+                objectName: "articleReadOption"
+                icon: root.read ? "qrc:/assets/icons/circle_close.svg" : "qrc:/assets/icons/circle_check.svg"
+                label: root.read ? L.t("Cancel Complete Reading", "إلغاء اتمام القراءة") : L.t("Complete Reading", "اتمام القراءة")
+                onTap: { menu.close(); root.readChosen(!root.read) }
+            }
+        }
+    }
+}

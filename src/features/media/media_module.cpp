@@ -1,0 +1,143 @@
+// Registrations and routes of the media section: the sessions' and videos' clients and
+// repositories, the process-wide holders (the sessions list, the video playlists, the single
+// playlists and the one player), the mini-player's source, and the media page, the category
+// pages, the player page and the favourites.
+#include "core/config/app_config.h"
+#include "core/controllers/now_playing/now_playing.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "core/router/go_router_config.h"
+#include "features/media/data/repo/media_repos.h"
+#include "features/media/domain/media_services.h"
+#include "features/media/presentation/favourites_cubit.h"
+#include "features/media/presentation/media_cubit.h"
+#include "features/media/presentation/record_player_cubit.h"
+#include "features/media/presentation/records_cubit.h"
+#include "features/media/presentation/videos_cubit.h"
+
+namespace tamsel {
+
+namespace {
+
+// The mini-player shows the process-wide player's session while its page is not open.
+class RecordNowPlaying final : public NowPlaying {
+public:
+    explicit RecordNowPlaying(std::shared_ptr<RecordPlayerCubit> player) : m_player(std::move(player))
+    {
+        connect(m_player.get(), &RecordPlayerCubit::recordChanged, this, &NowPlaying::changed);
+        connect(m_player.get(), &RecordPlayerCubit::indicatorChanged, this, &NowPlaying::changed);
+    }
+    bool shown() const override { return m_player->miniPlayerShown(); }
+    QString image() const override
+    {
+        const auto &record = m_player->currentRecord();
+        return record ? record->image.value_or(QString()) : QString();
+    }
+    QString title() const override
+    {
+        const auto &record = m_player->currentRecord();
+        return record ? record->title.value_or(QString()) : QString();
+    }
+    QString route() const override { return QStringLiteral("/records-player"); }
+
+private:
+    std::shared_ptr<RecordPlayerCubit> m_player;
+};
+
+template <class T> void closeAndReset(ServiceLocator &locator)
+{
+    if (locator.isRegistered<T>() && locator.isBuilt<T>())
+        locator.get<T>()->close();
+}
+
+template <class T> void resetHolder(ServiceLocator &locator)
+{
+    if (locator.isRegistered<T>())
+        locator.resetLazySingleton<T>();
+}
+
+// The end of a session closes the lists and forgets them, and stops the player (which
+// lives on for the next session).
+const SessionResetRegistrar tamselMediaSessionReset(
+    100, 100,
+    [](ServiceLocator &locator) {
+        closeAndReset<RecordsCubit>(locator);
+        closeAndReset<VideosCubit>(locator);
+        closeAndReset<CategoryVideosCubit>(locator);
+        if (locator.isRegistered<RecordPlayerCubit>() && locator.isBuilt<RecordPlayerCubit>())
+            locator.get<RecordPlayerCubit>()->stopRecord();
+    },
+    [](ServiceLocator &locator) {
+        resetHolder<RecordsCubit>(locator);
+        resetHolder<VideosCubit>(locator);
+        resetHolder<CategoryVideosCubit>(locator);
+    });
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features, media)
+{
+    getIt.registerLazySingleton<SessionsService>([&getIt] {
+        return SessionsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerLazySingleton<MediaService>([&getIt] {
+        return MediaService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerLazySingleton<SessionsRepo>([&getIt] { return std::make_shared<SessionsRepo>(getIt.get<SessionsService>()); });
+    getIt.registerFactory<MediaRepository>([&getIt] { return std::make_shared<MediaRepository>(getIt.get<MediaService>()); });
+    getIt.registerLazySingleton<RecordsCubit>([&getIt] { return std::make_shared<RecordsCubit>(getIt.get<SessionsRepo>()); });
+    getIt.registerLazySingleton<VideosCubit>([&getIt] { return std::make_shared<VideosCubit>(getIt.get<MediaRepository>()); });
+    getIt.registerLazySingleton<CategoryVideosCubit>(
+        [&getIt] { return std::make_shared<CategoryVideosCubit>(getIt.get<MediaRepository>()); });
+    getIt.registerLazySingleton<RecordPlayerCubit>(
+        [&getIt] { return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>()); });
+    getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
+    getIt.registerLazySingleton<FavouritesService>([&getIt] {
+        return FavouritesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<FavouritesRepo>([&getIt] { return std::make_shared<FavouritesRepo>(getIt.get<FavouritesService>()); });
+    getIt.registerFactory<FavouritesCubit>([&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>()); });
+    getIt.registerLazySingleton<NowPlaying>(
+        [&getIt] { return std::make_shared<RecordNowPlaying>(getIt.get<RecordPlayerCubit>()); });
+}
+
+TAMSEL_ROUTES(media)
+{
+    const auto records = [] { return GoRouterConfig::sharedHolder<RecordsCubit>(QStringLiteral("recordsCubit")); };
+    const auto player = [] { return GoRouterConfig::sharedHolder<RecordPlayerCubit>(QStringLiteral("recordPlayerCubit")); };
+    const auto videos = [] { return GoRouterConfig::sharedHolder<VideosCubit>(QStringLiteral("videosCubit")); };
+    const auto playlists = [] {
+        return GoRouterConfig::sharedHolder<CategoryVideosCubit>(QStringLiteral("categoryVideosCubit"));
+    };
+    routes.add(QStringLiteral("/media"), [=](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/media_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<MediaCubit>(QStringLiteral("mediaCubit")), videos(), playlists(),
+                          records(), player()}};
+    });
+    // The extra is the playlist as the media page lists it ({categoryId, title, ...}).
+    routes.add(QStringLiteral("/category-media"), [=](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/category_media_page.qml")),
+                         {{QStringLiteral("category"), state.extra.toMap()}},
+                         {playlists(), videos()}};
+    });
+    routes.add(QStringLiteral("/records-player"), [=](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/records_player_screen.qml")),
+                         {},
+                         {player(), records()}};
+    });
+    routes.add(QStringLiteral("/favourites"), [=](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/favourites_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<FavouritesCubit>(QStringLiteral("favouritesCubit")), records(), player()}};
+    });
+    // The extra is the category as the sessions list holds it ({categoryId, title, ...}).
+    routes.add(QStringLiteral("/category-records"), [=](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/media/presentation/category_records_screen.qml")),
+                         {{QStringLiteral("category"), state.extra.toMap()}},
+                         {records(), player()}};
+    });
+}
+
+} // namespace tamsel

@@ -1,0 +1,72 @@
+import QtQuick
+import Tamsel
+
+// A favourite: its picture, a play mark for what plays, its title, and the heart that takes
+// it off the favourites.
+Item {
+    id: root
+    property string cardTitle
+    property string cardImage
+    property bool playable: false
+    // An article's title reads on its band over the picture.
+    property bool article: false
+    signal tap()
+    signal unlike()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: cardTitle
+    Accessible.onPressAction: root.tap()
+    TapHandler { onTapped: root.tap() }
+
+    CachedImage {
+        anchors.fill: parent
+        imageUrl: root.cardImage
+        borderRadius: 12
+        overlayColor: root.article ? "transparent" : Qt.rgba(0, 0, 0, 0.25)
+    }
+    AppSVGImage {
+        visible: root.playable
+        anchors.centerIn: parent
+        width: 36
+        height: 36
+        source: "qrc:/assets/icons/play.svg"
+        tint: "white"
+    }
+    ArticleTitleWidget {
+        visible: root.article
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: parent.height / 2
+        title: root.cardTitle
+    }
+    Text {
+        visible: !root.article
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        text: root.cardTitle
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font: Theme.font(12, 700)
+        color: "white"
+    }
+    Rectangle {
+        objectName: "unlikeButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 6
+        width: 30
+        height: 30
+        radius: 8
+        color: "white"
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Remove from Favorites", "إزالة من المفضلة")
+        Accessible.onPressAction: root.unlike()
+        AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/heart_filled.svg"; tint: "#E5484D" }
+        TapHandler { onTapped: root.unlike() }
+    }
+}

@@ -1,0 +1,220 @@
+#include "features/media/presentation/favourites_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "core/platform/url_launcher/outside_links.h"
+#include "core/router/page_arguments.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/utils.h"
+#include "core/utilities/web_address.h"
+#include "features/media/data/repo/media_repos.h"
+
+#include <QUrl>
+
+namespace tamsel {
+
+using namespace media;
+
+namespace {
+
+QString orEmpty(const std::optional<QString> &text)
+{
+    return text.value_or(QString());
+}
+
+// One page of a kind: the loader's ticket, the request, and the list, the status and the
+// error text it leaves. The error states carry the text.
+template <class Item, class Loading, class Success, class Error, class Response>
+QCoro::Task<void> loadPage(FavouritesCubit *self, PagedLoader<Item, int> &loader, LoadStatus &status, QString &error,
+                           std::function<QCoro::Task<NetworkResult<Response>>(int)> fetch,
+                           std::function<void(StatePtr)> emitState, std::function<void()> changed)
+{
+    const auto ticket = loader.start();
+    if (!ticket)
+        co_return; // a page is on its way, or the last one has come
+    status = LoadStatus::Loading;
+    changed();
+    emitState(std::make_shared<const Loading>());
+    const NetworkResult<Response> result = co_await fetch(ticket.page());
+    if (!loader.owns(ticket))
+        co_return;
+    if (result.isFailure()) {
+        error = NetworkExceptions::getErrorMessage(result.error());
+    } else if (!result.data().success || !result.data().data) {
+        error = result.data().message; // a refusal ends the load
+    } else {
+        loader.take(ticket, result.data().data->itemsOrEmpty(), result.data().data->hasMore());
+        error.clear();
+        status = LoadStatus::Loaded;
+        changed();
+        emitState(std::make_shared<const Success>());
+        co_return;
+    }
+    status = LoadStatus::Failed;
+    changed();
+    emitState(std::make_shared<const Error>(error));
+    Q_UNUSED(self);
+}
+
+} // namespace
+
+FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository)
+    : Cubit(std::make_shared<FavouritesInitial>())
+    , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
+                 {{"articleId", [](const LikedArticleModel &a) { return QVariant(a.id.value_or(0)); }},
+                  {"title", [](const LikedArticleModel &a) { return QVariant(orEmpty(a.title)); }},
+                  {"image", [](const LikedArticleModel &a) { return QVariant(orEmpty(a.image)); }},
+                  {"pinned", [](const LikedArticleModel &a) { return QVariant(a.pinned.value_or(false)); }}})
+    , m_videos([](const LikedVideoModel &v) { return v.id.value_or(0); },
+               {{"videoId", [](const LikedVideoModel &v) { return QVariant(v.id.value_or(0)); }},
+                {"title", [](const LikedVideoModel &v) { return QVariant(orEmpty(v.title)); }},
+                {"thumbnail",
+                 [](const LikedVideoModel &v) {
+                     return QVariant(v.youtubeId && !v.youtubeId->isEmpty() ? Utils::getYoutubeThumbnail(*v.youtubeId) : QString());
+                 }},
+                {"link", [](const LikedVideoModel &v) { return QVariant(orEmpty(v.link)); }}})
+    , m_sessions([](const SessionModel &s) { return s.id; },
+                 {{"sessionId", [](const SessionModel &s) { return QVariant(s.id); }},
+                  {"title", [](const SessionModel &s) { return QVariant(orEmpty(s.title)); }},
+                  {"image", [](const SessionModel &s) { return QVariant(orEmpty(s.image)); }},
+                  {"session", [](const SessionModel &s) { return QVariant(s.toVariant()); }}})
+    , m_articlesLoader(&m_articles)
+    , m_videosLoader(&m_videos)
+    , m_sessionsLoader(&m_sessions)
+    , m_repository(std::move(repository))
+{
+}
+
+FavouritesCubit::~FavouritesCubit() = default;
+
+QCoro::Task<void> FavouritesCubit::getLikedArticles()
+{
+    const auto op = begin();
+    const std::shared_ptr<FavouritesRepo> repo = m_repository;
+    QCoro::Task<void> page = loadPage<LikedArticleModel, GetLikedArticlesLoading, GetLikedArticlesSuccess, GetLikedArticlesError,
+                                      LikedArticlesResponse>(
+        this, m_articlesLoader, m_articlesStatus, m_articlesError, [repo](int p) { return repo->getLikedArticles(p); },
+        [this](StatePtr s) { emitState(std::move(s)); }, [this] { emit statusChanged(); });
+    co_await std::move(page);
+}
+
+QCoro::Task<void> FavouritesCubit::getLikedVideos()
+{
+    const auto op = begin();
+    const std::shared_ptr<FavouritesRepo> repo = m_repository;
+    QCoro::Task<void> page = loadPage<LikedVideoModel, GetLikedVideosLoading, GetLikedVideosSuccess, GetLikedVideosError,
+                                      LikedVideosResponse>(
+        this, m_videosLoader, m_videosStatus, m_videosError, [repo](int p) { return repo->getLikedVideos(p); },
+        [this](StatePtr s) { emitState(std::move(s)); }, [this] { emit statusChanged(); });
+    co_await std::move(page);
+}
+
+QCoro::Task<void> FavouritesCubit::getLikedSessions()
+{
+    const auto op = begin();
+    const std::shared_ptr<FavouritesRepo> repo = m_repository;
+    // Each page adds to the sessions shown (it never replaces them).
+    QCoro::Task<void> page = loadPage<SessionModel, GetLikedSessionsLoading, GetLikedSessionsSuccess, GetLikedSessionsError,
+                                      LikedSessionsResponse>(
+        this, m_sessionsLoader, m_sessionsStatus, m_sessionsError, [repo](int p) { return repo->getLikedSessions(p); },
+        [this](StatePtr s) { emitState(std::move(s)); }, [this] { emit statusChanged(); });
+    co_await std::move(page);
+}
+
+QCoro::Task<void> FavouritesCubit::likeArticle(int articleId)
+{
+    const auto op = begin();
+    m_articles.removeByKey(articleId);
+    emitNew<LikeArticleLoading>();
+    const auto result = co_await m_repository->likeArticle(QString::number(articleId));
+    if (result.isSuccess() && result.data().status)
+        emitNew<LikeArticleSuccess>();
+    else
+        emitNew<LikeArticleError>();
+}
+
+QCoro::Task<void> FavouritesCubit::likeVideo(int videoId)
+{
+    const auto op = begin();
+    m_videos.removeByKey(videoId);
+    emitNew<FavouriteVideoLikeLoading>();
+    const auto result = co_await m_repository->likeVideo(QString::number(videoId));
+    if (result.isSuccess() && result.data().status)
+        emitNew<FavouriteVideoLikeSuccess>();
+    else
+        emitNew<FavouriteVideoLikeError>();
+}
+
+void FavouritesCubit::removeLikedSession(int sessionId)
+{
+    m_sessions.removeByKey(sessionId);
+    emitNew<FavouriteSessionRemoved>();
+}
+
+void FavouritesCubit::load(int kind)
+{
+    switch (kind) {
+    case 0:
+        runDetached(getLikedArticles(), "liked articles");
+        break;
+    case 1:
+        runDetached(getLikedVideos(), "liked videos");
+        break;
+    case 2:
+        runDetached(getLikedSessions(), "liked sessions");
+        break;
+    default:
+        break;
+    }
+}
+
+void FavouritesCubit::scroll(int kind, qreal position, qreal maxExtent)
+{
+    const LoadStatus status = kind == 0 ? m_articlesStatus : kind == 1 ? m_videosStatus : m_sessionsStatus;
+    if (status == LoadStatus::Loaded && paging::isAtEnd(position, maxExtent))
+        load(kind);
+}
+
+void FavouritesCubit::unlikeArticle(int articleId)
+{
+    runDetached(likeArticle(articleId), "article unlike");
+}
+
+void FavouritesCubit::unlikeVideo(int videoId)
+{
+    runDetached(likeVideo(videoId), "video unlike");
+}
+
+void FavouritesCubit::openArticle(int articleId) const
+{
+    const LikedArticleModel *liked = m_articles.find(articleId);
+    RootNavigator *navigator = rootNavigator();
+    if (!liked || !navigator || isClosed())
+        return;
+    // The article page reads the rest itself; it gets what the favourites know.
+    SingleArticleArgs args;
+    args.article = QVariantMap{{QStringLiteral("id"), articleId},
+                               {QStringLiteral("pinned"), liked->pinned ? QVariant(*liked->pinned) : QVariant()},
+                               {QStringLiteral("image"), liked->image ? QVariant(*liked->image) : QVariant()},
+                               {QStringLiteral("views"), liked->views ? QVariant(*liked->views) : QVariant()},
+                               {QStringLiteral("likes_count"), liked->likesCount ? QVariant(*liked->likesCount) : QVariant()},
+                               {QStringLiteral("is_liked"), liked->isLiked ? QVariant(*liked->isLiked) : QVariant()}};
+    args.fromFavourites = true;
+    args.articleId = QString::number(articleId);
+    navigator->push(QStringLiteral("/single-article"), QVariant::fromValue(args));
+}
+
+bool FavouritesCubit::openVideo(const QString &link) const
+{
+    if (!isWebAddress(QUrl(link)))
+        return false;
+    try {
+        OutsideLinks::openUrl(link);
+        return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcNet).noquote() << "video not opened:" << e.what();
+        return false;
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/paged_list_model.h"
+#include "core/models/paged_loader.h"
+#include "features/media/data/models/liked_models.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class FavouritesRepo;
+
+namespace media {
+TAMSEL_SIMPLE_STATE(FavouritesInitial)
+TAMSEL_SIMPLE_STATE(GetLikedArticlesLoading)
+TAMSEL_SIMPLE_STATE(GetLikedArticlesSuccess)
+TAMSEL_MESSAGE_STATE(GetLikedArticlesError)
+TAMSEL_SIMPLE_STATE(GetLikedVideosLoading)
+TAMSEL_SIMPLE_STATE(GetLikedVideosSuccess)
+TAMSEL_MESSAGE_STATE(GetLikedVideosError)
+TAMSEL_SIMPLE_STATE(GetLikedSessionsLoading)
+TAMSEL_SIMPLE_STATE(GetLikedSessionsSuccess)
+TAMSEL_MESSAGE_STATE(GetLikedSessionsError)
+TAMSEL_SIMPLE_STATE(LikeArticleLoading)
+TAMSEL_SIMPLE_STATE(LikeArticleSuccess)
+TAMSEL_SIMPLE_STATE(LikeArticleError)
+TAMSEL_SIMPLE_STATE(FavouriteVideoLikeLoading)
+TAMSEL_SIMPLE_STATE(FavouriteVideoLikeSuccess)
+TAMSEL_SIMPLE_STATE(FavouriteVideoLikeError)
+TAMSEL_SIMPLE_STATE(FavouriteSessionRemoved)
+} // namespace media
+
+// The favourites page: the liked articles, videos and sessions, each a list of pages of 10
+// loaded as its grid is scrolled to the end. A heart takes the item off at once and tells
+// the server (which toggles the like). One per opening of the page.
+class FavouritesCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the route")
+    // Roles: articleId, title, image, pinned.
+    Q_PROPERTY(tamsel::PagedListModelBase *articles READ articlesModel CONSTANT)
+    // Roles: videoId, title, thumbnail, link.
+    Q_PROPERTY(tamsel::PagedListModelBase *videos READ videosModel CONSTANT)
+    // Roles: sessionId, title, image, session (the map the player takes).
+    Q_PROPERTY(tamsel::PagedListModelBase *sessions READ sessionsModel CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value articlesStatus READ articlesStatus NOTIFY statusChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value videosStatus READ videosStatus NOTIFY statusChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value sessionsStatus READ sessionsStatus NOTIFY statusChanged)
+    Q_PROPERTY(QString articlesError READ articlesError NOTIFY statusChanged)
+    Q_PROPERTY(QString videosError READ videosError NOTIFY statusChanged)
+    Q_PROPERTY(QString sessionsError READ sessionsError NOTIFY statusChanged)
+
+public:
+    explicit FavouritesCubit(std::shared_ptr<FavouritesRepo> repository);
+    ~FavouritesCubit() override;
+
+    // The next page of each kind; nothing while one is on its way or after the last.
+    QCoro::Task<void> getLikedArticles();
+    QCoro::Task<void> getLikedVideos();
+    QCoro::Task<void> getLikedSessions();
+    // Takes the item off at once, then toggles the like on the server.
+    QCoro::Task<void> likeArticle(int articleId);
+    QCoro::Task<void> likeVideo(int videoId);
+    void removeLikedSession(int sessionId);
+
+    // For the views: 0 articles, 1 videos, 2 sessions.
+    Q_INVOKABLE void load(int kind);
+    Q_INVOKABLE void scroll(int kind, qreal position, qreal maxExtent);
+    Q_INVOKABLE void unlikeArticle(int articleId);
+    // Opens the liked article's page (marked as opened from the favourites).
+    Q_INVOKABLE void openArticle(int articleId) const;
+    Q_INVOKABLE void unlikeVideo(int videoId);
+    Q_INVOKABLE void unlikeSession(int sessionId) { removeLikedSession(sessionId); }
+    // Opens a liked video at the video service (this build has no in-app player for the
+    // service's videos); false when it has no web address or nothing opened it.
+    Q_INVOKABLE bool openVideo(const QString &link) const;
+
+    PagedListModelBase *articlesModel() { return &m_articles; }
+    PagedListModelBase *videosModel() { return &m_videos; }
+    PagedListModelBase *sessionsModel() { return &m_sessions; }
+    LoadStatus articlesStatus() const { return m_articlesStatus; }
+    LoadStatus videosStatus() const { return m_videosStatus; }
+    LoadStatus sessionsStatus() const { return m_sessionsStatus; }
+    QString articlesError() const { return m_articlesError; }
+    QString videosError() const { return m_videosError; }
+    QString sessionsError() const { return m_sessionsError; }
+
+    const QList<LikedArticleModel> &articles() const { return m_articles.items(); }
+    const QList<LikedVideoModel> &videos() const { return m_videos.items(); }
+    const QList<SessionModel> &sessions() const { return m_sessions.items(); }
+
+signals:
+    void statusChanged();
+
+private:
+    PagedListModel<LikedArticleModel, int> m_articles;
+    PagedListModel<LikedVideoModel, int> m_videos;
+    PagedListModel<SessionModel, int> m_sessions;
+    PagedLoader<LikedArticleModel, int> m_articlesLoader;
+    PagedLoader<LikedVideoModel, int> m_videosLoader;
+    PagedLoader<SessionModel, int> m_sessionsLoader;
+    std::shared_ptr<FavouritesRepo> m_repository;
+    LoadStatus m_articlesStatus = LoadStatus::Idle;
+    LoadStatus m_videosStatus = LoadStatus::Idle;
+    LoadStatus m_sessionsStatus = LoadStatus::Idle;
+    QString m_articlesError;
+    QString m_videosError;
+    QString m_sessionsError;
+};
+
+} // namespace tamsel

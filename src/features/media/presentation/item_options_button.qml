@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The overflow button of a session or video row: a menu with the favourite entry and the
+// watched entry, each worded for the item's current flag.
+Item {
+    id: root
+    property bool liked: false
+    property bool watched: false
+    signal likeChosen()
+    signal watchedChosen()
+
+    width: 40
+    height: 40
+    Accessible.role: Accessible.Button
+    Accessible.name: L.t("Options", "خيارات")
+    Accessible.onPressAction: menu.open()
+
+    AppSVGImage {
+        anchors.centerIn: parent
+        width: 22
+        height: 22
+        source: "qrc:/assets/icons/more_vertical.svg"
+        tint: Theme.iconColor
+    }
+    TapHandler { onTapped: menu.opened ? menu.close() : menu.open() }
+
+    Popup {
+        id: menu
+        objectName: "optionsMenu"
+        y: root.height
+        x: root.LayoutMirroring.enabled ? 0 : root.width - width
+        padding: 10
+        background: Rectangle { radius: 12; color: Theme.cardColor; border.color: Theme.dividerColor }
+        PopupAccessibleName { popup: menu; name: L.t("Options", "خيارات") }
+        contentItem: Column {
+            spacing: 6
+            CustomMenuButton {
+                objectName: "favouriteEntry"
+                icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                iconColor: "#E5484D"
+                label: root.liked ? L.t("Remove from Favorites", "إزالة من المفضلة") : L.t("Add to Favorites", "إضافة للمفضلة")
+                onTap: { menu.close(); root.likeChosen() }
+            }
+            CustomMenuButton {
+                objectName: "watchedEntry"
+                icon: root.watched ? "qrc:/assets/icons/circle_close.svg" : "qrc:/assets/icons/circle_check.svg"
+                label: root.watched ? L.t("Cancel Complete Watching", "إلغاء اتمام المشاهدة") : L.t("Complete Watching", "اتمام المشاهدة")
+                onTap: { menu.close(); root.watchedChosen() }
+            }
+        }
+    }
+}

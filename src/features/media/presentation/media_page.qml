@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tamsel
+
+// "/media": the videos and the recorded sessions, switched with the two buttons under the
+// title. Both sections stay built while the other shows. The video playlists are asked for
+// again on every opening of the page; the sessions once per sign-in.
+Page {
+    id: page
+    title: L.t("Media", "الميديا")
+    Accessible.name: title
+
+    property var route
+    readonly property MediaCubit mediaCubit: route ? route.holder("mediaCubit") : null
+    readonly property VideosCubit videosCubit: route ? route.holder("videosCubit") : null
+    readonly property CategoryVideosCubit categoryVideosCubit: route ? route.holder("categoryVideosCubit") : null
+    readonly property RecordsCubit recordsCubit: route ? route.holder("recordsCubit") : null
+    readonly property RecordPlayerCubit playerCubit: route ? route.holder("recordPlayerCubit") : null
+    readonly property int section: mediaCubit ? mediaCubit.currentViewIndex : 0
+
+    Component.onCompleted: if (videosCubit) videosCubit.load()
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: Column {
+        width: page.width
+        SidePageAppBar { title: page.title }
+        Rectangle {
+            width: parent.width
+            height: 75
+            color: Theme.appBarBackground
+            RowLayout {
+                objectName: "mediaTabBar"
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 10
+                MediaSectionButton {
+                    objectName: "videosSection"
+                    Layout.fillWidth: true
+                    label: L.t("Videos", "الفيديوهات")
+                    icon: "qrc:/assets/icons/videos.svg"
+                    chosen: page.section === 0
+                    onTap: if (page.mediaCubit) page.mediaCubit.changeViewIndex(0)
+                }
+                MediaSectionButton {
+                    objectName: "voicesSection"
+                    Layout.fillWidth: true
+                    label: L.t("Voices", "الصوتيات")
+                    icon: "qrc:/assets/icons/sound.svg"
+                    chosen: page.section === 1
+                    onTap: if (page.mediaCubit) page.mediaCubit.changeViewIndex(1)
+                }
+            }
+        }
+    }
+
+    // Pages change only through the buttons: no swipe.
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: page.section
+        VideosView {
+            objectName: "videosView"
+            cubit: page.videosCubit
+            playlists: page.categoryVideosCubit
+        }
+        RecordsView {
+            objectName: "recordsView"
+            cubit: page.recordsCubit
+            player: page.playerCubit
+        }
+    }
+}

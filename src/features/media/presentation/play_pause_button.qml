@@ -1,0 +1,36 @@
+import QtQuick
+import Tamsel
+
+// A white circle with a spinner while the session opens, else play or pause.
+Rectangle {
+    id: root
+    property RecordPlayerCubit cubit
+    property real size: 30
+    readonly property bool playing: cubit !== null && cubit.playing
+    readonly property bool loading: cubit !== null && cubit.loading
+
+    width: size
+    height: size
+    radius: size / 2
+    color: "white"
+    Accessible.role: Accessible.Button
+    Accessible.name: playing ? L.t("Pause", "إيقاف مؤقت") : L.t("Play", "تشغيل")
+    Accessible.onPressAction: if (cubit) cubit.playPause()
+
+    AppSpinner {
+        objectName: "playLoading"
+        anchors.centerIn: parent
+        size: root.size * 0.6
+        visible: root.loading
+        running: visible
+        color: "#1BC5CF"
+    }
+    AppSVGImage {
+        anchors.centerIn: parent
+        visible: !root.loading
+        width: root.size * 0.6
+        height: width
+        source: root.playing ? "qrc:/assets/icons/outlined_pause.svg" : "qrc:/assets/icons/play.svg"
+    }
+    TapHandler { onTapped: if (root.cubit) root.cubit.playPause() }
+}

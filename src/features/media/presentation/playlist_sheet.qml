@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The player's playlist in a sheet from the bottom: the current session darkened and in
+// the accent colour with its own play button; a tap starts a session and keeps the list.
+Popup {
+    id: root
+    property RecordPlayerCubit cubit
+    parent: Overlay.overlay
+    width: parent ? parent.width : 360
+    height: parent ? parent.height * 0.6 : 400
+    y: parent ? parent.height - height : 0
+    modal: true
+    padding: 0
+    PopupAccessibleName { popup: root; name: L.t("Playlist", "قائمة التشغيل") }
+    background: Rectangle { radius: 16; color: Theme.cardColor }
+
+    contentItem: ListView {
+        objectName: "playlistSheetList"
+        clip: true
+        topMargin: 16
+        bottomMargin: 16
+        model: root.cubit ? root.cubit.playlist : []
+        delegate: Item {
+            id: tile
+            required property var modelData
+            readonly property bool current: root.cubit !== null && root.cubit.currentId === modelData.id
+            width: ListView.view.width
+            height: 72
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.title
+            Accessible.onPressAction: root.cubit.startKeepingPlaylist(modelData)
+            TapHandler { onTapped: root.cubit.startKeepingPlaylist(tile.modelData) }
+            Row {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 12
+                CachedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56
+                    height: 56
+                    borderRadius: 8
+                    imageUrl: tile.modelData.image
+                    overlayColor: tile.current ? Qt.rgba(0, 0, 0, 0.4) : "transparent"
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 56 - 12 - 40
+                    spacing: 4
+                    Text {
+                        width: parent.width
+                        text: tile.modelData.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.font(14, 500)
+                        color: tile.current ? "#1BC5CF" : Theme.textTheme.bodyMedium.color
+                    }
+                    Row {
+                        visible: tile.modelData.watched === true
+                        spacing: 4
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg" }
+                        Text {
+                            text: L.t("Done", "تم")
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 400)
+                            color: "#159EA6"
+                        }
+                    }
+                }
+                PlayPauseButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: tile.current
+                    size: 28
+                    color: "#1BC5CF"
+                    cubit: root.cubit
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+#include "features/media/presentation/record_player_cubit.h"
+
+#include "core/di/injection.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "core/logging/app_log.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "features/media/presentation/records_cubit.h"
+
+#include <QUrl>
+
+namespace tamsel {
+
+using namespace media;
+
+RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player)
+    : Cubit(std::make_shared<RecordPlayerInitial>())
+    , m_player(std::move(player))
+{
+    // The player's events are heard for the whole life of the holder.
+    connect(m_player.get(), &AudioPlayer::positionChanged, this, [this](qint64 ms) {
+        m_throttler.run([this, ms] {
+            m_position = ms;
+            emit progressChanged();
+            emitNew<ChangeRecordProgress>();
+        });
+    });
+    connect(m_player.get(), &AudioPlayer::durationChanged, this, &RecordPlayerCubit::durationKnown);
+    connect(m_player.get(), &AudioPlayer::processingStateChanged, this, &RecordPlayerCubit::processingChanged);
+    connect(m_player.get(), &AudioPlayer::playingChanged, this, &RecordPlayerCubit::playingChanged);
+    connect(m_player.get(), &AudioPlayer::errorOccurred, this, [this](const QString &error) {
+        // The session stays current; the spinner stops and the user hears why nothing plays.
+        qCWarning(lcPlatform).noquote() << "session not played:" << error;
+        m_awaitingDuration = false;
+        setLoading(false);
+        if (!isClosed())
+            Utils::showToast(session().isEnglish() ? QStringLiteral("This recording cannot be played on this device")
+                                                   : QStringLiteral("لا يمكن تشغيل هذا التسجيل على هذا الجهاز"),
+                             ToastStates::error);
+    });
+}
+
+RecordPlayerCubit::~RecordPlayerCubit() = default;
+
+QUrl RecordPlayerCubit::playableSource(const QString &address)
+{
+    if (address.contains(QLatin1String("/d/")) && !address.startsWith(QLatin1String("file:"))) {
+        const QString direct = Utils::convertDriveLinkToDownloadLink(address);
+        if (!direct.isEmpty())
+            return QUrl(direct);
+    }
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http") || scheme == QLatin1String("file")))
+        return url;
+    return {};
+}
+
+void RecordPlayerCubit::startRecord(const SessionModel &session, std::optional<QList<SessionModel>> playlist)
+{
+    if (playlist) {
+        m_playlist = std::move(*playlist);
+        emit playlistChanged();
+    }
+    if (m_current && m_current->id == session.id) {
+        m_current = session; // the same session: playback goes on
+        emit recordChanged();
+        return;
+    }
+    setNewRecord(session);
+}
+
+void RecordPlayerCubit::setNewRecord(const SessionModel &session, bool keepPlaying)
+{
+    m_current = session;
+    emit recordChanged();
+    emit indicatorChanged();
+    m_resumeWhenLoaded = keepPlaying || m_player->playing();
+    m_awaitingDuration = true;
+    m_position = 0;
+    emit progressChanged();
+    m_player->setSource(playableSource(session.url.value_or(QString())));
+    // A player that knew the duration at once (a source it had already) reports no change.
+    if (m_awaitingDuration && m_player->duration() > 0 && m_player->processingState() == AudioProcessingState::ready)
+        durationKnown(m_player->duration());
+}
+
+void RecordPlayerCubit::durationKnown(qint64 ms)
+{
+    if (!m_awaitingDuration || ms <= 0)
+        return;
+    m_awaitingDuration = false;
+    m_totalDuration = ms;
+    emit progressChanged();
+    setLoading(false);
+    emitNew<StartRecord>();
+    if (m_resumeWhenLoaded) {
+        m_resumeWhenLoaded = false;
+        m_player->play();
+    }
+}
+
+void RecordPlayerCubit::processingChanged(AudioProcessingState state)
+{
+    switch (state) {
+    case AudioProcessingState::completed:
+        nextRecord();
+        break;
+    case AudioProcessingState::loading:
+        setLoading(true);
+        emitNew<LoadNewRecord>();
+        break;
+    case AudioProcessingState::idle:
+        setLoading(false);
+        break;
+    case AudioProcessingState::ready:
+        break;
+    }
+}
+
+void RecordPlayerCubit::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+int RecordPlayerCubit::currentIndex() const
+{
+    if (!m_current)
+        return -1;
+    for (int i = 0; i < m_playlist.size(); ++i)
+        if (m_playlist.at(i).id == m_current->id)
+            return i;
+    return -1;
+}
+
+void RecordPlayerCubit::nextRecord()
+{
+    if (m_playlist.isEmpty())
+        return;
+    const int index = currentIndex();
+    const int next = index < 0 || index == m_playlist.size() - 1 ? 0 : index + 1;
+    // The end of a session plays on into the next one.
+    const bool ended = m_player->processingState() == AudioProcessingState::completed;
+    setNewRecord(m_playlist.at(next), ended);
+}
+
+void RecordPlayerCubit::previousRecord()
+{
+    if (m_playlist.isEmpty())
+        return;
+    const int index = currentIndex();
+    const int previous = index <= 0 ? int(m_playlist.size()) - 1 : index - 1;
+    setNewRecord(m_playlist.at(previous));
+}
+
+void RecordPlayerCubit::togglePlayPause()
+{
+    if (m_totalDuration <= 0)
+        return; // nothing loaded
+    emitNew<PlayPauseState>();
+    if (m_player->playing())
+        m_player->pause();
+    else
+        m_player->play();
+}
+
+void RecordPlayerCubit::stopRecord()
+{
+    m_player->stop();
+    m_player->seek(0);
+    m_position = 0;
+    m_totalDuration = 0;
+    m_awaitingDuration = false;
+    m_resumeWhenLoaded = false;
+    m_current.reset();
+    setLoading(false);
+    emit progressChanged();
+    emit recordChanged();
+    emit indicatorChanged();
+    emitNew<StopRecordState>();
+}
+
+void RecordPlayerCubit::seekTo(qint64 seconds)
+{
+    if (m_totalDuration <= 0)
+        return;
+    const qint64 ms = std::clamp<qint64>(seconds, 0, m_totalDuration / 1000) * 1000;
+    m_player->seek(ms);
+    m_position = ms;
+    emit progressChanged();
+}
+
+void RecordPlayerCubit::close()
+{
+    stopRecord();
+    m_throttler.dispose();
+    m_player->disconnect(this);
+    Cubit::close();
+}
+
+void RecordPlayerCubit::start(const QVariantMap &session, const QVariantList &playlist)
+{
+    QList<SessionModel> list;
+    list.reserve(playlist.size());
+    for (const QVariant &entry : playlist)
+        list << SessionModel::fromVariant(entry.toMap());
+    startRecord(SessionModel::fromVariant(session), std::move(list));
+}
+
+void RecordPlayerCubit::startKeepingPlaylist(const QVariantMap &session)
+{
+    startRecord(SessionModel::fromVariant(session));
+}
+
+void RecordPlayerCubit::showCircularRecordIndicator()
+{
+    m_indicatorShown = true;
+    emit indicatorChanged();
+    emitNew<ChangeCircularPlayerIndicatorState>();
+}
+
+void RecordPlayerCubit::hideCircularRecordIndicator()
+{
+    m_indicatorShown = false;
+    emit indicatorChanged();
+    emitNew<ChangeCircularPlayerIndicatorState>();
+}
+
+void RecordPlayerCubit::likeCurrent()
+{
+    if (m_current)
+        runDetached(like(m_current->id), "player like");
+}
+
+QCoro::Task<void> RecordPlayerCubit::like(int sessionId)
+{
+    const auto op = begin();
+    const std::shared_ptr<RecordsCubit> records = getIt().get<RecordsCubit>();
+    QCoro::Task<void> liking = records->likeSession(sessionId);
+    co_await std::move(liking);
+    const auto *done = records->stateAs<LikeSessionSuccess>();
+    if (!done || done->sessionId != sessionId || !m_current || m_current->id != sessionId)
+        co_return;
+    m_current->isLiked = !m_current->isLiked;
+    emit recordChanged();
+}
+
+QString RecordPlayerCubit::formatDuration(qint64 ms)
+{
+    const qint64 total = std::max<qint64>(ms, 0) / 1000;
+    return QStringLiteral("%1:%2").arg(total / 60, 2, 10, QLatin1Char('0')).arg(total % 60, 2, 10, QLatin1Char('0'));
+}
+
+QVariantList RecordPlayerCubit::playlistVariant() const
+{
+    QVariantList list;
+    for (const SessionModel &session : m_playlist)
+        list << session.toVariant();
+    return list;
+}
+
+bool RecordPlayerCubit::playing() const
+{
+    return m_player->playing();
+}
+
+} // namespace tamsel

@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tamsel
+
+// "/records-player": the loaded session with its controls. Back leaves it playing (the
+// mini-player then floats above the pages); the close button stops it.
+Page {
+    id: page
+    property var route
+    readonly property RecordPlayerCubit cubit: route ? route.holder("recordPlayerCubit") : null
+    readonly property RecordsCubit recordsCubit: route ? route.holder("recordsCubit") : null
+    // The holder read at the start: the mini-player shows again when this page goes.
+    property RecordPlayerCubit shownBy: null
+    readonly property var record: cubit ? cubit.record : ({})
+
+    title: L.t("Player", "المشغل")
+    Accessible.name: title
+
+    Component.onCompleted: {
+        shownBy = cubit
+        if (cubit)
+            cubit.hideCircularRecordIndicator()
+    }
+    Component.onDestruction: if (shownBy) shownBy.showCircularRecordIndicator()
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 241 / 255, 1, 1) }
+            GradientStop { position: 1; color: Qt.rgba(8 / 255, 61 / 255, 64 / 255, 1) }
+        }
+    }
+
+    // The bar: back at the start, close at the end.
+    Item {
+        id: bar
+        width: parent.width
+        height: 56
+        Item {
+            objectName: "playerBack"
+            width: 48
+            height: 48
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Back", "رجوع")
+            Accessible.onPressAction: Context.popRoute()
+            DirectionalIcon { anchors.centerIn: parent; width: 20; height: 20; back: true; tint: "white" }
+            TapHandler { onTapped: Context.popRoute() }
+        }
+        Rectangle {
+            objectName: "playerClose"
+            width: 36
+            height: 36
+            radius: 18
+            color: Qt.rgba(0, 0, 0, 0.5)
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Close", "إغلاق")
+            Accessible.onPressAction: page.closePlayer()
+            AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/close.svg"; tint: "white" }
+            TapHandler { onTapped: page.closePlayer() }
+        }
+    }
+    function closePlayer() {
+        if (cubit)
+            cubit.stop()
+        Context.popRoute()
+    }
+
+    ColumnLayout {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        spacing: 14
+
+        Item { Layout.fillHeight: true }
+        CachedImage {
+            objectName: "recordFullImage"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(page.width - 80, 280)
+            Layout.preferredHeight: Layout.preferredWidth
+            imageUrl: page.record.image || ""
+            borderRadius: 20
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 6
+            Text {
+                objectName: "recordTitle"
+                text: page.record.title || ""
+                textFormat: Text.PlainText
+                font: Theme.font(18, 700)
+                color: "white"
+            }
+            AppSVGImage {
+                visible: page.record.watched === true
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                source: "qrc:/assets/icons/circle_check.svg"
+                tint: "white"
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: page.record.description || ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            font: Theme.font(13, 400)
+            color: "white"
+        }
+
+        // The controls: only play/pause without a playlist.
+        RowLayout {
+            objectName: "recordOptionsRow"
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            readonly property bool withList: page.cubit !== null && page.cubit.hasPlaylist
+            PlayerIconButton {
+                objectName: "playlistButton"
+                visible: parent.withList
+                icon: "qrc:/assets/icons/records_list.svg"
+                label: L.t("Playlist", "قائمة التشغيل")
+                onTap: playlistSheet.open()
+            }
+            Item { Layout.fillWidth: true; visible: parent.withList }
+            PlayerIconButton {
+                objectName: "nextButton"
+                visible: parent.withList
+                icon: "qrc:/assets/icons/next.svg"
+                label: L.t("Next", "التالي")
+                onTap: page.cubit.next()
+            }
+            Item { Layout.fillWidth: true }
+            PlayPauseButton {
+                objectName: "playPause"
+                size: 64
+                cubit: page.cubit
+            }
+            Item { Layout.fillWidth: true }
+            PlayerIconButton {
+                objectName: "previousButton"
+                visible: parent.withList
+                icon: "qrc:/assets/icons/previous.svg"
+                label: L.t("Previous", "السابق")
+                onTap: page.cubit.previous()
+            }
+            Item { Layout.fillWidth: true; visible: parent.withList }
+            PlayerIconButton {
+                objectName: "likeButton"
+                visible: parent.withList
+                icon: page.record.liked === true ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                label: page.record.liked === true ? L.t("Remove from Favorites", "إزالة من المفضلة") : L.t("Add to Favorites", "إضافة للمفضلة")
+                onTap: page.cubit.likeCurrent()
+            }
+        }
+
+        // The progress: dragging moves only the shown value; the release seeks.
+        Slider {
+            id: progress
+            objectName: "recordProgress"
+            Layout.fillWidth: true
+            from: 0
+            to: page.cubit ? Math.max(1, Math.floor(page.cubit.durationMs / 1000)) : 1
+            stepSize: 0
+            live: true
+            Accessible.name: L.t("Position", "الموضع")
+            readonly property real held: page.cubit ? Math.floor(page.cubit.positionMs / 1000) : 0
+            onHeldChanged: if (!pressed) value = held
+            Component.onCompleted: value = held
+            onPressedChanged: if (!pressed && page.cubit) page.cubit.seek(value)
+            handle: Item {}
+            background: Item {
+                x: progress.leftPadding
+                y: progress.topPadding + progress.availableHeight / 2 - 1
+                width: progress.availableWidth
+                height: 2
+                Rectangle { anchors.fill: parent; color: Qt.rgba(1, 1, 1, 0.5) }
+                Rectangle {
+                    width: progress.position * parent.width
+                    x: progress.mirrored ? parent.width - width : 0
+                    height: 2
+                    color: "white"
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                objectName: "totalDuration"
+                text: page.cubit ? page.cubit.formatDuration(page.cubit.durationMs) : "00:00"
+                textFormat: Text.PlainText
+                font: Theme.font(12, 400)
+                color: Qt.rgba(1, 1, 1, 0.5)
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "currentPosition"
+                text: page.cubit ? page.cubit.formatDuration(page.cubit.positionMs) : "00:00"
+                textFormat: Text.PlainText
+                font: Theme.font(12, 400)
+                color: Qt.rgba(1, 1, 1, 0.5)
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+
+    PlaylistSheet {
+        id: playlistSheet
+        cubit: page.cubit
+    }
+}

@@ -1,0 +1,439 @@
+#include "features/media/presentation/videos_cubit.h"
+
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "core/platform/url_launcher/outside_links.h"
+#include "core/utilities/utils.h"
+#include "core/utilities/web_address.h"
+
+#include <QUrl>
+#include "features/media/data/repo/media_repos.h"
+
+#include <algorithm>
+
+namespace tamsel {
+
+using namespace media;
+
+namespace {
+
+QString orEmpty(const std::optional<QString> &text)
+{
+    return text.value_or(QString());
+}
+
+VideosCubit::CategoryList::Roles categoryRoles()
+{
+    using C = MediaCategoryModel;
+    return {{"categoryId", [](const C &c) { return QVariant(c.id.value_or(0)); }},
+            {"title", [](const C &c) { return QVariant(orEmpty(c.title)); }},
+            {"description", [](const C &c) { return QVariant(orEmpty(c.description)); }},
+            {"image", [](const C &c) { return QVariant(orEmpty(c.image)); }},
+            {"countText", [](const C &c) { return QVariant(c.countText()); }},
+            {"videos", [](const C &c) { return QVariant(videosVariant(c.videos.value_or(QList<VideoModel>{}))); }}};
+}
+
+int newestVideoId(const MediaCategoryModel &category)
+{
+    int newest = 0;
+    for (const VideoModel &video : category.videos.value_or(QList<VideoModel>{}))
+        newest = std::max(newest, video.idText().toInt());
+    return newest;
+}
+
+qsizetype indexOfVideo(const QList<VideoModel> &videos, const QString &videoId)
+{
+    for (qsizetype i = 0; i < videos.size(); ++i)
+        if (videos.at(i).idText() == videoId)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QVariantMap videoVariant(const VideoModel &video)
+{
+    return {{QStringLiteral("id"), video.idText()},
+            {QStringLiteral("link"), video.link.value_or(QString())},
+            {QStringLiteral("youtubeId"), video.youtubeId.value_or(QString())},
+            {QStringLiteral("title"), video.title.value_or(QString())},
+            {QStringLiteral("thumbnail"), video.youtubeId && !video.youtubeId->isEmpty() ? Utils::getYoutubeThumbnail(*video.youtubeId) : QString()},
+            {QStringLiteral("watched"), video.isWatched.value_or(false)},
+            {QStringLiteral("liked"), video.liked()},
+            {QStringLiteral("categoryId"), video.categoryId.value_or(0)}};
+}
+
+QVariantList videosVariant(const QList<VideoModel> &videos)
+{
+    QVariantList list;
+    list.reserve(videos.size());
+    for (const VideoModel &video : videos)
+        list << videoVariant(video);
+    return list;
+}
+
+VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository)
+    : Cubit(std::make_shared<VideosInitial>())
+    , m_repository(std::move(repository))
+    , m_categories([](const MediaCategoryModel &c) { return c.id.value_or(0); }, categoryRoles())
+    , m_loader(&m_categories)
+{
+    connect(&m_categories, &PagedListModelBase::countChanged, this, &VideosCubit::categoriesListed);
+    connect(&m_categories, &QAbstractItemModel::modelReset, this, &VideosCubit::categoriesListed);
+}
+
+VideosCubit::~VideosCubit() = default;
+
+QCoro::Task<void> VideosCubit::getAllMedia()
+{
+    // A second call while the list starts over does nothing; a further page on its way is
+    // dropped (its answer never lands in the new list).
+    const auto op = begin(m_refreshing, &VideosCubit::refreshingChanged);
+    if (!op)
+        co_return;
+    m_loader.reset();
+    QCoro::Task<void> loading = loadPage();
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> VideosCubit::getMoreMedia()
+{
+    const auto op = begin();
+    if (m_status != LoadStatus::Loaded)
+        co_return;
+    QCoro::Task<void> loading = loadPage();
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> VideosCubit::loadPage()
+{
+    const auto op = begin();
+    const auto ticket = m_loader.start();
+    if (!ticket)
+        co_return; // a page is on its way, or the last one has come
+    setStatus(m_status, LoadStatus::Loading, &VideosCubit::statusChanged);
+    emitNew<GetAllVideosLoading>();
+    const auto result = co_await m_repository->getAllMedia(ticket.page());
+    if (!m_loader.owns(ticket))
+        co_return; // started over meanwhile
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get All Media Error: " << NetworkExceptions::caseName(result.error().kind());
+        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
+        setStatus(m_status, LoadStatus::Failed, &VideosCubit::statusChanged);
+        emitNew<GetAllVideosError>(m_errorMessage);
+        co_return;
+    }
+    const AllMediaResponse &response = result.data();
+    if (!response.success || !response.data) {
+        // A refusal ends the loading: the list shows the error, not a spinner for ever.
+        m_errorMessage = response.message;
+        setStatus(m_status, LoadStatus::Failed, &VideosCubit::statusChanged);
+        emitNew<GetAllVideosError>(m_errorMessage);
+        co_return;
+    }
+    m_loader.take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
+    m_errorMessage.clear();
+    setStatus(m_status, LoadStatus::Loaded, &VideosCubit::statusChanged);
+    emitNew<GetAllVideosSuccess>();
+}
+
+void VideosCubit::changeVideo(const QString &videoId, const std::function<void(VideoModel &)> &change)
+{
+    for (const MediaCategoryModel &category : m_categories.items()) {
+        if (!category.videos)
+            continue;
+        const qsizetype row = indexOfVideo(*category.videos, videoId);
+        if (row < 0)
+            continue;
+        m_categories.update(category.id.value_or(0), [&](MediaCategoryModel &c) { change((*c.videos)[row]); });
+    }
+}
+
+const VideoModel *VideosCubit::findVideo(const QString &videoId) const
+{
+    for (const MediaCategoryModel &category : m_categories.items()) {
+        if (!category.videos)
+            continue;
+        const qsizetype row = indexOfVideo(*category.videos, videoId);
+        if (row >= 0)
+            return &category.videos->at(row);
+    }
+    return nullptr;
+}
+
+QCoro::Task<void> VideosCubit::likeVideo(QString videoId)
+{
+    const auto op = begin();
+    emitNew<LikeVideoLoading>();
+    const auto result = co_await m_repository->likeVideo(videoId);
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Like Video Error: " << NetworkExceptions::caseName(result.error().kind());
+        emitNew<LikeVideoError>();
+        co_return;
+    }
+    // A video sent without a like flag was not liked.
+    const VideoModel *video = findVideo(videoId);
+    const bool liked = !(video && video->liked());
+    changeVideo(videoId, [liked](VideoModel &v) { v.isLiked = liked; });
+    getIt().get<CategoryVideosCubit>()->setFlags(videoId, std::nullopt, liked);
+    emitNew<LikeVideoSuccess>(videoId, liked);
+}
+
+QCoro::Task<void> VideosCubit::completeWatchVideo(QString videoId)
+{
+    const auto op = begin();
+    const VideoModel *video = findVideo(videoId);
+    const int categoryId = video ? video->categoryId.value_or(0) : 0;
+    const auto result = co_await m_repository->watchVideo(videoId);
+    if (result.isSuccess())
+        updateWatchStatus(categoryId, videoId, true);
+    moveWatchedVideoToBottom(categoryId, videoId);
+}
+
+QCoro::Task<void> VideosCubit::unwatchVideo(QString videoId)
+{
+    const auto op = begin();
+    const VideoModel *video = findVideo(videoId);
+    const int categoryId = video ? video->categoryId.value_or(0) : 0;
+    const auto result = co_await m_repository->unwatchVideo(videoId);
+    if (result.isSuccess())
+        updateWatchStatus(categoryId, videoId, false);
+}
+
+void VideosCubit::updateWatchStatus(int categoryId, const QString &videoId, bool watched)
+{
+    const MediaCategoryModel *category = m_categories.find(categoryId);
+    if (!category || !category->videos)
+        return;
+    const qsizetype row = indexOfVideo(*category->videos, videoId);
+    if (row < 0)
+        return;
+    m_categories.update(categoryId, [&](MediaCategoryModel &c) { (*c.videos)[row].isWatched = watched; });
+    emitNew<WatchVideoState>(videoId, categoryId, watched);
+    // The single playlists follow the full list.
+    const std::shared_ptr<CategoryVideosCubit> playlists = getIt().get<CategoryVideosCubit>();
+    playlists->setFlags(videoId, watched, std::nullopt);
+    if (watched)
+        playlists->moveWatchedVideoToBottom(categoryId, videoId);
+    emit videoChanged(categoryId, videoId, watched);
+}
+
+void VideosCubit::moveWatchedVideoToBottom(int categoryId, const QString &videoId)
+{
+    const MediaCategoryModel *category = m_categories.find(categoryId);
+    if (!category || !category->videos)
+        return;
+    const qsizetype row = indexOfVideo(*category->videos, videoId);
+    if (row < 0)
+        return;
+    m_categories.update(categoryId, [row](MediaCategoryModel &c) { c.videos->append(c.videos->takeAt(row)); });
+    emitNew<MoveVideoState>();
+}
+
+void VideosCubit::sortMediaByDate()
+{
+    QList<MediaCategoryModel> sorted = m_categories.items();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const MediaCategoryModel &a, const MediaCategoryModel &b) { return a.id.value_or(0) < b.id.value_or(0); });
+    m_categories.resetItems(sorted, m_categories.hasMore());
+    emitNew<SortMediaState>();
+}
+
+void VideosCubit::sortByLastAddedVideo()
+{
+    QList<MediaCategoryModel> sorted = m_categories.items();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const MediaCategoryModel &a, const MediaCategoryModel &b) {
+        return newestVideoId(a) > newestVideoId(b);
+    });
+    m_categories.resetItems(sorted, m_categories.hasMore());
+    emitNew<SortMediaState>();
+}
+
+void VideosCubit::load()
+{
+    runDetached(getAllMedia(), "videos load");
+}
+
+void VideosCubit::scroll(qreal position, qreal maxExtent)
+{
+    if (m_categories.count() > 0 && paging::isAtEnd(position, maxExtent))
+        runDetached(getMoreMedia(), "videos next page");
+}
+
+void VideosCubit::like(const QString &videoId)
+{
+    runDetached(likeVideo(videoId), "video like");
+}
+
+void VideosCubit::complete(const QString &videoId)
+{
+    runDetached(completeWatchVideo(videoId), "video watched");
+}
+
+void VideosCubit::unwatch(const QString &videoId)
+{
+    runDetached(unwatchVideo(videoId), "video unwatched");
+}
+
+bool VideosCubit::openVideo(const QString &link) const
+{
+    const QUrl url(link);
+    if (!isWebAddress(url))
+        return false;
+    try {
+        OutsideLinks::openUrl(link);
+        return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcNet).noquote() << "video not opened:" << e.what();
+        return false;
+    }
+}
+
+void VideosCubit::sort(int order)
+{
+    if (order == 0)
+        sortMediaByDate();
+    else if (order == 1)
+        sortByLastAddedVideo();
+}
+
+QVariantMap VideosCubit::category(int categoryId) const
+{
+    const MediaCategoryModel *category = m_categories.find(categoryId);
+    if (!category)
+        return {};
+    return {{QStringLiteral("categoryId"), categoryId},
+            {QStringLiteral("title"), orEmpty(category->title)},
+            {QStringLiteral("description"), orEmpty(category->description)},
+            {QStringLiteral("image"), orEmpty(category->image)},
+            {QStringLiteral("countText"), category->countText()},
+            {QStringLiteral("videos"), videosVariant(category->videos.value_or(QList<VideoModel>{}))}};
+}
+
+// ---- CategoryVideosCubit ----
+
+CategoryVideosCubit::CategoryVideosCubit(std::shared_ptr<MediaRepository> repository)
+    : Cubit(std::make_shared<CategoryMediaInitial>())
+    , m_repository(std::move(repository))
+{
+}
+
+CategoryVideosCubit::~CategoryVideosCubit() = default;
+
+void CategoryVideosCubit::changed()
+{
+    ++m_revision;
+    emit videosChanged();
+}
+
+QCoro::Task<void> CategoryVideosCubit::getCategoryMedia(int categoryId)
+{
+    const auto op = begin();
+    if (m_loading.contains(categoryId))
+        co_return;
+    m_loading.insert(categoryId);
+    m_failed.remove(categoryId);
+    changed();
+    emitNew<GetCategoryMediaLoading>(categoryId);
+    // Every page of the playlist, one after the other: a list is never cut at its first page.
+    QList<VideoModel> loaded;
+    bool failed = false;
+    for (int page = 1;; ++page) {
+        const auto result = co_await m_repository->getCategoryMedia(QString::number(categoryId), page);
+        if (result.isFailure()) {
+            qCWarning(lcNet).noquote() << "Get Category Media Error: " << NetworkExceptions::caseName(result.error().kind());
+            failed = true;
+            break;
+        }
+        const CategoryMediaResponse &response = result.data();
+        if (!response.success || !response.data)
+            break; // a refusal ends the load with what came before it
+        const CategoryMediaData &data = *response.data;
+        const QList<VideoModel> items = data.items.value_or(QList<VideoModel>{});
+        loaded << items;
+        if (!data.paginate || !data.paginate->hasMore || items.isEmpty())
+            break;
+    }
+    m_loading.remove(categoryId);
+    if (failed) {
+        m_failed.insert(categoryId);
+        // The videos the full list holds for this playlist stand in.
+        QList<VideoModel> fallback;
+        for (const MediaCategoryModel &category : getIt().get<VideosCubit>()->categories())
+            if (category.id.value_or(0) == categoryId)
+                fallback = category.videos.value_or(QList<VideoModel>{});
+        useFallback(categoryId, fallback);
+        emitNew<GetCategoryMediaError>(categoryId);
+        co_return;
+    }
+    m_videos[categoryId] << loaded;
+    changed();
+    emitNew<GetCategoryMediaSuccess>(categoryId);
+}
+
+void CategoryVideosCubit::useFallback(int categoryId, const QList<VideoModel> &videos)
+{
+    m_videos[categoryId] = videos;
+    changed();
+}
+
+void CategoryVideosCubit::moveWatchedVideoToBottom(int categoryId, const QString &videoId)
+{
+    const auto it = m_videos.find(categoryId);
+    if (it == m_videos.end())
+        return;
+    const qsizetype row = indexOfVideo(*it, videoId);
+    if (row < 0)
+        return;
+    it->append(it->takeAt(row));
+    changed();
+    emitNew<MoveVideoToBottom>();
+}
+
+void CategoryVideosCubit::setFlags(const QString &videoId, std::optional<bool> watched, std::optional<bool> liked)
+{
+    bool any = false;
+    for (auto it = m_videos.begin(); it != m_videos.end(); ++it) {
+        const qsizetype row = indexOfVideo(*it, videoId);
+        if (row < 0)
+            continue;
+        if (watched)
+            (*it)[row].isWatched = *watched;
+        if (liked)
+            (*it)[row].isLiked = *liked;
+        any = true;
+    }
+    if (any)
+        changed();
+}
+
+void CategoryVideosCubit::ensureLoaded(int categoryId)
+{
+    if (!m_videos.value(categoryId).isEmpty() || m_loading.contains(categoryId))
+        return;
+    runDetached(getCategoryMedia(categoryId), "playlist load");
+}
+
+QVariantList CategoryVideosCubit::videos(int categoryId) const
+{
+    return videosVariant(m_videos.value(categoryId));
+}
+
+QStringList VideosCubit::categoryTitles() const
+{
+    QStringList titles;
+    for (const auto &c : m_categories.items())
+        titles << c.title.value_or(QString());
+    return titles;
+}
+
+QVariantList VideosCubit::categoryIds() const
+{
+    QVariantList ids;
+    for (const auto &c : m_categories.items())
+        ids << c.id.value_or(0);
+    return ids;
+}
+
+} // namespace tamsel

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/paged_list_model.h"
+#include "core/models/paged_loader.h"
+#include "features/media/data/models/media_category_model.h"
+
+#include <QCoroTask>
+#include <QStringList>
+#include <QHash>
+#include <QSet>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class MediaRepository;
+
+// A video as a row shows it: {id, link, youtubeId, title, thumbnail, watched, liked, categoryId}.
+QVariantMap videoVariant(const VideoModel &video);
+QVariantList videosVariant(const QList<VideoModel> &videos);
+
+namespace media {
+// The videos holder's first state (apart from the media page's own MediaInitial).
+struct VideosInitial final : ::tamsel::BlocState {
+    static constexpr const char *kName = "MediaInitial";
+    const char *typeName() const override { return kName; }
+};
+TAMSEL_SIMPLE_STATE(GetAllVideosLoading)
+TAMSEL_SIMPLE_STATE(GetAllVideosSuccess)
+TAMSEL_MESSAGE_STATE(GetAllVideosError)
+TAMSEL_SIMPLE_STATE(LikeVideoLoading)
+struct LikeVideoSuccess final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(LikeVideoSuccess)
+    LikeVideoSuccess(QString id, bool l) : videoId(std::move(id)), liked(l) {}
+    QString videoId;
+    bool liked;
+    QVariantMap data() const override { return {{QStringLiteral("videoId"), videoId}, {QStringLiteral("liked"), liked}}; }
+};
+TAMSEL_SIMPLE_STATE(LikeVideoError)
+struct WatchVideoState final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(WatchVideoState)
+    WatchVideoState(QString id, int category, bool w) : videoId(std::move(id)), categoryId(category), watched(w) {}
+    QString videoId;
+    int categoryId;
+    bool watched;
+    QVariantMap data() const override
+    {
+        return {{QStringLiteral("videoId"), videoId}, {QStringLiteral("categoryId"), categoryId}, {QStringLiteral("watched"), watched}};
+    }
+};
+TAMSEL_SIMPLE_STATE(MoveVideoState)
+TAMSEL_SIMPLE_STATE(SortMediaState)
+
+struct CategoryMediaInitial final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(CategoryMediaInitial)
+};
+#define TAMSEL_CATEGORY_STATE(Name)                                                                \
+    struct Name final : ::tamsel::BlocState {                                                      \
+        TAMSEL_STATE_NAME(Name)                                                                    \
+        explicit Name(int id) : categoryId(id) {}                                                  \
+        int categoryId;                                                                            \
+        QVariantMap data() const override { return {{QStringLiteral("categoryId"), categoryId}}; } \
+    };
+TAMSEL_CATEGORY_STATE(GetCategoryMediaLoading)
+TAMSEL_CATEGORY_STATE(GetCategoryMediaSuccess)
+TAMSEL_CATEGORY_STATE(GetCategoryMediaError)
+#undef TAMSEL_CATEGORY_STATE
+TAMSEL_SIMPLE_STATE(MoveVideoToBottom)
+} // namespace media
+
+// The video playlists of the media page with their videos: loaded again on every opening of
+// the page, page after page as the list is scrolled; likes and "watched" marks (a video
+// marked watched goes to the end of its playlist); two orders.
+class VideosCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    // Roles: categoryId, title, description, image, countText, videos (list of video maps).
+    Q_PROPERTY(tamsel::PagedListModelBase *categories READ categoriesModel CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    // The categories' titles and ids in list order (the section's tabs).
+    Q_PROPERTY(QStringList categoryTitles READ categoryTitles NOTIFY categoriesListed)
+    Q_PROPERTY(QVariantList categoryIds READ categoryIds NOTIFY categoriesListed)
+
+public:
+    using CategoryList = PagedListModel<MediaCategoryModel, int>;
+
+    explicit VideosCubit(std::shared_ptr<MediaRepository> repository);
+    ~VideosCubit() override;
+
+    // Starts over from the first page; a call while a page is on its way does nothing.
+    QCoro::Task<void> getAllMedia();
+    // The next page, when the server has one.
+    QCoro::Task<void> getMoreMedia();
+    QCoro::Task<void> likeVideo(QString videoId);
+    QCoro::Task<void> completeWatchVideo(QString videoId);
+    QCoro::Task<void> unwatchVideo(QString videoId);
+    void updateWatchStatus(int categoryId, const QString &videoId, bool watched);
+    void moveWatchedVideoToBottom(int categoryId, const QString &videoId);
+    void sortMediaByDate();
+    void sortByLastAddedVideo();
+
+    const QList<MediaCategoryModel> &categories() const { return m_categories.items(); }
+    const VideoModel *findVideo(const QString &videoId) const;
+
+    // For the views.
+    Q_INVOKABLE void load();
+    // Where the list stands after a scroll: the next page when it is at its end.
+    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
+    Q_INVOKABLE void like(const QString &videoId);
+    Q_INVOKABLE void complete(const QString &videoId);
+    Q_INVOKABLE void unwatch(const QString &videoId);
+    // Opens the video's link outside the application (only a web address); false when it
+    // has none or nothing could open it.
+    Q_INVOKABLE bool openVideo(const QString &link) const;
+    // 0: by the playlist's id; 1: by its newest video.
+    Q_INVOKABLE void sort(int order);
+    // One held playlist as {categoryId, title, description, image, countText, videos}.
+    Q_INVOKABLE QVariantMap category(int categoryId) const;
+
+    PagedListModelBase *categoriesModel() { return &m_categories; }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+
+    QStringList categoryTitles() const;
+    QVariantList categoryIds() const;
+
+signals:
+    void statusChanged();
+    void categoriesListed();
+    void refreshingChanged();
+    // A video's flags changed or it moved, in the playlist `categoryId`.
+    void videoChanged(int categoryId, const QString &videoId, bool watched);
+
+private:
+    QCoro::Task<void> loadPage();
+    void changeVideo(const QString &videoId, const std::function<void(VideoModel &)> &change);
+
+    std::shared_ptr<MediaRepository> m_repository;
+    CategoryList m_categories;
+    PagedLoader<MediaCategoryModel, int> m_loader;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    bool m_refreshing = false;
+};
+
+// The videos of single playlists, kept until the session ends: a playlist once loaded (or
+// filled from the full list after a failure) is shown again without a request.
+class CategoryVideosCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(int revision READ revision NOTIFY videosChanged)
+
+public:
+    explicit CategoryVideosCubit(std::shared_ptr<MediaRepository> repository);
+    ~CategoryVideosCubit() override;
+
+    // Asks for the playlist's videos (every page); an answer with success false ends the
+    // load with the list as it was.
+    QCoro::Task<void> getCategoryMedia(int categoryId);
+    void moveWatchedVideoToBottom(int categoryId, const QString &videoId);
+    // After a failed load: the videos the full list holds for the playlist.
+    void useFallback(int categoryId, const QList<VideoModel> &videos);
+
+    const QList<VideoModel> videosOf(int categoryId) const { return m_videos.value(categoryId); }
+
+    // For the views: loads the playlist unless its list holds videos already.
+    Q_INVOKABLE void ensureLoaded(int categoryId);
+    Q_INVOKABLE QVariantList videos(int categoryId) const;
+    Q_INVOKABLE bool isLoading(int categoryId) const { return m_loading.contains(categoryId); }
+    // The last load of the playlist failed.
+    Q_INVOKABLE bool hasFailed(int categoryId) const { return m_failed.contains(categoryId); }
+    // Sets a video's flags in every playlist that lists it.
+    void setFlags(const QString &videoId, std::optional<bool> watched, std::optional<bool> liked);
+
+    int revision() const { return m_revision; }
+
+signals:
+    void videosChanged();
+
+private:
+    void changed();
+
+    std::shared_ptr<MediaRepository> m_repository;
+    QHash<int, QList<VideoModel>> m_videos;
+    QSet<int> m_loading;
+    QSet<int> m_failed;
+    int m_revision = 0;
+};
+
+} // namespace tamsel

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tamsel
+
+// The "Videos" section: the playlists under the underline tab bar ("Home", "Playlists",
+// then one tab per playlist). The page asks for the list on every opening.
+Item {
+    id: root
+    property VideosCubit cubit
+    property CategoryVideosCubit playlists
+    property int tab: 0
+    property var sortChoice: null
+
+    // Set once the page has asked for its list: what the lists report before (the list of
+    // the previous opening) must not ask for a further page of it.
+    property bool settled: false
+    Component.onCompleted: Qt.callLater(() => root.settled = true)
+
+    readonly property int status: cubit ? cubit.status : LoadStatus.Idle
+    readonly property int count: cubit ? cubit.categories.count : 0
+
+    AppLoading {
+        objectName: "videosLoading"
+        visible: root.status === LoadStatus.Loading && root.count === 0
+    }
+    RetryErrorView {
+        objectName: "videosError"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        visible: root.status === LoadStatus.Failed && root.count === 0
+        message: root.cubit ? root.cubit.errorMessage : ""
+        onRetry: root.cubit.load()
+    }
+    NoDataWidget {
+        objectName: "videosEmpty"
+        anchors.centerIn: parent
+        visible: root.status === LoadStatus.Loaded && root.count === 0
+    }
+
+    ColumnLayout {
+        objectName: "videosBody"
+        anchors.fill: parent
+        anchors.topMargin: 10
+        spacing: 0
+        visible: root.count > 0
+
+        UnderlineTabBar {
+            objectName: "videosTabs"
+            Layout.fillWidth: true
+            tabs: [L.t("Home", "الرئيسية"), L.t("Playlists", "قوائم التشغيل")].concat(root.cubit ? root.cubit.categoryTitles : [])
+            currentIndex: root.tab
+            onSelected: index => root.tab = index
+        }
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: root.tab
+
+            // Home: every playlist with its first four videos; further pages as it scrolls.
+            ListView {
+                id: home
+                objectName: "categoriesWithVideos"
+                clip: true
+                spacing: 16
+                model: root.cubit ? root.cubit.categories : null
+                onContentYChanged: root.reportScroll(home)
+                onContentHeightChanged: root.reportScroll(home)
+                onHeightChanged: root.reportScroll(home)
+                delegate: Column {
+                    id: block
+                    required property string title
+                    required property string description
+                    required property var videos
+                    property bool expanded: false
+                    width: ListView.view.width
+                    CategoryTitleAndDescription { title: block.title; description: block.description }
+                    VideosList {
+                        width: parent.width
+                        videos: block.expanded ? block.videos : block.videos.slice(0, 4)
+                        cubit: root.cubit
+                    }
+                    ExpandArrow {
+                        visible: block.videos.length > 4
+                        expanded: block.expanded
+                        onTap: block.expanded = !block.expanded
+                    }
+                }
+            }
+            // Playlists: the order to sort by, then one card per playlist.
+            ColumnLayout {
+                spacing: 8
+                CustomDropdown {
+                    objectName: "playlistsOrder"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 10
+                    hint: L.t("Sort By", "الترتيب حسب")
+                    choices: [{ label: L.t("Latest adding date", "تاريخ الإضافة (الأحدث)"), value: 0 },
+                              { label: L.t("Last video added", "الفيديو الأخير الذى تمت إضافتة"), value: 1 }]
+                    selectedValue: root.sortChoice
+                    onChosen: value => { root.sortChoice = value; root.cubit.sort(value) }
+                }
+                ListView {
+                    id: playlistList
+                    objectName: "videoPlaylists"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 12
+                    model: root.cubit ? root.cubit.categories : null
+                    onContentYChanged: root.reportScroll(playlistList)
+                    onContentHeightChanged: root.reportScroll(playlistList)
+                    delegate: PlaylistCard {
+                        required property int categoryId
+                        required property string title
+                        required property string image
+                        required property string countText
+                        width: ListView.view.width
+                        cardTitle: title
+                        cardDescription: L.t("Tamsel", "تامسل") + " -" + L.t("Playlist", "قائمة التشغيل")
+                        cardImage: image
+                        countText: countText
+                        onTap: Context.pushNamed("/category-media", root.cubit.category(categoryId))
+                    }
+                }
+            }
+            // One page per playlist: its own list, loaded once.
+            Repeater {
+                model: root.cubit ? root.cubit.categories : null
+                delegate: CategoryVideosView {
+                    required property int categoryId
+                    required property string title
+                    required property string description
+                    required property int index
+                    active: root.tab === index + 2
+                    playlistId: categoryId
+                    playlistTitle: title
+                    playlistDescription: description
+                    cubit: root.cubit
+                    playlists: root.playlists
+                }
+            }
+        }
+    }
+
+    // Where a list stands, for the next page. A list without content (being built or taken
+    // down) stands nowhere yet.
+    function reportScroll(list) {
+        if (root.settled && root.cubit && list.visible && list.count > 0 && list.contentHeight > 0)
+            root.cubit.scroll(list.contentY - list.originY, Math.max(0, list.contentHeight - list.height))
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import Tamsel
+
+// The floating mini-player above every page: the loaded session's picture in a turning
+// circle while its player page is not open. A tap opens the player; a drag moves it, kept
+// on the screen. Its place is a distance from the bottom edge and from the start edge.
+Item {
+    id: root
+    anchors.fill: parent
+
+    readonly property real diameter: 50
+    property real fromBottom: 100
+    property real fromStart: 20
+    readonly property bool rightToLeft: LayoutMirroring.enabled
+
+    function clampPlace() {
+        if (width <= 0 || height <= 0)
+            return // not laid out yet
+        fromBottom = Math.max(0, Math.min(fromBottom, height - 100))
+        fromStart = Math.max(0, Math.min(fromStart, width - 50))
+    }
+    onWidthChanged: clampPlace()
+    onHeightChanged: clampPlace()
+
+    Rectangle {
+        id: disc
+        objectName: "miniPlayer"
+        visible: NowPlaying.shown
+        width: root.diameter
+        height: root.diameter
+        radius: width / 2
+        color: "white"
+        y: root.height - root.fromBottom - height
+        x: root.rightToLeft ? root.width - root.fromStart - width : root.fromStart
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Now playing: ", "يعمل الآن: ") + NowPlaying.title
+        Accessible.onPressAction: Context.pushNamed(NowPlaying.route)
+
+        CachedImage {
+            objectName: "miniPlayerImage"
+            anchors.fill: parent
+            anchors.margins: 2
+            circle: true
+            imageUrl: NowPlaying.image
+            // One turn every five seconds, at an even pace, while it shows.
+            PlaybackGate { id: turnGate; target: disc; enabled: disc.visible }
+            RotationAnimation on rotation {
+                running: turnGate.running
+                from: 0
+                to: 360
+                duration: 5000
+                loops: Animation.Infinite
+            }
+        }
+        DragHandler {
+            id: drag
+            target: null
+            property point last
+            onActiveChanged: last = centroid.scenePosition
+            onCentroidChanged: {
+                if (!active)
+                    return
+                const now = centroid.scenePosition
+                const dx = now.x - last.x
+                root.fromBottom -= now.y - last.y
+                root.fromStart += root.rightToLeft ? -dx : dx
+                last = now
+                root.clampPlace()
+            }
+        }
+        TapHandler { onTapped: Context.pushNamed(NowPlaying.route) }
+    }
+}

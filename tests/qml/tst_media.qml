@@ -1,0 +1,282 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The media section's views: the shared underline tab bar, and the pages of the media
+// section loaded through their routes with the test doubles and a fake back end.
+Item {
+    id: root
+    width: 360
+    height: 690
+
+    Component {
+        id: tabBarComponent
+        Item {
+            property alias bar: bar
+            property int current: 0
+            width: 360
+            height: 60
+            UnderlineTabBar {
+                id: bar
+                anchors.fill: parent
+                tabs: ["Home", "Playlists", "Sleep", "Urges", "Family", "Prayer", "Fasting", "Sport"]
+                currentIndex: parent.current
+                onSelected: index => parent.current = index
+            }
+        }
+    }
+    Component {
+        id: bareBarComponent
+        UnderlineTabBar { width: 360; height: 44; tabs: ["Home", "Playlists", "Sleep"] }
+    }
+    Component {
+        id: mirroredBarComponent
+        Item {
+            property bool mirrored: false
+            width: 360
+            height: 44
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            UnderlineTabBar { anchors.fill: parent; tabs: ["Home", "Playlists"] }
+        }
+    }
+    Component {
+        id: miniPlayerComponent
+        Item {
+            property bool mirrored: false
+            width: 360
+            height: 690
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            MiniPlayer {}
+        }
+    }
+    SignalSpy { id: tabSpy; signalName: "selected" }
+
+    TestCase {
+        name: "UnderlineTabBar"
+        when: windowShown
+
+        function tab(holder, i) { return findChild(holder.bar, "underlineTab" + i) }
+        function underlined(holder, i) { return findChild(tab(holder, i), "underline").visible }
+
+        function test_tabsAndUnderlineFollowTheCallersIndex() {
+            const holder = createTemporaryObject(tabBarComponent, root)
+            compare(holder.bar.count, 8)
+            verify(underlined(holder, 0))
+            verify(!underlined(holder, 1))
+            compare(findChild(tab(holder, 0), "underline").width, tab(holder, 0).width)
+
+            // The bar asks; the caller moves the index.
+            tabSpy.target = holder.bar
+            tabSpy.clear()
+            mouseClick(tab(holder, 1))
+            compare(tabSpy.count, 1)
+            compare(tabSpy.signalArguments[0][0], 1)
+            compare(holder.current, 1)
+            verify(underlined(holder, 1))
+            verify(!underlined(holder, 0))
+
+            // Tapping the tab already chosen still reports it.
+            mouseClick(tab(holder, 1))
+            compare(tabSpy.count, 2)
+        }
+
+        function test_theBarNeverMovesItsOwnIndex() {
+            const bar = createTemporaryObject(bareBarComponent, root)
+            mouseClick(findChild(bar, "underlineTab2"))
+            compare(bar.currentIndex, 0)
+            verify(findChild(findChild(bar, "underlineTab0"), "underline").visible)
+        }
+
+        function test_chosenTabScrollsIntoSight() {
+            const holder = createTemporaryObject(tabBarComponent, root, { width: 200 })
+            const list = findChild(holder.bar, "underlineTabList")
+            verify(list.contentWidth > list.width)
+            holder.current = 7
+            const last = tab(holder, 7)
+            tryVerify(() => last.x + last.width <= list.contentX + list.width + 1 && last.x >= list.contentX - 1)
+        }
+
+        function test_tabsStartAtTheReadingEdge() {
+            const holder = createTemporaryObject(mirroredBarComponent, root, { mirrored: true })
+            const x = i => findChild(holder, "underlineTab" + i).mapToItem(root, 0, 0).x
+            // Right to left, the first tab sits at the right edge, not in the middle.
+            tryVerify(() => x(0) > x(1))
+            const first = findChild(holder, "underlineTab0")
+            verify(x(0) + first.width > 340)
+
+            holder.mirrored = false
+            tryVerify(() => x(0) < x(1))
+            verify(x(0) < 20)
+        }
+    }
+
+    // The media section's pages through their routes. The sessions holder lives for the whole
+    // run (as for a signed-in session), so the failed load comes first.
+    TestCase {
+        id: pages
+        name: "MediaPages"
+        when: windowShown
+
+        property var page: null
+
+        function sessionsAnswer() {
+            const sessions = []
+            for (let i = 1; i <= 5; ++i)
+                sessions.push({ id: 100 + i, category_id: 1, title: "Session " + i, url: "https://media.test/" + i + ".wav",
+                                is_watched: i === 1, is_liked: i === 2 })
+            return { success: true, message: "ok",
+                     data: [{ id: 1, title: "Calm", description: "Breathing", sessions: sessions },
+                            { id: 2, title: "Sleep", sessions: [{ id: 201, category_id: 2, title: "Night" }] }] }
+        }
+        function videosAnswer() {
+            return { success: true, message: "ok", data: {
+                paginate: { hasMore: false, current: 1, total: 1, total_items: 1 },
+                items: [{ id: 11, title: "Understanding", items_count: "2",
+                          videos: [{ id: 1101, youtube_id: "a", link: "https://www.youtube.com/watch?v=a", title: "One" },
+                                   { id: 1102, youtube_id: "b", link: "https://www.youtube.com/watch?v=b", title: "Two" }] }] } }
+        }
+        function open(path, extra) {
+            Router.goTo("/app-layout")
+            if (extra === undefined)
+                Router.goTo(path)
+            else
+                Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function shown(name) {
+            const found = findChild(page, name)
+            return found !== null && found.visible
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            TestBackend.reply("GET", "/api/v2/videos", 200, videosAnswer())
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        function test_aFailedSessionsLoadOffersARetry() {
+            TestBackend.reply("GET", "/api/v2/sessions", 500, { success: false, message: "Busy" })
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsError"))
+            verify(!shown("recordsBody"))
+            TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
+            findChild(page, "recordsError").retry()
+            tryVerify(() => shown("recordsBody"))
+            verify(!shown("recordsError"))
+        }
+
+        function test_bSectionsSwitchWithTheButtonsAndTheTabsFollowTheCategories() {
+            open("/media")
+            tryVerify(() => shown("videosBody"))
+            // One playlist: Home, Playlists and its own tab.
+            compare(findChild(page, "videosTabs").count, 3)
+            mouseClick(findChild(page, "voicesSection"))
+            compare(page.mediaCubit.currentViewIndex, 1)
+            tryVerify(() => shown("recordsBody"))
+            compare(findChild(page, "recordsTabs").count, 4)
+            // A category of five shows four rows and the arrow.
+            const home = findChild(page, "categoriesWithRecords")
+            tryVerify(() => home.count === 2)
+            mouseClick(findChild(page, "videosSection"))
+            compare(page.mediaCubit.currentViewIndex, 0)
+            verify(shown("videosBody"))
+        }
+
+        function test_cARowPlaysWithinItsCategoryAndThePlayerShowsTheControls() {
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsBody"))
+            const player = page.playerCubit
+            const category = page.recordsCubit.category(1)
+            player.start(category.sessions[1], category.sessions)
+            compare(player.currentId, 102)
+            compare(player.playlist.length, 5)
+
+            open("/records-player")
+            verify(!page.cubit.indicatorShown)
+            compare(findChild(page, "recordTitle").text, "Session 2")
+            verify(shown("nextButton"))
+            verify(shown("playlistButton"))
+            compare(findChild(page, "totalDuration").text, "01:05")
+            mouseClick(findChild(page, "nextButton"))
+            compare(player.currentId, 103)
+            // Leaving by back keeps the session and lets the mini-player show.
+            const held = page.cubit
+            page.destroy()
+            page = null
+            tryVerify(() => held.miniPlayerShown)
+            held.stop()
+            verify(!held.miniPlayerShown)
+        }
+
+        function test_dASessionWithoutAPlaylistShowsOnlyPlayPause() {
+            open("/records-player")
+            page.cubit.start({ id: 7, categoryId: 1, title: "Alone", url: "https://media.test/7.wav" }, [])
+            verify(shown("playPause"))
+            verify(!shown("nextButton"))
+            verify(!shown("playlistButton"))
+            page.cubit.stop()
+        }
+
+        function test_fReopeningAfterAFailureShowsTheErrorNotTheOldList() {
+            // A first page with more after it: the reopened page may ask for the next one first.
+            const more = videosAnswer()
+            more.data.paginate.hasMore = true
+            TestBackend.reply("GET", "/api/v2/videos", 200, more)
+            open("/media")
+            tryVerify(() => shown("videosBody"))
+            TestBackend.reply("GET", "/api/v2/videos", 500, { success: false, message: "Busy" })
+            open("/media")
+            tryVerify(() => shown("videosError"))
+            verify(!shown("videosBody"))
+            compare(page.videosCubit.categories.count, 0)
+        }
+
+        function test_gTheMiniPlayerFloatsWhileASessionIsAwayFromItsPageAndStaysOnScreen() {
+            open("/records-player")
+            const player = page.cubit
+            player.start({ id: 9, categoryId: 1, title: "Away", url: "https://media.test/9.wav" }, [])
+            const mini = createTemporaryObject(miniPlayerComponent, root, { mirrored: true })
+            const disc = findChild(mini, "miniPlayer")
+            verify(!disc.visible, "hidden while the player page is open")
+            page.destroy()
+            page = null
+            tryVerify(() => disc.visible)
+            // Right to left: 20 from the right edge, 100 above the bottom.
+            compare(disc.x, root.width - 20 - disc.width)
+            compare(disc.y, root.height - 100 - disc.height)
+            // Dragged far beyond the corner, it stays within the clamped area.
+            mouseDrag(disc, disc.width / 2, disc.height / 2, -600, 900)
+            verify(disc.y + disc.height <= root.height)
+            verify(disc.x >= 0 && disc.x + disc.width <= root.width)
+            player.stop()
+            verify(!disc.visible)
+        }
+
+        function test_eAPlaylistPageListsItsVideos() {
+            TestBackend.reply("GET", "/api/v2/videos", 200, { success: true, data: {
+                paginate: { hasMore: false }, category: { id: 11, title: "Understanding" },
+                items: [{ id: 1101, title: "One" }, { id: 1102, title: "Two" }, { id: 1103, title: "Three" }] } })
+            open("/category-media", { categoryId: 11, title: "Understanding" })
+            tryVerify(() => shown("playlistVideos"))
+            compare(findChild(page, "playlistVideos").children.length - 1, 3)
+        }
+    }
+}

@@ -1,0 +1,391 @@
+// The media section: the sessions' list holder (likes, watched marks, the move to the end),
+// the one player (playlist walk, throttled progress, stop), the video playlists (paging,
+// refusals, orders, the single playlists and their fallback) and the wire models.
+#include "core/di/injection.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "features/media/data/models/media_category_model.h"
+#include "features/media/data/models/session_model.h"
+#include "features/media/presentation/media_cubit.h"
+#include "features/media/presentation/record_player_cubit.h"
+#include "features/media/presentation/records_cubit.h"
+#include "features/media/presentation/videos_cubit.h"
+#include "support/doubles/audio_player_double.h"
+#include "support/network_test.h"
+#include "support/state_recorder.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace tamsel;
+using namespace tamsel::test;
+using namespace tamsel::media;
+
+namespace {
+
+const QString kSessions = QStringLiteral("/api/v2/sessions");
+const QString kVideos = QStringLiteral("/api/v2/videos");
+
+QJsonObject session(const QJsonValue &id, int category, bool watched = false, bool liked = false)
+{
+    return {{"id", id}, {"category_id", category}, {"title", QStringLiteral("Session %1").arg(id.toVariant().toString())},
+            {"url", QStringLiteral("https://media.test/%1.wav").arg(id.toVariant().toString())},
+            {"is_watched", watched}, {"is_liked", liked}};
+}
+
+QJsonObject sessionsAnswer(const QJsonArray &categories, bool success = true)
+{
+    return {{"success", success}, {"message", success ? "ok" : "Refused"}, {"data", categories}};
+}
+
+QJsonObject category(int id, const QJsonArray &sessions)
+{
+    return {{"id", id}, {"title", QStringLiteral("Category %1").arg(id)}, {"sessions", sessions}};
+}
+
+QList<int> sessionIds(const RecordsCubit &cubit, int categoryIndex)
+{
+    QList<int> ids;
+    for (const SessionModel &s : cubit.categories().at(categoryIndex).sessions)
+        ids << s.id;
+    return ids;
+}
+
+class MediaTest : public NetworkTest {
+protected:
+    std::shared_ptr<RecordsCubit> loadedRecords()
+    {
+        network().on("GET", kSessions).reply(200, sessionsAnswer({category(1, {session(1, 1), session(2, 1), session(3, 1)})}));
+        auto cubit = getIt().get<RecordsCubit>();
+        runTask(cubit->getSessionsCategories());
+        return cubit;
+    }
+    std::shared_ptr<RecordPlayerCubit> player() { return getIt().get<RecordPlayerCubit>(); }
+    FakeAudioPlayer &audio() { return static_cast<FakeAudioPlayer &>(player()->player()); }
+};
+
+SessionModel made(int id)
+{
+    SessionModel s;
+    s.id = id;
+    s.categoryId = 1;
+    s.url = QStringLiteral("https://media.test/%1.wav").arg(id);
+    return s;
+}
+
+} // namespace
+
+TEST(MediaModels, SessionIdsAreWholeNumbersOrTheirTextAndACategoryIdIsANumber)
+{
+    struct Case {
+        const char *name;
+        QJsonObject json;
+        std::optional<int> id; // nothing: the read fails
+    };
+    const QList<Case> cases{
+        {"number", session(7, 1), 7},
+        {"numeric text", session("12", 1), 12},
+        {"text that is no number", session("twelve", 1), std::nullopt},
+        {"missing id", QJsonObject{{"category_id", 1}}, std::nullopt},
+        {"category id as text", QJsonObject{{"id", 3}, {"category_id", "4"}}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.id) {
+            EXPECT_EQ(SessionModel::fromJson(c.json).id, *c.id);
+        } else {
+            EXPECT_ANY_THROW(SessionModel::fromJson(c.json));
+        }
+    }
+    EXPECT_ANY_THROW(SessionsCategoryModel::fromJson(QJsonObject{{"id", "5"}}));
+    EXPECT_TRUE(SessionsCategoryModel::fromJson(QJsonObject{{"id", 5}}).sessions.isEmpty());
+    // A video of a playlist takes the playlist's id.
+    const MediaCategoryModel playlist = MediaCategoryModel::fromJson(
+        QJsonObject{{"id", 9}, {"videos", QJsonArray{QJsonObject{{"id", 1}}}}});
+    EXPECT_EQ(playlist.videos->first().categoryId, 9);
+    EXPECT_EQ(playlist.countText(), "1");
+}
+
+TEST_F(MediaTest, ANonNumericSessionIdFailsTheWholeLoadAndARefusalEndsIt)
+{
+    auto cubit = getIt().get<RecordsCubit>();
+    network().on("GET", kSessions).reply(200, sessionsAnswer({category(1, {session(1, 1), session("x", 1)})}));
+    runTask(cubit->getSessionsCategories());
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_TRUE(cubit->categories().isEmpty());
+
+    network().on("GET", kSessions).reply(200, sessionsAnswer({}, false));
+    runTask(cubit->getSessionsCategories());
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_EQ(cubit->errorMessage(), "Refused");
+    EXPECT_TRUE(cubit->isIn<GetSessionsCategoriesError>());
+}
+
+TEST_F(MediaTest, TheSessionsLoadOncePerHolder)
+{
+    auto cubit = loadedRecords();
+    ASSERT_EQ(cubit->categories().size(), 1);
+    network().clearRequests();
+    cubit->load();
+    network().waitUntilIdle();
+    EXPECT_TRUE(network().requestsTo("GET", kSessions).isEmpty());
+}
+
+TEST_F(MediaTest, FinishingMovesTheSessionToTheEndEvenWhenTheCallFailsButMarksItOnlyOnSuccess)
+{
+    auto cubit = loadedRecords();
+    network().on("GET", "/api/v2/finished-session/1").reply(500, QJsonObject{{"success", false}});
+    runTask(cubit->completeSession(1, 1));
+    EXPECT_EQ(sessionIds(*cubit, 0), (QList<int>{2, 3, 1}));
+    EXPECT_FALSE(cubit->findSession(1)->isWatched);
+
+    network().on("GET", "/api/v2/finished-session/2").reply(200, QJsonObject{{"success", true}});
+    runTask(cubit->completeSession(2, 1));
+    EXPECT_EQ(sessionIds(*cubit, 0), (QList<int>{3, 1, 2}));
+    EXPECT_TRUE(cubit->findSession(2)->isWatched);
+
+    // Un-finishing leaves it where it is.
+    network().on("GET", "/api/v2/unfinished-session/2").reply(200, QJsonObject{{"success", true}});
+    runTask(cubit->unCompleteSession(2));
+    EXPECT_EQ(sessionIds(*cubit, 0), (QList<int>{3, 1, 2}));
+    EXPECT_FALSE(cubit->findSession(2)->isWatched);
+
+    // A like turns the flag only when the call went through.
+    network().on("GET", "/api/v2/like-session/3").fail(QNetworkReply::ConnectionRefusedError);
+    runTask(cubit->likeSession(3));
+    EXPECT_FALSE(cubit->findSession(3)->isLiked);
+    network().on("GET", "/api/v2/like-session/3").reply(200, QJsonObject{{"success", true}});
+    runTask(cubit->likeSession(3));
+    EXPECT_TRUE(cubit->findSession(3)->isLiked);
+}
+
+TEST_F(MediaTest, NextAndPreviousWrapAroundThePlaylist)
+{
+    auto p = player();
+    const QList<SessionModel> list{made(1), made(2), made(3)};
+    struct Case {
+        const char *name;
+        int current;
+        bool next;
+        int expected;
+    };
+    const QList<Case> cases{
+        {"next in the middle", 2, true, 3},  {"next on the last", 3, true, 1},
+        {"previous on the first", 1, false, 3}, {"previous in the middle", 2, false, 1},
+        {"next when not listed", 9, true, 1}, {"previous when not listed", 9, false, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        p->startRecord(made(c.current), list);
+        c.next ? p->nextRecord() : p->previousRecord();
+        EXPECT_EQ(p->currentRecord()->id, c.expected);
+    }
+    // One session: both load it again.
+    p->startRecord(made(5), QList<SessionModel>{made(5)});
+    const QUrl first = audio().source();
+    audio().play();
+    audio().finish();
+    EXPECT_EQ(p->currentRecord()->id, 5);
+    EXPECT_EQ(audio().source(), first);
+    EXPECT_TRUE(audio().playing()) << "its end starts it again";
+}
+
+TEST_F(MediaTest, StartingTheCurrentSessionAgainNeitherReloadsNorRestartsIt)
+{
+    auto p = player();
+    p->startRecord(made(1), QList<SessionModel>{made(1), made(2)});
+    audio().play();
+    audio().advanceTo(20000);
+    StateRecorder states(*p);
+    p->startRecord(made(1));
+    EXPECT_TRUE(states.names.isEmpty());
+    EXPECT_TRUE(audio().playing());
+    EXPECT_EQ(audio().position(), 20000);
+    EXPECT_EQ(p->playlistItems().size(), 2) << "no playlist given: the held one stays";
+}
+
+TEST_F(MediaTest, TheEndOfASessionPlaysTheNextAndWithoutAPlaylistStops)
+{
+    auto p = player();
+    p->startRecord(made(1), QList<SessionModel>{made(1), made(2)});
+    p->togglePlayPause();
+    audio().finish();
+    EXPECT_EQ(p->currentRecord()->id, 2);
+    EXPECT_TRUE(audio().playing());
+
+    p->startRecord(made(7), QList<SessionModel>{});
+    audio().finish();
+    EXPECT_EQ(p->currentRecord()->id, 7);
+    EXPECT_FALSE(audio().playing());
+}
+
+TEST_F(MediaTest, PlayPauseDoesNothingUntilLoadedAndStopClearsTheMiniPlayer)
+{
+    auto p = player();
+    StateRecorder states(*p);
+    p->togglePlayPause();
+    EXPECT_FALSE(states.names.contains("PlayPauseState"));
+    EXPECT_EQ(audio().playCount, 0);
+
+    p->startRecord(made(1), QList<SessionModel>{made(1)});
+    p->showCircularRecordIndicator();
+    EXPECT_TRUE(p->miniPlayerShown());
+    p->togglePlayPause();
+    EXPECT_TRUE(audio().playing());
+    p->stopRecord();
+    EXPECT_FALSE(p->miniPlayerShown());
+    EXPECT_FALSE(audio().playing());
+    EXPECT_EQ(p->durationMs(), 0);
+    EXPECT_EQ(p->playlistItems().size(), 1) << "the playlist stays";
+    p->togglePlayPause();
+    EXPECT_EQ(audio().playCount, 1);
+}
+
+TEST_F(MediaTest, ProgressPassesAtMostOnceASecondAndSeeksToWholeSeconds)
+{
+    auto p = player();
+    p->startRecord(made(1));
+    StateRecorder states(*p);
+    QTest::qWait(1100); // the load's own position opened a window
+    for (int ms : {1000, 1200, 1400, 1600})
+        audio().advanceTo(ms);
+    EXPECT_EQ(states.names.count("ChangeRecordProgress"), 1);
+    EXPECT_EQ(p->positionMs(), 1000);
+    QTest::qWait(1100);
+    audio().advanceTo(2500);
+    EXPECT_EQ(p->positionMs(), 2500);
+
+    p->seek(12.7);
+    EXPECT_EQ(audio().seeks.last(), 12000);
+}
+
+TEST_F(MediaTest, OnlyWebAndFileAddressesPlay)
+{
+    EXPECT_EQ(RecordPlayerCubit::playableSource("https://media.test/a.wav"), QUrl("https://media.test/a.wav"));
+    EXPECT_EQ(RecordPlayerCubit::playableSource("file:///tmp/a.wav"), QUrl("file:///tmp/a.wav"));
+    EXPECT_TRUE(RecordPlayerCubit::playableSource("javascript:alert(1)").isEmpty());
+    EXPECT_TRUE(RecordPlayerCubit::playableSource("").isEmpty());
+    const QUrl drive = RecordPlayerCubit::playableSource("https://drive.google.com/file/d/abc_1-2/view");
+    EXPECT_TRUE(drive.toString().contains("id=abc_1-2")) << drive.toString().toStdString();
+}
+
+// Regression: a list whose first answer is a refusal stayed "loading"; and paging stopped
+// after the first page.
+TEST_F(MediaTest, ARefusalEndsTheVideosLoadAndScrollingLoadsEveryFurtherPage)
+{
+    auto cubit = getIt().get<VideosCubit>();
+    network().on("GET", kVideos).reply(200, QJsonObject{{"success", false}, {"message", "Busy"}});
+    runTask(cubit->getAllMedia());
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_FALSE(cubit->categoriesModel()->loading());
+    EXPECT_EQ(cubit->errorMessage(), "Busy");
+
+    const auto page = [](int id, bool more) {
+        return QJsonObject{{"success", true},
+                           {"data", QJsonObject{{"paginate", QJsonObject{{"hasMore", more}}},
+                                                {"items", QJsonArray{QJsonObject{{"id", id}, {"videos", QJsonArray{}}}}}}}};
+    };
+    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, true)).reply(200, page(3, false));
+    runTask(cubit->getAllMedia());
+    ASSERT_EQ(cubit->categories().size(), 1);
+    // Opening the page again starts over: a failure then leaves no stale list behind the error.
+    network().on("GET", kVideos).reply(500, QJsonObject{{"success", false}});
+    runTask(cubit->getAllMedia());
+    EXPECT_TRUE(cubit->categories().isEmpty());
+    EXPECT_EQ(cubit->categoriesModel()->count(), 0);
+    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, true)).reply(200, page(3, false));
+    runTask(cubit->getAllMedia());
+    for (int i = 0; i < 4; ++i) {
+        cubit->scroll(100, 100);
+        network().waitUntilIdle();
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(cubit->categories().size(), 3);
+    EXPECT_EQ(network().requestsTo("GET", kVideos).size(), 6) << "no request after the last page";
+}
+
+// Regression: reopening the media page while a further page was on its way did not start
+// the list over, so a failed reload left the old list in place of the error.
+TEST_F(MediaTest, StartingOverWinsOverAFurtherPageOnItsWay)
+{
+    auto cubit = getIt().get<VideosCubit>();
+    const auto page = [](int id, bool more) {
+        return QJsonObject{{"success", true},
+                           {"data", QJsonObject{{"paginate", QJsonObject{{"hasMore", more}}},
+                                                {"items", QJsonArray{QJsonObject{{"id", id}}}}}}};
+    };
+    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, false)).after(std::chrono::milliseconds(300));
+    runTask(cubit->getAllMedia());
+    cubit->scroll(0, 0); // the next page starts and waits for its late answer
+    ASSERT_TRUE(cubit->categoriesModel()->loading());
+    network().on("GET", kVideos).reply(500, QJsonObject{{"success", false}});
+    runTask(cubit->getAllMedia());
+    QTest::qWait(400);
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_TRUE(cubit->categories().isEmpty()) << "the late page never lands in the new list";
+}
+
+TEST_F(MediaTest, WatchingMovesTheVideoEvenWhenTheCallFailsAndTheOrdersSort)
+{
+    auto cubit = getIt().get<VideosCubit>();
+    const auto video = [](int id) { return QJsonObject{{"id", id}, {"title", "v"}}; };
+    network().on("GET", kVideos).reply(200, QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 2}, {"videos", QJsonArray{video(5), video(6)}}},
+                                                  QJsonObject{{"id", 1}, {"videos", QJsonArray{video(9)}}},
+                                                  QJsonObject{{"id", 3}}}}}}});
+    runTask(cubit->getAllMedia());
+    network().on("GET", "/api/v2/watch-video/5").reply(500, QJsonObject{});
+    runTask(cubit->completeWatchVideo("5"));
+    EXPECT_EQ(cubit->categories().first().videos->last().idText(), "5");
+    EXPECT_FALSE(cubit->findVideo("5")->isWatched.value_or(false));
+
+    cubit->sortByLastAddedVideo();
+    QList<int> order;
+    for (const auto &c : cubit->categories())
+        order << *c.id;
+    EXPECT_EQ(order, (QList<int>{1, 2, 3}));
+    cubit->sortMediaByDate();
+    order.clear();
+    for (const auto &c : cubit->categories())
+        order << *c.id;
+    EXPECT_EQ(order, (QList<int>{1, 2, 3}));
+
+    // A like of a video sent without a flag makes it liked.
+    network().on("POST", "/api/v2/videos/9//like").reply(200, QJsonObject{{"success", true}});
+    runTask(cubit->likeVideo("9"));
+    EXPECT_TRUE(cubit->findVideo("9")->liked());
+}
+
+TEST_F(MediaTest, APlaylistRefusalEndsItsLoadAndAFailureFallsBackToTheFullList)
+{
+    auto videos = getIt().get<VideosCubit>();
+    network().on("GET", kVideos).reply(200, QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 4}, {"videos", QJsonArray{QJsonObject{{"id", 41}}}}}}}}}});
+    runTask(videos->getAllMedia());
+    auto playlists = getIt().get<CategoryVideosCubit>();
+    StateRecorder states(*playlists);
+
+    network().on("GET", kVideos).reply(200, QJsonObject{{"success", false}});
+    runTask(playlists->getCategoryMedia(4));
+    EXPECT_TRUE(states.names.endsWith("GetCategoryMediaSuccess"));
+    EXPECT_TRUE(playlists->videosOf(4).isEmpty());
+    EXPECT_FALSE(playlists->isLoading(4));
+
+    network().on("GET", kVideos).fail(QNetworkReply::ConnectionRefusedError);
+    runTask(playlists->getCategoryMedia(4));
+    EXPECT_TRUE(states.names.endsWith("GetCategoryMediaError"));
+    ASSERT_EQ(playlists->videosOf(4).size(), 1);
+    EXPECT_EQ(playlists->videosOf(4).first().idText(), "41");
+}
+
+TEST_F(MediaTest, ChoosingTheShownSectionStillTellsSo)
+{
+    auto cubit = std::make_shared<MediaCubit>();
+    StateRecorder states(*cubit);
+    cubit->changeViewIndex(0);
+    cubit->changeViewIndex(1);
+    cubit->changeViewIndex(5);
+    EXPECT_EQ(states.names, (QStringList{"MediaViewChanged", "MediaViewChanged"}));
+    EXPECT_EQ(cubit->currentViewIndex(), 1);
+}
