@@ -186,5 +186,22 @@ Item {
             mouseClick(findChild(page, "startWarButton"))
             tryCompare(Router, "location", "/find-Vs-tribe")
         }
+
+        function test_theOpponentSearchAnnouncesOnceAndItsTimerGoesWithThePage() {
+            open("/find-Vs-tribe")
+            const dialog = findChild(page, "warAnnouncementDialog")
+            verify(!dialog.opened)
+            tryVerify(() => dialog.opened, 3000)
+            mouseClick(findChild(page, "competeButton"))
+            tryCompare(Router, "location", "/war-competition")
+            verify(!dialog.opened)
+
+            // Closed within the second: the timer goes with the page and nothing fires later.
+            open("/find-Vs-tribe")
+            const timerPage = page
+            page = null
+            timerPage.destroy()
+            wait(1300)
+        }
     }
 }

@@ -83,6 +83,7 @@ Column {
         width: parent.width
         height: 100
         wrapMode: TextEdit.Wrap
+        padding: 8
         text: root.cubit !== null ? root.cubit.description : ""
         onTextChanged: if (root.cubit && root.cubit.description !== text) root.cubit.description = text
         background: Rectangle { radius: 4; color: "transparent"; border.color: Theme.dividerColor }

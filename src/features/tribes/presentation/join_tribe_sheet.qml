@@ -91,6 +91,7 @@ Drawer {
                     width: parent.width
                     height: 110
                     wrapMode: TextEdit.Wrap
+                    padding: 8
                     text: root.cubit !== null ? root.cubit.joinMessage : ""
                     onTextChanged: if (root.cubit && root.cubit.joinMessage !== text) root.cubit.joinMessage = text
                     background: Rectangle { radius: 8; color: "transparent"; border.color: Theme.dividerColor }
