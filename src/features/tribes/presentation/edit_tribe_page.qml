@@ -19,7 +19,16 @@ Page {
     Component.onCompleted: if (cubit) cubit.startEditing(tribeId)
 
     AppLoading { visible: page.loading }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 32
+        height: errorView.implicitHeight + 48
+        radius: 10
+        color: Theme.cardColor
+        visible: page.failed
+    }
     RetryErrorView {
+        id: errorView
         objectName: "editTribeError"
         anchors.centerIn: parent
         width: parent.width - 32

@@ -38,10 +38,26 @@ Page {
         objectName: "tribesLoading"
         visible: page.listLoading || (page.cubit !== null && page.cubit.searching)
     }
-    NoDataWidget {
-        objectName: "tribesEmpty"
+    Rectangle {
         anchors.centerIn: parent
+        width: parent.width - 32
+        height: 240
+        radius: 10
+        color: Theme.cardColor
         visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count === 0
+        NoDataWidget {
+            objectName: "tribesEmpty"
+            anchors.fill: parent
+        }
+    }
+
+    // Away from an empty or loading directory too (a desktop has no system back button).
+    YellowBackArrow {
+        objectName: "tribesLeave"
+        x: LayoutMirroring.enabled ? parent.width - width - 16 : 16
+        y: 16
+        visible: !body.visible
+        onTapped: Context.popRoute()
     }
 
     Column {
