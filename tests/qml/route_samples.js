@@ -15,5 +15,6 @@ var samples = {
     "/last-certificate": { extra: 0 },
     "/recoveryNote": { extra: { id: 502 } },
     "/edit-tribe": { extra: "11" },
+    "/tribe-details": { extra: "11" },
     "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }

@@ -42,6 +42,12 @@ TAMSEL_ROUTES(tribes)
                          {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit")),
                           GoRouterConfig::newHolder<CreateTribeCubit>(QStringLiteral("createTribeCubit"))}};
     });
+    // One tribe's details on their own (a room's best tribes open them by id).
+    routes.add(QStringLiteral("/tribe-details"), [](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/tribe_details_page.qml")),
+                         {{QStringLiteral("tribeId"), state.extra.toString()}},
+                         {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit"))}};
+    });
     // A tribe's leader edits it (the room's settings open this page with the tribe's id).
     routes.add(QStringLiteral("/edit-tribe"), [](const GoRouterState &state) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/edit_tribe_page.qml")),
