@@ -233,7 +233,7 @@ function build(now = Date.now()) {
     created_at: daysAgo(now, days, 19),
   }));
 
-  return addForumSeed({
+  const data = addForumSeed({
     users: [member, admin, unverified, female],
     media: buildMedia(),
     logs: [],
@@ -330,6 +330,8 @@ function build(now = Date.now()) {
     ],
     verificationRequests: [],
   }, now, { baseUser, permissionBlocks, SEED_PASSWORD });
+  require('./seed_tribes').addTo(data, { now, baseUser, password: SEED_PASSWORD });
+  return data;
 }
 
 module.exports = {

@@ -31,8 +31,11 @@ function fillFromSeed(store) {
   // The seed accounts share one password: it is hashed once per fill, not once per account.
   const hashes = new Map();
   for (const user of data.users) {
-    if (!hashes.has(user.password)) hashes.set(user.password, hashPassword(user.password));
-    user.password_hash = hashes.get(user.password);
+    // A seed user without a password (a tribe member nobody signs in as) has none to check.
+    if (user.password !== undefined) {
+      if (!hashes.has(user.password)) hashes.set(user.password, hashPassword(user.password));
+      user.password_hash = hashes.get(user.password);
+    }
     delete user.password;
   }
   Object.assign(store, data, {

@@ -18,5 +18,7 @@ var samples = {
     "/category-media": { extra: { categoryId: 11, title: "Understanding addiction" } },
     "/category-records": { extra: { categoryId: 1, title: "Calm in the moment", sessions: [
         { id: 101, categoryId: 1, title: "Four-second breathing", description: "", image: "", url: "", watched: true, liked: false },
-        { id: 102, categoryId: 1, title: "Body scan in three minutes", description: "", image: "", url: "", watched: false, liked: true } ] } }
+        { id: 102, categoryId: 1, title: "Body scan in three minutes", description: "", image: "", url: "", watched: false, liked: true } ] } },
+    "/edit-tribe": { extra: "11" },
+    "/tribe-details": { extra: "11" }
 }

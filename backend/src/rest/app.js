@@ -29,6 +29,7 @@ const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
 const { forumRoutes, forumAssets } = require('./forum');
 const { mediaRoutes, mediaAssets, mediaTestRoutes } = require('./media');
+const { tribeRoutes, tribeIconAssets } = require('./tribes');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -44,6 +45,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', pictureAssets());
   app.use('/static', forumAssets());
   app.use('/static', mediaAssets());
+  app.use('/static', tribeIconAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -65,6 +67,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
   main.use(forumRoutes(store));
+  main.use(tribeRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

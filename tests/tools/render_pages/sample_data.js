@@ -27,7 +27,9 @@ var extraScenarios = {
     "/pictures": ["empty", "error", "loading"],
     "/forum": ["feed", "hashtag", "error", "loading"],
     "/media": ["error", "loading"],
-    "/favourites": ["empty", "error"]
+    "/favourites": ["empty", "error"],
+    "/tribes": ["empty", "loading"],
+    "/edit-tribe": ["error"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
@@ -329,6 +331,31 @@ function favourites(ar, kind) {
                                              url: "https://media.test/" + (i + 1) + ".wav", is_liked: true })))
 }
 
+// The tribes directory (the chat server's list) and one tribe's record.
+function tribes(ar) {
+    const rows = ar ? [["11", "فرسان الصباح", "5", "12", 9650], ["12", "الثابتون", "4", "4", 7200],
+                       ["13", "درب النور", "2", "10", 5200], ["14", "متسلقو الجبال", "2", "15", 13600]]
+                    : [["11", "Morning Knights", "5", "12", 9650], ["12", "The Steadfast", "4", "4", 7200],
+                       ["13", "Path of Light", "2", "10", 5200], ["14", "Mountain Climbers", "2", "15", 13600]]
+    return { status: true, message: "", data: { user_tribe: null, tribes: rows.map(r => ({
+        id: r[0], name: r[1], icon: "qrc:/assets/icons/app_logo.png", current_tribe_members_count: r[2],
+        member_count: r[3], total_cups: r[4], required_cups_count: "0", invitation_type: "1" })) } }
+}
+
+function tribeRecord(ar) {
+    const names = ar ? ["خالد", "عبدالله", "حمزة"] : ["Khalid", "Abdullah", "Hamza"]
+    const titles = ar ? ["القائد", "نائب القائد", "عضو ثابت"] : ["Leader", "Deputy", "Steady member"]
+    return envelope({ id: "11", name: ar ? "فرسان الصباح" : "Morning Knights",
+                      description: ar ? "نبدأ يومنا بصلاة الفجر والمشي، ونتابع بعضنا كل مساء."
+                                      : "We start the day with the dawn prayer and a walk, and check on each other every evening.",
+                      location: ar ? "الأردن" : "Jordan", icon: "qrc:/assets/icons/app_logo.png", icon_id: "1",
+                      invitation_type: "1", required_cups_count: 300, tribe_chef: "1500", total_cups: 9650,
+                      member_count: 12, current_tribe_members_count: 3, can_join: true,
+                      members: names.map((n, i) => ({ id: i + 1, tribe_id: "11", user_id: String(1500 + i), is_owner: i === 0,
+                                                      title_name: titles[i], member_image: null,
+                                                      user: { id: 1500 + i, first_name: n, challenge_cups: 5400 - i * 1200 } })) })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -365,7 +392,10 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/videos", mediaVideos(ar)],
         ["GET", "/api/v2/user/favorites/article", favourites(ar, "article")],
         ["GET", "/api/v2/user/favorites/video", favourites(ar, "video")],
-        ["GET", "/api/v2/user/favorites/sessions", favourites(ar, "sessions")]
+        ["GET", "/api/v2/user/favorites/sessions", favourites(ar, "sessions")],
+        ["GET", "/api/fetch-tribes", tribes(ar)],
+        ["GET", "/api/v2/tribes/11", tribeRecord(ar)],
+        ["GET", "/api/v2/tribes-icons", envelope([1, 2, 3, 4].map(i => ({ id: i, icon: "qrc:/assets/icons/app_logo.png" })))]
     ]
 }
 
@@ -377,6 +407,8 @@ function emptyAnswer(body) {
         return envelope({ items: [], paginate: { hasMore: false, current: 1, total: 0, total_items: 0 } })
     if (data && data.files !== undefined)
         return envelope({ files: [], last_modified_at: data.last_modified_at })
+    if (body.data && body.data.tribes !== undefined)
+        return { status: true, message: "", data: { user_tribe: null, tribes: [] } }
     if (data && data.invitations !== undefined)
         return envelope({ count: 0, target: "5", invitations: [] })
     return body

@@ -1,0 +1,38 @@
+import QtQuick
+import Tamsel
+
+// One unit of a countdown: the number in a rounded card-coloured box and the unit's name
+// under it. Shows what it is given and nothing else.
+Column {
+    id: root
+    property string value
+    property string label
+    spacing: 6
+
+    Rectangle {
+        objectName: "timeNumberBox"
+        width: ScreenUtil.w(56)
+        height: width
+        radius: ScreenUtil.r(10)
+        color: Theme.cardColor
+        border.width: 1
+        border.color: Theme.dividerColor
+        anchors.horizontalCenter: parent.horizontalCenter
+        Text {
+            objectName: "timeNumberValue"
+            anchors.centerIn: parent
+            text: root.value
+            textFormat: Text.PlainText
+            font: Theme.font(20, 700)
+            color: Theme.darkMode ? "#F2F2F2" : "#2C2C2C"
+        }
+    }
+    Text {
+        objectName: "timeNumberLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: root.label
+        textFormat: Text.PlainText
+        font: Theme.font(14, 400)
+        color: Theme.textTheme.bodyMedium.color
+    }
+}

@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The tribe form: badge, name (fixed while editing), description, location (a country),
+// type and required cups; then Create or Edit.
+Column {
+    id: root
+    property CreateTribeCubit cubit
+    readonly property bool editing: cubit !== null && cubit.editing
+    signal created()
+    signal updated()
+
+    spacing: 16
+
+    CreateTribeFormState {
+        id: formState
+        cubit: root.cubit
+        onCreated: root.created()
+        onUpdated: root.updated()
+    }
+    Component.onDestruction: formState.dispose()
+
+    Rectangle {
+        width: parent.width
+        height: 56
+        radius: 10
+        color: Theme.darkMode ? (Theme.darkMode ? "#222E3A" : "#FFFFFF") : "#F5FEFF"
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L.t("Create Your Own Tribe And Lead Your Members To Glory", "أنشئ قبيلتك الخاصة وقد أعضاءك إلى المجد!")
+            font: Theme.font(14, 700)
+            color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+        }
+    }
+
+    component FieldCaption: Text {
+        font: Theme.font(13, 400)
+        color: Theme.darkMode ? "white" : "#3D3D3D"
+    }
+
+    FieldCaption { text: L.t("Badge", "الشارة") }
+    Row {
+        spacing: 16
+        Rectangle {
+            width: 64
+            height: 64
+            radius: 8
+            color: "transparent"
+            border.color: Theme.dividerColor
+            CachedImage {
+                objectName: "tribeBadgePreview"
+                anchors.fill: parent
+                anchors.margins: 6
+                imageUrl: root.cubit !== null && root.cubit.selectedIcon.length > 0 ? root.cubit.selectedIcon : "qrc:/assets/icons/app_logo.png"
+                fit: Image.PreserveAspectFit
+            }
+        }
+        CustomButton {
+            objectName: "exploreBadges"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            text: L.t("Explore", "تصفح")
+            onTap: iconsSheet.open()
+        }
+    }
+
+    FieldCaption { text: L.t("Tribe Name", "اسم القبيلة") }
+    TextField {
+        objectName: "tribeNameField"
+        width: parent.width
+        readOnly: root.editing
+        text: root.cubit !== null ? root.cubit.name : ""
+        onTextEdited: if (root.cubit) root.cubit.name = text
+    }
+
+    FieldCaption { text: L.t("description", "الوصف") }
+    TextArea {
+        objectName: "tribeDescriptionField"
+        width: parent.width
+        height: 100
+        wrapMode: TextEdit.Wrap
+        padding: 8
+        text: root.cubit !== null ? root.cubit.description : ""
+        onTextChanged: if (root.cubit && root.cubit.description !== text) root.cubit.description = text
+        background: Rectangle { radius: 4; color: "transparent"; border.color: Theme.dividerColor }
+    }
+
+    FieldCaption { text: L.t("Location", "الموقع") }
+    Rectangle {
+        objectName: "tribeLocationField"
+        width: parent.width
+        height: 44
+        radius: 4
+        color: "transparent"
+        border.color: Theme.dividerColor
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Location", "الموقع")
+        Accessible.onPressAction: countrySheet.open()
+        Row {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 8
+            AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/location.svg"; tint: Theme.hintColor }
+            Text {
+                text: root.cubit !== null ? root.cubit.location : ""
+                textFormat: Text.PlainText
+                font: Theme.font(14, 400)
+                color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: countrySheet.open() }
+    }
+
+    component Stepper: Rectangle {
+        id: stepper
+        property string value
+        property string valueName
+        signal leading()
+        signal trailing()
+        width: parent ? parent.width : 300
+        height: 48
+        radius: 5
+        color: "transparent"
+        border.color: Theme.dividerColor
+        TribeArrowButton {
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            back: true
+            tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            name: stepper.value
+            onTapped: stepper.leading()
+        }
+        Text {
+            objectName: stepper.valueName
+            anchors.centerIn: parent
+            text: stepper.value
+            font: Theme.font(15, 700)
+            color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+        }
+        TribeArrowButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            name: stepper.value
+            onTapped: stepper.trailing()
+        }
+    }
+
+    FieldCaption { text: L.t("Type", "النوع") }
+    Stepper {
+        valueName: "tribeTypeValue"
+        value: root.cubit !== null && root.cubit.invitationType === 2 ? L.t("Closed", "مغلقة") : L.t("Invitation Only", "بدعوة فقط")
+        onLeading: if (root.cubit) root.cubit.changeInvitationType()
+        onTrailing: if (root.cubit) root.cubit.changeInvitationType()
+    }
+
+    FieldCaption { text: L.t("Required Cups", "الكؤوس المطلوبة") }
+    Stepper {
+        valueName: "tribeCupsValue"
+        value: root.cubit !== null ? String(root.cubit.requiredCups) : "0"
+        onLeading: if (root.cubit) root.cubit.increaseRequiredCups()
+        onTrailing: if (root.cubit) root.cubit.decreaseRequiredCups()
+    }
+
+    CustomButton {
+        objectName: root.editing ? "editTribeSubmit" : "createTribeSubmit"
+        width: parent.width
+        text: root.editing ? L.t("Edit", "تعديل") : L.t("Create", "إنشاء")
+        isEnabled: root.cubit !== null && (root.editing ? root.cubit.canUpdate : root.cubit.canCreate)
+        isLoading: root.cubit !== null && root.cubit.submitting
+        onTap: if (root.cubit) (root.editing ? root.cubit.update() : root.cubit.create())
+    }
+
+    TribeIconsSheet {
+        id: iconsSheet
+        cubit: root.cubit
+    }
+    TribeCountrySheet {
+        id: countrySheet
+        cubit: root.cubit
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Creating a tribe from the directory: the form in a tall sheet.
+Drawer {
+    id: root
+    PopupAccessibleName { popup: root; name: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة") }
+    property CreateTribeCubit cubit
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 360
+    height: parent ? parent.height * 0.9 : 600
+    modal: true
+    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
+    onAboutToShow: if (cubit) cubit.startCreating()
+
+    Column {
+        anchors.fill: parent
+        LayoutMirroring.enabled: !L.isEnglish
+        LayoutMirroring.childrenInherit: true
+        Rectangle {
+            width: parent.width
+            height: 64
+            radius: 25
+            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            Row {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 12
+                TribeArrowButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    back: true
+                    tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    name: L.t("Back", "رجوع")
+                    onTapped: root.close()
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة")
+                    font: Theme.font(16, 700)
+                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                }
+            }
+        }
+        Flickable {
+            width: parent.width
+            height: parent.height - 64
+            contentHeight: form.implicitHeight + 32
+            clip: true
+            Rectangle {
+                x: 16
+                y: 16
+                width: parent.width - 32
+                height: form.implicitHeight + 32
+                radius: 10
+                color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+                CreateTribeForm {
+                    id: form
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    cubit: root.cubit
+                    onCreated: root.close()
+                }
+            }
+        }
+    }
+}

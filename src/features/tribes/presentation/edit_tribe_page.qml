@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/edit-tribe" (the tribe's id): its leader edits the tribe; the name stays.
+Page {
+    id: page
+    title: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة")
+    Accessible.name: title
+
+    property var route
+    property string tribeId
+    readonly property CreateTribeCubit cubit: route ? route.holder("createTribeCubit") : null
+    readonly property bool loading: cubit !== null && cubit.formStatus === LoadStatus.Loading
+    readonly property bool failed: cubit !== null && cubit.formStatus === LoadStatus.Failed
+
+    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F") }
+    header: SidePageAppBar { title: page.title }
+    Component.onCompleted: if (cubit) cubit.startEditing(tribeId)
+
+    AppLoading { visible: page.loading }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 32
+        height: errorView.implicitHeight + 48
+        radius: 10
+        color: Theme.cardColor
+        visible: page.failed
+    }
+    RetryErrorView {
+        id: errorView
+        objectName: "editTribeError"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        visible: page.failed
+        message: L.t("Something went wrong", "حدث خطأ ما")
+        onRetry: page.cubit.startEditing(page.tribeId)
+    }
+    Flickable {
+        anchors.fill: parent
+        visible: !page.loading && !page.failed
+        contentHeight: card.height + 32
+        clip: true
+        Rectangle {
+            id: card
+            x: 16
+            y: 16
+            width: parent.width - 32
+            height: form.implicitHeight + 32
+            radius: 10
+            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            CreateTribeForm {
+                id: form
+                x: 16
+                y: 16
+                width: parent.width - 32
+                cubit: page.cubit
+                onUpdated: Context.popRoute()
+            }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/find-Vs-tribe": the user's tribe is ready and an opponent is searched for; a second after
+// the page shows, the war is announced.
+Page {
+    id: page
+    title: L.t("Search for Opponent", "البحث عن خصم")
+    Accessible.name: title
+    property var route
+    WarSample { id: sample }
+
+    background: Rectangle { color: "#225C5F" }
+    header: WarAppBar { title: page.title }
+
+    Timer {
+        id: announceTimer
+        interval: 1000
+        running: true
+        onTriggered: announcement.open()
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+        Rectangle {
+            width: parent.width
+            height: 140
+            radius: 12
+            color: "#F5FEFF"
+            Row {
+                anchors.centerIn: parent
+                spacing: 16
+                Rectangle {
+                    width: 80
+                    height: 80
+                    radius: 12
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#1AC5CF" }
+                        GradientStop { position: 1; color: "#46D852" }
+                    }
+                    Image { anchors.fill: parent; anchors.margins: 8; source: "qrc:/assets/icons/app_logo.png"; fillMode: Image.PreserveAspectFit }
+                }
+                Column {
+                    spacing: 6
+                    Text { text: sample.ourTribe; font: Theme.font(16, 800); color: "#3D3D3D" }
+                    Row {
+                        spacing: 6
+                        Image { width: 18; height: 18; source: "qrc:/assets/icons/check_ok.png"; fillMode: Image.PreserveAspectFit }
+                        Text { text: L.t("Your Tribe is Ready to War", "قبيلتك جاهزة"); font: Theme.font(13, 700); color: "#2DB539" }
+                    }
+                    CupsPill { icon: "qrc:/assets/icons/group.svg"; iconTint: "white"; text: "10/10" }
+                }
+            }
+        }
+        WarContentCard {
+            width: parent.width
+            title: L.t("Searching for an Opponent", "جاري البحث عن خصم منافس")
+            AppSpinner { anchors.horizontalCenter: parent.horizontalCenter; size: 64; running: true; color: "#1AC5CF" }
+            Item { width: 1; height: 16 }
+        }
+    }
+
+    Dialog {
+        id: announcement
+        objectName: "warAnnouncementDialog"
+        PopupAccessibleName { popup: announcement; name: L.t("War Announcement", "اعلان الحرب") }
+        modal: true
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 420)
+        background: Rectangle { radius: 16; color: "#F5FEFF" }
+        contentItem: Column {
+            spacing: 16
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: L.t("War Announcement", "اعلان الحرب")
+                font: Theme.font(18, 800)
+                color: "#3D3D3D"
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L.t("War Announced With ", "تم إعلان الحرب مع قبيلة ") + sample.enemyTribe
+                font: Theme.font(14, 700)
+                color: "#3D3D3D"
+            }
+            Rectangle {
+                width: parent.width
+                height: 90
+                radius: 12
+                color: "#10171F"
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 20
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: sample.ourTribe; font: Theme.font(14, 800); color: "#F6FF00" }
+                    Image { width: 48; height: 48; source: "qrc:/assets/icons/swords.png"; fillMode: Image.PreserveAspectFit }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: sample.enemyTribe; font: Theme.font(14, 800); color: "#F6FF00" }
+                }
+            }
+            StartWarButton {
+                objectName: "competeButton"
+                width: parent.width
+                height: 56
+                title: "Compete"
+                onTapped: {
+                    announcement.close()
+                    Context.pushNamed("/war-competition")
+                }
+            }
+        }
+    }
+}

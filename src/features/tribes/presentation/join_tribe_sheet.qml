@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The join request: the tribe's name, the message to its leader (what the member types is
+// kept while the sheet is open) and Send / Cancel.
+Drawer {
+    id: root
+    PopupAccessibleName { popup: root; name: L.t("Join Request", "طلب الإنضمام") }
+    property TribesCubit cubit
+    readonly property var tribe: cubit !== null ? cubit.tribe : ({})
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 360
+    height: Math.min(parent ? parent.height : 600, content.implicitHeight + 32)
+    modal: true
+    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
+
+    Column {
+        id: content
+        LayoutMirroring.enabled: !L.isEnglish
+        LayoutMirroring.childrenInherit: true
+        width: parent.width
+        spacing: 16
+
+        Rectangle {
+            width: parent.width
+            height: 64
+            radius: 25
+            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            Row {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 12
+                TribeArrowButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    back: true
+                    tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    name: L.t("Back", "رجوع")
+                    onTapped: root.close()
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L.t("Join Request", "طلب الإنضمام")
+                    font: Theme.font(16, 700)
+                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                }
+            }
+        }
+
+        Rectangle {
+            x: 16
+            width: parent.width - 32
+            height: form.implicitHeight + 32
+            radius: 10
+            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            Column {
+                id: form
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 16
+                Rectangle {
+                    width: parent.width
+                    height: 44
+                    radius: 5
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#1AC5CF" }
+                        GradientStop { position: 1; color: "#46D852" }
+                    }
+                    Text {
+                        objectName: "joinTribeName"
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        text: root.tribe.name || ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.font(16, 800)
+                        color: "white"
+                    }
+                }
+                Text {
+                    text: L.t("Message", "رسالة")
+                    font: Theme.font(13, 400)
+                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                }
+                TextArea {
+                    id: messageField
+                    objectName: "joinMessageField"
+                    width: parent.width
+                    height: 110
+                    wrapMode: TextEdit.Wrap
+                    padding: 8
+                    text: root.cubit !== null ? root.cubit.joinMessage : ""
+                    onTextChanged: if (root.cubit && root.cubit.joinMessage !== text) root.cubit.joinMessage = text
+                    background: Rectangle { radius: 8; color: "transparent"; border.color: Theme.dividerColor }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 16
+                    CustomButton {
+                        objectName: "sendJoinRequest"
+                        width: (parent.width - 16) / 2
+                        text: L.t("Send", "إرسال")
+                        isLoading: root.cubit !== null && root.cubit.requesting
+                        onTap: if (root.cubit) root.cubit.sendJoinRequest()
+                    }
+                    CustomButton {
+                        objectName: "cancelJoinRequest"
+                        width: (parent.width - 16) / 2
+                        text: L.t("Cancel", "إلغاء")
+                        fillColor: "#9BAAAB"
+                        onTap: root.close()
+                    }
+                }
+            }
+        }
+    }
+}

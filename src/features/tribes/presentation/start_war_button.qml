@@ -1,0 +1,37 @@
+import QtQuick
+import Tamsel
+
+// The war flow's green button: crossed swords and a title ("Start War" by default).
+Rectangle {
+    id: root
+    property string title: L.t("Start War", "ابدأ الحرب")
+    signal tapped()
+    implicitWidth: 200
+    implicitHeight: 76
+    radius: 12
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#52E85D" }
+        GradientStop { position: 1; color: "#2DB539" }
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: root.tapped()
+    Row {
+        anchors.centerIn: parent
+        spacing: 8
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(40, root.height - 12)
+            height: width
+            source: "qrc:/assets/icons/swords.png"
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            font: Theme.font(16, 800)
+            color: "white"
+        }
+    }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Tamsel
+
+// One tribe of the directory: its badge, name, members of capacity and cups; a tap opens
+// its details.
+Rectangle {
+    id: root
+    property string tribeId
+    property string name
+    property string icon
+    property string members
+    property string capacity
+    property string cups
+    signal opened(string tribeId)
+
+    implicitHeight: 60
+    radius: 10
+    color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+    border.color: Qt.rgba(1, 1, 1, 0.2)
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.onPressAction: root.opened(root.tribeId)
+
+    Row {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 12
+        CachedImage {
+            width: 40
+            height: 44
+            anchors.verticalCenter: parent.verticalCenter
+            imageUrl: root.icon
+            borderRadius: 6
+            fit: Image.PreserveAspectFit
+        }
+        Text {
+            width: parent.width - 52 - membersPill.width - cupsPill.width - 36
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.name.length > 0 ? root.name : " "
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font: Theme.font(15, 700)
+            color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+        }
+        CupsPill {
+            id: membersPill
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "qrc:/assets/icons/group.svg"
+            iconTint: "white"
+            text: root.members + "/" + root.capacity
+        }
+        CupsPill {
+            id: cupsPill
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.cups
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.opened(root.tribeId)
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// A tribe's details in a bottom sheet: badge, name, cups and description, location and
+// required cups, the members in their order, and the join button with its checks.
+Drawer {
+    id: root
+    PopupAccessibleName { popup: root; name: L.t("Tribe details", "تفاصيل القبيلة") }
+    property TribesCubit cubit
+    property bool showJoin: true
+    signal joinAsked()
+
+    readonly property var tribe: cubit !== null ? cubit.tribe : ({})
+    readonly property bool loading: cubit !== null && cubit.tribeStatus === LoadStatus.Loading
+    readonly property bool failed: cubit !== null && cubit.tribeStatus === LoadStatus.Failed
+    readonly property int joinKind: cubit !== null ? cubit.joinButton : JoinButton.Blocked
+
+    function openFor(tribeId) {
+        if (cubit)
+            cubit.loadTribe(tribeId)
+        open()
+    }
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 360
+    height: parent ? parent.height * 0.9 : 600
+    modal: true
+    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
+
+    AppLoading {
+        objectName: "tribeDetailsLoading"
+        visible: root.loading
+    }
+    ErrorContainer {
+        objectName: "tribeDetailsError"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        visible: root.failed
+        message: root.cubit !== null ? root.cubit.tribeError : ""
+    }
+
+    Flickable {
+        LayoutMirroring.enabled: !L.isEnglish
+        LayoutMirroring.childrenInherit: true
+        anchors.fill: parent
+        anchors.topMargin: 20
+        contentHeight: content.implicitHeight + 32
+        clip: true
+        visible: !root.loading && !root.failed
+
+        Column {
+            id: content
+            x: 16
+            width: parent.width - 32
+            spacing: 16
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 128
+                height: 6
+                radius: 6
+                color: "#1AC5CF"
+            }
+
+            // The header: badge, name and cups, description; location and required cups.
+            Rectangle {
+                width: parent.width
+                height: header.implicitHeight + 24
+                radius: 10
+                color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+                Column {
+                    id: header
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 12
+                    Row {
+                        width: parent.width
+                        spacing: 12
+                        CachedImage {
+                            width: 77
+                            height: 77
+                            imageUrl: root.tribe.icon || ""
+                            borderRadius: 8
+                            fit: Image.PreserveAspectFit
+                        }
+                        Column {
+                            width: parent.width - 89
+                            spacing: 12
+                            Row {
+                                width: parent.width
+                                spacing: 8
+                                Text {
+                                    objectName: "tribeDetailsName"
+                                    width: parent.width - detailsCups.width - 8
+                                    text: root.tribe.name || ""
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: Theme.font(16, 700)
+                                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                                }
+                                CupsPill {
+                                    id: detailsCups
+                                    text: root.tribe.cups || "0"
+                                }
+                            }
+                            Text {
+                                objectName: "tribeDetailsDescription"
+                                width: parent.width
+                                text: root.tribe.description || ""
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 4
+                                elide: Text.ElideRight
+                                font: Theme.font(12, 400)
+                                color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                            }
+                        }
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 64
+                        radius: 10
+                        color: "#CCFCFF"
+                        Row {
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            Repeater {
+                                model: [
+                                    { label: L.t("Location", "الموقع"), value: root.tribe.location || "", name: "tribeLocation" },
+                                    { label: L.t("Required Cups", "الكؤوس المطلوبة"), value: root.tribe.requiredCups || "0", name: "tribeRequiredCups" }
+                                ]
+                                Column {
+                                    required property var modelData
+                                    width: parent.width / 2
+                                    spacing: 4
+                                    Text {
+                                        width: parent.width
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: modelData.label
+                                        font: Theme.font(12, 400)
+                                        color: "black"
+                                    }
+                                    Text {
+                                        objectName: modelData.name
+                                        width: parent.width
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: modelData.value
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font: Theme.font(14, 700)
+                                        color: "black"
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            CustomButton {
+                objectName: "viewTribeButton"
+                width: parent.width
+                visible: root.showJoin && CurrentUser.signedIn && CurrentUser.can("tribes", "view-hidden")
+                text: L.t("View Tribe", "عرض القبيلة")
+                onTap: Context.pushNamed("/single-tribe", root.tribe.id || "")
+            }
+
+            // The members, in the order received.
+            Rectangle {
+                objectName: "tribeMembersBox"
+                width: parent.width
+                height: membersColumn.implicitHeight + 32
+                radius: 10
+                color: (Theme.darkMode ? "#222E3A" : "#A5CFD1")
+                visible: root.tribe.hasMembers === true
+                Column {
+                    id: membersColumn
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 16
+                    Item {
+                        width: parent.width
+                        height: 44
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.left: parent.left
+                            text: L.t("Tribe Members", "أعضاء القبيلة")
+                            font: Theme.font(15, 700)
+                            color: "white"
+                        }
+                        Row {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                            CupsPill {
+                                anchors.verticalCenter: parent.verticalCenter
+                                icon: "qrc:/assets/icons/group.svg"
+                                iconTint: "white"
+                                text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
+                            }
+                            Rectangle {
+                                id: joinButton
+                                objectName: "joinTribeButton"
+                                visible: root.showJoin
+                                width: 120
+                                height: 40
+                                radius: 20
+                                color: root.joinKind === JoinButton.Open ? "#2DB539"
+                                     : root.joinKind === JoinButton.Closed ? "#B52D2D" : "#9C9C9C"
+                                Accessible.role: Accessible.Button
+                                Accessible.name: joinLabel.text
+                                Accessible.onPressAction: tap()
+                                function tap() {
+                                    if (root.cubit && root.cubit.tapJoin(L.t("I'd love to join your tribe", "أود الإنضمام إلى قبيلتك")))
+                                        root.joinAsked()
+                                }
+                                Text {
+                                    id: joinLabel
+                                    anchors.centerIn: parent
+                                    text: root.joinKind === JoinButton.Closed ? L.t("Closed", "مغلقة") : L.t("join", "انضمام")
+                                    font: Theme.font(14, 800)
+                                    color: "white"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: joinButton.tap()
+                                }
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: root.cubit !== null ? root.cubit.members : null
+                        TribeMemberRow {
+                            required property int index
+                            required property string name
+                            required property string title
+                            required property string picture
+                            required property string cups
+                            required property bool owner
+                            width: membersColumn.width
+                            position: index
+                            memberName: name
+                            memberTitle: title
+                            memberPicture: picture
+                            memberCups: cups
+                            isOwner: owner
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Tamsel
+
+// One member of a tribe's details: rank, picture, name over title, cups. The leader's row
+// stands out.
+Rectangle {
+    id: root
+    property int position
+    property string memberName
+    property string memberTitle
+    property string memberPicture
+    property string memberCups
+    property bool isOwner: false
+
+    height: 60
+    radius: 10
+    color: isOwner ? "#FFE9A8" : (Theme.darkMode ? "#10171F" : "#FFFFFF")
+    border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
+    Accessible.name: memberName
+
+    Row {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 12
+        Rectangle {
+            width: 32
+            height: 44
+            radius: 6
+            anchors.verticalCenter: parent.verticalCenter
+            gradient: root.isOwner ? null : rankGradient
+            color: root.isOwner ? "transparent" : "#1AC5CF"
+            Gradient {
+                id: rankGradient
+                GradientStop { position: 0; color: "#1AC5CF" }
+                GradientStop { position: 1; color: "#46D852" }
+            }
+            Text {
+                anchors.centerIn: parent
+                text: root.position + 1
+                font: Theme.font(15, 800)
+                color: root.isOwner ? "#7A4A00" : "white"
+            }
+        }
+        CachedImage {
+            width: 44
+            height: 44
+            anchors.verticalCenter: parent.verticalCenter
+            imageUrl: root.memberPicture
+            circle: true
+        }
+        Column {
+            width: parent.width - 32 - 44 - cups.width - 36
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                width: parent.width
+                text: root.memberName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.font(14, 700)
+                color: root.isOwner ? "black" : (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            }
+            Text {
+                width: parent.width
+                text: root.memberTitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.font(11, 400)
+                color: root.isOwner ? "#3D3D3D" : Theme.hintColor
+            }
+        }
+        CupsPill {
+            id: cups
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.memberCups
+        }
+    }
+}

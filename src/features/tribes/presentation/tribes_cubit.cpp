@@ -1,0 +1,340 @@
+#include "features/tribes/presentation/tribes_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "core/network/socket_helper.h"
+#include "core/utilities/json_fields.h"
+#include "core/utilities/utils.h"
+#include "l10n/localization_helper.h"
+#include "shared/account/current_user.h"
+#include "shared/tribes/tribes_repository.h"
+
+namespace tamsel {
+
+using namespace tribes;
+
+namespace {
+
+QString pick(const char *english, const char *arabic)
+{
+    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
+}
+
+PagedListModel<TribeModel> *tribeList(QObject *parent)
+{
+    const auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
+    return new PagedListModel<TribeModel>(
+        [text](const TribeModel &t) { return text(t.id); },
+        {{"tribeId", [text](const TribeModel &t) { return text(t.id); }},
+         {"name", [text](const TribeModel &t) { return text(t.name); }},
+         {"icon", [text](const TribeModel &t) { return text(t.icon); }},
+         {"members", [](const TribeModel &t) { return t.currentTribeMembersCount.value_or(QStringLiteral("0")); }},
+         {"capacity", [](const TribeModel &t) { return t.memberCount.value_or(QStringLiteral("0")); }},
+         {"cups", [](const TribeModel &t) { return t.totalCups.value_or(QStringLiteral("0")); }}},
+        parent);
+}
+
+PagedListModel<TribeMember> *memberList(QObject *parent)
+{
+    const auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
+    return new PagedListModel<TribeMember>(
+        [text](const TribeMember &m) { return text(m.id); },
+        {{"memberId", [text](const TribeMember &m) { return text(m.id); }},
+         {"name", [text](const TribeMember &m) { return m.user ? text(m.user->firstName) : QString(); }},
+         {"title", [text](const TribeMember &m) { return text(m.titleName); }},
+         {"picture", [text](const TribeMember &m) { return text(m.memberImage); }},
+         {"cups", [](const TribeMember &m) { return QString::number(m.user ? m.user->challengeCups : 0); }},
+         {"owner", [](const TribeMember &m) { return m.isOwner; }}},
+        parent);
+}
+
+} // namespace
+
+TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket)
+    : Cubit(std::make_shared<const TribesInitial>())
+    , m_repository(std::move(repository))
+    , m_socket(std::move(socket))
+    , m_tribes(tribeList(this))
+    , m_results(tribeList(this))
+    , m_members(memberList(this))
+{
+}
+
+TribesCubit::~TribesCubit() = default;
+
+QCoro::Task<void> TribesCubit::getTribes()
+{
+    const auto op = beginLoad(m_status, &TribesCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    emitNew<GetTribesLoading>();
+    const auto result = co_await m_repository->getTribes();
+    if (result.isFailure() || !result.data().status || !result.data().data) {
+        if (result.isFailure())
+            qCWarning(lcNet).noquote() << "tribes list:" << NetworkExceptions::caseName(result.error().kind());
+        emitNew<GetTribesFailure>();
+        co_return;
+    }
+    const TribesData &data = *result.data().data;
+    m_tribes->resetItems(data.tribes.value_or(QList<TribeModel>{}), false);
+    setUserTribe(data.userTribe);
+    setStatus(m_status, LoadStatus::Loaded, &TribesCubit::statusChanged);
+    if (m_userTribeId) {
+        emitNew<UserHasTribeState>(*m_userTribeId);
+        co_return;
+    }
+    QCoro::Task<void> connecting = initializeSocket();
+    co_await std::move(connecting);
+    emitNew<GetTribesSuccess>();
+}
+
+QCoro::Task<void> TribesCubit::initializeSocket()
+{
+    const auto op = begin();
+    m_socket->initializeSocket();
+    // The subscription belongs to the connection: it hears every socket the connection
+    // opens, also after a reconnection, for as long as this holder keeps it.
+    if (!m_joined.isActive())
+        m_joined = m_socket->subscribe<QJsonObject>(SocketHelper::joinedEvent,
+                                                    [this](const QJsonObject &payload) { onJoined(payload); });
+    co_return;
+}
+
+void TribesCubit::onJoined(const QJsonObject &payload)
+{
+    const std::optional<QString> userId = json::lenientText(payload, "user_id");
+    const std::optional<QString> tribeId = json::lenientText(payload, "tribe_id");
+    if (!userId || *userId != getIt().get<CurrentUser>()->id() || !tribeId || tribeId->isEmpty())
+        return; // another user's acceptance, or no tribe named
+    setUserTribe(tribeId);
+    emitNew<UserHasTribeState>(*tribeId);
+}
+
+void TribesCubit::setUserTribe(std::optional<QString> id)
+{
+    if (m_userTribeId == id)
+        return;
+    m_userTribeId = std::move(id);
+    emit userTribeChanged();
+}
+
+QCoro::Task<void> TribesCubit::getSingleTribe(const QString &tribeId)
+{
+    const auto op = begin();
+    const quint64 generation = ++m_tribeGeneration;
+    m_singleTribe.reset();
+    m_members->resetItems({}, false);
+    m_tribeError.clear();
+    m_tribeStatus = LoadStatus::Loading;
+    emit tribeChanged();
+    emit joinButtonChanged();
+    emitNew<GetSingleTribeLoading>();
+    const auto result = co_await m_repository->getSingleTribe(tribeId);
+    if (generation != m_tribeGeneration)
+        co_return; // another tribe was opened meanwhile
+    if (result.isSuccess() && result.data().success && result.data().data) {
+        m_singleTribe = result.data().data;
+        m_members->resetItems(m_singleTribe->members.value_or(QList<TribeMember>{}), false);
+        m_tribeStatus = LoadStatus::Loaded;
+        emit tribeChanged();
+        emit joinButtonChanged();
+        emitNew<GetSingleTribeSuccess>();
+        co_return;
+    }
+    m_tribeError = result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message;
+    m_tribeStatus = LoadStatus::Failed;
+    emit tribeChanged();
+    emitNew<GetSingleTribeFailure>(m_tribeError);
+}
+
+QCoro::Task<void> TribesCubit::requestToJoinTribe(const QString &tribeId)
+{
+    if (tribeId.isEmpty())
+        co_return; // a tribe without an id: nothing to ask for
+    const auto op = begin(m_requesting, &TribesCubit::requestingChanged);
+    if (!op)
+        co_return; // a request is on its way
+    emitNew<RequestToJoinTribeLoading>();
+    const QJsonObject body{{QStringLiteral("tribe_id"), tribeId},
+                           {QStringLiteral("invitation_code"), QJsonValue::Null},
+                           {QStringLiteral("message"), m_joinMessage}};
+    const auto result = co_await m_repository->requestToJoinTribe(body);
+    if (result.isFailure()) {
+        emitNew<RequestToJoinTribeFailure>(NetworkExceptions::getErrorMessage(result.error()), std::nullopt);
+        co_return;
+    }
+    const RequestToJoinTribeResponse &answer = result.data();
+    if (answer.status)
+        emitNew<RequestToJoinTribeSuccess>(answer.message);
+    else
+        emitNew<RequestToJoinTribeFailure>(answer.message, answer.remainingTime);
+}
+
+QCoro::Task<void> TribesCubit::searchTribes()
+{
+    const auto op = begin();
+    // Each search supersedes the one before: an older answer that comes late is dropped.
+    const quint64 generation = ++m_searchGeneration;
+    m_results->resetItems({}, false);
+    if (!m_searching) {
+        m_searching = true;
+        emit searchingChanged();
+    }
+    emitNew<SearchTribesLoading>();
+    const auto result = co_await m_repository->searchTribes(m_searchText);
+    if (generation != m_searchGeneration)
+        co_return;
+    m_searching = false;
+    emit searchingChanged();
+    if (result.isSuccess() && result.data().status && result.data().data) {
+        m_results->appendPage(result.data().data->tribes.value_or(QList<TribeModel>{}), false);
+        emitNew<SearchTribesSuccess>();
+    } else {
+        emitNew<SearchTribesFailure>();
+    }
+}
+
+QCoro::Task<void> TribesCubit::disposeSocket()
+{
+    m_joined.reset();
+    QCoro::Task<> closing = m_socket->forceDispose();
+    co_await std::move(closing);
+}
+
+void TribesCubit::loadTribes()
+{
+    runDetached(getTribes(), "tribes list");
+}
+
+void TribesCubit::loadTribe(const QString &tribeId)
+{
+    runDetached(getSingleTribe(tribeId), "tribe details");
+}
+
+void TribesCubit::submitSearch()
+{
+    if (m_searchText.trimmed().isEmpty())
+        return;
+    if (!m_searchMode)
+        switchSearch();
+    runDetached(searchTribes(), "tribes search");
+}
+
+void TribesCubit::switchSearch()
+{
+    m_searchMode = !m_searchMode;
+    emit searchModeChanged();
+    emitNew<SwitchSearch>();
+}
+
+void TribesCubit::resetSearch()
+{
+    setSearchText(QString());
+    m_searchMode = false;
+    emit searchModeChanged();
+    emitNew<SwitchSearch>();
+}
+
+void TribesCubit::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    // Emptied while searching: the list shows every tribe again.
+    if (m_searchMode && text.trimmed().isEmpty())
+        switchSearch();
+}
+
+QVariantMap TribesCubit::tribe() const
+{
+    if (!m_singleTribe)
+        return {};
+    const SingleTribeData &t = *m_singleTribe;
+    return {{QStringLiteral("id"), t.id.value_or(QString())},
+            {QStringLiteral("name"), t.name.value_or(QString())},
+            {QStringLiteral("description"), t.description.value_or(QString())},
+            {QStringLiteral("location"), t.location.value_or(QString())},
+            {QStringLiteral("icon"), t.icon.value_or(QString())},
+            {QStringLiteral("cups"), QString::number(t.totalCups.value_or(0))},
+            {QStringLiteral("requiredCups"), QString::number(t.requiredCupsCount)},
+            {QStringLiteral("members"), QString::number(t.currentTribeMembersCount)},
+            {QStringLiteral("capacity"), QString::number(t.memberCount)},
+            {QStringLiteral("hasMembers"), t.members && !t.members->isEmpty()}};
+}
+
+JoinFacts TribesCubit::joinFacts() const
+{
+    JoinFacts facts;
+    const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
+    facts.muted = user->muted();
+    facts.userCups = user->challengeCups();
+    if (m_singleTribe) {
+        facts.currentMembers = m_singleTribe->currentTribeMembersCount;
+        facts.capacity = m_singleTribe->memberCount;
+        facts.canJoin = m_singleTribe->canJoin;
+        facts.invitationType = m_singleTribe->invitationType.value_or(QString());
+        facts.requiredCups = m_singleTribe->requiredCupsCount;
+    }
+    return facts;
+}
+
+JoinButton TribesCubit::joinButton() const
+{
+    return join_rules::button(joinFacts());
+}
+
+bool TribesCubit::tapJoin(const QString &defaultMessage)
+{
+    switch (join_rules::onTap(joinFacts())) {
+    case JoinRefusal::None:
+        // The sheet opens with the default message; the member's typing is kept from here on.
+        setJoinMessage(defaultMessage);
+        return true;
+    case JoinRefusal::Muted:
+        Utils::showToast(pick("You have been muted from tribe your mute ends at",
+                              "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+                         ToastStates::info);
+        return false;
+    case JoinRefusal::Full:
+        Utils::showToast(pick("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
+        return false;
+    case JoinRefusal::NotAllowed:
+        Utils::showToast(pick("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
+                         ToastStates::error);
+        return false;
+    case JoinRefusal::NotEnoughCups:
+        Utils::showToast(pick("You cannot join this tribe, your cups are not enough",
+                              "لا يمكنك طلب انضمام كؤوسك أقل من المطلوب"),
+                         ToastStates::error);
+        return false;
+    case JoinRefusal::Closed:
+        return false;
+    }
+    return false;
+}
+
+void TribesCubit::sendJoinRequest()
+{
+    if (m_joinMessage.isEmpty() || !m_singleTribe)
+        return;
+    runDetached(requestToJoinTribe(m_singleTribe->id.value_or(QString())), "tribe join request");
+}
+
+void TribesCubit::setJoinMessage(const QString &message)
+{
+    if (m_joinMessage == message)
+        return;
+    m_joinMessage = message;
+    emit joinMessageChanged();
+}
+
+void TribesCubit::close()
+{
+    if (!isClosed())
+        runDetached(disposeSocket(), "tribes lobby socket");
+    Cubit::close();
+}
+
+} // namespace tamsel

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/join_tribe_remaining_time.h"
+#include "core/models/paged_list_model.h"
+#include "core/models/tribe_model.h"
+#include "core/network/chat_connection.h"
+#include "features/tribes/presentation/join_rules.h"
+#include "shared/tribes/single_tribe_data.h"
+
+#include <QCoroTask>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class SocketHelper;
+class TribesRepository;
+
+namespace tribes {
+TAMSEL_SIMPLE_STATE(TribesInitial)
+TAMSEL_SIMPLE_STATE(GetTribesLoading)
+TAMSEL_SIMPLE_STATE(GetTribesSuccess)
+TAMSEL_SIMPLE_STATE(GetTribesFailure)
+TAMSEL_SIMPLE_STATE(GetSingleTribeLoading)
+TAMSEL_SIMPLE_STATE(GetSingleTribeSuccess)
+TAMSEL_MESSAGE_STATE(GetSingleTribeFailure)
+TAMSEL_SIMPLE_STATE(RequestToJoinTribeLoading)
+TAMSEL_MESSAGE_STATE(RequestToJoinTribeSuccess)
+TAMSEL_SIMPLE_STATE(SearchTribesLoading)
+TAMSEL_SIMPLE_STATE(SearchTribesSuccess)
+TAMSEL_SIMPLE_STATE(SearchTribesFailure)
+TAMSEL_SIMPLE_STATE(SwitchSearch)
+
+// The list says the user has a tribe, or the lobby socket says he was just accepted.
+struct UserHasTribeState final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(UserHasTribeState)
+    explicit UserHasTribeState(QString id) : tribeId(std::move(id)) {}
+    QString tribeId;
+    QVariantMap data() const override { return {{QStringLiteral("tribeId"), tribeId}}; }
+};
+
+// A join request refused or failed; a refusal may say how long until the next one.
+struct RequestToJoinTribeFailure final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(RequestToJoinTribeFailure)
+    RequestToJoinTribeFailure(QString m, std::optional<JoinTribeRemainingTime> time)
+        : message(std::move(m)), remainingTime(time)
+    {
+    }
+    QString message;
+    std::optional<JoinTribeRemainingTime> remainingTime;
+    QVariantMap data() const override { return {{QStringLiteral("message"), message}}; }
+};
+} // namespace tribes
+
+// The tribes directory: the list of tribes and the user's own tribe from the chat server,
+// the search, one tribe's record for the details sheet, join requests, and the lobby socket
+// that says when the user has been accepted into a tribe.
+class TribesCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(PagedListModelBase *tribes READ tribesList CONSTANT)
+    Q_PROPERTY(PagedListModelBase *searchResults READ searchList CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool searching READ searching NOTIFY searchingChanged)
+    Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchModeChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QString userTribeId READ userTribeId NOTIFY userTribeChanged)
+    Q_PROPERTY(bool hasUserTribe READ hasUserTribe NOTIFY userTribeChanged)
+    // The details sheet's tribe.
+    Q_PROPERTY(tamsel::LoadStatusQml::Value tribeStatus READ tribeStatus NOTIFY tribeChanged)
+    Q_PROPERTY(QString tribeError READ tribeError NOTIFY tribeChanged)
+    Q_PROPERTY(QVariantMap tribe READ tribe NOTIFY tribeChanged)
+    Q_PROPERTY(PagedListModelBase *members READ membersList CONSTANT)
+    Q_PROPERTY(tamsel::JoinButtonQml::Kind joinButton READ joinButton NOTIFY joinButtonChanged)
+    // The join request.
+    Q_PROPERTY(QString joinMessage READ joinMessage WRITE setJoinMessage NOTIFY joinMessageChanged)
+    Q_PROPERTY(bool requesting READ requesting NOTIFY requestingChanged)
+
+public:
+    TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket);
+    ~TribesCubit() override;
+
+    QCoro::Task<void> getTribes();
+    // Connects the lobby socket and listens for "joined".
+    QCoro::Task<void> initializeSocket();
+    QCoro::Task<void> getSingleTribe(const QString &tribeId);
+    QCoro::Task<void> requestToJoinTribe(const QString &tribeId);
+    QCoro::Task<void> searchTribes();
+    QCoro::Task<void> disposeSocket();
+
+    // For the views.
+    Q_INVOKABLE void loadTribes();
+    Q_INVOKABLE void loadTribe(const QString &tribeId);
+    // A submit of the search field: nothing for a text of blanks; else search mode on and a
+    // search with the text as typed.
+    Q_INVOKABLE void submitSearch();
+    Q_INVOKABLE void switchSearch();
+    Q_INVOKABLE void resetSearch();
+    // A tap on the join button: the reason it does not lead on as a toast, or true when the
+    // request sheet opens (its message then starts as `defaultMessage`).
+    Q_INVOKABLE bool tapJoin(const QString &defaultMessage);
+    // The sheet's send button: nothing with an empty message or a tribe without an id.
+    Q_INVOKABLE void sendJoinRequest();
+    void close() override;
+
+    LoadStatus status() const { return m_status; }
+    bool searching() const { return m_searching; }
+    bool searchMode() const { return m_searchMode; }
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    QString userTribeId() const { return m_userTribeId.value_or(QString()); }
+    bool hasUserTribe() const { return m_userTribeId.has_value(); }
+    const std::optional<QString> &userTribe() const { return m_userTribeId; }
+    LoadStatus tribeStatus() const { return m_tribeStatus; }
+    QString tribeError() const { return m_tribeError; }
+    QVariantMap tribe() const;
+    const std::optional<SingleTribeData> &singleTribe() const { return m_singleTribe; }
+    JoinButton joinButton() const;
+    JoinFacts joinFacts() const;
+    QString joinMessage() const { return m_joinMessage; }
+    void setJoinMessage(const QString &message);
+    bool requesting() const { return m_requesting; }
+    const QList<TribeModel> &tribes() const { return m_tribes->items(); }
+    const QList<TribeModel> &searchResults() const { return m_results->items(); }
+    PagedListModelBase *tribesList() const { return m_tribes; }
+    PagedListModelBase *searchList() const { return m_results; }
+    PagedListModelBase *membersList() const { return m_members; }
+
+signals:
+    void statusChanged();
+    void searchingChanged();
+    void searchModeChanged();
+    void searchTextChanged();
+    void userTribeChanged();
+    void tribeChanged();
+    void joinButtonChanged();
+    void joinMessageChanged();
+    void requestingChanged();
+
+private:
+    void onJoined(const QJsonObject &payload);
+    void setUserTribe(std::optional<QString> id);
+
+    std::shared_ptr<TribesRepository> m_repository;
+    std::shared_ptr<SocketHelper> m_socket;
+    ChatSubscription m_joined;
+    PagedListModel<TribeModel> *m_tribes;
+    PagedListModel<TribeModel> *m_results;
+    PagedListModel<TribeMember> *m_members;
+    LoadStatus m_status = LoadStatus::Idle;
+    bool m_searching = false;
+    bool m_searchMode = false;
+    QString m_searchText;
+    quint64 m_searchGeneration = 0;
+    std::optional<QString> m_userTribeId;
+    quint64 m_tribeGeneration = 0;
+    LoadStatus m_tribeStatus = LoadStatus::Idle;
+    QString m_tribeError;
+    std::optional<SingleTribeData> m_singleTribe;
+    QString m_joinMessage;
+    bool m_requesting = false;
+};
+
+} // namespace tamsel

@@ -1,0 +1,238 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/tribes": the tribes directory. A user without a tribe lists and searches the tribes,
+// opens one's details, asks to join it or creates his own; a user with a tribe goes to its
+// room, unless he may view any tribe (he then sees the list and a way to his own tribe).
+Page {
+    id: page
+    title: L.t("Tribes", "القبائل")
+    Accessible.name: title
+
+    property var route
+    readonly property TribesCubit cubit: route ? route.holder("tribesCubit") : null
+    readonly property CreateTribeCubit createCubit: route ? route.holder("createTribeCubit") : null
+    readonly property bool listLoading: cubit !== null && (cubit.status === LoadStatus.Loading || cubit.status === LoadStatus.Idle)
+    readonly property bool hasTribe: cubit !== null && cubit.hasUserTribe
+    readonly property bool viewsAnyTribe: CurrentUser.signedIn && CurrentUser.canViewAnyTribe
+    readonly property bool searchMode: cubit !== null && cubit.searchMode
+    readonly property var shownList: cubit === null ? null : (searchMode ? cubit.searchResults : cubit.tribes)
+
+    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F") }
+
+    TribesPageState {
+        id: pageState
+        cubit: page.cubit
+        onLeave: Context.popRoute()
+        onJoinSent: {
+            joinSheet.close()
+            detailsSheet.close()
+        }
+        onRemainingTime: (days, hours, minutes) => remainingDialog.show(days, hours, minutes)
+    }
+    Component.onCompleted: if (cubit) cubit.loadTribes()
+    Component.onDestruction: pageState.dispose()
+
+    AppLoading {
+        objectName: "tribesLoading"
+        visible: page.listLoading || (page.cubit !== null && page.cubit.searching)
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 32
+        height: 240
+        radius: 10
+        color: Theme.cardColor
+        visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count === 0
+        NoDataWidget {
+            objectName: "tribesEmpty"
+            anchors.fill: parent
+        }
+    }
+
+    // Away from an empty or loading directory too (a desktop has no system back button).
+    YellowBackArrow {
+        objectName: "tribesLeave"
+        x: LayoutMirroring.enabled ? parent.width - width - 16 : 16
+        y: 16
+        visible: !body.visible
+        onTapped: Context.popRoute()
+    }
+
+    Column {
+        id: body
+        objectName: "tribesBody"
+        anchors.fill: parent
+        spacing: 16
+        visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count > 0
+                 && (!page.hasTribe || page.viewsAnyTribe)
+
+        // The title band.
+        Rectangle {
+            width: parent.width
+            height: 72
+            color: (Theme.darkMode ? "#10171F" : "#EBF3FF")
+            radius: 24
+            Rectangle { width: parent.width; height: 24; color: parent.color }
+            Row {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 12
+                YellowBackArrow {
+                    anchors.verticalCenter: parent.verticalCenter
+                    onTapped: Context.popRoute()
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.title
+                    font: Theme.font(20, 800)
+                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                }
+            }
+        }
+
+        // The search field, its button and the universal chat.
+        Rectangle {
+            x: 16
+            width: parent.width - 32
+            height: 64
+            radius: 10
+            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            Row {
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 8
+                TextField {
+                    id: searchField
+                    objectName: "tribesSearchField"
+                    width: parent.width - searchButton.width - chatButton.width - 16
+                    height: 48
+                    placeholderText: L.t("Tribe name, Tribe tag...", "اسم، معرف القبيلة ...")
+                    text: page.cubit !== null ? page.cubit.searchText : ""
+                    onTextEdited: if (page.cubit) page.cubit.searchText = text
+                    onAccepted: if (page.cubit) page.cubit.submitSearch()
+                    inputMethodHints: Qt.ImhNoPredictiveText
+                    EnterKey.type: Qt.EnterKeySearch
+                    rightPadding: LayoutMirroring.enabled ? 8 : 36
+                    leftPadding: LayoutMirroring.enabled ? 36 : 8
+                    Text {
+                        objectName: "tribesSearchClear"
+                        visible: searchField.text.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        text: "✕"
+                        color: Theme.hintColor
+                        Accessible.role: Accessible.Button
+                        Accessible.name: L.t("Clear", "مسح")
+                        Accessible.onPressAction: if (page.cubit) page.cubit.resetSearch()
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -8
+                            onClicked: if (page.cubit) page.cubit.resetSearch()
+                        }
+                    }
+                }
+                CustomButton {
+                    id: searchButton
+                    objectName: "tribesSearchButton"
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    text: L.t("Search", "بحث")
+                    isLoading: page.cubit !== null && page.cubit.searching
+                    child: Component {
+                        Text { text: "⌕"; font: Theme.font(22, 700); color: "white" }
+                    }
+                    onTap: if (page.cubit) page.cubit.submitSearch()
+                }
+                CustomButton {
+                    id: chatButton
+                    objectName: "universalChatButton"
+                    implicitWidth: 120
+                    implicitHeight: 48
+                    text: L.t("Universal Chat", "المحادثة العالمية")
+                    fillColor: "#1AC5CF"
+                    onTap: Context.pushReplacementNamed("/universalChat")
+                }
+            }
+        }
+
+        CustomButton {
+            objectName: "viewMyTribeButton"
+            x: 16
+            width: parent.width - 32
+            visible: page.hasTribe && page.viewsAnyTribe
+            text: L.t("View my tribe", "الإنتقال إلى قبيلتي")
+            fillColor: "#FFBB2F"
+            onTap: Context.pushNamed("/single-tribe", page.cubit !== null ? page.cubit.userTribeId : "")
+        }
+
+        ListView {
+            id: list
+            objectName: "tribesList"
+            width: parent.width
+            height: parent.height - y - (bottomBar.visible ? bottomBar.height : 0)
+            clip: true
+            spacing: 16
+            topMargin: 0
+            leftMargin: 16
+            rightMargin: 16
+            bottomMargin: 16
+            model: page.shownList
+            visible: !(page.searchMode && page.cubit !== null && page.cubit.searchResults.count === 0)
+            delegate: TribeCard {
+                required tribeId
+                required name
+                required icon
+                required members
+                required capacity
+                required cups
+                width: ListView.view.width - 32
+                onOpened: (id) => detailsSheet.openFor(id)
+            }
+        }
+        NoDataWidget {
+            objectName: "tribesSearchEmpty"
+            width: parent.width
+            visible: !list.visible && page.cubit !== null && !page.cubit.searching
+        }
+    }
+
+    // Creating a tribe: only without a tribe of one's own.
+    Rectangle {
+        id: bottomBar
+        objectName: "tribesBottomBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 88
+        color: "transparent"
+        visible: body.visible && !page.hasTribe
+        CustomButton {
+            objectName: "createTribeButton"
+            anchors.centerIn: parent
+            width: parent.width - 40
+            text: L.t("Create a Tribe", "إنشاء قبيلة")
+            onTap: createSheet.open()
+        }
+    }
+
+    TribeDetailsSheet {
+        id: detailsSheet
+        cubit: page.cubit
+        showJoin: true
+        onJoinAsked: joinSheet.open()
+    }
+    JoinTribeSheet {
+        id: joinSheet
+        cubit: page.cubit
+    }
+    JoinRemainingTimeDialog {
+        id: remainingDialog
+    }
+    CreateTribeSheet {
+        id: createSheet
+        cubit: page.createCubit
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/bloc/cubit_page_state.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+class TribesCubit;
+
+// What the tribes directory does on its holder's one-off outcomes: a user who has a tribe
+// (from the list, or accepted while the page is shown) goes to its room unless he may view
+// any tribe; a failed list closes the page with a toast; a join request's answer closes the
+// sheets with a toast or asks for the remaining-time dialog. While it lives, the
+// notification router knows the directory is open.
+class TribesPageState : public CubitPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("features/tribes/presentation/tribes_cubit.h")
+    Q_PROPERTY(tamsel::TribesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+
+public:
+    explicit TribesPageState(QObject *parent = nullptr);
+    ~TribesPageState() override;
+
+    TribesCubit *cubit() const { return held<TribesCubit>(); }
+    void setCubit(TribesCubit *cubit);
+
+signals:
+    void cubitChanged();
+    // The page closes (the list could not be loaded).
+    void leave();
+    // The join request went through: the join and details sheets close.
+    void joinSent();
+    // The join request was refused for now: the dialog counts down this long.
+    void remainingTime(int days, int hours, int minutes);
+
+private:
+    void onState(const QString &name) override;
+    void onDispose() override;
+};
+
+} // namespace tamsel

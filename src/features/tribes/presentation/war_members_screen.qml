@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/war-members": choosing the fighters among nine sample members; each tap flips a card.
+// Start War goes on to the search for an opponent.
+Page {
+    id: page
+    title: L.t("Preparing War", "إعداد الحرب - التحدي")
+    Accessible.name: title
+    property var route
+    WarSample { id: sample }
+    property var selected: ({})
+
+    background: Rectangle { color: "#225C5F" }
+    header: WarAppBar { title: page.title }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+        Text {
+            text: L.t("Tribe Members", "أعضاء القبيلة")
+            font: Theme.font(16, 700)
+            color: "white"
+        }
+        GridView {
+            objectName: "warMembersGrid"
+            width: parent.width
+            height: parent.height - 140
+            cellWidth: width / 3
+            cellHeight: cellWidth / 0.7
+            clip: true
+            model: sample.members.slice(0, 9)
+            delegate: Item {
+                required property var modelData
+                width: GridView.view.cellWidth
+                height: GridView.view.cellHeight
+                Rectangle {
+                    objectName: "warMember" + modelData.id
+                    readonly property bool chosen: page.selected[modelData.id] === true
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    radius: 10
+                    color: chosen ? "#69F0AE" : "#EDFEFF"
+                    border.color: "#4B5359"
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.checked: chosen
+                    Accessible.name: modelData.name
+                    Accessible.onPressAction: flip()
+                    function flip() {
+                        const next = Object.assign({}, page.selected)
+                        if (next[modelData.id] === true)
+                            delete next[modelData.id]
+                        else
+                            next[modelData.id] = true
+                        page.selected = next
+                    }
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: modelData.name }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.name
+                            font: Theme.font(13, 700)
+                            color: "#3D3D3D"
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: parent.flip()
+                    }
+                }
+            }
+        }
+        StartWarButton {
+            objectName: "startWarButton"
+            width: parent.width
+            onTapped: Context.pushNamed("/find-Vs-tribe")
+        }
+    }
+}

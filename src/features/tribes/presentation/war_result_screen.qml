@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/war-result": the tribe's result and its members ranked by points; a tap on a member
+// shows who won.
+Page {
+    id: page
+    title: L.t("War Result", "نتيجة الحرب")
+    Accessible.name: title
+    property var route
+    WarSample { id: sample }
+
+    background: Rectangle { color: "#225C5F" }
+    header: WarAppBar { title: page.title }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 12
+            Rectangle {
+                width: parent.width
+                height: 120
+                radius: 12
+                color: "#10171F"
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.ourTribe }
+                    TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: "الحرب الحالية : 2" }
+                    WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter }
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 44
+                radius: 8
+                color: "#1AC5CF"
+                Text { anchors.centerIn: parent; text: "نتائج الأعضاء"; font: Theme.font(15, 800); color: "white" }
+            }
+            Repeater {
+                model: sample.members
+                Rectangle {
+                    required property var modelData
+                    required property int index
+                    objectName: "memberRank" + index
+                    width: column.width
+                    height: 60
+                    radius: 10
+                    color: "#F5FEFF"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.name
+                    Accessible.onPressAction: winner.open()
+                    Row {
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        spacing: 12
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: String(index + 1); font: Theme.font(16, 800); color: "#3D3D3D" }
+                        WarAvatar { anchors.verticalCenter: parent.verticalCenter; name: modelData.name; width: 44; height: 44 }
+                        Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 170; text: modelData.name; elide: Text.ElideRight; font: Theme.font(14, 700); color: "#3D3D3D" }
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            Image { width: 20; height: 20; source: "qrc:/assets/icons/star.png"; fillMode: Image.PreserveAspectFit }
+                            Text { text: "70"; font: Theme.font(14, 800); color: "#3D3D3D" }
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: winner.open() }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: winner
+        objectName: "winnerTribeDialog"
+        PopupAccessibleName { popup: winner; name: L.t("War Result", "نتيجة الحرب") }
+        modal: true
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 420)
+        background: Rectangle { radius: 16; color: "#F5FEFF" }
+        contentItem: Column {
+            spacing: 12
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: L.t("War Result", "نتيجة الحرب"); font: Theme.font(18, 800); color: "#3D3D3D" }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 120
+                height: 32
+                radius: 16
+                color: "#BF3036"
+                Text { anchors.centerIn: parent; text: L.t("Defeat", "هزيمة"); font: Theme.font(14, 800); color: "white" }
+            }
+            Rectangle {
+                width: parent.width
+                height: 110
+                radius: 12
+                color: "transparent"
+                border.color: "#E16A10"
+                border.width: 3
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.enemyTribe }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "1500"; font: Theme.font(20, 800); color: "#E16A10" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Tamsel
+
+// A star and a bar filled to 60 % with "30/50".
+Row {
+    spacing: 6
+    Image { width: 22; height: 22; source: "qrc:/assets/icons/star.png"; fillMode: Image.PreserveAspectFit }
+    Rectangle {
+        width: 90
+        height: 22
+        radius: 11
+        color: "#4B5359"
+        Rectangle {
+            width: parent.width * 0.6
+            height: parent.height
+            radius: 11
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#FFE383" }
+                GradientStop { position: 1; color: "#F6BF26" }
+            }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "30/50"
+            font: Theme.font(12, 800)
+            color: "white"
+        }
+    }
+}

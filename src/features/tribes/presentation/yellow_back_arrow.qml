@@ -1,0 +1,28 @@
+import QtQuick
+import Tamsel
+
+// The tribes' back button: a yellow arrow to the leading edge that closes the page.
+Rectangle {
+    id: root
+    signal tapped()
+    width: 40
+    height: 40
+    radius: 20
+    color: "#FFBB2F"
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: L.t("Back", "رجوع")
+    Accessible.onPressAction: root.tapped()
+
+    DirectionalIcon {
+        anchors.centerIn: parent
+        back: true
+        width: 18
+        height: 18
+        tint: "black"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+}

@@ -1,0 +1,70 @@
+// Registrations and routes of the tribes: the two REST clients and the repository the
+// directory and the rooms share, the directory's holders and the tribes' pages.
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/api_constants.h"
+#include "core/network/dio_factory.h"
+#include "core/network/socket_helper.h"
+#include "core/router/go_router_config.h"
+#include "features/tribes/presentation/create_tribe_cubit.h"
+#include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribes/tribe_socket_service.h"
+#include "shared/tribes/tribes_repository.h"
+#include "shared/tribes/tribes_service.h"
+
+namespace tamsel {
+
+TAMSEL_DI_MODULE(di_order::Features, tribes)
+{
+    getIt.registerLazySingleton<TribesService>([&getIt] {
+        return TribesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    // The chat server as configured: its scheme, host and port.
+    getIt.registerLazySingleton<TribeSocketService>([&getIt] {
+        return TribeSocketService::create(getIt.get<DioFactory>()->getDio(), ApiConstants::chatServerBase());
+    });
+    getIt.registerLazySingleton<TribesRepository>([&getIt] {
+        return std::make_shared<TribesRepository>(getIt.get<TribesService>(), getIt.get<TribeSocketService>());
+    });
+    getIt.registerFactory<TribesCubit>([&getIt] {
+        return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>());
+    });
+    getIt.registerFactory<CreateTribeCubit>([&getIt] {
+        return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>());
+    });
+}
+
+TAMSEL_ROUTES(tribes)
+{
+    routes.add(QStringLiteral("/tribes"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/tribes_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit")),
+                          GoRouterConfig::newHolder<CreateTribeCubit>(QStringLiteral("createTribeCubit"))}};
+    });
+    // One tribe's details on their own (a room's best tribes open them by id).
+    routes.add(QStringLiteral("/tribe-details"), [](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/tribe_details_page.qml")),
+                         {{QStringLiteral("tribeId"), state.extra.toString()}},
+                         {GoRouterConfig::newHolder<TribesCubit>(QStringLiteral("tribesCubit"))}};
+    });
+    // A tribe's leader edits it (the room's settings open this page with the tribe's id).
+    routes.add(QStringLiteral("/edit-tribe"), [](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribes/presentation/edit_tribe_page.qml")),
+                         {{QStringLiteral("tribeId"), state.extra.toString()}},
+                         {GoRouterConfig::newHolder<CreateTribeCubit>(QStringLiteral("createTribeCubit"))}};
+    });
+    // The war walk-through: plain screens reached by their names only.
+    const auto plain = [](const char *view) {
+        return [view](const GoRouterState &) {
+            return RoutePage{GoRouterConfig::view(QString::fromLatin1(view)), {}, {}};
+        };
+    };
+    routes.add(QStringLiteral("/war-members"), plain("features/tribes/presentation/war_members_screen.qml"));
+    routes.add(QStringLiteral("/find-Vs-tribe"), plain("features/tribes/presentation/find_vs_tribe_screen.qml"));
+    routes.add(QStringLiteral("/war-competition"), plain("features/tribes/presentation/war_competition_screen.qml"));
+    routes.add(QStringLiteral("/members-competition"), plain("features/tribes/presentation/competition_tasks_screen.qml"));
+    routes.add(QStringLiteral("/war-result"), plain("features/tribes/presentation/war_result_screen.qml"));
+}
+
+} // namespace tamsel

@@ -1,0 +1,215 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The tribes: the directory with its search, a tribe's details and members, the join checks,
+// the request sheet and the remaining-time dialog; the tribe form; the war walk-through.
+Item {
+    id: root
+    width: 360
+    height: 690
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
+
+    TestCase {
+        id: tc
+        name: "Tribes"
+        when: windowShown
+
+        property var page: null
+
+        function tribe(id, name, members, capacity) {
+            return { id: id, name: name, icon: "", current_tribe_members_count: String(members),
+                     member_count: String(capacity), total_cups: 900, invitation_type: "1" }
+        }
+        function list(tribes) {
+            return { status: true, message: "", data: { user_tribe: null, tribes: tribes } }
+        }
+        function record(id, type, members, capacity) {
+            return { success: true, message: "", data: {
+                id: id, name: "Morning Knights", description: "Every evening together", location: "Jordan",
+                invitation_type: type, required_cups_count: 0, total_cups: 900,
+                current_tribe_members_count: members, member_count: capacity,
+                members: [ { id: 1, user_id: "1500", is_owner: true, title_name: "Leader", user: { id: 1500, first_name: "Khalid", challenge_cups: 5400 } },
+                           { id: 2, user_id: "1501", title_name: "Member", user: { id: 1501, first_name: "Yusuf", challenge_cups: "300" } } ] } }
+        }
+        function open(path, extra) {
+            Router.goTo("/app-layout")
+            if (extra === undefined)
+                Router.goTo(path)
+            else
+                Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function openDirectory() {
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([tribe("11", "Morning Knights", 3, 12), tribe("12", "The Steadfast", 4, 4)]))
+            open("/tribes")
+            tryVerify(() => findChild(page, "tribesBody").visible)
+            tryCompare(findChild(page, "tribesList"), "count", 2)
+        }
+        function openDetails(id) {
+            const list = findChild(page, "tribesList")
+            list.forceLayout()
+            const card = list.itemAtIndex(id === "11" ? 0 : 1)
+            verify(card !== null)
+            mouseClick(card)
+            tryVerify(() => page.cubit.tribeStatus === LoadStatus.Loaded)
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            ViewTestSession.clearToasts()
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        function test_theDirectoryListsTribesAndADetailsSheetShowsMembers() {
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
+            openDirectory()
+            verify(findChild(page, "createTribeButton").visible)
+            verify(!findChild(page, "viewMyTribeButton").visible)
+            openDetails("11")
+            compare(findChild(page, "tribeDetailsName").text, "Morning Knights")
+            compare(page.cubit.tribe.location, "Jordan")
+            compare(findChild(page, "tribeDetailsDescription").text, "Every evening together")
+            verify(findChild(page, "tribeMembersBox").visible)
+            compare(page.cubit.members.count, 2)
+            compare(page.cubit.joinButton, JoinButton.Open)
+        }
+
+        function test_aRequestKeepsTheTypedMessageAndClosesTheSheetsOnSuccess() {
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
+            TestBackend.reply("POST", "/api/tribes/join", 200, { status: true, message: "Your request was sent" })
+            openDirectory()
+            openDetails("11")
+            mouseClick(findChild(page, "joinTribeButton"))
+            const field = findChild(page, "joinMessageField")
+            tryVerify(() => field.visible)
+            compare(field.text, "I'd love to join your tribe")
+            field.text = "Salam, I want to join"
+            compare(page.cubit.joinMessage, "Salam, I want to join")
+            mouseClick(findChild(page, "sendJoinRequest"))
+            tryVerify(() => ViewTestSession.toasts().indexOf("Your request was sent") >= 0)
+            compare(TestBackend.requestCount("POST", "/api/tribes/join"), 1)
+            compare(page.cubit.joinMessage, "Salam, I want to join")
+        }
+
+        function test_aFullTribeExplainsItselfAndAClosedOneDoesNothing() {
+            TestBackend.reply("GET", "/api/v2/tribes/12", 200, record("12", "1", 4, 4))
+            openDirectory()
+            openDetails("12")
+            compare(page.cubit.joinButton, JoinButton.Blocked)
+            mouseClick(findChild(page, "joinTribeButton"))
+            tryVerify(() => ViewTestSession.toasts().indexOf("Tribe is full") >= 0)
+
+            TestBackend.reply("GET", "/api/v2/tribes/12", 200, record("12", "2", 1, 4))
+            page.cubit.loadTribe("12")
+            tryCompare(page.cubit, "joinButton", JoinButton.Closed)
+            ViewTestSession.clearToasts()
+            mouseClick(findChild(page, "joinTribeButton"))
+            compare(ViewTestSession.toasts().length, 0)
+        }
+
+        function test_aRefusalWithTimeLeftCountsDown() {
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
+            TestBackend.reply("POST", "/api/tribes/join", 200, { status: false, message: "wait", remaining_time: { days: 1, hours: 2, minutes: 30 } })
+            openDirectory()
+            openDetails("11")
+            mouseClick(findChild(page, "joinTribeButton"))
+            tryVerify(() => findChild(page, "sendJoinRequest").visible)
+            mouseClick(findChild(page, "sendJoinRequest"))
+            const countdown = findChild(page, "joinCountdown")
+            verify(countdown !== null)
+            tryVerify(() => countdown.running)
+            compare(countdown.dayText, "01")
+            compare(countdown.hourText, "02")
+            verify(countdown.minuteText === "29" || countdown.minuteText === "30", countdown.minuteText)
+            compare(ViewTestSession.toasts().indexOf("wait"), -1) // the refusal text is not shown
+        }
+
+        function test_searchShowsItsResultsOrTheEmptyView() {
+            openDirectory()
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([]))
+            const field = findChild(page, "tribesSearchField")
+            field.forceActiveFocus()
+            field.text = "zzz"
+            page.cubit.searchText = "zzz"
+            mouseClick(findChild(page, "tribesSearchButton"))
+            tryVerify(() => page.cubit.searchMode && !page.cubit.searching)
+            tryVerify(() => findChild(page, "tribesSearchEmpty").visible)
+            page.cubit.resetSearch()
+            tryVerify(() => findChild(page, "tribesList").visible)
+            compare(findChild(page, "tribesList").count, 2)
+        }
+
+        function test_theTribeFormStepsAndPicksACountry() {
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            openDirectory()
+            mouseClick(findChild(page, "createTribeButton"))
+            const cups = findChild(page, "tribeCupsValue")
+            tryVerify(() => cups.visible)
+            compare(cups.text, "0")
+            page.createCubit.decreaseRequiredCups()
+            compare(cups.text, "10000")
+            compare(findChild(page, "tribeTypeValue").text, "Invitation Only")
+            page.createCubit.changeInvitationType()
+            compare(findChild(page, "tribeTypeValue").text, "Closed")
+            verify(!page.createCubit.canCreate)
+            page.createCubit.selectCountry("JO")
+            compare(page.createCubit.location, "Jordan")
+        }
+
+        function test_warMembersFlipAndStartTheSearch() {
+            open("/war-members")
+            const grid = findChild(page, "warMembersGrid")
+            tryCompare(grid, "count", 9)
+            grid.forceLayout()
+            const card = findChild(page, "warMember0")
+            verify(card !== null)
+            mouseClick(card)
+            verify(card.chosen)
+            mouseClick(card)
+            verify(!card.chosen)
+            mouseClick(findChild(page, "startWarButton"))
+            tryCompare(Router, "location", "/find-Vs-tribe")
+        }
+
+        function test_theOpponentSearchAnnouncesOnceAndItsTimerGoesWithThePage() {
+            open("/find-Vs-tribe")
+            const dialog = findChild(page, "warAnnouncementDialog")
+            verify(!dialog.opened)
+            tryVerify(() => dialog.opened, 3000)
+            mouseClick(findChild(page, "competeButton"))
+            tryCompare(Router, "location", "/war-competition")
+            verify(!dialog.opened)
+
+            // Closed within the second: the timer goes with the page and nothing fires later.
+            open("/find-Vs-tribe")
+            const timerPage = page
+            page = null
+            timerPage.destroy()
+            wait(1300)
+        }
+
+        function test_theDetailsOnTheirOwnPageShowNoJoin() {
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
+            open("/tribe-details", "11")
+            tryVerify(() => page.cubit.tribeStatus === LoadStatus.Loaded)
+            compare(findChild(page, "tribeDetailsName").text, "Morning Knights")
+            verify(!findChild(page, "joinTribeButton").visible)
+        }
+    }
+}
