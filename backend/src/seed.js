@@ -4,6 +4,8 @@
 // `build()` makes a fresh copy whose dates are relative to now; the store calls it on every
 // start and on every reset. Seed passwords are hashed by the store and never kept in the clear.
 
+const { librarySeed } = require('./seed_library');
+
 const DAY_MS = 24 * 60 * 60 * 1000;
 
 // Value of the X_APP_SECRET header that every request must carry.
@@ -247,6 +249,7 @@ function build(now = Date.now()) {
     challengesActivated: true,
     upcomingRoundAt: new Date(now + 6 * DAY_MS).toISOString(),
     maxTribeMembers: 12,
+    ...librarySeed(),
     pending: { posts: 3, stories: 2, reports: 4 },
     // The announcements the server schedules for every verified account, as an operator sets
     // them up: a daily message that runs for four years (about 1,460 occurrences), a weekly

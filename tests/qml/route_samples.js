@@ -14,5 +14,12 @@ var samples = {
     "/last-shield": { extra: 18 },
     "/last-certificate": { extra: 0 },
     "/recoveryNote": { extra: { id: 502 } },
-    "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
+    "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) },
+    "/category-articles": { extra: { title: "Daily habits", categoryId: 12 } },
+    "/single-article": { extra: { article: { id: 1901, title: "How urges work", category_id: "12", is_liked: true,
+                                             description: "Practical steps", image: "", is_read: false },
+                                  fromFavourites: false } },
+    "/category-books": { extra: 21 },
+    "/single-book": { extra: { id: 1901, title: "The first ninety days", file: "https://books.test/1901.pdf", lastPage: 0 } },
+    "/in-book-bookmarks": { extra: 1901 }
 }

@@ -27,6 +27,8 @@ const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
+const { articleRoutes, articleAssets } = require('./articles');
+const { bookRoutes, bookAssets } = require('./books');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -40,6 +42,8 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', certificateAssets());
   app.use('/static', capsuleAssets());
   app.use('/static', pictureAssets());
+  app.use('/static', articleAssets(store));
+  app.use('/static', bookAssets(store));
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -58,6 +62,8 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(counterRoutes(store));
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
+  main.use(articleRoutes(store));
+  main.use(bookRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 
