@@ -22,7 +22,7 @@ class BookReader : public QObject {
     Q_PROPERTY(int pageCount READ pageCount NOTIFY documentChanged)
 
 public:
-    static constexpr int kCachedPages = 4;
+    static constexpr int kCachedPages = 3;
 
     explicit BookReader(std::shared_ptr<PdfDocument> document, QObject *parent = nullptr);
     ~BookReader() override;
