@@ -93,6 +93,9 @@ Item {
 
         function test_theReaderHidesItsControlsOnTheFirstPageAndMovesBetweenPages() {
             openReader(12, 31)
+            // Regression: the page view read its own page number for the page and drew nothing.
+            tryVerify(() => findChild(page, "bookPage") !== null)
+            verify(findChild(page, "bookPage").reader === page.cubit.reader)
             verify(!visibleNamed(page, "bookControls"))
             page.cubit.next()
             tryCompare(page.cubit, "currentPage", 1)

@@ -13,7 +13,7 @@ class BookPageView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tamsel::BookReader *reader READ reader WRITE setReader NOTIFY readerChanged)
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(int pageIndex READ page WRITE setPage NOTIFY pageChanged)
 
 public:
     explicit BookPageView(QQuickItem *parent = nullptr);

@@ -62,17 +62,19 @@ Page {
         onCurrentIndexChanged: if (page.cubit && count > 0) page.cubit.pageShown(currentIndex)
 
         delegate: Item {
+            id: pageCell
             required property int index
+            readonly property real aspect: page.cubit ? page.cubit.reader.pageAspect(index) : 1.4
             width: pages.width
             height: pages.height
             BookPageView {
                 objectName: "bookPage"
                 anchors.centerIn: parent
                 reader: page.cubit ? page.cubit.reader : null
-                page: parent.index
+                pageIndex: pageCell.index
                 // Fitted to the width, or to the height when the page is taller.
-                width: Math.min(parent.width, parent.height / (page.cubit ? page.cubit.reader.pageAspect(parent.index) : 1.4))
-                height: width * (page.cubit ? page.cubit.reader.pageAspect(parent.index) : 1.4)
+                width: Math.min(pageCell.width, pageCell.height / pageCell.aspect)
+                height: width * pageCell.aspect
             }
         }
         Connections {
