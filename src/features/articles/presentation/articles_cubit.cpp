@@ -150,8 +150,10 @@ QCoro::Task<void> ArticlesCubit::likeArticle(int articleId, QString categoryId, 
 QCoro::Task<void> ArticlesCubit::markRead(int articleId, QString categoryId, bool read)
 {
     const auto op = begin();
-    const auto result = read ? co_await m_repository->readArticle(articleId)
-                             : co_await m_repository->unreadArticle(articleId);
+    // One awaited task (GCC 12 mishandles co_await in the arms of a conditional).
+    QCoro::Task<NetworkResult<GeneralResponseModel>> marking =
+        read ? m_repository->readArticle(articleId) : m_repository->unreadArticle(articleId);
+    const NetworkResult<GeneralResponseModel> result = co_await std::move(marking);
     if (result.isFailure())
         co_return; // silent: the mark stays as it was
     changeArticle(categoryId, articleId, read, [read](SingleArticleModel &a) { a.isRead = read; });
