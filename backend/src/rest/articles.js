@@ -5,7 +5,8 @@
 // request's language; pictures are drawn as SVG under /static/articles.
 const express = require('express');
 const { localeOf, t } = require('./messages');
-const { ok, fail, clampInt, requireAuth, optionalAuth, origin } = require('./http');
+const { ok, fail, requireAuth, optionalAuth, origin } = require('./http');
+const { libraryPage } = require('./library_paging');
 
 // How many articles a category embeds in the list of categories.
 const EMBEDDED = 6;
@@ -18,16 +19,6 @@ function escapeXml(text) {
   return String(text).replace(/[<>&'"]/g, (c) => ({ '<': '&lt;', '>': '&gt;', '&': '&amp;', "'": '&apos;', '"': '&quot;' }[c]));
 }
 
-function page(list, pageValue, perPageValue, fallbackSize) {
-  const size = clampInt(perPageValue, 1, 100, fallbackSize);
-  const totalItems = list.length;
-  const totalPages = Math.max(1, Math.ceil(totalItems / size));
-  const current = clampInt(pageValue, 1, Number.MAX_SAFE_INTEGER, 1);
-  return {
-    items: list.slice((current - 1) * size, current * size),
-    paginate: { hasMore: current < totalPages, current, total: totalPages, total_items: totalItems },
-  };
-}
 
 // The article's body: headings, paragraphs, a list, a link to the web, and what the
 // application must not carry out (a remote picture, a script link, a left-to-right mark).
@@ -83,7 +74,7 @@ function articleRoutes(store) {
       const category = lib().articleCategories.find((c) => c.id === categoryId);
       if (!category) return fail(res, 404, t(req, 'notFound'));
       const list = lib().articles.filter((a) => a.categoryId === categoryId).map((a) => articleJson(req, store, a, false));
-      return ok(res, 'Success', page(list, req.query.page, req.query.per_page, 20));
+      return ok(res, 'Success', libraryPage(list, req.query.page, req.query.per_page, 20));
     }
     const categories = lib().articleCategories.map((c) => {
       const articles = lib().articles.filter((a) => a.categoryId === c.id);
@@ -96,7 +87,7 @@ function articleRoutes(store) {
         articles: articles.slice(0, EMBEDDED).map((a) => articleJson(req, store, a, false)),
       };
     });
-    return ok(res, 'Success', page(categories, req.query.page, req.query.per_page, 100));
+    return ok(res, 'Success', libraryPage(categories, req.query.page, req.query.per_page, 100));
   });
 
   router.get('/articles/:id', optionalAuth(store), (req, res) => {

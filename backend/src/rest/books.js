@@ -6,7 +6,8 @@
 // reads them under /static/books/:id.pdf, the covers are SVG under /static/books.
 const express = require('express');
 const { localeOf, t } = require('./messages');
-const { ok, fail, clampInt, requireAuth, optionalAuth, origin } = require('./http');
+const { ok, fail, requireAuth, optionalAuth, origin } = require('./http');
+const { libraryPage } = require('./library_paging');
 const { makePdf } = require('./pdf');
 
 const EMBEDDED = 6;
@@ -16,16 +17,6 @@ function say(req, text) {
   return localeOf(req) === 'en' ? text.en : text.ar;
 }
 
-function page(list, pageValue, perPageValue, fallbackSize) {
-  const size = clampInt(perPageValue, 1, 100, fallbackSize);
-  const totalItems = list.length;
-  const totalPages = Math.max(1, Math.ceil(totalItems / size));
-  const current = clampInt(pageValue, 1, Number.MAX_SAFE_INTEGER, 1);
-  return {
-    items: list.slice((current - 1) * size, current * size),
-    paginate: { hasMore: current < totalPages, current, total: totalPages, total_items: totalItems },
-  };
-}
 
 function pdfOf(book) {
   if (!pdfs.has(book.id)) pdfs.set(book.id, makePdf(book.title.en, book.pages));
@@ -57,7 +48,7 @@ function bookRoutes(store) {
       const category = lib().bookCategories.find((c) => c.id === categoryId);
       if (!category) return fail(res, 404, t(req, 'notFound'));
       const list = lib().books.filter((b) => b.categoryId === categoryId).map((b) => bookJson(req, store, b));
-      return ok(res, 'Success', { category: { id: category.id, title: say(req, category.title) }, ...page(list, req.query.page, req.query.per_page, 10) });
+      return ok(res, 'Success', { category: { id: category.id, title: say(req, category.title) }, ...libraryPage(list, req.query.page, req.query.per_page, 10) });
     }
     const categories = lib().bookCategories.map((c) => {
       const books = lib().books.filter((b) => b.categoryId === c.id);
@@ -69,7 +60,7 @@ function bookRoutes(store) {
         books: books.slice(0, EMBEDDED).map((b) => bookJson(req, store, b)),
       };
     });
-    return ok(res, 'Success', page(categories, req.query.page, req.query.per_page, 10));
+    return ok(res, 'Success', libraryPage(categories, req.query.page, req.query.per_page, 10));
   });
 
   const mark = (read) => (req, res) => {
