@@ -6,6 +6,7 @@
 
 const { addForumSeed } = require('./seed_forum');
 const { buildMedia } = require('./seed_media');
+const { librarySeed } = require('./seed_library');
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 
@@ -251,6 +252,7 @@ function build(now = Date.now()) {
     challengesActivated: true,
     upcomingRoundAt: new Date(now + 6 * DAY_MS).toISOString(),
     maxTribeMembers: 12,
+    ...librarySeed(),
     pending: { posts: 3, stories: 2, reports: 4 },
     // The announcements the server schedules for every verified account, as an operator sets
     // them up: a daily message that runs for four years (about 1,460 occurrences), a weekly

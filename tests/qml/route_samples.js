@@ -20,5 +20,12 @@ var samples = {
         { id: 101, categoryId: 1, title: "Four-second breathing", description: "", image: "", url: "", watched: true, liked: false },
         { id: 102, categoryId: 1, title: "Body scan in three minutes", description: "", image: "", url: "", watched: false, liked: true } ] } },
     "/edit-tribe": { extra: "11" },
-    "/tribe-details": { extra: "11" }
+    "/tribe-details": { extra: "11" },
+    "/category-articles": { extra: { title: "Daily habits", categoryId: 12 } },
+    "/single-article": { extra: { article: { id: 1901, title: "How urges work", category_id: "12", is_liked: true,
+                                             description: "Practical steps", image: "", is_read: false },
+                                  fromFavourites: false } },
+    "/category-books": { extra: 21 },
+    "/single-book": { extra: { id: 1901, title: "The first ninety days", file: "https://books.test/1901.pdf", lastPage: 0 } },
+    "/in-book-bookmarks": { extra: 1901 }
 }

@@ -24,6 +24,7 @@ void installTestDoubles(ServiceLocator &getIt)
     getIt.registerLazySingleton<ImageCropper>([] { return std::make_shared<FakeImageCropper>(); });
     getIt.registerLazySingleton<ImagePicker>([] { return std::make_shared<FakeImagePicker>(); });
     getIt.registerLazySingleton<LocalNotificationsPlugin>([] { return std::make_shared<FakeLocalNotifications>(); });
+    getIt.registerFactory<PdfDocument>([] { return std::make_shared<FakePdfDocument>(); });
     getIt.registerLazySingleton<MicrophonePermission>([] { return std::make_shared<FakeMicrophonePermission>(); });
     getIt.registerLazySingleton<PhotoLibrary>([] { return std::make_shared<FakePhotoLibrary>(); });
     getIt.registerLazySingleton<PreferencesStore>([] { return std::make_shared<InMemoryPreferencesStore>(); });

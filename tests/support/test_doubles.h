@@ -22,6 +22,7 @@
 #include "support/doubles/image_picker_double.h"
 #include "support/doubles/microphone_permission_double.h"
 #include "support/doubles/network_access_manager_provider_double.h"
+#include "support/doubles/pdf_document_double.h"
 #include "support/doubles/photo_library_double.h"
 #include "support/doubles/preferences_store_double.h"
 #include "support/doubles/push_messaging_client_double.h"

@@ -30,6 +30,8 @@ const { pictureRoutes, pictureAssets } = require('./pictures');
 const { forumRoutes, forumAssets } = require('./forum');
 const { mediaRoutes, mediaAssets, mediaTestRoutes } = require('./media');
 const { tribeRoutes, tribeIconAssets } = require('./tribes');
+const { articleRoutes, articleAssets } = require('./articles');
+const { bookRoutes, bookAssets } = require('./books');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -46,6 +48,8 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', forumAssets());
   app.use('/static', mediaAssets());
   app.use('/static', tribeIconAssets());
+  app.use('/static', articleAssets(store));
+  app.use('/static', bookAssets(store));
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -68,6 +72,8 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(pictureRoutes());
   main.use(forumRoutes(store));
   main.use(tribeRoutes(store));
+  main.use(articleRoutes(store));
+  main.use(bookRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

@@ -84,6 +84,17 @@ const std::vector<std::vector<const char *>> &schemaSteps()
             "ALTER TABLE BOOKS_CATEGORIES ADD COLUMN items_count TEXT NULL",
             "ALTER TABLE MEDIA_CATEGORIES ADD COLUMN items_count TEXT NULL",
         },
+        // Version 5: a page bookmark is unique per book and page (version 1 made the page unique
+        // over the whole table, so a bookmark replaced another book's on the same page). The
+        // table is rebuilt with its rows; of two rows on one page of one book the later stays.
+        {
+            "CREATE TABLE BOOKMARKS_V5 (id INTEGER PRIMARY KEY AUTOINCREMENT, book_id INTEGER, title TEXT, "
+            "page INTEGER, file_url TEXT, UNIQUE (book_id, page))",
+            "INSERT OR REPLACE INTO BOOKMARKS_V5 (id, book_id, title, page, file_url) "
+            "SELECT id, book_id, title, page, file_url FROM BOOKMARKS ORDER BY id",
+            "DROP TABLE BOOKMARKS",
+            "ALTER TABLE BOOKMARKS_V5 RENAME TO BOOKMARKS",
+        },
     };
     return steps;
 }

@@ -69,7 +69,7 @@ private:
     std::shared_ptr<PreparedStatements> m_statements;
 };
 
-// The local SQLite database "data.db": schema version 4, fifteen tables. One process-wide
+// The local SQLite database "data.db": schema version 5, fifteen tables. One process-wide
 // instance (from the registry). Each thread gets its own connection, opened on first use
 // and kept until the thread ends; the first connection creates or upgrades the schema. A
 // file that is not a database, is damaged, is a directory, has a newer schema version or
@@ -78,7 +78,7 @@ private:
 // Every operation throws DatabaseError on an SQL error.
 class DatabaseHelper {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     // "data.db" in the application data folder.
     static QString defaultPath();

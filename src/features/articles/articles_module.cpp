@@ -1,11 +1,30 @@
-// Registrations and routes of the articles: the client and the repository.
+// Registrations and routes of the articles: the client, the repository, the holders, the
+// articles page, a category's page and the reader.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
+#include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
 #include "features/articles/data/repo/articles_repository.h"
 #include "features/articles/domain/articles_service.h"
+#include "features/articles/presentation/articles_cubit.h"
+#include "features/articles/presentation/category_articles_cubit.h"
+#include "features/articles/presentation/single_article_cubit.h"
 
 namespace tamsel {
+
+// Closing the main layout (also at logout) closes the categories and forgets them: the next
+// session, perhaps another user's, loads its own likes and read marks.
+const SessionResetRegistrar articlesCubitSessionReset(
+    100, 100,
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<ArticlesCubit>() && locator.isBuilt<ArticlesCubit>())
+            locator.get<ArticlesCubit>()->close();
+    },
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<ArticlesCubit>())
+            locator.resetLazySingleton<ArticlesCubit>();
+    });
 
 TAMSEL_DI_MODULE(di_order::Features, articles)
 {
@@ -14,6 +33,40 @@ TAMSEL_DI_MODULE(di_order::Features, articles)
     });
     getIt.registerLazySingleton<ArticlesRepository>(
         [&getIt] { return std::make_shared<ArticlesRepository>(getIt.get<ArticlesService>()); });
+    getIt.registerLazySingleton<ArticlesCubit>(
+        [&getIt] { return std::make_shared<ArticlesCubit>(getIt.get<ArticlesRepository>()); });
+    getIt.registerFactory<CategoryArticlesCubit>([&getIt] {
+        return std::make_shared<CategoryArticlesCubit>(getIt.get<ArticlesRepository>(), getIt.get<ArticlesCubit>());
+    });
+    getIt.registerFactory<SingleArticleCubit>(
+        [&getIt] { return std::make_shared<SingleArticleCubit>(getIt.get<ArticlesRepository>()); });
+}
+
+TAMSEL_ROUTES(articles)
+{
+    routes.add(QStringLiteral("/articles"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/articles/presentation/articles_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
+                          GoRouterConfig::newHolder<CategoryArticlesCubit>(QStringLiteral("categoryArticlesCubit"))}};
+    });
+    // One category's articles; the extra is CategoryArticlesArgs.
+    routes.add(QStringLiteral("/category-articles"), [](const GoRouterState &state) {
+        const auto args = requiredArgument<CategoryArticlesArgs>(state);
+        return RoutePage{
+            GoRouterConfig::view(QStringLiteral("features/articles/presentation/category_articles_page.qml")),
+            {{QStringLiteral("categoryTitle"), args.title}, {QStringLiteral("categoryId"), args.categoryId}},
+            {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
+             GoRouterConfig::newHolder<CategoryArticlesCubit>(QStringLiteral("categoryArticlesCubit"))}};
+    });
+    // The reader; the extra is SingleArticleArgs.
+    routes.add(QStringLiteral("/single-article"), [](const GoRouterState &state) {
+        const auto args = requiredArgument<SingleArticleArgs>(state);
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/articles/presentation/single_article_page.qml")),
+                         {{QStringLiteral("article"), args.article}, {QStringLiteral("fromFavourites"), args.fromFavourites}},
+                         {GoRouterConfig::sharedHolder<ArticlesCubit>(QStringLiteral("articlesCubit")),
+                          GoRouterConfig::newHolder<SingleArticleCubit>(QStringLiteral("singleArticleCubit"))}};
+    });
 }
 
 } // namespace tamsel

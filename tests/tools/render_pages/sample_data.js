@@ -29,7 +29,11 @@ var extraScenarios = {
     "/media": ["error", "loading"],
     "/favourites": ["empty", "error"],
     "/tribes": ["empty", "loading"],
-    "/edit-tribe": ["error"]
+    "/edit-tribe": ["error"],
+    "/articles": ["empty", "error", "loading"],
+    "/category-articles": ["error"],
+    "/library": ["empty", "error", "loading"],
+    "/category-books": ["empty"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
@@ -356,6 +360,46 @@ function tribeRecord(ar) {
                                                       user: { id: 1500 + i, first_name: n, challenge_cups: 5400 - i * 1200 } })) })
 }
 
+// One list answers both the categories and a category's items (the renderer's double
+// matches by path only): each row reads as a category with its articles and as an article.
+function articleRows(ar) {
+    const rows = [
+        [1901, "How urges work", "كيف تعمل الرغبة", "qrc:/assets/images/journey_bg.png"],
+        [1902, "The reward system", "نظام المكافأة في الدماغ", "qrc:/assets/images/spotlight_bg.png"],
+        [1903, "Building a morning routine", "بناء روتين صباحي", "qrc:/assets/images/info_background.png"],
+        [1904, "Sleep and self-control", "النوم وضبط النفس", "qrc:/assets/images/rating_image.png"],
+        [1905, "Exercise as medicine", "الرياضة كدواء", "qrc:/assets/images/tamsel_champions_bg.png"]
+    ]
+    return rows.map((r, i) => ({ id: r[0], image: r[3], image_extension: "png", category_id: "12",
+                                 title: ar ? r[2] : r[1],
+                                 description: ar ? "خطوات عملية يمكنك البدء بها اليوم." : "Practical steps you can take today.",
+                                 is_liked: i === 1, is_read: i === 2, items_count: "25" }))
+}
+
+function articles(ar) {
+    const list = articleRows(ar)
+    const items = list.map((row, i) => Object.assign({}, row, { id: 11 + i, articles: list }))
+    return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
+}
+
+function singleArticle(ar) {
+    const article = Object.assign({}, articleRows(ar)[0], {
+        content: ar ? "<h2>كيف تعمل الرغبة</h2><p dir=\"ltr\">الرغبة موجة تعلو ثم تهبط.</p><ul><li>اكتب المحفز.</li><li>اخرج من الغرفة.</li></ul><p><a href=\"https://tamsel.app\">اقرأ المزيد</a></p>"
+                    : "<h2>How urges work</h2><p dir=\"ltr\">An urge is a wave that rises and falls.</p><ul><li>Write down the trigger.</li><li>Leave the room.</li></ul><p><a href=\"https://tamsel.app\">Read more</a></p>" })
+    return envelope({ article: article })
+}
+
+// Rows that read both as book categories (with their books) and as books of a category.
+function books(ar) {
+    const titles = [["The first ninety days", "التسعون يوما الأولى"], ["Your brain on freedom", "دماغك في الحرية"],
+                    ["Habits that heal", "عادات تشفي"], ["The quiet mind", "العقل الهادئ"]]
+    const list = titles.map((t, i) => ({ id: 1901 + i, title: ar ? t[1] : t[0], cover: "qrc:/assets/images/journey_bg.png",
+                                          rating: 4.5, is_read: i === 1, file: "https://books.test/" + (1901 + i) + ".pdf" }))
+    const items = list.map((row, i) => Object.assign({}, row, { id: 21 + i, image: "qrc:/assets/images/spotlight_bg.png",
+                                                                 items_count: "14", books: list }))
+    return envelope({ category: { id: 21 }, items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -395,7 +439,12 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/user/favorites/sessions", favourites(ar, "sessions")],
         ["GET", "/api/fetch-tribes", tribes(ar)],
         ["GET", "/api/v2/tribes/11", tribeRecord(ar)],
-        ["GET", "/api/v2/tribes-icons", envelope([1, 2, 3, 4].map(i => ({ id: i, icon: "qrc:/assets/icons/app_logo.png" })))]
+        ["GET", "/api/v2/tribes-icons", envelope([1, 2, 3, 4].map(i => ({ id: i, icon: "qrc:/assets/icons/app_logo.png" })))],
+        ["GET", "/api/v2/articles", articles(ar)],
+        ["GET", "/api/v2/articles/1901", singleArticle(ar)],
+        ["GET", "/api/v2/books", books(ar)],
+        // The reader's book: the document double reads its page count.
+        ["GET", "https://books.test/1901.pdf", { pages: 12 }]
     ]
 }
 

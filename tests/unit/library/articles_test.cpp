@@ -3,7 +3,11 @@
 #include "core/models/article_list_model.h"
 #include "features/articles/data/models/article_category_model.h"
 #include "features/articles/data/repo/articles_repository.h"
+#include "core/helpers/cache_manager_helper.h"
+#include "features/articles/presentation/articles_cubit.h"
+#include "features/articles/presentation/category_articles_cubit.h"
 #include "support/network_test.h"
+#include "support/state_recorder.h"
 
 #include <QJsonArray>
 #include <QUrlQuery>
@@ -105,4 +109,145 @@ TEST(ArticleListModel, MarksAndMovesOnlyTheListedArticle)
     EXPECT_FALSE(list.setRead(9, true));
     EXPECT_FALSE(list.moveToEnd(9));
     EXPECT_EQ(list.value(0, "title").toString(), "Article 2");
+}
+
+namespace {
+
+QJsonObject categoriesAnswer(bool success = true)
+{
+    QJsonArray five;
+    for (int id = 1; id <= 5; ++id)
+        five.append(QJsonObject{{"id", id}, {"category_id", "5"}, {"title", QStringLiteral("A%1").arg(id)}});
+    return {{"success", success},
+            {"message", success ? "ok" : "Closed for maintenance"},
+            {"data", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 5}, {"title", "Five"}, {"articles", five}},
+                                                      QJsonObject{{"id", 6}, {"title", "Six"}}}},
+                                 {"paginate", QJsonObject{{"hasMore", false}}}}}};
+}
+
+QList<int> articleIds(const QList<SingleArticleModel> &articles)
+{
+    QList<int> ids;
+    for (const SingleArticleModel &a : articles)
+        ids << a.id.value_or(-1);
+    return ids;
+}
+
+class ArticlesCubitTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        session().appLanguage = QStringLiteral("en");
+        CacheManagerHelper::removeFile(ArticlesCubit::offlineCopyKey());
+    }
+    std::shared_ptr<ArticlesCubit> fresh() { return std::make_shared<ArticlesCubit>(getIt().get<ArticlesRepository>()); }
+};
+
+} // namespace
+
+// Regression: an answer with success false was appended as an empty page and the page stayed
+// on its spinner with nothing to show.
+TEST_F(ArticlesCubitTest, ARefusalEndsTheLoadWithTheServersMessage)
+{
+    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer(false));
+    auto cubit = fresh();
+    runTask(cubit->getCategories());
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_EQ(cubit->errorMessage(), "Closed for maintenance");
+    EXPECT_FALSE(cubit->categoriesList()->loading());
+}
+
+TEST_F(ArticlesCubitTest, OfflineTheCopyOfTheLanguageIsShownElseTheMessageAndNoRetryOnReopening)
+{
+    network().on("GET", "/api/v2/articles").fail(QNetworkReply::HostNotFoundError);
+    auto empty = fresh();
+    runTask(empty->getCategories());
+    EXPECT_EQ(empty->errorMessage(), "You must open the internet once to be able to use articles offline");
+    network().clearRequests();
+    empty->pageOpened();
+    EXPECT_TRUE(network().requests().isEmpty());
+
+    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer());
+    runTask(fresh()->getCategories()); // keeps the English copy
+    network().on("GET", "/api/v2/articles").fail(QNetworkReply::HostNotFoundError);
+    auto offline = fresh();
+    runTask(offline->getCategories());
+    EXPECT_EQ(offline->status(), LoadStatus::Loaded);
+    EXPECT_EQ(offline->count(), 2);
+    session().appLanguage = QStringLiteral("ar");
+    auto arabic = fresh();
+    runTask(arabic->getCategories());
+    EXPECT_EQ(arabic->errorMessage(), "يجب عليك فتح الانترنت مرة واحدة لتتمكن من تصفح المقالات بدون انترنت");
+}
+
+TEST_F(ArticlesCubitTest, AReadArticleSinksToTheEndOfItsCategoryAndUnreadKeepsTheOrder)
+{
+    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer());
+    network().on("GET", "/api/v2/read-article/2").reply(200, QJsonObject{{"success", true}});
+    network().on("GET", "/api/v2/unread-article/2").reply(200, QJsonObject{{"success", true}});
+    auto cubit = fresh();
+    runTask(cubit->getCategories());
+    StateRecorder states(*cubit);
+    runTask(cubit->markRead(2, QStringLiteral("5"), true));
+    EXPECT_EQ(states.names, (QStringList{"MoveArticleState", "ReadState"}));
+    EXPECT_EQ(articleIds(cubit->embeddedArticles(5)), (QList<int>{1, 3, 4, 5, 2}));
+    EXPECT_TRUE(cubit->embeddedArticles(5).last().isRead);
+    runTask(cubit->markRead(2, QStringLiteral("5"), false));
+    EXPECT_EQ(articleIds(cubit->embeddedArticles(5)), (QList<int>{1, 3, 4, 5, 2}));
+    EXPECT_FALSE(cubit->embeddedArticles(5).last().isRead);
+}
+
+TEST_F(ArticlesCubitTest, ALikeTappedTwiceSendsOneRequest)
+{
+    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer());
+    network().on("POST", "/api/v2/articles/3//like").reply(200, QJsonObject{{"success", true}}).after(std::chrono::milliseconds(50));
+    auto cubit = fresh();
+    runTask(cubit->getCategories());
+    QCoro::Task<void> first = cubit->likeArticle(3, QStringLiteral("5"), true);
+    runTask(cubit->likeArticle(3, QStringLiteral("5"), true));
+    runTask(std::move(first));
+    EXPECT_EQ(network().requestsTo("POST", "/api/v2/articles/3//like").size(), 1);
+    EXPECT_TRUE(cubit->embeddedArticles(5).at(2).isLiked);
+}
+
+TEST_F(ArticlesCubitTest, ACategoryPagesOnUntilTheLastPageAndATabFallsBackToTheEmbeddedArticles)
+{
+    network().on("GET", "/api/v2/articles").reply(200, categoriesAnswer());
+    auto articles = fresh();
+    runTask(articles->getCategories());
+    CategoryArticlesCubit pages(getIt().get<ArticlesRepository>(), articles);
+    QJsonArray page;
+    for (int id = 100; id < 120; ++id)
+        page.append(QJsonObject{{"id", id}, {"category_id", "5"}});
+    network().on("GET", "/api/v2/articles").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", page}, {"paginate", QJsonObject{{"hasMore", true}}}}}});
+    runTask(pages.getCategoryArticles(5));
+    network().on("GET", "/api/v2/articles").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 200}}}}, {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(pages.getCategoryArticles(5));
+    EXPECT_EQ(QUrlQuery(network().last().url).queryItemValue("page"), "2");
+    EXPECT_EQ(pages.category(5)->count(), 21);
+    network().clearRequests();
+    runTask(pages.getCategoryArticles(5));
+    EXPECT_TRUE(network().requests().isEmpty());
+
+    network().on("GET", "/api/v2/articles").fail(QNetworkReply::HostNotFoundError);
+    runTask(pages.getCategoryArticles(6, true)); // no embedded articles: an empty list, ended
+    EXPECT_EQ(pages.category(6)->count(), 0);
+    EXPECT_EQ(pages.category(6)->status(), LoadStatus::Loaded);
+    CategoryArticlesCubit tab(getIt().get<ArticlesRepository>(), articles);
+    runTask(tab.getCategoryArticles(5, true));
+    EXPECT_EQ(tab.category(5)->count(), 5);
+    runTask(tab.getCategoryArticles(5, false)); // the tab's paging ended
+    CategoryArticlesCubit page2(getIt().get<ArticlesRepository>(), articles);
+    runTask(page2.getCategoryArticles(5, false));
+    EXPECT_EQ(page2.category(5)->status(), LoadStatus::Failed);
+}
+
+TEST(ArticleBody, LosesEveryLeftToRightMarkAlsoWhereARemovalJoinsANewOne)
+{
+    EXPECT_EQ(articleBodyHtml(QStringLiteral("<p dir=\"ltr\">a</p>")), "<p >a</p>");
+    EXPECT_EQ(articleBodyHtml(QStringLiteral("dir=\"ldir=\"ltr\"tr\"x")), "x");
+    EXPECT_EQ(articleBodyHtml(QStringLiteral("<p dir=\"rtl\">b</p>")), "<p dir=\"rtl\">b</p>");
 }

@@ -92,7 +92,7 @@ TEST_F(DatabaseHelperTest, NewInstallHasTheWholeSchema)
     QStringList expected = allTables();
     expected.sort();
     EXPECT_EQ(tablesOf(db), expected);
-    EXPECT_EQ(userVersion(db), 4);
+    EXPECT_EQ(userVersion(db), DatabaseHelper::kSchemaVersion);
 
     const auto books = columnsOf(db, "BOOKS");
     EXPECT_EQ(books.at("read"), "INTEGER");
@@ -154,7 +154,7 @@ TEST_F(DatabaseHelperTest, UpgradesRunOnlyTheMissingSteps)
 
         DatabaseHelper helper(file);
         QSqlDatabase db = helper.database();
-        EXPECT_EQ(userVersion(db), 4);
+        EXPECT_EQ(userVersion(db), DatabaseHelper::kSchemaVersion);
         for (const Column &col : c.added)
             EXPECT_EQ(columnsOf(db, col.table).count(col.column), 1u) << col.table.toStdString() << "." << col.column.toStdString();
         for (const Column &col : c.notAdded)
@@ -186,6 +186,33 @@ TEST_F(DatabaseHelperTest, AFailedUpgradeLeavesTheFileAsItWas)
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("check");
+}
+
+// Regression: the page of a bookmark was unique over the whole table, so a bookmark on page
+// 70 of one book replaced another book's bookmark on page 70. A version 4 file keeps its
+// bookmarks through the upgrade, and afterwards a page is unique per book only.
+TEST_F(DatabaseHelperTest, BookmarksOnTheSamePageOfTwoBooksBothStayAfterTheUpgrade)
+{
+    runOnFile(path(), withEveryTable({"CREATE TABLE BOOKMARKS (id INTEGER PRIMARY KEY AUTOINCREMENT, book_id INTEGER, "
+                                      "title TEXT, page INTEGER UNIQUE, file_url TEXT)",
+                                      "INSERT INTO BOOKMARKS (id, book_id, title, page, file_url) "
+                                      "VALUES (3, 7, 'Seven', 70, 'https://books.test/7.pdf')",
+                                      "INSERT INTO BOOKMARKS (id, book_id, title, page, file_url) "
+                                      "VALUES (5, 8, 'Eight', 12, 'https://books.test/8.pdf')",
+                                      "PRAGMA user_version = 4"}));
+    DatabaseHelper helper(path());
+    EXPECT_EQ(userVersion(helper.database()), DatabaseHelper::kSchemaVersion);
+    const auto rows = helper.getFromDatabase("BOOKMARKS", {}, {}, "id");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("id").toInt(), 3);
+    EXPECT_EQ(rows[0].value("title").toString(), "Seven");
+    EXPECT_EQ(rows[1].value("file_url").toString(), "https://books.test/8.pdf");
+
+    helper.insertIntoDatabase({{"book_id", 8}, {"title", "Eight"}, {"page", 70}, {"file_url", "u"}}, "BOOKMARKS");
+    EXPECT_EQ(helper.getFromDatabase("BOOKMARKS", "page = ?", {70}).size(), 2); // another book: both stay
+    helper.insertIntoDatabase({{"book_id", 7}, {"title", "Seven"}, {"page", 70}, {"file_url", "u"}}, "BOOKMARKS");
+    EXPECT_EQ(helper.getFromDatabase("BOOKMARKS", "book_id = ? AND page = ?", {7, 70}).size(), 1); // same page: one
+    EXPECT_EQ(helper.getFromDatabase("BOOKMARKS").size(), 3);
 }
 
 // Regression: a file that was not a database (or had damaged pages) failed every call with
@@ -224,7 +251,7 @@ TEST_F(DatabaseHelperTest, ADamagedFileIsMovedAsideAndReplacedByANewDatabase)
         EXPECT_NO_THROW(helper.insertIntoDatabase({{"picture_url", "https://x.test/1.png"}}, "PICTURES"));
         EXPECT_EQ(helper.getFromDatabase("PICTURES").size(), 1);
         EXPECT_TRUE(helper.getFromDatabase("TIPS").isEmpty());
-        EXPECT_EQ(userVersion(helper.database()), 4);
+        EXPECT_EQ(userVersion(helper.database()), DatabaseHelper::kSchemaVersion);
 
         QFile aside(file + ".damaged");
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
@@ -262,7 +289,11 @@ TEST_F(DatabaseHelperTest, AnUnusableFileIsSetAsideAndTheCachedListsAreFetchedAg
              file.write(QByteArray("plain text, not SQLite\n").repeated(100));
          },
          true},
-        {"a newer schema version", [&](const QString &f) { fullDatabase(f, {"PRAGMA user_version = 5"}); }, true},
+        {"a newer schema version",
+         [&](const QString &f) {
+             fullDatabase(f, {QString("PRAGMA user_version = %1").arg(DatabaseHelper::kSchemaVersion + 1)});
+         },
+         true},
         {"a table of its version missing", [&](const QString &f) { fullDatabase(f, {"DROP TABLE PICTURES"}); }, true},
         {"version 1 without its table", [](const QString &f) { runOnFile(f, {"PRAGMA user_version = 1"}); }, true},
         {"a directory",
@@ -286,7 +317,7 @@ TEST_F(DatabaseHelperTest, AnUnusableFileIsSetAsideAndTheCachedListsAreFetchedAg
 
         DatabaseHelper helper(file);
         EXPECT_NO_THROW(helper.insertIntoDatabase({{"picture_url", "https://x.test/1.png"}}, "PICTURES"));
-        EXPECT_EQ(userVersion(helper.database()), 4);
+        EXPECT_EQ(userVersion(helper.database()), DatabaseHelper::kSchemaVersion);
         EXPECT_EQ(tablesOf(helper.database()), [] { QStringList t = allTables(); t.sort(); return t; }());
         EXPECT_EQ(helper.getFromDatabase("TIPS").size(), c.damaged ? 0 : 1);
         EXPECT_EQ(QFileInfo::exists(file + ".damaged"), c.damaged);

@@ -1,0 +1,310 @@
+#include "features/articles/presentation/articles_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/helpers/cache_manager_helper.h"
+#include "core/logging/app_log.h"
+#include "core/utilities/app_session.h"
+#include "core/widget/dropdown_model.h"
+#include "features/articles/data/repo/articles_repository.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace tamsel {
+
+using namespace articles;
+
+namespace {
+
+QVariantList articleMaps(const QList<SingleArticleModel> &articles, qsizetype limit = -1)
+{
+    QVariantList list;
+    for (const SingleArticleModel &article : articles) {
+        if (limit >= 0 && list.size() >= limit)
+            break;
+        list << article.toVariantMap();
+    }
+    return list;
+}
+
+int highestArticleId(const ArticleCategoryModel &category)
+{
+    int highest = 0;
+    for (const SingleArticleModel &article : category.articles)
+        highest = std::max(highest, article.id.value_or(0));
+    return highest;
+}
+
+} // namespace
+
+ArticleCategoryListModel::ArticleCategoryListModel(QObject *parent)
+    : PagedListModel<ArticleCategoryModel, int>(
+          [](const ArticleCategoryModel &c) { return c.id.value_or(0); },
+          {{"categoryId", [](const ArticleCategoryModel &c) { return QVariant(c.id.value_or(0)); }},
+           {"title", [](const ArticleCategoryModel &c) { return QVariant(c.title.value_or(QString())); }},
+           {"image", [](const ArticleCategoryModel &c) { return QVariant(c.image.value_or(QString())); }},
+           {"itemsCount", [](const ArticleCategoryModel &c) { return QVariant(c.itemsCount.value_or(QString())); }},
+           {"articles", [](const ArticleCategoryModel &c) { return QVariant(articleMaps(c.articles)); }},
+           {"preview", [](const ArticleCategoryModel &c) { return QVariant(articleMaps(c.articles, kPreviewSize)); }},
+           {"expandable", [](const ArticleCategoryModel &c) { return QVariant(c.articles.size() > kPreviewSize); }}},
+          parent)
+{
+}
+
+ArticlesCubit::ArticlesCubit(std::shared_ptr<ArticlesRepository> repository)
+    : Cubit(std::make_shared<const ArticlesInitial>())
+    , m_repository(std::move(repository))
+    , m_model(new ArticleCategoryListModel(this))
+    , m_loader(m_model)
+{
+    connect(m_model, &PagedListModelBase::countChanged, this, &ArticlesCubit::countChanged);
+    readOfflineCopy();
+}
+
+ArticlesCubit::~ArticlesCubit() = default;
+
+QString ArticlesCubit::offlineCopyKey()
+{
+    return QStringLiteral("tamsel-local:/articles/offline.json");
+}
+
+QCoro::Task<void> ArticlesCubit::getCategories()
+{
+    const auto op = begin();
+    const auto ticket = m_loader.start();
+    if (!ticket)
+        co_return; // a page is on its way, or the last one has come
+    setStatus(m_status, LoadStatus::Loading, &ArticlesCubit::statusChanged);
+    emitNew<GetOnlineCategoriesLoading>();
+    const auto result = co_await m_repository->getAllArticles(ticket.page());
+    if (!m_loader.owns(ticket))
+        co_return;
+    QString message;
+    if (result.isFailure()) {
+        message = NetworkExceptions::getErrorMessage(result.error());
+        qCWarning(lcNet).noquote() << "Get Articles Error: " << NetworkExceptions::caseName(result.error().kind());
+    } else if (!result.data().success || !result.data().data) {
+        // A refusal ends this load like a failure; it never reads as an empty library.
+        message = result.data().message;
+    } else {
+        m_loader.take(ticket, result.data().data->itemsOrEmpty(), result.data().data->hasMore());
+        m_showingOffline = false;
+        offlineList() = m_model->items();
+        saveOfflineCopy();
+        setStatus(m_status, LoadStatus::Loaded, &ArticlesCubit::statusChanged);
+        emitNew<GetCategoriesSuccess>();
+        co_return;
+    }
+    // Unreachable with nothing listed yet: the copy of this language, or the word that one
+    // is kept after a first visit online. A refusal or a server error is shown as it is.
+    const bool unreachable =
+        result.isFailure() && result.error().kind() == NetworkExceptions::Case::noInternetConnection;
+    if (unreachable && m_model->count() == 0) {
+        if (!offlineList().isEmpty()) {
+            m_loader.take(ticket, offlineList(), false);
+            m_showingOffline = true;
+            setStatus(m_status, LoadStatus::Loaded, &ArticlesCubit::statusChanged);
+            emitNew<GetCategoriesSuccess>();
+            co_return;
+        }
+        message = session().isEnglish()
+            ? QStringLiteral("You must open the internet once to be able to use articles offline")
+            : QStringLiteral("يجب عليك فتح الانترنت مرة واحدة لتتمكن من تصفح المقالات بدون انترنت");
+    }
+    failed(message);
+}
+
+void ArticlesCubit::failed(const QString &message)
+{
+    m_errorMessage = message;
+    m_status = LoadStatus::Failed;
+    emit statusChanged();
+    emitNew<GetCategoriesError>(message);
+}
+
+QList<ArticleCategoryModel> &ArticlesCubit::offlineList()
+{
+    return session().isEnglish() ? m_offlineEnglish : m_offlineArabic;
+}
+
+QCoro::Task<void> ArticlesCubit::likeArticle(int articleId, QString categoryId, bool liked)
+{
+    const auto op = begin();
+    if (m_liking.contains(articleId))
+        co_return; // the first tap's request is on its way
+    m_liking.insert(articleId);
+    emitNew<LikeArticleLoading>(articleId);
+    const auto result = co_await m_repository->likeArticle(articleId);
+    m_liking.remove(articleId);
+    if (result.isFailure() || !result.data().status) {
+        emitNew<LikeArticleError>();
+        co_return;
+    }
+    changeArticle(categoryId, articleId, false, [liked](SingleArticleModel &a) { a.isLiked = liked; });
+    emit articleLiked(articleId, liked);
+    emitNew<LikeArticleSuccess>(articleId);
+}
+
+QCoro::Task<void> ArticlesCubit::markRead(int articleId, QString categoryId, bool read)
+{
+    const auto op = begin();
+    // One awaited task (GCC 12 mishandles co_await in the arms of a conditional).
+    QCoro::Task<NetworkResult<GeneralResponseModel>> marking =
+        read ? m_repository->readArticle(articleId) : m_repository->unreadArticle(articleId);
+    const NetworkResult<GeneralResponseModel> result = co_await std::move(marking);
+    if (result.isFailure())
+        co_return; // silent: the mark stays as it was
+    changeArticle(categoryId, articleId, read, [read](SingleArticleModel &a) { a.isRead = read; });
+    const int category = categoryId.toInt();
+    if (read)
+        emitNew<MoveArticleState>(category);
+    emit articleRead(articleId, category, read);
+    emitNew<ReadState>(articleId, category, read);
+}
+
+// Changes the article in the displayed list and in both offline copies; a read article
+// moves to the end of its category. With an empty category id (the reader's heart) every
+// category holding the article is changed.
+void ArticlesCubit::changeArticle(const QString &categoryId, int articleId, bool moveToEnd,
+                                  const std::function<void(SingleArticleModel &)> &change)
+{
+    const auto changeIn = [&](ArticleCategoryModel &category) {
+        if (!categoryId.isEmpty() && category.idText() != categoryId)
+            return false;
+        const auto it = std::find_if(category.articles.begin(), category.articles.end(),
+                                     [articleId](const SingleArticleModel &a) { return a.id == articleId; });
+        if (it == category.articles.end())
+            return false;
+        change(*it);
+        if (moveToEnd) {
+            SingleArticleModel moved = *it;
+            category.articles.erase(it);
+            category.articles.append(moved);
+        }
+        return true;
+    };
+    for (QList<ArticleCategoryModel> *copy : {&m_offlineArabic, &m_offlineEnglish}) {
+        for (ArticleCategoryModel &category : *copy)
+            changeIn(category);
+    }
+    const QList<ArticleCategoryModel> shown = m_model->items();
+    for (const ArticleCategoryModel &category : shown) {
+        if (!categoryId.isEmpty() && category.idText() != categoryId)
+            continue;
+        m_model->update(category.id.value_or(0), [&changeIn](ArticleCategoryModel &c) { changeIn(c); });
+    }
+    saveOfflineCopy();
+}
+
+void ArticlesCubit::sortCategoriesByLastAddedArticle()
+{
+    QList<ArticleCategoryModel> sorted = m_model->items();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ArticleCategoryModel &a, const ArticleCategoryModel &b) {
+        return highestArticleId(a) > highestArticleId(b);
+    });
+    m_model->resetItems(sorted, m_model->hasMore());
+    emitNew<SortCategories>();
+}
+
+// The newest categories first (the highest ids), in the list shown.
+void ArticlesCubit::sortCategoriesByDate()
+{
+    QList<ArticleCategoryModel> sorted = m_model->items();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ArticleCategoryModel &a, const ArticleCategoryModel &b) {
+        return a.id.value_or(0) > b.id.value_or(0);
+    });
+    m_model->resetItems(sorted, m_model->hasMore());
+    emitNew<SortCategories>();
+}
+
+QStringList ArticlesCubit::categoryTitles() const
+{
+    QStringList titles;
+    for (const ArticleCategoryModel &category : m_model->items())
+        titles << category.title.value_or(QString());
+    return titles;
+}
+
+QList<SingleArticleModel> ArticlesCubit::embeddedArticles(int categoryId) const
+{
+    const ArticleCategoryModel *category = m_model->find(categoryId);
+    return category ? category->articles : QList<SingleArticleModel>{};
+}
+
+void ArticlesCubit::pageOpened()
+{
+    if (m_model->count() == 0 && m_status != LoadStatus::Failed)
+        runDetached(getCategories(), "articles");
+}
+
+void ArticlesCubit::retry()
+{
+    m_loader.reset();
+    runDetached(getCategories(), "articles retry");
+}
+
+void ArticlesCubit::scroll(qreal position, qreal maxExtent)
+{
+    if (count() > 0 && !m_showingOffline && paging::isAtEnd(position, maxExtent))
+        runDetached(getCategories(), "articles page");
+}
+
+void ArticlesCubit::like(int articleId, const QString &categoryId, bool liked)
+{
+    runDetached(likeArticle(articleId, categoryId, liked), "article like");
+}
+
+void ArticlesCubit::read(int articleId, const QString &categoryId, bool read)
+{
+    runDetached(markRead(articleId, categoryId, read), "article read mark");
+}
+
+void ArticlesCubit::sort(int choice)
+{
+    if (choice == m_sortChoice || choice < 0 || choice > 1)
+        return;
+    m_sortChoice = choice;
+    emit sortChoiceChanged();
+    if (choice == 0)
+        sortCategoriesByDate();
+    else
+        sortCategoriesByLastAddedArticle();
+}
+
+QVariantList ArticlesCubit::sortChoices()
+{
+    const bool en = session().isEnglish();
+    return DropdownModel::toList(
+        {{en ? QStringLiteral("Latest adding date") : QStringLiteral("تاريخ الإضافة (الأحدث)"), 0},
+         {en ? QStringLiteral("Last article added") : QStringLiteral("المقال الأخير الذى تمت إضافتة"), 1}});
+}
+
+// The copy lives in the application's file cache, under a key of its own.
+void ArticlesCubit::saveOfflineCopy() const
+{
+    OfflineArticlesResponse copy;
+    copy.arabicArticles = m_offlineArabic;
+    copy.englishArticles = m_offlineEnglish;
+    try {
+        CacheManagerHelper::manager().putFile(offlineCopyKey(), QJsonDocument(copy.toJson()).toJson(QJsonDocument::Compact));
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "cannot write the articles copy:" << e.what();
+    }
+}
+
+void ArticlesCubit::readOfflineCopy()
+{
+    const auto cached = CacheManagerHelper::checkCachedFile(offlineCopyKey());
+    if (!cached)
+        return;
+    QFile file(cached->filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const OfflineArticlesResponse copy = OfflineArticlesResponse::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+    m_offlineArabic = copy.arabicArticles;
+    m_offlineEnglish = copy.englishArticles;
+}
+
+} // namespace tamsel

@@ -1,0 +1,77 @@
+import QtQuick
+import Tamsel
+
+// The "Home" tab: one section per category with its first four articles; a category with
+// more has an arrow that shows them all.
+ListView {
+    id: root
+    property ArticlesCubit cubit
+
+    objectName: "articlesHomeView"
+    clip: true
+    model: cubit ? cubit.categories : null
+    topMargin: 16
+    bottomMargin: 16
+    spacing: 16
+    boundsBehavior: Flickable.DragAndOvershootBounds
+
+    onContentYChanged: if (!dragging && cubit) cubit.scroll(contentY - originY + topMargin, contentHeight + topMargin + bottomMargin - height)
+
+    delegate: Column {
+        id: section
+        required property int categoryId
+        required property string title
+        required property var articles
+        required property var preview
+        required property bool expandable
+        property bool expanded: false
+
+        x: 16
+        width: ListView.view.width - 32
+        spacing: 8
+        visible: articles.length > 0
+        height: visible ? implicitHeight : 0
+
+        Text {
+            objectName: "articleCategoryTitle"
+            width: parent.width
+            text: section.title
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            font: Theme.font(16, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Repeater {
+            model: section.expanded ? section.articles : section.preview
+            ArticleCard {
+                required property var modelData
+                width: section.width
+                articleId: modelData.id !== null ? modelData.id : 0
+                title: modelData.title !== null ? modelData.title : ""
+                description: modelData.description !== null ? modelData.description : ""
+                image: modelData.image !== null ? modelData.image : ""
+                liked: modelData.is_liked
+                read: modelData.is_read
+                onOpened: Context.pushNamed("/single-article", { article: modelData, fromFavourites: false })
+                onFavouriteChosen: (liked) => root.cubit.like(articleId, modelData.category_id !== null ? modelData.category_id : "", liked)
+                onReadChosen: (read) => root.cubit.read(articleId, modelData.category_id !== null ? modelData.category_id : "", read)
+            }
+        }
+        Item {
+            objectName: "articlesExpandButton"
+            visible: section.expandable
+            width: parent.width
+            height: visible ? 36 : 0
+            Accessible.role: Accessible.Button
+            Accessible.name: section.expanded ? L.t("Show less", "عرض أقل") : L.t("Show all", "عرض الكل")
+            Accessible.onPressAction: section.expanded = !section.expanded
+            Text {
+                anchors.centerIn: parent
+                text: section.expanded ? "\u25B2" : "\u25BC"
+                font: Theme.font(16, 400)
+                color: Theme.primaryColor
+            }
+            MouseArea { anchors.fill: parent; onClicked: section.expanded = !section.expanded }
+        }
+    }
+}

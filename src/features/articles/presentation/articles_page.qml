@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tamsel
+
+// "/articles": the tabs "Home" (each category with its first articles), "Categories" (the
+// grid of categories with the sort control) and one tab per category (its articles, twenty
+// at a time). The categories stay loaded while the main layout lives.
+Page {
+    id: page
+    title: L.t("Articles", "مقالات")
+    Accessible.name: title
+
+    property var route
+    readonly property ArticlesCubit cubit: route ? route.holder("articlesCubit") : null
+    readonly property CategoryArticlesCubit categoryCubit: route ? route.holder("categoryArticlesCubit") : null
+    readonly property int count: cubit ? cubit.count : 0
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    Component.onCompleted: if (cubit) cubit.pageOpened()
+
+    AppLoading {
+        objectName: "articlesLoading"
+        visible: page.count === 0 && !page.failed
+    }
+    RetryErrorView {
+        objectName: "articlesError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.count === 0 && page.failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.retry()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: page.count > 0
+        spacing: 0
+
+        ArticlesTabBar {
+            id: tabs
+            Layout.fillWidth: true
+            cubit: page.cubit
+        }
+        StackLayout {
+            id: stack
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            ArticlesHomeView {
+                cubit: page.cubit
+            }
+            Loader {
+                active: stack.currentIndex === 1 || item !== null
+                sourceComponent: ArticlesCategoriesView { cubit: page.cubit }
+            }
+            Repeater {
+                model: page.cubit ? page.cubit.categories : null
+                // A tab's list is made the first time the tab is shown, then kept.
+                Loader {
+                    required property int index
+                    required property int categoryId
+                    active: stack.currentIndex === index + 2 || item !== null
+                    sourceComponent: CategoryArticlesView {
+                        cubit: page.cubit
+                        categoryCubit: page.categoryCubit
+                        categoryId: categoryId
+                        embeddedOnFailure: true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Tamsel
+
+// The articles page's tabs: "Home", "Categories", then one per category with its title.
+UnderlineTabBar {
+    id: root
+    property ArticlesCubit cubit
+
+    objectName: "articlesTabBar"
+    tabs: [L.t("Home", "الرئيسية"), L.t("Categories", "الأقسام")].concat(cubit ? Array.from(cubit.categoryTitles) : [])
+    onSelected: (index) => root.currentIndex = index
+}

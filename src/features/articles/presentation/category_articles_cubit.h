@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/article_list_model.h"
+#include "core/models/paged_loader.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class ArticlesCubit;
+class ArticlesRepository;
+
+namespace articles {
+// The states of a category's pages carry the category's id.
+#define TAMSEL_CATEGORY_STATE(Name)                                                                \
+    struct Name final : ::tamsel::BlocState {                                                      \
+        TAMSEL_STATE_NAME(Name)                                                                    \
+        explicit Name(int id) : categoryId(id) {}                                                  \
+        int categoryId;                                                                            \
+        QVariantMap data() const override { return {{QStringLiteral("categoryId"), categoryId}}; } \
+    };
+TAMSEL_SIMPLE_STATE(CategoryArticlesInitial)
+TAMSEL_CATEGORY_STATE(GetCategoryArticlesLoading)
+TAMSEL_CATEGORY_STATE(MoveArticleToBottom)
+#undef TAMSEL_CATEGORY_STATE
+struct GetCategoryArticlesSuccess final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(GetCategoryArticlesSuccess)
+    GetCategoryArticlesSuccess(int c, int p, bool last) : categoryId(c), nextPage(p), isLastPage(last) {}
+    int categoryId;
+    int nextPage;
+    bool isLastPage;
+};
+struct GetCategoryArticlesError final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(GetCategoryArticlesError)
+    GetCategoryArticlesError(QString m, int c) : message(std::move(m)), categoryId(c) {}
+    QString message;
+    int categoryId;
+};
+} // namespace articles
+
+// The loaded articles of one category, twenty a page, and where their load stands.
+class CategoryArticles : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(PagedListModelBase *articles READ articlesList CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+
+public:
+    explicit CategoryArticles(int categoryId, QObject *parent = nullptr);
+
+    int categoryId() const { return m_categoryId; }
+    ArticleListModel *model() const { return m_model; }
+    PagedListModelBase *articlesList() const { return m_model; }
+    PagedLoader<SingleArticleModel, int> &loader() { return m_loader; }
+    int count() const { return m_model->count(); }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    void setStatus(LoadStatus status, const QString &message = {});
+
+signals:
+    void countChanged();
+    void statusChanged();
+
+private:
+    int m_categoryId;
+    ArticleListModel *m_model;
+    PagedLoader<SingleArticleModel, int> m_loader;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+};
+
+// The pages of each category's articles, kept while the articles page is open (a tab shows
+// its list again at once). A category tab whose first page fails shows the articles that the
+// list of categories embeds instead; the category page shows the error.
+class CategoryArticlesCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+
+public:
+    static constexpr int kPageSize = 20;
+
+    CategoryArticlesCubit(std::shared_ptr<ArticlesRepository> repository, std::shared_ptr<ArticlesCubit> articles);
+    ~CategoryArticlesCubit() override;
+
+    // Loads the category's next page. `embeddedOnFailure`: a failed first page shows the
+    // embedded articles and ends the paging.
+    QCoro::Task<void> getCategoryArticles(int categoryId, bool embeddedOnFailure = false);
+
+    // For the view: the category's list (made on first use, owned here).
+    Q_INVOKABLE tamsel::CategoryArticles *category(int categoryId);
+    // A tab or page of the category was shown: loads unless articles are listed.
+    Q_INVOKABLE void open(int categoryId, bool embeddedOnFailure);
+    Q_INVOKABLE void scroll(int categoryId, qreal position, qreal maxExtent);
+    Q_INVOKABLE void retry(int categoryId);
+
+private:
+    void articleRead(int articleId, int categoryId, bool read);
+    void articleLiked(int articleId, bool liked);
+
+    std::shared_ptr<ArticlesRepository> m_repository;
+    std::shared_ptr<ArticlesCubit> m_articles;
+    QHash<int, CategoryArticles *> m_categories;
+};
+
+} // namespace tamsel

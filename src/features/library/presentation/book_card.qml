@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// One book: its cover (darkened, with a band above and the "completed" badge once read) and
+// the options button (download, mark read or not read). A tap opens the reader.
+Item {
+    id: root
+    property LibraryCubit cubit
+    property int bookId: 0
+    property string title
+    property string cover
+    property int categoryId: 0
+    property bool read: false
+    property var book: ({})
+
+    objectName: "bookCard"
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: Context.pushNamed("/single-book", root.book)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: Theme.primaryColor
+        visible: root.read
+    }
+    Item {
+        id: frame
+        anchors.fill: parent
+        anchors.topMargin: root.read ? 3 : 0
+        CachedImage {
+            objectName: "bookCover"
+            anchors.fill: parent
+            borderRadius: 16
+            imageUrl: root.cover
+            overlayColor: root.read ? Qt.rgba(0, 0, 0, 0.4) : "transparent"
+        }
+        MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/single-book", root.book) }
+        Rectangle {
+            objectName: "bookCompleteBadge"
+            visible: root.read
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: 8
+            width: badgeText.implicitWidth + 14
+            height: 22
+            radius: 11
+            color: "#2E7D32"
+            Text {
+                id: badgeText
+                anchors.centerIn: parent
+                text: L.t("Completed", "مكتمل")
+                textFormat: Text.PlainText
+                color: "white"
+                font: Theme.font(10, 700)
+            }
+        }
+        Rectangle {
+            objectName: "bookOptionsButton"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 6
+            width: 28
+            height: 28
+            radius: 5
+            color: "white"
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: L.t("Book options", "خيارات الكتاب")
+            Accessible.onPressAction: menu.open()
+            Text {
+                anchors.centerIn: parent
+                text: "\u22EE"
+                font: Theme.font(18, 700)
+                color: "#1BC5CF"
+            }
+            MouseArea { anchors.fill: parent; onClicked: menu.open() }
+
+            Popup {
+                id: menu
+                objectName: "bookOptionsMenu"
+                y: parent.height
+                x: parent.width - width
+                padding: 8
+                background: Rectangle {
+                    radius: 8
+                    color: Theme.colors.cardBackground
+                    border.width: 1
+                    border.color: Theme.dividerColor
+                }
+                PopupAccessibleName { popup: menu; name: L.t("Book options", "خيارات الكتاب") }
+                // A pop-up leaves the window's mirroring: its rows take the reading direction here.
+                contentItem: Column {
+                    spacing: 4
+                    LayoutMirroring.enabled: Localization.rightToLeft
+                    LayoutMirroring.childrenInherit: true
+                    CustomMenuButton {
+                        objectName: "bookDownloadOption"
+                        icon: "qrc:/assets/icons/download.svg"
+                        label: L.t("Download Book", "تحميل الكتاب")
+                        onTap: { menu.close(); root.cubit.download(root.title, root.bookId) }
+                    }
+                    CustomMenuButton {
+                        objectName: "bookReadOption"
+                        icon: root.read ? "qrc:/assets/icons/circle_close.svg" : "qrc:/assets/icons/circle_check.svg"
+                        label: root.read ? L.t("Cancel Complete Reading", "إلغاء اتمام القراءة") : L.t("Complete Reading", "اتمام القراءة")
+                        onTap: { menu.close(); root.cubit.markRead(root.categoryId, root.bookId, !root.read) }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The progress of the book being downloaded, with a Cancel button. It shows while the
+// holder downloads and cannot be dismissed otherwise.
+Popup {
+    id: root
+    property LibraryCubit cubit
+
+    objectName: "downloadProgressDialog"
+    parent: Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: cubit !== null && cubit.downloading
+    anchors.centerIn: parent
+    width: parent ? Math.min(parent.width - 48, 360) : 300
+    padding: 20
+    background: Rectangle { radius: 25; color: Theme.colors.cardBackground }
+    PopupAccessibleName { popup: root; name: L.t("Downloading in progress...", "جاري التحميل الآن...") }
+
+    contentItem: Column {
+        spacing: 20
+        AppSVGImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 48
+            height: 48
+            source: "qrc:/assets/icons/download.svg"
+            tint: "#1BC5CF"
+        }
+        Rectangle {
+            objectName: "downloadTrack"
+            width: parent.width
+            height: 20
+            radius: 10
+            color: Qt.rgba(27 / 255, 197 / 255, 207 / 255, 0.1)
+            clip: true
+            Rectangle {
+                objectName: "downloadFill"
+                height: parent.height
+                radius: 10
+                color: "#1BC5CF"
+                width: parent.width * (root.cubit ? root.cubit.downloadProgress : 0)
+                Behavior on width { NumberAnimation { duration: 300 } }
+            }
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: L.t("Downloading in progress...", "جاري التحميل الآن...")
+            textFormat: Text.PlainText
+            font: Theme.font(16, 400)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        CustomButton {
+            objectName: "downloadCancel"
+            width: parent.width
+            height: 44
+            text: L.t("Cancel", "إلغاء")
+            onTap: root.cubit.cancel()
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Tamsel
+
+// The "Categories" tab: a grid of two columns of categories; one opens its books.
+GridView {
+    id: root
+    property LibraryCubit cubit
+
+    objectName: "libraryCategoriesView"
+    clip: true
+    leftMargin: 15
+    rightMargin: 15
+    topMargin: 20
+    bottomMargin: 20
+    cellWidth: (width - 30) / 2
+    cellHeight: 230
+    model: cubit ? cubit.categories : null
+
+    delegate: Item {
+        id: cell
+        required property int categoryId
+        required property string title
+        required property string image
+        required property string itemsCount
+        width: GridView.view.cellWidth
+        height: GridView.view.cellHeight
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 5
+            radius: 16
+            color: Theme.darkMode ? "#3A3A3A" : "#D9D9D9"
+            Accessible.role: Accessible.Button
+            Accessible.name: cell.title
+            Accessible.onPressAction: Context.pushNamed("/category-books", cell.categoryId)
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: 6
+                spacing: 6
+                CachedImage {
+                    width: parent.width
+                    height: 150
+                    borderRadius: 16
+                    imageUrl: cell.image
+                    overlayColor: Qt.rgba(0, 0, 0, 0.3)
+                }
+                Text {
+                    width: parent.width
+                    text: cell.title
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    font: Theme.font(14, 700)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                Text {
+                    width: parent.width
+                    text: cell.itemsCount + " " + L.t("Books", "كتب")
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    font: Theme.font(12, 400)
+                    color: "#19848A"
+                }
+            }
+            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/category-books", cell.categoryId) }
+        }
+    }
+}

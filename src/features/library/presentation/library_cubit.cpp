@@ -1,0 +1,216 @@
+#include "features/library/presentation/library_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/logging/app_log.h"
+#include "core/utilities/utils.h"
+#include "features/library/data/repo/library_repository.h"
+
+#include <QFile>
+
+namespace tamsel {
+
+using namespace library;
+
+LibraryCubit::LibraryCubit(std::shared_ptr<LibraryRepository> repository)
+    : Cubit(std::make_shared<const LibraryInitial>())
+    , m_repository(std::move(repository))
+    , m_model(new LibraryCategoryListModel(this))
+    , m_loader(m_model)
+{
+    connect(m_model, &PagedListModelBase::countChanged, this, &LibraryCubit::countChanged);
+}
+
+LibraryCubit::~LibraryCubit() = default;
+
+QCoro::Task<void> LibraryCubit::getLibraryCategories()
+{
+    const auto op = begin();
+    const auto ticket = m_loader.start();
+    if (!ticket)
+        co_return; // a page is on its way, or the last one has come
+    setStatus(m_status, LoadStatus::Loading, &LibraryCubit::statusChanged);
+    emitNew<GetLibraryCategoriesLoading>();
+    const auto result = co_await m_repository->getLibraryCategories(ticket.page());
+    if (!m_loader.owns(ticket))
+        co_return;
+    QString message;
+    if (result.isFailure()) {
+        message = NetworkExceptions::getErrorMessage(result.error());
+    } else if (!result.data().success || !result.data().data) {
+        message = result.data().message; // a refusal ends the load like a failure
+    } else {
+        m_loader.take(ticket, result.data().data->itemsOrEmpty(), result.data().data->hasMore());
+        setStatus(m_status, LoadStatus::Loaded, &LibraryCubit::statusChanged);
+        emitNew<GetLibraryCategoriesSuccess>();
+        co_return;
+    }
+    m_errorMessage = message;
+    m_status = LoadStatus::Failed;
+    emit statusChanged();
+    emitNew<GetLibraryCategoriesError>(message);
+}
+
+QCoro::Task<void> LibraryCubit::readBook(int categoryId, int bookId)
+{
+    const auto op = begin();
+    const auto result = co_await m_repository->readBook(bookId);
+    if (result.isSuccess() && result.data().status) {
+        setBookRead(bookId, true);
+        emit bookRead(bookId, true);
+        emitNew<ChangeReadStatusSuccess>(bookId, true);
+    } else {
+        emitNew<ChangeReadStatusError>();
+    }
+    // The device's copy keeps the mark also when the server could not be reached.
+    m_repository->updateLocalBookRead(bookId, true);
+    moveReadBookToBottom(bookId, categoryId);
+}
+
+QCoro::Task<void> LibraryCubit::unreadBook(int bookId)
+{
+    const auto op = begin();
+    const auto result = co_await m_repository->unreadBook(bookId);
+    if (result.isSuccess() && result.data().status) {
+        setBookRead(bookId, false);
+        emit bookRead(bookId, false);
+        emitNew<ChangeReadStatusSuccess>(bookId, false);
+    } else {
+        emitNew<ChangeReadStatusError>();
+    }
+    m_repository->updateLocalBookRead(bookId, false);
+}
+
+// The card shows a read mark only once the server took it.
+void LibraryCubit::setBookRead(int bookId, bool read)
+{
+    for (const LibraryCategoryModel &category : m_model->items()) {
+        const QList<BookModel> books = category.books.value_or(QList<BookModel>{});
+        if (std::none_of(books.begin(), books.end(), [bookId](const BookModel &b) { return b.id == bookId; }))
+            continue;
+        m_model->update(category.id.value_or(0), [bookId, read](LibraryCategoryModel &c) {
+            for (BookModel &b : *c.books) {
+                if (b.id == bookId)
+                    b.isRead = read;
+            }
+        });
+    }
+}
+
+void LibraryCubit::moveReadBookToBottom(int bookId, int categoryId)
+{
+    const LibraryCategoryModel *category = m_model->find(categoryId);
+    if (!category || !category->books)
+        return;
+    const QList<BookModel> &books = *category->books;
+    const auto it = std::find_if(books.begin(), books.end(), [bookId](const BookModel &b) { return b.id == bookId; });
+    if (it == books.end())
+        return;
+    QList<BookModel> ordered;
+    m_model->update(categoryId, [bookId, &ordered](LibraryCategoryModel &c) {
+        QList<BookModel> &list = *c.books;
+        const auto at = std::find_if(list.begin(), list.end(), [bookId](const BookModel &b) { return b.id == bookId; });
+        const BookModel moved = *at;
+        list.erase(at);
+        list.append(moved);
+        ordered = list;
+    });
+    emit bookMoved(bookId);
+    emitNew<MoveBookState>(bookId);
+    for (int i = 0; i < ordered.size(); ++i)
+        m_repository->updateLocalBookOrder(ordered.at(i).id.value_or(0), i + 1);
+}
+
+QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
+{
+    const auto op = begin(m_downloading, &LibraryCubit::downloadChanged);
+    if (!op)
+        co_return; // one download at a time (a cancelled one runs until it ends)
+    m_cancelled = false;
+    m_progress = 0;
+    emit downloadChanged();
+    emitNew<StartDownload>();
+    DownloadService::Progress progress = [this](qint64 received, qint64 total) {
+        if (m_cancelled)
+            return;
+        m_progress = total > 0 ? double(received) / double(total) : 0.0;
+        emit downloadChanged();
+        emitNew<DownloadInProgress>(m_progress);
+    };
+    QCoro::Task<NetworkResult<QString>> downloading = m_repository->downloadBook(fileName, bookId, std::move(progress));
+    const NetworkResult<QString> result = co_await std::move(downloading);
+    if (m_cancelled) {
+        // Cancelled: a file that still arrived is not kept.
+        if (result.isSuccess())
+            QFile::remove(result.data());
+        co_return;
+    }
+    if (result.isFailure()) {
+        const QString message = NetworkExceptions::getErrorMessage(result.error());
+        if (!isClosed())
+            Utils::showToast(message, ToastStates::error);
+        emitNew<DownloadFailure>(message);
+        co_return;
+    }
+    emitNew<DownloadSuccess>();
+}
+
+void LibraryCubit::cancelDownload()
+{
+    if (!m_downloading)
+        return;
+    m_cancelled = true;
+    m_progress = 0;
+    emit downloadChanged();
+}
+
+void LibraryCubit::pageOpened()
+{
+    if (m_model->count() == 0 && m_status != LoadStatus::Failed)
+        runDetached(getLibraryCategories(), "library");
+}
+
+void LibraryCubit::retry()
+{
+    m_loader.reset();
+    runDetached(getLibraryCategories(), "library retry");
+}
+
+void LibraryCubit::scroll(qreal position, qreal maxExtent)
+{
+    if (count() > 0 && paging::isAtEnd(position, maxExtent))
+        runDetached(getLibraryCategories(), "library page");
+}
+
+void LibraryCubit::markRead(int categoryId, int bookId, bool read)
+{
+    if (read)
+        runDetached(readBook(categoryId, bookId), "book read mark");
+    else
+        runDetached(unreadBook(bookId), "book unread mark");
+}
+
+void LibraryCubit::download(const QString &title, int bookId)
+{
+    runDetached(startDownload(title, bookId), "book download");
+}
+
+QStringList LibraryCubit::categoryTitles() const
+{
+    QStringList titles;
+    for (const LibraryCategoryModel &category : m_model->items())
+        titles << category.title.value_or(QString());
+    return titles;
+}
+
+QList<BookModel> LibraryCubit::embeddedBooks(int categoryId) const
+{
+    const LibraryCategoryModel *category = m_model->find(categoryId);
+    return category ? category->books.value_or(QList<BookModel>{}) : QList<BookModel>{};
+}
+
+QVariantList LibraryCubit::booksOf(int categoryId) const
+{
+    return BookListModel::toMaps(embeddedBooks(categoryId));
+}
+
+} // namespace tamsel

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/paged_loader.h"
+#include "features/library/presentation/book_list_model.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class LibraryRepository;
+
+namespace library {
+TAMSEL_SIMPLE_STATE(LibraryInitial)
+TAMSEL_SIMPLE_STATE(GetLibraryCategoriesLoading)
+TAMSEL_SIMPLE_STATE(GetLibraryCategoriesSuccess)
+TAMSEL_MESSAGE_STATE(GetLibraryCategoriesError)
+TAMSEL_SIMPLE_STATE(ChangeReadStatusError)
+TAMSEL_SIMPLE_STATE(StartDownload)
+TAMSEL_SIMPLE_STATE(DownloadSuccess)
+TAMSEL_MESSAGE_STATE(DownloadFailure)
+struct ChangeReadStatusSuccess final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(ChangeReadStatusSuccess)
+    ChangeReadStatusSuccess(int b, bool r) : bookId(b), isRead(r) {}
+    int bookId;
+    bool isRead;
+};
+struct MoveBookState final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(MoveBookState)
+    explicit MoveBookState(int b) : bookId(b) {}
+    int bookId;
+};
+struct DownloadInProgress final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(DownloadInProgress)
+    explicit DownloadInProgress(double p) : progress(p) {}
+    double progress;
+};
+} // namespace library
+
+// The book library of the main layout: its categories with their first books (ten a page,
+// loaded once), the read marks (a read book moves to the end of its category, here and in
+// the device's copy) and one book download at a time.
+class LibraryCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(PagedListModelBase *categories READ categoriesList CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The categories' titles in their order (the tabs after "Home" and "Categories").
+    Q_PROPERTY(QStringList categoryTitles READ categoryTitles NOTIFY countChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    // A download runs and is not cancelled: the progress dialog shows.
+    Q_PROPERTY(bool downloading READ downloading NOTIFY downloadChanged)
+    // 0 to 1; 0 while the server gives no length.
+    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadChanged)
+
+public:
+    explicit LibraryCubit(std::shared_ptr<LibraryRepository> repository);
+    ~LibraryCubit() override;
+
+    QCoro::Task<void> getLibraryCategories();
+    QCoro::Task<void> readBook(int categoryId, int bookId);
+    QCoro::Task<void> unreadBook(int bookId);
+    void moveReadBookToBottom(int bookId, int categoryId);
+    // Downloads the book into the documents folder; nothing while another download runs.
+    QCoro::Task<void> startDownload(QString fileName, int bookId);
+    // Stops showing the running download; its file, when it still arrives, is removed.
+    void cancelDownload();
+
+    // For the view.
+    Q_INVOKABLE void pageOpened();
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
+    Q_INVOKABLE void markRead(int categoryId, int bookId, bool read);
+    Q_INVOKABLE void download(const QString &title, int bookId);
+    Q_INVOKABLE void cancel() { cancelDownload(); }
+    // The books embedded in the category, as BookListModel rows.
+    Q_INVOKABLE QVariantList booksOf(int categoryId) const;
+
+    QList<BookModel> embeddedBooks(int categoryId) const;
+    const QList<LibraryCategoryModel> &categoryItems() const { return m_model->items(); }
+    PagedListModelBase *categoriesList() const { return m_model; }
+    int count() const { return m_model->count(); }
+    QStringList categoryTitles() const;
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    bool downloading() const { return m_downloading && !m_cancelled; }
+    double downloadProgress() const { return m_progress; }
+
+signals:
+    void countChanged();
+    void statusChanged();
+    void downloadChanged();
+    // The server took a read mark; a moved book went to the end of its category.
+    void bookRead(int bookId, bool read);
+    void bookMoved(int bookId);
+
+private:
+    void setBookRead(int bookId, bool read);
+
+    std::shared_ptr<LibraryRepository> m_repository;
+    LibraryCategoryListModel *m_model;
+    PagedLoader<LibraryCategoryModel, int> m_loader;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    bool m_downloading = false;
+    bool m_cancelled = false;
+    double m_progress = 0;
+};
+
+} // namespace tamsel

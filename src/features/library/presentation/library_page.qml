@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tamsel
+
+// "/library": the tabs "Home" (each category's first books in a row), "Categories" (the grid
+// of categories) and one per category (its books). Loaded once while the main layout lives.
+Page {
+    id: page
+    title: L.t("Library", "المكتبة")
+    Accessible.name: title
+
+    property var route
+    readonly property LibraryCubit cubit: route ? route.holder("libraryCubit") : null
+    readonly property int count: cubit ? cubit.count : 0
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: LibraryAppBar { title: page.title }
+
+    Component.onCompleted: if (cubit) cubit.pageOpened()
+
+    AppLoading {
+        objectName: "libraryLoading"
+        visible: page.count === 0 && page.loading
+    }
+    RetryErrorView {
+        objectName: "libraryError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.count === 0 && page.failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.retry()
+    }
+    NoDataWidget {
+        objectName: "libraryEmpty"
+        anchors.centerIn: parent
+        visible: page.cubit !== null && page.count === 0 && page.cubit.status === LoadStatus.Loaded
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: page.count > 0
+        spacing: 0
+
+        UnderlineTabBar {
+            id: tabs
+            objectName: "libraryTabBar"
+            Layout.fillWidth: true
+            tabs: [L.t("Home", "الرئيسية"), L.t("Categories", "الأقسام")].concat(page.cubit ? Array.from(page.cubit.categoryTitles) : [])
+            onSelected: (index) => tabs.currentIndex = index
+        }
+        StackLayout {
+            id: stack
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            LibraryHomeView { cubit: page.cubit }
+            Loader {
+                active: stack.currentIndex === 1 || item !== null
+                sourceComponent: LibraryCategoriesView { cubit: page.cubit }
+            }
+            Repeater {
+                model: page.cubit ? page.cubit.categories : null
+                Loader {
+                    required property int index
+                    required property var books
+                    active: stack.currentIndex === index + 2 || item !== null
+                    sourceComponent: BooksGrid {
+                        cubit: page.cubit
+                        model: books
+                    }
+                }
+            }
+        }
+    }
+
+    DownloadProgressDialog { cubit: page.cubit }
+}

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/single-book": the PDF reader. Pages follow each other downwards, one screen each, drawn
+// only when shown; the bar below (once past the first page) adds a bookmark and moves
+// between pages. Leaving the book keeps the page it was left at.
+Page {
+    id: page
+    property var route
+    property var book: ({})
+    readonly property SingleBookCubit cubit: route ? route.holder("singleBookCubit") : null
+    readonly property BookmarksCubit bookmarksCubit: route ? route.holder("bookmarksCubit") : null
+
+    title: cubit ? cubit.title : ""
+    Accessible.name: title
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: LibraryAppBar {
+        title: page.title
+        bookmarksRoute: "/in-book-bookmarks"
+        bookmarksArgument: page.cubit ? page.cubit.bookId : 0
+    }
+
+    Component.onCompleted: if (cubit) cubit.open(book)
+
+    NoDataWidget {
+        objectName: "singleBookNoFile"
+        anchors.centerIn: parent
+        visible: page.cubit !== null && !page.cubit.hasFile
+    }
+    Text {
+        objectName: "singleBookLoading"
+        anchors.centerIn: parent
+        visible: page.cubit !== null && page.cubit.hasFile && page.cubit.status === LoadStatus.Loading
+        text: (page.cubit ? page.cubit.loadPercent : 0) + " %"
+        textFormat: Text.PlainText
+        font: Theme.font(16, 700)
+        color: Theme.textTheme.bodyMedium.color
+    }
+    NoDataAnimationWidget {
+        objectName: "singleBookError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.cubit !== null && page.cubit.hasFile && page.cubit.status === LoadStatus.Failed
+        text: L.t("Open the book once with an internet connection to be able to open it later without an internet connection",
+                  "قم بتشغيل الكتاب مرة واحدة بانترنت لتتمكن من فتحه لاحقاً بدون انترنت")
+    }
+
+    ListView {
+        id: pages
+        objectName: "bookPages"
+        anchors.top: parent.top
+        anchors.bottom: controls.visible ? controls.top : parent.bottom
+        width: parent.width
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded
+        clip: true
+        model: page.cubit && page.cubit.status === LoadStatus.Loaded ? page.cubit.totalPages : 0
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: 0
+        onCurrentIndexChanged: if (page.cubit && count > 0) page.cubit.pageShown(currentIndex)
+
+        delegate: Item {
+            id: pageCell
+            required property int index
+            readonly property real aspect: page.cubit ? page.cubit.reader.pageAspect(index) : 1.4
+            width: pages.width
+            height: pages.height
+            BookPageView {
+                objectName: "bookPage"
+                anchors.centerIn: parent
+                reader: page.cubit ? page.cubit.reader : null
+                pageIndex: pageCell.index
+                // Fitted to the width, or to the height when the page is taller.
+                width: Math.min(pageCell.width, pageCell.height / pageCell.aspect)
+                height: width * pageCell.aspect
+            }
+        }
+        Connections {
+            target: page.cubit
+            function onPageRequested(requested) { pages.currentIndex = requested }
+        }
+    }
+
+    Rectangle {
+        id: controls
+        objectName: "bookControls"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 64
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && page.cubit.controlsShown
+        color: Theme.colors.cardBackground
+
+        CustomButton {
+            objectName: "addBookmarkButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150
+            height: 36
+            text: L.t("Add Bookmark", "إضافة إشارة مرجعية")
+            onTap: page.bookmarksCubit.addBookmark(page.cubit.bookId, page.cubit.title, page.cubit.fileUrl, page.cubit.currentPage)
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            DirectionalIcon {
+                objectName: "previousPage"
+                width: 24
+                height: 24
+                back: true
+                tint: Theme.textTheme.bodyMedium.color
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Previous page", "الصفحة السابقة")
+                Accessible.onPressAction: page.cubit.previous()
+                MouseArea { anchors.fill: parent; onClicked: page.cubit.previous() }
+            }
+            Text {
+                objectName: "bookPagesText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: (page.cubit ? page.cubit.currentPage + 1 : 0) + " / " + (page.cubit ? page.cubit.totalPages : 0)
+                textFormat: Text.PlainText
+                font: Theme.font(14, 700)
+                color: Theme.darkMode ? "#7FD1D6" : "#1E4547"
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Jump to page", "الذهاب للصفحة")
+                Accessible.onPressAction: jumpDialog.open()
+                MouseArea { anchors.fill: parent; onClicked: jumpDialog.open() }
+            }
+            DirectionalIcon {
+                objectName: "nextPage"
+                width: 24
+                height: 24
+                back: false
+                tint: Theme.darkMode ? "#7FD1D6" : "#1E4547"
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Next page", "الصفحة التالية")
+                Accessible.onPressAction: page.cubit.next()
+                MouseArea { anchors.fill: parent; onClicked: page.cubit.next() }
+            }
+        }
+    }
+
+    GoToPageDialog {
+        id: jumpDialog
+        cubit: page.cubit
+    }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The book library: the library page, a category's books, the PDF reader with its controls,
+// the go-to-page dialog and bookmarks, and the download dialog; through their routes with
+// the test doubles (the PDF document double reads "pages" from the file) and a fake back end.
+Item {
+    id: root
+    width: 360
+    height: 690
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
+
+    TestCase {
+        id: tc
+        name: "Books"
+        when: windowShown
+
+        property var page: null
+
+        function book(id, extra) {
+            return Object.assign({ id: id, title: "Book " + id, cover: "", rating: 4, is_read: false,
+                                   file: "https://books.test/" + id + ".pdf" }, extra || {})
+        }
+        function library(categories) {
+            return { success: true, message: "ok", data: { items: categories.map((c, i) => ({
+                id: 21 + i, title: "Category " + (21 + i), items_count: String(c.length), books: c.map(id => book(id)) })),
+                paginate: { hasMore: false } } }
+        }
+        function open(path, extra) {
+            Router.goTo("/app-layout")
+            if (extra === undefined)
+                Router.goTo(path)
+            else
+                Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function visibleNamed(item, name) {
+            const found = findChild(item, name)
+            return found !== null && found.visible
+        }
+        // Each test reads its own book: a book opens where it was left.
+        function openReader(pages, id) {
+            const file = "https://books.test/" + id + ".pdf"
+            TestBackend.reply("GET", file, 200, { pages: pages })
+            open("/single-book", { id: id, title: "Book " + id, file: file, lastPage: 0 })
+            tryCompare(page.cubit, "status", LoadStatus.Loaded)
+            compare(page.cubit.totalPages, pages)
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            ViewTestSession.clearToasts()
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        function test_theLibraryListsItsCategoriesInTabsAndABookOpensTheReader() {
+            TestBackend.reply("GET", "/api/v2/books", 200, library([[1, 2, 3], [4]]))
+            open("/library")
+            page.cubit.retry()
+            tryCompare(page.cubit, "count", 2)
+            compare(findChild(page, "pageTitle").text, "Library")
+            compare(findChild(page, "libraryTabBar").count, 4)
+            const card = findChild(findChild(page, "libraryHomeView"), "bookCard")
+            verify(card !== null)
+            mouseClick(card)
+            tryCompare(Router, "location", "/single-book")
+            compare(Router.top.extra.id, 1)
+        }
+
+        function test_aFailedLibraryShowsTheMessageWithRetry() {
+            TestBackend.reply("GET", "/api/v2/books", 500, { success: false, message: "Server busy" })
+            open("/library")
+            page.cubit.retry()
+            tryVerify(() => visibleNamed(page, "libraryError"))
+            compare(findChild(page, "libraryError").message, "Server busy")
+        }
+
+        function test_theReaderHidesItsControlsOnTheFirstPageAndMovesBetweenPages() {
+            openReader(12, 31)
+            // Regression: the page view read its own page number for the page and drew nothing.
+            tryVerify(() => findChild(page, "bookPage") !== null)
+            verify(findChild(page, "bookPage").reader === page.cubit.reader)
+            verify(!visibleNamed(page, "bookControls"))
+            page.cubit.next()
+            tryCompare(page.cubit, "currentPage", 1)
+            tryVerify(() => visibleNamed(page, "bookControls"))
+            compare(findChild(page, "bookPagesText").text, "2 / 12")
+            mouseClick(findChild(page, "nextPage"))
+            tryCompare(page.cubit, "currentPage", 2)
+            mouseClick(findChild(page, "previousPage"))
+            tryCompare(page.cubit, "currentPage", 1)
+        }
+
+        function test_aPageNumberOutsideTheBookKeepsTheDialogOpen() {
+            openReader(12, 32)
+            page.cubit.next()
+            tryVerify(() => visibleNamed(page, "bookControls"))
+            mouseClick(findChild(page, "bookPagesText"))
+            const dialog = findChild(page, "goToPageDialog")
+            tryVerify(() => dialog.opened)
+            findChild(dialog.contentItem, "pageNumberField").text = "13"
+            mouseClick(findChild(dialog.contentItem, "confirmPageButton"))
+            verify(ViewTestSession.toasts().indexOf("Invalid page number") >= 0)
+            verify(dialog.opened)
+            findChild(dialog.contentItem, "pageNumberField").text = "12"
+            mouseClick(findChild(dialog.contentItem, "confirmPageButton"))
+            tryVerify(() => !dialog.opened)
+            tryCompare(page.cubit, "currentPage", 11)
+        }
+
+        function test_aBookmarkIsSavedAndListedAndOpensTheBookAtItsPage() {
+            openReader(12, 7)
+            page.cubit.jumpTo(4)
+            tryVerify(() => visibleNamed(page, "bookControls"))
+            mouseClick(findChild(page, "addBookmarkButton"))
+            verify(ViewTestSession.toasts().indexOf("Bookmark added successfully") >= 0)
+            cleanup()
+            open("/in-library-bookmarks")
+            tryVerify(() => visibleNamed(page, "bookmarksList"))
+            const subtitle = findChild(page, "bookmarkSubtitle")
+            compare(subtitle.text, "Page Number : 5")
+            mouseClick(subtitle)
+            tryCompare(Router, "location", "/single-book")
+            compare(Router.top.extra.lastPage, 4)
+            compare(Router.top.extra.id, 7)
+            cleanup()
+            open("/in-library-bookmarks")
+            tryVerify(() => visibleNamed(page, "bookmarksList"))
+            mouseClick(findChild(page, "deleteBookmarkButton"))
+            tryVerify(() => visibleNamed(page, "bookmarksEmpty"))
+        }
+
+        function test_aBookThatCannotBeHadShowsTheOfflineText() {
+            TestBackend.fail("GET", "https://books.test/33.pdf")
+            open("/single-book", { id: 33, title: "Book 33", file: "https://books.test/33.pdf", lastPage: 0 })
+            tryVerify(() => visibleNamed(page, "singleBookError"))
+        }
+
+        function test_theDownloadDialogShowsWhileDownloadingAndCancelClosesIt() {
+            TestBackend.reply("GET", "/api/v2/books", 200, library([[1]]))
+            open("/library")
+            page.cubit.retry()
+            tryCompare(page.cubit, "count", 1)
+            TestBackend.hang("GET", "/api/v2/books/1/download")
+            page.cubit.download("Book 1", 1)
+            const dialog = findChild(page, "downloadProgressDialog")
+            tryVerify(() => dialog.opened)
+            mouseClick(findChild(dialog.contentItem, "downloadCancel"))
+            tryVerify(() => !dialog.opened)
+        }
+    }
+}
