@@ -4,6 +4,8 @@
 // `build()` makes a fresh copy whose dates are relative to now; the store calls it on every
 // start and on every reset. Seed passwords are hashed by the store and never kept in the clear.
 
+const { seedChat } = require('./seed_chat');
+
 const DAY_MS = 24 * 60 * 60 * 1000;
 
 // Value of the X_APP_SECRET header that every request must carry.
@@ -230,8 +232,11 @@ function build(now = Date.now()) {
     created_at: daysAgo(now, days, 19),
   }));
 
+  const users = [member, admin, unverified, female];
+  const tribeChat = seedChat({ now, users });
   return {
-    users: [member, admin, unverified, female],
+    users,
+    tribeChat,
     logs: [],
     notes,
     nextNoteId: 600,

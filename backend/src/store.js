@@ -29,6 +29,7 @@ function digest(token) {
 function fillFromSeed(store) {
   const data = seed.build();
   for (const user of data.users) {
+    if (user.password === null) continue; // an account that cannot sign in (seed extras)
     user.password_hash = hashPassword(user.password);
     delete user.password;
   }

@@ -27,6 +27,7 @@ const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
+const { tribeChatRoutes } = require('./tribe_chat');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -58,6 +59,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(counterRoutes(store));
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
+  main.use(tribeChatRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 
