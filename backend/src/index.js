@@ -13,6 +13,7 @@ async function start({
 } = {}) {
   const store = createStore();
   const rest = await createRestServer({ store, port: restPort, host, withTestRoutes });
+  store.restOrigin = rest.url; // where the chat server's answers point for pictures
   const chat = await createChatServer({ store, port: chatPort, host });
   return {
     store,

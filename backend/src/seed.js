@@ -232,11 +232,8 @@ function build(now = Date.now()) {
     created_at: daysAgo(now, days, 19),
   }));
 
-  const users = [member, admin, unverified, female];
-  const tribeChat = seedChat({ now, users });
-  return {
-    users,
-    tribeChat,
+  const data = {
+    users: [member, admin, unverified, female],
     logs: [],
     notes,
     nextNoteId: 600,
@@ -331,6 +328,9 @@ function build(now = Date.now()) {
     ],
     verificationRequests: [],
   };
+  require('./seed_tribes').addTo(data, { now, baseUser, password: SEED_PASSWORD });
+  data.tribeChat = seedChat({ now, data });
+  return data;
 }
 
 module.exports = {

@@ -1,15 +1,19 @@
 'use strict';
 // Seed of the tribe rooms: a lively room of several hundred messages (replies, mentions,
 // pictures, voice notes, reactions, pins, join and leave notices, a pending join request)
-// in the member's tribe, and a shorter history in the universal chat. Ten more members
-// (ids 1600-1609) talk in them. Called from seed.build(); dates are relative to `now`.
+// in the tribe "فرسان الصباح" of seed_tribes.js, and a shorter history in the universal chat.
+// Ten more members (ids 1600-1609) talk in them; four of them join that tribe. Called from
+// seed.build() after the tribes; dates are relative to `now`.
 const { isoMicros } = require('./tribe_chat_rooms');
 
-// The member's tribe (see seed_tribes.js) and the universal chat's tribe.
-const ROOM_TRIBE_ID = '2';
+// The room's tribe (seed_tribes.js: led by khalid_amer, 1500).
+const ROOM_TRIBE_ID = '11';
+// Members of the room who sign in: the leader (seed_tribes.js) and one of ours.
+const ROOM_LEADER_EMAIL = 'khalid_amer@tamsel.test';
+const ROOM_MEMBER_EMAIL = 'yousef_n@tamsel.test';
 
 const PEOPLE = [
-  [1600, 'Khalid', 'Al-Harbi', 'khalid_h'],
+  [1600, 'Nasser', 'Al-Harbi', 'nasser_h'],
   [1601, 'Yousef', 'Nasser', 'yousef_n'],
   [1602, 'Faisal', 'Omar', 'faisal_o'],
   [1603, 'Hamza', 'Saeed', 'hamza_s'],
@@ -47,8 +51,9 @@ const REPLIES = [
   ['I am in.', 'أنا معكم.'],
 ];
 
-function seedChat({ now, users }) {
+function seedChat({ now, data }) {
   const DAY = 24 * 60 * 60 * 1000;
+  const { users } = data;
   const base = users[0] ? { ...users[0] } : {};
   const people = PEOPLE.map(([id, first, last, userName], i) => ({
     ...base,
@@ -64,38 +69,25 @@ function seedChat({ now, users }) {
     is_super_admin: false,
     challenge_cups: (i * 3) % 11,
     tracker: { ...(base.tracker || {}), clean_days: 5 + i * 4 },
-    // Two of them sign in (the leader and the deputy); hashing costs time on every reset.
-    password: i < 2 ? base.password : null,
+    // Two of them sign in; hashing costs time on every reset.
+    password: i < 2 ? base.password : undefined,
   }));
   users.push(...people);
 
   const member = users.find((u) => u.email === 'member@tamsel.test');
   const sara = users.find((u) => u.email === 'sara@tamsel.test');
-  const roomMembers = [1600, 1601, 1602, 1603, 1604, 1605, 1606, 1607];
-  if (member) roomMembers.push(member.id);
-
-  const titles = [
-    { id: 1, name_en: 'Member', name_ar: 'عضو' },
-    { id: 2, name_en: 'Elder', name_ar: 'حكيم' },
-    { id: 3, name_en: 'Deputy', name_ar: 'نائب القائد' },
-  ];
-  const pinTypes = [
-    { id: 1, name_en: 'Rules', name_ar: 'القوانين' },
-    { id: 2, name_en: 'Advice', name_ar: 'نصائح' },
-    { id: 3, name_en: 'Announcements', name_ar: 'إعلانات' },
-  ];
+  // Four of ours join the room's tribe (a mentor among them); the tribe's own members talk too.
+  const tribe = (data.tribes || []).find((t) => t.id === ROOM_TRIBE_ID);
+  if (tribe) {
+    [[1600, 3], [1601, 2], [1602, 1], [1603, 1]].forEach(([userId, titleId], n) => tribe.members.push({
+      id: Number(ROOM_TRIBE_ID) * 100 + 50 + n, user_id: userId, title_id: titleId,
+      created_at: new Date(now - (40 - n * 5) * 24 * 3600 * 1000).toISOString(),
+    }));
+  }
+  const roomMembers = tribe ? tribe.members.map((m) => m.user_id) : [1600, 1601, 1602, 1603];
 
   const state = {
     rooms: {},
-    members: {
-      [ROOM_TRIBE_ID]: {
-        leader: 1600,
-        members: roomMembers,
-        titles: { 1601: 3, 1602: 2, 1603: 2 },
-      },
-    },
-    titles,
-    pinTypes,
     nextMessageId: 1,
   };
 
@@ -161,7 +153,7 @@ function seedChat({ now, users }) {
   }
 
   const room = buildRoom(ROOM_TRIBE_ID, 340, roomMembers, 5 * DAY);
-  // Pins of three types, the latest the newest.
+  // Pins of the three types, the latest the newest.
   [[2, 1], [40, 2], [121, 2], [200, 3], [318, 1]].forEach(([index, type], k) => {
     const m = room[index];
     m.is_pinned = true;
@@ -178,7 +170,7 @@ function seedChat({ now, users }) {
       user_join_leave: kind, is_pinned: false,
     });
   };
-  notice(60, 1607, 1, 'Anas joined the tribe', 'انضم أنس إلى القبيلة');
+  notice(60, 1603, 1, 'Hamza joined the tribe', 'انضم حمزة إلى القبيلة');
   notice(150, 1608, 3, 'Ibrahim left the tribe', 'غادر إبراهيم القبيلة');
   const request = room[330];
   Object.assign(request, {
@@ -189,14 +181,15 @@ function seedChat({ now, users }) {
   });
   state.rooms[ROOM_TRIBE_ID] = {
     messages: room,
-    // The member last read a while ago: some messages, and a mention, are new to them.
-    lastSeen: member ? { [member.id]: room[300].id } : {},
+    // Yousef last read a while ago: some messages, and a mention of him, are new to him.
+    lastSeen: { 1601: room[300].id },
   };
-  if (member) room[320].content = `${mention(member.id)}كيف حالك اليوم؟ How are you today?`;
+  room[320].content = `${mention(1601)}كيف حالك اليوم؟ How are you today?`;
+  room[320].user_id = 1600;
 
   const everyone = [...PEOPLE.map((p) => p[0]), ...(member ? [member.id] : []), ...(sara ? [sara.id] : [])];
   state.rooms['1'] = { messages: buildRoom('1', 90, everyone, 2 * DAY), lastSeen: {} };
   return state;
 }
 
-module.exports = { seedChat, ROOM_TRIBE_ID, PEOPLE };
+module.exports = { seedChat, ROOM_TRIBE_ID, ROOM_LEADER_EMAIL, ROOM_MEMBER_EMAIL, PEOPLE };

@@ -29,8 +29,8 @@ function digest(token) {
 function fillFromSeed(store) {
   const data = seed.build();
   for (const user of data.users) {
-    if (user.password === null) continue; // an account that cannot sign in (seed extras)
-    user.password_hash = hashPassword(user.password);
+    // A seed user without a password (a tribe member nobody signs in as) has none to check.
+    if (user.password !== undefined) user.password_hash = hashPassword(user.password);
     delete user.password;
   }
   Object.assign(store, data, {

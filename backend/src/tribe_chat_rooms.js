@@ -8,11 +8,11 @@
 // A stored message keeps the user id of its author and of its reactions; `wire()` writes it
 // the way the application reads it.
 
-// The member's rights in the tribe, as the server computes them from the member's title.
+// The member's rights in the tribe, from the member's title (the titles of seed_tribes.js:
+// 1 new member, 2 member, 3 mentor, 4 deputy, 5 leader).
 const TITLE_RIGHTS = {
-  1: {}, // member
-  2: { pin_message: true, can_send_voice_message: true, can_send_image_messages: true }, // elder
-  3: { // deputy
+  3: { pin_message: true, can_send_voice_message: true, can_send_image_messages: true },
+  4: {
     pin_message: true, can_send_voice_message: true, can_send_image_messages: true,
     accept_reject_join_requests: true, can_promote_member_title: true, can_reduce_member_title: true,
   },
@@ -34,27 +34,31 @@ function roomOf(store, tribeId) {
   return data.rooms[id];
 }
 
-function membershipOf(store, tribeId) {
-  return chat(store).members[String(tribeId)] || null;
-}
-
-function tribeExists(store, tribeId) {
-  return Boolean(membershipOf(store, tribeId));
-}
-
 function isUniversal(store, tribeId) {
   return String(tribeId) === String(store.universalTribeId);
 }
 
+// The tribe's record (seed_tribes.js): { id, tribe_chef, members: [{ user_id, title_id }] }.
+function tribeOf(store, tribeId) {
+  return (store.tribes || []).find((t) => String(t.id) === String(tribeId)) || null;
+}
+
+function tribeExists(store, tribeId) {
+  return isUniversal(store, tribeId) || Boolean(tribeOf(store, tribeId));
+}
+
+function memberOf(store, tribeId, userId) {
+  const tribe = tribeOf(store, tribeId);
+  return tribe ? tribe.members.find((m) => String(m.user_id) === String(userId)) || null : null;
+}
+
 function isMember(store, tribeId, userId) {
-  if (isUniversal(store, tribeId)) return true;
-  const m = membershipOf(store, tribeId);
-  return Boolean(m) && m.members.map(String).includes(String(userId));
+  return isUniversal(store, tribeId) || Boolean(memberOf(store, tribeId, userId));
 }
 
 function isLeader(store, tribeId, userId) {
-  const m = membershipOf(store, tribeId);
-  return Boolean(m) && String(m.leader) === String(userId);
+  const tribe = tribeOf(store, tribeId);
+  return Boolean(tribe) && String(tribe.tribe_chef) === String(userId);
 }
 
 function allowedActions(store, tribeId, user) {
@@ -64,15 +68,14 @@ function allowedActions(store, tribeId, user) {
     for (const k of ALL_ACTIONS) actions[k] = true;
     return actions;
   }
-  const m = membershipOf(store, tribeId);
-  const title = m && m.titles ? m.titles[String(user.id)] : null;
-  return { ...actions, ...(TITLE_RIGHTS[title] || {}) };
+  const member = memberOf(store, tribeId, user.id);
+  if (member) actions.can_send_image_messages = true;
+  return { ...actions, ...(member ? TITLE_RIGHTS[member.title_id] || {} : {}) };
 }
 
-function titleName(store, titleId, locale = 'ar') {
-  const title = chat(store).titles.find((t) => String(t.id) === String(titleId));
-  if (!title) return null;
-  return locale === 'en' ? title.name_en : title.name_ar;
+function titleName(store, titleId) {
+  const title = (store.tribeTitles || []).find((t) => String(t.id) === String(titleId));
+  return title ? title.name : null;
 }
 
 function isMuted(store, user) {
@@ -119,9 +122,9 @@ function senderOf(store, userId, base) {
 // The message as the application reads it.
 function wire(store, tribeId, m, base, locale = 'ar') {
   const parent = m.parent_id ? findMessage(store, tribeId, m.parent_id) : null;
-  const membership = membershipOf(store, tribeId);
-  const titleId = membership && membership.titles ? membership.titles[String(m.user_id)] || 1 : 1;
-  const pinType = m.pin_type_id ? chat(store).pinTypes.find((p) => String(p.id) === String(m.pin_type_id)) : null;
+  const member = memberOf(store, tribeId, m.user_id);
+  const titleId = member ? member.title_id : null;
+  const pinType = m.pin_type_id ? (store.tribePinTypes || []).find((p) => String(p.id) === String(m.pin_type_id)) : null;
   const reactions = (m.reactions || []).filter((r) => r.users.length > 0).map((r) => ({
     reactionName: r.reaction,
     count: r.users.length,
@@ -145,13 +148,13 @@ function wire(store, tribeId, m, base, locale = 'ar') {
     request_id: m.request_id || null,
     user_join_leave: m.user_join_leave || null,
     is_leader_message: isLeader(store, tribeId, m.user_id),
-    member_title: titleName(store, titleId, locale),
+    member_title: titleName(store, titleId),
     member_title_id: titleId,
     created_at: m.created_at,
     updated_at: m.updated_at || m.created_at,
     pinned_at: m.is_pinned ? m.pinned_at : null,
     is_pinned: Boolean(m.is_pinned),
-    pin_type: pinType ? { id: pinType.id, name: locale === 'en' ? pinType.name_en : pinType.name_ar } : null,
+    pin_type: pinType ? { id: pinType.id, name: pinType.name } : null,
     is_related_to_prev: Boolean(m.is_related_to_prev),
     sender: m.user_join_leave ? null : senderOf(store, m.user_id, base),
     parent: parent ? {
@@ -298,7 +301,7 @@ function seedVoice(name) {
 }
 
 module.exports = {
-  ALL_ACTIONS, allowedActions, tribeExists, isMember, isLeader, isUniversal, isMuted, membershipOf,
+  ALL_ACTIONS, allowedActions, tribeExists, isMember, isLeader, isUniversal, isMuted, tribeOf, memberOf,
   findMessage, wire, addMessage, history, markSeen, memberMessages, setReaction, togglePin, editPin,
   addNotice, seedVoice, isoMicros, titleName,
 };

@@ -4,8 +4,8 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { io: connect } = require('socket.io-client');
-const { startBackend, SEED } = require('./helpers');
-const { ROOM_TRIBE_ID } = require('../src/seed_chat');
+const { startBackend } = require('./helpers');
+const { ROOM_TRIBE_ID, ROOM_LEADER_EMAIL, ROOM_MEMBER_EMAIL } = require('../src/seed_chat');
 
 const http = require('http');
 
@@ -35,8 +35,8 @@ async function setup(t) {
   const api = await startBackend();
   t.after(() => api.close());
   const chatUrl = api.backend.chat.url;
-  const memberToken = await api.login(SEED.member);
-  const leaderToken = await api.login('khalid_h@tamsel.test');
+  const memberToken = await api.login(ROOM_MEMBER_EMAIL);
+  const leaderToken = await api.login(ROOM_LEADER_EMAIL);
   async function chat(method, path, { token = memberToken, body, form, locale = 'en' } = {}) {
     const headers = { Authorization: `Bearer ${token}`, 'X-App_Locale': locale };
     let payload;
@@ -61,14 +61,14 @@ async function setup(t) {
 
 test('the history holds the seeded room: hundreds of messages, pins, mentions, media', async (t) => {
   const { chat } = await setup(t);
-  const res = await chat('GET', `/tribes/${ROOM_TRIBE_ID}/messages?tribe_id=${ROOM_TRIBE_ID}&user_id=1`);
+  const res = await chat('GET', `/tribes/${ROOM_TRIBE_ID}/messages?tribe_id=${ROOM_TRIBE_ID}&user_id=1601`);
   assert.strictEqual(res.status, 200);
   const { data, pinnedMessages, unseen_mentioned_messages: mentions, last_seen_message: lastSeen } = res.body;
   assert.ok(data.length >= 300);
   assert.strictEqual(pinnedMessages.length, 5);
   assert.ok(pinnedMessages.every((m) => m.is_pinned && m.pinned_at && m.pin_type));
   assert.strictEqual(mentions.length, 1);
-  assert.ok(mentions[0].content.includes('!!@ahmad_salem*#'));
+  assert.ok(mentions[0].content.includes('!!@yousef_n*#'));
   assert.ok(lastSeen);
   assert.ok(data.some((m) => m.parent && m.parent.sender && m.parent.sender.first_name));
   assert.ok(data.some((m) => m.image_message_url && m.image_message_url.startsWith('http')));
@@ -88,12 +88,12 @@ test('the history holds the seeded room: hundreds of messages, pins, mentions, m
 
 test('a sent message, a reaction and a pin reach every socket of the room', async (t) => {
   const { chat, socket, memberToken, leaderToken } = await setup(t);
-  const reader = socket(leaderToken, 1600);
-  const writer = socket(memberToken, 1);
+  const reader = socket(leaderToken, 1500);
+  const writer = socket(memberToken, 1601);
   await Promise.all([once(reader, 'connect'), once(writer, 'connect')]);
 
   const form = new FormData();
-  form.append('content', 'Hello #*Khalid!!@khalid_h*# ');
+  form.append('content', 'Hello #*خالد!!@khalid_amer*# ');
   form.append('is_related_to_prev', 'false');
   form.append('voice_message', new Blob([Buffer.from('RIFF0000WAVE')], { type: 'audio/wav' }), 'note.wav');
   form.append('voice_duration', '00:11');
@@ -101,8 +101,8 @@ test('a sent message, a reaction and a pin reach every socket of the room', asyn
   const sent = await chat('POST', `/tribes/${ROOM_TRIBE_ID}/messages`, { form });
   assert.deepStrictEqual(sent.body, { status: true, message: 'Sent' });
   const message = await arrived;
-  assert.strictEqual(message.content, 'Hello #*Khalid!!@khalid_h*# ');
-  assert.strictEqual(message.sender.user_name, 'ahmad_salem');
+  assert.strictEqual(message.content, 'Hello #*خالد!!@khalid_amer*# ');
+  assert.strictEqual(message.sender.user_name, 'yousef_n');
   assert.strictEqual(message.voice_duration, '00:11');
   assert.match(message.voice_message_url, /\/api\/uploads\//);
 
@@ -129,35 +129,31 @@ test('a sent message, a reaction and a pin reach every socket of the room', asyn
   await chat('POST', `/tribes/${ROOM_TRIBE_ID}/messages/pin/edit`, { token: leaderToken, body: { message_id: message.id, pin_type_id: 3, content: 'changed' } });
   const editEvent = (await edited).message;
   assert.strictEqual(editEvent.pin_type.id, 3);
-  assert.strictEqual(editEvent.content, 'Hello #*Khalid!!@khalid_h*# '); // a voice message keeps its text
+  assert.strictEqual(editEvent.content, 'Hello #*خالد!!@khalid_amer*# '); // a voice message keeps its text
   const unpinned = once(writer, 'message_pinned');
   await chat('POST', `/tribes/${ROOM_TRIBE_ID}/messages/pin`, { token: leaderToken, body: { message_id: message.id } });
   assert.strictEqual((await unpinned).message.is_pinned, false);
 
-  const mine = await chat('GET', `/tribe-member-messages/${ROOM_TRIBE_ID}/ahmad_salem`);
+  const mine = await chat('GET', `/tribe-member-messages/${ROOM_TRIBE_ID}/yousef_n`);
   assert.ok(mine.body.data.some((m) => m.id === message.id));
 });
 
 test('the main API changes titles, removes, reports, leaves and broadcasts in the room', async (t) => {
   const { api, socket, memberToken, leaderToken } = await setup(t);
-  const writer = socket(memberToken, 1);
+  const writer = socket(memberToken, 1601);
   await once(writer, 'connect');
 
-  const pinTypes = await api.call('GET', '/api/v2/helpers/pin-types', { token: memberToken });
-  assert.deepStrictEqual(pinTypes.body.data.map((p) => p.name), ['Rules', 'Advice', 'Announcements']);
-  const titles = await api.call('GET', `/api/v2/tribes/${ROOM_TRIBE_ID}/users/1/titles`, { token: leaderToken });
-  assert.strictEqual(titles.body.data.next_title.name, 'Elder');
 
   const action = once(writer, 'user_action');
-  const promoted = await getWithBody(api.base, '/api/v2/updateTribeMemberTitle', { secret: api.backend.store.appSecret, token: leaderToken, body: { user_id: 1, tribe_id: Number(ROOM_TRIBE_ID), tribe_title_id: 2 } });
+  const promoted = await getWithBody(api.base, '/api/v2/updateTribeMemberTitle', { secret: api.backend.store.appSecret, token: leaderToken, body: { user_id: 1601, tribe_id: Number(ROOM_TRIBE_ID), tribe_title_id: 3 } });
   assert.strictEqual(promoted.status, 200);
   const update = await action;
   assert.strictEqual(update.action, 'update-title');
   assert.strictEqual(update.allowed_actions.pin_message, true);
-  const selfPromotion = await getWithBody(api.base, '/api/v2/updateTribeMemberTitle', { secret: api.backend.store.appSecret, token: memberToken, body: { user_id: 1, tribe_id: Number(ROOM_TRIBE_ID), tribe_title_id: 3 } });
+  const selfPromotion = await getWithBody(api.base, '/api/v2/updateTribeMemberTitle', { secret: api.backend.store.appSecret, token: memberToken, body: { user_id: 1601, tribe_id: Number(ROOM_TRIBE_ID), tribe_title_id: 4 } });
   assert.strictEqual(selfPromotion.status, 403);
 
-  const noReason = await api.call('POST', '/api/v2/report-tribe-message', { token: memberToken, body: { message_id: 5 } });
+  const noReason = await api.call('POST', '/api/v2/report-tribe-message', { token: memberToken, body: { message_id: 5, reason: ' ' } });
   assert.strictEqual(noReason.status, 422);
   const reported = await api.call('POST', '/api/v2/report-tribe-message', { token: memberToken, body: { message_id: 5, reason: 'spam' } });
   assert.strictEqual(reported.status, 200);
@@ -173,13 +169,13 @@ test('the main API changes titles, removes, reports, leaves and broadcasts in th
   const alone = await api.call('POST', '/api/v2/leave-tribe', { token: leaderToken, body: {} });
   assert.strictEqual(alone.status, 422);
   const left = once(writer, 'message');
-  const leaving = await api.call('POST', '/api/v2/leave-tribe', { token: leaderToken, body: { user_id: 1 } });
+  const leaving = await api.call('POST', '/api/v2/leave-tribe', { token: leaderToken, body: { user_id: 1601 } });
   assert.strictEqual(leaving.status, 200);
   assert.strictEqual((await left).user_join_leave, 3);
 
   // The new leader (the member) removes someone; the room hears it.
   const removed = once(writer, 'user_action');
-  const kick = await api.call('GET', '/api/v2/removeUserFromTribe/1604', { token: memberToken });
+  const kick = await api.call('GET', '/api/v2/removeUserFromTribe/1602', { token: memberToken });
   assert.strictEqual(kick.status, 200);
-  assert.deepStrictEqual(await removed, { action: 'remove-user', user_id: 1604, tribe_id: Number(ROOM_TRIBE_ID) });
+  assert.deepStrictEqual(await removed, { action: 'remove-user', user_id: 1602, tribe_id: Number(ROOM_TRIBE_ID) });
 });

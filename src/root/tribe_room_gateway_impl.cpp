@@ -1,199 +1,178 @@
-// The tribe room's server calls (TribeRoomGateway): the chat server's REST API for the
-// room's messages, reactions and pins, the main API for the tribe's details and the room's
-// other actions.
-#include "core/config/app_config.h"
+// The tribe room's server calls (TribeRoomGateway) through the tribes' repository: the
+// room's answers read into the chat's own models.
 #include "core/di/injection.h"
-#include "core/network/dio_factory.h"
-#include "core/network/rest_client.h"
-#include "core/utilities/app_session.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
+#include "shared/tribes/tribes_repository.h"
 
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QUrl>
 
 namespace tamsel {
 
 namespace {
-
-// One path segment: ids and user names never add segments or a query of their own.
-QString segment(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
 
 QJsonValue orNull(const std::optional<QString> &value)
 {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-class Client final : public RestClient {
-public:
-    using RestClient::RestClient;
-    template <class T> QCoro::Task<T> call(HttpRequest request) { return fetchJson<T>(std::move(request)); }
-};
+TribeRoomInfoResponse roomInfoOf(const SingleTribeResponse &answer)
+{
+    TribeRoomInfoResponse out;
+    out.success = answer.success;
+    out.message = answer.message;
+    if (!answer.data)
+        return out;
+    const SingleTribeData &tribe = *answer.data;
+    TribeRoomInfo info;
+    info.id = tribe.id.value_or(QString());
+    info.name = tribe.name.value_or(QString());
+    info.icon = tribe.icon.value_or(QString());
+    info.leaderId = tribe.tribeChef.value_or(QString());
+    for (const TribeMember &m : tribe.members.value_or(QList<TribeMember>{})) {
+        TribeRoomMember member;
+        member.userId = m.userId.value_or(QString());
+        if (m.user) {
+            member.firstName = m.user->firstName.value_or(QString());
+            member.userName = m.user->userName;
+        }
+        member.picture = m.memberImage.value_or(QString());
+        member.title = m.titleName.value_or(QString());
+        member.isOwner = m.isOwner;
+        info.members.append(member);
+    }
+    for (const QString &id : tribe.connectedMembers.value_or(QStringList{}))
+        info.connectedMembers.insert(id);
+    if (const auto &a = tribe.allowedActions) {
+        info.rights = {a->editTribe,          a->acceptRejectJoinRequests, a->pinMessage,
+                       a->canSendVoiceMessage, a->canPromoteMemberTitle,   a->canReduceMemberTitle,
+                       a->canRemoveMember,     a->canSendMessageToMembers, a->canSendImageMessages};
+    }
+    out.data = info;
+    return out;
+}
 
-class TribeRoomService {
-public:
-    TribeRoomService(std::shared_ptr<HttpClient> dio, QString mainBase, QString chatBase)
-        : m_main(dio, std::move(mainBase)), m_chat(dio, std::move(chatBase))
-    {
+TribePinTypesResponse pinTypesOf(const TribesPinTypesResponse &answer)
+{
+    TribePinTypesResponse out;
+    if (answer.data) {
+        QList<MessagePinType> list;
+        for (const TribesPinTypeModel &p : *answer.data)
+            list.append({p.id, p.name});
+        out.data = list;
     }
+    return out;
+}
 
-    QCoro::Task<TribeMessagesResponse> getTribeMessages(QString tribeId)
-    {
-        return m_chat.call<TribeMessagesResponse>(HttpRequest::get(
-            QStringLiteral("/tribes/%1/messages").arg(segment(tribeId)),
-            {{QStringLiteral("tribe_id"), tribeId}, {QStringLiteral("user_id"), session().currentUserId}}));
-    }
-    QCoro::Task<TribeRoomInfoResponse> getSingleTribe(QString tribeId)
-    {
-        return m_main.call<TribeRoomInfoResponse>(HttpRequest::get(QStringLiteral("/tribes/%1").arg(segment(tribeId))));
-    }
-    QCoro::Task<SendTribeMessageResponse> sendMessage(QString tribeId, TribeMessageForm form)
-    {
-        HttpFormData data;
-        data.addField(QStringLiteral("content"), form.content);
-        if (form.imagePath)
-            data.addFile(QStringLiteral("image"), *form.imagePath, QFileInfo(*form.imagePath).fileName());
-        if (form.voicePath)
-            data.addFile(QStringLiteral("voice_message"), *form.voicePath, QFileInfo(*form.voicePath).fileName());
-        if (form.parentId)
-            data.addField(QStringLiteral("parent_id"), *form.parentId);
-        if (form.voiceDuration)
-            data.addField(QStringLiteral("voice_duration"), *form.voiceDuration);
-        data.addField(QStringLiteral("is_related_to_prev"), form.isRelatedToPrev ? QStringLiteral("1") : QStringLiteral("0"));
-        HttpRequest request = HttpRequest::post(QStringLiteral("/tribes/%1/messages").arg(segment(tribeId)), data);
-        request.queryParameters = {{QStringLiteral("tribe_id"), tribeId}, {QStringLiteral("user_id"), session().currentUserId}};
-        return m_chat.call<SendTribeMessageResponse>(std::move(request));
-    }
-    QCoro::Task<TribeUserMessagesResponse> getTribeUserMessages(QString tribeId, QString userName)
-    {
-        return m_chat.call<TribeUserMessagesResponse>(HttpRequest::get(
-            QStringLiteral("/tribe-member-messages/%1/%2").arg(segment(tribeId), segment(userName))));
-    }
-    QCoro::Task<GeneralResponseModel> reactToMessage(QString tribeId, QString messageId, QString reaction)
-    {
-        return m_chat.call<GeneralResponseModel>(HttpRequest::post(
-            QStringLiteral("/tribes/%1/messages/react").arg(segment(tribeId)),
-            QJsonValue(QJsonObject{{QStringLiteral("message_id"), messageId}, {QStringLiteral("reaction"), reaction}})));
-    }
-    QCoro::Task<GeneralResponseModel> removeReaction(QString tribeId, QString messageId, QString reaction)
-    {
-        return m_chat.call<GeneralResponseModel>(HttpRequest::del(
-            QStringLiteral("/tribes/%1/messages/react").arg(segment(tribeId)),
-            QJsonValue(QJsonObject{{QStringLiteral("message_id"), messageId}, {QStringLiteral("reaction"), reaction}})));
-    }
-    QCoro::Task<GeneralResponseModel> toggleMessagePin(QString tribeId, QString messageId, std::optional<QString> pinTypeId)
-    {
-        return m_chat.call<GeneralResponseModel>(HttpRequest::post(
-            QStringLiteral("/tribes/%1/messages/pin").arg(segment(tribeId)),
-            QJsonValue(QJsonObject{{QStringLiteral("message_id"), messageId}, {QStringLiteral("pin_type_id"), orNull(pinTypeId)}})));
-    }
-    QCoro::Task<GeneralResponseModel> editPinnedMessage(QString tribeId, QString messageId, std::optional<QString> pinTypeId,
-                                                        std::optional<QString> content)
-    {
-        return m_chat.call<GeneralResponseModel>(HttpRequest::post(
-            QStringLiteral("/tribes/%1/messages/pin/edit").arg(segment(tribeId)),
-            QJsonValue(QJsonObject{{QStringLiteral("message_id"), messageId},
-                                   {QStringLiteral("pin_type_id"), orNull(pinTypeId)},
-                                   {QStringLiteral("content"), orNull(content)}})));
-    }
-    QCoro::Task<TribePinTypesResponse> getPinTypes()
-    {
-        return m_main.call<TribePinTypesResponse>(HttpRequest::get(QStringLiteral("/helpers/pin-types")));
-    }
-    QCoro::Task<GeneralResponseModel> acceptJoinRequest(QString requestId)
-    {
-        return m_chat.call<GeneralResponseModel>(
-            HttpRequest::post(QStringLiteral("/tribes/accept/%1").arg(segment(requestId)), QJsonValue(QJsonObject())));
-    }
-    QCoro::Task<GeneralResponseModel> rejectJoinRequest(QString requestId)
-    {
-        return m_main.call<GeneralResponseModel>(HttpRequest::get(QStringLiteral("/reject-requests/%1").arg(segment(requestId))));
-    }
-    QCoro::Task<GeneralResponseModel> reportTribeMessage(QString messageId, QString reason)
-    {
-        return m_main.call<GeneralResponseModel>(HttpRequest::post(
-            QStringLiteral("/report-tribe-message"),
-            QJsonValue(QJsonObject{{QStringLiteral("message_id"), messageId}, {QStringLiteral("reason"), reason}})));
-    }
+template <class Model>
+Model fromObject(const QJsonObject &object)
+{
+    return Model::fromJson(object);
+}
 
-private:
-    Client m_main;
-    Client m_chat;
-};
+// Awaits a repository call and reads its answer into the room's model.
+template <class Out, class In>
+QCoro::Task<NetworkResult<Out>> mapped(QCoro::Task<NetworkResult<In>> call, Out (*read)(const In &))
+{
+    const NetworkResult<In> result = co_await std::move(call);
+    if (result.isFailure())
+        co_return NetworkResult<Out>(Failure{result.error()});
+    co_return NetworkResult<Out>(Success<Out>{read(result.data())});
+}
+
+HttpFormData formOf(const TribeMessageForm &form)
+{
+    HttpFormData data;
+    data.addField(QStringLiteral("content"), form.content);
+    if (form.imagePath)
+        data.addFile(QStringLiteral("image"), *form.imagePath, QFileInfo(*form.imagePath).fileName());
+    if (form.voicePath)
+        data.addFile(QStringLiteral("voice_message"), *form.voicePath, QFileInfo(*form.voicePath).fileName());
+    if (form.parentId)
+        data.addField(QStringLiteral("parent_id"), *form.parentId);
+    if (form.voiceDuration)
+        data.addField(QStringLiteral("voice_duration"), *form.voiceDuration);
+    data.addField(QStringLiteral("is_related_to_prev"), form.isRelatedToPrev ? QStringLiteral("1") : QStringLiteral("0"));
+    return data;
+}
+
+QJsonObject reactionBody(const QString &messageId, const QString &reaction)
+{
+    return {{QStringLiteral("message_id"), messageId}, {QStringLiteral("reaction"), reaction}};
+}
 
 class TribeRoomGatewayImpl final : public TribeRoomGateway {
 public:
-    explicit TribeRoomGatewayImpl(std::shared_ptr<TribeRoomService> service) : m_service(std::move(service)) {}
+    explicit TribeRoomGatewayImpl(std::shared_ptr<TribesRepository> repository) : m_repository(std::move(repository)) {}
 
+    // Every call starts on the repository at once; the repository keeps its clients alive.
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString tribeId) override
     {
-        return guardCall(m_service, &TribeRoomService::getTribeMessages, std::move(tribeId));
+        return mapped(m_repository->getTribeMessages(std::move(tribeId)), &fromObject<TribeMessagesResponse>);
     }
     QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString tribeId) override
     {
-        return guardCall(m_service, &TribeRoomService::getSingleTribe, std::move(tribeId));
+        return mapped(m_repository->getSingleTribe(std::move(tribeId)), &roomInfoOf);
     }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString tribeId, TribeMessageForm form) override
     {
-        return guardCall(m_service, &TribeRoomService::sendMessage, std::move(tribeId), std::move(form));
+        return mapped(m_repository->sendMessage(std::move(tribeId), formOf(form)), &fromObject<SendTribeMessageResponse>);
     }
     QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString tribeId, QString userName) override
     {
-        return guardCall(m_service, &TribeRoomService::getTribeUserMessages, std::move(tribeId), std::move(userName));
+        // The path's second value is the member's user name, percent-encoded by the client.
+        return mapped(m_repository->getTribeUserMessages(std::move(tribeId), std::move(userName)),
+                      &fromObject<TribeUserMessagesResponse>);
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString tribeId, QString messageId, QString reaction) override
     {
-        return guardCall(m_service, &TribeRoomService::reactToMessage, std::move(tribeId), std::move(messageId), std::move(reaction));
+        return m_repository->reactToMessage(std::move(tribeId), reactionBody(messageId, reaction));
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString tribeId, QString messageId, QString reaction) override
     {
-        return guardCall(m_service, &TribeRoomService::removeReaction, std::move(tribeId), std::move(messageId), std::move(reaction));
+        return m_repository->removeReaction(std::move(tribeId), reactionBody(messageId, reaction));
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> toggleMessagePin(QString tribeId, QString messageId,
                                                                     std::optional<QString> pinTypeId) override
     {
-        return guardCall(m_service, &TribeRoomService::toggleMessagePin, std::move(tribeId), std::move(messageId), std::move(pinTypeId));
+        return m_repository->toggleMessagePin(
+            std::move(tribeId), {{QStringLiteral("message_id"), messageId}, {QStringLiteral("pin_type_id"), orNull(pinTypeId)}});
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString tribeId, QString messageId,
                                                                      std::optional<QString> pinTypeId,
                                                                      std::optional<QString> content) override
     {
-        return guardCall(m_service, &TribeRoomService::editPinnedMessage, std::move(tribeId), std::move(messageId),
-                         std::move(pinTypeId), std::move(content));
+        return m_repository->updateTribePinnedMessage(std::move(tribeId), {{QStringLiteral("message_id"), messageId},
+                                                                           {QStringLiteral("pin_type_id"), orNull(pinTypeId)},
+                                                                           {QStringLiteral("content"), orNull(content)}});
     }
     QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
     {
-        return guardCall(m_service, &TribeRoomService::getPinTypes);
+        return mapped(m_repository->getPinTypes(), &pinTypesOf);
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString requestId) override
     {
-        return guardCall(m_service, &TribeRoomService::acceptJoinRequest, std::move(requestId));
+        return m_repository->acceptJoinRequest(std::move(requestId), QJsonObject());
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString requestId) override
     {
-        return guardCall(m_service, &TribeRoomService::rejectJoinRequest, std::move(requestId));
+        return m_repository->rejectJoinRequest(std::move(requestId));
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString messageId, QString reason) override
     {
-        return guardCall(m_service, &TribeRoomService::reportTribeMessage, std::move(messageId), std::move(reason));
+        return m_repository->reportTribeMessage({{QStringLiteral("message_id"), messageId}, {QStringLiteral("reason"), reason}});
     }
 
 private:
-    std::shared_ptr<TribeRoomService> m_service;
+    std::shared_ptr<TribesRepository> m_repository;
 };
 
 } // namespace
 
 TAMSEL_DI_MODULE(di_order::Features + 1, tribe_room_gateway)
 {
-    getIt.registerLazySingleton<TribeRoomGateway>([&getIt] {
-        const AppConfig &config = AppConfig::instance();
-        return std::make_shared<TribeRoomGatewayImpl>(std::make_shared<TribeRoomService>(
-            getIt.get<DioFactory>()->getDio(), config.mainApiBase(), config.chatBase() + QStringLiteral("/api")));
-    });
+    getIt.registerFactory<TribeRoomGateway>(
+        [&getIt] { return std::make_shared<TribeRoomGatewayImpl>(getIt.get<TribesRepository>()); });
 }
 
 } // namespace tamsel

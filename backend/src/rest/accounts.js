@@ -1,6 +1,7 @@
 'use strict';
 // Account records as the application reads them, user-name rules and e-mailed codes.
 const crypto = require('crypto');
+const { profileTribe } = require('./tribes');
 const { PERMISSION_AREAS } = require('../seed');
 
 const CODE_TTL_MS = 10 * 60 * 1000;
@@ -85,7 +86,7 @@ function profileOf(user, store) {
     challenges_activated: store.challengesActivated,
     upcoming_round_at: store.upcomingRoundAt,
     timezone_offset: user.timezone_offset,
-    tribe_data: null,
+    tribe_data: profileTribe(store, user, store.restOrigin || ''),
     scheduled_announcements: user.verified ? store.scheduledAnnouncements : [],
   });
   return profile;

@@ -27,6 +27,7 @@ const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
+const { tribeRoutes, tribeIconAssets } = require('./tribes');
 const { tribeChatRoutes } = require('./tribe_chat');
 
 function testToolsWanted() {
@@ -41,6 +42,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', certificateAssets());
   app.use('/static', capsuleAssets());
   app.use('/static', pictureAssets());
+  app.use('/static', tribeIconAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -60,6 +62,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
   main.use(tribeChatRoutes(store));
+  main.use(tribeRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

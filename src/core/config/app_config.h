@@ -59,6 +59,9 @@ public:
     // of a trusted origin: only such requests may carry the session token and the
     // application secret.
     bool isTrustedUrl(const QUrl &url) const;
+    // True when a request to `url` may carry the application secret: a trusted address, but
+    // never the chat server over plain HTTP, where anyone on the way could read it.
+    bool mayCarryAppSecret(const QUrl &url) const;
 
     // Loads the defaults, then the TAMSEL_CONFIG file, then the environment.
     static AppConfig load();

@@ -1,12 +1,15 @@
 #include "core/models/join_tribe_remaining_time.h"
 
+#include "core/utilities/json_fields.h"
+
 namespace tamsel {
 
 JoinTribeRemainingTime JoinTribeRemainingTime::fromJson(const QJsonObject &json)
 {
-    return JoinTribeRemainingTime{json.value(QStringLiteral("days")).toInt(),
-                                  json.value(QStringLiteral("hours")).toInt(),
-                                  json.value(QStringLiteral("minutes")).toInt()};
+    // Each a number or a numeric text ("1"); 0 when absent or unreadable.
+    return JoinTribeRemainingTime{json::lenientInt(json, "days").value_or(0),
+                                  json::lenientInt(json, "hours").value_or(0),
+                                  json::lenientInt(json, "minutes").value_or(0)};
 }
 
 QJsonObject JoinTribeRemainingTime::toJson() const

@@ -72,7 +72,10 @@ bool DioInterceptor::hasPrivateBody(const HttpRequest &request)
 void DioInterceptor::onRequest(HttpRequest &request)
 {
     if (AppConfig::instance().isTrustedUrl(request.uri())) {
-        request.headers.set(kAppSecret, AppConfig::instance().appSecret);
+        if (AppConfig::instance().mayCarryAppSecret(request.uri()))
+            request.headers.set(kAppSecret, AppConfig::instance().appSecret);
+        else
+            request.headers.remove(kAppSecret);
         request.headers.set(kAuthorization, QStringLiteral("Bearer ") + session().sessionToken);
         request.headers.set(kLocale, session().appLanguage);
     } else {

@@ -230,3 +230,25 @@ TEST(TrustRule, ComparesSchemeHostAndPort)
     for (const auto &c : cases)
         EXPECT_EQ(config.isTrustedUrl(QUrl(QString::fromLatin1(c.url))), c.trusted) << c.url;
 }
+
+TEST(TrustRule, TheAppSecretNeverGoesToTheChatServerOverPlainHttp)
+{
+    AppConfig config;
+    config.backendOrigin = QStringLiteral("http://127.0.0.1:8088");
+    config.chatHost = QStringLiteral("127.0.0.1");
+    config.chatPort = 3000;
+    const struct {
+        const char *scheme;
+        const char *url;
+        bool secret;
+    } cases[] = {
+        {"http", "http://127.0.0.1:3000/api/fetch-tribes", false}, // trusted for the session, not the secret
+        {"http", "http://127.0.0.1:8088/api/v2/tribes/1", true},   // the back end as configured
+        {"https", "https://127.0.0.1:3000/api/fetch-tribes", true},
+        {"https", "http://127.0.0.1:3000/api/fetch-tribes", false}, // not the configured chat server
+    };
+    for (const auto &c : cases) {
+        config.chatScheme = QString::fromLatin1(c.scheme);
+        EXPECT_EQ(config.mayCarryAppSecret(QUrl(QString::fromLatin1(c.url))), c.secret) << c.scheme << " " << c.url;
+    }
+}

@@ -191,10 +191,21 @@ TEST(ProfileModel, WhatMakesTheProfileUnreadable)
         {"a number where a flag belongs", "is_admin", 1},
         {"a fraction where a whole number belongs", "challenge_cups", 2.5},
         {"text where a rights block belongs", "community.post", "all"},
-        {"a tribe leader given as a number", "tribe_data", QJsonObject{{"tribe_chef", 9}}},
+        {"a tribe name given as a number", "tribe_data", QJsonObject{{"name", 9}}},
     };
     for (const Row &row : rows)
         EXPECT_ANY_THROW(parse(with(base, row.key, row.value))) << row.what;
+}
+
+TEST(ProfileModel, NumericTribeIdsDoNotMakeTheProfileUnreadable)
+{
+    // The server writes the tribe's id and its leader's id as numbers at times: they read as
+    // their text, and the profile with them.
+    const QJsonObject base = profileFixture("profile/member.json");
+    const ProfileModel p = parse(with(base, "tribe_data", QJsonObject{{"id", 14}, {"tribe_chef", 9}}));
+    ASSERT_TRUE(p.tribeData);
+    EXPECT_EQ(p.tribeData->id, QStringLiteral("14"));
+    EXPECT_EQ(p.tribeData->tribeChef, QStringLiteral("9"));
 }
 
 TEST(ProfileModel, ARightsBlockReadsEveryRightByItsKey)

@@ -8,6 +8,8 @@
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
+#include "shared/tribes/tribe_socket_service.h"
+#include "shared/tribes/tribes_repository.h"
 #include "support/chat_server_process.h"
 #include "support/local_backend.h"
 #include "support/run_task.h"
@@ -26,7 +28,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kTribe = QStringLiteral("2"); // the member's tribe in the seed
+const QString kTribe = QStringLiteral("11"); // the seeded room (backend/src/seed_chat.js)
 
 QString chatOrigin()
 {
@@ -86,12 +88,12 @@ protected:
         SharedPrefHelper::init();
         session().deviceId = QStringLiteral("tribe-chat-test");
         test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
-        leaderToken = login(origin, QStringLiteral("khalid_h@tamsel.test"));
-        memberToken = login(origin, QStringLiteral("member@tamsel.test"));
+        leaderToken = login(origin, QStringLiteral("khalid_amer@tamsel.test"));
+        memberToken = login(origin, QStringLiteral("yousef_n@tamsel.test"));
         ASSERT_FALSE(memberToken.isEmpty());
         session().sessionToken = memberToken;
         test::runTask(getIt().get<ProfileCubit>()->getProfile(false));
-        ASSERT_EQ(getIt().get<CurrentUser>()->id(), "1");
+        ASSERT_EQ(getIt().get<CurrentUser>()->id(), "1601");
         room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
     }
     void TearDown() override
@@ -127,6 +129,13 @@ TEST_F(SingleTribeBackendTest, LoadsTheHistoryAndTheTribe)
     const auto &items = room->roomMessages().model().items();
     for (int i = 1; i < items.size(); ++i)
         ASSERT_LE(items[i - 1].createdAt.value_or(0), items[i].createdAt.value_or(0)) << i;
+    // The tribe's details: its name, members (for mentions) and the user's rights.
+    ASSERT_TRUE(waitFor([&] { return !room->tribeName().isEmpty(); }));
+    EXPECT_FALSE(room->canPin()); // a member without a title that pins
+    EXPECT_TRUE(room->canSendImages());
+    const QVariantList runs = room->textRuns(QStringLiteral("#*خالد!!@khalid_amer*# hi"));
+    ASSERT_FALSE(runs.isEmpty());
+    EXPECT_TRUE(runs.first().toMap().value("mention").toBool());
 }
 
 TEST_F(SingleTribeBackendTest, MessagesOfAnotherMemberArriveInOneBatchInTimeOrder)
@@ -165,7 +174,14 @@ TEST_F(SingleTribeBackendTest, APinEventSetsThePinFromTheMessageAndAReactionChan
     EXPECT_EQ(room->pinnedCount(), 5);
 
     test::runTask(room->addReaction(id, QStringLiteral("🔥")));
-    ASSERT_TRUE(waitFor([&] { return room->isMyReaction(id, QStringLiteral("🔥")); }));
+    const auto reactedWithFire = [&] {
+        for (const TribeMessageReactionModel &r : room->roomMessages().find(id)->convertedReactions) {
+            if (r.reactionName == QStringLiteral("🔥") && r.users && !r.users->isEmpty() && r.users->last().id == "1601")
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor(reactedWithFire));
     EXPECT_GE(changed.count(), 1);
     EXPECT_EQ(resets.count(), 0);
 }
@@ -177,12 +193,14 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
     const QString dir = QDir(QStringLiteral(TAMSEL_TEST_DATA_DIR)).absoluteFilePath(QStringLiteral("../../backend"));
     if (const QString missing = test::ChatServerProcess::missingRequirement(dir); !missing.isEmpty())
         GTEST_SKIP() << missing.toStdString();
-    test::ChatServerProcess chat(dir, {QStringLiteral("--user"), QStringLiteral("1:") + memberToken});
+    test::ChatServerProcess chat(dir, {QStringLiteral("--user"), QStringLiteral("1601:") + memberToken});
     ASSERT_TRUE(chat.start()) << chat.errorText().toStdString();
     AppConfig config = AppConfig::instance();
     config.chatPort = chat.port();
     AppConfig::setInstance(config);
-    getIt().resetLazySingleton<TribeRoomGateway>(); // built for the other chat server
+    // The chat server's client was built for the other chat server.
+    getIt().resetLazySingleton<TribeSocketService>();
+    getIt().resetLazySingleton<TribesRepository>();
     room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
     openRoom();
     room->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
@@ -196,7 +214,7 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
 
     const int before = room->roomMessages().count();
     ASSERT_TRUE(chat.emitEvent(QStringLiteral("message"),
-                               QJsonObject{{"id", 9001}, {"tribe_id", 2}, {"user_id", 1600}, {"content", "after the restart"},
+                               QJsonObject{{"id", 9001}, {"tribe_id", 11}, {"user_id", 1500}, {"content", "after the restart"},
                                            {"created_at", "2099-01-01T00:00:00.000001Z"}},
                                kTribe));
     ASSERT_TRUE(waitFor([&] { return room->roomMessages().count() == before + 1; }));
@@ -209,7 +227,7 @@ TEST_F(SingleTribeBackendTest, SendingKeepsItsOwnFlagAndTheMessageComesBackThrou
     openRoom();
     const int before = room->roomMessages().count();
     QSignalSpy sent(room.get(), &SingleTribeCubit::sent);
-    QCoro::Task<bool> first = room->sendMessage(QStringLiteral("Hello #*Khalid!!@khalid_h*# "));
+    QCoro::Task<bool> first = room->sendMessage(QStringLiteral("Hello #*خالد!!@khalid_amer*# "));
     EXPECT_TRUE(room->sending());
     // A second tap while the first is on its way sends nothing.
     EXPECT_FALSE(test::runTask(room->sendMessage(QStringLiteral("twice"))));
@@ -218,8 +236,28 @@ TEST_F(SingleTribeBackendTest, SendingKeepsItsOwnFlagAndTheMessageComesBackThrou
     EXPECT_EQ(sent.count(), 1);
     ASSERT_TRUE(waitFor([&] { return room->roomMessages().count() == before + 1; }));
     const TribeMessageModel *mine = room->roomMessages().newest();
-    EXPECT_EQ(mine->content, "Hello #*Khalid!!@khalid_h*# ");
-    EXPECT_EQ(mine->userId, "1");
+    EXPECT_EQ(mine->content, QStringLiteral("Hello #*خالد!!@khalid_amer*# "));
+    EXPECT_EQ(mine->userId, "1601");
+}
+
+// Two members, each with a room of their own on the same tribe: what one sends, the other
+// sees within the batch window, and the sender's own room shows it too.
+TEST_F(SingleTribeBackendTest, TwoMembersTalkInRealTime)
+{
+    openRoom();
+    session().sessionToken = leaderToken; // the second room connects as the leader
+    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
+    other->open(kTribe);
+    ASSERT_TRUE(waitFor([&] { return other->connectionState() == ChatConnection::State::Connected; }));
+    ASSERT_TRUE(waitFor([&] { return room->onlineCount() >= 1; })); // the leader came online
+    const int before = room->roomMessages().count();
+    EXPECT_TRUE(test::runTask(other->sendMessage(QStringLiteral("مرحبا يا شباب"))));
+    ASSERT_TRUE(waitFor([&] { return room->roomMessages().count() == before + 1; }));
+    EXPECT_EQ(room->roomMessages().newest()->content, QStringLiteral("مرحبا يا شباب"));
+    EXPECT_EQ(room->roomMessages().newest()->userId, "1500");
+    ASSERT_TRUE(waitFor([&] { return other->roomMessages().count() == before + 1; }));
+    other->close();
+    session().sessionToken = memberToken;
 }
 
 TEST_F(SingleTribeBackendTest, ClosingTheRoomClosesItsConnectionAndIgnoresLateAnswers)

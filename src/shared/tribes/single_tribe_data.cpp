@@ -1,0 +1,176 @@
+#include "shared/tribes/single_tribe_data.h"
+
+#include "core/utilities/app_session.h"
+#include "core/utilities/json_byte_document.h"
+#include "core/utilities/json_field_table.h"
+#include "core/utilities/json_fields.h"
+#include "shared/tribes/tribe_json.h"
+
+#include <tuple>
+
+namespace tamsel {
+
+namespace {
+
+using tribe_json::lenientOrZero;
+
+template <class Object>
+TribeUser readUser(const Object &json)
+{
+    TribeUser user;
+    user.id = json::lenientText(json, "id");
+    user.firstName = json::optString(json, "first_name");
+    user.userName = json::optString(json, "user_name");
+    user.challengeCups = lenientOrZero(json::field(json, "challenge_cups"));
+    return user;
+}
+
+constexpr const char *kMemberKeys[] = {
+    "accept_reject_join_requests", "created_at", "edit_tribe", "id", "is_banned", "is_owner",
+    "member_image", "title_name", "tribe_id", "updated_at", "user", "user_id",
+};
+
+template <class Object>
+TribeMember readMember(const Object &json)
+{
+    const json::FieldTable<kMemberKeys, Object> f(json);
+    TribeMember member;
+    member.id = json::lenientText(f["id"]);
+    member.tribeId = json::lenientText(f["tribe_id"]);
+    member.userId = json::lenientText(f["user_id"]);
+    member.isBanned = json::lenientText(f["is_banned"]);
+    member.createdAt = json::optString(f["created_at"]);
+    member.updatedAt = json::optString(f["updated_at"]);
+    member.titleName = json::optString(f["title_name"]);
+    member.editTribe = json::optBool(f["edit_tribe"]);
+    member.acceptRejectJoinRequests = json::optBool(f["accept_reject_join_requests"]);
+    member.isOwner = json::boolOr(f["is_owner"], false);
+    member.memberImage = json::optString(f["member_image"]);
+    member.user = tribe_json::optModel<TribeUser>(f["user"]);
+    return member;
+}
+
+template <class Object>
+TribeBlockingSettings readBlocking(const Object &json)
+{
+    TribeBlockingSettings settings;
+    settings.joinOldLeaveTribeAfter = json::lenientText(json, "join_old_leave_tribe_after").value_or(QStringLiteral("0"));
+    settings.joinNewLeaveTribeAfter = json::lenientText(json, "join_new_leave_tribe_after").value_or(QStringLiteral("0"));
+    return settings;
+}
+
+template <class Object>
+TribeAllowedActions readActions(const Object &json)
+{
+    TribeAllowedActions a;
+    a.editTribe = json::boolOr(json, "edit_tribe", false);
+    a.acceptRejectJoinRequests = json::boolOr(json, "accept_reject_join_requests", false);
+    a.pinMessage = json::boolOr(json, "pin_message", false);
+    a.canSendVoiceMessage = json::boolOr(json, "can_send_voice_message", false);
+    a.canPromoteMemberTitle = json::boolOr(json, "can_promote_member_title", false);
+    a.canReduceMemberTitle = json::boolOr(json, "can_reduce_member_title", false);
+    a.canRemoveMember = json::boolOr(json, "can_remove_member", false);
+    a.canSendMessageToMembers = json::boolOr(json, "can_send_message_to_members", false);
+    a.canSendImageMessages = json::boolOr(json, "can_send_image_messages", false);
+    return a;
+}
+
+// The keys in the order of a parsed object's keys.
+constexpr const char *kTribeKeys[] = {
+    "allowed_actions", "can_accept_decline_requests", "can_edit_tribe", "can_join", "chat_enabled",
+    "connected_members", "connected_users_count", "created_at", "current_tribe_members_count",
+    "description", "icon", "icon_id", "id", "identifier", "invitation_code", "invitation_type",
+    "location", "member_count", "members", "name", "required_cups_count", "total_cups",
+    "tribe_blocking_settings", "tribe_chef", "updated_at",
+};
+
+template <class Object>
+SingleTribeData readTribe(const Object &json, const QString &currentUserId)
+{
+    const json::FieldTable<kTribeKeys, Object> f(json);
+    SingleTribeData t;
+    t.id = json::lenientText(f["id"]);
+    t.name = json::optString(f["name"]);
+    t.description = json::optString(f["description"]);
+    t.location = json::optString(f["location"]);
+    t.icon = json::optString(f["icon"]);
+    t.iconId = json::lenientText(f["icon_id"]);
+    t.invitationType = json::lenientText(f["invitation_type"]);
+    t.requiredCupsCount = lenientOrZero(f["required_cups_count"]);
+    t.tribeChef = json::lenientText(f["tribe_chef"]);
+    t.createdAt = json::optString(f["created_at"]);
+    t.updatedAt = json::optString(f["updated_at"]);
+    t.invitationCode = json::optString(f["invitation_code"]);
+    t.chatEnabled = json::lenientText(f["chat_enabled"]);
+    t.identifier = json::optString(f["identifier"]);
+    t.canAcceptDeclineRequests = json::optBool(f["can_accept_decline_requests"]);
+    t.canEditTribe = json::optBool(f["can_edit_tribe"]);
+    t.canJoin = json::optBool(f["can_join"]);
+    t.currentTribeMembersCount = lenientOrZero(f["current_tribe_members_count"]);
+    t.memberCount = lenientOrZero(f["member_count"]);
+    t.totalCups = json::lenientInt(f["total_cups"]);
+    t.isLeader = t.tribeChef.has_value() && !currentUserId.isEmpty() && *t.tribeChef == currentUserId;
+    t.connectedUsersCount = json::lenientText(f["connected_users_count"]);
+    t.tribeBlockingSettings = tribe_json::optModel<TribeBlockingSettings>(f["tribe_blocking_settings"]);
+    t.members = tribe_json::objectList<TribeMember>(f["members"]);
+    t.connectedMembers = tribe_json::textList(f["connected_members"]);
+    t.allowedActions = tribe_json::optModel<TribeAllowedActions>(f["allowed_actions"]);
+    return t;
+}
+
+} // namespace
+
+TribeUser TribeUser::fromJson(const QJsonObject &json) { return readUser(json); }
+TribeUser TribeUser::fromJson(const json::ByteObject &json) { return readUser(json); }
+
+TribeMember TribeMember::fromJson(const QJsonObject &json) { return readMember(json); }
+TribeMember TribeMember::fromJson(const json::ByteObject &json) { return readMember(json); }
+
+bool TribeMember::operator==(const TribeMember &o) const
+{
+    const auto key = [](const TribeMember &m) {
+        return std::tie(m.id, m.tribeId, m.userId, m.isBanned, m.createdAt, m.updatedAt, m.titleName, m.editTribe,
+                        m.acceptRejectJoinRequests, m.isOwner, m.user);
+    };
+    return key(*this) == key(o);
+}
+
+TribeBlockingSettings TribeBlockingSettings::fromJson(const QJsonObject &json) { return readBlocking(json); }
+TribeBlockingSettings TribeBlockingSettings::fromJson(const json::ByteObject &json) { return readBlocking(json); }
+
+TribeAllowedActions TribeAllowedActions::fromJson(const QJsonObject &json) { return readActions(json); }
+TribeAllowedActions TribeAllowedActions::fromJson(const json::ByteObject &json) { return readActions(json); }
+
+SingleTribeData SingleTribeData::fromJson(const QJsonObject &json, const QString &currentUserId)
+{
+    return readTribe(json, currentUserId);
+}
+
+SingleTribeData SingleTribeData::fromJson(const json::ByteObject &json, const QString &currentUserId)
+{
+    return readTribe(json, currentUserId);
+}
+
+SingleTribeData SingleTribeData::fromJson(const QJsonObject &json)
+{
+    return readTribe(json, session().currentUserId);
+}
+
+SingleTribeData SingleTribeData::fromJson(const json::ByteObject &json)
+{
+    return readTribe(json, session().currentUserId);
+}
+
+bool SingleTribeData::operator==(const SingleTribeData &o) const
+{
+    const auto key = [](const SingleTribeData &t) {
+        return std::tie(t.id, t.name, t.description, t.location, t.icon, t.iconId, t.invitationType,
+                        t.requiredCupsCount, t.tribeChef, t.createdAt, t.updatedAt, t.invitationCode, t.chatEnabled,
+                        t.identifier, t.canAcceptDeclineRequests, t.canEditTribe, t.canJoin,
+                        t.currentTribeMembersCount, t.memberCount, t.totalCups, t.isLeader, t.connectedUsersCount,
+                        t.members, t.connectedMembers, t.allowedActions);
+    };
+    return key(*this) == key(o);
+}
+
+} // namespace tamsel

@@ -1,0 +1,82 @@
+#include "shared/tribes/tribe_socket_service.h"
+
+#include "core/network/rest_client.h"
+#include "shared/tribes/tribe_paths.h"
+
+namespace tamsel {
+
+namespace {
+
+using tribe_paths::segment;
+
+QString tribePath(const QString &tribeId, const char *rest)
+{
+    return QStringLiteral("/api/tribes/") + segment(tribeId) + QLatin1String(rest);
+}
+
+QVariantMap roomQuery(const QString &tribeId, const QString &userId)
+{
+    return {{QStringLiteral("tribe_id"), tribeId}, {QStringLiteral("user_id"), userId}};
+}
+
+class TribeSocketServiceImpl final : public TribeSocketService, private RestClient {
+public:
+    using RestClient::RestClient;
+
+    QCoro::Task<TribesResponse> getTribes() override
+    {
+        return fetchJson<TribesResponse>(HttpRequest::get(QStringLiteral("/api/fetch-tribes")));
+    }
+    QCoro::Task<TribesResponse> searchTribes(QString name) override
+    {
+        return fetchJson<TribesResponse>(HttpRequest::get(QStringLiteral("/api/fetch-tribes"), {{QStringLiteral("name"), name}}));
+    }
+    QCoro::Task<RequestToJoinTribeResponse> requestToJoinTribe(QJsonObject body) override
+    {
+        return fetchJson<RequestToJoinTribeResponse>(HttpRequest::post(QStringLiteral("/api/tribes/join"), QJsonValue(body)));
+    }
+    QCoro::Task<QJsonObject> getTribeMessages(QString tribeId, QString queryTribeId, QString userId) override
+    {
+        return fetchJson<QJsonObject>(HttpRequest::get(tribePath(tribeId, "/messages"), roomQuery(queryTribeId, userId)));
+    }
+    QCoro::Task<QJsonObject> sendMessage(HttpFormData form, QString tribeId, QString queryTribeId, QString userId) override
+    {
+        HttpRequest request = HttpRequest::post(tribePath(tribeId, "/messages"), std::move(form));
+        request.queryParameters = roomQuery(queryTribeId, userId);
+        return fetchJson<QJsonObject>(std::move(request));
+    }
+    QCoro::Task<QJsonObject> getTribeUserMessages(QString tribeId, QString userId) override
+    {
+        return fetchJson<QJsonObject>(
+            HttpRequest::get(QStringLiteral("/api/tribe-member-messages/") + segment(tribeId) + QLatin1Char('/') + segment(userId)));
+    }
+    QCoro::Task<GeneralResponseModel> reactToMessage(QString tribeId, QJsonObject body) override
+    {
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(tribePath(tribeId, "/messages/react"), QJsonValue(body)));
+    }
+    QCoro::Task<GeneralResponseModel> removeReaction(QString tribeId, QJsonObject body) override
+    {
+        return fetchJson<GeneralResponseModel>(HttpRequest::del(tribePath(tribeId, "/messages/react"), QJsonValue(body)));
+    }
+    QCoro::Task<GeneralResponseModel> toggleMessagePin(QString tribeId, QJsonObject body) override
+    {
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(tribePath(tribeId, "/messages/pin"), QJsonValue(body)));
+    }
+    QCoro::Task<GeneralResponseModel> editTribePinnedMessage(QString tribeId, QJsonObject body) override
+    {
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(tribePath(tribeId, "/messages/pin/edit"), QJsonValue(body)));
+    }
+    QCoro::Task<GeneralResponseModel> acceptJoinRequest(QString id, QJsonObject body) override
+    {
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/api/tribes/accept/") + segment(id), QJsonValue(body)));
+    }
+};
+
+} // namespace
+
+std::shared_ptr<TribeSocketService> TribeSocketService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
+{
+    return std::make_shared<TribeSocketServiceImpl>(std::move(dio), std::move(baseUrl));
+}
+
+} // namespace tamsel

@@ -1,0 +1,118 @@
+#include "shared/tribes/tribes_responses.h"
+
+#include "core/utilities/json_byte_document.h"
+#include "core/utilities/json_fields.h"
+#include "shared/tribes/tribe_json.h"
+
+namespace tamsel {
+
+namespace {
+
+template <class Object>
+QString messageOf(const Object &json)
+{
+    return json::stringOr(json, "message", QString());
+}
+
+template <class Object>
+TribesData readTribesData(const Object &json)
+{
+    TribesData data;
+    data.userTribe = json::lenientText(json, "user_tribe");
+    data.tribes = tribe_json::objectList<TribeModel>(json::field(json, "tribes"));
+    return data;
+}
+
+template <class Object>
+TribesResponse readTribes(const Object &json)
+{
+    TribesResponse response;
+    response.message = messageOf(json);
+    response.status = json::boolOr(json, "status", false);
+    response.data = tribe_json::optModel<TribesData>(json::field(json, "data"));
+    return response;
+}
+
+template <class Object>
+SingleTribeResponse readSingle(const Object &json)
+{
+    SingleTribeResponse response;
+    response.message = messageOf(json);
+    response.success = json::boolOr(json, "success", false);
+    response.data = tribe_json::optModel<SingleTribeData>(json::field(json, "data"));
+    return response;
+}
+
+template <class Object>
+TopTribesResponse readTop(const Object &json)
+{
+    TopTribesResponse response;
+    response.message = messageOf(json);
+    response.success = json::boolOr(json, "success", false);
+    response.data = tribe_json::objectList<TribeModel>(json::field(json, "data"));
+    return response;
+}
+
+} // namespace
+
+TribesData TribesData::fromJson(const QJsonObject &json) { return readTribesData(json); }
+TribesData TribesData::fromJson(const json::ByteObject &json) { return readTribesData(json); }
+TribesResponse TribesResponse::fromJson(const QJsonObject &json) { return readTribes(json); }
+TribesResponse TribesResponse::fromJson(const json::ByteObject &json) { return readTribes(json); }
+SingleTribeResponse SingleTribeResponse::fromJson(const QJsonObject &json) { return readSingle(json); }
+SingleTribeResponse SingleTribeResponse::fromJson(const json::ByteObject &json) { return readSingle(json); }
+TopTribesResponse TopTribesResponse::fromJson(const QJsonObject &json) { return readTop(json); }
+TopTribesResponse TopTribesResponse::fromJson(const json::ByteObject &json) { return readTop(json); }
+
+TribeUserTitle TribeUserTitle::fromJson(const QJsonObject &json)
+{
+    return TribeUserTitle{json::lenientText(json, "id"), json::optString(json, "name")};
+}
+
+TribeUserTitlesData TribeUserTitlesData::fromJson(const QJsonObject &json)
+{
+    return TribeUserTitlesData{tribe_json::optModel<TribeUserTitle>(json::field(json, "current_title")),
+                               tribe_json::optModel<TribeUserTitle>(json::field(json, "next_title")),
+                               tribe_json::optModel<TribeUserTitle>(json::field(json, "previous_title"))};
+}
+
+TribeUserTitlesResponse TribeUserTitlesResponse::fromJson(const QJsonObject &json)
+{
+    return TribeUserTitlesResponse{messageOf(json), json::boolOr(json, "success", false),
+                                   tribe_json::optModel<TribeUserTitlesData>(json::field(json, "data"))};
+}
+
+TribeIcon TribeIcon::fromJson(const QJsonObject &json)
+{
+    return TribeIcon{json::lenientText(json, "id"), json::optString(json, "icon")};
+}
+
+TribesIconsResponse TribesIconsResponse::fromJson(const QJsonObject &json)
+{
+    return TribesIconsResponse{messageOf(json), json::boolOr(json, "success", false),
+                               tribe_json::objectList<TribeIcon>(json::field(json, "data"))};
+}
+
+TribesPinTypeModel TribesPinTypeModel::fromJson(const QJsonObject &json)
+{
+    return TribesPinTypeModel{json::lenientText(json, "id"), json::lenientText(json, "name")};
+}
+
+TribesPinTypesResponse TribesPinTypesResponse::fromJson(const QJsonObject &json)
+{
+    return TribesPinTypesResponse{tribe_json::objectList<TribesPinTypeModel>(json::field(json, "data"))};
+}
+
+CreateTribeResponse CreateTribeResponse::fromJson(const QJsonObject &json)
+{
+    return CreateTribeResponse{json::optString(json, "message"), json::boolOr(json, "success", false),
+                               tribe_json::optModel<TribeModel>(json::field(json, "data"))};
+}
+
+RequestToJoinTribeResponse RequestToJoinTribeResponse::fromJson(const QJsonObject &json)
+{
+    return RequestToJoinTribeResponse{messageOf(json), json::boolOr(json, "status", false),
+                                      tribe_json::optModel<JoinTribeRemainingTime>(json::field(json, "remaining_time"))};
+}
+
+} // namespace tamsel
