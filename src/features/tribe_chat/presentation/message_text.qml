@@ -1,24 +1,25 @@
 import QtQuick
 import Tamsel
 
-// A message's text as runs: plain text as it is, a mention of a room member as "@" and the
-// first name in the primary colour.
-Flow {
+// A message's text: the room's styled form of it (every character of the server's text
+// escaped; a mention of a room member as "@" and the first name in bold).
+Text {
     id: root
-    property var runs: []
+    property SingleTribeCubit cubit
+    property string content
+    // The width of the text on one line (the bubble is no wider than it needs).
+    readonly property real naturalWidth: metrics.advanceWidth + 4
 
-    Repeater {
-        model: root.runs
-        delegate: Text {
-            required property var modelData
-            width: Math.min(implicitWidth, root.width)
-            text: modelData.text
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            font.weight: modelData.mention ? Font.DemiBold : Font.Normal
-            color: modelData.mention ? Theme.primaryColor : (Theme.darkMode ? "white" : "black")
-        }
+    TextMetrics {
+        id: metrics
+        font: root.font
+        text: root.content
     }
+
+    text: cubit ? cubit.styledText(content, Theme.primaryColor) : ""
+    textFormat: Text.StyledText
+    wrapMode: Text.Wrap
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    color: Theme.darkMode ? "white" : "black"
 }

@@ -519,6 +519,20 @@ QVariantList SingleTribeCubit::textRuns(const QString &content) const
     return out;
 }
 
+QString SingleTribeCubit::styledText(const QString &content, const QColor &mentionColor) const
+{
+    QString out;
+    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+        QString text = run.text.toHtmlEscaped();
+        text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        if (run.isMention)
+            out += QStringLiteral("<b><font color=\"%1\">%2</font></b>").arg(mentionColor.name(), text);
+        else
+            out += text;
+    }
+    return out;
+}
+
 QVariantList SingleTribeCubit::taggableMembers() const
 {
     QVariantList out;

@@ -6,6 +6,7 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
+#include <QColor>
 #include <QCoroTask>
 #include <QSet>
 #include <QTimer>
@@ -137,6 +138,10 @@ public:
     // ---- mentions ----
     // The shown runs of a message text: [{text, mention, userName, firstName}].
     Q_INVOKABLE QVariantList textRuns(const QString &content) const;
+    // A message text as styled text for a view: every character of the text escaped, a
+    // mention of a room member in bold in `mentionColor`. Nothing of the server's text is
+    // read as markup.
+    Q_INVOKABLE QString styledText(const QString &content, const QColor &mentionColor) const;
     // The members a mention can name (everyone but the user).
     Q_INVOKABLE QVariantList taggableMembers() const;
 

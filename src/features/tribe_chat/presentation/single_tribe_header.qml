@@ -106,34 +106,36 @@ Rectangle {
         height: 44
         visible: root.cubit !== null && root.cubit.pinnedCount > 0
         color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.StaticText
         Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + pinText.text
-        Row {
-            anchors.fill: parent
+        Text {
+            id: pinTitle
+            anchors.left: parent.left
             anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: L.t("Pinned Message", "رسالة مثبتة")
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: "#1BC5CF"
+        }
+        Text {
+            id: pinText
+            objectName: "latestPin"
+            anchors.left: pinTitle.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
             anchors.rightMargin: 16
-            spacing: 8
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: L.t("Pinned Message", "رسالة مثبتة")
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: "#1BC5CF"
-            }
-            Text {
-                id: pinText
-                objectName: "latestPin"
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x
-                text: root.cubit ? root.cubit.latestPinText : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.family: Theme.fontFamily
-                font.pixelSize: 13
-                color: Theme.darkMode ? "white" : "black"
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.cubit ? root.cubit.latestPinText : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.darkMode ? "white" : "black"
         }
     }
 }

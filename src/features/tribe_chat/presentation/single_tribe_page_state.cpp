@@ -1,6 +1,8 @@
 #include "features/tribe_chat/presentation/single_tribe_page_state.h"
 
 #include "core/di/service_locator.h"
+#include "core/router/go_router.h"
+#include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
@@ -60,6 +62,9 @@ void SingleTribePageState::onDispose()
     session().tribesScreenOpen = false;
     SingleTribeCubit *const holder = cubit();
     if (!holder)
+        return;
+    // A room page still on the stack (the same room opened again above) keeps it open.
+    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
         return;
     ServiceLocator &locator = getIt();
     holder->close();

@@ -27,16 +27,30 @@ ListView {
         cubit: root.cubit
     }
 
-    onCountChanged: if (atNewest) Qt.callLater(root.positionViewAtEnd)
+    // The first rows put the view at the newest message.
+    property bool placed: false
+    onCountChanged: {
+        if (count > 0 && (atNewest || !placed)) {
+            placed = true
+            Qt.callLater(root.positionViewAtEnd)
+        }
+    }
     onContentYChanged: {
-        atNewest = offsetFromNewest <= 24
+        if (!placed)
+            return
+        // Only the reader moves the view away from the newest message; the view's own
+        // placing (rows growing as they are laid out) keeps it there.
+        if (moving)
+            atNewest = offsetFromNewest <= 24
         if (cubit)
             cubit.scrolled(offsetFromNewest)
     }
     onHeightChanged: if (atNewest) Qt.callLater(root.positionViewAtEnd)
+    onContentHeightChanged: if (placed && atNewest) Qt.callLater(root.positionViewAtEnd)
 
     // The newest message, and the unread ones with it.
     function scrollToNewest() {
+        atNewest = true
         positionViewAtEnd()
         if (cubit)
             cubit.markAllRead()

@@ -37,7 +37,10 @@ Item {
         anchors.right: root.mine ? parent.right : undefined
         anchors.leftMargin: 8
         anchors.rightMargin: 12
-        width: Math.min(maxWidth, Math.max(column.implicitWidth, 80) + 20)
+        // Media take the whole width; text only what it needs.
+        readonly property bool hasMedia: root.event.imageUrl.length > 0 || root.event.voiceUrl.length > 0 || root.event.hasParent
+        width: hasMedia ? maxWidth : Math.min(maxWidth, Math.max(messageText.naturalWidth, senderName.implicitWidth,
+                                                               reactionsFlow.chipsWidth, 60) + 20)
         height: column.implicitHeight + 16
         radius: 12
         color: root.mine ? (Theme.darkMode ? "#272A2B" : "#F2FFF4") : (Theme.darkMode ? "#222E3A" : "white")
@@ -55,6 +58,7 @@ Item {
             spacing: 4
 
             Text {
+                id: senderName
                 objectName: "senderName"
                 visible: !root.mine && !root.event.isRelatedToPrev
                 width: parent.width
@@ -118,9 +122,11 @@ Item {
             }
 
             MessageText {
+                id: messageText
                 visible: root.event.content.length > 0
                 width: parent.width
-                runs: root.cubit && visible ? root.cubit.textRuns(root.event.content) : []
+                cubit: root.cubit
+                content: root.event.content
             }
 
             Text {
@@ -131,6 +137,8 @@ Item {
             }
 
             Flow {
+                id: reactionsFlow
+                readonly property real chipsWidth: root.event.reactions.length * 52
                 objectName: "reactions"
                 visible: root.event.reactions.length > 0
                 width: parent.width
