@@ -15,5 +15,6 @@ var samples = {
     "/last-certificate": { extra: 0 },
     "/recoveryNote": { extra: { id: 502 } },
     "/single-tribe": { extra: "7" },
+    "/tribeUserMessages": { extra: { userName: "khalid_h", firstName: "Khalid" } },
     "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }

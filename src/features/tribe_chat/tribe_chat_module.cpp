@@ -19,11 +19,31 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
 
 TAMSEL_ROUTES(tribe_chat)
 {
-    routes.add(QStringLiteral("/single-tribe"), [](const GoRouterState &state) {
+    const auto room = [] { return GoRouterConfig::sharedHolder<SingleTribeCubit>(QStringLiteral("singleTribeCubit")); };
+    routes.add(QStringLiteral("/single-tribe"), [room](const GoRouterState &state) {
         const QString tribeId = optionalArgument<QString>(state).value_or(QString());
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
                          {{QStringLiteral("tribeId"), tribeId}},
-                         {GoRouterConfig::sharedHolder<SingleTribeCubit>(QStringLiteral("singleTribeCubit"))}};
+                         {room()}};
+    });
+    // The universal chat: the room everyone belongs to, named by the user's profile.
+    routes.add(QStringLiteral("/universalChat"), [room](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
+                         {{QStringLiteral("universal"), true}},
+                         {room()}};
+    });
+    routes.add(QStringLiteral("/tribePinnedMessages"), [room](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),
+                         {},
+                         {room()}};
+    });
+    // Argument: {userName, firstName} of the member.
+    routes.add(QStringLiteral("/tribeUserMessages"), [room](const GoRouterState &state) {
+        const QVariantMap args = optionalArgument<QVariantMap>(state).value_or(QVariantMap());
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_user_messages_page.qml")),
+                         {{QStringLiteral("userName"), args.value(QStringLiteral("userName")).toString()},
+                          {QStringLiteral("firstName"), args.value(QStringLiteral("firstName")).toString()}},
+                         {room()}};
     });
 }
 

@@ -32,7 +32,9 @@ QVariantList reactionsOf(const TribeMessageModel &m)
     return list;
 }
 
-PagedListModel<TribeMessageModel>::Roles messageRoles()
+} // namespace
+
+PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
 {
     using M = TribeMessageModel;
     return {
@@ -73,6 +75,8 @@ PagedListModel<TribeMessageModel>::Roles messageRoles()
         {"reactions", [](const M &m) { return QVariant(reactionsOf(m)); }},
     };
 }
+
+namespace {
 
 // Ids the server gives are whole numbers: compared by value, then as texts.
 bool idBefore(const QString &a, const QString &b)

@@ -65,6 +65,9 @@ public:
     // Where a message of this time goes among the rows (rows 0..count-1, oldest first).
     int insertionRow(const std::optional<ChatInstant> &time) const;
 
+    // The roles a view reads of a message (also for the room's other lists of messages).
+    static PagedListModel<TribeMessageModel>::Roles messageRoles();
+
     // The history's order: oldest first, messages without a time first, ties by id.
     static void sortOldestFirst(QList<TribeMessageModel> &messages);
 

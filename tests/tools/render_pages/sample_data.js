@@ -292,6 +292,7 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])],
         ["GET", "/api/v2/offline_content", pictures()],
         ["GET", "/api/tribes/7/messages", tribeRoom(ar)],
+        ["GET", "/api/tribes/1/messages", tribeRoom(ar)],
         ["GET", "/api/v2/tribes/7", tribeDetails(ar)]
     ]
 }

@@ -22,4 +22,11 @@ Text {
     font.family: Theme.fontFamily
     font.pixelSize: 14
     color: Theme.darkMode ? "white" : "black"
+
+    // A mention opens the member's messages.
+    onLinkActivated: link => {
+        const args = root.cubit ? root.cubit.memberPageArgs(link) : ({})
+        if (args.userName !== undefined)
+            Context.pushNamed("/tribeUserMessages", args)
+    }
 }

@@ -8,6 +8,7 @@
 #include "shared/tribe_chat/mention_markup.h"
 
 #include <QPointer>
+#include <QUrl>
 
 namespace tamsel {
 
@@ -32,8 +33,15 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     : Cubit(std::make_shared<const SingleTribeInitial>()),
       m_gateway(std::move(gateway)),
       m_user(std::move(user)),
-      m_messages(nullptr, batchWindow)
+      m_messages(nullptr, batchWindow),
+      m_pinsModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                      ChatRoomMessages::messageRoles())),
+      m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                        ChatRoomMessages::messageRoles()))
 {
+    m_pinsModel->setHasMore(false);
+    m_memberModel->setHasMore(false);
+    connect(this, &SingleTribeCubit::pinsChanged, this, &SingleTribeCubit::showPins);
     m_memberRefresh.setSingleShot(true);
     m_memberRefresh.setInterval(kMemberRefresh);
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
@@ -65,6 +73,17 @@ void SingleTribeCubit::open(const QString &tribeId)
     }
     runDetached(getMyTribeData(), "tribe room details");
     runDetached(getMessages(), "tribe room history");
+}
+
+void SingleTribeCubit::openUniversal()
+{
+    const QString id = m_user ? m_user->profile().value(QStringLiteral("user_international_tribe")).toString() : QString();
+    if (!id.isEmpty()) {
+        open(id);
+        return;
+    }
+    if (m_user) // not loaded yet: the room opens with the profile
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::openUniversal, Qt::SingleShotConnection);
 }
 
 QCoro::Task<void> SingleTribeCubit::getMessages()
@@ -211,6 +230,9 @@ void SingleTribeCubit::onReactionUpdated(const QJsonObject &payload)
         if (pin.id == message.id)
             pin = message;
     }
+    m_pinsModel->update(message.id, [&message](TribeMessageModel &m) { m = message; });
+    if (m_memberModel->update(message.id, [&message](TribeMessageModel &m) { m = message; }))
+        emitNew<GetTribeUserMessagesSuccess>();
 }
 
 void SingleTribeCubit::onMessagePinned(const QJsonObject &payload)
@@ -246,6 +268,16 @@ void SingleTribeCubit::setPinned(const TribeMessageModel &message, bool pinned)
         m_pins.erase(it);
     }
     emit pinsChanged();
+}
+
+// The pinned page's list: the latest pin first (a few rows; a change lists them again).
+void SingleTribeCubit::showPins()
+{
+    QList<TribeMessageModel> sorted = m_pins;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {
+        return a.pinnedAt.value_or(0) > b.pinnedAt.value_or(0);
+    });
+    m_pinsModel->resetItems(sorted, false);
 }
 
 bool SingleTribeCubit::isPinned(const QString &messageId) const
@@ -525,12 +557,57 @@ QString SingleTribeCubit::styledText(const QString &content, const QColor &menti
     for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
         QString text = run.text.toHtmlEscaped();
         text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-        if (run.isMention)
-            out += QStringLiteral("<b><font color=\"%1\">%2</font></b>").arg(mentionColor.name(), text);
-        else
+        if (run.isMention) {
+            // The link names the member, percent-encoded: nothing of a name ends the tag.
+            const QString link = QStringLiteral("member:%1:%2")
+                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(run.userName)),
+                                          QString::fromLatin1(QUrl::toPercentEncoding(run.firstName)));
+            out += QStringLiteral("<a href=\"%1\"><b><font color=\"%2\">%3</font></b></a>").arg(link, mentionColor.name(), text);
+        } else {
             out += text;
+        }
     }
     return out;
+}
+
+QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)
+{
+    const auto op = beginLoad(m_memberStatus, &SingleTribeCubit::memberStatusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    m_memberModel->clear();
+    m_memberModel->setHasMore(false);
+    emitNew<GetTribeUserMessagesLoading>();
+    const auto result = co_await m_gateway->getTribeUserMessages(m_tribeId, userName);
+    if (isClosed())
+        co_return;
+    if (result.isFailure()) {
+        emitNew<GetTribeUserMessagesFailure>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status || !result.data().data) {
+        emitNew<GetTribeUserMessagesFailure>();
+        co_return;
+    }
+    QList<TribeMessageModel> messages = *result.data().data;
+    ChatRoomMessages::sortOldestFirst(messages);
+    std::reverse(messages.begin(), messages.end()); // the latest first
+    m_memberModel->resetItems(messages, false);
+    setStatus(m_memberStatus, LoadStatus::Loaded, &SingleTribeCubit::memberStatusChanged);
+    emitNew<GetTribeUserMessagesSuccess>();
+}
+
+void SingleTribeCubit::loadMemberMessages(const QString &userName)
+{
+    runDetached(getTribeUserMessages(userName), "tribe member messages");
+}
+
+QVariantMap SingleTribeCubit::memberPageArgs(const QString &link) const
+{
+    // "member:<user name>:<first name>", each percent-encoded.
+    const QStringList parts = link.split(QLatin1Char(':'));
+    if (parts.size() != 3 || parts.at(0) != QLatin1String("member"))
+        return {};
+    return {{QStringLiteral("userName"), QUrl::fromPercentEncoding(parts.at(1).toUtf8())},
+            {QStringLiteral("firstName"), QUrl::fromPercentEncoding(parts.at(2).toUtf8())}};
 }
 
 QVariantList SingleTribeCubit::taggableMembers() const

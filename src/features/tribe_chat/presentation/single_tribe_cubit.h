@@ -77,6 +77,11 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     Q_PROPERTY(bool canSendImages READ canSendImages NOTIFY tribeChanged)
     Q_PROPERTY(QString currentUserId READ currentUserId CONSTANT)
+    // The pinned messages, the latest pin first.
+    Q_PROPERTY(PagedListModelBase *pinnedMessages READ pinnedList CONSTANT)
+    // One member's messages (the member messages page).
+    Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
     Q_PROPERTY(tamsel::ChatConnection::State connectionState READ connectionState NOTIFY connectionStateChanged)
 
 public:
@@ -90,6 +95,8 @@ public:
     // ---- loading ----
     // Opens the room of this tribe: its details and history, then its connection.
     Q_INVOKABLE void open(const QString &tribeId);
+    // Opens the universal chat: the room the user's profile names (once the profile is there).
+    Q_INVOKABLE void openUniversal();
     QCoro::Task<void> getMessages();
     QCoro::Task<void> getMyTribeData();
     // The application went to the background / came back (a real suspension, not a lost
@@ -145,6 +152,12 @@ public:
     // The members a mention can name (everyone but the user).
     Q_INVOKABLE QVariantList taggableMembers() const;
 
+    // ---- one member's messages ----
+    QCoro::Task<void> getTribeUserMessages(QString userName);
+    Q_INVOKABLE void loadMemberMessages(const QString &userName);
+    // The arguments of the member messages page for a mention's link (see styledText).
+    Q_INVOKABLE QVariantMap memberPageArgs(const QString &link) const;
+
     // ---- reading ----
     const QString &tribeId() const { return m_tribeId; }
     ChatRoomMessages &roomMessages() { return m_messages; }
@@ -176,6 +189,10 @@ public:
     ChatConnection::State connectionState() const;
     ChatConnection *connection() const { return m_connection.get(); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
+    PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }
+    PagedListModelBase *memberList() const { return m_memberModel.get(); }
+    const PagedListModel<TribeMessageModel> &memberModel() const { return *m_memberModel; }
+    LoadStatus memberStatus() const { return m_memberStatus; }
 
 signals:
     void statusChanged();
@@ -186,6 +203,7 @@ signals:
     void pinsChanged();
     void scrollChanged();
     void connectionStateChanged();
+    void memberStatusChanged();
     // A message left: the view clears its editor.
     void sent();
     // The user was removed from the tribe: the page leaves the room.
@@ -200,6 +218,7 @@ private:
     void onMessagePinned(const QJsonObject &payload);
     void onEditPinMessage(const QJsonObject &payload);
     void setPinned(const TribeMessageModel &message, bool pinned);
+    void showPins();
     void disposeSocket();
     bool isMember(const QString &userName, const QString &firstName) const;
 
@@ -222,6 +241,9 @@ private:
     std::optional<QString> m_lastSeen;
     int m_unread = 0;
     bool m_showScrollButton = false;
+    std::unique_ptr<PagedListModel<TribeMessageModel>> m_pinsModel;
+    std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
+    LoadStatus m_memberStatus = LoadStatus::Idle;
     quint64 m_loadGeneration = 0; // a history answer of an older load (or of a closed room) opens nothing
 };
 

@@ -6,6 +6,7 @@ import Tamsel
 Rectangle {
     id: root
     property SingleTribeCubit cubit
+    property bool universal: false
 
     width: parent ? parent.width : 360
     height: bar.height + (pinned.visible ? pinned.height : 0)
@@ -69,7 +70,7 @@ Rectangle {
                 Text {
                     objectName: "tribeName"
                     width: parent.width
-                    text: root.cubit ? root.cubit.tribeName : ""
+                    text: root.universal ? L.t("Universal Chat", "الشات العالمي") : (root.cubit ? root.cubit.tribeName : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
@@ -108,8 +109,10 @@ Rectangle {
         color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
         LayoutMirroring.enabled: Localization.rightToLeft
         LayoutMirroring.childrenInherit: true
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Button
         Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + pinText.text
+        Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
+        TapHandler { onTapped: Context.pushNamed("/tribePinnedMessages") }
         Text {
             id: pinTitle
             anchors.left: parent.left

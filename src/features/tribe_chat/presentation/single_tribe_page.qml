@@ -13,15 +13,24 @@ Page {
 
     property var route
     property string tribeId
+    // The universal chat: the same room, for everyone.
+    property bool universal: false
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
-    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading && cubit.messages.count === 0
+    readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.messages.count === 0
 
     SingleTribePageState { id: pageState; cubit: page.cubit }
 
     background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
 
-    Component.onCompleted: if (cubit) cubit.open(tribeId)
+    Component.onCompleted: {
+        if (!cubit)
+            return
+        if (universal)
+            cubit.openUniversal()
+        else
+            cubit.open(tribeId)
+    }
     Component.onDestruction: pageState.dispose()
 
     Connections {
@@ -31,6 +40,7 @@ Page {
 
     header: SingleTribeHeader {
         cubit: page.cubit
+        universal: page.universal
     }
 
     contentItem: Item {
@@ -49,7 +59,7 @@ Page {
             width: parent.width - 48
             visible: page.failed
             message: page.cubit ? page.cubit.errorMessage : ""
-            onRetry: page.cubit.open(page.tribeId)
+            onRetry: page.universal ? page.cubit.openUniversal() : page.cubit.open(page.tribeId)
         }
     }
 
