@@ -83,6 +83,25 @@ Item {
             verify(!runs[2].mention)
         }
 
+        function test_anAtSignOffersTheMembersAndAPickShowsTheMention() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            const field = findChild(page, "messageField")
+            field.forceActiveFocus()
+            field.text = "Hi @"
+            const list = findChild(page, "memberList")
+            tryVerify(() => list.visible && list.height >= 40)
+            const member = findChild(page, "member0")
+            verify(member !== null)
+            waitForRendering(page)
+            mouseClick(member)
+            // The field shows "@" and the name, as long as the markup the room keeps.
+            tryVerify(() => field.text.startsWith("Hi @Khalid"))
+            compare(field.text.length, "Hi #*Khalid!!@khalid_h*# ".length)
+            verify(!list.visible)
+        }
+
         function test_aFailedHistoryShowsRetryThatLoadsAgain() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 500, { success: false, message: "The server is busy" })
             open()

@@ -45,7 +45,8 @@ public:
     }
 
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return later(history, delay); }
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return failed<TribeRoomInfoResponse>(); }
+    TribeRoomInfoResponse info;
+    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return later(info, 0ms); }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
     {
         ++sends;
@@ -132,6 +133,37 @@ TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSe
     EXPECT_EQ(gateway->sends, 2);
     EXPECT_EQ(sent.count(), 1);
     EXPECT_FALSE(room->pickedImage());
+}
+
+TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAfterASend)
+{
+    TribeRoomInfo info;
+    info.members = {TribeRoomMember{QStringLiteral("5"), QStringLiteral("Sara"), QStringLiteral("sara_m"), {}, {}, false}};
+    gateway->info = {true, {}, info};
+    test::runTask(room->getMyTribeData());
+
+    QVariantMap field = room->composerEdited(QStringLiteral("Hi @"), 4);
+    EXPECT_TRUE(room->showMemberList());
+    field = room->addTag(0);
+    EXPECT_EQ(room->composerText(), QStringLiteral("Hi #*Sara!!@sara_m*# "));
+    const QString shown = field.value("display").toString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Hi @Sara")));
+    EXPECT_EQ(shown.size(), room->composerText().size());
+    EXPECT_FALSE(room->showMemberList());
+
+    // Typing after it, then one backspace inside the shown mention removes the whole mention.
+    field = room->composerEdited(shown + QStringLiteral("x"), int(shown.size()) + 1);
+    EXPECT_EQ(room->composerText(), QStringLiteral("Hi #*Sara!!@sara_m*# x"));
+    QString backspaced = field.value("display").toString();
+    backspaced.remove(7, 1); // the "a" of "@Sara"
+    field = room->composerEdited(backspaced, 7);
+    EXPECT_EQ(room->composerText(), QStringLiteral("Hi  x"));
+    EXPECT_EQ(field.value("cursor").toInt(), 3);
+
+    // A send that left empties the field, mentions included.
+    room->addTag(0);
+    EXPECT_TRUE(test::runTask(room->sendMessage(room->composerText())));
+    EXPECT_TRUE(room->composerText().isEmpty());
 }
 
 } // namespace

@@ -357,6 +357,9 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
     }
     m_pickedImage.reset();
     clearReply();
+    // The editor empties completely, mentions included.
+    m_composer.clear();
+    emit composerChanged();
     emit sent();
     emitNew<SendMessageSuccess>();
     co_return true;
@@ -369,6 +372,54 @@ void SingleTribeCubit::send(const QString &text)
     if (text.trimmed().isEmpty() && !m_pickedImage)
         return;
     runDetached(sendMessage(text), "tribe room send");
+}
+
+namespace {
+QVariantMap fieldValue(const QString &stored, int cursor)
+{
+    return {{QStringLiteral("display"), mention::displayText(stored)}, {QStringLiteral("cursor"), cursor}};
+}
+} // namespace
+
+QVariantMap SingleTribeCubit::composerEdited(const QString &display, int)
+{
+    const QString before = m_composer;
+    const QString shown = mention::displayText(before);
+    // The changed span of the shown text, carried over to the stored text (same positions).
+    int prefix = 0;
+    while (prefix < shown.size() && prefix < display.size() && shown.at(prefix) == display.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shown.size() - prefix && suffix < display.size() - prefix
+           && shown.at(shown.size() - 1 - suffix) == display.at(display.size() - 1 - suffix))
+        ++suffix;
+    const QString after = before.left(prefix) + display.mid(prefix, display.size() - prefix - suffix) + before.right(suffix);
+    // The caret follows the edit (the field's own may not have moved yet).
+    const int caret = int(display.size()) - suffix;
+    const mention::EditValue value = mention::applyEdit({before, int(shown.size()), int(shown.size())},
+                                                        {after, caret, caret});
+    const bool wasOpen = showMemberList();
+    m_composer = value.text;
+    if (wasOpen != showMemberList() || before != m_composer)
+        emit composerChanged();
+    return fieldValue(m_composer, value.selectionBase);
+}
+
+QVariantMap SingleTribeCubit::addTag(int memberIndex)
+{
+    const QVariantList members = taggableMembers();
+    if (memberIndex < 0 || memberIndex >= members.size())
+        return fieldValue(m_composer, int(m_composer.size()));
+    if (m_composer.endsWith(QLatin1Char('@')))
+        m_composer.chop(1);
+    m_composer += members.at(memberIndex).toMap().value(QStringLiteral("markup")).toString() + QLatin1Char(' ');
+    emit composerChanged();
+    return fieldValue(m_composer, int(m_composer.size()));
+}
+
+void SingleTribeCubit::sendComposer()
+{
+    send(m_composer);
 }
 
 void SingleTribeCubit::pickImage(const QString &path)

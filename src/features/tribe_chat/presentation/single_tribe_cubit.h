@@ -77,6 +77,8 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     Q_PROPERTY(bool canSendImages READ canSendImages NOTIFY tribeChanged)
     Q_PROPERTY(QString currentUserId READ currentUserId CONSTANT)
+    // The field ends with "@": the member list is open.
+    Q_PROPERTY(bool showMemberList READ showMemberList NOTIFY composerChanged)
     // The pinned messages, the latest pin first.
     Q_PROPERTY(PagedListModelBase *pinnedMessages READ pinnedList CONSTANT)
     // One member's messages (the member messages page).
@@ -112,6 +114,18 @@ public:
     QCoro::Task<bool> sendMessage(QString text, std::optional<QString> voicePath = std::nullopt,
                                   std::optional<QString> voiceDuration = std::nullopt);
     Q_INVOKABLE void send(const QString &text);
+    // The message field. It shows the composer's text with every mention as "@" and the first
+    // name (as long as the markup, so positions match); the holder keeps the text with its
+    // markup. An edit gives {display, cursor}: a deletion that touches a mention removes it
+    // whole, and the caret never stays inside one.
+    Q_INVOKABLE QVariantMap composerEdited(const QString &display, int cursor);
+    // (The caret comes from the edit itself; `cursor` is the field's, which may lag.)
+    // Replaces the "@" that opened the member list with the member's mention and a space.
+    Q_INVOKABLE QVariantMap addTag(int memberIndex);
+    // Sends the composer's text (markup included).
+    Q_INVOKABLE void sendComposer();
+    const QString &composerText() const { return m_composer; }
+    bool showMemberList() const { return m_composer.endsWith(QLatin1Char('@')); }
     Q_INVOKABLE void pickImage(const QString &path);
     Q_INVOKABLE void removeImage();
 
@@ -204,6 +218,7 @@ signals:
     void scrollChanged();
     void connectionStateChanged();
     void memberStatusChanged();
+    void composerChanged();
     // A message left: the view clears its editor.
     void sent();
     // The user was removed from the tribe: the page leaves the room.
@@ -244,6 +259,7 @@ private:
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_pinsModel;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;
+    QString m_composer; // the field's text with its mention markup
     quint64 m_loadGeneration = 0; // a history answer of an older load (or of a closed room) opens nothing
 };
 

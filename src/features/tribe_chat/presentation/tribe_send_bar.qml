@@ -17,7 +17,17 @@ Rectangle {
 
     Connections {
         target: root.cubit
-        function onSent() { field.clear() }
+        function onSent() { root.show({ display: "", cursor: 0 }) }
+    }
+
+    // Puts the room's view of the composer in the field.
+    property bool applying: false
+    function show(value) {
+        applying = true
+        if (field.text !== value.display)
+            field.text = value.display
+        field.cursorPosition = Math.min(value.cursor, field.length)
+        applying = false
     }
 
     Column {
@@ -26,6 +36,43 @@ Rectangle {
         y: 8
         width: parent.width - 32
         spacing: 6
+
+        Rectangle {
+            objectName: "memberList"
+            visible: root.cubit !== null && root.cubit.showMemberList && members.count > 0
+            width: parent.width
+            height: visible ? Math.min(members.contentHeight, 200) : 0
+            radius: 8
+            color: Theme.darkMode ? "#222E3A" : "white"
+            ListView {
+                id: members
+                anchors.fill: parent
+                clip: true
+                model: root.cubit && root.cubit.showMemberList ? root.cubit.taggableMembers() : []
+                delegate: Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "member" + index
+                    width: members.width
+                    height: 40
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.firstName
+                    Accessible.onPressAction: root.show(root.cubit.addTag(index))
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 12
+                        width: parent.width - 24
+                        text: parent.modelData.firstName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: Theme.darkMode ? "white" : "black"
+                    }
+                    TapHandler { onTapped: root.show(root.cubit.addTag(parent.index)) }
+                }
+            }
+        }
 
         Rectangle {
             objectName: "replyBox"
@@ -97,6 +144,10 @@ Rectangle {
                     color: Theme.darkMode ? "white" : "black"
                     background: null
                     Accessible.name: L.t("Message", "رسالة")
+                    onTextChanged: {
+                        if (!root.applying && root.cubit)
+                            root.show(root.cubit.composerEdited(text, cursorPosition))
+                    }
                 }
             }
 
@@ -109,7 +160,7 @@ Rectangle {
                 color: Theme.darkMode ? "#222E3A" : "white"
                 Accessible.role: Accessible.Button
                 Accessible.name: L.t("Send", "إرسال")
-                Accessible.onPressAction: root.cubit.send(field.text)
+                Accessible.onPressAction: root.cubit.sendComposer()
                 AppSpinner {
                     anchors.centerIn: parent
                     size: 20
@@ -123,7 +174,7 @@ Rectangle {
                     visible: !root.sending
                     tint: "#1BC5CF"
                 }
-                TapHandler { onTapped: root.cubit.send(field.text) }
+                TapHandler { onTapped: root.cubit.sendComposer() }
             }
         }
     }
