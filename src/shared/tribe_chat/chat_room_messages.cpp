@@ -1,5 +1,6 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -12,6 +13,19 @@ namespace {
 QVariant text(const std::optional<QString> &value)
 {
     return value.value_or(QString());
+}
+
+// A picture or recording of a message is fetched only from the web: any other scheme (a
+// local file, a resource, data) reads as none.
+QVariant webUrl(const std::optional<QString> &value)
+{
+    if (!value)
+        return QString();
+    const QUrl url(value->trimmed());
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()
+               ? QVariant(url.toString())
+               : QVariant(QString());
 }
 
 QVariantList reactionsOf(const TribeMessageModel &m)
@@ -42,8 +56,8 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"userId", [](const M &m) { return QVariant(m.userId); }},
         {"content", [](const M &m) { return text(m.content); }},
         {"adminMessage", [](const M &m) { return text(m.adminMessage); }},
-        {"imageUrl", [](const M &m) { return text(m.imageMessageUrl); }},
-        {"voiceUrl", [](const M &m) { return text(m.voiceMessageUrl); }},
+        {"imageUrl", [](const M &m) { return webUrl(m.imageMessageUrl); }},
+        {"voiceUrl", [](const M &m) { return webUrl(m.voiceMessageUrl); }},
         {"voiceDuration", [](const M &m) { return QVariant(m.voiceDuration.value_or(QStringLiteral("00:00"))); }},
         {"createdAt", [](const M &m) { return QVariant(m.createdAtTime()); }},
         {"timeText", [](const M &m) {
@@ -62,7 +76,7 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"senderId", [](const M &m) { return m.sender ? text(m.sender->id) : QVariant(QString()); }},
         {"senderName", [](const M &m) { return m.sender ? text(m.sender->firstName) : QVariant(QString()); }},
         {"senderUserName", [](const M &m) { return m.sender ? text(m.sender->userName) : QVariant(QString()); }},
-        {"senderPicture", [](const M &m) { return m.sender ? text(m.sender->pictureUrl) : QVariant(QString()); }},
+        {"senderPicture", [](const M &m) { return m.sender ? webUrl(m.sender->pictureUrl) : QVariant(QString()); }},
         {"senderDays", [](const M &m) { return m.sender ? text(m.sender->challengeDaysCounter) : QVariant(QString()); }},
         {"senderCups", [](const M &m) { return m.sender ? text(m.sender->challengeCups) : QVariant(QString()); }},
         {"hasParent", [](const M &m) { return QVariant(m.parent.has_value()); }},

@@ -120,4 +120,32 @@ TEST(ChatRoomMessagesTest, ClosingDropsTheBatchAndItsTimer)
     EXPECT_EQ(room.count(), 0);
 }
 
+TEST(ChatRoomMessagesTest, MediaIsFetchedOnlyFromTheWeb)
+{
+    struct Case {
+        const char *url;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"https://cdn.test/a.jpg", "https://cdn.test/a.jpg"},
+        {"http://127.0.0.1:3000/api/uploads/x.m4a", "http://127.0.0.1:3000/api/uploads/x.m4a"},
+        {"HTTPS://cdn.test/b.png", "https://cdn.test/b.png"},
+        {"file:///etc/passwd", ""},
+        {"qrc:/assets/images/tribe_bg.png", ""},
+        {"data:image/png;base64,AAAA", ""},
+        {"javascript:alert(1)", ""},
+        {"/relative/path.jpg", ""},
+        {"https://", ""},
+    };
+    for (const Case &c : cases) {
+        ChatRoomMessages room;
+        TribeMessageModel m = message("1", 1);
+        m.imageMessageUrl = QString::fromUtf8(c.url);
+        m.voiceMessageUrl = QString::fromUtf8(c.url);
+        room.resetHistory({m});
+        EXPECT_EQ(room.model().value(0, "imageUrl").toString(), QString::fromUtf8(c.shown)) << c.url;
+        EXPECT_EQ(room.model().value(0, "voiceUrl").toString(), QString::fromUtf8(c.shown)) << c.url;
+    }
+}
+
 } // namespace
