@@ -39,8 +39,18 @@ Item {
         anchors.rightMargin: 12
         // Media take the whole width; text only what it needs.
         readonly property bool hasMedia: root.event.imageUrl.length > 0 || root.event.voiceUrl.length > 0 || root.event.hasParent
-        width: hasMedia ? maxWidth : Math.min(maxWidth, Math.max(messageText.naturalWidth, senderName.implicitWidth,
+        width: hasMedia ? maxWidth : Math.min(maxWidth, Math.max(messageText.naturalWidth, nameMetrics.advanceWidth + 4,
                                                                reactionsFlow.chipsWidth, 60) + 20)
+
+        // The sender's name on one line (measured apart from the laid-out text, whose width
+        // follows the bubble's).
+        TextMetrics {
+            id: nameMetrics
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            text: !root.mine && !root.event.isRelatedToPrev ? root.event.senderName : ""
+        }
         height: column.implicitHeight + 16
         radius: 12
         color: root.mine ? (Theme.darkMode ? "#272A2B" : "#F2FFF4") : (Theme.darkMode ? "#222E3A" : "white")
@@ -171,9 +181,20 @@ Item {
         }
     }
 
-    MessageOptionsMenu {
+    // The options menu is made the first time it is asked for: a room holds thousands of
+    // bubbles.
+    Loader {
         id: options
-        cubit: root.cubit
-        messageId: root.event.messageId
+        active: false
+        sourceComponent: Component {
+            MessageOptionsMenu {
+                cubit: root.cubit
+                messageId: root.event.messageId
+            }
+        }
+        function open() {
+            active = true
+            item.open()
+        }
     }
 }
