@@ -7,6 +7,7 @@
 const { addForumSeed } = require('./seed_forum');
 const { buildMedia } = require('./seed_media');
 const { librarySeed } = require('./seed_library');
+const { seedChat } = require('./seed_chat');
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 
@@ -333,6 +334,7 @@ function build(now = Date.now()) {
     verificationRequests: [],
   }, now, { baseUser, permissionBlocks, SEED_PASSWORD });
   require('./seed_tribes').addTo(data, { now, baseUser, password: SEED_PASSWORD });
+  data.tribeChat = seedChat({ now, data });
   return data;
 }
 

@@ -27,5 +27,8 @@ var samples = {
                                   fromFavourites: false } },
     "/category-books": { extra: 21 },
     "/single-book": { extra: { id: 1901, title: "The first ninety days", file: "https://books.test/1901.pdf", lastPage: 0 } },
-    "/in-book-bookmarks": { extra: 1901 }
+    "/in-book-bookmarks": { extra: 1901 },
+    "/single-tribe": { extra: "7" },
+    "/tribeUserMessages": { extra: { userName: "khalid_h", firstName: "Khalid" } },
+    "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }

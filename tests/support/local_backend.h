@@ -25,6 +25,11 @@ public:
     {
         AppConfig config = m_saved;
         config.backendOrigin = origin;
+        // The back end's chat server, where the environment names it (scripts/backend.sh).
+        if (const QString host = qEnvironmentVariable("TAMSEL_CHAT_HOST"); !host.isEmpty())
+            config.chatHost = host;
+        if (const int port = qEnvironmentVariableIntValue("TAMSEL_CHAT_PORT"); port > 0)
+            config.chatPort = port;
         AppConfig::setInstance(config);
         configureDependencies(PlatformEnvironment::Test);
         getIt().registerSingletonInstance<NetworkAccessManagerProvider>(

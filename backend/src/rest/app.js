@@ -32,6 +32,7 @@ const { mediaRoutes, mediaAssets, mediaTestRoutes } = require('./media');
 const { tribeRoutes, tribeIconAssets } = require('./tribes');
 const { articleRoutes, articleAssets } = require('./articles');
 const { bookRoutes, bookAssets } = require('./books');
+const { tribeChatRoutes } = require('./tribe_chat');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -71,6 +72,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
   main.use(forumRoutes(store));
+  main.use(tribeChatRoutes(store));
   main.use(tribeRoutes(store));
   main.use(articleRoutes(store));
   main.use(bookRoutes(store));

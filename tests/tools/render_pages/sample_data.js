@@ -33,7 +33,8 @@ var extraScenarios = {
     "/articles": ["empty", "error", "loading"],
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
-    "/category-books": ["empty"]
+    "/category-books": ["empty"],
+    "/single-tribe": ["error", "loading"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
@@ -400,6 +401,45 @@ function books(ar) {
     return envelope({ category: { id: 21 }, items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
 }
 
+// A tribe room: a conversation with a reply, a mention, reactions, a voice note, a join
+// notice and a pin; the member (id 1) wrote two of the messages.
+function tribeRoom(ar) {
+    const at = minutes => new Date(Date.parse("2026-12-14T18:00:00.000000Z") + minutes * 60000).toISOString()
+    const person = (id, en, arName, user) => ({ id: id, first_name: ar ? arName : en, user_name: user, picture_url: null,
+                                                challenge_days_counter: 12, challenge_cups: 3 })
+    const khalid = person(1600, "Khalid", "خالد", "khalid_h")
+    const yousef = person(1601, "Yousef", "يوسف", "yousef_n")
+    const me = person(1, "Ahmad", "أحمد", "ahmad_salem")
+    const rows = [
+        { id: 90, user_id: 1607, user_join_leave: 1, content: ar ? "انضم أنس إلى القبيلة" : "Anas joined the tribe" },
+        { id: 91, user_id: 1600, sender: khalid, content: ar ? "صباح الخير يا شباب، كيف كانت ليلتكم؟" : "Good morning everyone, how was your night?",
+          converted_reactions: [{ reactionName: "👍", count: 3, users: [{ id: 1 }] }, { reactionName: "❤️", count: 1, users: [{ id: 5 }] }] },
+        { id: 92, user_id: 1601, sender: yousef, content: ar ? "كانت صعبة لكني ابتعدت عن الهاتف." : "Hard, but I stayed away from the phone." },
+        { id: 93, user_id: 1601, sender: yousef, is_related_to_prev: true, voice_message_url: "https://chat.example/voice-7.wav", voice_duration: "00:07" },
+        { id: 94, user_id: 1, sender: me, content: (ar ? "أحسنت " : "Well done ") + "#*" + khalid.first_name + "!!@khalid_h*# ",
+          parent: { id: 92, content: ar ? "كانت صعبة لكني ابتعدت عن الهاتف." : "Hard, but I stayed away from the phone.",
+                    sender: { first_name: yousef.first_name } } },
+        { id: 95, user_id: 1, sender: me, is_related_to_prev: true, content: ar ? "سأمشي بعد العصر اليوم." : "I will walk after Asr today.",
+          converted_reactions: [{ reactionName: "🔥", count: 2, users: [{ id: 1600 }] }] },
+        { id: 96, user_id: 1600, sender: khalid, content: ar ? "احترموا بعضكم ولا تنشروا أي محتوى غير لائق." : "Respect each other; no unsuitable content.",
+          is_pinned: true, pinned_at: at(50), pin_type: { id: 1, name: ar ? "القوانين" : "Rules" } }
+    ]
+    rows.forEach((r, i) => { r.tribe_id = 7; r.created_at = at(i * 7) })
+    return {
+        status: true, message: "", last_seen_message: 96, unread_count: 0, data: rows,
+        pinnedMessages: [rows[6]], unseen_mentioned_messages: []
+    }
+}
+
+function tribeDetails(ar) {
+    const member = (id, en, arName, user, owner) => ({ id: id, tribe_id: 7, user_id: id, title_name: "", is_owner: owner,
+        member_image: null, user: { id: id, first_name: ar ? arName : en, user_name: user } })
+    return envelope({ id: 7, name: ar ? "قبيلة الصمود" : "Steadfast tribe", icon: null, tribe_chef: "1600",
+                      members: [member(1600, "Khalid", "خالد", "khalid_h", true), member(1601, "Yousef", "يوسف", "yousef_n", false),
+                                member(1, "Ahmad", "أحمد", "ahmad_salem", false)],
+                      connected_members: ["1600", "1601", "1"], allowed_actions: { pin_message: false } })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -444,7 +484,10 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/articles/1901", singleArticle(ar)],
         ["GET", "/api/v2/books", books(ar)],
         // The reader's book: the document double reads its page count.
-        ["GET", "https://books.test/1901.pdf", { pages: 12 }]
+        ["GET", "https://books.test/1901.pdf", { pages: 12 }],
+        ["GET", "/api/tribes/7/messages", tribeRoom(ar)],
+        ["GET", "/api/tribes/1/messages", tribeRoom(ar)],
+        ["GET", "/api/v2/tribes/7", tribeDetails(ar)]
     ]
 }
 

@@ -1,0 +1,678 @@
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "shared/account/current_user.h"
+#include "shared/tribe_chat/custom_emojis.h"
+#include "shared/tribe_chat/mention_markup.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace tamsel {
+
+using namespace tribe_chat;
+
+namespace {
+
+// Waits for the connection's disconnection, then lets it go.
+QCoro::Task<void> closeAndRelease(ChatConnection *connection)
+{
+    QPointer<ChatConnection> guard(connection);
+    QCoro::Task<> closing = connection->close();
+    co_await std::move(closing);
+    if (guard)
+        guard->deleteLater();
+}
+
+} // namespace
+
+SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
+                                   std::chrono::milliseconds batchWindow)
+    : Cubit(std::make_shared<const SingleTribeInitial>()),
+      m_gateway(std::move(gateway)),
+      m_user(std::move(user)),
+      m_messages(nullptr, batchWindow),
+      m_pinsModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                      ChatRoomMessages::messageRoles())),
+      m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                        ChatRoomMessages::messageRoles()))
+{
+    m_pinsModel->setHasMore(false);
+    m_memberModel->setHasMore(false);
+    connect(this, &SingleTribeCubit::pinsChanged, this, &SingleTribeCubit::showPins);
+    m_memberRefresh.setSingleShot(true);
+    m_memberRefresh.setInterval(kMemberRefresh);
+    connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
+    connect(&m_messages, &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
+}
+
+SingleTribeCubit::~SingleTribeCubit() = default;
+
+QString SingleTribeCubit::currentUserId() const
+{
+    return m_user ? m_user->id() : QString();
+}
+
+ChatConnection::State SingleTribeCubit::connectionState() const
+{
+    return m_connection ? m_connection->state() : ChatConnection::State::Idle;
+}
+
+// ---- loading ----
+
+void SingleTribeCubit::open(const QString &tribeId)
+{
+    if (isClosed())
+        return;
+    if (tribeId != m_tribeId) {
+        disposeSocket();
+        m_tribeId = tribeId;
+        emit tribeChanged();
+    }
+    runDetached(getMyTribeData(), "tribe room details");
+    runDetached(getMessages(), "tribe room history");
+}
+
+void SingleTribeCubit::openUniversal()
+{
+    const QString id = m_user ? m_user->profile().value(QStringLiteral("user_international_tribe")).toString() : QString();
+    if (!id.isEmpty()) {
+        open(id);
+        return;
+    }
+    if (m_user) // not loaded yet: the room opens with the profile
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::openUniversal, Qt::SingleShotConnection);
+}
+
+QCoro::Task<void> SingleTribeCubit::getMessages()
+{
+    const auto op = beginLoad(m_status, &SingleTribeCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    const quint64 generation = ++m_loadGeneration;
+    emitNew<GetMessagesLoading>();
+    const auto result = co_await m_gateway->getTribeMessages(m_tribeId);
+    if (isClosed() || generation != m_loadGeneration)
+        co_return; // closed or reloaded meanwhile: this answer opens nothing
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Messages Failure:" << NetworkExceptions::caseName(result.error().kind());
+        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
+        emitNew<GetMessagesFailure>(m_errorMessage);
+        co_return;
+    }
+    const TribeMessagesResponse &response = result.data();
+    if (!response.status || !response.data) {
+        qCWarning(lcNet) << "Get Messages Failure: the answer carried no messages";
+        m_errorMessage = response.message;
+        emitNew<GetMessagesFailure>(m_errorMessage);
+        co_return;
+    }
+    // The history replaces what the room held: pins included (an unpinned message does not
+    // stay pinned from an earlier load).
+    m_messages.resetHistory(*response.data);
+    m_pins = response.pinnedMessages.value_or(QList<TribeMessageModel>{});
+    emit pinsChanged();
+    m_unseenMentions = response.unseenMentionedMessages.value_or(QList<TribeMessageModel>{});
+    m_lastSeen = response.lastSeenMessage;
+    m_unread = response.unreadCount ? response.unreadCount->toInt() : 0;
+    emit scrollChanged();
+    connectRoom();
+    m_errorMessage.clear();
+    setStatus(m_status, LoadStatus::Loaded, &SingleTribeCubit::statusChanged);
+    emitNew<GetMessagesSuccess>();
+}
+
+QCoro::Task<void> SingleTribeCubit::getMyTribeData()
+{
+    const auto op = begin();
+    emitNew<GetMyTribeLoading>();
+    const auto result = co_await m_gateway->getSingleTribe(m_tribeId);
+    if (isClosed())
+        co_return;
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Single Tribe Failure:" << NetworkExceptions::caseName(result.error().kind());
+        emitNew<GetMyTribeFailure>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().success || !result.data().data) {
+        emitNew<GetMyTribeFailure>(result.data().message);
+        co_return;
+    }
+    m_info = *result.data().data;
+    m_connected = m_info.connectedMembers;
+    emit tribeChanged();
+    emit connectedChanged();
+    emitNew<GetMyTribeSuccess>();
+}
+
+void SingleTribeCubit::connectRoom()
+{
+    if (!m_connection) {
+        m_connection = std::make_unique<ChatConnection>(m_tribeId);
+        connect(m_connection.get(), &ChatConnection::stateChanged, this, &SingleTribeCubit::connectionStateChanged);
+        subscribe();
+    }
+    m_connection->open();
+}
+
+// Subscriptions belong to the connection: each socket it opens (after the client's own
+// reconnections and after the connection's) hears every one of them.
+void SingleTribeCubit::subscribe()
+{
+    ChatConnection &c = *m_connection;
+    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kMessage),
+                                                       [this](const QJsonObject &p) { onMessage(p); }));
+    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kUserAction),
+                                                       [this](const QJsonObject &p) { onUserAction(p); }));
+    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kConnectedMember), [this](const QJsonObject &p) {
+        const QString id = tribe_events::memberOf(p);
+        if (!id.isEmpty())
+            m_connected.insert(id);
+        emit connectedChanged();
+        emitNew<SetConnectedUsers>();
+    }));
+    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kDisconnectedMember), [this](const QJsonObject &p) {
+        m_connected.remove(tribe_events::memberOf(p));
+        emit connectedChanged();
+        emitNew<SetConnectedUsers>();
+    }));
+    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kReactionUpdated),
+                                                       [this](const QJsonObject &p) { onReactionUpdated(p); }));
+    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kMessagePinned),
+                                                       [this](const QJsonObject &p) { onMessagePinned(p); }));
+    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kEditPinMessage),
+                                                       [this](const QJsonObject &p) { onEditPinMessage(p); }));
+    // Payloads carry members' words: only the event's name reaches the log.
+    m_subscriptions.push_back(c.subscribeAll([](const QString &event, const QJsonArray &) {
+        qCDebug(lcNet).noquote() << "tribe room event:" << event;
+    }));
+}
+
+void SingleTribeCubit::onMessage(const QJsonObject &payload)
+{
+    if (isClosed())
+        return;
+    const TribeMessageModel message = TribeMessageModel::fromJson(payload);
+    if (message.userJoinLeave)
+        m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
+    if (!isMine(message.userId) && m_showScrollButton) {
+        ++m_unread;
+        emit scrollChanged();
+    }
+    m_messages.receive(message);
+}
+
+void SingleTribeCubit::onUserAction(const QJsonObject &payload)
+{
+    if (isClosed())
+        return;
+    const TribeSocketUserActionResponse action = TribeSocketUserActionResponse::fromJson(payload);
+    if (action.userId != currentUserId())
+        return;
+    if (action.action == QLatin1String("remove-user")) {
+        emitNew<KickedOutOfTribe>();
+        emit kickedOut();
+    } else if (action.action == QLatin1String("update-title") && action.allowedActions) {
+        m_info.rights = TribeRoomRights::fromJson(*action.allowedActions);
+        emit tribeChanged();
+        emitNew<GetMessagesSuccess>();
+    }
+}
+
+void SingleTribeCubit::onReactionUpdated(const QJsonObject &payload)
+{
+    if (isClosed())
+        return;
+    const TribeMessageModel message = tribe_events::messageOf(payload);
+    if (m_messages.replace(message))
+        emitNew<GetMessagesSuccess>();
+    for (TribeMessageModel &pin : m_pins) {
+        if (pin.id == message.id)
+            pin = message;
+    }
+    m_pinsModel->update(message.id, [&message](TribeMessageModel &m) { m = message; });
+    if (m_memberModel->update(message.id, [&message](TribeMessageModel &m) { m = message; }))
+        emitNew<GetTribeUserMessagesSuccess>();
+}
+
+void SingleTribeCubit::onMessagePinned(const QJsonObject &payload)
+{
+    if (isClosed())
+        return;
+    const TribeMessageModel message = tribe_events::messageOf(payload);
+    // The event says what the message is now; toggling would undo a pin delivered twice.
+    setPinned(message, message.isPinned.value_or(false));
+    m_messages.replace(message);
+    emitNew<GetMessagesSuccess>();
+}
+
+void SingleTribeCubit::onEditPinMessage(const QJsonObject &payload)
+{
+    if (isClosed())
+        return;
+    const TribeMessageModel message = tribe_events::messageOf(payload);
+    setPinned(message, true);
+    m_messages.replace(message);
+    emitNew<GetMessagesSuccess>();
+}
+
+void SingleTribeCubit::setPinned(const TribeMessageModel &message, bool pinned)
+{
+    const auto it = std::find_if(m_pins.begin(), m_pins.end(), [&](const TribeMessageModel &m) { return m.id == message.id; });
+    if (pinned) {
+        if (it != m_pins.end())
+            *it = message;
+        else
+            m_pins.append(message);
+    } else if (it != m_pins.end()) {
+        m_pins.erase(it);
+    }
+    emit pinsChanged();
+}
+
+// The pinned page's list: the latest pin first (a few rows; a change lists them again).
+void SingleTribeCubit::showPins()
+{
+    QList<TribeMessageModel> sorted = m_pins;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {
+        return a.pinnedAt.value_or(0) > b.pinnedAt.value_or(0);
+    });
+    m_pinsModel->resetItems(sorted, false);
+}
+
+bool SingleTribeCubit::isPinned(const QString &messageId) const
+{
+    return std::any_of(m_pins.begin(), m_pins.end(), [&](const TribeMessageModel &m) { return m.id == messageId; });
+}
+
+QString SingleTribeCubit::latestPinText() const
+{
+    if (m_pins.isEmpty())
+        return {};
+    const TribeMessageModel &pin = m_pins.last();
+    return mention::displayText(pin.content.value_or(QString())).remove(QChar(0x200B));
+}
+
+void SingleTribeCubit::disposeSocket()
+{
+    m_messages.cancel();
+    m_memberRefresh.stop();
+    if (!m_connection)
+        return;
+    m_subscriptions.clear();
+    std::unique_ptr<ChatConnection> connection = std::move(m_connection);
+    emit connectionStateChanged();
+    runDetached(closeAndRelease(connection.release()), "tribe room connection close");
+}
+
+void SingleTribeCubit::suspend()
+{
+    ++m_loadGeneration; // a history on its way would connect again
+    disposeSocket();
+}
+
+void SingleTribeCubit::resume()
+{
+    if (!m_tribeId.isEmpty())
+        open(m_tribeId);
+}
+
+void SingleTribeCubit::close()
+{
+    ++m_loadGeneration;
+    disposeSocket();
+    Cubit::close();
+}
+
+// ---- sending ----
+
+QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QString> voicePath,
+                                                std::optional<QString> voiceDuration)
+{
+    // The flag is the send's own: no event of the room can clear it while the answer is due.
+    const auto op = begin(m_sending, &SingleTribeCubit::sendingChanged);
+    if (!op)
+        co_return false;
+    emitNew<SendMessageLoading>();
+    TribeMessageForm form;
+    form.content = text;
+    form.imagePath = m_pickedImage;
+    form.voicePath = voicePath;
+    form.voiceDuration = voiceDuration;
+    if (m_reply)
+        form.parentId = m_reply->id;
+    const TribeMessageModel *newest = m_messages.newest();
+    form.isRelatedToPrev = newest && newest->sender && newest->sender->id == currentUserId();
+    const auto result = co_await m_gateway->sendMessage(m_tribeId, form);
+    if (isClosed())
+        co_return false;
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Send Message Failure:" << NetworkExceptions::caseName(result.error().kind());
+        emitNew<SendMessageFailure>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return false; // the text and the picture stay for another try
+    }
+    if (!result.data().status) {
+        emitNew<SendMessageFailure>(result.data().message);
+        co_return false;
+    }
+    m_pickedImage.reset();
+    clearReply();
+    // The editor empties completely, mentions included.
+    m_composer.clear();
+    emit composerChanged();
+    emit sent();
+    emitNew<SendMessageSuccess>();
+    co_return true;
+}
+
+void SingleTribeCubit::send(const QString &text)
+{
+    if (m_sending)
+        return;
+    if (text.trimmed().isEmpty() && !m_pickedImage)
+        return;
+    runDetached(sendMessage(text), "tribe room send");
+}
+
+namespace {
+QVariantMap fieldValue(const QString &stored, int cursor)
+{
+    return {{QStringLiteral("display"), mention::displayText(stored)}, {QStringLiteral("cursor"), cursor}};
+}
+} // namespace
+
+QVariantMap SingleTribeCubit::composerEdited(const QString &display, int)
+{
+    const QString before = m_composer;
+    const QString shown = mention::displayText(before);
+    // The changed span of the shown text, carried over to the stored text (same positions).
+    int prefix = 0;
+    while (prefix < shown.size() && prefix < display.size() && shown.at(prefix) == display.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shown.size() - prefix && suffix < display.size() - prefix
+           && shown.at(shown.size() - 1 - suffix) == display.at(display.size() - 1 - suffix))
+        ++suffix;
+    const QString after = before.left(prefix) + display.mid(prefix, display.size() - prefix - suffix) + before.right(suffix);
+    // The caret follows the edit (the field's own may not have moved yet).
+    const int caret = int(display.size()) - suffix;
+    const mention::EditValue value = mention::applyEdit({before, int(shown.size()), int(shown.size())},
+                                                        {after, caret, caret});
+    const bool wasOpen = showMemberList();
+    m_composer = value.text;
+    if (wasOpen != showMemberList() || before != m_composer)
+        emit composerChanged();
+    return fieldValue(m_composer, value.selectionBase);
+}
+
+QVariantMap SingleTribeCubit::addTag(int memberIndex)
+{
+    const QVariantList members = taggableMembers();
+    if (memberIndex < 0 || memberIndex >= members.size())
+        return fieldValue(m_composer, int(m_composer.size()));
+    if (m_composer.endsWith(QLatin1Char('@')))
+        m_composer.chop(1);
+    m_composer += members.at(memberIndex).toMap().value(QStringLiteral("markup")).toString() + QLatin1Char(' ');
+    emit composerChanged();
+    return fieldValue(m_composer, int(m_composer.size()));
+}
+
+void SingleTribeCubit::sendComposer()
+{
+    send(m_composer);
+}
+
+void SingleTribeCubit::pickImage(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_pickedImage = path;
+    emit replyChanged();
+}
+
+void SingleTribeCubit::removeImage()
+{
+    m_pickedImage.reset();
+    emit replyChanged();
+}
+
+// ---- replies ----
+
+void SingleTribeCubit::selectReply(const QString &messageId)
+{
+    const TribeMessageModel *message = m_messages.find(messageId);
+    if (!message)
+        return;
+    m_reply = *message;
+    emit replyChanged();
+    emitNew<SelectMessage>();
+}
+
+void SingleTribeCubit::clearReply()
+{
+    if (!m_reply)
+        return;
+    m_reply.reset();
+    emit replyChanged();
+    emitNew<SelectMessage>();
+}
+
+QString SingleTribeCubit::replyName() const
+{
+    return m_reply && m_reply->sender ? m_reply->sender->firstName.value_or(QString()) : QString();
+}
+
+QString SingleTribeCubit::replyText() const
+{
+    if (!m_reply)
+        return {};
+    return mention::displayText(m_reply->content.value_or(QString())).remove(QChar(0x200B));
+}
+
+int SingleTribeCubit::replyKind() const
+{
+    if (!m_reply)
+        return 0;
+    if (m_reply->voiceMessageUrl && !m_reply->voiceMessageUrl->isEmpty())
+        return 1;
+    if (m_reply->imageMessageUrl && !m_reply->imageMessageUrl->isEmpty())
+        return 2;
+    return 0;
+}
+
+// ---- reactions and pins ----
+
+QCoro::Task<void> SingleTribeCubit::addReaction(QString messageId, QString emoji)
+{
+    const auto op = begin();
+    emitNew<AddReaction>();
+    const auto result = co_await m_gateway->reactToMessage(m_tribeId, messageId, emoji);
+    if (result.isFailure())
+        qCInfo(lcNet) << "a reaction did not reach the server";
+}
+
+QCoro::Task<void> SingleTribeCubit::removeReaction(QString messageId, QString emoji)
+{
+    const auto op = begin();
+    emitNew<RemoveReaction>();
+    const auto result = co_await m_gateway->removeReaction(m_tribeId, messageId, emoji);
+    if (result.isFailure())
+        qCInfo(lcNet) << "a reaction's removal did not reach the server";
+}
+
+bool SingleTribeCubit::isMyReaction(const QString &messageId, const QString &emoji) const
+{
+    const TribeMessageModel *message = m_messages.find(messageId);
+    const TribeMessageReactionModel *mine = message ? message->myReaction(currentUserId()) : nullptr;
+    return mine && mine->reactionName == emoji;
+}
+
+void SingleTribeCubit::react(const QString &messageId, const QString &emoji)
+{
+    if (emoji.isEmpty() || !m_messages.find(messageId))
+        return;
+    if (isMyReaction(messageId, emoji))
+        runDetached(removeReaction(messageId, emoji), "tribe room reaction");
+    else
+        runDetached(addReaction(messageId, emoji), "tribe room reaction");
+}
+
+QCoro::Task<void> SingleTribeCubit::toggleMessagePin(QString messageId, std::optional<QString> pinTypeId)
+{
+    const auto op = begin();
+    emitNew<ToggleMessagePinLoading>();
+    const auto result = co_await m_gateway->toggleMessagePin(m_tribeId, messageId, pinTypeId);
+    if (isClosed())
+        co_return;
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Toggle Message Pin Error" << NetworkExceptions::caseName(result.error().kind());
+        emitNew<ToggleMessagePinFailure>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (result.data().status)
+        emitNew<ToggleMessagePinSuccess>(result.data().message);
+    else
+        emitNew<ToggleMessagePinFailure>(result.data().message);
+}
+
+void SingleTribeCubit::togglePin(const QString &messageId)
+{
+    if (!canPin())
+        return;
+    runDetached(toggleMessagePin(messageId, std::nullopt), "tribe room pin");
+}
+
+QStringList SingleTribeCubit::shortlistEmojis()
+{
+    QStringList out;
+    for (const int id : {39, 3, 4, 11, 109, 29, 41})
+        out << CustomEmojis::byId(id)->emoji;
+    return out;
+}
+
+// ---- scrolling ----
+
+void SingleTribeCubit::scrolled(qreal offsetFromNewest)
+{
+    if (offsetFromNewest > kScrollButtonOffset && !m_showScrollButton) {
+        m_showScrollButton = true;
+        emit scrollChanged();
+    } else if (offsetFromNewest <= kScrollButtonOffset && m_showScrollButton) {
+        m_unread = 0;
+        m_showScrollButton = false;
+        emit scrollChanged();
+    }
+}
+
+QString SingleTribeCubit::takeNextMention()
+{
+    if (m_unseenMentions.isEmpty())
+        return {};
+    const QString id = m_unseenMentions.takeFirst().id;
+    emit scrollChanged();
+    emitNew<GetMessagesSuccess>();
+    return id;
+}
+
+void SingleTribeCubit::markAllRead()
+{
+    m_unseenMentions.clear();
+    m_unread = 0;
+    emit scrollChanged();
+}
+
+// ---- mentions ----
+
+bool SingleTribeCubit::isMember(const QString &userName, const QString &firstName) const
+{
+    return std::any_of(m_info.members.begin(), m_info.members.end(), [&](const TribeRoomMember &m) {
+        return m.userName && *m.userName == userName && m.firstName == firstName;
+    });
+}
+
+QVariantList SingleTribeCubit::textRuns(const QString &content) const
+{
+    QVariantList out;
+    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+        out.append(QVariantMap{{QStringLiteral("text"), run.text},
+                               {QStringLiteral("mention"), run.isMention},
+                               {QStringLiteral("userName"), run.userName},
+                               {QStringLiteral("firstName"), run.firstName}});
+    }
+    return out;
+}
+
+QString SingleTribeCubit::styledText(const QString &content, const QColor &mentionColor) const
+{
+    QString out;
+    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+        QString text = run.text.toHtmlEscaped();
+        text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        if (run.isMention) {
+            // The link names the member, percent-encoded: nothing of a name ends the tag.
+            const QString link = QStringLiteral("member:%1:%2")
+                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(run.userName)),
+                                          QString::fromLatin1(QUrl::toPercentEncoding(run.firstName)));
+            out += QStringLiteral("<a href=\"%1\"><b><font color=\"%2\">%3</font></b></a>").arg(link, mentionColor.name(), text);
+        } else {
+            out += text;
+        }
+    }
+    return out;
+}
+
+QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)
+{
+    const auto op = beginLoad(m_memberStatus, &SingleTribeCubit::memberStatusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    m_memberModel->clear();
+    m_memberModel->setHasMore(false);
+    emitNew<GetTribeUserMessagesLoading>();
+    const auto result = co_await m_gateway->getTribeUserMessages(m_tribeId, userName);
+    if (isClosed())
+        co_return;
+    if (result.isFailure()) {
+        emitNew<GetTribeUserMessagesFailure>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status || !result.data().data) {
+        emitNew<GetTribeUserMessagesFailure>();
+        co_return;
+    }
+    QList<TribeMessageModel> messages = *result.data().data;
+    ChatRoomMessages::sortOldestFirst(messages);
+    std::reverse(messages.begin(), messages.end()); // the latest first
+    m_memberModel->resetItems(messages, false);
+    setStatus(m_memberStatus, LoadStatus::Loaded, &SingleTribeCubit::memberStatusChanged);
+    emitNew<GetTribeUserMessagesSuccess>();
+}
+
+void SingleTribeCubit::loadMemberMessages(const QString &userName)
+{
+    runDetached(getTribeUserMessages(userName), "tribe member messages");
+}
+
+QVariantMap SingleTribeCubit::memberPageArgs(const QString &link) const
+{
+    // "member:<user name>:<first name>", each percent-encoded.
+    const QStringList parts = link.split(QLatin1Char(':'));
+    if (parts.size() != 3 || parts.at(0) != QLatin1String("member"))
+        return {};
+    return {{QStringLiteral("userName"), QUrl::fromPercentEncoding(parts.at(1).toUtf8())},
+            {QStringLiteral("firstName"), QUrl::fromPercentEncoding(parts.at(2).toUtf8())}};
+}
+
+QVariantList SingleTribeCubit::taggableMembers() const
+{
+    QVariantList out;
+    for (const TribeRoomMember &m : m_info.members) {
+        if (m.userId == currentUserId())
+            continue;
+        out.append(QVariantMap{{QStringLiteral("userId"), m.userId},
+                               {QStringLiteral("firstName"), m.firstName},
+                               {QStringLiteral("picture"), m.picture},
+                               {QStringLiteral("markup"), mention::markup(m.firstName, m.userName)}});
+    }
+    return out;
+}
+
+} // namespace tamsel

@@ -1,0 +1,266 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/network/chat_connection.h"
+#include "shared/tribe_chat/chat_room_messages.h"
+#include "shared/tribe_chat/tribe_room_gateway.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QSet>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class CurrentUser;
+
+namespace tribe_chat {
+TAMSEL_SIMPLE_STATE(SingleTribeInitial)
+TAMSEL_SIMPLE_STATE(GetMessagesLoading)
+TAMSEL_SIMPLE_STATE(GetMessagesSuccess)
+TAMSEL_MESSAGE_STATE(GetMessagesFailure)
+TAMSEL_SIMPLE_STATE(GetMyTribeLoading)
+TAMSEL_SIMPLE_STATE(GetMyTribeSuccess)
+TAMSEL_MESSAGE_STATE(GetMyTribeFailure)
+TAMSEL_SIMPLE_STATE(SetConnectedUsers)
+TAMSEL_SIMPLE_STATE(KickedOutOfTribe)
+TAMSEL_SIMPLE_STATE(SelectMessage)
+TAMSEL_SIMPLE_STATE(SendMessageLoading)
+TAMSEL_SIMPLE_STATE(SendMessageSuccess)
+TAMSEL_MESSAGE_STATE(SendMessageFailure)
+TAMSEL_SIMPLE_STATE(AddReaction)
+TAMSEL_SIMPLE_STATE(RemoveReaction)
+TAMSEL_SIMPLE_STATE(ToggleMessagePinLoading)
+TAMSEL_MESSAGE_STATE(ToggleMessagePinSuccess)
+TAMSEL_MESSAGE_STATE(ToggleMessagePinFailure)
+TAMSEL_SIMPLE_STATE(GetTribeUserMessagesLoading)
+TAMSEL_SIMPLE_STATE(GetTribeUserMessagesSuccess)
+TAMSEL_MESSAGE_STATE(GetTribeUserMessagesFailure)
+} // namespace tribe_chat
+
+// One tribe's chat room: its whole history, the tribe's details, its own connection to the
+// chat server and the events it applies; the room page, the pinned and member-messages pages
+// share it, and the room page closes it when it goes.
+//
+// Incoming messages are collected for 800 ms and placed by time (ChatRoomMessages); a
+// reaction or pin changes one row; only a history load resets the list. The socket's
+// subscriptions belong to the room's connection, so every socket it opens after a
+// reconnection hears the same events. Closing the room closes the connection, stops its
+// timers and drops whatever answer comes later.
+class SingleTribeCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(QString tribeId READ tribeId NOTIFY tribeChanged)
+    Q_PROPERTY(PagedListModelBase *messages READ messagesList CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    Q_PROPERTY(QString tribeName READ tribeName NOTIFY tribeChanged)
+    Q_PROPERTY(QString tribeIcon READ tribeIcon NOTIFY tribeChanged)
+    Q_PROPERTY(int onlineCount READ onlineCount NOTIFY connectedChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
+    Q_PROPERTY(bool hasReply READ hasReply NOTIFY replyChanged)
+    Q_PROPERTY(QString replyName READ replyName NOTIFY replyChanged)
+    Q_PROPERTY(QString replyText READ replyText NOTIFY replyChanged)
+    Q_PROPERTY(int replyKind READ replyKind NOTIFY replyChanged) // 0 text, 1 voice, 2 image
+    Q_PROPERTY(int pinnedCount READ pinnedCount NOTIFY pinsChanged)
+    Q_PROPERTY(QString latestPinText READ latestPinText NOTIFY pinsChanged)
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY scrollChanged)
+    Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY scrollChanged)
+    Q_PROPERTY(bool showScrollButton READ showScrollButton NOTIFY scrollChanged)
+    Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
+    Q_PROPERTY(bool canSendImages READ canSendImages NOTIFY tribeChanged)
+    Q_PROPERTY(QString currentUserId READ currentUserId CONSTANT)
+    // The field ends with "@": the member list is open.
+    Q_PROPERTY(bool showMemberList READ showMemberList NOTIFY composerChanged)
+    // The pinned messages, the latest pin first.
+    Q_PROPERTY(PagedListModelBase *pinnedMessages READ pinnedList CONSTANT)
+    // One member's messages (the member messages page).
+    Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
+    Q_PROPERTY(tamsel::ChatConnection::State connectionState READ connectionState NOTIFY connectionStateChanged)
+
+public:
+    static constexpr std::chrono::milliseconds kMemberRefresh{2000};
+    static constexpr qreal kScrollButtonOffset = 100.0;
+
+    SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
+                     std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
+    ~SingleTribeCubit() override;
+
+    // ---- loading ----
+    // Opens the room of this tribe: its details and history, then its connection.
+    Q_INVOKABLE void open(const QString &tribeId);
+    // Opens the universal chat: the room the user's profile names (once the profile is there).
+    Q_INVOKABLE void openUniversal();
+    QCoro::Task<void> getMessages();
+    QCoro::Task<void> getMyTribeData();
+    // The application went to the background / came back (a real suspension, not a lost
+    // window focus): the connection closes, and the room loads again on return.
+    Q_INVOKABLE void suspend();
+    Q_INVOKABLE void resume();
+    void close() override;
+
+    // ---- sending ----
+    // Sends `text` (with the picked picture and the reply target). A second call while one is
+    // on its way does nothing. The view clears its editor on `sent()`; a failed send keeps the
+    // text and the picture.
+    QCoro::Task<bool> sendMessage(QString text, std::optional<QString> voicePath = std::nullopt,
+                                  std::optional<QString> voiceDuration = std::nullopt);
+    Q_INVOKABLE void send(const QString &text);
+    // The message field. It shows the composer's text with every mention as "@" and the first
+    // name (as long as the markup, so positions match); the holder keeps the text with its
+    // markup. An edit gives {display, cursor}: a deletion that touches a mention removes it
+    // whole, and the caret never stays inside one.
+    Q_INVOKABLE QVariantMap composerEdited(const QString &display, int cursor);
+    // (The caret comes from the edit itself; `cursor` is the field's, which may lag.)
+    // Replaces the "@" that opened the member list with the member's mention and a space.
+    Q_INVOKABLE QVariantMap addTag(int memberIndex);
+    // Sends the composer's text (markup included).
+    Q_INVOKABLE void sendComposer();
+    const QString &composerText() const { return m_composer; }
+    bool showMemberList() const { return m_composer.endsWith(QLatin1Char('@')); }
+    Q_INVOKABLE void pickImage(const QString &path);
+    Q_INVOKABLE void removeImage();
+
+    // ---- replies ----
+    Q_INVOKABLE void selectReply(const QString &messageId);
+    Q_INVOKABLE void clearReply();
+
+    // ---- reactions and pins ----
+    QCoro::Task<void> addReaction(QString messageId, QString emoji);
+    QCoro::Task<void> removeReaction(QString messageId, QString emoji);
+    // Picks `emoji` for a message: removes it when it is already the user's reaction.
+    Q_INVOKABLE void react(const QString &messageId, const QString &emoji);
+    QCoro::Task<void> toggleMessagePin(QString messageId, std::optional<QString> pinTypeId);
+    Q_INVOKABLE void togglePin(const QString &messageId);
+    Q_INVOKABLE bool isMine(const QString &userId) const { return userId == currentUserId(); }
+    // Whether the user reacted with this emoji on this message.
+    Q_INVOKABLE bool isMyReaction(const QString &messageId, const QString &emoji) const;
+
+    // The emoji offered first when reacting (the rest of the table follows on request).
+    Q_INVOKABLE static QStringList shortlistEmojis();
+
+    // ---- scrolling ----
+    // The list's distance from the newest message changed.
+    Q_INVOKABLE void scrolled(qreal offsetFromNewest);
+    // Row of a message in the list (-1 when it is not listed).
+    Q_INVOKABLE int rowOf(const QString &messageId) const { return m_messages.model().indexOf(messageId); }
+    // The message a tap on the next-mention button goes to (and takes off the list).
+    Q_INVOKABLE QString takeNextMention();
+    Q_INVOKABLE void markAllRead();
+
+    // ---- mentions ----
+    // The shown runs of a message text: [{text, mention, userName, firstName}].
+    Q_INVOKABLE QVariantList textRuns(const QString &content) const;
+    // A message text as styled text for a view: every character of the text escaped, a
+    // mention of a room member in bold in `mentionColor`. Nothing of the server's text is
+    // read as markup.
+    Q_INVOKABLE QString styledText(const QString &content, const QColor &mentionColor) const;
+    // The members a mention can name (everyone but the user).
+    Q_INVOKABLE QVariantList taggableMembers() const;
+
+    // ---- one member's messages ----
+    QCoro::Task<void> getTribeUserMessages(QString userName);
+    Q_INVOKABLE void loadMemberMessages(const QString &userName);
+    // The arguments of the member messages page for a mention's link (see styledText).
+    Q_INVOKABLE QVariantMap memberPageArgs(const QString &link) const;
+
+    // ---- reading ----
+    const QString &tribeId() const { return m_tribeId; }
+    ChatRoomMessages &roomMessages() { return m_messages; }
+    PagedListModelBase *messagesList() const { return m_messages.listModel(); }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    QString tribeName() const { return m_info.name; }
+    QString tribeIcon() const { return m_info.icon; }
+    int onlineCount() const { return int(m_connected.size()); }
+    const QSet<QString> &connectedMembers() const { return m_connected; }
+    bool sending() const { return m_sending; }
+    bool hasReply() const { return m_reply.has_value(); }
+    QString replyName() const;
+    QString replyText() const;
+    int replyKind() const;
+    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply; }
+    int pinnedCount() const { return int(m_pins.size()); }
+    QString latestPinText() const;
+    const QList<TribeMessageModel> &pins() const { return m_pins; }
+    Q_INVOKABLE bool isPinned(const QString &messageId) const;
+    int unreadCount() const { return m_unread; }
+    int unseenMentions() const { return int(m_unseenMentions.size()); }
+    bool showScrollButton() const { return m_showScrollButton; }
+    bool canPin() const { return m_info.rights.pinMessage; }
+    bool canSendImages() const { return m_info.rights.canSendImageMessages; }
+    const TribeRoomRights &rights() const { return m_info.rights; }
+    const std::optional<QString> &pickedImage() const { return m_pickedImage; }
+    QString currentUserId() const;
+    ChatConnection::State connectionState() const;
+    ChatConnection *connection() const { return m_connection.get(); }
+    bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
+    PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }
+    PagedListModelBase *memberList() const { return m_memberModel.get(); }
+    const PagedListModel<TribeMessageModel> &memberModel() const { return *m_memberModel; }
+    LoadStatus memberStatus() const { return m_memberStatus; }
+
+signals:
+    void statusChanged();
+    void tribeChanged();
+    void connectedChanged();
+    void sendingChanged();
+    void replyChanged();
+    void pinsChanged();
+    void scrollChanged();
+    void connectionStateChanged();
+    void memberStatusChanged();
+    void composerChanged();
+    // A message left: the view clears its editor.
+    void sent();
+    // The user was removed from the tribe: the page leaves the room.
+    void kickedOut();
+
+private:
+    void connectRoom();
+    void subscribe();
+    void onMessage(const QJsonObject &payload);
+    void onUserAction(const QJsonObject &payload);
+    void onReactionUpdated(const QJsonObject &payload);
+    void onMessagePinned(const QJsonObject &payload);
+    void onEditPinMessage(const QJsonObject &payload);
+    void setPinned(const TribeMessageModel &message, bool pinned);
+    void showPins();
+    void disposeSocket();
+    bool isMember(const QString &userName, const QString &firstName) const;
+
+    std::shared_ptr<TribeRoomGateway> m_gateway;
+    std::shared_ptr<CurrentUser> m_user;
+    QString m_tribeId;
+    ChatRoomMessages m_messages;
+    std::unique_ptr<ChatConnection> m_connection;
+    std::vector<ChatSubscription> m_subscriptions;
+    QTimer m_memberRefresh;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    TribeRoomInfo m_info;
+    QSet<QString> m_connected;
+    bool m_sending = false;
+    std::optional<TribeMessageModel> m_reply;
+    std::optional<QString> m_pickedImage;
+    QList<TribeMessageModel> m_pins; // in the order they were pinned
+    QList<TribeMessageModel> m_unseenMentions;
+    std::optional<QString> m_lastSeen;
+    int m_unread = 0;
+    bool m_showScrollButton = false;
+    std::unique_ptr<PagedListModel<TribeMessageModel>> m_pinsModel;
+    std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
+    LoadStatus m_memberStatus = LoadStatus::Idle;
+    QString m_composer; // the field's text with its mention markup
+    quint64 m_loadGeneration = 0; // a history answer of an older load (or of a closed room) opens nothing
+};
+
+} // namespace tamsel

@@ -1,0 +1,144 @@
+import QtQuick
+import Tamsel
+
+// The room's header: back, the tribe's icon and name with the number of members online,
+// and under it the latest pinned message when there is one.
+Rectangle {
+    id: root
+    property SingleTribeCubit cubit
+    property bool universal: false
+
+    width: parent ? parent.width : 360
+    height: bar.height + (pinned.visible ? pinned.height : 0)
+    color: Theme.appBarBackground
+
+    Item {
+        id: bar
+        width: parent.width
+        height: 64
+
+        Item {
+            id: back
+            objectName: "backButton"
+            width: 48
+            height: parent.height
+            anchors.left: parent.left
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Back", "رجوع")
+            Accessible.onPressAction: Context.popRoute()
+            DirectionalIcon {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                back: true
+                tint: Theme.appBarForeground
+            }
+            TapHandler { onTapped: Context.popRoute() }
+        }
+
+        Rectangle {
+            id: nameBox
+            objectName: "tribeNameBox"
+            anchors.left: back.right
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            height: 52
+            radius: 12
+            color: "transparent"
+            border.width: 2
+            border.color: "#159EA6"
+
+            CachedImage {
+                id: icon
+                anchors.left: parent.left
+                anchors.leftMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                circle: true
+                imageUrl: root.cubit ? root.cubit.tribeIcon : ""
+                visible: imageUrl.length > 0
+            }
+            Column {
+                anchors.left: icon.right
+                anchors.right: parent.right
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    objectName: "tribeName"
+                    width: parent.width
+                    text: root.universal ? L.t("Universal Chat", "الشات العالمي") : (root.cubit ? root.cubit.tribeName : "")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.ExtraBold
+                    color: Theme.appBarForeground
+                    style: Text.Outline
+                    styleColor: Theme.darkMode ? "black" : "transparent"
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 6
+                    Rectangle { width: 10; height: 10; radius: 5; color: "#52E85D"; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        objectName: "onlineCount"
+                        text: root.cubit ? root.cubit.onlineCount : 0
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.ExtraBold
+                        color: Theme.appBarForeground
+                        Accessible.name: L.t("Members online: ", "الأعضاء المتصلون: ") + text
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: pinned
+        objectName: "pinnedBar"
+        anchors.top: bar.bottom
+        width: parent.width
+        height: 44
+        visible: root.cubit !== null && root.cubit.pinnedCount > 0
+        color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + pinText.text
+        Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
+        TapHandler { onTapped: Context.pushNamed("/tribePinnedMessages") }
+        Text {
+            id: pinTitle
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: L.t("Pinned Message", "رسالة مثبتة")
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: "#1BC5CF"
+        }
+        Text {
+            id: pinText
+            objectName: "latestPin"
+            anchors.left: pinTitle.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.cubit ? root.cubit.latestPinText : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.darkMode ? "white" : "black"
+        }
+    }
+}

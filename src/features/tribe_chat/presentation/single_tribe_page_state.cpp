@@ -1,0 +1,76 @@
+#include "features/tribe_chat/presentation/single_tribe_page_state.h"
+
+#include "core/di/service_locator.h"
+#include "core/router/go_router.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "l10n/localization_helper.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+
+#include <QGuiApplication>
+
+namespace tamsel {
+
+SingleTribePageState::SingleTribePageState(QObject *parent) : CubitPageState(parent)
+{
+    session().tribesScreenOpen = true;
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this, &SingleTribePageState::applicationStateChanged);
+}
+
+SingleTribePageState::~SingleTribePageState() = default;
+
+void SingleTribePageState::setCubit(SingleTribeCubit *cubit)
+{
+    if (follow(cubit))
+        emit cubitChanged();
+}
+
+void SingleTribePageState::applicationStateChanged(Qt::ApplicationState state)
+{
+    SingleTribeCubit *room = cubit();
+    if (!room)
+        return;
+    if (state == Qt::ApplicationSuspended) {
+        m_suspended = true;
+        room->suspend();
+    } else if (state == Qt::ApplicationActive && m_suspended) {
+        m_suspended = false;
+        room->resume();
+    }
+}
+
+void SingleTribePageState::onState(const QString &)
+{
+    using namespace tribe_chat;
+    const SingleTribeCubit *room = cubit();
+    if (!room)
+        return;
+    if (room->stateAs<KickedOutOfTribe>())
+        Utils::showToast(localized("You have been kicked out of tribe", "تم طردك من القبيلة"), ToastStates::error);
+    else if (const auto *s = room->stateAs<SendMessageFailure>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = room->stateAs<ToggleMessagePinSuccess>())
+        Utils::showToast(s->message, ToastStates::success);
+    else if (const auto *s = room->stateAs<ToggleMessagePinFailure>())
+        Utils::showToast(s->message, ToastStates::error);
+}
+
+void SingleTribePageState::onDispose()
+{
+    session().tribesScreenOpen = false;
+    SingleTribeCubit *const holder = cubit();
+    if (!holder)
+        return;
+    // A room page still on the stack (the same room opened again above) keeps it open.
+    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
+        return;
+    ServiceLocator &locator = getIt();
+    holder->close();
+    // Only the instance this page used; a later page may already hold a fresh one.
+    if (locator.isBuilt<SingleTribeCubit>() && locator.get<SingleTribeCubit>().get() == holder)
+        locator.resetLazySingleton<SingleTribeCubit>();
+}
+
+} // namespace tamsel

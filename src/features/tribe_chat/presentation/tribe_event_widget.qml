@@ -1,0 +1,124 @@
+import QtQuick
+import Tamsel
+
+// One entry of the room: a join request, a join or leave notice, or a chat message.
+Item {
+    id: root
+    property SingleTribeCubit cubit
+    required property string messageId
+    required property string userId
+    required property string content
+    required property string adminMessage
+    required property string imageUrl
+    required property string voiceUrl
+    required property string voiceDuration
+    required property string timeText
+    required property bool isJoinRequest
+    required property bool isJoinLeave
+    required property int joinLeave
+    required property string senderName
+    required property string senderPicture
+    required property bool isRelatedToPrev
+    required property bool hasParent
+    required property string parentName
+    required property string parentContent
+    required property bool parentIsVoice
+    required property bool parentIsImage
+    required property var reactions
+
+    readonly property bool mine: cubit !== null && cubit.isMine(userId)
+
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    height: implicitHeight
+
+    Loader {
+        id: loader
+        width: parent.width
+        sourceComponent: root.isJoinRequest ? joinRequest : (root.isJoinLeave ? notice : bubble)
+    }
+
+    Component {
+        id: notice
+        Item {
+            implicitHeight: noticeBox.height
+            Rectangle {
+                id: noticeBox
+                objectName: "joinLeaveNotice"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 48
+                height: noticeText.implicitHeight + 16
+                radius: 8
+                color: root.joinLeave === 1 ? "#ABF3FA" : (root.joinLeave === 3 ? "#FFD7AD" : "#FFADAD")
+                Text {
+                    id: noticeText
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    text: root.content
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: "black"
+                }
+            }
+        }
+    }
+
+    Component {
+        id: joinRequest
+        Item {
+            implicitHeight: requestBox.height
+            Rectangle {
+                id: requestBox
+                objectName: "joinRequest"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 48
+                height: requestColumn.implicitHeight + 24
+                radius: 12
+                color: "#ABF3FA"
+                Column {
+                    id: requestColumn
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    spacing: 12
+                    Text {
+                        width: parent.width
+                        text: root.senderName
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                        color: "black"
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: requestText.implicitHeight + 16
+                        radius: 8
+                        color: "white"
+                        Text {
+                            id: requestText
+                            anchors.centerIn: parent
+                            width: parent.width - 16
+                            text: root.adminMessage
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            color: "black"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: bubble
+        TribeMessageBubble {
+            cubit: root.cubit
+            event: root
+        }
+    }
+}

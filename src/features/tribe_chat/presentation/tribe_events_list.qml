@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The room's messages, the oldest at the top and the newest at the bottom. A reader at the
+// newest message follows new ones; a reader further up keeps what they read in view.
+ListView {
+    id: root
+    property SingleTribeCubit cubit
+    // Whether the view stands at (or near) the newest message.
+    property bool atNewest: true
+    readonly property real offsetFromNewest: Math.max(0, contentHeight - height - contentY + originY)
+
+    objectName: "tribeEventsList"
+    model: cubit ? cubit.messages : null
+    clip: true
+    spacing: 8
+    topMargin: 16
+    bottomMargin: 16
+    cacheBuffer: 2000
+    boundsBehavior: Flickable.StopAtBounds
+    reuseItems: true
+    ScrollBar.vertical: ScrollBar {}
+
+    delegate: TribeEventWidget {
+        width: root.width
+        cubit: root.cubit
+    }
+
+    // The first rows put the view at the newest message.
+    property bool placed: false
+    onCountChanged: {
+        if (count > 0 && (atNewest || !placed)) {
+            placed = true
+            Qt.callLater(root.positionViewAtEnd)
+        }
+    }
+    onContentYChanged: {
+        if (!placed)
+            return
+        // Only the reader moves the view away from the newest message; the view's own
+        // placing (rows growing as they are laid out) keeps it there.
+        if (moving)
+            atNewest = offsetFromNewest <= 24
+        if (cubit)
+            cubit.scrolled(offsetFromNewest)
+    }
+    onHeightChanged: if (atNewest) Qt.callLater(root.positionViewAtEnd)
+    onContentHeightChanged: if (placed && atNewest) Qt.callLater(root.positionViewAtEnd)
+
+    // The newest message, and the unread ones with it.
+    function scrollToNewest() {
+        atNewest = true
+        positionViewAtEnd()
+        if (cubit)
+            cubit.markAllRead()
+    }
+    function scrollToMessage(messageId) {
+        const row = cubit ? cubit.rowOf(messageId) : -1
+        if (row >= 0)
+            positionViewAtIndex(row, ListView.Center)
+    }
+
+    Column {
+        objectName: "scrollButtons"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 24
+        spacing: 8
+        visible: root.cubit !== null && root.cubit.showScrollButton && !root.cubit.hasReply
+
+        RoundScrollButton {
+            objectName: "nextMentionButton"
+            visible: root.cubit !== null && root.cubit.unseenMentions > 0
+            label: "@"
+            count: root.cubit ? root.cubit.unseenMentions : 0
+            accessibleName: L.t("Next mention", "الإشارة التالية")
+            onTapped: root.scrollToMessage(root.cubit.takeNextMention())
+        }
+        RoundScrollButton {
+            objectName: "scrollDownButton"
+            label: "↓"
+            count: root.cubit ? root.cubit.unreadCount : 0
+            accessibleName: L.t("Newest messages", "أحدث الرسائل")
+            onTapped: root.scrollToNewest()
+        }
+    }
+}

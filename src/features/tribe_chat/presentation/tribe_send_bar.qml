@@ -1,0 +1,181 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The send bar: the reply preview, the text field and the send button. The field keeps its
+// text until the room says the message left (a failed send keeps it for another try).
+Rectangle {
+    id: root
+    property SingleTribeCubit cubit
+    readonly property bool sending: cubit !== null && cubit.sending
+
+    width: parent ? parent.width : 360
+    height: column.implicitHeight + 16
+    color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground
+    LayoutMirroring.enabled: Localization.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Connections {
+        target: root.cubit
+        function onSent() { root.show({ display: "", cursor: 0 }) }
+    }
+
+    // Puts the room's view of the composer in the field.
+    property bool applying: false
+    function show(value) {
+        applying = true
+        if (field.text !== value.display)
+            field.text = value.display
+        field.cursorPosition = Math.min(value.cursor, field.length)
+        applying = false
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 8
+        width: parent.width - 32
+        spacing: 6
+
+        Rectangle {
+            objectName: "memberList"
+            visible: root.cubit !== null && root.cubit.showMemberList && members.count > 0
+            width: parent.width
+            height: visible ? Math.min(members.contentHeight, 200) : 0
+            radius: 8
+            color: Theme.darkMode ? "#222E3A" : "white"
+            ListView {
+                id: members
+                anchors.fill: parent
+                clip: true
+                model: root.cubit && root.cubit.showMemberList ? root.cubit.taggableMembers() : []
+                delegate: Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "member" + index
+                    width: members.width
+                    height: 40
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.firstName
+                    Accessible.onPressAction: root.show(root.cubit.addTag(index))
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 12
+                        width: parent.width - 24
+                        text: parent.modelData.firstName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: Theme.darkMode ? "white" : "black"
+                    }
+                    TapHandler { onTapped: root.show(root.cubit.addTag(parent.index)) }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "replyBox"
+            visible: root.cubit !== null && root.cubit.hasReply
+            width: parent.width
+            height: visible ? 44 : 0
+            radius: 8
+            color: Theme.darkMode ? "#222E3A" : "white"
+            Column {
+                anchors.left: parent.left
+                anchors.right: closeReply.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    width: parent.width
+                    text: L.t("Replying to", "رداً على") + " " + (root.cubit ? root.cubit.replyName : "")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                    font.weight: Font.Bold
+                    color: Theme.primaryColor
+                }
+                Text {
+                    width: parent.width
+                    text: !root.cubit ? "" : (root.cubit.replyKind === 1 ? L.t("Voice Message", "رسالة صوتية")
+                          : (root.cubit.replyKind === 2 ? L.t("Image", "صورة") : root.cubit.replyText))
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 12
+                    color: Theme.darkMode ? "#C8C8C8" : "#555555"
+                }
+            }
+            Text {
+                id: closeReply
+                objectName: "closeReply"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: "✕"
+                color: Theme.darkMode ? "white" : "black"
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Cancel reply", "إلغاء الرد")
+                Accessible.onPressAction: root.cubit.clearReply()
+                TapHandler { onTapped: root.cubit.clearReply() }
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: 8
+            layoutDirection: Qt.LeftToRight
+
+            Rectangle {
+                width: parent.width - sendButton.width - 8
+                height: Math.max(44, field.implicitHeight)
+                radius: 22
+                color: Theme.darkMode ? "#222E3A" : "white"
+                TextArea {
+                    id: field
+                    objectName: "messageField"
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    placeholderText: L.t("Message", "رسالة")
+                    wrapMode: TextEdit.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.darkMode ? "white" : "black"
+                    background: null
+                    Accessible.name: L.t("Message", "رسالة")
+                    onTextChanged: {
+                        if (!root.applying && root.cubit)
+                            root.show(root.cubit.composerEdited(text, cursorPosition))
+                    }
+                }
+            }
+
+            Rectangle {
+                id: sendButton
+                objectName: "sendButton"
+                width: 42
+                height: 42
+                radius: 21
+                color: Theme.darkMode ? "#222E3A" : "white"
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Send", "إرسال")
+                Accessible.onPressAction: root.cubit.sendComposer()
+                AppSpinner {
+                    anchors.centerIn: parent
+                    size: 20
+                    color: "#1BC5CF"
+                    visible: root.sending
+                }
+                DirectionalIcon {
+                    anchors.centerIn: parent
+                    width: 18
+                    height: 18
+                    visible: !root.sending
+                    tint: "#1BC5CF"
+                }
+                TapHandler { onTapped: root.cubit.sendComposer() }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/tribeUserMessages" ({userName, firstName}): one member's messages in the room, the
+// latest first, under the member's first name.
+Page {
+    id: page
+    objectName: "tribeUserMessages"
+    title: firstName
+    Accessible.name: title
+
+    property var route
+    property string userName
+    property string firstName
+    readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
+    readonly property bool loading: cubit !== null && cubit.memberStatus === LoadStatus.Loading
+
+    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    Component.onCompleted: if (cubit) cubit.loadMemberMessages(userName)
+
+    ListView {
+        id: list
+        objectName: "memberMessagesList"
+        anchors.fill: parent
+        topMargin: 24
+        bottomMargin: 24
+        spacing: 8
+        clip: true
+        visible: !page.loading
+        model: page.cubit ? page.cubit.memberMessages : null
+        delegate: TribeEventWidget {
+            width: list.width
+            cubit: page.cubit
+        }
+    }
+    AppLoading { visible: page.loading }
+    NoDataWidget {
+        objectName: "noMemberMessages"
+        anchors.centerIn: parent
+        visible: !page.loading && list.count === 0
+    }
+}

@@ -1,0 +1,50 @@
+// Registrations and routes of the tribe chat room.
+#include "core/di/injection.h"
+#include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "shared/account/current_user.h"
+#include "shared/tribe_chat/tribe_room_gateway.h"
+
+namespace tamsel {
+
+TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
+{
+    // One room at a time; the room page closes it and resets the registration when it goes,
+    // so every visit starts with a fresh one.
+    getIt.registerLazySingleton<SingleTribeCubit>([&getIt] {
+        return std::make_shared<SingleTribeCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
+    });
+}
+
+TAMSEL_ROUTES(tribe_chat)
+{
+    const auto room = [] { return GoRouterConfig::sharedHolder<SingleTribeCubit>(QStringLiteral("singleTribeCubit")); };
+    routes.add(QStringLiteral("/single-tribe"), [room](const GoRouterState &state) {
+        const QString tribeId = optionalArgument<QString>(state).value_or(QString());
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
+                         {{QStringLiteral("tribeId"), tribeId}},
+                         {room()}};
+    });
+    // The universal chat: the room everyone belongs to, named by the user's profile.
+    routes.add(QStringLiteral("/universalChat"), [room](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
+                         {{QStringLiteral("universal"), true}},
+                         {room()}};
+    });
+    routes.add(QStringLiteral("/tribePinnedMessages"), [room](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),
+                         {},
+                         {room()}};
+    });
+    // Argument: {userName, firstName} of the member.
+    routes.add(QStringLiteral("/tribeUserMessages"), [room](const GoRouterState &state) {
+        const QVariantMap args = optionalArgument<QVariantMap>(state).value_or(QVariantMap());
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_user_messages_page.qml")),
+                         {{QStringLiteral("userName"), args.value(QStringLiteral("userName")).toString()},
+                          {QStringLiteral("firstName"), args.value(QStringLiteral("firstName")).toString()}},
+                         {room()}};
+    });
+}
+
+} // namespace tamsel

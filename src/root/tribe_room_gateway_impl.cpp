@@ -1,0 +1,178 @@
+// The tribe room's server calls (TribeRoomGateway) through the tribes' repository: the
+// room's answers read into the chat's own models.
+#include "core/di/injection.h"
+#include "shared/tribe_chat/tribe_room_gateway.h"
+#include "shared/tribes/tribes_repository.h"
+
+#include <QFileInfo>
+#include <QJsonObject>
+
+namespace tamsel {
+
+namespace {
+
+QJsonValue orNull(const std::optional<QString> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+TribeRoomInfoResponse roomInfoOf(const SingleTribeResponse &answer)
+{
+    TribeRoomInfoResponse out;
+    out.success = answer.success;
+    out.message = answer.message;
+    if (!answer.data)
+        return out;
+    const SingleTribeData &tribe = *answer.data;
+    TribeRoomInfo info;
+    info.id = tribe.id.value_or(QString());
+    info.name = tribe.name.value_or(QString());
+    info.icon = tribe.icon.value_or(QString());
+    info.leaderId = tribe.tribeChef.value_or(QString());
+    for (const TribeMember &m : tribe.members.value_or(QList<TribeMember>{})) {
+        TribeRoomMember member;
+        member.userId = m.userId.value_or(QString());
+        if (m.user) {
+            member.firstName = m.user->firstName.value_or(QString());
+            member.userName = m.user->userName;
+        }
+        member.picture = m.memberImage.value_or(QString());
+        member.title = m.titleName.value_or(QString());
+        member.isOwner = m.isOwner;
+        info.members.append(member);
+    }
+    for (const QString &id : tribe.connectedMembers.value_or(QStringList{}))
+        info.connectedMembers.insert(id);
+    if (const auto &a = tribe.allowedActions) {
+        info.rights = {a->editTribe,          a->acceptRejectJoinRequests, a->pinMessage,
+                       a->canSendVoiceMessage, a->canPromoteMemberTitle,   a->canReduceMemberTitle,
+                       a->canRemoveMember,     a->canSendMessageToMembers, a->canSendImageMessages};
+    }
+    out.data = info;
+    return out;
+}
+
+TribePinTypesResponse pinTypesOf(const TribesPinTypesResponse &answer)
+{
+    TribePinTypesResponse out;
+    if (answer.data) {
+        QList<MessagePinType> list;
+        for (const TribesPinTypeModel &p : *answer.data)
+            list.append({p.id, p.name});
+        out.data = list;
+    }
+    return out;
+}
+
+template <class Model>
+Model fromObject(const QJsonObject &object)
+{
+    return Model::fromJson(object);
+}
+
+// Awaits a repository call and reads its answer into the room's model.
+template <class Out, class In>
+QCoro::Task<NetworkResult<Out>> mapped(QCoro::Task<NetworkResult<In>> call, Out (*read)(const In &))
+{
+    const NetworkResult<In> result = co_await std::move(call);
+    if (result.isFailure())
+        co_return NetworkResult<Out>(Failure{result.error()});
+    co_return NetworkResult<Out>(Success<Out>{read(result.data())});
+}
+
+HttpFormData formOf(const TribeMessageForm &form)
+{
+    HttpFormData data;
+    data.addField(QStringLiteral("content"), form.content);
+    if (form.imagePath)
+        data.addFile(QStringLiteral("image"), *form.imagePath, QFileInfo(*form.imagePath).fileName());
+    if (form.voicePath)
+        data.addFile(QStringLiteral("voice_message"), *form.voicePath, QFileInfo(*form.voicePath).fileName());
+    if (form.parentId)
+        data.addField(QStringLiteral("parent_id"), *form.parentId);
+    if (form.voiceDuration)
+        data.addField(QStringLiteral("voice_duration"), *form.voiceDuration);
+    data.addField(QStringLiteral("is_related_to_prev"), form.isRelatedToPrev ? QStringLiteral("1") : QStringLiteral("0"));
+    return data;
+}
+
+QJsonObject reactionBody(const QString &messageId, const QString &reaction)
+{
+    return {{QStringLiteral("message_id"), messageId}, {QStringLiteral("reaction"), reaction}};
+}
+
+class TribeRoomGatewayImpl final : public TribeRoomGateway {
+public:
+    explicit TribeRoomGatewayImpl(std::shared_ptr<TribesRepository> repository) : m_repository(std::move(repository)) {}
+
+    // Every call starts on the repository at once; the repository keeps its clients alive.
+    QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString tribeId) override
+    {
+        return mapped(m_repository->getTribeMessages(std::move(tribeId)), &fromObject<TribeMessagesResponse>);
+    }
+    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString tribeId) override
+    {
+        return mapped(m_repository->getSingleTribe(std::move(tribeId)), &roomInfoOf);
+    }
+    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString tribeId, TribeMessageForm form) override
+    {
+        return mapped(m_repository->sendMessage(std::move(tribeId), formOf(form)), &fromObject<SendTribeMessageResponse>);
+    }
+    QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString tribeId, QString userName) override
+    {
+        // The path's second value is the member's user name, percent-encoded by the client.
+        return mapped(m_repository->getTribeUserMessages(std::move(tribeId), std::move(userName)),
+                      &fromObject<TribeUserMessagesResponse>);
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString tribeId, QString messageId, QString reaction) override
+    {
+        return m_repository->reactToMessage(std::move(tribeId), reactionBody(messageId, reaction));
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString tribeId, QString messageId, QString reaction) override
+    {
+        return m_repository->removeReaction(std::move(tribeId), reactionBody(messageId, reaction));
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> toggleMessagePin(QString tribeId, QString messageId,
+                                                                    std::optional<QString> pinTypeId) override
+    {
+        return m_repository->toggleMessagePin(
+            std::move(tribeId), {{QStringLiteral("message_id"), messageId}, {QStringLiteral("pin_type_id"), orNull(pinTypeId)}});
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString tribeId, QString messageId,
+                                                                     std::optional<QString> pinTypeId,
+                                                                     std::optional<QString> content) override
+    {
+        return m_repository->updateTribePinnedMessage(std::move(tribeId), {{QStringLiteral("message_id"), messageId},
+                                                                           {QStringLiteral("pin_type_id"), orNull(pinTypeId)},
+                                                                           {QStringLiteral("content"), orNull(content)}});
+    }
+    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
+    {
+        return mapped(m_repository->getPinTypes(), &pinTypesOf);
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString requestId) override
+    {
+        return m_repository->acceptJoinRequest(std::move(requestId), QJsonObject());
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString requestId) override
+    {
+        return m_repository->rejectJoinRequest(std::move(requestId));
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString messageId, QString reason) override
+    {
+        return m_repository->reportTribeMessage({{QStringLiteral("message_id"), messageId}, {QStringLiteral("reason"), reason}});
+    }
+
+private:
+    std::shared_ptr<TribesRepository> m_repository;
+};
+
+} // namespace
+
+TAMSEL_DI_MODULE(di_order::Features + 1, tribe_room_gateway)
+{
+    getIt.registerFactory<TribeRoomGateway>(
+        [&getIt] { return std::make_shared<TribeRoomGatewayImpl>(getIt.get<TribesRepository>()); });
+}
+
+} // namespace tamsel

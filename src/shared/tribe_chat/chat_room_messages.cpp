@@ -1,0 +1,273 @@
+#include "shared/tribe_chat/chat_room_messages.h"
+
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace tamsel {
+
+namespace {
+
+QVariant text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+// A picture or recording of a message is fetched only from the web: any other scheme (a
+// local file, a resource, data) reads as none.
+QVariant webUrl(const std::optional<QString> &value)
+{
+    if (!value)
+        return QString();
+    const QUrl url(value->trimmed());
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()
+               ? QVariant(url.toString())
+               : QVariant(QString());
+}
+
+QVariantList reactionsOf(const TribeMessageModel &m)
+{
+    QVariantList list;
+    for (const TribeMessageReactionModel &r : m.convertedReactions) {
+        QVariantList users;
+        if (r.users) {
+            for (const ReactionUserModel &u : *r.users)
+                users.append(QVariantMap{{QStringLiteral("id"), text(u.id)},
+                                         {QStringLiteral("firstName"), text(u.firstName)},
+                                         {QStringLiteral("pictureUrl"), text(u.pictureUrl)}});
+        }
+        list.append(QVariantMap{{QStringLiteral("emoji"), r.reactionName},
+                                {QStringLiteral("count"), r.count},
+                                {QStringLiteral("users"), users}});
+    }
+    return list;
+}
+
+} // namespace
+
+PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
+{
+    using M = TribeMessageModel;
+    return {
+        {"messageId", [](const M &m) { return QVariant(m.id); }},
+        {"userId", [](const M &m) { return QVariant(m.userId); }},
+        {"content", [](const M &m) { return text(m.content); }},
+        {"adminMessage", [](const M &m) { return text(m.adminMessage); }},
+        {"imageUrl", [](const M &m) { return webUrl(m.imageMessageUrl); }},
+        {"voiceUrl", [](const M &m) { return webUrl(m.voiceMessageUrl); }},
+        {"voiceDuration", [](const M &m) { return QVariant(m.voiceDuration.value_or(QStringLiteral("00:00"))); }},
+        {"createdAt", [](const M &m) { return QVariant(m.createdAtTime()); }},
+        {"timeText", [](const M &m) {
+             const QDateTime at = m.createdAt ? m.createdAtTime() : QDateTime::currentDateTime();
+             return QVariant(at.toLocalTime().toString(QStringLiteral("HH:mm")));
+         }},
+        {"isPinned", [](const M &m) { return QVariant(m.isPinned.value_or(false)); }},
+        {"isHidden", [](const M &m) { return QVariant(m.isHidden.value_or(false)); }},
+        {"isJoinRequest", [](const M &m) { return QVariant(m.isJoinMessage.value_or(false)); }},
+        {"joinLeave", [](const M &m) { return QVariant(m.userJoinLeave.value_or(0)); }},
+        {"isJoinLeave", [](const M &m) { return QVariant(m.userJoinLeave.has_value() && !m.isJoinMessage.value_or(false)); }},
+        {"requestId", [](const M &m) { return m.requestId ? QVariant(QString::number(*m.requestId)) : QVariant(QString()); }},
+        {"isLeaderMessage", [](const M &m) { return QVariant(m.isLeaderMessage.value_or(false)); }},
+        {"isRelatedToPrev", [](const M &m) { return QVariant(m.isRelatedToPrev); }},
+        {"memberTitle", [](const M &m) { return text(m.memberTitle); }},
+        {"senderId", [](const M &m) { return m.sender ? text(m.sender->id) : QVariant(QString()); }},
+        {"senderName", [](const M &m) { return m.sender ? text(m.sender->firstName) : QVariant(QString()); }},
+        {"senderUserName", [](const M &m) { return m.sender ? text(m.sender->userName) : QVariant(QString()); }},
+        {"senderPicture", [](const M &m) { return m.sender ? webUrl(m.sender->pictureUrl) : QVariant(QString()); }},
+        {"senderDays", [](const M &m) { return m.sender ? text(m.sender->challengeDaysCounter) : QVariant(QString()); }},
+        {"senderCups", [](const M &m) { return m.sender ? text(m.sender->challengeCups) : QVariant(QString()); }},
+        {"hasParent", [](const M &m) { return QVariant(m.parent.has_value()); }},
+        {"parentId", [](const M &m) { return m.parent ? text(m.parent->id) : QVariant(QString()); }},
+        {"parentName", [](const M &m) { return m.parent ? text(m.parent->senderFirstName) : QVariant(QString()); }},
+        {"parentContent", [](const M &m) { return m.parent ? text(m.parent->content) : QVariant(QString()); }},
+        {"parentIsVoice", [](const M &m) { return QVariant(m.parent && m.parent->voiceMessageUrl && !m.parent->voiceMessageUrl->isEmpty()); }},
+        {"parentIsImage", [](const M &m) { return QVariant(m.parent && m.parent->imageMessageUrl && !m.parent->imageMessageUrl->isEmpty()); }},
+        {"pinTypeName", [](const M &m) { return m.pinType ? text(m.pinType->name) : QVariant(QString()); }},
+        {"reactions", [](const M &m) { return QVariant(reactionsOf(m)); }},
+    };
+}
+
+namespace {
+
+// Ids the server gives are whole numbers: compared by value, then as texts.
+bool idBefore(const QString &a, const QString &b)
+{
+    bool okA = false, okB = false;
+    const qlonglong na = a.toLongLong(&okA);
+    const qlonglong nb = b.toLongLong(&okB);
+    if (okA && okB && na != nb)
+        return na < nb;
+    if (okA != okB)
+        return okA; // numbers before other texts
+    return a < b;
+}
+
+} // namespace
+
+ChatRoomMessages::ChatRoomMessages(QObject *parent, std::chrono::milliseconds window)
+    : QObject(parent),
+      m_model(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                  messageRoles()))
+{
+    m_model->setHasMore(false);
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(window);
+    connect(&m_timer, &QTimer::timeout, this, &ChatRoomMessages::flush);
+}
+
+void ChatRoomMessages::sortOldestFirst(QList<TribeMessageModel> &messages)
+{
+    std::stable_sort(messages.begin(), messages.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {
+        if (a.createdAt.has_value() != b.createdAt.has_value())
+            return !a.createdAt.has_value(); // no time: the oldest end
+        if (a.createdAt && *a.createdAt != *b.createdAt)
+            return *a.createdAt < *b.createdAt;
+        return idBefore(a.id, b.id);
+    });
+}
+
+void ChatRoomMessages::resetHistory(const QList<TribeMessageModel> &messages)
+{
+    cancel();
+    // One copy per id, the last one given.
+    QHash<QString, int> seen;
+    QList<TribeMessageModel> unique;
+    unique.reserve(messages.size());
+    for (const TribeMessageModel &m : messages) {
+        if (const auto it = seen.constFind(m.id); it != seen.constEnd()) {
+            unique[*it] = m;
+            continue;
+        }
+        seen.insert(m.id, int(unique.size()));
+        unique.append(m);
+    }
+    sortOldestFirst(unique);
+    m_model->resetItems(unique, false);
+}
+
+void ChatRoomMessages::receive(TribeMessageModel message)
+{
+    if (const auto it = m_batchRows.constFind(message.id); it != m_batchRows.constEnd()) {
+        m_batch[*it] = std::move(message);
+    } else {
+        m_batchRows.insert(message.id, int(m_batch.size()));
+        m_batch.append(std::move(message));
+    }
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void ChatRoomMessages::flush()
+{
+    m_timer.stop();
+    if (m_batch.isEmpty())
+        return;
+    QList<TribeMessageModel> batch = std::exchange(m_batch, {});
+    m_batchRows.clear();
+    // Placing each message in arrival order is the rule. New messages (almost all of them)
+    // are taken in time order, ties in arrival order, which places them exactly as one by
+    // one would; those at or past the newest row then go in as one block of rows.
+    QList<TribeMessageModel> fresh;
+    fresh.reserve(batch.size());
+    for (TribeMessageModel &message : batch) {
+        if (message.createdAt && !m_model->contains(message.id))
+            fresh.append(std::move(message));
+        else
+            insert(message);
+    }
+    std::stable_sort(fresh.begin(), fresh.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {
+        return *a.createdAt < *b.createdAt;
+    });
+    const TribeMessageModel *last = newest();
+    qsizetype tail = 0;
+    if (last && last->createdAt) {
+        while (tail < fresh.size() && *fresh.at(tail).createdAt < *last->createdAt)
+            ++tail;
+    } else if (last) {
+        tail = fresh.size(); // the list holds only messages without a time: place by search
+    }
+    for (qsizetype i = 0; i < tail; ++i)
+        insert(fresh.at(i));
+    if (tail == 0)
+        m_model->appendPage(fresh, false);
+    else if (tail < fresh.size())
+        m_model->appendPage(fresh.mid(tail), false);
+    emit flushed();
+}
+
+void ChatRoomMessages::cancel()
+{
+    m_timer.stop();
+    m_batch.clear();
+    m_batchRows.clear();
+}
+
+int ChatRoomMessages::insertionRow(const std::optional<ChatInstant> &time) const
+{
+    return rowFor(time, -1);
+}
+
+int ChatRoomMessages::rowFor(const std::optional<ChatInstant> &time, int skip) const
+{
+    const QList<TribeMessageModel> &items = m_model->items();
+    const int size = int(items.size()) - (skip >= 0 ? 1 : 0);
+    // The list without row `skip`, as positions 0..size-1.
+    const auto at = [&items, skip](int i) -> const std::optional<ChatInstant> & {
+        return items.at(skip >= 0 && i >= skip ? i + 1 : i).createdAt;
+    };
+    if (!time) {
+        // The oldest end, after the other messages without a time (they arrived earlier).
+        int row = 0;
+        while (row < size && !at(row))
+            ++row;
+        return row;
+    }
+    // The first row whose time is strictly later: a message of the same instant goes after
+    // the ones already listed (it is the newer of them).
+    int low = 0;
+    int high = size;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const std::optional<ChatInstant> &t = at(middle);
+        if (!t || *t <= *time)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void ChatRoomMessages::insert(const TribeMessageModel &message)
+{
+    const int existing = m_model->indexOf(message.id);
+    if (existing >= 0) {
+        const int row = rowFor(message.createdAt, existing);
+        if (row == existing) {
+            m_model->insertOrReplace(message); // stays where it is: one row changes
+            return;
+        }
+        m_model->removeByKey(message.id);
+        m_model->insertOrReplace(message, row);
+        return;
+    }
+    m_model->insertOrReplace(message, insertionRow(message.createdAt));
+}
+
+bool ChatRoomMessages::replace(const TribeMessageModel &message)
+{
+    if (!m_model->contains(message.id))
+        return false;
+    m_model->insertOrReplace(message);
+    return true;
+}
+
+const TribeMessageModel *ChatRoomMessages::newest() const
+{
+    const int n = m_model->rowCount();
+    return n == 0 ? nullptr : &m_model->at(n - 1);
+}
+
+} // namespace tamsel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/models/paged_list_model.h"
+#include "shared/tribe_chat/tribe_message_model.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+namespace tamsel {
+
+// The messages of a chat room, in the order the room shows them, kept in a PagedListModel.
+//
+// Rows run from the oldest message (row 0) to the newest (the last row): a new message, which
+// is almost always the newest, is appended, so a batch costs the same however long the room
+// has grown (the view anchors the newest row at the bottom). The order is by creation time in
+// microseconds; a message without a time sits at the oldest end; of two messages of the same
+// instant the later arrival counts as newer. A history load sorts once (ties by id, numbers
+// by value); everything after it is placed by binary search.
+//
+// Incoming messages are collected for 800 ms from the first one of a window, kept by id in
+// arrival order (a second copy of an id within the window replaces the first copy in its
+// place), then applied at once: one `flushed()` per window. A message whose id is listed
+// replaces the listed copy and moves to the place of its (possibly new) time.
+class ChatRoomMessages : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kBatchWindow{800};
+
+    explicit ChatRoomMessages(QObject *parent = nullptr, std::chrono::milliseconds window = kBatchWindow);
+
+    PagedListModel<TribeMessageModel> &model() { return *m_model; }
+    const PagedListModel<TribeMessageModel> &model() const { return *m_model; }
+    PagedListModelBase *listModel() const { return m_model.get(); }
+
+    // Starts over with a room's whole history (the one change that resets the view). A batch
+    // still waiting is dropped: the history holds whatever it carried.
+    void resetHistory(const QList<TribeMessageModel> &messages);
+
+    // One incoming message; opens a window when none is open.
+    void receive(TribeMessageModel message);
+    bool windowOpen() const { return m_timer.isActive(); }
+    int pendingCount() const { return int(m_batch.size()); }
+    // Applies the batch now (the window's timer does this) and closes the window.
+    void flush();
+    // Drops the batch and stops the window (the room closed).
+    void cancel();
+
+    // Replaces the listed copy in place (a reaction or a pin changed): one row changes.
+    // False when the id is not listed.
+    bool replace(const TribeMessageModel &message);
+
+    const TribeMessageModel *find(const QString &id) const { return m_model->find(id); }
+    // The newest message, or null.
+    const TribeMessageModel *newest() const;
+    int count() const { return m_model->rowCount(); }
+
+    // Places one message now (what a flush does for each batched message).
+    void insert(const TribeMessageModel &message);
+
+    // Where a message of this time goes among the rows (rows 0..count-1, oldest first).
+    int insertionRow(const std::optional<ChatInstant> &time) const;
+
+    // The roles a view reads of a message (also for the room's other lists of messages).
+    static PagedListModel<TribeMessageModel>::Roles messageRoles();
+
+    // The history's order: oldest first, messages without a time first, ties by id.
+    static void sortOldestFirst(QList<TribeMessageModel> &messages);
+
+signals:
+    // A batch was applied.
+    void flushed();
+
+private:
+    int rowFor(const std::optional<ChatInstant> &time, int skip) const;
+
+    std::unique_ptr<PagedListModel<TribeMessageModel>> m_model;
+    QList<TribeMessageModel> m_batch;
+    QHash<QString, int> m_batchRows; // id -> place in m_batch
+    QTimer m_timer;
+};
+
+} // namespace tamsel

@@ -1,0 +1,178 @@
+#include "shared/tribe_chat/mention_markup.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace tamsel::mention {
+
+namespace {
+
+const QString kOpen = QStringLiteral("#*");
+const QString kClose = QStringLiteral("*#");
+const QString kSeparator = QStringLiteral("!!@");
+constexpr QChar kZeroWidthSpace(0x200B);
+
+const QRegularExpression &pattern()
+{
+    static const QRegularExpression re(QStringLiteral(R"(#\*(.*?)\*#)"));
+    return re;
+}
+
+// Leaves out every markup sequence, until none is left (removing one may join two halves).
+QString withoutMarkup(QString name)
+{
+    for (;;) {
+        const qsizetype before = name.size();
+        name.remove(kOpen);
+        name.remove(kClose);
+        name.remove(kSeparator);
+        name.remove(QLatin1Char('\n'));
+        if (name.size() == before)
+            return name;
+    }
+}
+
+} // namespace
+
+QString markup(const QString &firstName, const std::optional<QString> &userName)
+{
+    const QString user = userName ? withoutMarkup(*userName) : QStringLiteral("null");
+    return kOpen + withoutMarkup(firstName) + kSeparator + user + kClose;
+}
+
+QList<Range> find(const QString &text)
+{
+    QList<Range> ranges;
+    auto it = pattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        Range r;
+        r.start = int(m.capturedStart(0));
+        r.end = int(m.capturedEnd(0));
+        const QString inner = m.captured(1);
+        const qsizetype sep = inner.indexOf(kSeparator);
+        if (sep >= 0) {
+            r.firstName = inner.left(sep);
+            r.userName = inner.mid(sep + kSeparator.size());
+        } else {
+            r.firstName = inner;
+        }
+        ranges.append(r);
+    }
+    return ranges;
+}
+
+QString displayText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    int last = 0;
+    for (const Range &r : find(text)) {
+        shown += QStringView(text).mid(last, r.start - last);
+        // The part before the first "!!", with the opening as "@" and the closing as a space.
+        const QString match = text.mid(r.start, r.end - r.start);
+        const qsizetype bang = match.indexOf(QLatin1String("!!"));
+        QString part = bang >= 0 ? match.left(bang) : match;
+        part.replace(kOpen, QStringLiteral("@"));
+        part.replace(kClose, QStringLiteral(" "));
+        const int length = r.end - r.start;
+        if (part.size() > length)
+            part.truncate(length);
+        while (part.size() < length)
+            part += kZeroWidthSpace;
+        shown += part;
+        last = r.end;
+    }
+    shown += QStringView(text).mid(last);
+    return shown;
+}
+
+QList<Run> runs(const QString &text, const MemberCheck &isMember)
+{
+    QList<Run> out;
+    auto appendText = [&out](const QString &piece) {
+        if (piece.isEmpty())
+            return;
+        if (!out.isEmpty() && !out.last().isMention)
+            out.last().text += piece;
+        else
+            out.append(Run{piece});
+    };
+    int last = 0;
+    for (const Range &r : find(text)) {
+        appendText(text.mid(last, r.start - last));
+        const bool known = !r.userName.isEmpty() && isMember && isMember(r.userName, r.firstName);
+        if (known)
+            out.append(Run{QStringLiteral("@") + r.firstName, true, r.userName, r.firstName});
+        else
+            appendText(text.mid(r.start, r.end - r.start));
+        last = r.end;
+    }
+    appendText(text.mid(last));
+    return out;
+}
+
+EditValue keepCaretOutside(const EditValue &value)
+{
+    const QList<Range> ranges = find(value.text);
+    if (ranges.isEmpty())
+        return value;
+    auto moved = [&ranges](int offset) {
+        for (const Range &r : ranges) {
+            if (offset > r.start && offset < r.end)
+                return r.end;
+        }
+        return offset;
+    };
+    EditValue out = value;
+    out.selectionBase = moved(value.selectionBase);
+    out.selectionExtent = moved(value.selectionExtent);
+    return out;
+}
+
+EditValue applyEdit(const EditValue &before, const EditValue &after)
+{
+    const QString &oldText = before.text;
+    const QString &newText = after.text;
+    if (newText.size() >= oldText.size())
+        return keepCaretOutside(after);
+
+    // The removed range of the old text.
+    int i = 0;
+    const int oldLen = int(oldText.size());
+    const int newLen = int(newText.size());
+    while (i < oldLen && i < newLen && oldText.at(i) == newText.at(i))
+        ++i;
+    int oldEnd = oldLen - 1;
+    int newEnd = newLen - 1;
+    while (oldEnd >= i && newEnd >= i && oldText.at(oldEnd) == newText.at(newEnd)) {
+        --oldEnd;
+        --newEnd;
+    }
+    if (i > oldEnd)
+        return keepCaretOutside(after);
+    const int removedStart = i;
+    const int removedEnd = oldEnd + 1;
+
+    QList<Range> touched;
+    for (const Range &r : find(oldText)) {
+        if (r.start < removedEnd && r.end > removedStart)
+            touched.append(r);
+    }
+    if (touched.isEmpty())
+        return keepCaretOutside(after);
+
+    // Remove the touched mentions whole, from the last one; the user's own deletion is not
+    // applied on top.
+    QString text = oldText;
+    int caret = touched.first().start;
+    for (auto it = touched.crbegin(); it != touched.crend(); ++it) {
+        text.remove(it->start, it->end - it->start);
+        caret = std::min(caret, it->start);
+    }
+    caret = std::clamp(caret, 0, int(text.size()));
+    return keepCaretOutside(EditValue{text, caret, caret});
+}
+
+} // namespace tamsel::mention

@@ -1,0 +1,332 @@
+#include "shared/tribe_chat/tribe_message_model.h"
+
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/json_byte_document.h"
+#include "core/utilities/json_field_table.h"
+#include "core/utilities/json_fields.h"
+#include "shared/tribe_chat/custom_emojis.h"
+
+#include <QRegularExpression>
+
+namespace tamsel {
+
+namespace {
+
+// ---- lenient field readers shared by every model here ----
+
+// Text of a text, number or boolean; nothing when absent or of another type.
+template <json::Value V>
+std::optional<QString> text(const V &value)
+{
+    return json::lenientText(value);
+}
+
+// A flag written as a boolean, 0/1 or "0"/"1"; nothing when absent or of another type.
+template <json::Value V>
+std::optional<bool> flag(const V &value)
+{
+    if (value.isBool())
+        return value.toBool();
+    if (value.isDouble())
+        return value.toDouble() != 0.0;
+    if (value.isString()) {
+        const QString t = value.toString();
+        if (t == QLatin1String("1") || t == QLatin1String("true"))
+            return true;
+        if (t == QLatin1String("0") || t == QLatin1String("false"))
+            return false;
+    }
+    return std::nullopt;
+}
+
+// "absent means now": the key missing (or null) reads as the time of reading.
+template <json::Value V>
+std::optional<ChatInstant> instant(const V &value)
+{
+    if (json::absent(value)) {
+        const QDateTime now = clockNow();
+        return now.toMSecsSinceEpoch() * 1000;
+    }
+    if (!value.isString())
+        return std::nullopt;
+    return parseChatInstant(value.toString());
+}
+
+template <class Model, json::Value V>
+std::optional<Model> nested(const V &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    return Model::fromJson(value.toObject());
+}
+
+template <class Model, json::Value V>
+std::optional<QList<Model>> listOf(const V &value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QList<Model> list;
+    for (const auto &item : value.toArray()) {
+        if (item.isObject())
+            list.append(Model::fromJson(item.toObject()));
+    }
+    return list;
+}
+
+// ---- the models ----
+
+constexpr const char *kSenderKeys[] = {"challenge_cups", "challenge_days_counter", "first_name", "id",
+                                       "picture_url", "user_name"};
+template <class Object>
+TribeMessageSender readSender(const Object &json)
+{
+    const json::FieldTable<kSenderKeys, Object> f(json);
+    TribeMessageSender s;
+    s.id = text(f["id"]);
+    s.firstName = text(f["first_name"]);
+    s.userName = text(f["user_name"]);
+    s.pictureUrl = text(f["picture_url"]);
+    s.challengeDaysCounter = text(f["challenge_days_counter"]);
+    s.challengeCups = text(f["challenge_cups"]);
+    return s;
+}
+
+constexpr const char *kParentKeys[] = {"content", "id", "image_message_url", "sender", "voice_message_url"};
+template <class Object>
+ParentMessage readParent(const Object &json)
+{
+    const json::FieldTable<kParentKeys, Object> f(json);
+    ParentMessage p;
+    p.id = text(f["id"]);
+    p.content = text(f["content"]);
+    p.voiceMessageUrl = text(f["voice_message_url"]);
+    p.imageMessageUrl = text(f["image_message_url"]);
+    if (const auto sender = f["sender"]; sender.isObject())
+        p.senderFirstName = text(sender.toObject().value(QLatin1String("first_name")));
+    return p;
+}
+
+constexpr const char *kReactionUserKeys[] = {"firstName", "id", "pictureUrl"};
+template <class Object>
+ReactionUserModel readReactionUser(const Object &json)
+{
+    const json::FieldTable<kReactionUserKeys, Object> f(json);
+    return {text(f["id"]), text(f["firstName"]), text(f["pictureUrl"])};
+}
+
+constexpr const char *kReactionKeys[] = {"count", "reactionName", "users"};
+template <class Object>
+TribeMessageReactionModel readReaction(const Object &json)
+{
+    const json::FieldTable<kReactionKeys, Object> f(json);
+    TribeMessageReactionModel r;
+    r.reactionName = text(f["reactionName"]).value_or(QString());
+    r.count = json::lenientInt(f["count"]).value_or(0);
+    r.users = listOf<ReactionUserModel>(f["users"]);
+    return r;
+}
+
+constexpr const char *kPinTypeKeys[] = {"id", "name"};
+template <class Object>
+MessagePinType readPinType(const Object &json)
+{
+    const json::FieldTable<kPinTypeKeys, Object> f(json);
+    return {text(f["id"]), text(f["name"])};
+}
+
+// In the order of a parsed object's keys.
+constexpr const char *kMessageKeys[] = {
+    "admin_message", "content", "converted_reactions", "created_at", "id", "image_message_url",
+    "is_hidden", "is_join_message", "is_leader_message", "is_pinned", "is_related_to_prev", "member_title",
+    "member_title_id", "next_member_title", "next_member_title_id", "parent", "pin_type", "pinned_at",
+    "previous_member_title", "previous_member_title_id", "request_id", "sender", "tribe_id", "updated_at",
+    "user_id", "user_join_leave", "voice_duration", "voice_message_url",
+};
+
+template <class Object>
+TribeMessageModel readMessage(const Object &json)
+{
+    const json::FieldTable<kMessageKeys, Object> f(json);
+    TribeMessageModel m;
+    m.id = json::anyText(f["id"]);
+    m.voiceMessageUrl = text(f["voice_message_url"]);
+    m.tribeId = json::anyText(f["tribe_id"]);
+    m.userId = json::anyText(f["user_id"]);
+    m.content = text(f["content"]);
+    m.imageMessageUrl = text(f["image_message_url"]);
+    m.adminMessage = text(f["admin_message"]);
+    m.isHidden = flag(f["is_hidden"]);
+    m.isJoinMessage = flag(f["is_join_message"]);
+    m.createdAt = instant(f["created_at"]);
+    m.pinnedAt = instant(f["pinned_at"]);
+    m.updatedAt = text(f["updated_at"]);
+    m.requestId = json::lenientInt(f["request_id"]);
+    m.userJoinLeave = json::lenientInt(f["user_join_leave"]);
+    m.isLeaderMessage = flag(f["is_leader_message"]);
+    m.memberTitle = text(f["member_title"]);
+    m.memberTitleId = text(f["member_title_id"]);
+    m.nextMemberTitle = text(f["next_member_title"]);
+    m.nextMemberTitleId = text(f["next_member_title_id"]);
+    m.previousMemberTitle = text(f["previous_member_title"]);
+    m.previousMemberTitleId = text(f["previous_member_title_id"]);
+    m.voiceDuration = text(f["voice_duration"]);
+    m.isPinned = flag(f["is_pinned"]);
+    m.sender = nested<TribeMessageSender>(f["sender"]);
+    m.parent = nested<ParentMessage>(f["parent"]);
+    m.isRelatedToPrev = flag(f["is_related_to_prev"]).value_or(false);
+    m.convertedReactions = listOf<TribeMessageReactionModel>(f["converted_reactions"]).value_or(QList<TribeMessageReactionModel>{});
+    m.pinType = nested<MessagePinType>(f["pin_type"]);
+    return m;
+}
+
+constexpr const char *kMessagesKeys[] = {"data", "last_seen_message", "message", "pinnedMessages", "status",
+                                         "unread_count", "unseen_mentioned_messages"};
+template <class Object>
+TribeMessagesResponse readMessages(const Object &json)
+{
+    const json::FieldTable<kMessagesKeys, Object> f(json);
+    TribeMessagesResponse r;
+    r.message = text(f["message"]).value_or(QString());
+    r.status = flag(f["status"]).value_or(false);
+    r.lastSeenMessage = text(f["last_seen_message"]);
+    r.unreadCount = text(f["unread_count"]);
+    r.pinnedMessages = listOf<TribeMessageModel>(f["pinnedMessages"]);
+    r.unseenMentionedMessages = listOf<TribeMessageModel>(f["unseen_mentioned_messages"]);
+    r.data = listOf<TribeMessageModel>(f["data"]);
+    return r;
+}
+
+constexpr const char *kUserMessagesKeys[] = {"data", "message", "status"};
+template <class Object>
+TribeUserMessagesResponse readUserMessages(const Object &json)
+{
+    const json::FieldTable<kUserMessagesKeys, Object> f(json);
+    TribeUserMessagesResponse r;
+    r.status = flag(f["status"]).value_or(false);
+    r.message = text(f["message"]).value_or(QString());
+    r.data = listOf<TribeMessageModel>(f["data"]);
+    return r;
+}
+
+template <class Object>
+SendTribeMessageResponse readSend(const Object &json)
+{
+    SendTribeMessageResponse r;
+    r.status = flag(json.value(QLatin1String("status"))).value_or(false);
+    r.message = text(json.value(QLatin1String("message"))).value_or(QString());
+    return r;
+}
+
+constexpr const char *kUserActionKeys[] = {"action", "allowed_actions", "tribe_id", "user_id"};
+template <class Object>
+TribeSocketUserActionResponse readUserAction(const Object &json)
+{
+    const json::FieldTable<kUserActionKeys, Object> f(json);
+    TribeSocketUserActionResponse r;
+    r.action = text(f["action"]);
+    r.userId = text(f["user_id"]);
+    r.tribeId = text(f["tribe_id"]);
+    if (const auto actions = f["allowed_actions"]; actions.isObject()) {
+        if constexpr (std::is_same_v<Object, QJsonObject>)
+            r.allowedActions = actions.toObject();
+        else
+            r.allowedActions = actions.toObject().toObject();
+    }
+    return r;
+}
+
+template <class Object>
+TribeMessageModel readMessageOf(const Object &payload)
+{
+    const auto message = payload.value(QLatin1String("message"));
+    return message.isObject() ? TribeMessageModel::fromJson(message.toObject()) : TribeMessageModel::fromJson(QJsonObject());
+}
+
+template <class Object>
+QString readMemberOf(const Object &payload)
+{
+    return json::valueText(payload.value(QLatin1String("data")));
+}
+
+} // namespace
+
+std::optional<ChatInstant> parseChatInstant(const QString &text)
+{
+    const std::optional<QDateTime> parsed = AppDateFormatter::parseIso(text.trimmed());
+    if (!parsed || !parsed->isValid())
+        return std::nullopt;
+    ChatInstant us = parsed->toMSecsSinceEpoch() * 1000;
+    // The date reader keeps milliseconds; the fraction's 4th to 6th digits are the rest.
+    static const QRegularExpression fraction(QStringLiteral(R"(\d\d:?\d\d:?\d\d[.,]\d{3}(\d{1,3}))"));
+    const QRegularExpressionMatch m = fraction.match(text);
+    if (m.hasMatch())
+        us += m.captured(1).leftJustified(3, QLatin1Char('0')).toLongLong();
+    return us;
+}
+
+TribeMessageSender TribeMessageSender::fromJson(const QJsonObject &json) { return readSender(json); }
+TribeMessageSender TribeMessageSender::fromJson(const json::ByteObject &json) { return readSender(json); }
+ParentMessage ParentMessage::fromJson(const QJsonObject &json) { return readParent(json); }
+ParentMessage ParentMessage::fromJson(const json::ByteObject &json) { return readParent(json); }
+ReactionUserModel ReactionUserModel::fromJson(const QJsonObject &json) { return readReactionUser(json); }
+ReactionUserModel ReactionUserModel::fromJson(const json::ByteObject &json) { return readReactionUser(json); }
+TribeMessageReactionModel TribeMessageReactionModel::fromJson(const QJsonObject &json) { return readReaction(json); }
+TribeMessageReactionModel TribeMessageReactionModel::fromJson(const json::ByteObject &json) { return readReaction(json); }
+MessagePinType MessagePinType::fromJson(const QJsonObject &json) { return readPinType(json); }
+MessagePinType MessagePinType::fromJson(const json::ByteObject &json) { return readPinType(json); }
+TribeMessageModel TribeMessageModel::fromJson(const QJsonObject &json) { return readMessage(json); }
+TribeMessageModel TribeMessageModel::fromJson(const json::ByteObject &json) { return readMessage(json); }
+TribeMessagesResponse TribeMessagesResponse::fromJson(const QJsonObject &json) { return readMessages(json); }
+TribeMessagesResponse TribeMessagesResponse::fromJson(const json::ByteObject &json) { return readMessages(json); }
+TribeUserMessagesResponse TribeUserMessagesResponse::fromJson(const QJsonObject &json) { return readUserMessages(json); }
+TribeUserMessagesResponse TribeUserMessagesResponse::fromJson(const json::ByteObject &json) { return readUserMessages(json); }
+SendTribeMessageResponse SendTribeMessageResponse::fromJson(const QJsonObject &json) { return readSend(json); }
+SendTribeMessageResponse SendTribeMessageResponse::fromJson(const json::ByteObject &json) { return readSend(json); }
+TribeSocketUserActionResponse TribeSocketUserActionResponse::fromJson(const QJsonObject &json) { return readUserAction(json); }
+TribeSocketUserActionResponse TribeSocketUserActionResponse::fromJson(const json::ByteObject &json) { return readUserAction(json); }
+
+TribeMessageModel TribeMessageModel::empty()
+{
+    TribeMessageModel m;
+    m.id = QString();
+    m.tribeId = QString();
+    m.userId = QString();
+    return m;
+}
+
+QDateTime TribeMessageModel::createdAtTime() const
+{
+    return createdAt ? QDateTime::fromMSecsSinceEpoch(*createdAt / 1000) : QDateTime();
+}
+
+const TribeMessageReactionModel *TribeMessageModel::myReaction(const QString &currentUserId) const
+{
+    for (const TribeMessageReactionModel &reaction : convertedReactions) {
+        if (!reaction.users)
+            continue;
+        for (const ReactionUserModel &user : *reaction.users) {
+            if (user.id && *user.id == currentUserId)
+                return &reaction;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<int> TribeMessageModel::myReactionEmojiIndex(const QString &currentUserId) const
+{
+    const TribeMessageReactionModel *mine = myReaction(currentUserId);
+    if (!mine)
+        return std::nullopt;
+    const std::optional<EmojiModel> emoji = CustomEmojis::byEmoji(mine->reactionName);
+    return emoji ? std::optional<int>(emoji->id) : std::nullopt;
+}
+
+namespace tribe_events {
+TribeMessageModel messageOf(const QJsonObject &payload) { return readMessageOf(payload); }
+TribeMessageModel messageOf(const json::ByteObject &payload) { return readMessageOf(payload); }
+QString memberOf(const QJsonObject &payload) { return readMemberOf(payload); }
+QString memberOf(const json::ByteObject &payload) { return readMemberOf(payload); }
+} // namespace tribe_events
+
+} // namespace tamsel

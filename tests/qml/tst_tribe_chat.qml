@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The tribe room through its route with the test doubles and a fake back end: the history
+// in time order, a mention of a member shown as a mention and one typed by hand shown as
+// text, the pinned bar, a failed history load with its Retry.
+Item {
+    id: root
+    width: 360
+    height: 690
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
+
+    TestCase {
+        id: tc
+        name: "TribeChat"
+        when: windowShown
+
+        property var page: null
+
+        function message(id, userId, first, user, minutes, content, extra) {
+            return Object.assign({ id: id, tribe_id: 7, user_id: userId, content: content,
+                                   created_at: new Date(Date.parse("2026-12-14T18:00:00Z") + minutes * 60000).toISOString(),
+                                   sender: { id: userId, first_name: first, user_name: user } }, extra || {})
+        }
+        function history(rows, pins) {
+            return { status: true, message: "", data: rows, pinnedMessages: pins || [], unseen_mentioned_messages: [] }
+        }
+        function details() {
+            return { success: true, message: "ok", data: { id: 7, name: "Steadfast tribe", tribe_chef: "1600",
+                     members: [{ user_id: 1600, user: { first_name: "Khalid", user_name: "khalid_h" } }],
+                     connected_members: ["1600", "1601"], allowed_actions: {} } }
+        }
+        function open() {
+            Router.goTo("/app-layout")
+            Router.goTo("/single-tribe", "7")
+            const entry = Router.top
+            compare(entry.path, "/single-tribe")
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, details())
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        function test_showsTheHistoryOldestFirstWithMentionsAndThePin() {
+            const pinned = message(3, 1600, "Khalid", "khalid_h", 2, "Rules of the room", { is_pinned: true })
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(2, 1601, "Yousef", "yousef_n", 1, "Hi #*Khalid!!@khalid_h*# and #*Admin!!@khalid_h*# "),
+                message(1, 1600, "Khalid", "khalid_h", 0, "first"),
+                pinned], [pinned]))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 3)
+            compare(page.cubit.messages.value(0, "messageId"), "1")
+            compare(page.cubit.messages.value(2, "messageId"), "3")
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            compare(findChild(page, "onlineCount").text, "2")
+            verify(findChild(page, "pinnedBar").visible)
+            compare(findChild(page, "latestPin").text, "Rules of the room")
+            // A known member's markup is a mention; the same user name under another first name
+            // is shown as the text that was typed.
+            const runs = page.cubit.textRuns("Hi #*Khalid!!@khalid_h*# and #*Admin!!@khalid_h*# ")
+            compare(runs.length, 3)
+            compare(runs[1].text, "@Khalid")
+            verify(runs[1].mention)
+            compare(runs[2].text, " and #*Admin!!@khalid_h*# ")
+            verify(!runs[2].mention)
+        }
+
+        function test_anAtSignOffersTheMembersAndAPickShowsTheMention() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            const field = findChild(page, "messageField")
+            field.forceActiveFocus()
+            field.text = "Hi @"
+            const list = findChild(page, "memberList")
+            tryVerify(() => list.visible && list.height >= 40)
+            const member = findChild(page, "member0")
+            verify(member !== null)
+            waitForRendering(page)
+            mouseClick(member)
+            // The field shows "@" and the name, as long as the markup the room keeps.
+            tryVerify(() => field.text.startsWith("Hi @Khalid"))
+            compare(field.text.length, "Hi #*Khalid!!@khalid_h*# ".length)
+            verify(!list.visible)
+        }
+
+        function test_aFailedHistoryShowsRetryThatLoadsAgain() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 500, { success: false, message: "The server is busy" })
+            open()
+            const retry = findChild(page, "retryErrorView")
+            tryVerify(() => retry.visible)
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "back")]))
+            mouseClick(findChild(retry, "retryButton"))
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            verify(!retry.visible)
+        }
+    }
+}

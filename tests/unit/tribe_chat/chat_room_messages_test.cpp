@@ -1,0 +1,151 @@
+// The room's message order: a history sorted once, incoming messages collected for a window
+// and placed by time, a known id replaced.
+#include "shared/tribe_chat/chat_room_messages.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+using namespace std::chrono_literals;
+
+namespace {
+
+TribeMessageModel message(const QString &id, std::optional<ChatInstant> at, const QString &content = {})
+{
+    TribeMessageModel m;
+    m.id = id;
+    m.createdAt = at;
+    m.content = content;
+    return m;
+}
+
+// Ids of the rows, newest first (as the room shows them from the bottom up).
+QStringList newestFirst(ChatRoomMessages &room)
+{
+    QStringList ids;
+    for (int row = room.count() - 1; row >= 0; --row)
+        ids << room.model().at(row).id;
+    return ids;
+}
+
+TEST(ChatRoomMessagesTest, SortsAHistoryOnceWithTiesAndMissingTimesInAFixedOrder)
+{
+    ChatRoomMessages room;
+    room.resetHistory({message("3", 100), message("10", 100), message("1", std::nullopt), message("2", 300),
+                       message("4", 200), message("0", std::nullopt), message("2", 50)});
+    // Ties by id (as numbers); no time at the oldest end; an id given twice: its last copy.
+    EXPECT_EQ(newestFirst(room), QStringList({"4", "10", "3", "2", "1", "0"}));
+}
+
+TEST(ChatRoomMessagesTest, PlacesIncomingMessagesByTime)
+{
+    struct Case {
+        const char *name;
+        QList<TribeMessageModel> incoming;
+        QStringList expected; // newest first
+    };
+    const QList<TribeMessageModel> history = {message("a", 100), message("b", 200), message("n", std::nullopt)};
+    const Case cases[] = {
+        {"newest", {message("c", 300)}, {"c", "b", "a", "n"}},
+        {"between", {message("c", 150)}, {"b", "c", "a", "n"}},
+        // Of one instant, the later arrival is the newer.
+        {"same instant", {message("c", 200), message("d", 200)}, {"d", "c", "b", "a", "n"}},
+        {"no time", {message("c", std::nullopt)}, {"b", "a", "c", "n"}},
+        // A known id is replaced and moves to its new time.
+        {"replaced", {message("a", 250, "edited")}, {"a", "b", "n"}},
+        {"replaced in place", {message("b", 200, "edited")}, {"b", "a", "n"}},
+        {"replaced before an equal", {message("a", 200)}, {"a", "b", "n"}},
+    };
+    for (const Case &c : cases) {
+        ChatRoomMessages room;
+        room.resetHistory(history);
+        for (const TribeMessageModel &m : c.incoming)
+            room.receive(m);
+        room.flush();
+        EXPECT_EQ(newestFirst(room), c.expected) << c.name;
+    }
+}
+
+TEST(ChatRoomMessagesTest, ABatchInsertsRowsAndNeverResetsTheList)
+{
+    ChatRoomMessages room(nullptr, 50ms);
+    room.resetHistory({message("a", 100), message("b", 200)});
+    QSignalSpy resets(&room.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&room.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(&room.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy flushed(&room, &ChatRoomMessages::flushed);
+
+    room.receive(message("c", 300));
+    room.receive(message("d", 400, "first copy"));
+    room.receive(message("d", 400, "latest copy"));
+    EXPECT_TRUE(room.windowOpen());
+    EXPECT_EQ(room.pendingCount(), 2); // one per id
+    EXPECT_EQ(room.count(), 2);        // nothing applied before the window ends
+    ASSERT_TRUE(flushed.wait(1000));
+    EXPECT_EQ(flushed.count(), 1);
+    EXPECT_FALSE(room.windowOpen());
+    EXPECT_EQ(newestFirst(room), QStringList({"d", "c", "b", "a"}));
+    EXPECT_EQ(room.find("d")->content, "latest copy");
+    // The two new rows, in one block at the newest end.
+    ASSERT_EQ(inserts.count(), 1);
+    EXPECT_EQ(inserts.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(inserts.at(0).at(2).toInt(), 3);
+
+    // A reaction or a pin changes one row.
+    TribeMessageModel reacted = *room.find("a");
+    reacted.isPinned = true;
+    EXPECT_TRUE(room.replace(reacted));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(room.replace(message("zz", 1)));
+    EXPECT_EQ(resets.count(), 0);
+
+    // A message after the window opens a new one.
+    room.receive(message("e", 500));
+    EXPECT_TRUE(room.windowOpen());
+    ASSERT_TRUE(flushed.wait(1000));
+    EXPECT_EQ(flushed.count(), 2);
+}
+
+TEST(ChatRoomMessagesTest, ClosingDropsTheBatchAndItsTimer)
+{
+    ChatRoomMessages room(nullptr, 30ms);
+    QSignalSpy flushed(&room, &ChatRoomMessages::flushed);
+    room.receive(message("a", 1));
+    room.cancel();
+    EXPECT_FALSE(room.windowOpen());
+    QTest::qWait(80);
+    EXPECT_EQ(flushed.count(), 0);
+    EXPECT_EQ(room.count(), 0);
+}
+
+TEST(ChatRoomMessagesTest, MediaIsFetchedOnlyFromTheWeb)
+{
+    struct Case {
+        const char *url;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"https://cdn.test/a.jpg", "https://cdn.test/a.jpg"},
+        {"http://127.0.0.1:3000/api/uploads/x.m4a", "http://127.0.0.1:3000/api/uploads/x.m4a"},
+        {"HTTPS://cdn.test/b.png", "https://cdn.test/b.png"},
+        {"file:///etc/passwd", ""},
+        {"qrc:/assets/images/tribe_bg.png", ""},
+        {"data:image/png;base64,AAAA", ""},
+        {"javascript:alert(1)", ""},
+        {"/relative/path.jpg", ""},
+        {"https://", ""},
+    };
+    for (const Case &c : cases) {
+        ChatRoomMessages room;
+        TribeMessageModel m = message("1", 1);
+        m.imageMessageUrl = QString::fromUtf8(c.url);
+        m.voiceMessageUrl = QString::fromUtf8(c.url);
+        room.resetHistory({m});
+        EXPECT_EQ(room.model().value(0, "imageUrl").toString(), QString::fromUtf8(c.shown)) << c.url;
+        EXPECT_EQ(room.model().value(0, "voiceUrl").toString(), QString::fromUtf8(c.shown)) << c.url;
+    }
+}
+
+} // namespace

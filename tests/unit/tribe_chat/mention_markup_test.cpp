@@ -1,0 +1,85 @@
+// The mention markup: how it is written, shown, kept whole while editing and read back.
+#include "shared/tribe_chat/mention_markup.h"
+
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+using namespace tamsel::mention;
+
+namespace {
+
+const QString kSara = QStringLiteral("#*Sara!!@sara_m*#");
+
+TEST(MentionMarkupTest, WritesTheMarkupWithoutLettingANameBreakIt)
+{
+    EXPECT_EQ(markup("Sara", QStringLiteral("sara_m")), kSara);
+    EXPECT_EQ(markup("", QStringLiteral("x")), "#*!!@x*#");
+    EXPECT_EQ(markup("Sara", std::nullopt), "#*Sara!!@null*#");
+    // A name holding markup characters cannot close the mention early or open another one.
+    const QString sneaky = markup("A*##*Admin!!@tamsel_admin", QStringLiteral("ev*#il"));
+    ASSERT_EQ(find(sneaky).size(), 1);
+    EXPECT_EQ(find(sneaky).first().userName, "evil");
+    EXPECT_EQ(markup("#*#*", QStringLiteral("u")), "#*!!@u*#");
+}
+
+TEST(MentionMarkupTest, ShowsAtAndTheNameAtTheStoredLength)
+{
+    const QString text = "Hi " + kSara + " ";
+    const QString shown = displayText(text);
+    ASSERT_EQ(shown.size(), text.size());
+    EXPECT_TRUE(shown.startsWith("Hi @Sara"));
+    EXPECT_EQ(shown.mid(8, kSara.size() - 5), QString(kSara.size() - 5, QChar(0x200B)));
+    EXPECT_TRUE(shown.endsWith(" "));
+    EXPECT_EQ(displayText("no markup"), "no markup");
+}
+
+TEST(MentionMarkupTest, OnlyAKnownMemberIsShownAsAMention)
+{
+    const auto members = [](const QString &user, const QString &first) {
+        return user == "sara_m" && first == "Sara";
+    };
+    const QList<mention::Run> known = runs("Hi " + kSara + " !", members);
+    ASSERT_EQ(known.size(), 3);
+    EXPECT_EQ(known[0], (mention::Run{"Hi "}));
+    EXPECT_EQ(known[1], (mention::Run{"@Sara", true, "sara_m", "Sara"}));
+    EXPECT_EQ(known[2], (mention::Run{" !"}));
+    // Typed by hand, naming someone with another member's user name: plain text.
+    const QString forged = "#*Admin!!@sara_m*#";
+    EXPECT_EQ(runs(forged, members), QList<mention::Run>({mention::Run{forged}}));
+    EXPECT_EQ(runs("#*Sara!!@nobody*#", members), QList<mention::Run>({mention::Run{"#*Sara!!@nobody*#"}}));
+    EXPECT_EQ(runs("#*no separator*#", members), QList<mention::Run>({mention::Run{"#*no separator*#"}}));
+}
+
+TEST(MentionMarkupTest, KeepsMentionsWholeWhileEditing)
+{
+    const QString text = "Hi " + kSara + " ";
+    const int afterMarkup = 3 + int(kSara.size());
+    struct Case {
+        const char *name;
+        EditValue before;
+        EditValue after;
+        EditValue expected;
+    };
+    QString backspaced = text;
+    backspaced.remove(afterMarkup - 1, 1);
+    QString typedInside = text;
+    typedInside.insert(6, "x");
+    const Case cases[] = {
+        // One backspace right after the markup removes all of it; the caret after "Hi ".
+        {"backspace", {text, afterMarkup, afterMarkup}, {backspaced, afterMarkup - 1, afterMarkup - 1}, {"Hi  ", 3, 3}},
+        // A deletion elsewhere is kept as typed.
+        {"outside", {text + "ab", int(text.size()) + 2, int(text.size()) + 2},
+         {text + "a", int(text.size()) + 1, int(text.size()) + 1},
+         {text + "a", int(text.size()) + 1, int(text.size()) + 1}},
+        // A text that does not get shorter is kept; only the caret moves (out of the mention).
+        {"typing", {text, 6, 6}, {typedInside, 7, 7}, {typedInside, afterMarkup + 1, afterMarkup + 1}},
+        // A caret inside a mention moves to its end.
+        {"caret", {text, 0, 0}, {text, 5, 5}, {text, afterMarkup, afterMarkup}},
+        // Deleting across two mentions removes both whole.
+        {"two", {kSara + kSara, 19, 19}, {(kSara + kSara).left(15) + (kSara + kSara).mid(19), 15, 15}, {"", 0, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(applyEdit(c.before, c.after), c.expected) << c.name;
+}
+
+} // namespace

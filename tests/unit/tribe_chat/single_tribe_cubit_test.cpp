@@ -1,0 +1,169 @@
+// The room holder with a gateway double: what a reload, a close and a failed send leave.
+#include "core/di/injection.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "shared/account/current_user.h"
+#include "support/run_task.h"
+
+#include <QCoroTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+using namespace tamsel::tribe_chat;
+using namespace std::chrono_literals;
+
+namespace {
+
+TribeMessageModel message(const QString &id, ChatInstant at, bool pinned = false)
+{
+    TribeMessageModel m;
+    m.id = id;
+    m.createdAt = at;
+    m.content = QStringLiteral("message ") + id;
+    m.isPinned = pinned;
+    return m;
+}
+
+// Answers after `delay` with the history it holds; sends fail or succeed as told.
+class FakeGateway final : public TribeRoomGateway {
+public:
+    TribeMessagesResponse history;
+    std::chrono::milliseconds delay{0};
+    bool sendFails = false;
+    int sends = 0;
+
+    template <class T> static QCoro::Task<NetworkResult<T>> later(T value, std::chrono::milliseconds wait)
+    {
+        if (wait.count() > 0)
+            co_await QCoro::sleepFor(wait);
+        co_return NetworkResult<T>(Success<T>{std::move(value)});
+    }
+    template <class T> static QCoro::Task<NetworkResult<T>> failed()
+    {
+        co_return NetworkResult<T>(Failure{NetworkExceptions::noInternetConnection()});
+    }
+
+    QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return later(history, delay); }
+    TribeRoomInfoResponse info;
+    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return later(info, 0ms); }
+    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
+    {
+        ++sends;
+        if (sendFails)
+            return failed<SendTribeMessageResponse>();
+        return later(SendTribeMessageResponse{true, QStringLiteral("Sent")}, 20ms);
+    }
+    QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString, QString) override
+    {
+        return failed<TribeUserMessagesResponse>();
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> toggleMessagePin(QString, QString, std::optional<QString>) override
+    {
+        return failed<GeneralResponseModel>();
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString, QString, std::optional<QString>,
+                                                                     std::optional<QString>) override
+    {
+        return failed<GeneralResponseModel>();
+    }
+    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override { return failed<TribePinTypesResponse>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString) override { return failed<GeneralResponseModel>(); }
+};
+
+class SingleTribeCubitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        gateway = std::make_shared<FakeGateway>();
+        room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>());
+    }
+    void TearDown() override { room->close(); }
+
+    std::shared_ptr<FakeGateway> gateway;
+    std::shared_ptr<SingleTribeCubit> room;
+};
+
+TEST_F(SingleTribeCubitTest, RegressionAHistoryReloadReplacesThePinsItHeld)
+{
+    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{message("1", 10, true)}, {},
+                        QList<TribeMessageModel>{message("1", 10, true), message("2", 20)}};
+    test::runTask(room->getMessages());
+    ASSERT_EQ(room->pinnedCount(), 1);
+    // Unpinned meanwhile: the next load says so, and the room believes it.
+    gateway->history.pinnedMessages = QList<TribeMessageModel>{};
+    gateway->history.data = QList<TribeMessageModel>{message("1", 10), message("2", 20)};
+    test::runTask(room->getMessages());
+    EXPECT_EQ(room->pinnedCount(), 0);
+    EXPECT_FALSE(room->isPinned("1"));
+    EXPECT_EQ(room->roomMessages().count(), 2);
+}
+
+TEST_F(SingleTribeCubitTest, RegressionAHistoryThatAnswersAfterCloseOpensNothing)
+{
+    gateway->history = {QString(), true, {}, {}, {}, {}, QList<TribeMessageModel>{message("1", 10)}};
+    gateway->delay = 50ms;
+    room->open(QStringLiteral("7"));
+    room->close();
+    QTest::qWait(150);
+    EXPECT_EQ(room->connection(), nullptr);
+    EXPECT_EQ(room->roomMessages().count(), 0);
+}
+
+TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSendsNothing)
+{
+    room->pickImage(QStringLiteral("/tmp/walk.jpg"));
+    gateway->sendFails = true;
+    QSignalSpy sent(room.get(), &SingleTribeCubit::sent);
+    EXPECT_FALSE(test::runTask(room->sendMessage(QStringLiteral("hello"))));
+    EXPECT_EQ(sent.count(), 0); // the view keeps its text
+    EXPECT_EQ(room->pickedImage(), QStringLiteral("/tmp/walk.jpg"));
+    EXPECT_FALSE(room->sending());
+
+    gateway->sendFails = false;
+    QCoro::Task<bool> first = room->sendMessage(QStringLiteral("hello"));
+    EXPECT_TRUE(room->sending());
+    room->send(QStringLiteral("hello")); // a second tap while the first is on its way
+    EXPECT_TRUE(test::runTask(std::move(first)));
+    EXPECT_EQ(gateway->sends, 2);
+    EXPECT_EQ(sent.count(), 1);
+    EXPECT_FALSE(room->pickedImage());
+}
+
+TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAfterASend)
+{
+    TribeRoomInfo info;
+    info.members = {TribeRoomMember{QStringLiteral("5"), QStringLiteral("Sara"), QStringLiteral("sara_m"), {}, {}, false}};
+    gateway->info = {true, {}, info};
+    test::runTask(room->getMyTribeData());
+
+    QVariantMap field = room->composerEdited(QStringLiteral("Hi @"), 4);
+    EXPECT_TRUE(room->showMemberList());
+    field = room->addTag(0);
+    EXPECT_EQ(room->composerText(), QStringLiteral("Hi #*Sara!!@sara_m*# "));
+    const QString shown = field.value("display").toString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Hi @Sara")));
+    EXPECT_EQ(shown.size(), room->composerText().size());
+    EXPECT_FALSE(room->showMemberList());
+
+    // Typing after it, then one backspace inside the shown mention removes the whole mention.
+    field = room->composerEdited(shown + QStringLiteral("x"), int(shown.size()) + 1);
+    EXPECT_EQ(room->composerText(), QStringLiteral("Hi #*Sara!!@sara_m*# x"));
+    QString backspaced = field.value("display").toString();
+    backspaced.remove(7, 1); // the "a" of "@Sara"
+    field = room->composerEdited(backspaced, 7);
+    EXPECT_EQ(room->composerText(), QStringLiteral("Hi  x"));
+    EXPECT_EQ(field.value("cursor").toInt(), 3);
+
+    // A send that left empties the field, mentions included.
+    room->addTag(0);
+    EXPECT_TRUE(test::runTask(room->sendMessage(room->composerText())));
+    EXPECT_TRUE(room->composerText().isEmpty());
+}
+
+} // namespace
