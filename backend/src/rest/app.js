@@ -27,6 +27,8 @@ const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
+const { challengeRoutes, challengeTestRoutes } = require('./challenges');
+const { promiseRoutes } = require('./promises');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -45,6 +47,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use(requireAppSecret(store));
   app.use(express.json({ limit: '5mb' }));
   if (withTestRoutes) app.use('/__test', testRoutes(store));
+  if (withTestRoutes) app.use('/__test', challengeTestRoutes(store));
 
   const main = express.Router();
   main.use(authRoutes(store));
@@ -58,6 +61,8 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(counterRoutes(store));
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
+  main.use(challengeRoutes(store));
+  main.use(promiseRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

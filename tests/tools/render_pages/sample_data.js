@@ -24,7 +24,9 @@ var extraScenarios = {
     "/recoveryNotes": ["empty", "error", "loading"],
     "/recoveryNote": ["error"],
     "/recovery-capsules": ["empty", "error", "loading"],
-    "/pictures": ["empty", "error", "loading"]
+    "/pictures": ["empty", "error", "loading"],
+    "/challenges": ["error", "loading"],
+    "/challenges-champions": ["error"]
 };
 
 // Routes whose page loads nothing itself (the main layout loads their holder): the renderer
@@ -221,6 +223,35 @@ function pictures() {
     return envelope({ files: files, last_modified_at: "2026-12-01 10:00:00" })
 }
 
+// Today's challenge: easy and difficult tasks, one with a link, and two tasks of the member's own.
+function challenges(ar) {
+    const task = (id, type, en, arText, cups, link, completed) => {
+        const t = { id: id, type: type, completed: completed, text: ar ? arText : en, link: link }
+        if (cups !== null)
+            t.cups = cups
+        return t
+    }
+    return envelope({
+        profile: { name: ar ? "أحمد سالم" : "Ahmad Salem", picture: null, avatar: 1, challenge_cups: 57, ranking: 12 },
+        challenge: { id: 41, day: 17, tasks: [
+            task(101, 1, "Pray Fajr on time", "صلِّ الفجر في وقته", 2, null, true),
+            task(102, 1, "Walk for twenty minutes after Asr", "امشِ عشرين دقيقة بعد العصر", null, null, false),
+            task(103, 1, "Read the article on triggers", "اقرأ مقالة المحفزات", 3, "https://tamsel.test/articles/triggers", false),
+            task(104, 2, "Keep your phone out of the bedroom all night", "أبقِ هاتفك خارج غرفة النوم طوال الليل", 10, null, false) ] },
+        additional_tasks: [
+            task(901, 1, "Read two pages of the Quran after Isha", "اقرأ صفحتين من القرآن بعد العشاء", 1, null, false),
+            task(902, 1, "No phone after eleven", "لا هاتف بعد الحادية عشرة", 1, null, true) ],
+        round_end_at: null
+    })
+}
+
+function challengeChampions(ar) {
+    const names = ar ? ["خالد الحداد", "يوسف ناصر", "عمر صالح", "حمزة عوض", "بلال منصور", "طارق الحداد", "زياد ناصر", "أنس صالح"]
+                     : ["Khaled Haddad", "Yousef Nasser", "Omar Saleh", "Hamza Awad", "Bilal Mansour", "Tariq Haddad", "Ziad Nasser", "Anas Saleh"]
+    return envelope({ items: names.map((n, i) => ({ name: i === 5 ? null : n, picture: null, avatar: 1, challenge_cups: 420 - i * 6, ranking: i + 1 })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: names.length } })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -250,7 +281,9 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/notes", envelope({ items: recoveryNotes(ar),
                                              paginate: { hasMore: false, current: 1, total: 1, total_items: 4 } })],
         ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])],
-        ["GET", "/api/v2/offline_content", pictures()]
+        ["GET", "/api/v2/offline_content", pictures()],
+        ["GET", "/api/v2/challenges", challenges(ar)],
+        ["GET", "/api/v2/challenges/champions", challengeChampions(ar)]
     ]
 }
 
