@@ -26,7 +26,8 @@ var extraScenarios = {
     "/recovery-capsules": ["empty", "error", "loading"],
     "/pictures": ["empty", "error", "loading"],
     "/challenges": ["error", "loading"],
-    "/challenges-champions": ["error"]
+    "/challenges-champions": ["error"],
+    "/promises": ["empty", "error"]
 };
 
 // Routes whose page loads nothing itself (the main layout loads their holder): the renderer
@@ -252,6 +253,25 @@ function challengeChampions(ar) {
                       paginate: { hasMore: false, current: 1, total: 1, total_items: names.length } })
 }
 
+// A page of promises: one anonymous (no author at all), one by an administrator, pinned first.
+function promises(ar) {
+    const author = (id, en, arName, gender, admin) => ({ id: id, name: ar ? arName : en, first_name: ar ? arName : en, last_name: "",
+        is_admin: admin, is_badged: false, badge_name: null, last_shield_shown: 2, avatar: 1, gender: gender, picture: null })
+    const tag = { id: 2, hashtag: ar ? "أسبوع_نظيف" : "FirstMonth", promises_num: 12 }
+    const rows = [
+        [3005, "I promise myself to keep my phone outside the bedroom every night this month.",
+               "أعد نفسي أن أبقي هاتفي خارج غرفة النوم كل ليلة هذا الشهر.", author(1780, "Abdullah Rashed", "عبدالله الراشد", "M", false), false, true, [tag], 14, true],
+        [3004, "Ninety days ago I could not imagine a week clean. Today I believe.",
+               "قبل تسعين يوماً لم أتخيل أسبوعاً نظيفاً. اليوم أؤمن بذلك.", null, true, false, [], 9, false],
+        [3003, "Two months clean. Sleeping better, working better, praying better.",
+               "شهران من التعافي. نوم أفضل وعمل أفضل وصلاة أفضل.", author(2, "Tamsel Team", "فريق تمسّك", "M", true), false, false, [tag], 31, false]
+    ]
+    return envelope({ items: rows.map((r, i) => ({ id: r[0], content: ar ? r[2] : r[1], likes_count: r[7], liked: r[8], is_owner: false,
+                                                   bookmarked: i === 2, anonymous: r[4], created_at: "2026-12-14T18:00:00.000000Z",
+                                                   pinned: r[5], synced: 1, user: r[3], hashtags: r[6] })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: rows.length } })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -283,7 +303,8 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])],
         ["GET", "/api/v2/offline_content", pictures()],
         ["GET", "/api/v2/challenges", challenges(ar)],
-        ["GET", "/api/v2/challenges/champions", challengeChampions(ar)]
+        ["GET", "/api/v2/challenges/champions", challengeChampions(ar)],
+        ["GET", "/api/v2/stories", promises(ar)]
     ]
 }
 

@@ -65,8 +65,10 @@ Rectangle {
                 Text {
                     objectName: "pinMark"
                     visible: root.pinned
-                    text: "📌"
-                    font: Theme.font(14, 400)
+                    text: L.t("Pinned", "مثبتة")
+                    textFormat: Text.PlainText
+                    font: Theme.font(11, 700)
+                    color: "#1BC5CF"
                 }
                 Text {
                     objectName: "pinButton"

@@ -30,7 +30,7 @@ Row {
             anchors.fill: parent
             visible: !root.anonymous
             circle: true
-            imageUrl: root.anonymous ? "" : root.picture
+            imageUrl: root.anonymous ? "" : (root.picture !== "" ? root.picture : "qrc:/assets/images/profile_place_holder.png")
         }
     }
     Text {
