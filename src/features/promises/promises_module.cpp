@@ -7,6 +7,8 @@
 #include "core/router/page_arguments.h"
 #include "features/promises/data/repo/promises_repository.h"
 #include "features/promises/domain/promises_service.h"
+#include "features/promises/presentation/admin_promises_cubit.h"
+#include "features/promises/presentation/create_promise_cubit.h"
 #include "features/promises/presentation/promises_cubit.h"
 
 namespace tamsel {
@@ -32,6 +34,13 @@ TAMSEL_DI_MODULE(di_order::Features, promises)
         [&getIt] { return std::make_shared<PromisesRepository>(getIt.get<PromisesService>()); });
     getIt.registerLazySingleton<PromisesCubit>(
         [&getIt] { return std::make_shared<PromisesCubit>(getIt.get<PromisesRepository>()); });
+    getIt.registerFactory<CreatePromiseCubit>(
+        [&getIt] { return std::make_shared<CreatePromiseCubit>(getIt.get<PromisesRepository>()); });
+    getIt.registerFactory<AdminPromisesCubit>(
+        [&getIt] { return std::make_shared<AdminPromisesCubit>(getIt.get<PromisesRepository>()); });
+    // Fetched once for the whole process.
+    getIt.registerLazySingleton<PromisesInstructionsCubit>(
+        [&getIt] { return std::make_shared<PromisesInstructionsCubit>(getIt.get<PromisesRepository>()); });
 }
 
 TAMSEL_ROUTES(promises)
@@ -46,6 +55,21 @@ TAMSEL_ROUTES(promises)
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/hashtag_promises_page.qml")),
                          {{QStringLiteral("hashtag"), hashtag}},
                          {GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
+    });
+    routes.add(QStringLiteral("/create-promises"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/create_promise_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit"))}};
+    });
+    routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/admin_promises_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<AdminPromisesCubit>(QStringLiteral("adminPromisesCubit"))}};
+    });
+    routes.add(QStringLiteral("/promises-instructions"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/promises_instructions_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<PromisesInstructionsCubit>(QStringLiteral("promisesInstructionsCubit"))}};
     });
 }
 

@@ -27,7 +27,8 @@ var extraScenarios = {
     "/pictures": ["empty", "error", "loading"],
     "/challenges": ["error", "loading"],
     "/challenges-champions": ["error"],
-    "/promises": ["empty", "error"]
+    "/promises": ["empty", "error"],
+    "/promises-instructions": ["error"]
 };
 
 // Routes whose page loads nothing itself (the main layout loads their holder): the renderer
@@ -51,7 +52,7 @@ function preferences(path) {
 }
 
 // Routes rendered for an administrator.
-var asAdministrator = ["/user-answers"]
+var asAdministrator = ["/user-answers", "/promises-admin"]
 
 function envelope(data) { return { success: true, message: "ok", data: data } }
 
@@ -304,7 +305,10 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/offline_content", pictures()],
         ["GET", "/api/v2/challenges", challenges(ar)],
         ["GET", "/api/v2/challenges/champions", challengeChampions(ar)],
-        ["GET", "/api/v2/stories", promises(ar)]
+        ["GET", "/api/v2/stories", promises(ar)],
+        ["GET", "/api/v2/stories/instructions", envelope(ar
+            ? ["أن تكون البشرية من تجربتك الشخصية في التعافي.", "لا تذكر تفاصيل الانتكاسات بشكل يثير المحفزات."]
+            : ["Write from your own experience of recovery.", "Do not describe slips in a way that triggers others."])]
     ]
 }
 

@@ -3,6 +3,8 @@
 #include "core/utilities/clock.h"
 #include "features/promises/data/repo/promises_repository.h"
 #include "features/promises/data/models/promise_models.h"
+#include "features/promises/presentation/admin_promises_cubit.h"
+#include "features/promises/presentation/create_promise_cubit.h"
 #include "features/promises/presentation/promises_cubit.h"
 #include "support/doubles/clock_double.h"
 #include "support/network_test.h"
@@ -295,6 +297,166 @@ TEST_F(PromisesCubitTest, SelectingAHashtagReloadsItsListFromTheFirstPage)
     EXPECT_EQ(ids(Kind::Hashtag), QList<int>{5});
     EXPECT_TRUE(network().last().url.query(QUrl::FullyDecoded).contains("hashtags[]=4")) << network().last().url.toString().toStdString();
     EXPECT_EQ(network().last().query().queryItemValue("page"), "1");
+}
+
+} // namespace
+
+namespace {
+
+// ---- the composer and the rules ----
+
+class ComposerTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        session().appLanguage = QStringLiteral("en");
+        composer = std::make_shared<CreatePromiseCubit>(getIt().get<PromisesRepository>());
+    }
+    void TearDown() override
+    {
+        composer->close();
+        NetworkTest::TearDown();
+    }
+    int posts()
+    {
+        int n = 0;
+        for (const RecordedRequest &r : network().requests())
+            n += r.method == "POST" && r.path() == "/api/v2/stories";
+        return n;
+    }
+    std::shared_ptr<CreatePromiseCubit> composer;
+};
+
+TEST_F(ComposerTest, OneSpaceIsEnoughAndIsSentAsTyped)
+{
+    EXPECT_FALSE(composer->canSend());
+    composer->send();
+    composer->setText(QStringLiteral(" "));
+    EXPECT_TRUE(composer->canSend());
+    EXPECT_TRUE(composer->leaveNeedsConfirmation());
+    network().on("POST", "/api/v2/stories").reply(200, QJsonObject{{"success", true}}).after(std::chrono::milliseconds(30));
+    auto first = composer->createPromise();
+    auto second = composer->createPromise(); // a double tap while posting
+    runTask(std::move(first));
+    runTask(std::move(second));
+    EXPECT_EQ(posts(), 1);
+    EXPECT_EQ(network().last().json().value("content").toString(), " ");
+    EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{});
+    EXPECT_TRUE(composer->isIn<CreatePromiseSuccess>());
+}
+
+TEST_F(ComposerTest, OneHashtagAtMostAndItsRemoval)
+{
+    network().on("GET", "/api/v2/hashtags")
+        .reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{QJsonObject{{"id", 1}, {"hashtag", "a"}}, QJsonObject{{"id", "2"}, {"hashtag", "b"}}}}});
+    QSignalSpy ready(composer.get(), &CreatePromiseCubit::hashtagsReady);
+    runTask(composer->getHashtags());
+    EXPECT_EQ(ready.size(), 1);
+    composer->selectHashtag(0);
+    composer->selectHashtag(1);
+    EXPECT_EQ(composer->selected()->id, 2) << "a second choice replaces the first";
+    composer->setText(QStringLiteral("x"));
+    network().on("POST", "/api/v2/stories").reply(200, QJsonObject{{"success", false}, {"message", "too soon"}});
+    runTask(composer->createPromise());
+    EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{2});
+    ASSERT_NE(composer->stateAs<CreatePromiseError>(), nullptr);
+    EXPECT_EQ(composer->stateAs<CreatePromiseError>()->message, "too soon");
+    EXPECT_EQ(composer->text(), "x") << "a refusal keeps what was typed";
+    composer->removeHashtag();
+    runTask(composer->createPromise());
+    EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{});
+}
+
+TEST_F(ComposerTest, EmptyHashtagListIsAnErrorAndTheMenuStaysClosed)
+{
+    network().on("GET", "/api/v2/hashtags").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{}}});
+    QSignalSpy ready(composer.get(), &CreatePromiseCubit::hashtagsReady);
+    runTask(composer->getHashtags());
+    EXPECT_EQ(ready.size(), 0);
+    EXPECT_EQ(composer->stateAs<CreatePromiseError>()->message, "لا يوحد هاتشتاج");
+}
+
+TEST_F(ComposerTest, RulesAreFetchedOncePerProcessButRetriedAfterAFailure)
+{
+    const auto holder = std::make_shared<PromisesInstructionsCubit>(getIt().get<PromisesRepository>());
+    PromisesInstructionsCubit &rules = *holder;
+    network().on("GET", "/api/v2/stories/instructions").reply(500, QJsonObject{{"success", false}, {"message", "down"}});
+    runTask(rules.getPromisesInstructions());
+    EXPECT_EQ(rules.status(), LoadStatus::Failed);
+    network().on("GET", "/api/v2/stories/instructions").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{"one", "two"}}});
+    runTask(rules.getPromisesInstructions());
+    runTask(rules.getPromisesInstructions());
+    EXPECT_EQ(rules.conditions(), (QStringList{"one", "two"}));
+    int asked = 0;
+    for (const RecordedRequest &r : network().requests())
+        asked += r.path() == "/api/v2/stories/instructions";
+    EXPECT_EQ(asked, 2);
+}
+
+} // namespace
+
+namespace {
+
+// ---- moderation ----
+
+class ModerationTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>());
+        tester.emplace(admin->malesList());
+    }
+    void TearDown() override
+    {
+        tester.reset();
+        admin->close();
+        NetworkTest::TearDown();
+    }
+    QList<int> ids(bool male) const
+    {
+        QList<int> out;
+        for (const PromiseModel &p : admin->list(male).items())
+            out << p.id;
+        return out;
+    }
+    std::shared_ptr<AdminPromisesCubit> admin;
+    std::optional<QAbstractItemModelTester> tester;
+};
+
+// Regression: a decided card was removed by its index in the list as it was drawn, which
+// took another card once the list had moved; a double tap decided twice.
+TEST_F(ModerationTest, DecidedCardLeavesByIdAndADoubleTapDecidesOnce)
+{
+    network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{promise(11), promise(12), promise(13)}}, {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(admin->getPromises(true));
+    EXPECT_EQ(network().last().query().queryItemValue("type"), "pending");
+    EXPECT_EQ(network().last().query().queryItemValue("gender"), "M");
+    network().on("POST", "/api/v2/stories/12/approve").reply(200, QJsonObject{{"success", true}, {"message", "accepted"}}).after(std::chrono::milliseconds(30));
+    network().on("POST", "/api/v2/stories/11/reject").reply(200, QJsonObject{{"success", true}, {"message", "rejected"}});
+    auto first = admin->decide(12, true, true);
+    auto again = admin->decide(12, true, true);
+    runTask(admin->decide(11, true, false)); // the list moves while 12 is on its way
+    runTask(std::move(first));
+    runTask(std::move(again));
+    EXPECT_EQ(ids(true), QList<int>{13});
+    int approvals = 0;
+    for (const RecordedRequest &r : network().requests())
+        approvals += r.path() == "/api/v2/stories/12/approve";
+    EXPECT_EQ(approvals, 1);
+}
+
+TEST_F(ModerationTest, RefusedDecisionLeavesTheCard)
+{
+    network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{promise(11)}}, {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(admin->getPromises(false));
+    network().on("POST", "/api/v2/stories/11/reject").reply(403, QJsonObject{{"success", false}, {"message", "no right"}});
+    runTask(admin->decide(11, false, false));
+    EXPECT_EQ(ids(false), QList<int>{11});
+    EXPECT_NE(admin->stateAs<DecidePromiseError>(), nullptr);
 }
 
 } // namespace
