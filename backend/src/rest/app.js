@@ -29,6 +29,7 @@ const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
 const { challengeRoutes, challengeTestRoutes } = require('./challenges');
 const { promiseRoutes } = require('./promises');
+const { forumRoutes, forumAssets } = require('./forum');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -42,6 +43,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', certificateAssets());
   app.use('/static', capsuleAssets());
   app.use('/static', pictureAssets());
+  app.use('/static', forumAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -63,6 +65,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(pictureRoutes());
   main.use(challengeRoutes(store));
   main.use(promiseRoutes(store));
+  main.use(forumRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 
