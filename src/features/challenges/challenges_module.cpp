@@ -10,6 +10,7 @@
 #include "features/challenges/domain/challenges_service.h"
 #include "features/challenges/presentation/challenge_champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
+#include "features/challenges/presentation/challenges_rules_cubit.h"
 
 namespace tamsel {
 
@@ -24,6 +25,9 @@ TAMSEL_DI_MODULE(di_order::Features, challenges)
         [&getIt] { return std::make_shared<ChallengesCubit>(getIt.get<ChallengesRepo>()); });
     getIt.registerFactory<ChallengeChampionsCubit>(
         [&getIt] { return std::make_shared<ChallengeChampionsCubit>(getIt.get<ChallengesRepo>()); });
+    // The rules are fetched once for the whole process.
+    getIt.registerLazySingleton<ChallengesRulesCubit>(
+        [&getIt] { return std::make_shared<ChallengesRulesCubit>(getIt.get<ChallengesRepo>()); });
 }
 
 TAMSEL_ROUTES(challenges)
@@ -32,6 +36,11 @@ TAMSEL_ROUTES(challenges)
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenges_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<ChallengesCubit>(QStringLiteral("challengesCubit"))}};
+    });
+    routes.add(QStringLiteral("/challenges-rules"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/challenges/presentation/challenges_rules_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<ChallengesRulesCubit>(QStringLiteral("challengesRulesCubit"))}};
     });
     routes.add(QStringLiteral("/challenges-champions"), [](const GoRouterState &state) {
         const auto args = optionalArgument<ChampionsArgs>(state).value_or(ChampionsArgs{});

@@ -306,6 +306,9 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/challenges", challenges(ar)],
         ["GET", "/api/v2/challenges/champions", challengeChampions(ar)],
         ["GET", "/api/v2/stories", promises(ar)],
+        ["GET", "/api/v2/challenges/instructions", envelope(ar
+            ? ["تُحسب الكؤوس لكل مهمة تكملها خلال الموسم الجاري.", "المهام الإضافية تخصك وحدك ولا تظهر لغيرك.", "يكشف عن قائمة الأبطال عند نهاية الجولة."]
+            : ["Cups count for every task you complete within the running season.", "Your own tasks are yours alone.", "The champions list is revealed when the round ends."])],
         ["GET", "/api/v2/stories/instructions", envelope(ar
             ? ["أن تكون البشرية من تجربتك الشخصية في التعافي.", "لا تذكر تفاصيل الانتكاسات بشكل يثير المحفزات."]
             : ["Write from your own experience of recovery.", "Do not describe slips in a way that triggers others."])]

@@ -4,6 +4,7 @@
 #include "features/challenges/data/repo/challenges_repo.h"
 #include "features/challenges/presentation/challenge_champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
+#include "features/challenges/presentation/challenges_rules_cubit.h"
 #include "support/state_recorder.h"
 
 #include <QAbstractItemModelTester>
@@ -460,6 +461,23 @@ TEST_F(ChampionsCubitTest, RoundCheckHidesResultsUntilTheLastMinute)
             fresh->close();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChallengesTest, RulesAreFetchedOnceWithTheForumsRulesAnswer)
+{
+    auto rules = std::make_shared<ChallengesRulesCubit>(getIt().get<ChallengesRepo>());
+    network().on("GET", "/api/v2/challenges/instructions").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{"one", "two"}}});
+    runTask(rules->getChallengesRules());
+    runTask(rules->getChallengesRules());
+    EXPECT_EQ(rules->rules(), (QStringList{"one", "two"}));
+    int asked = 0;
+    for (const RecordedRequest &r : network().requests())
+        asked += r.path() == "/api/v2/challenges/instructions";
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace

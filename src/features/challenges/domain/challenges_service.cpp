@@ -25,6 +25,11 @@ public:
         return fetchJson<ChallengesResponse>(HttpRequest::get(QStringLiteral("/challenges")));
     }
 
+    QCoro::Task<ForumRulesResponse> getChallengesRules() override
+    {
+        return fetchJson<ForumRulesResponse>(HttpRequest::get(QStringLiteral("/challenges/instructions")));
+    }
+
     QCoro::Task<ChampionsResponse> getChampions(int page) override
     {
         return fetchJson<ChampionsResponse>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/forum_rules_response.h"
 #include "features/challenges/data/models/challenge_models.h"
 
 #include <QCoroTask>
@@ -16,6 +17,8 @@ public:
     virtual ~ChallengesService() = default;
     // GET /challenges
     virtual QCoro::Task<ChallengesResponse> getChallenges() = 0;
+    // GET /challenges/instructions
+    virtual QCoro::Task<ForumRulesResponse> getChallengesRules() = 0;
     // GET /challenges/champions?page=
     virtual QCoro::Task<ChampionsResponse> getChampions(int page) = 0;
     // POST /challenges/additional_tasks {text}

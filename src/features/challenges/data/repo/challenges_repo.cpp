@@ -9,6 +9,11 @@ QCoro::Task<NetworkResult<ChallengesResponse>> ChallengesRepo::getChallenges()
     return guardCall(m_service, &ChallengesService::getChallenges);
 }
 
+QCoro::Task<NetworkResult<ForumRulesResponse>> ChallengesRepo::getForumRules()
+{
+    return guardCall(m_service, &ChallengesService::getChallengesRules);
+}
+
 QCoro::Task<NetworkResult<ChampionsResponse>> ChallengesRepo::getChampions(int page)
 {
     return guardCall(m_service, &ChallengesService::getChampions, page);
