@@ -134,6 +134,7 @@ Page {
                                     height: 44
                                     fillColor: Qt.alpha("#1BC5CF", 0.2)
                                     loadingColor: "#1BC5CF"
+                                    textStyle: ({ font: Theme.font(14, 700), color: "#159EA6" })
                                     text: L.t("Accept Promise", "قبول البشرية")
                                     isLoading: parent.parent.parent.busy
                                     onTap: page.cubit.approvePromise(model.promiseId, pending.male)
@@ -145,6 +146,7 @@ Page {
                                     height: 44
                                     fillColor: Qt.alpha("#BB2727", 0.2)
                                     isEnabled: !parent.parent.parent.busy
+                                    textStyle: ({ font: Theme.font(14, 700), color: "#BB2727" })
                                     text: L.t("Reject Promise", "رفض البشرية")
                                     onTap: page.cubit.rejectPromise(model.promiseId, pending.male)
                                 }
