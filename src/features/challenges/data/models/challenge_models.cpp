@@ -81,7 +81,7 @@ ChallengeUserModel readUser(const Object &json)
     user.picture = json::optString(f["picture"]);
     user.avatar = json::optInt(f["avatar"]);
     user.challengeCups = json::optInt(f["challenge_cups"]).value_or(0);
-    if (!f["ranking"].isUndefined())
+    if (!json::absent(f["ranking"]))
         user.ranking = json::anyText(f["ranking"]);
     return user;
 }
