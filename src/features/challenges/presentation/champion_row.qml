@@ -15,7 +15,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         spacing: 10
-        opacity: root.hidden ? 0.08 : 1
+        visible: !root.hidden
         LayoutMirroring.enabled: Localization.rightToLeft
         Text {
             width: 32
@@ -50,6 +50,16 @@ Item {
             font: Theme.font(13, 700)
             color: "#D4A017"
         }
+    }
+    // While the round runs, only the shape of a row shows.
+    Rectangle {
+        objectName: "hiddenRow"
+        visible: root.hidden
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 36
+        radius: 18
+        color: Qt.alpha(Theme.hintColor, 0.15)
     }
     Rectangle {
         anchors.bottom: parent.bottom
