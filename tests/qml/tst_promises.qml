@@ -92,6 +92,7 @@ Item {
         }
 
         function test_closedPostingShowsTheNoticeWithoutARequest() {
+            ViewTestSession.setCanSendStory(false)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))
             open("/promises")
             mouseClick(findChild(page, "addPromiseButton"))
@@ -109,12 +110,16 @@ Item {
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
         }
 
-        function test_moderationWithoutRightsShowsNoButtons() {
+        function test_moderationButtonsFollowTheRights() {
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(7, false)]))
             open("/promises-admin")
             tryCompare(page.cubit.males, "count", 1, 5000)
-            const accept = findChild(page, "acceptPromise7")
-            verify(accept === null || !accept.visible)
+            const list = findChild(page, "pendingMalesList")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            const accept = findChild(list.itemAtIndex(0), "acceptPromise7")
+            const reject = findChild(list.itemAtIndex(0), "rejectPromise7")
+            compare(accept.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "approve"))
+            compare(reject.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "reject"))
         }
     }
 }

@@ -37,6 +37,7 @@ Rectangle {
     Accessible.name: root.text
     Accessible.checked: root.completed
 
+    Accessible.onPressAction: root.pressed()
     TapHandler { onTapped: root.pressed() }
 
     Row {
@@ -87,6 +88,7 @@ Rectangle {
                 color: "#1E88E5"
                 Accessible.role: Accessible.Link
                 Accessible.name: text
+                Accessible.onPressAction: root.linkClicked()
                 TapHandler { onTapped: root.linkClicked() }
             }
             Row {
@@ -142,6 +144,7 @@ Rectangle {
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
                     Accessible.name: text
+                    Accessible.onPressAction: root.editClicked()
                     TapHandler { onTapped: root.editClicked() }
                 }
                 Text {
@@ -154,6 +157,7 @@ Rectangle {
                     color: "#BB2727"
                     Accessible.role: Accessible.Button
                     Accessible.name: text
+                    Accessible.onPressAction: root.deleteClicked()
                     TapHandler { onTapped: root.deleteClicked() }
                 }
             }

@@ -56,10 +56,61 @@ Page {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && !page.cubit.hasChallenge
     }
 
+    // In the layout's tab: the challenges (shown) and the way to the tribes.
+    Row {
+        id: tabBar
+        objectName: "challengesTabBar"
+        visible: page.inLayout
+        height: visible ? 44 : 0
+        x: 16
+        y: visible ? 8 : 0
+        spacing: 10
+        LayoutMirroring.enabled: Localization.rightToLeft
+        Repeater {
+            model: [
+                { title: L.t("Challenges", "التحديات"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
+                { title: L.t("Tribes", "القبائل"), icon: "qrc:/assets/icons/community_icon.svg", selected: false }
+            ]
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                objectName: index === 0 ? "challengesTab" : "tribesTab"
+                width: tabRow.implicitWidth + 24
+                height: 40
+                radius: 20
+                color: modelData.selected ? Theme.primaryColor : Theme.cardColor
+                border.color: Theme.dividerColor
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.title
+                Row {
+                    id: tabRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Image {
+                        width: 18; height: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: modelData.icon
+                        sourceSize: Qt.size(36, 36)
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.title
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 700)
+                        color: modelData.selected ? "white" : Theme.textTheme.bodyMedium.color
+                    }
+                }
+                Accessible.onPressAction: if (index === 1) pageState.openTribes()
+                TapHandler { onTapped: if (index === 1) pageState.openTribes() }
+            }
+        }
+    }
+
     Flickable {
         id: flick
         objectName: "challengesContent"
         anchors.fill: parent
+        anchors.topMargin: tabBar.visible ? 56 : 0
         visible: page.cubit !== null && page.cubit.hasChallenge
         contentHeight: column.height + 32
         clip: true
@@ -111,6 +162,7 @@ Page {
                         font: Theme.font(13, 700)
                         color: "white"
                     }
+                    Accessible.onPressAction: taskSheet.openFor(-1, "")
                     TapHandler { onTapped: taskSheet.openFor(-1, "") }
                 }
             }

@@ -41,6 +41,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Challenges Rules", "'قوانين التحديات")
                     Text { anchors.centerIn: parent; text: "?"; font: Theme.font(15, 800); color: Theme.primaryColor }
+                    Accessible.onPressAction: root.rulesClicked()
                     TapHandler { onTapped: root.rulesClicked() }
                 }
                 Rectangle {
@@ -55,6 +56,7 @@ Rectangle {
                         source: "qrc:/assets/icons/prize.svg"
                         sourceSize: Qt.size(36, 36)
                     }
+                    Accessible.onPressAction: root.championsClicked()
                     TapHandler { onTapped: root.championsClicked() }
                 }
             }

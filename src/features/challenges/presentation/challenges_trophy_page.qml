@@ -33,6 +33,7 @@ Page {
                 source: "qrc:/assets/icons/share.svg"
                 sourceSize: Qt.size(40, 40)
             }
+            Accessible.onPressAction: shareDialog.capture(card)
             TapHandler { onTapped: shareDialog.capture(card) }
         }
     }

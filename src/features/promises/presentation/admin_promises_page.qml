@@ -56,6 +56,7 @@ Page {
                             font: Theme.font(14, 700)
                             color: parent.selected ? "#159EA6" : "#737B80"
                         }
+                        Accessible.onPressAction: page.cubit.changeView(index)
                         TapHandler { onTapped: page.cubit.changeView(index) }
                     }
                 }

@@ -134,9 +134,11 @@ Page {
                         font: Theme.font(13, 700)
                         color: Theme.textTheme.bodyMedium.color
                     }
+                    Accessible.onPressAction: page.cubit.openHashtags()
                     TapHandler { onTapped: page.cubit.openHashtags() }
                     Menu {
                         id: hashtagMenu
+                        PopupAccessibleName { popup: hashtagMenu; name: hashtagText.text }
                         y: hashtagButton.height
                         Repeater {
                             model: page.cubit ? page.cubit.hashtags : []
@@ -173,6 +175,7 @@ Page {
                         color: "#7A6200"
                     }
                 }
+                Accessible.onPressAction: composerState.openInstructions()
                 TapHandler { onTapped: composerState.openInstructions() }
             }
 
@@ -216,6 +219,7 @@ Page {
                     color: Theme.hintColor
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Remove", "إزالة")
+                    Accessible.onPressAction: page.cubit.removeHashtag()
                     TapHandler { onTapped: page.cubit.removeHashtag() }
                 }
             }

@@ -13,7 +13,31 @@ Page {
     readonly property PromisesCubit cubit: route ? route.holder("promisesCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
+    header: SidePageAppBar {
+        title: page.title
+        // The posting rules, behind a pulsing information mark.
+        Rectangle {
+            id: info
+            objectName: "promisesInfo"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            width: 30; height: 30; radius: 15
+            color: Qt.alpha("#1BC5CF", 0.15)
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Guides and Rules", "الإرشادات والقواعد")
+            Text { anchors.centerIn: parent; text: "i"; font: Theme.font(16, 800); color: "#1BC5CF" }
+            SequentialAnimation on scale {
+                running: pulseGate.running
+                loops: 3
+                NumberAnimation { from: 1.0; to: 1.2; duration: 1000 }
+                NumberAnimation { from: 1.2; to: 1.0; duration: 1000 }
+            }
+            PlaybackGate { id: pulseGate; target: info }
+            Accessible.onPressAction: feedState.openInstructions()
+            TapHandler { onTapped: feedState.openInstructions() }
+        }
+    }
 
     PromisesPageState { id: feedState; cubit: page.cubit }
     Component.onCompleted: if (cubit) cubit.selectHashtagOf(hashtag)

@@ -79,6 +79,7 @@ Rectangle {
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
                     Accessible.name: text
+                    Accessible.onPressAction: root.pinClicked()
                     TapHandler { onTapped: root.pinClicked() }
                 }
             }
@@ -92,7 +93,11 @@ Rectangle {
             wrapMode: Text.Wrap
             font: Theme.font(14, 400)
             color: Theme.textTheme.bodyMedium.color
-            TapHandler { onLongPressed: root.textLongPressed() }
+            // An administrator copies the text with a long press.
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.onPressAction: root.textLongPressed()
+            TapHandler { enabled: root.canPin; onLongPressed: root.textLongPressed() }
         }
 
         Flow {
@@ -109,6 +114,7 @@ Rectangle {
                     color: "#3FAB60"
                     Accessible.role: Accessible.Link
                     Accessible.name: text
+                    Accessible.onPressAction: root.hashtagClicked(modelData)
                     TapHandler { onTapped: root.hashtagClicked(modelData) }
                 }
             }
@@ -137,6 +143,7 @@ Rectangle {
                         font: Theme.font(13, 600)
                         color: Theme.textTheme.bodyMedium.color
                     }
+                    Accessible.onPressAction: root.likeClicked()
                     TapHandler { onTapped: root.likeClicked() }
                 }
                 Image {
@@ -146,6 +153,7 @@ Rectangle {
                     sourceSize: Qt.size(40, 40)
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Share", "مشاركة")
+                    Accessible.onPressAction: root.shareClicked()
                     TapHandler { onTapped: root.shareClicked() }
                 }
                 Text {
@@ -155,6 +163,7 @@ Rectangle {
                     color: root.bookmarked ? "#1BC5CF" : Theme.hintColor
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Save", "حفظ")
+                    Accessible.onPressAction: root.bookmarkClicked()
                     TapHandler { onTapped: root.bookmarkClicked() }
                 }
             }

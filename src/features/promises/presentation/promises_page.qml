@@ -49,11 +49,12 @@ Page {
             background: Rectangle { color: Theme.cardColor; radius: 12 }
             Repeater {
                 model: [L.t("Latest", "الأحدث"), L.t("Most Liked", "الأكثر إعجابا"), L.t("My Promises", "بشرياتي"), L.t("Saved", "المحفوظات")]
-                delegate: TabButton {
+                delegate: AppTabButton {
                     required property string modelData
                     required property int index
                     text: modelData
-                    font: Theme.font(13, 700)
+                    fontSize: 13
+                    fontWeight: 700
                     background: Rectangle { radius: 10; color: tabs.currentIndex === index ? "#1BC5CF" : "transparent" }
                     contentItem: Text {
                         text: modelData
