@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
@@ -172,6 +173,20 @@ Item {
             open("/challenge-absence", { title: "Away", message: "Come back", cups: 6 })
             compare(findChild(page, "absenceTitle").text, "Away")
             verify(findChild(page, "absenceCups").text.indexOf(" 6 Cup") >= 0)
+        }
+
+        function test_trophyIsSharedAsAPictureSavedPrivately() {
+            open("/challenges-trophy", { title: "Day 3", body: "Well done", cups: "25" })
+            waitForRendering(page)
+            const dialog = page.shareDialog
+            mouseClick(findChild(page, "trophyShare"))
+            tryVerify(() => dialog.opened && dialog.shareImage.hasImage, 5000)
+            verify(dialog.shareImage.preview.indexOf("data:image/png;base64,") === 0)
+            mouseClick(findChild(dialog.contentItem, "shareButton"))
+            tryVerify(() => dialog.saved, 3000)
+            verify(dialog.shareImage.savedPath.indexOf("/tamsel-share-") > 0, dialog.shareImage.savedPath)
+            mouseClick(findChild(dialog.contentItem, "shareOpenFolder"))
+            tryVerify(() => !dialog.visible, 3000)
         }
 
         function test_championsPodiumAndList() {

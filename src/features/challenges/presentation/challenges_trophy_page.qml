@@ -39,6 +39,7 @@ Page {
     }
 
     ShareImageDialog { id: shareDialog; imageHeight: 150 }
+    readonly property alias shareDialog: shareDialog
 
     Flickable {
         anchors.fill: parent
