@@ -335,6 +335,7 @@ function build(now = Date.now()) {
   }, now, { baseUser, permissionBlocks, SEED_PASSWORD });
   require('./seed_tribes').addTo(data, { now, baseUser, password: SEED_PASSWORD });
   data.tribeChat = seedChat({ now, data });
+  require('./seed_challenges').seedChallenges(data, now);
   return data;
 }
 

@@ -30,5 +30,9 @@ var samples = {
     "/in-book-bookmarks": { extra: 1901 },
     "/single-tribe": { extra: "7" },
     "/tribeUserMessages": { extra: { userName: "khalid_h", firstName: "Khalid" } },
+    "/challenges-trophy": { extra: { title: "Day 17 completed", body: "You completed every task of the day. Keep going!", cups: "25" } },
+    "/challenge-absence": { extra: { title: "You were away for three days", message: "Come back to the daily tasks to keep your cups.", cups: 6, days: 3 } },
+    "/challenges-champions": { extra: { hasUser: true, name: "Ahmad Salem", picture: "", cups: 57, ranking: "12", roundEndAt: "" } },
+    "/hashtag-promises": { extra: { id: 2, hashtag: "FirstMonth", promisesNum: 12 } },
     "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }

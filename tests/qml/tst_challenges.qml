@@ -1,10 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
 
 Item {
-    id: page
+    id: root
     width: 360
     height: 690
 
@@ -30,7 +31,7 @@ Item {
         function cleanup() { setLanguage("ar") }
 
         function test_numberBoxShowsValueAndLabelAsGiven() {
-            const box = createTemporaryObject(numberComponent, page, { value: "12", label: "<b>Days</b>" })
+            const box = createTemporaryObject(numberComponent, root, { value: "12", label: "<b>Days</b>" })
             compare(findChild(box, "timeNumberValue").text, "12")
             compare(findChild(box, "timeNumberLabel").text, "<b>Days</b>")
             compare(findChild(box, "timeNumberLabel").textFormat, Text.PlainText)
@@ -44,7 +45,7 @@ Item {
         }
         function test_rowShowsDaysHoursMinutesInTheTextDirection(data) {
             setLanguage(data.language)
-            const row = createTemporaryObject(rowComponent, page)
+            const row = createTemporaryObject(rowComponent, root)
             // 1 day, 2 hours, 30 minutes and a half away
             row.countdown.start(new Date(Date.now() + ((26 * 60 + 30) * 60 + 30) * 1000))
             const days = findChild(row, "countdownDays")
@@ -60,7 +61,7 @@ Item {
         }
 
         function test_passedEndShowsZeroesAndEndsOnce() {
-            const row = createTemporaryObject(rowComponent, page)
+            const row = createTemporaryObject(rowComponent, root)
             endSpy.clear()
             endSpy.target = row
             row.countdown.tickInterval = 10
@@ -70,6 +71,134 @@ Item {
             wait(50)
             compare(endSpy.count, 1)
             verify(!row.countdown.running)
+        }
+    }
+
+    TestCase {
+        id: pages
+        name: "ChallengesPages"
+        when: windowShown
+
+        property var page: null
+
+        function task(id, type, completed, link) {
+            return { id: id, type: type, completed: completed, text: "task " + id, link: link === undefined ? null : link, cups: 3 }
+        }
+        function answer(additional) {
+            return { success: true, message: "ok", data: {
+                profile: { name: "Ahmad", challenge_cups: 7, ranking: 12 },
+                challenge: { id: 41, day: 3, tasks: [task(101, 1, true), task(102, 2, false, "https://tamsel.test/a")] },
+                additional_tasks: additional, round_end_at: null } }
+        }
+        function open(path, extra) {
+            Router.goTo("/app-layout")
+            if (extra === undefined)
+                Router.goTo(path)
+            else
+                Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            ViewTestSession.clearToasts()
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+        }
+
+        function test_pressWhileTheSeasonIsClosedOpensTheCountdownOnly() {
+            ViewTestSession.setChallengesActivated(false)
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            const dialog = findChild(page, "seasonCountdown")
+            tryVerify(() => dialog.visible, 3000)
+            mouseClick(findChild(dialog.parent.parent, "seasonOk"))
+            tryVerify(() => !dialog.visible, 3000)
+            const card = findChild(page, "basicTask102")
+            mouseClick(card)
+            verify(!card.completed, "nothing marked")
+            tryVerify(() => dialog.visible, 3000)
+            compare(TestBackend.requestCount("POST", "/api/v2/challenges/41/tasks/102"), 0)
+        }
+
+        function test_tasksShowAndAFailedCompletionUnmarksTheCard() {
+            ViewTestSession.setChallengesActivated(true)
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer([task(901, 1, false)]))
+            TestBackend.reply("POST", "/api/v2/challenges/41/tasks/102", 422, { success: false, message: "already completed" })
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            const card = findChild(page, "basicTask102")
+            verify(card !== null)
+            verify(!card.completed)
+            verify(findChild(page, "additionalHeader").visible, "own tasks listed")
+            compare(findChild(page, "rankValue").text, "12")
+            mouseClick(card)
+            verify(card.completed, "marked at once")
+            tryVerify(() => !card.completed, 5000)
+            tryVerify(() => ViewTestSession.toasts().indexOf("already completed") >= 0, 3000)
+            verify(findChild(page, "basicTask101").completed, "the other card stays as it was")
+        }
+
+        function test_noOwnTasksNoSection() {
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            verify(!findChild(page, "additionalHeader").visible)
+        }
+
+        function test_failedLoadShowsRetry() {
+            TestBackend.reply("GET", "/api/v2/challenges", 500, { success: false, message: "The server is busy" })
+            open("/challenges")
+            tryVerify(() => findChild(page, "challengesError").visible, 5000)
+        }
+
+        function test_trophyAndAbsenceShowTheirTextsPlain() {
+            open("/challenges-trophy", { title: "<b>Day 3</b>", body: "Well done", cups: "25" })
+            compare(findChild(page, "trophyCups").text, "You have got 25 cups")
+            compare(findChild(page, "trophyTitle").text, "<b>Day 3</b>")
+            compare(findChild(page, "trophyTitle").textFormat, Text.PlainText)
+            open("/challenge-absence", { title: "Away", message: "Come back", cups: 6 })
+            compare(findChild(page, "absenceTitle").text, "Away")
+            verify(findChild(page, "absenceCups").text.indexOf(" 6 Cup") >= 0)
+        }
+
+        function test_trophyIsSharedAsAPictureSavedPrivately() {
+            open("/challenges-trophy", { title: "Day 3", body: "Well done", cups: "25" })
+            waitForRendering(page)
+            const dialog = page.shareDialog
+            mouseClick(findChild(page, "trophyShare"))
+            tryVerify(() => dialog.opened && dialog.shareImage.hasImage, 5000)
+            verify(dialog.shareImage.preview.indexOf("data:image/png;base64,") === 0)
+            mouseClick(findChild(dialog.contentItem, "shareButton"))
+            tryVerify(() => dialog.saved, 3000)
+            verify(dialog.shareImage.savedPath.indexOf("/tamsel-share-") > 0, dialog.shareImage.savedPath)
+            mouseClick(findChild(dialog.contentItem, "shareOpenFolder"))
+            tryVerify(() => !dialog.visible, 3000)
+        }
+
+        function test_championsPodiumAndList() {
+            const items = []
+            for (let i = 1; i <= 10; ++i)
+                items.push({ name: "user " + i, challenge_cups: 100 - i, ranking: i })
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: items, paginate: { hasMore: false } } })
+            open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: "" })
+            tryCompare(page.cubit, "count", 7, 5000)
+            compare(page.cubit.topRanked.length, 3)
+            verify(page.available, "no round end: the results show")
         }
     }
 }

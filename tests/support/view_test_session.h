@@ -47,6 +47,10 @@ public:
     Q_INVOKABLE void setCounterActive(bool active, int days = 0);
     // Whether the device offers biometrics (the settings page's lock entry).
     Q_INVOKABLE void setDeviceSupportsBiometrics(bool supported) { session().deviceSupportsBiometrics = supported; }
+    // Whether the challenges' season is open for this session.
+    Q_INVOKABLE void setChallengesActivated(bool on) { session().challengesActivated = on; }
+    // Whether this member may post promises now.
+    Q_INVOKABLE void setCanSendStory(bool on) { session().userCanSendStory = on; }
     // The texts of the toasts waiting to be shown, oldest first; `clearToasts` empties the queue.
     // Stores the language choice as the language page does ("ar" or "en"); the next start
     // of a root window reads it with the session cache.

@@ -27,6 +27,8 @@ const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
+const { challengeRoutes, challengeTestRoutes } = require('./challenges');
+const { promiseRoutes } = require('./promises');
 const { forumRoutes, forumAssets } = require('./forum');
 const { mediaRoutes, mediaAssets, mediaTestRoutes } = require('./media');
 const { tribeRoutes, tribeIconAssets } = require('./tribes');
@@ -57,6 +59,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use(express.json({ limit: '5mb' }));
   if (withTestRoutes) app.use('/__test', testRoutes(store));
   if (withTestRoutes) app.use('/__test', mediaTestRoutes(store));
+  if (withTestRoutes) app.use('/__test', challengeTestRoutes(store));
 
   const main = express.Router();
   main.use(authRoutes(store));
@@ -71,6 +74,8 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(counterRoutes(store));
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
+  main.use(challengeRoutes(store));
+  main.use(promiseRoutes(store));
   main.use(forumRoutes(store));
   main.use(tribeChatRoutes(store));
   main.use(tribeRoutes(store));

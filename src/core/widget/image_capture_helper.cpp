@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <chrono>
 
@@ -41,17 +42,39 @@ QCoro::Task<std::optional<QByteArray>> ImageCaptureHelper::captureWidget(QPointe
     co_return png;
 }
 
-QString ImageCaptureHelper::shareCapturedImage(const QByteArray &png)
+namespace {
+
+// A folder of this process under the temporary folder, made afresh with a random name and
+// open to this user only, so that no other account reads or plants a shared picture.
+const QTemporaryDir &privateShareFolder()
+{
+    static const QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tamsel-share-XXXXXX")));
+    return folder;
+}
+
+} // namespace
+
+QString ImageCaptureHelper::saveCapturedImage(const QByteArray &png)
 {
     if (png.isEmpty())
         throw ImageShareError("nothing to share: the picture is empty");
+    const QTemporaryDir &folder = privateShareFolder();
+    if (!folder.isValid())
+        throw ImageShareError("could not make a private temporary folder");
     const QString name = clockNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral(".png");
-    const QString path = QDir(QDir::tempPath()).filePath(name);
+    const QString path = folder.filePath(name);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         qCWarning(lcPlatform) << "could not write the shared picture:" << file.errorString();
         throw ImageShareError("could not write the picture to the temporary folder");
     }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+QString ImageCaptureHelper::shareCapturedImage(const QByteArray &png)
+{
+    const QString path = saveCapturedImage(png);
     if (!getIt().get<ShareSheet>()->shareFiles({path}))
         throw ImageShareError("the share sheet could not be opened");
     return path;

@@ -27,9 +27,12 @@ public:
     // bytes; nothing when there is no item, it is not shown in a window or it has no size.
     static QCoro::Task<std::optional<QByteArray>> captureWidget(QPointer<QQuickItem> item,
                                                                 qreal ratio = pixelRatio);
-    // Writes the PNG to the temporary folder, named by the current date-time, and opens the
-    // share sheet with it. Answers the file's path; throws ImageShareError on failure.
+    // Writes the PNG to this process's private temporary folder (readable by this user only,
+    // removed when the process ends), named by the current date-time, and opens the share
+    // sheet with it. Answers the file's path; throws ImageShareError on failure.
     static QString shareCapturedImage(const QByteArray &png);
+    // Only writes it there (owner-only file); answers the path or throws ImageShareError.
+    static QString saveCapturedImage(const QByteArray &png);
 };
 
 } // namespace tamsel

@@ -13,6 +13,9 @@ Item {
 
     property alias model: list.model
     property alias delegate: list.delegate
+    // Rows above the list's items (a summary card), scrolled with them.
+    property alias header: list.header
+    property alias interactive: list.interactive
     property int count: 0
     property bool loading: false
     property bool failed: false

@@ -10,6 +10,8 @@ class FakeShareSheet final : public ShareSheet {
 public:
     QList<QStringList> shared;
     QStringList sharedTexts;
+    QStringList openedFolders;
+    QStringList copiedImages;
     bool succeeds = true;
 
     bool shareFiles(const QStringList &paths) override
@@ -20,6 +22,16 @@ public:
     bool shareText(const QString &text) override
     {
         sharedTexts << text;
+        return succeeds;
+    }
+    bool openFolderOf(const QString &path) override
+    {
+        openedFolders << path;
+        return succeeds;
+    }
+    bool copyImage(const QString &path) override
+    {
+        copiedImages << path;
         return succeeds;
     }
 };

@@ -34,7 +34,11 @@ var extraScenarios = {
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
     "/category-books": ["empty"],
-    "/single-tribe": ["error", "loading"]
+    "/single-tribe": ["error", "loading"],
+    "/challenges": ["error", "loading"],
+    "/challenges-champions": ["error"],
+    "/promises": ["empty", "error"],
+    "/promises-instructions": ["error"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
@@ -69,7 +73,7 @@ function preferences(path) {
 }
 
 // Routes rendered for an administrator.
-var asAdministrator = ["/user-answers"]
+var asAdministrator = ["/user-answers", "/promises-admin"]
 
 function envelope(data) { return { success: true, message: "ok", data: data } }
 
@@ -440,6 +444,54 @@ function tribeDetails(ar) {
                       connected_members: ["1600", "1601", "1"], allowed_actions: { pin_message: false } })
 }
 
+// Today's challenge: easy and difficult tasks, one with a link, and two tasks of the member's own.
+function challenges(ar) {
+    const task = (id, type, en, arText, cups, link, completed) => {
+        const t = { id: id, type: type, completed: completed, text: ar ? arText : en, link: link }
+        if (cups !== null)
+            t.cups = cups
+        return t
+    }
+    return envelope({
+        profile: { name: ar ? "أحمد سالم" : "Ahmad Salem", picture: null, avatar: 1, challenge_cups: 57, ranking: 12 },
+        challenge: { id: 41, day: 17, tasks: [
+            task(101, 1, "Pray Fajr on time", "صلِّ الفجر في وقته", 2, null, true),
+            task(102, 1, "Walk for twenty minutes after Asr", "امشِ عشرين دقيقة بعد العصر", null, null, false),
+            task(103, 1, "Read the article on triggers", "اقرأ مقالة المحفزات", 3, "https://tamsel.test/articles/triggers", false),
+            task(104, 2, "Keep your phone out of the bedroom all night", "أبقِ هاتفك خارج غرفة النوم طوال الليل", 10, null, false) ] },
+        additional_tasks: [
+            task(901, 1, "Read two pages of the Quran after Isha", "اقرأ صفحتين من القرآن بعد العشاء", 1, null, false),
+            task(902, 1, "No phone after eleven", "لا هاتف بعد الحادية عشرة", 1, null, true) ],
+        round_end_at: null
+    })
+}
+
+function challengeChampions(ar) {
+    const names = ar ? ["خالد الحداد", "يوسف ناصر", "عمر صالح", "حمزة عوض", "بلال منصور", "طارق الحداد", "زياد ناصر", "أنس صالح"]
+                     : ["Khaled Haddad", "Yousef Nasser", "Omar Saleh", "Hamza Awad", "Bilal Mansour", "Tariq Haddad", "Ziad Nasser", "Anas Saleh"]
+    return envelope({ items: names.map((n, i) => ({ name: i === 5 ? null : n, picture: null, avatar: 1, challenge_cups: 420 - i * 6, ranking: i + 1 })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: names.length } })
+}
+
+// A page of promises: one anonymous (no author at all), one by an administrator, pinned first.
+function promises(ar) {
+    const author = (id, en, arName, gender, admin) => ({ id: id, name: ar ? arName : en, first_name: ar ? arName : en, last_name: "",
+        is_admin: admin, is_badged: false, badge_name: null, last_shield_shown: 2, avatar: 1, gender: gender, picture: null })
+    const tag = { id: 2, hashtag: ar ? "أسبوع_نظيف" : "FirstMonth", promises_num: 12 }
+    const rows = [
+        [3005, "I promise myself to keep my phone outside the bedroom every night this month.",
+               "أعد نفسي أن أبقي هاتفي خارج غرفة النوم كل ليلة هذا الشهر.", author(1780, "Abdullah Rashed", "عبدالله الراشد", "M", false), false, true, [tag], 14, true],
+        [3004, "Ninety days ago I could not imagine a week clean. Today I believe.",
+               "قبل تسعين يوماً لم أتخيل أسبوعاً نظيفاً. اليوم أؤمن بذلك.", null, true, false, [], 9, false],
+        [3003, "Two months clean. Sleeping better, working better, praying better.",
+               "شهران من التعافي. نوم أفضل وعمل أفضل وصلاة أفضل.", author(2, "Tamsel Team", "فريق تمسّك", "M", true), false, false, [tag], 31, false]
+    ]
+    return envelope({ items: rows.map((r, i) => ({ id: r[0], content: ar ? r[2] : r[1], likes_count: r[7], liked: r[8], is_owner: false,
+                                                   bookmarked: i === 2, anonymous: r[4], created_at: "2026-12-14T18:00:00.000000Z",
+                                                   pinned: r[5], synced: 1, user: r[3], hashtags: r[6] })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: rows.length } })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -487,7 +539,16 @@ function contentAnswers(ar) {
         ["GET", "https://books.test/1901.pdf", { pages: 12 }],
         ["GET", "/api/tribes/7/messages", tribeRoom(ar)],
         ["GET", "/api/tribes/1/messages", tribeRoom(ar)],
-        ["GET", "/api/v2/tribes/7", tribeDetails(ar)]
+        ["GET", "/api/v2/tribes/7", tribeDetails(ar)],
+        ["GET", "/api/v2/challenges", challenges(ar)],
+        ["GET", "/api/v2/challenges/champions", challengeChampions(ar)],
+        ["GET", "/api/v2/stories", promises(ar)],
+        ["GET", "/api/v2/challenges/instructions", envelope(ar
+            ? ["تُحسب الكؤوس لكل مهمة تكملها خلال الموسم الجاري.", "المهام الإضافية تخصك وحدك ولا تظهر لغيرك.", "يكشف عن قائمة الأبطال عند نهاية الجولة."]
+            : ["Cups count for every task you complete within the running season.", "Your own tasks are yours alone.", "The champions list is revealed when the round ends."])],
+        ["GET", "/api/v2/stories/instructions", envelope(ar
+            ? ["أن تكون البشرية من تجربتك الشخصية في التعافي.", "لا تذكر تفاصيل الانتكاسات بشكل يثير المحفزات."]
+            : ["Write from your own experience of recovery.", "Do not describe slips in a way that triggers others."])]
     ]
 }
 

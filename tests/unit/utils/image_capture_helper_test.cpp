@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -55,7 +56,9 @@ TEST_F(ImageCapture, SharesAPngNamedByTheCurrentDateTime)
     const QByteArray png = "\x89PNG fake bytes";
     const QString path = ImageCaptureHelper::shareCapturedImage(png);
 
-    EXPECT_EQ(path, QDir(QDir::tempPath()).filePath("2024-05-15 12:00:01.250.png"));
+    // In this process's private folder under the temporary folder, not in the shared one.
+    EXPECT_EQ(QFileInfo(path).fileName(), "2024-05-15 12:00:01.250.png");
+    EXPECT_TRUE(QFileInfo(path).absolutePath().startsWith(QDir(QDir::tempPath()).filePath("tamsel-share-")));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), png);

@@ -4,7 +4,11 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/utils.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QUrl>
 
 namespace tamsel {
@@ -20,6 +24,21 @@ bool DesktopShareSheet::shareFiles(const QStringList &paths)
 bool DesktopShareSheet::shareText(const QString &text)
 {
     ClipboardCopy::copyText(text);
+    return true;
+}
+
+bool DesktopShareSheet::openFolderOf(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+bool DesktopShareSheet::copyImage(const QString &path)
+{
+    const QImage image(path);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (image.isNull() || !clipboard)
+        return false;
+    clipboard->setImage(image);
     return true;
 }
 

@@ -13,6 +13,10 @@ public:
     virtual bool shareFiles(const QStringList &paths) = 0;
     // Opens the sheet with a text; false when it could not be shown.
     virtual bool shareText(const QString &text) = 0;
+    // Shows the folder that holds a saved file; false when it could not be shown.
+    virtual bool openFolderOf(const QString &path) = 0;
+    // Puts the picture in this file on the clipboard; false when it is not a picture.
+    virtual bool copyImage(const QString &path) = 0;
 };
 
 // This desktop has no share sheet: a file is opened with its default application and a
@@ -21,6 +25,8 @@ class DesktopShareSheet final : public ShareSheet {
 public:
     bool shareFiles(const QStringList &paths) override;
     bool shareText(const QString &text) override;
+    bool openFolderOf(const QString &path) override;
+    bool copyImage(const QString &path) override;
 };
 
 } // namespace tamsel

@@ -1,0 +1,85 @@
+#include "core/widget/share_image.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/di/service_locator.h"
+#include "core/platform/share/share_sheet.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "core/widget/image_capture_helper.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace tamsel {
+
+ShareImage::ShareImage(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString ShareImage::preview() const
+{
+    if (m_png.isEmpty())
+        return {};
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(m_png.toBase64());
+}
+
+void ShareImage::capture(QQuickItem *item)
+{
+    runDetached(captureItem(item), "share image capture");
+}
+
+QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
+{
+    const QPointer<ShareImage> self(this);
+    auto grabbing = ImageCaptureHelper::captureWidget(QPointer<QQuickItem>(item));
+    const std::optional<QByteArray> png = co_await std::move(grabbing);
+    if (!self)
+        co_return false;
+    if (!png || png->isEmpty()) {
+        Utils::showToast(session().isEnglish() ? QStringLiteral("Could not capture the picture")
+                                               : QStringLiteral("تعذر التقاط الصورة"),
+                         ToastStates::error);
+        emit captureFailed();
+        co_return false;
+    }
+    m_png = *png;
+    emit imageChanged();
+    emit captured();
+    co_return true;
+}
+
+bool ShareImage::share()
+{
+    try {
+        m_savedPath = ImageCaptureHelper::saveCapturedImage(m_png);
+    } catch (const ImageShareError &e) {
+        Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
+        return false;
+    }
+    emit savedChanged();
+    return true;
+}
+
+bool ShareImage::openFolder()
+{
+    return !m_savedPath.isEmpty() && getIt().get<ShareSheet>()->openFolderOf(m_savedPath);
+}
+
+bool ShareImage::copyImage()
+{
+    if (m_savedPath.isEmpty() || !getIt().get<ShareSheet>()->copyImage(m_savedPath))
+        return false;
+    Utils::showToast(session().isEnglish() ? QStringLiteral("Copied") : QStringLiteral("تم النسخ"), ToastStates::success);
+    return true;
+}
+
+void ShareImage::clear()
+{
+    m_png.clear();
+    m_savedPath.clear();
+    emit imageChanged();
+    emit savedChanged();
+}
+
+} // namespace tamsel

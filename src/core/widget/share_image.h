@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+
+namespace tamsel {
+
+// A card of a page captured as a picture to share (a won-cups trophy, a promise). The picture
+// is kept here for the preview; sharing writes it to a private temporary file and offers it
+// on. On this desktop the share service is the application's own: the saved file can then be
+// shown in its folder or copied to the clipboard.
+class ShareImage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+    // The captured picture as a data address for an Image.
+    Q_PROPERTY(QString preview READ preview NOTIFY imageChanged)
+    // Where the last share saved the picture; empty before.
+    Q_PROPERTY(QString savedPath READ savedPath NOTIFY savedChanged)
+
+public:
+    explicit ShareImage(QObject *parent = nullptr);
+
+    bool hasImage() const { return !m_png.isEmpty(); }
+    QString preview() const;
+    QString savedPath() const { return m_savedPath; }
+    const QByteArray &png() const { return m_png; }
+
+    // Captures the item at three times its size; `captured` or `captureFailed` follows.
+    Q_INVOKABLE void capture(QQuickItem *item);
+    QCoro::Task<bool> captureItem(QQuickItem *item);
+    // Saves the picture privately; false (with an error toast) when it could not be written.
+    Q_INVOKABLE bool share();
+    Q_INVOKABLE bool openFolder();
+    Q_INVOKABLE bool copyImage();
+    Q_INVOKABLE void clear();
+
+signals:
+    void imageChanged();
+    void savedChanged();
+    void captured();
+    void captureFailed();
+
+private:
+    QByteArray m_png;
+    QString m_savedPath;
+};
+
+} // namespace tamsel

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/paged_loader.h"
+#include "features/challenges/data/models/challenge_models.h"
+#include "features/challenges/presentation/champions_args.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class ChallengesRepo;
+
+namespace challenges {
+TAMSEL_SIMPLE_STATE(ChampionsInitial)
+TAMSEL_SIMPLE_STATE(GetChampionsLoad)
+TAMSEL_SIMPLE_STATE(GetChampionsSuccess)
+TAMSEL_MESSAGE_STATE(GetChampionsError)
+TAMSEL_SIMPLE_STATE(ChangeChampionsAvailabilityState)
+} // namespace challenges
+
+// The champions below the podium, keyed by rank. Roles: ranking, name, picture, cups.
+class ChampionsListModel : public PagedListModel<ChallengeUserModel> {
+public:
+    explicit ChampionsListModel(QObject *parent = nullptr);
+};
+
+// The round's champions: the viewer's card, the podium (the first page's first three) and
+// the rest page by page. While the round runs the results stay hidden (`available` false)
+// and the page counts down to the round's end.
+class ChallengeChampionsCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(PagedListModelBase *champions READ championsList CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QVariantList topRanked READ topRanked NOTIFY topRankedChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+    Q_PROPERTY(tamsel::ChampionsArgs args READ args NOTIFY argsChanged)
+    Q_PROPERTY(QDateTime roundEndAt READ roundEndAt NOTIFY argsChanged)
+
+public:
+    explicit ChallengeChampionsCubit(std::shared_ptr<ChallengesRepo> repository);
+    ~ChallengeChampionsCubit() override;
+
+    QCoro::Task<void> getChampions();
+    QCoro::Task<void> refresh();
+    // Whether the round has ended (or has no end): less than a minute left counts as ended.
+    bool checkRoundEnded();
+
+    // For the view.
+    // The route's argument; loads the first page.
+    Q_INVOKABLE void start(const tamsel::ChampionsArgs &args);
+    Q_INVOKABLE void loadChampions();
+    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
+    Q_INVOKABLE void pull(qreal position);
+    // The round countdown ended: the results show.
+    Q_INVOKABLE void changeChampionsAvailability();
+
+    PagedListModelBase *championsList() const { return m_list; }
+    const ChampionsListModel &list() const { return *m_list; }
+    int count() const { return m_list->rowCount(); }
+    QVariantList topRanked() const;
+    const QList<ChallengeUserModel> &podium() const { return m_podium; }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    bool available() const { return m_available; }
+    ChampionsArgs args() const { return m_args; }
+    QDateTime roundEndAt() const { return m_roundEndAt.value_or(QDateTime()); }
+    int page() const { return m_loader.page(); }
+    bool isLastPage() const { return m_loader.isEnd(); }
+
+signals:
+    void countChanged();
+    void topRankedChanged();
+    void statusChanged();
+    void availableChanged();
+    void argsChanged();
+    // A load found the round running: the view opens the round countdown.
+    void roundRunning(const QDateTime &end);
+
+private:
+    void setAvailable(bool available);
+
+    std::shared_ptr<ChallengesRepo> m_repository;
+    ChampionsListModel *m_list;
+    PagedLoader<ChallengeUserModel> m_loader;
+    QList<ChallengeUserModel> m_podium;
+    ChampionsArgs m_args;
+    std::optional<QDateTime> m_roundEndAt;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    bool m_available = true;
+};
+
+} // namespace tamsel

@@ -1,0 +1,166 @@
+import QtQuick
+import Tamsel
+
+// One task: the done circle, the text, the link when it has one, the "difficult" badge, the
+// cups and, for the member's own tasks, Edit and Delete. A press goes to the holder, which
+// decides (closed season, already done) and marks it.
+Rectangle {
+    id: root
+    property string text
+    property string link
+    property int cups: 3
+    property bool difficult: false
+    property bool completed: false
+    property bool additional: false
+    signal pressed()
+    signal linkClicked()
+    signal editClicked()
+    signal deleteClicked()
+
+    readonly property color textColor: root.completed ? "#808080"
+                                       : (root.difficult ? "#0F1C24" : Theme.textTheme.bodyMedium.color)
+
+    implicitHeight: content.implicitHeight + 24
+    radius: 12
+    color: Theme.cardColor
+    border.width: root.difficult ? 1.5 : 1
+    border.color: root.difficult ? "#FFD700" : Theme.dividerColor
+    gradient: root.difficult ? difficultFill : null
+    Gradient {
+        id: difficultFill
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: "#FFE452" }
+        GradientStop { position: 1; color: "white" }
+    }
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: root.text
+    Accessible.checked: root.completed
+
+    Accessible.onPressAction: root.pressed()
+    TapHandler { onTapped: root.pressed() }
+
+    Row {
+        id: content
+        x: 12
+        y: 12
+        width: parent.width - 24
+        spacing: 10
+
+        Rectangle {
+            objectName: "selectionCircle"
+            width: 24
+            height: 24
+            radius: 12
+            anchors.top: parent.top
+            color: root.completed ? Theme.primaryColor : "transparent"
+            border.width: 2
+            border.color: root.completed ? Theme.primaryColor : "#B0B0B0"
+            Text {
+                anchors.centerIn: parent
+                visible: root.completed
+                text: "✓"
+                font: Theme.font(13, 700)
+                color: "white"
+            }
+        }
+
+        Column {
+            width: parent.width - 34
+            spacing: 8
+            Text {
+                objectName: "taskText"
+                width: parent.width
+                text: root.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.font(14, 500)
+                color: root.textColor
+            }
+            Text {
+                objectName: "taskLink"
+                visible: root.link !== ""
+                width: parent.width
+                text: root.link
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                font: Theme.font(12, 400)
+                color: "#1E88E5"
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                Accessible.onPressAction: root.linkClicked()
+                TapHandler { onTapped: root.linkClicked() }
+            }
+            Row {
+                spacing: 8
+                Rectangle {
+                    visible: root.difficult
+                    width: difficultText.implicitWidth + 16
+                    height: 26
+                    radius: 13
+                    color: "#0F1C24"
+                    Text {
+                        id: difficultText
+                        anchors.centerIn: parent
+                        text: "⚡ " + L.t("difficult challenge", "مهمة خارقة")
+                        textFormat: Text.PlainText
+                        font: Theme.font(11, 700)
+                        color: "#FFD700"
+                    }
+                }
+                Rectangle {
+                    objectName: "taskCups"
+                    width: cupsRow.implicitWidth + 16
+                    height: 26
+                    radius: 13
+                    color: "transparent"
+                    border.color: "#F9B62C"
+                    Row {
+                        id: cupsRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Text {
+                            text: root.cups
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 700)
+                            color: root.difficult ? "#0F1C24" : Theme.textTheme.bodyMedium.color
+                        }
+                        Image {
+                            width: 14
+                            height: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "qrc:/assets/images/cup.png"
+                            fillMode: Image.PreserveAspectFit
+                        }
+                    }
+                }
+                Text {
+                    objectName: "editTask"
+                    visible: root.additional
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L.t("Edit", "تعديل")
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 700)
+                    color: Theme.primaryColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: root.editClicked()
+                    TapHandler { onTapped: root.editClicked() }
+                }
+                Text {
+                    objectName: "deleteTask"
+                    visible: root.additional
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L.t("Delete", "حذف")
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 700)
+                    color: "#BB2727"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: root.deleteClicked()
+                    TapHandler { onTapped: root.deleteClicked() }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/challenge-absence": cups were deducted for days away from the challenges.
+Page {
+    id: page
+    title: L.t("Challenges", "التحديات")
+    Accessible.name: title
+
+    property var route
+    property string absenceTitle
+    property string message
+    property string cups
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.bottomMargin: 90
+        contentHeight: Math.max(height, column.implicitHeight + 60)
+        clip: true
+        Column {
+            id: column
+            x: 24
+            y: 60
+            width: parent.width - 48
+            spacing: 16
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 140; height: 140
+                source: "qrc:/assets/images/cup.png"
+                fillMode: Image.PreserveAspectFit
+                opacity: 0.55
+                Text {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    text: "↓"
+                    font: Theme.font(48, 900)
+                    color: "#E48E8E"
+                }
+            }
+            Text {
+                objectName: "absenceCups"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                // Built of plain pieces: the cups are a number from our own argument.
+                text: "<font color=\"#E48E8E\">" + L.t("has deducted", "لقد تم خصم") + "</font>"
+                      + L.t(" %1 Cup", " %1 كأس").arg(Number(page.cups) || 0)
+                font: Theme.font(20, 800)
+                color: Theme.textTheme.bodyMedium.color
+            }
+            Text {
+                objectName: "absenceTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                lineHeight: 2
+                text: page.absenceTitle
+                textFormat: Text.PlainText
+                font: Theme.font(16, 700)
+                color: Theme.textTheme.bodyMedium.color
+            }
+            Text {
+                objectName: "absenceMessage"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: page.message
+                textFormat: Text.PlainText
+                font: Theme.font(14, 400)
+                color: Theme.textTheme.bodyMedium.color
+            }
+        }
+    }
+
+    CustomButton {
+        objectName: "absenceOk"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 220
+        height: 50
+        text: L.t("Ok", "حسنا")
+        onTap: Router.popRoute()
+    }
+}

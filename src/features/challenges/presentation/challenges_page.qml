@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The daily challenges: the member's standing, the day's tasks and the member's own tasks.
+// "/challenges" gives its holder; in the layout's Challenges tab the page takes its own.
+Page {
+    id: page
+    title: L.t("Challenges", "التحديات")
+    Accessible.name: title
+
+    property var route
+    property bool inLayout: false
+    readonly property ChallengesCubit cubit: pageState.cubit
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading && !cubit.hasChallenge
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && !cubit.hasChallenge
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar {
+        title: page.title
+        visible: !page.inLayout
+        height: visible ? implicitHeight : 0
+    }
+
+    ChallengesPageState {
+        id: pageState
+        cubit: page.route ? page.route.holder("challengesCubit") : null
+        onTaskSaved: taskSheet.close()
+    }
+    Component.onCompleted: pageState.start()
+    Component.onDestruction: pageState.dispose()
+
+    Connections {
+        target: page.cubit
+        function onSeasonClosed(start) { seasonDialog.openFor(start) }
+    }
+
+    ChallengesTimerDialog { id: seasonDialog; cubit: page.cubit }
+    AddChallengeSheet { id: taskSheet; cubit: page.cubit }
+    DeleteChallengeDialog { id: deleteDialog; cubit: page.cubit }
+
+    AppLoading { objectName: "challengesLoading"; visible: page.loading }
+    RetryErrorView {
+        objectName: "challengesError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.failed
+        message: page.cubit && page.cubit.noInternet
+                 ? L.t("Challenges Require Internet", "التحديات تحتاج توفر انترنت حتى تعمل")
+                 : (page.cubit ? page.cubit.errorMessage : "")
+        onRetry: page.cubit.load()
+    }
+    NoDataWidget {
+        objectName: "challengesEmpty"
+        anchors.centerIn: parent
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && !page.cubit.hasChallenge
+    }
+
+    // In the layout's tab: the challenges (shown) and the way to the tribes.
+    Row {
+        id: tabBar
+        objectName: "challengesTabBar"
+        visible: page.inLayout
+        height: visible ? 44 : 0
+        x: 16
+        y: visible ? 8 : 0
+        spacing: 10
+        LayoutMirroring.enabled: Localization.rightToLeft
+        Repeater {
+            model: [
+                { title: L.t("Challenges", "التحديات"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
+                { title: L.t("Tribes", "القبائل"), icon: "qrc:/assets/icons/community_icon.svg", selected: false }
+            ]
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                objectName: index === 0 ? "challengesTab" : "tribesTab"
+                width: tabRow.implicitWidth + 24
+                height: 40
+                radius: 20
+                color: modelData.selected ? Theme.primaryColor : Theme.cardColor
+                border.color: Theme.dividerColor
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.title
+                Row {
+                    id: tabRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Image {
+                        width: 18; height: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: modelData.icon
+                        sourceSize: Qt.size(36, 36)
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.title
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 700)
+                        color: modelData.selected ? "white" : Theme.textTheme.bodyMedium.color
+                    }
+                }
+                Accessible.onPressAction: if (index === 1) pageState.openTribes()
+                TapHandler { onTapped: if (index === 1) pageState.openTribes() }
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "challengesContent"
+        anchors.fill: parent
+        anchors.topMargin: tabBar.visible ? 56 : 0
+        visible: page.cubit !== null && page.cubit.hasChallenge
+        contentHeight: column.height + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: flick.width - 32
+            spacing: 12
+            LayoutMirroring.enabled: Localization.rightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            ChallengesStatisticsCard {
+                width: parent.width
+                ranking: page.cubit ? page.cubit.ranking : ""
+                cups: page.cubit ? page.cubit.cups : 0
+                onChampionsClicked: pageState.openChampions()
+                onRulesClicked: pageState.openRules()
+            }
+
+            Item {
+                width: parent.width
+                height: newTask.height
+                Text {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L.t("Basic Challenges", "المهام الأساسية")
+                    textFormat: Text.PlainText
+                    font: Theme.font(16, 700)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                Rectangle {
+                    id: newTask
+                    objectName: "newTaskButton"
+                    anchors.right: parent.right
+                    width: newTaskText.implicitWidth + 28
+                    height: 34
+                    radius: 17
+                    color: Theme.primaryColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: newTaskText.text
+                    Text {
+                        id: newTaskText
+                        anchors.centerIn: parent
+                        text: "+ " + L.t("New Challenge", "مهمة جديدة")
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 700)
+                        color: "white"
+                    }
+                    Accessible.onPressAction: taskSheet.openFor(-1, "")
+                    TapHandler { onTapped: taskSheet.openFor(-1, "") }
+                }
+            }
+
+            Repeater {
+                model: page.cubit ? page.cubit.basicTasks : null
+                delegate: ChallengeTaskCard {
+                    width: column.width
+                    objectName: "basicTask" + model.taskId
+                    text: model.text
+                    link: model.link
+                    cups: model.cups
+                    difficult: model.difficult
+                    completed: model.completed
+                    onPressed: page.cubit.pressTask(model.taskId, false)
+                    onLinkClicked: pageState.openLink(model.link)
+                }
+            }
+
+            Text {
+                objectName: "additionalHeader"
+                visible: page.cubit !== null && page.cubit.additionalTasks.count > 0
+                text: L.t("Additional Challenges", "المهام الاضافية")
+                textFormat: Text.PlainText
+                font: Theme.font(16, 700)
+                color: Theme.textTheme.bodyMedium.color
+            }
+
+            Repeater {
+                model: page.cubit ? page.cubit.additionalTasks : null
+                delegate: ChallengeTaskCard {
+                    width: column.width
+                    objectName: "additionalTask" + model.taskId
+                    text: model.text
+                    link: model.link
+                    cups: model.cups
+                    difficult: model.difficult
+                    completed: model.completed
+                    additional: true
+                    onPressed: page.cubit.pressTask(model.taskId, true)
+                    onLinkClicked: pageState.openLink(model.link)
+                    onEditClicked: taskSheet.openFor(model.taskId, model.text)
+                    onDeleteClicked: deleteDialog.openFor(model.taskId)
+                }
+            }
+        }
+    }
+}

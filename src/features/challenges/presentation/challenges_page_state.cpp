@@ -1,0 +1,118 @@
+#include "features/challenges/presentation/challenges_page_state.h"
+
+#include "core/di/injection.h"
+#include "core/platform/url_launcher/outside_links.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "core/utilities/web_address.h"
+#include "features/challenges/presentation/challenges_cubit.h"
+#include "shared/account/current_user.h"
+
+namespace tamsel {
+
+using namespace challenges;
+
+namespace {
+
+QString pick(const char *english, const char *arabic)
+{
+    return session().isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+}
+
+} // namespace
+
+ChallengesPageState::ChallengesPageState(QObject *parent)
+    : CubitPageState(parent)
+{
+}
+
+ChallengesPageState::~ChallengesPageState()
+{
+    if (m_own)
+        m_own->close();
+}
+
+ChallengesCubit *ChallengesPageState::cubit() const
+{
+    return held<ChallengesCubit>();
+}
+
+void ChallengesPageState::setCubit(ChallengesCubit *cubit)
+{
+    if (follow(cubit))
+        emit cubitChanged();
+}
+
+void ChallengesPageState::start()
+{
+    if (!cubit()) {
+        m_own = getIt().get<ChallengesCubit>();
+        setCubit(m_own.get());
+    }
+    // The next season's start is an instant: its zone is kept.
+    const QString upcoming = getIt().get<CurrentUser>()->profile().value(QStringLiteral("upcoming_round_at")).toString();
+    if (const std::optional<QDateTime> start = AppDateFormatter::parseIso(upcoming))
+        cubit()->setUpcomingRoundAt(*start);
+    cubit()->load();
+}
+
+void ChallengesPageState::openLink(const QString &url)
+{
+    if (isWebAddress(QUrl(url)))
+        OutsideLinks::openUrl(url);
+}
+
+void ChallengesPageState::openTribes()
+{
+    if (session().partiallyBannedAt && !session().partiallyBannedAt->isEmpty()) {
+        Utils::showToast(pick("You have been banned from forum for breaking rules", "تم حظرك لانتهاكك قوانين القبائل"),
+                         ToastStates::error);
+        return;
+    }
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(QStringLiteral("/tribes"));
+}
+
+void ChallengesPageState::openChampions()
+{
+    if (cubit() && rootNavigator())
+        rootNavigator()->push(QStringLiteral("/challenges-champions"), cubit()->championsArgs());
+}
+
+void ChallengesPageState::openRules()
+{
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(QStringLiteral("/challenges-rules"));
+}
+
+void ChallengesPageState::onState(const QString &)
+{
+    ChallengesCubit *const holder = cubit();
+    if (const auto *s = holder->stateAs<CompleteTaskSuccess>()) {
+        Utils::showToast(session().isEnglish() ? QStringLiteral("You have got %1 cups").arg(s->cups)
+                                               : QStringLiteral("لقد حصلت على %1 كؤوس").arg(s->cups),
+                         ToastStates::success);
+    } else if (const auto *s = holder->stateAs<CompleteTasksError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (holder->isIn<AddChallengeSuccess>()) {
+        emit taskSaved();
+    } else if (const auto *s = holder->stateAs<AddChallengeError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (holder->isIn<DeleteChallengeSuccess>()) {
+        Utils::showToast(QStringLiteral("تم حذف التحدي"), ToastStates::success);
+    } else if (const auto *s = holder->stateAs<DeleteChallengeError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    }
+}
+
+void ChallengesPageState::onDispose()
+{
+    if (m_own) {
+        m_own->close();
+        m_own.reset();
+    }
+}
+
+} // namespace tamsel

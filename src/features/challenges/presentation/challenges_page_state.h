@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/bloc/cubit_page_state.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class ChallengesCubit;
+
+// What the challenges page does on its holder's one-off states (toasts, closing the task
+// sheet), and the page's start: the holder the route gives, or one of its own in the layout's
+// tab; the next season's start from the current user's profile before the first load.
+class ChallengesPageState : public CubitPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("features/challenges/presentation/challenges_cubit.h")
+    Q_PROPERTY(tamsel::ChallengesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+
+public:
+    explicit ChallengesPageState(QObject *parent = nullptr);
+    ~ChallengesPageState() override;
+
+    ChallengesCubit *cubit() const;
+    void setCubit(ChallengesCubit *cubit);
+
+    // Takes a holder of its own when none was given, then loads.
+    Q_INVOKABLE void start();
+    // A task link: web addresses only.
+    Q_INVOKABLE void openLink(const QString &url);
+    // The tribes: closed to a member banned from them.
+    Q_INVOKABLE void openTribes();
+    Q_INVOKABLE void openChampions();
+    Q_INVOKABLE void openRules();
+
+signals:
+    void cubitChanged();
+    // An add or edit went through: the sheet closes.
+    void taskSaved();
+
+private:
+    void onState(const QString &name) override;
+    void onDispose() override;
+
+    std::shared_ptr<ChallengesCubit> m_own;
+};
+
+} // namespace tamsel

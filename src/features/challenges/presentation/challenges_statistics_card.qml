@@ -1,0 +1,110 @@
+import QtQuick
+import Tamsel
+
+// "Statistics": the member's rank and cups, and the way to the champions and the rules.
+Rectangle {
+    id: root
+    property string ranking
+    property int cups: 0
+    signal championsClicked()
+    signal rulesClicked()
+
+    implicitHeight: column.implicitHeight + 28
+    radius: 14
+    color: Theme.cardColor
+    border.color: Theme.dividerColor
+
+    Column {
+        id: column
+        x: 14
+        y: 14
+        width: parent.width - 28
+        spacing: 12
+        Item {
+            width: parent.width
+            height: 32
+            Text {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: L.t("Statistics", "الإحصائيات")
+                textFormat: Text.PlainText
+                font: Theme.font(16, 700)
+                color: Theme.textTheme.bodyMedium.color
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                Rectangle {
+                    objectName: "rulesButton"
+                    width: 32; height: 32; radius: 16
+                    color: Qt.alpha(Theme.primaryColor, 0.15)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Challenges Rules", "'قوانين التحديات")
+                    Text { anchors.centerIn: parent; text: "?"; font: Theme.font(15, 800); color: Theme.primaryColor }
+                    Accessible.onPressAction: root.rulesClicked()
+                    TapHandler { onTapped: root.rulesClicked() }
+                }
+                Rectangle {
+                    objectName: "championsButton"
+                    width: 32; height: 32; radius: 16
+                    color: Qt.alpha(Theme.primaryColor, 0.15)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Champions list", "لائحة الابطال")
+                    Image {
+                        anchors.centerIn: parent
+                        width: 18; height: 18
+                        source: "qrc:/assets/icons/prize.svg"
+                        sourceSize: Qt.size(36, 36)
+                    }
+                    Accessible.onPressAction: root.championsClicked()
+                    TapHandler { onTapped: root.championsClicked() }
+                }
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: 10
+            Repeater {
+                model: [
+                    { title: L.t("Your Rank", "مركزك"), value: root.ranking === "" ? "-" : root.ranking, name: "rankValue" },
+                    { title: L.t("Your Cups", "كؤوسك"), value: String(root.cups), name: "cupsValue" },
+                ]
+                delegate: Rectangle {
+                    required property var modelData
+                    width: (parent.width - 10) / 2
+                    height: 84
+                    radius: 12
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.primaryColor }
+                        GradientStop { position: 1; color: Qt.darker(Theme.primaryColor, 1.3) }
+                    }
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 22; height: 22
+                            source: "qrc:/assets/images/cup.png"
+                            fillMode: Image.PreserveAspectFit
+                        }
+                        Text {
+                            objectName: modelData.name
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.value
+                            textFormat: Text.PlainText
+                            font: Theme.font(18, 800)
+                            color: "white"
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: modelData.title
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 500)
+                            color: "white"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The season is closed: the next one starts after the countdown. At its end the season opens
+// for this session and the dialog closes; "Ok" only closes it.
+Dialog {
+    id: root
+    PopupAccessibleName { popup: root; name: heading.text }
+    property ChallengesCubit cubit: null
+    readonly property alias countdown: countdown
+
+    // Counts towards `start` (an invalid one leaves zeroes).
+    function openFor(start) {
+        countdown.start(start)
+        open()
+    }
+
+    parent: Overlay.overlay
+    modal: true
+    padding: 20
+    x: 20
+    width: parent ? parent.width - 40 : 320
+    y: parent ? (parent.height - height) / 2 : 100
+    closePolicy: Popup.CloseOnEscape
+    background: Rectangle { color: Theme.cardColor; radius: 20 }
+    onClosed: countdown.stop()
+
+    MinuteCountdown {
+        id: countdown
+        onEnded: {
+            if (root.cubit)
+                root.cubit.activateSeason()
+            root.close()
+        }
+    }
+
+    contentItem: Column {
+        spacing: 14
+        AppLottie {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110
+            height: 110
+            source: "qrc:/assets/lottie/gift_box.json"
+        }
+        Text {
+            id: heading
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L.t("Participation in challenges is temporarily suspended.", "المشاركة بالتحديات متوقفة مؤقتاً ")
+            textFormat: Text.PlainText
+            font: Theme.font(17, 800)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L.t("The current season has ended and the results are currently being sorted to distribute financial prizes to the winners.",
+                      "انتهى الموسم الحالي ويتم حاليا فرز النتائج لتوزيع الجوائز المالية للمتفوقين")
+            textFormat: Text.PlainText
+            font: Theme.font(14, 400)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L.t("The new season will begin and the challenges will open again after", "سيبدأ الموسم الجديد وتفتح التحديات مجدداً بعد")
+            textFormat: Text.PlainText
+            font: Theme.font(14, 600)
+            color: Theme.primaryColor
+        }
+        CountdownRow {
+            objectName: "seasonCountdown"
+            width: parent.width
+            countdown: root.countdown
+        }
+        CustomButton {
+            objectName: "seasonOk"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200
+            height: 48
+            text: L.t("Ok", "حسنا")
+            onTap: root.close()
+        }
+    }
+}

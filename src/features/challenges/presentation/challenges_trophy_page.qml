@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/challenges-trophy": the cups a won challenge earned (opened from its push message), to
+// share as a picture.
+Page {
+    id: page
+    title: L.t("Challenges", "التحديات")
+    Accessible.name: title
+
+    property var route
+    property string cups
+    property string body
+    // The route hands the trophy's title as `title`; the page's own title stays.
+    property string trophyTitle: ""
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar {
+        title: page.title
+        Rectangle {
+            objectName: "trophyShare"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            width: 36; height: 36; radius: 18
+            color: "transparent"
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Share", "مشاركة")
+            Image {
+                anchors.centerIn: parent
+                width: 20; height: 20
+                source: "qrc:/assets/icons/share.svg"
+                sourceSize: Qt.size(40, 40)
+            }
+            Accessible.onPressAction: shareDialog.capture(card)
+            TapHandler { onTapped: shareDialog.capture(card) }
+        }
+    }
+
+    ShareImageDialog { id: shareDialog; imageHeight: 150 }
+    readonly property alias shareDialog: shareDialog
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, card.height + 40)
+        clip: true
+        Rectangle {
+            id: card
+            objectName: "trophyCard"
+            width: parent.width
+            height: column.implicitHeight + 40
+            y: 20
+            color: Theme.scaffoldBackground
+            Column {
+                id: column
+                x: 24
+                y: 20
+                width: parent.width - 48
+                spacing: 14
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 140; height: 140
+                    source: "qrc:/assets/images/cup.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    objectName: "trophyCups"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: L.t("You have got %1 cups", "لقد حصلت على %1 كؤوس").arg(page.cups)
+                    textFormat: Text.PlainText
+                    font: Theme.font(20, 800)
+                    color: Theme.primaryColor
+                }
+                Text {
+                    objectName: "trophyTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    lineHeight: 2
+                    text: page.trophyTitle
+                    textFormat: Text.PlainText
+                    font: Theme.font(16, 700)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                Text {
+                    objectName: "trophyBody"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: page.body
+                    textFormat: Text.PlainText
+                    font: Theme.font(14, 400)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+            }
+        }
+    }
+
+    CustomButton {
+        objectName: "trophyOk"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 220
+        height: 50
+        text: L.t("Ok", "حسنا")
+        onTap: Router.popRoute()
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Tamsel
+
+// One champion below the podium: rank, picture, name and cups.
+Item {
+    id: root
+    property string ranking
+    property string name
+    property string picture
+    property int cups: 0
+    property bool hidden: false
+    implicitHeight: 60
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 10
+        visible: !root.hidden
+        LayoutMirroring.enabled: Localization.rightToLeft
+        Text {
+            width: 32
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: root.ranking
+            textFormat: Text.PlainText
+            font: Theme.font(14, 800)
+            color: Theme.primaryColor
+        }
+        CachedImage {
+            width: 40; height: 40
+            anchors.verticalCenter: parent.verticalCenter
+            circle: true
+            imageUrl: root.picture !== "" ? root.picture : "qrc:/assets/images/profile_place_holder.png"
+        }
+        Text {
+            width: parent.width - 32 - 40 - 70 - 30
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.font(14, 600)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            width: 70
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: root.cups + " 🏆"
+            textFormat: Text.PlainText
+            font: Theme.font(13, 700)
+            color: "#D4A017"
+        }
+    }
+    // While the round runs, only the shape of a row shows.
+    Rectangle {
+        objectName: "hiddenRow"
+        visible: root.hidden
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 36
+        radius: 18
+        color: Qt.alpha(Theme.hintColor, 0.15)
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.dividerColor
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import Tamsel
+
+// The viewer's own standing: picture, name, cups and rank.
+Rectangle {
+    id: root
+    property var args: null
+    implicitHeight: 76
+    radius: 14
+    color: Theme.cardColor
+    border.color: Theme.dividerColor
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 12
+        width: parent.width - 24
+        spacing: 12
+        CachedImage {
+            width: 48; height: 48
+            circle: true
+            imageUrl: root.args && root.args.picture !== "" ? root.args.picture : "qrc:/assets/images/profile_place_holder.png"
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 48 - 64 - 24
+            spacing: 4
+            Text {
+                width: parent.width
+                text: root.args ? root.args.name : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.font(15, 700)
+                color: Theme.textTheme.bodyMedium.color
+            }
+            Text {
+                objectName: "myCups"
+                text: "🏆 " + L.t("%1 Cup", "%1 كأس").arg(root.args ? root.args.cups : 0)
+                textFormat: Text.PlainText
+                font: Theme.font(13, 600)
+                color: "#D4A017"
+            }
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 64; height: 56; radius: 28
+            color: Qt.alpha(Theme.primaryColor, 0.15)
+            Column {
+                anchors.centerIn: parent
+                Text {
+                    objectName: "myRank"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.args && root.args.ranking !== "" ? root.args.ranking : "-"
+                    textFormat: Text.PlainText
+                    font: Theme.font(16, 800)
+                    color: Theme.primaryColor
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: L.t("Rank", "المركز")
+                    textFormat: Text.PlainText
+                    font: Theme.font(11, 500)
+                    color: Theme.primaryColor
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Tamsel
+
+// The podium: second, first and third in reading order (the first in the middle, raised).
+Rectangle {
+    id: root
+    property var users: []
+    property bool hidden: false
+    implicitHeight: 230
+    radius: 16
+    color: Theme.cardColor
+    border.color: Theme.dividerColor
+
+    Column {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+        Row {
+            spacing: 8
+            Image {
+                width: 20; height: 20
+                source: "qrc:/assets/icons/challenges_nav_icon.svg"
+                sourceSize: Qt.size(40, 40)
+            }
+            Text {
+                text: "قائمة أعلى أداء"
+                textFormat: Text.PlainText
+                font: Theme.font(15, 700)
+                color: Theme.textTheme.bodyMedium.color
+            }
+        }
+        Row {
+            id: podium
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+            Repeater {
+                // Reading order: second (when there is one), first, third (when there is one).
+                model: root.users.length >= 2 ? (root.users.length >= 3 ? [1, 0, 2] : [1, 0]) : (root.users.length === 1 ? [0] : [])
+                delegate: Column {
+                    required property int modelData
+                    readonly property var user: root.users[modelData]
+                    objectName: "podiumPlace" + (modelData + 1)
+                    width: 96
+                    spacing: 4
+                    topPadding: modelData === 0 ? 0 : 24
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: modelData === 0 ? 72 : 60
+                        height: width
+                        radius: width / 2
+                        color: ["#FFD700", "#C0C0C0", "#CD7F32"][modelData]
+                        CachedImage {
+                            anchors.centerIn: parent
+                            width: parent.width - 6; height: width
+                            circle: true
+                            imageUrl: user.picture !== "" ? user.picture : "qrc:/assets/images/profile_place_holder.png"
+                        }
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: user.name !== "" ? user.name : "متحدي"
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.font(12, 700)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "#" + (modelData + 1)
+                        font: Theme.font(12, 800)
+                        color: ["#D4A017", "#8C8C8C", "#A0522D"][modelData]
+                    }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: cupsText.implicitWidth + 16
+                        height: 22
+                        radius: 11
+                        color: Qt.rgba(1, 1, 1, 0.8)
+                        border.color: "#F9B62C"
+                        Text {
+                            id: cupsText
+                            anchors.centerIn: parent
+                            text: user.cups + " 🏆"
+                            textFormat: Text.PlainText
+                            font: Theme.font(11, 700)
+                            color: "#0F1C24"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // While the round runs, the results are hidden.
+    Rectangle {
+        objectName: "podiumCover"
+        visible: root.hidden
+        anchors.fill: parent
+        radius: parent.radius
+        color: Qt.alpha(Theme.cardColor, 0.96)
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L.t("Results will be shown after end of current session", "سيتم الكشف عن النتائج في نهاية الموسم")
+            textFormat: Text.PlainText
+            font: Theme.font(14, 600)
+            color: Theme.textTheme.bodyMedium.color
+        }
+    }
+}

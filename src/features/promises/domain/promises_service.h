@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/promises/data/models/promise_models.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class HttpClient;
+
+// The promises' REST calls ("stories" on the wire), the moderators' two decisions included.
+class PromisesService {
+public:
+    virtual ~PromisesService() = default;
+    // GET /stories?page&type[&hashtags[]][&gender]
+    virtual QCoro::Task<PromisesResponse> getPromises(int page, QString type, std::optional<int> hashtagId,
+                                                      std::optional<QString> gender) = 0;
+    // GET /stories/instructions
+    virtual QCoro::Task<PromisesInstructionsResponse> getPromisesInstructions() = 0;
+    // GET /hashtags
+    virtual QCoro::Task<HashtagsResponse> getPromisesHashtags() = 0;
+    // POST /stories
+    virtual QCoro::Task<GeneralResponseModel> createPromise(CreatePromiseRequest body) = 0;
+    // POST /stories/{id}/like, /stories/{id}/bookmark
+    virtual QCoro::Task<LikePromiseResponse> likePromise(int id) = 0;
+    virtual QCoro::Task<LikePromiseResponse> bookMarkPromise(int id) = 0;
+    // POST /stories/pin-posts, /stories/unpin-posts {posts_ids: [id]}
+    virtual QCoro::Task<GeneralResponseModel> pinPromise(int id) = 0;
+    virtual QCoro::Task<GeneralResponseModel> unPinPromise(int id) = 0;
+    // GET /story-remaining-time
+    virtual QCoro::Task<PromisesTimerResponse> getPromisesTimer() = 0;
+    // POST /stories/{id}/approve, /stories/{id}/reject
+    virtual QCoro::Task<GeneralResponseModel> approvePromise(int id) = 0;
+    virtual QCoro::Task<GeneralResponseModel> rejectPromise(int id) = 0;
+
+    static std::shared_ptr<PromisesService> create(std::shared_ptr<HttpClient> dio, QString baseUrl);
+};
+
+} // namespace tamsel

@@ -1,0 +1,123 @@
+#include "features/promises/presentation/admin_promises_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/di/injection.h"
+#include "features/promises/data/repo/promises_repository.h"
+#include "shared/account/pending_promises_counter.h"
+
+namespace tamsel {
+
+using namespace promises;
+
+AdminPromisesCubit::AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository)
+    : Cubit(std::make_shared<const AdminPromisesInitial>())
+    , m_repository(std::move(repository))
+{
+    for (int i = 0; i < 2; ++i) {
+        m_lists[i] = new PromisesListModel(this);
+        m_loaders[i] = std::make_unique<PagedLoader<PromiseModel, int>>(m_lists[i]);
+    }
+}
+
+AdminPromisesCubit::~AdminPromisesCubit() = default;
+
+QCoro::Task<void> AdminPromisesCubit::getPromises(bool male)
+{
+    const auto op = begin();
+    const int i = male ? 0 : 1;
+    const auto ticket = m_loaders[i]->start();
+    if (!ticket)
+        co_return;
+    const auto result = co_await m_repository->getPromises(ticket.page(), QStringLiteral("pending"),
+                                                           male ? QStringLiteral("M") : QStringLiteral("F"));
+    if (!m_loaders[i]->owns(ticket))
+        co_return;
+    QString error;
+    if (result.isFailure())
+        error = NetworkExceptions::getErrorMessage(result.error());
+    else if (!result.data().success || !result.data().data)
+        error = result.data().message;
+    if (result.isFailure() || !result.data().success || !result.data().data) {
+        m_failed[i] = true;
+        m_errors[i] = error;
+        emit failedChanged();
+        co_return;
+    }
+    if (m_failed[i]) {
+        m_failed[i] = false;
+        emit failedChanged();
+    }
+    const Page<PromiseModel> &page = *result.data().data;
+    m_loaders[i]->take(ticket, page.itemsOrEmpty(), page.hasMore());
+}
+
+QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)
+{
+    const auto op = begin();
+    if (m_deciding.contains(id))
+        co_return; // a second tap on the same card
+    m_deciding.insert(id);
+    emit decidingChanged();
+    emitNew<DecidePromiseLoad>();
+    QCoro::Task<NetworkResult<GeneralResponseModel>> call =
+        approve ? m_repository->approvePromise(id) : m_repository->rejectPromise(id);
+    const NetworkResult<GeneralResponseModel> result = co_await std::move(call);
+    m_deciding.remove(id);
+    emit decidingChanged();
+    if (result.isFailure()) {
+        emitNew<DecidePromiseError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<DecidePromiseError>(result.data().message);
+        co_return;
+    }
+    // By its id: the lists may have moved since the card was drawn.
+    if (!m_lists[male ? 0 : 1]->removeByKey(id))
+        m_lists[male ? 1 : 0]->removeByKey(id);
+    if (getIt().isRegistered<PendingPromisesCounter>())
+        getIt().get<PendingPromisesCounter>()->decrease();
+    emitNew<DecidePromiseSuccess>(result.data().message);
+}
+
+void AdminPromisesCubit::changeView(int index)
+{
+    if (index == m_viewIndex || index < 0 || index > 1)
+        return;
+    m_viewIndex = index;
+    emit viewIndexChanged();
+    emitNew<ChangeViewIndex>();
+    if (m_lists[index]->rowCount() == 0 && !m_loaders[index]->isEnd())
+        load(index == 0);
+}
+
+void AdminPromisesCubit::load(bool male)
+{
+    runDetached(getPromises(male), "pending promises");
+}
+
+void AdminPromisesCubit::scroll(bool male, qreal position, qreal maxExtent)
+{
+    if (m_lists[male ? 0 : 1]->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
+        load(male);
+}
+
+void AdminPromisesCubit::approvePromise(int id, bool male)
+{
+    runDetached(decide(id, male, true), "promise approval");
+}
+
+void AdminPromisesCubit::rejectPromise(int id, bool male)
+{
+    runDetached(decide(id, male, false), "promise rejection");
+}
+
+QVariantList AdminPromisesCubit::deciding() const
+{
+    QVariantList list;
+    for (int id : m_deciding)
+        list << id;
+    return list;
+}
+
+} // namespace tamsel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/paged_loader.h"
+#include "features/promises/presentation/promises_cubit.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class PromisesRepository;
+
+namespace promises {
+TAMSEL_SIMPLE_STATE(AdminPromisesInitial)
+TAMSEL_SIMPLE_STATE(ChangeViewIndex)
+TAMSEL_SIMPLE_STATE(DecidePromiseLoad)
+TAMSEL_MESSAGE_STATE(DecidePromiseSuccess)
+TAMSEL_MESSAGE_STATE(DecidePromiseError)
+} // namespace promises
+
+// The moderators' queue of pending promises, men's and women's each paged on its own. A
+// decision takes the decided card out of its list by its id, once however often it is tapped.
+class AdminPromisesCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(int viewIndex READ viewIndex WRITE changeView NOTIFY viewIndexChanged)
+    Q_PROPERTY(PagedListModelBase *males READ malesList CONSTANT)
+    Q_PROPERTY(PagedListModelBase *females READ femalesList CONSTANT)
+    Q_PROPERTY(QVariantList failedLists READ failedLists NOTIFY failedChanged)
+    Q_PROPERTY(QVariantList errorMessages READ errorMessages NOTIFY failedChanged)
+    // Ids with a decision on its way.
+    Q_PROPERTY(QVariantList deciding READ deciding NOTIFY decidingChanged)
+
+public:
+    explicit AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository);
+    ~AdminPromisesCubit() override;
+
+    QCoro::Task<void> getPromises(bool male);
+    QCoro::Task<void> decide(int id, bool male, bool approve);
+
+    Q_INVOKABLE void changeView(int index);
+    Q_INVOKABLE void load(bool male);
+    Q_INVOKABLE void scroll(bool male, qreal position, qreal maxExtent);
+    Q_INVOKABLE void approvePromise(int id, bool male);
+    Q_INVOKABLE void rejectPromise(int id, bool male);
+
+    int viewIndex() const { return m_viewIndex; }
+    PagedListModelBase *malesList() const { return m_lists[0]; }
+    PagedListModelBase *femalesList() const { return m_lists[1]; }
+    const PromisesListModel &list(bool male) const { return *m_lists[male ? 0 : 1]; }
+    QVariantList failedLists() const { return {m_failed[0], m_failed[1]}; }
+    QVariantList errorMessages() const { return {m_errors[0], m_errors[1]}; }
+    QVariantList deciding() const;
+
+signals:
+    void viewIndexChanged();
+    void failedChanged();
+    void decidingChanged();
+
+private:
+    std::shared_ptr<PromisesRepository> m_repository;
+    std::array<PromisesListModel *, 2> m_lists{};
+    std::array<std::unique_ptr<PagedLoader<PromiseModel, int>>, 2> m_loaders;
+    std::array<bool, 2> m_failed{};
+    std::array<QString, 2> m_errors;
+    QSet<int> m_deciding;
+    int m_viewIndex = 0;
+};
+
+} // namespace tamsel

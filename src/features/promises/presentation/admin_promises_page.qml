@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tamsel
+
+// "/promises-admin": pending promises of men and of women, each accepted or rejected by a
+// moderator who holds that right. A decided card leaves its list at once.
+Page {
+    id: page
+    title: L.t("Promises", "البشريات")
+    Accessible.name: title
+
+    property var route
+    readonly property AdminPromisesCubit cubit: route ? route.holder("adminPromisesCubit") : null
+    readonly property bool canApprove: CurrentUser.signedIn && CurrentUser.can("community_story", "approve")
+    readonly property bool canReject: CurrentUser.signedIn && CurrentUser.can("community_story", "reject")
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    AdminPromisesPageState { id: adminState; cubit: page.cubit }
+    Component.onCompleted: if (cubit) cubit.load(true)
+    Component.onDestruction: adminState.dispose()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            height: 48
+            radius: 12
+            color: Theme.cardColor
+            border.color: Theme.dividerColor
+            Row {
+                anchors.fill: parent
+                anchors.margins: 4
+                LayoutMirroring.enabled: Localization.rightToLeft
+                Repeater {
+                    model: [L.t("Males", "ذكور"), L.t("Females", "إناث")]
+                    delegate: Rectangle {
+                        required property string modelData
+                        required property int index
+                        objectName: "genderTab" + index
+                        readonly property bool selected: page.cubit !== null && page.cubit.viewIndex === index
+                        width: parent.width / 2
+                        height: parent.height
+                        radius: 10
+                        color: selected ? "#DEFDFF" : "transparent"
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData
+                            textFormat: Text.PlainText
+                            font: Theme.font(14, 700)
+                            color: parent.selected ? "#159EA6" : "#737B80"
+                        }
+                        Accessible.onPressAction: page.cubit.changeView(index)
+                        TapHandler { onTapped: page.cubit.changeView(index) }
+                    }
+                }
+            }
+        }
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: page.cubit ? page.cubit.viewIndex : 0
+            Repeater {
+                model: 2
+                delegate: PagedListView {
+                    id: pending
+                    required property int index
+                    readonly property bool male: index === 0
+                    readonly property var listModel: page.cubit ? (male ? page.cubit.males : page.cubit.females) : null
+                    namePrefix: male ? "pendingMales" : "pendingFemales"
+                    count: listModel ? listModel.count : 0
+                    loading: listModel !== null && listModel.loading
+                    failed: page.cubit !== null && page.cubit.failedLists[index] === true
+                    errorMessage: page.cubit ? page.cubit.errorMessages[index] : ""
+                    emptyText: L.t("No promises sent", "لا توجد بشريات مرسلة الآن")
+                    model: listModel
+                    topMargin: 4
+                    bottomMargin: 16
+                    sideMargin: 16
+                    spacing: 10
+                    delegate: Rectangle {
+                        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                        implicitHeight: cardColumn.implicitHeight + 28
+                        radius: 14
+                        color: Theme.cardColor
+                        border.color: Qt.rgba(0, 0, 0, 0.05)
+                        readonly property bool busy: page.cubit !== null && page.cubit.deciding.indexOf(model.promiseId) >= 0
+                        Column {
+                            id: cardColumn
+                            x: 14
+                            y: 14
+                            width: parent.width - 28
+                            spacing: 10
+                            LayoutMirroring.enabled: Localization.rightToLeft
+                            LayoutMirroring.childrenInherit: true
+                            PromisingUser {
+                                anonymous: model.anonymous
+                                name: model.authorName
+                                picture: model.authorPicture
+                                isAdmin: model.authorIsAdmin
+                                isMale: model.authorIsMale
+                                isBadged: model.isBadged
+                                badgeName: model.badgeName
+                            }
+                            Text {
+                                width: parent.width
+                                text: model.content
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                lineHeight: 1.3
+                                font: Theme.font(14, 400)
+                                color: Theme.textTheme.bodyMedium.color
+                            }
+                            Text {
+                                visible: model.hashtags.length > 0
+                                text: model.hashtags.length > 0 ? "# " + model.hashtags[0].hashtag : ""
+                                textFormat: Text.PlainText
+                                font: Theme.font(13, 700)
+                                color: "#3FAB60"
+                            }
+                            Row {
+                                width: parent.width
+                                spacing: 10
+                                readonly property int shown: (page.canApprove ? 1 : 0) + (page.canReject ? 1 : 0)
+                                CustomButton {
+                                    objectName: "acceptPromise" + model.promiseId
+                                    visible: page.canApprove
+                                    width: (parent.width - 10 * (parent.shown - 1)) / Math.max(1, parent.shown)
+                                    height: 44
+                                    fillColor: Qt.alpha("#1BC5CF", 0.2)
+                                    loadingColor: "#1BC5CF"
+                                    textStyle: ({ font: Theme.font(14, 700), color: "#159EA6" })
+                                    text: L.t("Accept Promise", "قبول البشرية")
+                                    isLoading: parent.parent.parent.busy
+                                    onTap: page.cubit.approvePromise(model.promiseId, pending.male)
+                                }
+                                CustomButton {
+                                    objectName: "rejectPromise" + model.promiseId
+                                    visible: page.canReject
+                                    width: (parent.width - 10 * (parent.shown - 1)) / Math.max(1, parent.shown)
+                                    height: 44
+                                    fillColor: Qt.alpha("#BB2727", 0.2)
+                                    isEnabled: !parent.parent.parent.busy
+                                    textStyle: ({ font: Theme.font(14, 700), color: "#BB2727" })
+                                    text: L.t("Reject Promise", "رفض البشرية")
+                                    onTap: page.cubit.rejectPromise(model.promiseId, pending.male)
+                                }
+                            }
+                        }
+                    }
+                    onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(male, position, maxExtent) }
+                    onRetry: page.cubit.load(male)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,228 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/create-promises": write a promise, anonymously or not, with at most one hashtag. Leaving
+// with something typed asks first. A posted promise waits for review.
+Page {
+    id: page
+    title: L.t("Create Promise", "إنشاء بشرية")
+    Accessible.name: title
+
+    property var route
+    readonly property CreatePromiseCubit cubit: route ? route.holder("createPromiseCubit") : null
+
+    function leave() {
+        if (cubit && cubit.leaveNeedsConfirmation())
+            confirm.open()
+        else
+            Router.popRoute()
+    }
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar {
+        title: page.title
+        popsRoute: false
+        onBackClicked: page.leave()
+    }
+
+    CreatePromisePageState { id: composerState; cubit: page.cubit }
+    Component.onDestruction: composerState.dispose()
+
+    Connections {
+        target: page.cubit
+        function onHashtagsReady() { hashtagMenu.open() }
+        function onPosted() { successDialog.open() }
+    }
+
+    ConfirmBackDialog {
+        id: confirm
+        parent: Overlay.overlay
+        message: L.t("You have unsaved changes. Do you want to leave?", "لديك تغييرات غير محفوظة. هل تريد المغادرة؟")
+        onAnswered: (result) => { if (result) Router.popRoute() }
+    }
+    CounterMessageDialog {
+        id: successDialog
+        parent: Overlay.overlay
+        animation: "qrc:/assets/lottie/success.json"
+        message: L.t("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.",
+                     "تم ارسال البشرية للمراجعة ، وسيتم قبولها \n في حالة كانت ملائمة للقواعد العامة \n لمنشورات البشريات.")
+        onConfirmed: { close(); Router.popRoute() }
+    }
+    AppLoading { visible: page.cubit !== null && (page.cubit.posting || page.cubit.loadingHashtags) }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 32
+        clip: true
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 14
+            LayoutMirroring.enabled: Localization.rightToLeft
+            LayoutMirroring.childrenInherit: true
+
+            Item {
+                width: parent.width
+                height: 56
+                PromisingUser {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    anonymous: page.cubit !== null && page.cubit.anonymous
+                    name: CurrentUser.userName
+                    picture: CurrentUser.signedIn && CurrentUser.profile.picture ? CurrentUser.profile.picture : ""
+                    isAdmin: CurrentUser.isAdmin
+                    isMale: CurrentUser.gender === "M"
+                    isBadged: CurrentUser.signedIn && CurrentUser.profile.is_badged === true
+                    badgeName: CurrentUser.signedIn && CurrentUser.profile.badge_name ? CurrentUser.profile.badge_name : ""
+                }
+                CustomButton {
+                    objectName: "sendPromiseButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 120
+                    height: 46
+                    text: L.t("Send", "إرسال")
+                    isEnabled: page.cubit !== null && page.cubit.canSend
+                    isLoading: page.cubit !== null && page.cubit.posting
+                    onTap: page.cubit.send()
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 44
+                Row {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Switch {
+                        id: anonymousSwitch
+                        objectName: "anonymousSwitch"
+                        checked: page.cubit !== null && page.cubit.anonymous
+                        onToggled: page.cubit.anonymous = checked
+                        Accessible.name: anonymousLabel.text
+                    }
+                    Text {
+                        id: anonymousLabel
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: L.t("Publish as anonymous", "نشر كمجهول")
+                        textFormat: Text.PlainText
+                        font: Theme.font(14, 500)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                }
+                Rectangle {
+                    id: hashtagButton
+                    objectName: "addHashtagButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: hashtagText.implicitWidth + 24
+                    height: 36
+                    radius: 10
+                    color: Theme.cardColor
+                    border.color: Theme.dividerColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: hashtagText.text
+                    Text {
+                        id: hashtagText
+                        anchors.centerIn: parent
+                        text: "# " + L.t("Add Hashtag", "أضف هاشتاج")
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 700)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Accessible.onPressAction: page.cubit.openHashtags()
+                    TapHandler { onTapped: page.cubit.openHashtags() }
+                    Menu {
+                        id: hashtagMenu
+                        PopupAccessibleName { popup: hashtagMenu; name: hashtagText.text }
+                        y: hashtagButton.height
+                        Repeater {
+                            model: page.cubit ? page.cubit.hashtags : []
+                            delegate: MenuItem {
+                                required property var modelData
+                                required property int index
+                                text: "# " + modelData.hashtag + "  (" + modelData.promisesNum + " " + L.t("Story", "بشرية") + ")"
+                                onTriggered: page.cubit.selectHashtag(index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "promisesRulesButton"
+                width: parent.width
+                height: 44
+                radius: 10
+                color: "#F9F7F1"
+                border.color: "#F9CB00"
+                Accessible.role: Accessible.Button
+                Accessible.name: rulesText.text
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 12
+                    spacing: 8
+                    Rectangle { width: 10; height: 10; radius: 5; color: "#F9CB00"; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        id: rulesText
+                        text: L.t("Revise the rules well before publishing", "راجع القواعد جيدا قبل النشر")
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 600)
+                        color: "#7A6200"
+                    }
+                }
+                Accessible.onPressAction: composerState.openInstructions()
+                TapHandler { onTapped: composerState.openInstructions() }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 200
+                radius: 12
+                color: Theme.cardColor
+                border.color: Theme.dividerColor
+                ScrollView {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    TextArea {
+                        objectName: "promiseTextArea"
+                        placeholderText: L.t("Share your promises now ..", "شاركنا بشرياتك الآن ..")
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.PlainText
+                        font: Theme.font(14, 400)
+                        color: Theme.textTheme.bodyMedium.color
+                        background: null
+                        text: page.cubit ? page.cubit.text : ""
+                        onTextChanged: if (page.cubit && page.cubit.text !== text) page.cubit.text = text
+                    }
+                }
+            }
+
+            Row {
+                objectName: "selectedHashtag"
+                visible: page.cubit !== null && page.cubit.selectedHashtag.hashtag !== undefined
+                spacing: 8
+                Text {
+                    text: "# " + (page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : "")
+                    textFormat: Text.PlainText
+                    font: Theme.font(14, 700)
+                    color: "#3FAB60"
+                }
+                Text {
+                    objectName: "removeHashtag"
+                    text: "✕"
+                    font: Theme.font(13, 700)
+                    color: Theme.hintColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Remove", "إزالة")
+                    Accessible.onPressAction: page.cubit.removeHashtag()
+                    TapHandler { onTapped: page.cubit.removeHashtag() }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/hashtag-promises": the promises of one hashtag, with the number that carry it.
+Page {
+    id: page
+    title: L.t("Healing Promises", "بشريات التعافي")
+    Accessible.name: title
+
+    property var route
+    property var hashtag: ({})
+    readonly property PromisesCubit cubit: route ? route.holder("promisesCubit") : null
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar {
+        title: page.title
+        // The posting rules, behind a pulsing information mark.
+        Rectangle {
+            id: info
+            objectName: "promisesInfo"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            width: 30; height: 30; radius: 15
+            color: Qt.alpha("#1BC5CF", 0.15)
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Guides and Rules", "الإرشادات والقواعد")
+            Text { anchors.centerIn: parent; text: "i"; font: Theme.font(16, 800); color: "#1BC5CF" }
+            SequentialAnimation on scale {
+                running: pulseGate.running
+                loops: 3
+                NumberAnimation { from: 1.0; to: 1.2; duration: 1000 }
+                NumberAnimation { from: 1.2; to: 1.0; duration: 1000 }
+            }
+            PlaybackGate { id: pulseGate; target: info }
+            Accessible.onPressAction: feedState.openInstructions()
+            TapHandler { onTapped: feedState.openInstructions() }
+        }
+    }
+
+    PromisesPageState { id: feedState; cubit: page.cubit }
+    Component.onCompleted: if (cubit) cubit.selectHashtagOf(hashtag)
+    Component.onDestruction: {
+        if (cubit)
+            cubit.removeSelectedHashtag()
+        feedState.dispose()
+    }
+
+    ShareImageDialog { id: shareDialog; imageHeight: 100 }
+
+    Column {
+        id: heading
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 4
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        Text {
+            objectName: "hashtagTitle"
+            text: "# " + (page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : "")
+            textFormat: Text.PlainText
+            font: Theme.font(18, 800)
+            color: "#3FAB60"
+        }
+        Text {
+            text: (page.cubit && page.cubit.selectedHashtag.promisesNum !== undefined ? page.cubit.selectedHashtag.promisesNum : 0)
+                  + " " + L.t("Story", "بشرية")
+            textFormat: Text.PlainText
+            font: Theme.font(13, 500)
+            color: Theme.hintColor
+        }
+    }
+
+    PromisesList {
+        anchors.fill: parent
+        anchors.topMargin: heading.height + 20
+        cubit: page.cubit
+        kind: 4
+        pageState: feedState
+        onShareRequested: (card) => shareDialog.capture(card)
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import Tamsel
+
+// One promise: its author (nothing of the author for an anonymous one), the text, its
+// hashtags, and like, share and save with the time it was written. The card is what a share
+// captures.
+Rectangle {
+    id: root
+    property int promiseId
+    property string content
+    property int likesCount: 0
+    property bool liked: false
+    property bool bookmarked: false
+    property bool pinned: false
+    property bool anonymous: false
+    property string authorName
+    property string authorPicture
+    property bool authorIsAdmin: false
+    property bool authorIsMale: false
+    property bool isBadged: false
+    property string badgeName
+    property var hashtags: []
+    property string createdAt
+    property bool canPin: false
+
+    signal likeClicked()
+    signal bookmarkClicked()
+    signal shareClicked()
+    signal pinClicked()
+    signal hashtagClicked(var hashtag)
+    signal textLongPressed()
+
+    implicitHeight: column.implicitHeight + 28
+    radius: 14
+    color: root.authorIsMale ? Qt.tint(Theme.cardColor, "#101BC5CF") : Qt.tint(Theme.cardColor, "#10E48E8E")
+    border.color: Theme.dividerColor
+
+    Column {
+        id: column
+        x: 14
+        y: 14
+        width: parent.width - 28
+        spacing: 10
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        Item {
+            width: parent.width
+            height: 40
+            PromisingUser {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                anonymous: root.anonymous
+                name: root.authorName
+                picture: root.authorPicture
+                isAdmin: root.authorIsAdmin
+                isMale: root.authorIsMale
+                isBadged: root.isBadged
+                badgeName: root.badgeName
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Text {
+                    objectName: "pinMark"
+                    visible: root.pinned
+                    text: L.t("Pinned", "مثبتة")
+                    textFormat: Text.PlainText
+                    font: Theme.font(11, 700)
+                    color: "#1BC5CF"
+                }
+                Text {
+                    objectName: "pinButton"
+                    visible: root.canPin
+                    text: root.pinned ? L.t("Unpin", "إلغاء التثبيت") : L.t("Pin", "تثبيت")
+                    textFormat: Text.PlainText
+                    font: Theme.font(12, 700)
+                    color: Theme.primaryColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: root.pinClicked()
+                    TapHandler { onTapped: root.pinClicked() }
+                }
+            }
+        }
+
+        Text {
+            objectName: "promiseContent"
+            width: parent.width
+            text: root.content
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(14, 400)
+            color: Theme.textTheme.bodyMedium.color
+            // An administrator copies the text with a long press.
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.onPressAction: root.textLongPressed()
+            TapHandler { enabled: root.canPin; onLongPressed: root.textLongPressed() }
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 8
+            visible: root.hashtags.length > 0
+            Repeater {
+                model: root.hashtags
+                delegate: Text {
+                    required property var modelData
+                    text: "# " + modelData.hashtag
+                    textFormat: Text.PlainText
+                    font: Theme.font(13, 700)
+                    color: "#3FAB60"
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.onPressAction: root.hashtagClicked(modelData)
+                    TapHandler { onTapped: root.hashtagClicked(modelData) }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 28
+            Row {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 16
+                Row {
+                    objectName: "likeButton"
+                    spacing: 4
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Like", "إعجاب")
+                    Image {
+                        width: 20; height: 20
+                        source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                        sourceSize: Qt.size(40, 40)
+                    }
+                    Text {
+                        objectName: "likesCount"
+                        text: root.likesCount
+                        font: Theme.font(13, 600)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Accessible.onPressAction: root.likeClicked()
+                    TapHandler { onTapped: root.likeClicked() }
+                }
+                Image {
+                    objectName: "shareButton"
+                    width: 20; height: 20
+                    source: "qrc:/assets/icons/share.svg"
+                    sourceSize: Qt.size(40, 40)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Share", "مشاركة")
+                    Accessible.onPressAction: root.shareClicked()
+                    TapHandler { onTapped: root.shareClicked() }
+                }
+                Text {
+                    objectName: "bookmarkButton"
+                    text: root.bookmarked ? "★" : "☆"
+                    font: Theme.font(20, 700)
+                    color: root.bookmarked ? "#1BC5CF" : Theme.hintColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Save", "حفظ")
+                    Accessible.onPressAction: root.bookmarkClicked()
+                    TapHandler { onTapped: root.bookmarkClicked() }
+                }
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "🕒 " + root.createdAt
+                textFormat: Text.PlainText
+                font: Theme.font(11, 400)
+                color: Theme.hintColor
+            }
+        }
+    }
+}

@@ -1,0 +1,353 @@
+#include "features/promises/presentation/promises_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "features/promises/data/repo/promises_repository.h"
+
+namespace tamsel {
+
+using namespace promises;
+
+namespace {
+
+const char *typeOf(PromisesCubit::Kind kind)
+{
+    switch (kind) {
+    case PromisesCubit::Kind::MostLiked:
+        return "top-liked";
+    case PromisesCubit::Kind::Mine:
+        return "mine";
+    case PromisesCubit::Kind::Bookmarked:
+        return "bookmarked";
+    case PromisesCubit::Kind::Latest:
+    case PromisesCubit::Kind::Hashtag:
+        break;
+    }
+    return "default";
+}
+
+QVariantList hashtagsOf(const PromiseModel &p)
+{
+    QVariantList list;
+    for (const HashtagModel &h : p.hashtags)
+        list << QVariantMap{{QStringLiteral("id"), h.id}, {QStringLiteral("hashtag"), h.hashtag}, {QStringLiteral("promisesNum"), h.promisesNum}};
+    return list;
+}
+
+} // namespace
+
+PromisesListModel::PromisesListModel(QObject *parent)
+    : PagedListModel<PromiseModel, int>(
+          [](const PromiseModel &p) { return p.id; },
+          {{"promiseId", [](const PromiseModel &p) { return p.id; }},
+           {"content", [](const PromiseModel &p) { return p.content; }},
+           {"likesCount", [](const PromiseModel &p) { return p.likesCount; }},
+           {"liked", [](const PromiseModel &p) { return p.liked; }},
+           {"bookmarked", [](const PromiseModel &p) { return p.bookmarked; }},
+           {"pinned", [](const PromiseModel &p) { return p.pinned; }},
+           {"anonymous", [](const PromiseModel &p) { return p.anonymous; }},
+           {"authorName", [](const PromiseModel &p) { return p.authorName(); }},
+           {"authorPicture", [](const PromiseModel &p) { return p.authorPicture(); }},
+           {"authorIsAdmin", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isAdmin; }},
+           {"authorIsMale", [](const PromiseModel &p) { return p.authorIsMale(); }},
+           {"lastShieldShown", [](const PromiseModel &p) { return p.anonymous || !p.user ? -1 : p.user->lastShieldShown; }},
+           {"isBadged", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isBadged; }},
+           {"badgeName", [](const PromiseModel &p) { return p.anonymous || !p.user ? QString() : p.user->badgeName; }},
+           {"hashtags", [](const PromiseModel &p) { return hashtagsOf(p); }},
+           {"createdAt", [](const PromiseModel &p) { return AppDateFormatter::dateStringToTimeAgo(p.createdAt); }}},
+          parent)
+{
+}
+
+PromisesCubit::PromisesCubit(std::shared_ptr<PromisesRepository> repository)
+    : Cubit(std::make_shared<const PromisesInitial>())
+    , m_repository(std::move(repository))
+{
+    for (int i = 0; i < kKinds; ++i) {
+        m_lists[i] = new PromisesListModel(this);
+        m_loaders[i] = std::make_unique<PagedLoader<PromiseModel, int>>(m_lists[i]);
+    }
+}
+
+PromisesCubit::~PromisesCubit() = default;
+
+QCoro::Task<void> PromisesCubit::getPromises(Kind kind)
+{
+    const auto op = begin();
+    if (kind == Kind::Hashtag && !m_selectedHashtag)
+        co_return;
+    PagedLoader<PromiseModel, int> &loader = *m_loaders[int(kind)];
+    const auto ticket = loader.start();
+    if (!ticket)
+        co_return; // this list has a page on its way, or has its last one
+    setFailed(kind, false);
+    emitNew<GetPromisesLoading>();
+    std::optional<int> hashtag;
+    if (kind == Kind::Hashtag)
+        hashtag = m_selectedHashtag->id;
+    const auto result = co_await m_repository->getPromises(ticket.page(), QString::fromLatin1(typeOf(kind)), std::nullopt, hashtag);
+    if (!loader.owns(ticket))
+        co_return; // refreshed meanwhile
+    if (result.isFailure() || !result.data().success || !result.data().data) {
+        setFailed(kind, true);
+        emitNew<GetPromisesError>();
+        co_return;
+    }
+    const Page<PromiseModel> &page = *result.data().data;
+    loader.take(ticket, page.itemsOrEmpty(), page.hasMore());
+    emitNew<GetPromisesSuccess>();
+}
+
+QCoro::Task<void> PromisesCubit::refresh(Kind kind)
+{
+    const auto op = begin();
+    m_loaders[int(kind)]->reset();
+    QCoro::Task<void> loading = getPromises(kind);
+    co_await std::move(loading);
+}
+
+void PromisesCubit::setFailed(Kind kind, bool failed)
+{
+    if (m_failed[int(kind)] == failed)
+        return;
+    m_failed[int(kind)] = failed;
+    emit failedListsChanged();
+}
+
+QVariantList PromisesCubit::failedLists() const
+{
+    QVariantList list;
+    for (bool f : m_failed)
+        list << f;
+    return list;
+}
+
+bool PromisesCubit::failed(int kind) const
+{
+    return kind >= 0 && kind < kKinds && m_failed[kind];
+}
+
+void PromisesCubit::updateEverywhere(int id, const std::function<void(PromiseModel &)> &change)
+{
+    for (PromisesListModel *list : m_lists)
+        list->update(id, change);
+}
+
+const PromiseModel *PromisesCubit::findAnywhere(int id) const
+{
+    for (PromisesListModel *list : m_lists) {
+        if (const PromiseModel *p = list->find(id))
+            return p;
+    }
+    return nullptr;
+}
+
+QCoro::Task<void> PromisesCubit::likePromise(int id)
+{
+    const auto op = begin();
+    const auto result = co_await m_repository->likePromise(id);
+    if (result.isFailure()) {
+        emitNew<LikePromiseError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().success || !result.data().data) {
+        emitNew<LikePromiseError>(result.data().message);
+        co_return;
+    }
+    const PromiseModel server = *result.data().data;
+    updateEverywhere(id, [&server](PromiseModel &p) {
+        p.liked = server.liked;
+        p.likesCount = server.likesCount;
+    });
+    emitNew<LikePromiseSuccess>();
+}
+
+QCoro::Task<void> PromisesCubit::bookMarkPromise(int id)
+{
+    const auto op = begin();
+    const auto result = co_await m_repository->bookMarkPromise(id);
+    if (result.isFailure()) {
+        emitNew<BookMarkPromiseError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().success || !result.data().data) {
+        emitNew<BookMarkPromiseError>(result.data().message);
+        co_return;
+    }
+    const PromiseModel server = *result.data().data;
+    updateEverywhere(id, [&server](PromiseModel &p) { p.bookmarked = server.bookmarked; });
+    PromisesListModel &saved = *m_lists[int(Kind::Bookmarked)];
+    if (server.bookmarked)
+        saved.insertOrReplace(server);
+    else
+        saved.removeByKey(id); // keys are unique: every copy goes
+    emitNew<BookMarkPromiseSuccess>(result.data().message);
+}
+
+QCoro::Task<void> PromisesCubit::pinPromise(int id)
+{
+    const auto op = begin();
+    const auto result = co_await m_repository->pinPromise(id);
+    if (result.isFailure() || !result.data().status) {
+        emitNew<PinPromiseError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message);
+        co_return;
+    }
+    PromisesListModel &latest = *m_lists[int(Kind::Latest)];
+    const int row = latest.indexOf(id);
+    if (row >= 0) {
+        latest.update(id, [](PromiseModel &p) { p.pinned = true; });
+        latest.move(row, 0);
+    }
+    updateEverywhere(id, [](PromiseModel &p) { p.pinned = true; });
+    emitNew<PinPromiseSuccess>();
+}
+
+QCoro::Task<void> PromisesCubit::unPinPromise(int id)
+{
+    const auto op = begin();
+    const auto result = co_await m_repository->unPinPromise(id);
+    if (result.isFailure() || !result.data().status) {
+        emitNew<PinPromiseError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message);
+        co_return;
+    }
+    PromisesListModel &latest = *m_lists[int(Kind::Latest)];
+    const int row = latest.indexOf(id);
+    if (row >= 0) {
+        // Before the first other promise that is not pinned; at the end when all are.
+        int target = -1;
+        const QList<PromiseModel> &items = latest.items();
+        for (int i = 0; i < items.size(); ++i) {
+            if (i != row && !items.at(i).pinned) {
+                target = i;
+                break;
+            }
+        }
+        if (target < 0)
+            target = int(items.size()) - 1;
+        else if (target > row)
+            target -= 1; // counted without the moved row
+        latest.move(row, target);
+    }
+    updateEverywhere(id, [](PromiseModel &p) { p.pinned = false; });
+    emitNew<UnPinPromiseSuccess>();
+}
+
+QCoro::Task<void> PromisesCubit::getPromisesTimer()
+{
+    const auto op = begin(m_checkingTimer, &PromisesCubit::checkingTimerChanged);
+    if (!op)
+        co_return; // one check at a time
+    emitNew<GetPromisesTimerLoading>();
+    const auto result = co_await m_repository->getPromisesTimer();
+    if (result.isFailure()) {
+        emitNew<GetPromisesTimerError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().success || !result.data().data) {
+        emitNew<GetPromisesTimerError>(result.data().message);
+        co_return;
+    }
+    const PromisesTimerModel timer = *result.data().data;
+    if (timer.canCreatePromise(clockNow())) {
+        emitNew<PromisesCreationAvailable>();
+        emit creationAvailable();
+    } else {
+        emitNew<PromisesCreationNotAvailable>(timer);
+        emit creationNotAvailable(*timer.nextPublish);
+    }
+}
+
+void PromisesCubit::selectHashtag(const HashtagModel &hashtag)
+{
+    m_selectedHashtag = hashtag;
+    emit selectedHashtagChanged();
+    emitNew<SelectHashtagState>();
+    runDetached(refresh(Kind::Hashtag), "hashtag promises");
+}
+
+void PromisesCubit::load(int kind)
+{
+    if (kind >= 0 && kind < kKinds)
+        runDetached(getPromises(Kind(kind)), "promises page");
+}
+
+void PromisesCubit::refreshList(int kind)
+{
+    if (kind >= 0 && kind < kKinds)
+        runDetached(refresh(Kind(kind)), "promises refresh");
+}
+
+void PromisesCubit::scroll(int kind, qreal position, qreal maxExtent)
+{
+    if (kind >= 0 && kind < kKinds && m_lists[kind]->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
+        load(kind);
+}
+
+void PromisesCubit::pull(int kind, qreal position)
+{
+    if (paging::isPulledToRefresh(position))
+        refreshList(kind);
+}
+
+void PromisesCubit::toggleLike(int id)
+{
+    updateEverywhere(id, [](PromiseModel &p) {
+        p.liked = !p.liked;
+        p.likesCount = qMax(0, p.likesCount + (p.liked ? 1 : -1));
+    });
+    runDetached(likePromise(id), "promise like");
+}
+
+void PromisesCubit::toggleBookmark(int id)
+{
+    updateEverywhere(id, [](PromiseModel &p) { p.bookmarked = !p.bookmarked; });
+    runDetached(bookMarkPromise(id), "promise bookmark");
+}
+
+void PromisesCubit::togglePin(int id)
+{
+    const PromiseModel *p = findAnywhere(id);
+    if (!p)
+        return;
+    if (p->pinned)
+        runDetached(unPinPromise(id), "promise unpin");
+    else
+        runDetached(pinPromise(id), "promise pin");
+}
+
+void PromisesCubit::requestComposer()
+{
+    if (!session().userCanSendStory) {
+        emit postingClosed();
+        return;
+    }
+    runDetached(getPromisesTimer(), "promises cool-down");
+}
+
+void PromisesCubit::selectHashtagOf(const QVariantMap &hashtag)
+{
+    HashtagModel h;
+    h.id = hashtag.value(QStringLiteral("id")).toInt();
+    h.hashtag = hashtag.value(QStringLiteral("hashtag")).toString();
+    h.promisesNum = hashtag.value(QStringLiteral("promisesNum")).toInt();
+    selectHashtag(h);
+}
+
+void PromisesCubit::removeSelectedHashtag()
+{
+    m_selectedHashtag.reset();
+    emit selectedHashtagChanged();
+}
+
+QVariantMap PromisesCubit::selectedHashtag() const
+{
+    if (!m_selectedHashtag)
+        return {};
+    return {{QStringLiteral("id"), m_selectedHashtag->id},
+            {QStringLiteral("hashtag"), m_selectedHashtag->hashtag},
+            {QStringLiteral("promisesNum"), m_selectedHashtag->promisesNum}};
+}
+
+} // namespace tamsel

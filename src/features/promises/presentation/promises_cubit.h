@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/paged_loader.h"
+#include "features/promises/data/models/promise_models.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class PromisesRepository;
+
+namespace promises {
+TAMSEL_SIMPLE_STATE(PromisesInitial)
+TAMSEL_SIMPLE_STATE(GetPromisesLoading)
+TAMSEL_SIMPLE_STATE(GetPromisesSuccess)
+TAMSEL_SIMPLE_STATE(GetPromisesError)
+TAMSEL_SIMPLE_STATE(SelectHashtagState)
+TAMSEL_SIMPLE_STATE(LikePromiseSuccess)
+TAMSEL_MESSAGE_STATE(LikePromiseError)
+TAMSEL_MESSAGE_STATE(BookMarkPromiseSuccess)
+TAMSEL_MESSAGE_STATE(BookMarkPromiseError)
+TAMSEL_SIMPLE_STATE(PinPromiseSuccess)
+TAMSEL_SIMPLE_STATE(UnPinPromiseSuccess)
+TAMSEL_MESSAGE_STATE(PinPromiseError)
+TAMSEL_SIMPLE_STATE(GetPromisesTimerLoading)
+TAMSEL_SIMPLE_STATE(PromisesCreationAvailable)
+struct PromisesCreationNotAvailable final : ::tamsel::BlocState {
+    TAMSEL_STATE_NAME(PromisesCreationNotAvailable)
+    explicit PromisesCreationNotAvailable(PromisesTimerModel t) : timer(std::move(t)) {}
+    PromisesTimerModel timer;
+};
+TAMSEL_MESSAGE_STATE(GetPromisesTimerError)
+} // namespace promises
+
+// Promises as a list view reads them, keyed by id. Roles: promiseId, content, likesCount,
+// liked, bookmarked, pinned, anonymous, authorName, authorPicture (both empty for an
+// anonymous promise), authorIsAdmin, authorIsMale, lastShieldShown (-1 without an author),
+// isBadged, badgeName, hashtags (a list of {id, hashtag, promisesNum}), createdAt.
+class PromisesListModel : public PagedListModel<PromiseModel, int> {
+public:
+    explicit PromisesListModel(QObject *parent = nullptr);
+};
+
+// Every list of promises (latest, most liked, the member's own, saved, one hashtag's), each
+// paged on its own; likes, bookmarks, the administrators' pins and the posting cool-down.
+class PromisesCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(PagedListModelBase *latest READ latestList CONSTANT)
+    Q_PROPERTY(PagedListModelBase *mostLiked READ mostLikedList CONSTANT)
+    Q_PROPERTY(PagedListModelBase *mine READ mineList CONSTANT)
+    Q_PROPERTY(PagedListModelBase *bookmarked READ bookmarkedList CONSTANT)
+    Q_PROPERTY(PagedListModelBase *hashtagPromises READ hashtagList CONSTANT)
+    Q_PROPERTY(QVariantMap selectedHashtag READ selectedHashtag NOTIFY selectedHashtagChanged)
+    Q_PROPERTY(bool checkingTimer READ checkingTimer NOTIFY checkingTimerChanged)
+    Q_PROPERTY(QVariantList failedLists READ failedLists NOTIFY failedListsChanged)
+
+public:
+    enum class Kind { Latest, MostLiked, Mine, Bookmarked, Hashtag };
+    Q_ENUM(Kind)
+    static constexpr int kKinds = 5;
+
+    explicit PromisesCubit(std::shared_ptr<PromisesRepository> repository);
+    ~PromisesCubit() override;
+
+    QCoro::Task<void> getPromises(Kind kind);
+    QCoro::Task<void> refresh(Kind kind);
+    QCoro::Task<void> likePromise(int id);
+    QCoro::Task<void> bookMarkPromise(int id);
+    QCoro::Task<void> pinPromise(int id);
+    QCoro::Task<void> unPinPromise(int id);
+    QCoro::Task<void> getPromisesTimer();
+    void selectHashtag(const HashtagModel &hashtag);
+
+    // For the views; `kind` is a Kind.
+    Q_INVOKABLE void load(int kind);
+    Q_INVOKABLE void refreshList(int kind);
+    Q_INVOKABLE void scroll(int kind, qreal position, qreal maxExtent);
+    Q_INVOKABLE void pull(int kind, qreal position);
+    Q_INVOKABLE bool failed(int kind) const;
+    // A tap on the like or bookmark button: the button flips at once, then follows the server.
+    Q_INVOKABLE void toggleLike(int id);
+    Q_INVOKABLE void toggleBookmark(int id);
+    Q_INVOKABLE void togglePin(int id);
+    // The add button: the cool-down check (closed posting shows its notice instead).
+    Q_INVOKABLE void requestComposer();
+    Q_INVOKABLE void selectHashtagOf(const QVariantMap &hashtag);
+    Q_INVOKABLE void removeSelectedHashtag();
+
+    PagedListModelBase *latestList() const { return m_lists[0]; }
+    PagedListModelBase *mostLikedList() const { return m_lists[1]; }
+    PagedListModelBase *mineList() const { return m_lists[2]; }
+    PagedListModelBase *bookmarkedList() const { return m_lists[3]; }
+    PagedListModelBase *hashtagList() const { return m_lists[4]; }
+    const PromisesListModel &list(Kind kind) const { return *m_lists[int(kind)]; }
+    int page(Kind kind) const { return m_loaders[int(kind)]->page(); }
+    bool isEnd(Kind kind) const { return m_loaders[int(kind)]->isEnd(); }
+    QVariantMap selectedHashtag() const;
+    bool checkingTimer() const { return m_checkingTimer; }
+    QVariantList failedLists() const;
+
+signals:
+    void selectedHashtagChanged();
+    void checkingTimerChanged();
+    void failedListsChanged();
+    // Posting is closed for this member: the view shows its notice.
+    void postingClosed();
+    // The cool-down has passed: the composer opens.
+    void creationAvailable();
+    // Still cooling down: the view counts down to `nextPublish`.
+    void creationNotAvailable(const QDateTime &nextPublish);
+
+private:
+    void setFailed(Kind kind, bool failed);
+    // Changes the promise with this id in every list that holds it.
+    void updateEverywhere(int id, const std::function<void(PromiseModel &)> &change);
+    const PromiseModel *findAnywhere(int id) const;
+
+    std::shared_ptr<PromisesRepository> m_repository;
+    std::array<PromisesListModel *, kKinds> m_lists{};
+    std::array<std::unique_ptr<PagedLoader<PromiseModel, int>>, kKinds> m_loaders;
+    std::array<bool, kKinds> m_failed{};
+    std::optional<HashtagModel> m_selectedHashtag;
+    bool m_checkingTimer = false;
+};
+
+} // namespace tamsel

@@ -1,0 +1,57 @@
+import QtQuick
+import Tamsel
+
+// One tab of promises (or one hashtag's): paged, pulled to refresh, each card sharable.
+PagedListView {
+    id: root
+    property PromisesCubit cubit: null
+    property int kind: 0
+    property PromisesPageState pageState: null
+    signal shareRequested(Item card)
+
+    readonly property var listModel: cubit === null ? null
+        : [cubit.latest, cubit.mostLiked, cubit.mine, cubit.bookmarked, cubit.hashtagPromises][kind]
+
+    namePrefix: "promises" + kind
+    count: listModel ? listModel.count : 0
+    loading: listModel !== null && listModel.loading
+    failed: cubit !== null && cubit.failedLists[kind] === true
+    errorMessage: L.t("Something went wrong", "حدث خطأ ما")
+    emptyText: L.t("No promises yet", "لا توجد بشريات بعد")
+    model: listModel
+    topMargin: 12
+    bottomMargin: 80
+    sideMargin: 16
+    spacing: 10
+
+    delegate: PromiseCard {
+        id: card
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+        promiseId: model.promiseId
+        content: model.content
+        likesCount: model.likesCount
+        liked: model.liked
+        bookmarked: model.bookmarked
+        pinned: model.pinned
+        anonymous: model.anonymous
+        authorName: model.authorName
+        authorPicture: model.authorPicture
+        authorIsAdmin: model.authorIsAdmin
+        authorIsMale: model.authorIsMale
+        isBadged: model.isBadged
+        badgeName: model.badgeName
+        hashtags: model.hashtags
+        createdAt: model.createdAt
+        canPin: CurrentUser.signedIn && CurrentUser.isAdmin
+        onLikeClicked: root.cubit.toggleLike(promiseId)
+        onBookmarkClicked: root.cubit.toggleBookmark(promiseId)
+        onPinClicked: root.cubit.togglePin(promiseId)
+        onShareClicked: root.shareRequested(card)
+        onHashtagClicked: (hashtag) => root.pageState.openHashtag(hashtag)
+        onTextLongPressed: root.pageState.copyText(content)
+    }
+
+    onScrolled: (position, maxExtent) => { if (cubit) cubit.scroll(kind, position, maxExtent) }
+    onPulled: (position) => { if (cubit) cubit.pull(kind, position) }
+    onRetry: cubit.load(kind)
+}

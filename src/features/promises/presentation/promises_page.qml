@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tamsel
+
+// "/promises": latest, most liked, the member's own and saved promises, and the button that
+// writes a new one (after the posting cool-down).
+Page {
+    id: page
+    title: L.t("Healing Promises", "بشريات التعافي")
+    Accessible.name: title
+
+    property var route
+    readonly property PromisesCubit cubit: route ? route.holder("promisesCubit") : null
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    PromisesPageState { id: feedState; cubit: page.cubit; ownsHolder: true }
+    Component.onCompleted: if (cubit) cubit.load(0)
+    Component.onDestruction: feedState.dispose()
+
+    Connections {
+        target: page.cubit
+        function onPostingClosed() { closedDialog.open() }
+        function onCreationNotAvailable(next) { timerDialog.openFor(next) }
+    }
+
+    ShareImageDialog { id: shareDialog; imageHeight: 100 }
+    PromiseTimerDialog { id: timerDialog; onEnded: feedState.openComposer() }
+    CounterMessageDialog {
+        id: closedDialog
+        parent: Overlay.overlay
+        animation: "qrc:/assets/lottie/lock.json"
+        heading: L.t("Be ready", "كن مستعداً")
+        message: L.t("Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing",
+                     "الإرسال مغلق حالياً نظرا لوجود ضغط كبير من البشريات التي لم تنشر بعد!  جهّز بشريتك وانتظر، سيتم فتح الإرسال مجددا بوقت قريب بإذن الله")
+        onConfirmed: close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        TabBar {
+            id: tabs
+            objectName: "promisesTabs"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            background: Rectangle { color: Theme.cardColor; radius: 12 }
+            Repeater {
+                model: [L.t("Latest", "الأحدث"), L.t("Most Liked", "الأكثر إعجابا"), L.t("My Promises", "بشرياتي"), L.t("Saved", "المحفوظات")]
+                delegate: AppTabButton {
+                    required property string modelData
+                    required property int index
+                    text: modelData
+                    fontSize: 13
+                    fontWeight: 700
+                    background: Rectangle { radius: 10; color: tabs.currentIndex === index ? "#1BC5CF" : "transparent" }
+                    contentItem: Text {
+                        text: modelData
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        font: Theme.font(12, 700)
+                        color: tabs.currentIndex === index ? "white" : Theme.textTheme.bodyMedium.color
+                    }
+                }
+            }
+            onCurrentIndexChanged: {
+                if (!page.cubit)
+                    return
+                // The saved tab always starts again from its first page.
+                if (currentIndex === 3)
+                    page.cubit.refreshList(3)
+                else if (page.cubit.failedLists[currentIndex] !== true)
+                    page.cubit.load(currentIndex)
+            }
+        }
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+            Repeater {
+                model: 4
+                delegate: PromisesList {
+                    required property int index
+                    cubit: page.cubit
+                    kind: index
+                    pageState: feedState
+                    onShareRequested: (card) => shareDialog.capture(card)
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "addPromiseButton"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        anchors.right: Localization.rightToLeft ? undefined : parent.right
+        anchors.left: Localization.rightToLeft ? parent.left : undefined
+        anchors.margins: 20
+        width: 60
+        height: 60
+        Accessible.name: L.t("Create Promise", "إنشاء بشرية")
+        enabled: page.cubit !== null && !page.cubit.checkingTimer
+        background: Rectangle { radius: 30; color: "#1BC5CF" }
+        contentItem: Image {
+            source: "qrc:/assets/icons/add_promise_floating_icon_button.svg"
+            sourceSize: Qt.size(60, 60)
+            fillMode: Image.PreserveAspectFit
+        }
+        onClicked: page.cubit.requestComposer()
+    }
+    AppLoading { visible: page.cubit !== null && page.cubit.checkingTimer }
+}

@@ -1,0 +1,94 @@
+#include "features/promises/presentation/promises_page_state.h"
+
+#include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/router/go_router.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/utils.h"
+#include "features/promises/presentation/promises_cubit.h"
+#include "shared/account/current_user.h"
+
+namespace tamsel {
+
+using namespace promises;
+
+PromisesPageState::PromisesPageState(QObject *parent)
+    : CubitPageState(parent)
+{
+}
+
+PromisesPageState::~PromisesPageState() = default;
+
+PromisesCubit *PromisesPageState::cubit() const
+{
+    return held<PromisesCubit>();
+}
+
+void PromisesPageState::setCubit(PromisesCubit *cubit)
+{
+    if (follow(cubit)) {
+        if (cubit)
+            connect(cubit, &PromisesCubit::creationAvailable, this, &PromisesPageState::openComposer);
+        emit cubitChanged();
+    }
+}
+
+void PromisesPageState::openHashtag(const QVariantMap &hashtag)
+{
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(QStringLiteral("/hashtag-promises"), hashtag);
+}
+
+void PromisesPageState::openInstructions()
+{
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(QStringLiteral("/promises-instructions"));
+}
+
+void PromisesPageState::openComposer()
+{
+    if (isDisposed())
+        return;
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(QStringLiteral("/create-promises"));
+}
+
+void PromisesPageState::copyText(const QString &text)
+{
+    if (!getIt().get<CurrentUser>()->isAdmin())
+        return;
+    ClipboardCopy::copyText(text);
+}
+
+void PromisesPageState::onState(const QString &)
+{
+    PromisesCubit *const holder = cubit();
+    if (const auto *s = holder->stateAs<BookMarkPromiseSuccess>()) {
+        if (!s->message.isEmpty())
+            Utils::showToast(s->message, ToastStates::success);
+    } else if (const auto *s = holder->stateAs<LikePromiseError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (const auto *s = holder->stateAs<BookMarkPromiseError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (const auto *s = holder->stateAs<PinPromiseError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (const auto *s = holder->stateAs<GetPromisesTimerError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    }
+}
+
+void PromisesPageState::onDispose()
+{
+    PromisesCubit *const holder = cubit();
+    if (!holder || !m_ownsHolder)
+        return;
+    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
+        return;
+    ServiceLocator &locator = getIt();
+    if (locator.isBuilt<PromisesCubit>() && locator.get<PromisesCubit>().get() == holder) {
+        holder->close();
+        locator.resetLazySingleton<PromisesCubit>();
+    }
+}
+
+} // namespace tamsel

@@ -1,0 +1,52 @@
+import QtQuick
+import Tamsel
+
+// The author line of a promise: for an anonymous promise the anonymous mark and "Anonymous"
+// only, else the picture, the name and an administrator's badge.
+Row {
+    id: root
+    property bool anonymous: false
+    property string name
+    property string picture
+    property bool isAdmin: false
+    property bool isMale: true
+    property bool isBadged: false
+    property string badgeName
+    spacing: 8
+
+    Rectangle {
+        width: 40; height: 40; radius: 20
+        color: Qt.alpha(Theme.primaryColor, 0.15)
+        Text {
+            objectName: "anonymousMark"
+            anchors.centerIn: parent
+            visible: root.anonymous
+            text: "?"
+            font: Theme.font(18, 800)
+            color: Theme.primaryColor
+        }
+        CachedImage {
+            objectName: "authorPicture"
+            anchors.fill: parent
+            visible: !root.anonymous
+            circle: true
+            imageUrl: root.anonymous ? "" : (root.picture !== "" ? root.picture : "qrc:/assets/images/profile_place_holder.png")
+        }
+    }
+    Text {
+        objectName: "authorName"
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.anonymous ? L.t("Anonymous", "مجهول الهوية")
+                             : (root.name !== "" ? root.name : L.t("User Name", "اسم المستخدم"))
+        textFormat: Text.PlainText
+        font: Theme.font(14, 700)
+        color: Theme.textTheme.bodyMedium.color
+    }
+    AdminBadge {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !root.anonymous && root.isAdmin
+        isMale: root.isMale
+        isBadged: root.isBadged
+        badgeName: root.badgeName
+    }
+}

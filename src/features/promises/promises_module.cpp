@@ -1,0 +1,76 @@
+// Registrations and routes of the promises: the feed, one hashtag's promises, the composer,
+// the posting rules and the moderators' queue.
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/network/dio_factory.h"
+#include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
+#include "features/promises/data/repo/promises_repository.h"
+#include "features/promises/domain/promises_service.h"
+#include "features/promises/presentation/admin_promises_cubit.h"
+#include "features/promises/presentation/create_promise_cubit.h"
+#include "features/promises/presentation/promises_cubit.h"
+
+namespace tamsel {
+
+// Closing the main layout (also at logout) closes the feed's holder and forgets it.
+const SessionResetRegistrar promisesCubitSessionReset(
+    100, 100,
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<PromisesCubit>() && locator.isBuilt<PromisesCubit>())
+            locator.get<PromisesCubit>()->close();
+    },
+    [](ServiceLocator &locator) {
+        if (locator.isRegistered<PromisesCubit>())
+            locator.resetLazySingleton<PromisesCubit>();
+    });
+
+TAMSEL_DI_MODULE(di_order::Features, promises)
+{
+    getIt.registerFactory<PromisesService>([&getIt] {
+        return PromisesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
+    });
+    getIt.registerFactory<PromisesRepository>(
+        [&getIt] { return std::make_shared<PromisesRepository>(getIt.get<PromisesService>()); });
+    getIt.registerLazySingleton<PromisesCubit>(
+        [&getIt] { return std::make_shared<PromisesCubit>(getIt.get<PromisesRepository>()); });
+    getIt.registerFactory<CreatePromiseCubit>(
+        [&getIt] { return std::make_shared<CreatePromiseCubit>(getIt.get<PromisesRepository>()); });
+    getIt.registerFactory<AdminPromisesCubit>(
+        [&getIt] { return std::make_shared<AdminPromisesCubit>(getIt.get<PromisesRepository>()); });
+    // Fetched once for the whole process.
+    getIt.registerLazySingleton<PromisesInstructionsCubit>(
+        [&getIt] { return std::make_shared<PromisesInstructionsCubit>(getIt.get<PromisesRepository>()); });
+}
+
+TAMSEL_ROUTES(promises)
+{
+    routes.add(QStringLiteral("/promises"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/promises_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
+    });
+    routes.add(QStringLiteral("/hashtag-promises"), [](const GoRouterState &state) {
+        const QVariantMap hashtag = requiredArgument<QVariantMap>(state);
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/hashtag_promises_page.qml")),
+                         {{QStringLiteral("hashtag"), hashtag}},
+                         {GoRouterConfig::sharedHolder<PromisesCubit>(QStringLiteral("promisesCubit"))}};
+    });
+    routes.add(QStringLiteral("/create-promises"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/create_promise_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit"))}};
+    });
+    routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/admin_promises_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<AdminPromisesCubit>(QStringLiteral("adminPromisesCubit"))}};
+    });
+    routes.add(QStringLiteral("/promises-instructions"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/promises_instructions_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<PromisesInstructionsCubit>(QStringLiteral("promisesInstructionsCubit"))}};
+    });
+}
+
+} // namespace tamsel

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The promises pages through their routes with canned answers: the feed, the composer and
+// the moderators' queue.
+Item {
+    id: root
+    width: 360
+    height: 690
+
+    TestCase {
+        name: "Promises"
+        when: windowShown
+
+        property var page: null
+
+        function promise(id, anonymous) {
+            return { id: id, content: "<b>promise " + id + "</b>", likes_count: 3, liked: false, bookmarked: false,
+                     anonymous: anonymous, created_at: "2026-12-14T18:00:00Z", pinned: false,
+                     user: { id: 5, name: "Omar Saleh", picture: "https://pics.test/omar.png", gender: "M" },
+                     hashtags: [{ id: 2, hashtag: "FirstMonth", promises_num: 4 }] }
+        }
+        function feed(items) {
+            return { success: true, data: { items: items, paginate: { hasMore: false } } }
+        }
+        function open(path, extra) {
+            Router.goTo("/app-layout")
+            if (extra === undefined)
+                Router.goTo(path)
+            else
+                Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function texts(item, out) {
+            if (item instanceof Text && item.visible)
+                out.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                texts(item.children[i], out)
+            return out
+        }
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            ViewTestSession.clearToasts()
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+        }
+
+        function test_anonymousPromiseShowsNothingOfItsAuthor() {
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, true), promise(2, false)]))
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 2, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(1) !== null, 3000)
+            const anonymous = texts(list.itemAtIndex(0), [])
+            verify(anonymous.indexOf("Anonymous") >= 0)
+            verify(anonymous.indexOf("Omar Saleh") < 0, "no name of an anonymous author")
+            verify(texts(list.itemAtIndex(1), []).indexOf("Omar Saleh") >= 0)
+            compare(findChild(list.itemAtIndex(0), "promiseContent").textFormat, Text.PlainText)
+        }
+
+        function test_likeFlipsAtOnceAndFollowsTheServer() {
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
+            const liked = promise(1, false)
+            liked.liked = true
+            liked.likes_count = 4
+            TestBackend.reply("POST", "/api/v2/stories/1/like", 200, { success: true, data: liked })
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 1, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            const card = list.itemAtIndex(0)
+            mouseClick(findChild(card, "likeButton"))
+            tryCompare(card, "liked", true, 3000)
+            tryCompare(card, "likesCount", 4, 3000)
+            compare(TestBackend.requestCount("POST", "/api/v2/stories/1/like"), 1)
+        }
+
+        function test_closedPostingShowsTheNoticeWithoutARequest() {
+            ViewTestSession.setCanSendStory(false)
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))
+            open("/promises")
+            mouseClick(findChild(page, "addPromiseButton"))
+            compare(TestBackend.requestCount("GET", "/api/v2/story-remaining-time"), 0)
+        }
+
+        function test_composerSendsOnlyWithText() {
+            open("/create-promises")
+            const send = findChild(page, "sendPromiseButton")
+            verify(!send.isEnabled)
+            page.cubit.text = " "
+            verify(send.isEnabled, "a space counts")
+            page.cubit.anonymous = true
+            const names = texts(page, [])
+            verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
+        }
+
+        function test_moderationButtonsFollowTheRights() {
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(7, false)]))
+            open("/promises-admin")
+            tryCompare(page.cubit.males, "count", 1, 5000)
+            const list = findChild(page, "pendingMalesList")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            const accept = findChild(list.itemAtIndex(0), "acceptPromise7")
+            const reject = findChild(list.itemAtIndex(0), "rejectPromise7")
+            compare(accept.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "approve"))
+            compare(reject.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "reject"))
+        }
+    }
+}

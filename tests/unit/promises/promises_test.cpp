@@ -1,0 +1,462 @@
+#include "core/di/injection.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "features/promises/data/repo/promises_repository.h"
+#include "features/promises/data/models/promise_models.h"
+#include "features/promises/presentation/admin_promises_cubit.h"
+#include "features/promises/presentation/create_promise_cubit.h"
+#include "features/promises/presentation/promises_cubit.h"
+#include "support/doubles/clock_double.h"
+#include "support/network_test.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTimeZone>
+
+#include <ctime>
+
+using namespace tamsel;
+using namespace tamsel::promises;
+using namespace tamsel::test;
+
+namespace {
+
+const QDateTime kNow(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+
+// ---- models ----
+
+TEST(PromiseModelsTest, FieldsDefaultsAndAnonymity)
+{
+    const PromiseModel bare = PromiseModel::fromJson(QJsonObject{{"id", 7}});
+    EXPECT_FALSE(bare.user.has_value());
+    EXPECT_TRUE(bare.hashtags.isEmpty());
+    EXPECT_EQ(bare.synced, 1);
+
+    // The server may still send an author with an anonymous promise: nothing of it shows.
+    const PromiseModel anonymous = PromiseModel::fromJson(QJsonObject{
+        {"id", 8}, {"anonymous", true}, {"user", QJsonObject{{"name", "Omar"}, {"picture", "https://pics.test/o.png"}, {"is_admin", true}}}});
+    EXPECT_EQ(anonymous.authorName(), "");
+    EXPECT_EQ(anonymous.authorPicture(), "");
+}
+
+TEST(PromiseModelsTest, HashtagNumbersFromTextOrNumber)
+{
+    EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"id", "12"}}).id, 12);
+    EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"id", 12}}).id, 12);
+    EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"id", "x"}, {"promises_num", QJsonValue()}}).id, 0);
+    EXPECT_EQ(HashtagModel::fromJson(QJsonObject{{"promises_num", QJsonValue()}}).promisesNum, 0);
+    EXPECT_THROW(PromisesTimerModel::fromJson(QJsonObject{{"remaining_days", "soon"}}), JsonTypeError);
+}
+
+// The cool-down's next moment is an instant; the table runs in two zones.
+TEST(PromiseModelsTest, CoolDownOpensUnderOneMinute)
+{
+    struct Case {
+        const char *name;
+        std::optional<qint64> nextInSeconds;
+        bool open;
+    } cases[] = {
+        {"noNextMoment", std::nullopt, true},
+        {"fortyFiveSecondsAhead", 45, true},
+        {"twoMinutesAhead", 120, false},
+        {"oneDayAhead", 86400, false},
+        {"passed", -10, true},
+    };
+    for (const char *zone : {"Asia/Riyadh", "America/New_York"}) {
+        qputenv("TZ", zone);
+        tzset();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(zone) + " " + c.name);
+            QJsonObject json;
+            if (c.nextInSeconds)
+                json["next_publish"] = kNow.addSecs(*c.nextInSeconds).toString(Qt::ISODateWithMs);
+            EXPECT_EQ(PromisesTimerModel::fromJson(json).canCreatePromise(kNow), c.open);
+        }
+    }
+    qunsetenv("TZ");
+    tzset();
+}
+
+TEST(PromiseModelsTest, NewPromiseBodyCarriesAtMostOneHashtag)
+{
+    CreatePromiseRequest request{QStringLiteral(" "), true, std::nullopt};
+    EXPECT_EQ(request.toJson().value("hashtags").toArray(), QJsonArray{});
+    EXPECT_EQ(request.toJson().value("content").toString(), " ");
+    request.hashtagId = 4;
+    EXPECT_EQ(request.toJson().value("hashtags").toArray(), QJsonArray{4});
+}
+
+// ---- the feed holder ----
+
+QJsonObject promise(int id, bool pinned = false)
+{
+    return {{"id", id}, {"content", QStringLiteral("promise %1").arg(id)}, {"pinned", pinned}, {"likes_count", 3}};
+}
+
+QJsonObject page(const QJsonArray &items, bool hasMore)
+{
+    return {{"success", true}, {"data", QJsonObject{{"items", items}, {"paginate", QJsonObject{{"hasMore", hasMore}}}}}};
+}
+
+class PromisesCubitTest : public NetworkTest {
+protected:
+    using Kind = PromisesCubit::Kind;
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        session().appLanguage = QStringLiteral("en");
+        clock = std::make_shared<FakeClock>(kNow);
+        Clock::install(clock);
+        cubit = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>());
+        tester.emplace(cubit->latestList());
+    }
+    void TearDown() override
+    {
+        cubit->close();
+        Clock::install(nullptr);
+        NetworkTest::TearDown();
+    }
+    QList<int> ids(Kind kind) const
+    {
+        QList<int> out;
+        for (const PromiseModel &p : cubit->list(kind).items())
+            out << p.id;
+        return out;
+    }
+    int requestsOfType(const QString &type, int pageNumber = 0)
+    {
+        int n = 0;
+        for (const RecordedRequest &r : network().requests())
+            n += r.path() == "/api/v2/stories" && r.query().queryItemValue("type") == type
+                 && (pageNumber == 0 || r.query().queryItemValue("page") == QString::number(pageNumber));
+        return n;
+    }
+    void loadLatest(const QJsonArray &items)
+    {
+        network().on("GET", "/api/v2/stories").reply(200, page(items, false));
+        runTask(cubit->getPromises(Kind::Latest));
+    }
+
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<PromisesCubit> cubit;
+    std::optional<QAbstractItemModelTester> tester;
+};
+
+TEST_F(PromisesCubitTest, LatestPageAsksOnlyForPageAndType)
+{
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(1)}, true));
+    runTask(cubit->getPromises(Kind::Latest));
+    runTask(cubit->getPromises(Kind::Latest));
+    const QUrlQuery query = network().last().query();
+    EXPECT_EQ(query.queryItemValue("page"), "2");
+    EXPECT_EQ(query.queryItemValue("type"), "default");
+    EXPECT_EQ(query.queryItems().size(), 2);
+}
+
+// Each list pages on its own: a page on its way in one list does not stop another, and the
+// same list never asks twice.
+TEST_F(PromisesCubitTest, PagingGuardsArePerList)
+{
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(1), promise(2)}, true)).after(std::chrono::milliseconds(30));
+    auto latest = cubit->getPromises(Kind::Latest);
+    auto again = cubit->getPromises(Kind::Latest);
+    auto mine = cubit->getPromises(Kind::Mine);
+    runTask(std::move(latest));
+    runTask(std::move(again));
+    runTask(std::move(mine));
+    EXPECT_EQ(requestsOfType("default"), 1);
+    EXPECT_EQ(requestsOfType("mine"), 1);
+    EXPECT_EQ(ids(Kind::Latest), (QList<int>{1, 2}));
+    EXPECT_EQ(ids(Kind::Mine), (QList<int>{1, 2}));
+}
+
+// Regression: a pull to refresh while a page was on its way lost pages (the late page landed
+// in the refreshed list, or the refresh was refused as "loading").
+TEST_F(PromisesCubitTest, RefreshDuringPagingDropsNoPages)
+{
+    loadLatest({promise(1), promise(2)});
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(1), promise(2)}, true));
+    runTask(cubit->refresh(Kind::Latest));
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(3)}, true)).after(std::chrono::milliseconds(40));
+    auto paging = cubit->getPromises(Kind::Latest);
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(1), promise(2)}, true));
+    runTask(cubit->refresh(Kind::Latest));
+    runTask(std::move(paging));
+    EXPECT_EQ(ids(Kind::Latest), (QList<int>{1, 2}));
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(3)}, false));
+    runTask(cubit->getPromises(Kind::Latest));
+    EXPECT_EQ(ids(Kind::Latest), (QList<int>{1, 2, 3}));
+    EXPECT_TRUE(cubit->isEnd(Kind::Latest));
+}
+
+TEST_F(PromisesCubitTest, PinAndUnpinReorderTheLatestList)
+{
+    struct Case {
+        const char *name;
+        QJsonArray list;
+        bool pin;
+        QList<int> after;
+    } cases[] = {
+        {"pinMovesToTheFront", {promise(3), promise(7), promise(9)}, true, {7, 3, 9}},
+        {"unpinGoesBeforeTheFirstUnpinned", {promise(7, true), promise(5, true), promise(3), promise(9)}, false, {5, 7, 3, 9}},
+        {"unpinAmongPinnedOnlyGoesLast", {promise(7, true), promise(5, true)}, false, {5, 7}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tester.reset();
+        cubit->close();
+        cubit = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>());
+        tester.emplace(cubit->latestList());
+        loadLatest(c.list);
+        network().on("POST", c.pin ? "/api/v2/stories/pin-posts" : "/api/v2/stories/unpin-posts").reply(200, QJsonObject{{"success", true}});
+        runTask(c.pin ? cubit->pinPromise(7) : cubit->unPinPromise(7));
+        EXPECT_EQ(ids(Kind::Latest), c.after);
+        EXPECT_EQ(cubit->list(Kind::Latest).find(7)->pinned, c.pin);
+        EXPECT_EQ(network().last().json().value("posts_ids").toArray(), QJsonArray{7});
+    }
+}
+
+TEST_F(PromisesCubitTest, UnsavedPromiseLeavesTheSavedList)
+{
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(4), promise(5)}, false));
+    runTask(cubit->getPromises(Kind::Bookmarked));
+    QJsonObject unsaved = promise(4);
+    unsaved["bookmarked"] = false;
+    network().on("POST", "/api/v2/stories/4/bookmark").reply(200, QJsonObject{{"success", true}, {"message", "Removed"}, {"data", unsaved}});
+    runTask(cubit->bookMarkPromise(4));
+    EXPECT_EQ(ids(Kind::Bookmarked), QList<int>{5});
+    ASSERT_NE(cubit->stateAs<BookMarkPromiseSuccess>(), nullptr);
+    EXPECT_EQ(cubit->stateAs<BookMarkPromiseSuccess>()->message, "Removed");
+}
+
+TEST_F(PromisesCubitTest, TwoQuickLikesSendTwoRequestsAndEndOnTheServersValue)
+{
+    loadLatest({promise(1)});
+    QJsonObject liked = promise(1);
+    liked["liked"] = true;
+    liked["likes_count"] = 4;
+    const QJsonObject unliked = promise(1);
+    network().on("POST", "/api/v2/stories/1/like")
+        .reply(200, QJsonObject{{"success", true}, {"data", liked}})
+        .reply(200, QJsonObject{{"success", true}, {"data", unliked}});
+    cubit->toggleLike(1);
+    EXPECT_TRUE(cubit->list(Kind::Latest).find(1)->liked) << "at once";
+    EXPECT_EQ(cubit->list(Kind::Latest).find(1)->likesCount, 4);
+    cubit->toggleLike(1);
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    int likes = 0;
+    for (const RecordedRequest &r : network().requests())
+        likes += r.path() == "/api/v2/stories/1/like";
+    EXPECT_EQ(likes, 2);
+    EXPECT_FALSE(cubit->list(Kind::Latest).find(1)->liked);
+    EXPECT_EQ(cubit->list(Kind::Latest).find(1)->likesCount, 3);
+}
+
+TEST_F(PromisesCubitTest, CoolDownDecidesTheComposerOrTheCountdown)
+{
+    session().userCanSendStory = true;
+    QSignalSpy available(cubit.get(), &PromisesCubit::creationAvailable);
+    QSignalSpy waiting(cubit.get(), &PromisesCubit::creationNotAvailable);
+    network().on("GET", "/api/v2/story-remaining-time")
+        .reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"next_publish", kNow.addSecs(7200).toString(Qt::ISODate)}}}});
+    runTask(cubit->getPromisesTimer());
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting[0][0].toDateTime(), kNow.addSecs(7200));
+    network().on("GET", "/api/v2/story-remaining-time").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{}}});
+    runTask(cubit->getPromisesTimer());
+    EXPECT_EQ(available.size(), 1);
+    network().on("GET", "/api/v2/story-remaining-time").reply(200, QJsonObject{{"success", true}, {"message", "no data"}});
+    runTask(cubit->getPromisesTimer());
+    ASSERT_NE(cubit->stateAs<GetPromisesTimerError>(), nullptr);
+    EXPECT_EQ(cubit->stateAs<GetPromisesTimerError>()->message, "no data");
+}
+
+TEST_F(PromisesCubitTest, ClosedPostingShowsItsNoticeWithoutARequest)
+{
+    session().userCanSendStory = false;
+    QSignalSpy closed(cubit.get(), &PromisesCubit::postingClosed);
+    cubit->requestComposer();
+    network().waitUntilIdle();
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_TRUE(network().requests().isEmpty());
+}
+
+TEST_F(PromisesCubitTest, SelectingAHashtagReloadsItsListFromTheFirstPage)
+{
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(1)}, true));
+    cubit->selectHashtag(HashtagModel{2, QStringLiteral("FirstMonth"), 12});
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    network().on("GET", "/api/v2/stories").reply(200, page({promise(5)}, true));
+    cubit->selectHashtag(HashtagModel{4, QStringLiteral("Gratitude"), 3});
+    network().waitUntilIdle();
+    for (int i = 0; i < 100 && ids(Kind::Hashtag).isEmpty(); ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(ids(Kind::Hashtag), QList<int>{5});
+    EXPECT_TRUE(network().last().url.query(QUrl::FullyDecoded).contains("hashtags[]=4")) << network().last().url.toString().toStdString();
+    EXPECT_EQ(network().last().query().queryItemValue("page"), "1");
+}
+
+} // namespace
+
+namespace {
+
+// ---- the composer and the rules ----
+
+class ComposerTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        session().appLanguage = QStringLiteral("en");
+        composer = std::make_shared<CreatePromiseCubit>(getIt().get<PromisesRepository>());
+    }
+    void TearDown() override
+    {
+        composer->close();
+        NetworkTest::TearDown();
+    }
+    int posts()
+    {
+        int n = 0;
+        for (const RecordedRequest &r : network().requests())
+            n += r.method == "POST" && r.path() == "/api/v2/stories";
+        return n;
+    }
+    std::shared_ptr<CreatePromiseCubit> composer;
+};
+
+TEST_F(ComposerTest, OneSpaceIsEnoughAndIsSentAsTyped)
+{
+    EXPECT_FALSE(composer->canSend());
+    composer->send();
+    composer->setText(QStringLiteral(" "));
+    EXPECT_TRUE(composer->canSend());
+    EXPECT_TRUE(composer->leaveNeedsConfirmation());
+    network().on("POST", "/api/v2/stories").reply(200, QJsonObject{{"success", true}}).after(std::chrono::milliseconds(30));
+    auto first = composer->createPromise();
+    auto second = composer->createPromise(); // a double tap while posting
+    runTask(std::move(first));
+    runTask(std::move(second));
+    EXPECT_EQ(posts(), 1);
+    EXPECT_EQ(network().last().json().value("content").toString(), " ");
+    EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{});
+    EXPECT_TRUE(composer->isIn<CreatePromiseSuccess>());
+}
+
+TEST_F(ComposerTest, OneHashtagAtMostAndItsRemoval)
+{
+    network().on("GET", "/api/v2/hashtags")
+        .reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{QJsonObject{{"id", 1}, {"hashtag", "a"}}, QJsonObject{{"id", "2"}, {"hashtag", "b"}}}}});
+    QSignalSpy ready(composer.get(), &CreatePromiseCubit::hashtagsReady);
+    runTask(composer->getHashtags());
+    EXPECT_EQ(ready.size(), 1);
+    composer->selectHashtag(0);
+    composer->selectHashtag(1);
+    EXPECT_EQ(composer->selected()->id, 2) << "a second choice replaces the first";
+    composer->setText(QStringLiteral("x"));
+    network().on("POST", "/api/v2/stories").reply(200, QJsonObject{{"success", false}, {"message", "too soon"}});
+    runTask(composer->createPromise());
+    EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{2});
+    ASSERT_NE(composer->stateAs<CreatePromiseError>(), nullptr);
+    EXPECT_EQ(composer->stateAs<CreatePromiseError>()->message, "too soon");
+    EXPECT_EQ(composer->text(), "x") << "a refusal keeps what was typed";
+    composer->removeHashtag();
+    runTask(composer->createPromise());
+    EXPECT_EQ(network().last().json().value("hashtags").toArray(), QJsonArray{});
+}
+
+TEST_F(ComposerTest, EmptyHashtagListIsAnErrorAndTheMenuStaysClosed)
+{
+    network().on("GET", "/api/v2/hashtags").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{}}});
+    QSignalSpy ready(composer.get(), &CreatePromiseCubit::hashtagsReady);
+    runTask(composer->getHashtags());
+    EXPECT_EQ(ready.size(), 0);
+    EXPECT_EQ(composer->stateAs<CreatePromiseError>()->message, "لا يوحد هاتشتاج");
+}
+
+TEST_F(ComposerTest, RulesAreFetchedOncePerProcessButRetriedAfterAFailure)
+{
+    const auto holder = std::make_shared<PromisesInstructionsCubit>(getIt().get<PromisesRepository>());
+    PromisesInstructionsCubit &rules = *holder;
+    network().on("GET", "/api/v2/stories/instructions").reply(500, QJsonObject{{"success", false}, {"message", "down"}});
+    runTask(rules.getPromisesInstructions());
+    EXPECT_EQ(rules.status(), LoadStatus::Failed);
+    network().on("GET", "/api/v2/stories/instructions").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{"one", "two"}}});
+    runTask(rules.getPromisesInstructions());
+    runTask(rules.getPromisesInstructions());
+    EXPECT_EQ(rules.conditions(), (QStringList{"one", "two"}));
+    int asked = 0;
+    for (const RecordedRequest &r : network().requests())
+        asked += r.path() == "/api/v2/stories/instructions";
+    EXPECT_EQ(asked, 2);
+}
+
+} // namespace
+
+namespace {
+
+// ---- moderation ----
+
+class ModerationTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>());
+        tester.emplace(admin->malesList());
+    }
+    void TearDown() override
+    {
+        tester.reset();
+        admin->close();
+        NetworkTest::TearDown();
+    }
+    QList<int> ids(bool male) const
+    {
+        QList<int> out;
+        for (const PromiseModel &p : admin->list(male).items())
+            out << p.id;
+        return out;
+    }
+    std::shared_ptr<AdminPromisesCubit> admin;
+    std::optional<QAbstractItemModelTester> tester;
+};
+
+// Regression: a decided card was removed by its index in the list as it was drawn, which
+// took another card once the list had moved; a double tap decided twice.
+TEST_F(ModerationTest, DecidedCardLeavesByIdAndADoubleTapDecidesOnce)
+{
+    network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{promise(11), promise(12), promise(13)}}, {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(admin->getPromises(true));
+    EXPECT_EQ(network().last().query().queryItemValue("type"), "pending");
+    EXPECT_EQ(network().last().query().queryItemValue("gender"), "M");
+    network().on("POST", "/api/v2/stories/12/approve").reply(200, QJsonObject{{"success", true}, {"message", "accepted"}}).after(std::chrono::milliseconds(30));
+    network().on("POST", "/api/v2/stories/11/reject").reply(200, QJsonObject{{"success", true}, {"message", "rejected"}});
+    auto first = admin->decide(12, true, true);
+    auto again = admin->decide(12, true, true);
+    runTask(admin->decide(11, true, false)); // the list moves while 12 is on its way
+    runTask(std::move(first));
+    runTask(std::move(again));
+    EXPECT_EQ(ids(true), QList<int>{13});
+    int approvals = 0;
+    for (const RecordedRequest &r : network().requests())
+        approvals += r.path() == "/api/v2/stories/12/approve";
+    EXPECT_EQ(approvals, 1);
+}
+
+TEST_F(ModerationTest, RefusedDecisionLeavesTheCard)
+{
+    network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{promise(11)}}, {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(admin->getPromises(false));
+    network().on("POST", "/api/v2/stories/11/reject").reply(403, QJsonObject{{"success", false}, {"message", "no right"}});
+    runTask(admin->decide(11, false, false));
+    EXPECT_EQ(ids(false), QList<int>{11});
+    EXPECT_NE(admin->stateAs<DecidePromiseError>(), nullptr);
+}
+
+} // namespace
