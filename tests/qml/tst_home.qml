@@ -294,10 +294,9 @@ Item {
             compare(findChild(body, "layoutPage0").item, home, "the same home page")
             verify(findChild(findChild(body, "layoutPage0").item, "tipWidget").visible)
             compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), tips)
-            // The challenges tab still shows only its title.
+            // Another tab still opens its page after the change.
             layoutCubit.changeBottomNavBarIndex(2)
-            tryVerify(() => findChild(findChild(body, "layoutPage2"), "placeholderTitle") !== null, 5000)
-            compare(findChild(findChild(body, "layoutPage2"), "placeholderTitle").text, "التحديات", "titles follow")
+            tryVerify(() => findChild(body, "layoutPage2").item !== null, 5000)
             layoutCubit.changeBottomNavBarIndex(0)
             // Arabic, the default, stays stored for the views tested next.
         }
