@@ -14,5 +14,7 @@ var samples = {
     "/last-shield": { extra: 18 },
     "/last-certificate": { extra: 0 },
     "/recoveryNote": { extra: { id: 502 } },
+    "/single-post": { extra: 5 },
+    "/forumUser": { extra: { userId: "42", anonymous: false } },
     "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }

@@ -69,6 +69,7 @@ Item {
             TestBackend.setLanguage("en")
             WidgetKit.language = "en"
             ViewTestSession.clearToasts()
+            ViewTestSession.setAdministrator(false)
         }
         function cleanup() {
             page = null
@@ -129,6 +130,7 @@ Item {
         }
 
         function test_closedCommentsShowTheirNotice() {
+            signIn()
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { allow_comments: false }))
             open("/single-post", 5)
             tryVerify(() => page.cubit.hasPost)
@@ -137,6 +139,7 @@ Item {
         }
 
         function test_theCommentMenuListsOnlyAllowedEntries() {
+            signIn()
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(12, 2, "theirs")]))
             open("/single-post", 5)
             tryVerify(() => findChild(page, "comment_12") !== null)

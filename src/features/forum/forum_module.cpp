@@ -30,7 +30,8 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     getIt.registerFactory<ForumRepository>([&getIt] {
         return std::make_shared<ForumRepository>(getIt.get<ForumService>(), getIt.get<NetworkInfo>(), getIt.get<DownloadService>());
     });
-    getIt.registerFactory<ForumUserCubit>([&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>()); });
+    getIt.registerFactory<ForumUserCubit>(
+        [&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>()); });
 }
 
 // ---- The single post and its comments, the post composer, pending posts, the member page's
@@ -78,6 +79,16 @@ TAMSEL_ROUTES(forum_threads)
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/admin_posts/admin_posts_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPostsCubit>(QStringLiteral("adminPostsCubit"))}};
+    });
+    // The extra is the member's id, or {userId, anonymous} for a page opened from a post or
+    // a comment.
+    routes.add(QStringLiteral("/forumUser"), [](const GoRouterState &state) {
+        const QVariantMap args = state.extra.toMap();
+        const QString userId = args.isEmpty() ? state.extra.toString() : args.value(QStringLiteral("userId")).toString();
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/member/forum_user_page.qml")),
+                         {{QStringLiteral("userId"), userId},
+                          {QStringLiteral("anonymous"), args.value(QStringLiteral("anonymous")).toBool()}},
+                         {GoRouterConfig::newHolder<ForumUserCubit>(QStringLiteral("forumUserCubit"))}};
     });
     routes.add(QStringLiteral("/forum-rules"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/rules/forum_rules_page.qml")),

@@ -111,6 +111,14 @@ void CommentThreadModel::setComments(QList<CommentModel> comments, const std::fu
         update(row.id(), [&row](CommentRow &listed) { listed = row; });
 }
 
+void CommentThreadModel::setFlat(const QList<CommentModel> &comments)
+{
+    QList<CommentRow> rows;
+    for (const CommentModel &c : comments)
+        rows.append(CommentRow{c, false, -1, true, false});
+    resetItems(rows, false);
+}
+
 void CommentThreadModel::expand(int commentId)
 {
     const int row = indexOf(commentId);

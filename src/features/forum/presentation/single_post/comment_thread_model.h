@@ -31,6 +31,8 @@ public:
 
     // Shows the thread of a (re)loaded post; `mine` tells the current user's comments.
     void setComments(QList<CommentModel> comments, const std::function<bool(const CommentModel &)> &mine);
+    // Shows comments as they come, without their replies (a member's comments).
+    void setFlat(const QList<CommentModel> &comments);
     // Shows the replies of one comment under it.
     void expand(int commentId);
     // Flips a like at once: the liked flag and the count by one.

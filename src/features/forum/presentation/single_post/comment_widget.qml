@@ -139,7 +139,7 @@ Item {
                         width: 18
                         height: 18
                         source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                        tint: root.liked ? "#FF0000" : (Theme.darkMode ? "white" : "transparent")
+                        tint: root.liked ? "#FF0000" : Theme.textTheme.bodyMedium.color
                     }
                     Text {
                         objectName: "commentLikes"
