@@ -113,6 +113,7 @@ Rectangle {
             width: parent.width
             spacing: 6
             Switch {
+                id: anonymousSwitch
                 objectName: "anonymousSwitch"
                 anchors.verticalCenter: parent.verticalCenter
                 checked: root.cubit !== null && root.cubit.anonymous
@@ -121,7 +122,7 @@ Rectangle {
             }
             CommentFormField {
                 id: field
-                width: parent.width - x - buttons.width - 6
+                width: parent.width - anonymousSwitch.width - buttons.width - 2 * parent.spacing
                 cubit: root.cubit
             }
             Row {

@@ -35,7 +35,7 @@ Item {
         spacing: 0
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: root.cubit ? root.cubit.comments : null
-        onDragEnded: root.cubit.pull(contentY - originY + topMargin)
+        onDragEnded: if (root.cubit) root.cubit.pull(contentY - originY + topMargin)
 
         header: Column {
             width: list.width - list.leftMargin - list.rightMargin
