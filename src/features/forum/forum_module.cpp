@@ -4,9 +4,12 @@
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
+#include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
 #include "core/utilities/app_session.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
+#include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_user_cubit.h"
 // The single post, the composers, pending posts and the rules.
 #include "core/controllers/voice_note_recorder.h"
@@ -30,6 +33,10 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     getIt.registerFactory<ForumRepository>([&getIt] {
         return std::make_shared<ForumRepository>(getIt.get<ForumService>(), getIt.get<NetworkInfo>(), getIt.get<DownloadService>());
     });
+    // One feed for the whole run: every forum page is given this holder.
+    getIt.registerLazySingleton<ForumCubit>([&getIt] {
+        return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>());
+    });
     getIt.registerFactory<ForumUserCubit>(
         [&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>()); });
 }
@@ -44,18 +51,21 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
             AudioRecorderSettings{44100, 128000}, SinglePostCubit::kLongestVoiceNote);
         auto cubit = std::make_shared<SinglePostCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(),
                                                        getIt.get<CurrentUser>(), getIt.get<ImagePicker>(), std::move(voice));
-        // Offline, the post is looked up in the post list kept on the device.
-        cubit->setFeedPosts([&getIt] { return getIt.get<ForumRepository>()->getOfflinePosts().value_or(QList<PostModel>()); });
+        // Offline, the post is looked up in the feed's list.
+        cubit->setFeedPosts([&getIt] { return getIt.get<ForumCubit>()->posts(); });
         return cubit;
     });
     getIt.registerFactory<CreatePostCubit>([&getIt] {
         auto cubit = std::make_shared<CreatePostCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<ImagePicker>());
-        cubit->setCategories(getIt.get<ForumRepository>()->getOfflineCategories());
+        // The feed's categories; the composer loads them itself when the feed has none yet.
+        cubit->setCategories(getIt.get<ForumCubit>()->categories());
+        // After a post the feed turns to its category.
+        cubit->setOnPosted([&getIt](int categoryId) { getIt.get<ForumCubit>()->chooseCategory(categoryId); });
         return cubit;
     });
     getIt.registerFactory<AdminPostsCubit>([&getIt] {
         auto cubit = std::make_shared<AdminPostsCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>());
-        cubit->setCategories(getIt.get<ForumRepository>()->getOfflineCategories());
+        cubit->setCategories(getIt.get<ForumCubit>()->categories());
         return cubit;
     });
     getIt.registerFactory<ForumRulesCubit>([&getIt] { return std::make_shared<ForumRulesCubit>(getIt.get<ForumRepository>()); });
@@ -83,17 +93,36 @@ TAMSEL_ROUTES(forum_threads)
     // The extra is the member's id, or {userId, anonymous} for a page opened from a post or
     // a comment.
     routes.add(QStringLiteral("/forumUser"), [](const GoRouterState &state) {
-        const QVariantMap args = state.extra.toMap();
-        const QString userId = args.isEmpty() ? state.extra.toString() : args.value(QStringLiteral("userId")).toString();
+        QString userId;
+        bool anonymous = false;
+        if (state.extra.canConvert<ForumUserArgs>() && state.extra.metaType() == QMetaType::fromType<ForumUserArgs>()) {
+            const ForumUserArgs args = state.extra.value<ForumUserArgs>();
+            userId = args.userId;
+            anonymous = args.isAnonymous;
+        } else if (const QVariantMap map = state.extra.toMap(); !map.isEmpty()) {
+            userId = map.value(QStringLiteral("userId")).toString();
+            anonymous = map.value(QStringLiteral("anonymous")).toBool();
+        } else {
+            userId = state.extra.toString();
+        }
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/member/forum_user_page.qml")),
-                         {{QStringLiteral("userId"), userId},
-                          {QStringLiteral("anonymous"), args.value(QStringLiteral("anonymous")).toBool()}},
+                         {{QStringLiteral("userId"), userId}, {QStringLiteral("anonymous"), anonymous}},
                          {GoRouterConfig::newHolder<ForumUserCubit>(QStringLiteral("forumUserCubit"))}};
     });
     routes.add(QStringLiteral("/forum-rules"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/rules/forum_rules_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<ForumRulesCubit>(QStringLiteral("forumRulesCubit"))}};
+    });
+}
+
+TAMSEL_ROUTES(forum)
+{
+    // The forum page; the community tab of the main layout shows the same page and holder.
+    routes.add(QStringLiteral("/forum"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/forum_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<ForumCubit>(QStringLiteral("forumCubit"))}};
     });
 }
 

@@ -28,7 +28,19 @@ var extraScenarios = {
     "/single-post": ["error", "loading"],
     "/adminPosts": ["empty", "error"],
     "/forumUser": ["error"],
-    "/forum-rules": ["loading"]
+    "/forum-rules": ["loading"],
+    "/forum": ["feed", "hashtag", "error", "loading"]
+};
+
+// What the renderer does once a page is open, per route and scenario (a choice made on the
+// page, as a person would make it).
+var afterOpen = {
+    "/forum": function(page, scenario) {
+        if (scenario === "feed")
+            page.cubit.chooseCategory(-2)
+        else if (scenario === "hashtag")
+            page.cubit.chooseHashtag("ثبات")
+    }
 };
 
 // Routes whose page loads nothing itself (the main layout loads their holder): the renderer
@@ -84,14 +96,9 @@ function forumPost(ar, id) {
              user: forumAuthor(9, ar) }
 }
 function forumThreadAnswers(ar) {
-    const pending = [forumPost(ar, 201), Object.assign(forumPost(ar, 202), { content: ar ? "هل من نصيحة للتعامل مع الليل؟" : "Any advice for the nights?", user: forumAuthor(12, ar, true), user_id: 12 })]
     return [
         ["GET", "/api/v2/posts/5", envelope(Object.assign(forumPost(ar), { comments: forumComments(ar) }))],
-        ["GET", "/api/v2/posts", envelope({ items: pending, paginate: { hasMore: false, current: 1, total: 1, total_items: 2 } })],
         ["GET", "/api/v2/user/comments", envelope({ items: forumComments(ar).slice(0, 2).map(c => Object.assign(c, { commentable_id: 5, user: forumAuthor(42, ar) })) })],
-        ["GET", "/api/v2/community/post_categories", envelope({ categories: [forumPost(ar).category,
-            { id: 2, name: ar ? "طلب المساعدة" : "Asking for help", text_color: "F9B62C", background_color: "FFF6E0", activated: true, allow_comments: true,
-              description: ar ? "اكتب ما تمر به وسيساعدك الأعضاء" : "Write what you are going through and members will help" }] })],
         ["GET", "/api/v2/community/instructions", envelope(ar ? ["احترم الجميع ولا تسئ لأحد.", "لا تنشر روابط خاصة أو صوراً.", "اكتب في القسم المناسب لموضوعك."]
                                                             : ["Respect everyone and insult no one.", "Do not share private links or pictures.", "Post in the section that fits your topic."])]
     ]
@@ -268,6 +275,50 @@ function pictures() {
     return envelope({ files: files, last_modified_at: "2026-12-01 10:00:00" })
 }
 
+// The forum's categories (one without an upper limit) and a page of posts.
+function forumCategories(ar) {
+    const rows = [
+        [1, "Victories", "انتصارات", "E8F7EE", "1E9E5A", 61],
+        [2, "Asking for help", "طلب مساعدة", "FFF1E6", "E06A00", 58],
+        [3, "Stories", "قصص التعافي", "EEF0FF", "4F5BD5", 60],
+        [4, "Advice", "نصائح", "E6F6FF", "008CF7", 61],
+        [5, "Announcements", "إعلانات", "FDECEF", "D0345A", 2]
+    ]
+    return envelope({ categories: rows.map(r => ({
+        id: r[0], name: ar ? r[2] : r[1], description: null, icon: "qrc:/assets/icons/comment.svg", hint_image: null,
+        background_color: r[3], text_color: r[4], activated: r[0] !== 5, auto_approve: r[0] !== 2,
+        allow_comments: r[0] !== 4, allow_attachments: r[0] !== 2, min_content_length: 10,
+        max_content_length: r[0] === 3 ? null : 1500, posts_count: r[5] })) })
+}
+
+function forumPosts(ar) {
+    const author = (id, name, admin, badge) => ({ id: id, name: name, first_name: name, last_name: "", gender: "M",
+                                                  picture: null, avatar: 1, is_admin: admin, tracker_points: "37",
+                                                  last_shield_shown: 2, is_badged: badge, badge_name: badge ? "Moderator" : null })
+    const category = (id, en, arName, bg, fg) => ({ id: id, name: ar ? arName : en, background_color: bg, text_color: fg,
+                                                    activated: true, auto_approve: true, allow_comments: true, allow_attachments: true })
+    const victories = category(1, "Victories", "انتصارات", "E8F7EE", "1E9E5A")
+    const advice = category(4, "Advice", "نصائح", "E6F6FF", "008CF7")
+    const items = [
+        { id: 241, user_id: 2, title: "title", pinned: true, anonymous: false, created_at: new Date(Date.now() - 2 * 3600e3).toISOString(),
+          content: ar ? "مرحبا بكم في منتدى تمسّك، اقرأ القواعد قبل أن تكتب. #تمسك" : "Welcome to the Tamsel forum: read the rules before you write. #tamsel",
+          hashtags: [ar ? "تمسك" : "tamsel"], liked: true, bookmarked: false, likes_count: 24, comments_count: 6, bookmarks_count: 3,
+          is_owner: false, allow_comments: true, user: author(2, ar ? "فريق تمسّك" : "Tamsel Team", true, true), category: victories },
+        { id: 12, user_id: 1304, title: "title", pinned: false, anonymous: false, created_at: new Date(Date.now() - 5 * 3600e3).toISOString(),
+          content: ar ? "أكملت اليوم أسبوعي الأول دون انتكاس، الحمد لله. الرياضة الصباحية ساعدتني كثيرا. #ثبات https://tamsel.app/guide"
+                      : "I finished my first week without a slip today. Morning exercise helped a lot. #recovery https://tamsel.app/guide",
+          hashtags: [ar ? "ثبات" : "day7"], liked: false, bookmarked: true, likes_count: 11, comments_count: 3, bookmarks_count: 1,
+          is_owner: false, allow_comments: true, attachement: "https://cdn.tamsel.test/posts/ab12", attachement_type: "image",
+          attachement_mime: "image/jpeg", user: author(1304, ar ? "بلال منصور" : "Bilal Mansour", false, false), category: victories },
+        { id: 11, user_id: null, title: "title", pinned: false, anonymous: true, anonymous_name: ar ? "عضو 1011" : "Member 1011",
+          created_at: new Date(Date.now() - 26 * 3600e3).toISOString(),
+          content: ar ? "نصيحتي: لا تبق وحيدا مع الهاتف في غرفة مغلقة." : "My advice: do not stay alone with your phone in a closed room.",
+          hashtags: [], liked: false, bookmarked: false, likes_count: 5, comments_count: 0, bookmarks_count: 0,
+          is_owner: false, allow_comments: false, user: null, category: advice }
+    ]
+    return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
+}
+
 function contentAnswers(ar) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
@@ -297,7 +348,9 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/notes", envelope({ items: recoveryNotes(ar),
                                              paginate: { hasMore: false, current: 1, total: 1, total_items: 4 } })],
         ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])],
-        ["GET", "/api/v2/offline_content", pictures()]
+        ["GET", "/api/v2/offline_content", pictures()],
+        ["GET", "/api/v2/community/post_categories", forumCategories(ar)],
+        ["GET", "/api/v2/posts", forumPosts(ar)]
     ].concat(forumThreadAnswers(ar))
 }
 
