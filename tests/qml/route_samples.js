@@ -34,5 +34,7 @@ var samples = {
     "/challenge-absence": { extra: { title: "You were away for three days", message: "Come back to the daily tasks to keep your cups.", cups: 6, days: 3 } },
     "/challenges-champions": { extra: { hasUser: true, name: "Ahmad Salem", picture: "", cups: 57, ranking: "12", roundEndAt: "" } },
     "/hashtag-promises": { extra: { id: 2, hashtag: "FirstMonth", promisesNum: 12 } },
+    "/single-post": { extra: 5 },
+    "/forumUser": { extra: { userId: "42", anonymous: false } },
     "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }

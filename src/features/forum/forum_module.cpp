@@ -5,11 +5,23 @@
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
 #include "core/router/go_router_config.h"
+#include "core/router/page_arguments.h"
 #include "core/utilities/app_session.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_user_cubit.h"
+// The single post, the composers, pending posts and the rules.
+#include "core/controllers/voice_note_recorder.h"
+#include "core/platform/audio_recorder/audio_recorder.h"
+#include "core/platform/image_picker/image_picker.h"
+#include "core/platform/microphone/microphone_permission.h"
+#include "core/router/go_router_config.h"
+#include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
+#include "features/forum/presentation/create_post/create_post_cubit.h"
+#include "features/forum/presentation/rules/forum_rules_cubit.h"
+#include "features/forum/presentation/single_post/single_post_cubit.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -25,7 +37,83 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     getIt.registerLazySingleton<ForumCubit>([&getIt] {
         return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>());
     });
-    getIt.registerFactory<ForumUserCubit>([&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>()); });
+    getIt.registerFactory<ForumUserCubit>(
+        [&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>()); });
+}
+
+// ---- The single post and its comments, the post composer, pending posts, the member page's
+// lists and the rules ----
+TAMSEL_DI_MODULE(di_order::Features, forum_threads)
+{
+    getIt.registerFactory<SinglePostCubit>([&getIt] {
+        auto voice = std::make_unique<VoiceNoteRecorder>(
+            getIt.get<MicrophonePermission>(), [&getIt] { return getIt.get<AudioRecorder>(); },
+            AudioRecorderSettings{44100, 128000}, SinglePostCubit::kLongestVoiceNote);
+        auto cubit = std::make_shared<SinglePostCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(),
+                                                       getIt.get<CurrentUser>(), getIt.get<ImagePicker>(), std::move(voice));
+        // Offline, the post is looked up in the feed's list.
+        cubit->setFeedPosts([&getIt] { return getIt.get<ForumCubit>()->posts(); });
+        return cubit;
+    });
+    getIt.registerFactory<CreatePostCubit>([&getIt] {
+        auto cubit = std::make_shared<CreatePostCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<ImagePicker>());
+        // The feed's categories; the composer loads them itself when the feed has none yet.
+        cubit->setCategories(getIt.get<ForumCubit>()->categories());
+        // After a post the feed turns to its category.
+        cubit->setOnPosted([&getIt](int categoryId) { getIt.get<ForumCubit>()->chooseCategory(categoryId); });
+        return cubit;
+    });
+    getIt.registerFactory<AdminPostsCubit>([&getIt] {
+        auto cubit = std::make_shared<AdminPostsCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>());
+        cubit->setCategories(getIt.get<ForumCubit>()->categories());
+        return cubit;
+    });
+    getIt.registerFactory<ForumRulesCubit>([&getIt] { return std::make_shared<ForumRulesCubit>(getIt.get<ForumRepository>()); });
+}
+
+TAMSEL_ROUTES(forum_threads)
+{
+    // The extra is the post id.
+    routes.add(QStringLiteral("/single-post"), [](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/single_post/single_post_page.qml")),
+                         {{QStringLiteral("postId"), state.extra.toInt()}},
+                         {GoRouterConfig::newHolder<SinglePostCubit>(QStringLiteral("singlePostCubit"))}};
+    });
+    // The extra is the post to edit, or none for a new post.
+    routes.add(QStringLiteral("/create-post"), [](const GoRouterState &state) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/create_post/create_post_page.qml")),
+                         {{QStringLiteral("editedPost"), state.extra}},
+                         {GoRouterConfig::newHolder<CreatePostCubit>(QStringLiteral("createPostCubit"))}};
+    });
+    routes.add(QStringLiteral("/adminPosts"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/admin_posts/admin_posts_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<AdminPostsCubit>(QStringLiteral("adminPostsCubit"))}};
+    });
+    // The extra is the member's id, or {userId, anonymous} for a page opened from a post or
+    // a comment.
+    routes.add(QStringLiteral("/forumUser"), [](const GoRouterState &state) {
+        QString userId;
+        bool anonymous = false;
+        if (state.extra.canConvert<ForumUserArgs>() && state.extra.metaType() == QMetaType::fromType<ForumUserArgs>()) {
+            const ForumUserArgs args = state.extra.value<ForumUserArgs>();
+            userId = args.userId;
+            anonymous = args.isAnonymous;
+        } else if (const QVariantMap map = state.extra.toMap(); !map.isEmpty()) {
+            userId = map.value(QStringLiteral("userId")).toString();
+            anonymous = map.value(QStringLiteral("anonymous")).toBool();
+        } else {
+            userId = state.extra.toString();
+        }
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/member/forum_user_page.qml")),
+                         {{QStringLiteral("userId"), userId}, {QStringLiteral("anonymous"), anonymous}},
+                         {GoRouterConfig::newHolder<ForumUserCubit>(QStringLiteral("forumUserCubit"))}};
+    });
+    routes.add(QStringLiteral("/forum-rules"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/rules/forum_rules_page.qml")),
+                         {},
+                         {GoRouterConfig::newHolder<ForumRulesCubit>(QStringLiteral("forumRulesCubit"))}};
+    });
 }
 
 TAMSEL_ROUTES(forum)

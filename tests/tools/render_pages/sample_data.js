@@ -38,7 +38,11 @@ var extraScenarios = {
     "/challenges": ["error", "loading"],
     "/challenges-champions": ["error"],
     "/promises": ["empty", "error"],
-    "/promises-instructions": ["error"]
+    "/promises-instructions": ["error"],
+    "/single-post": ["error", "loading"],
+    "/adminPosts": ["empty", "error"],
+    "/forumUser": ["error"],
+    "/forum-rules": ["loading"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
@@ -73,9 +77,45 @@ function preferences(path) {
 }
 
 // Routes rendered for an administrator.
-var asAdministrator = ["/user-answers", "/promises-admin"]
+var asAdministrator = ["/user-answers", "/promises-admin", "/adminPosts", "/forumUser"]
 
 function envelope(data) { return { success: true, message: "ok", data: data } }
+
+// The forum's single post with its thread, pending posts, a member's comments and the rules.
+function forumAuthor(id, ar, female) {
+    const names = ar ? { 9: "أبو يوسف", 12: "سارة", 15: "مشرف المنتدى", 42: "خالد" } : { 9: "Abu Yousef", 12: "Sara", 15: "Forum moderator", 42: "Khaled" }
+    return { id: id, name: names[id], gender: female ? "F" : "M", is_admin: id === 15, tracker_points: "120" }
+}
+function forumComments(ar) {
+    const at = h => new Date(Date.now() - h * 3600 * 1000).toISOString()
+    return [
+        { id: 101, comment: ar ? "ثبت الله قلبك، استمر يا أخي ولا تلتفت للوراء." : "Stay strong, brother, and do not look back.",
+          likes_count: 12, liked: true, replies_count: 1, created_at: at(5), pinned_at: at(2), user: forumAuthor(15, ar),
+          replies: [{ id: 111, comment: ar ? "جزاك الله خيراً" : "Thank you so much", likes_count: 1, created_at: at(4),
+                      mention: ar ? "مشرف المنتدى" : "Forum moderator", user: forumAuthor(9, ar), replies: [] }] },
+        { id: 102, comment: ar ? "ما ساعدني هو المشي بعد العصر وإغلاق الهاتف ليلاً. #التعافي" : "What helped me: a walk after the afternoon prayer and the phone off at night. #recovery",
+          likes_count: 4, liked: false, replies_count: 3, created_at: at(3), user: forumAuthor(12, ar, true),
+          replies: [1, 2, 3].map(i => ({ id: 120 + i, comment: ar ? "فكرة رائعة" : "Great idea", likes_count: 0, created_at: at(3 - i / 2), user: forumAuthor(42, ar), replies: [] })) },
+        { id: 103, comment: ar ? "أنا في يومي العاشر، قصتك تعطيني أملاً" : "I am on day ten, your story gives me hope", likes_count: 0,
+          created_at: at(1), anonymous: true, anonymous_name: ar ? "عضو مجهول" : "Anonymous member", user: forumAuthor(42, ar), replies: [] }
+    ]
+}
+function forumPost(ar, id) {
+    return { id: id || 5, user_id: 9, content: ar ? "اليوم أتممت ثلاثين يوماً بفضل الله. شكراً لكل من ساندني هنا #ثلاثون_يوماً"
+                                             : "Thirty days today, thanks be to God. Thank you all for standing by me here #thirty_days",
+             anonymous: false, allow_comments: true, likes_count: 48, comments_count: 5, created_at: new Date(Date.now() - 8 * 3600 * 1000).toISOString(),
+             category: { id: 1, name: ar ? "قصص النجاح" : "Success stories", text_color: "1BC5CF", background_color: "E8FAFB",
+                         allow_comments: true, activated: true, auto_approve: true, allow_attachments: true, min_content_length: 10, max_content_length: 1500 },
+             user: forumAuthor(9, ar) }
+}
+function forumThreadAnswers(ar) {
+    return [
+        ["GET", "/api/v2/posts/5", envelope(Object.assign(forumPost(ar), { comments: forumComments(ar) }))],
+        ["GET", "/api/v2/user/comments", envelope({ items: forumComments(ar).slice(0, 2).map(c => Object.assign(c, { commentable_id: 5, user: forumAuthor(42, ar) })) })],
+        ["GET", "/api/v2/community/instructions", envelope(ar ? ["احترم الجميع ولا تسئ لأحد.", "لا تنشر روابط خاصة أو صوراً.", "اكتب في القسم المناسب لموضوعك."]
+                                                            : ["Respect everyone and insult no one.", "Do not share private links or pictures.", "Post in the section that fits your topic."])]
+    ]
+}
 
 // The inbox's creation time as the server writes it: how long ago, in the page's language.
 function hoursAgo(hours, ar) {
@@ -148,6 +188,8 @@ function instructions(ar) {
 
 function userAnswers(ar) {
     return envelope({ id: 42, name: ar ? "خالد عمر" : "Khaled Omar", first_name: ar ? "خالد" : "Khaled",
+                      gender: "M", is_admin: false, posts_count: 14, comments_count: 52, likes_given: 230, likes_received: 187,
+                      created_at: "2024-02-11T09:00:00.000000Z",
                       users_questions: {
                           question_one: 27, question_two: "Jordan", question_three: "Jordan", question_four: "Single",
                           question_five: "Pornography and Masturbation", question_six: "Regularly (Multiple Times a Week)",
@@ -549,7 +591,7 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/stories/instructions", envelope(ar
             ? ["أن تكون البشرية من تجربتك الشخصية في التعافي.", "لا تذكر تفاصيل الانتكاسات بشكل يثير المحفزات."]
             : ["Write from your own experience of recovery.", "Do not describe slips in a way that triggers others."])]
-    ]
+    ].concat(forumThreadAnswers(ar))
 }
 
 function emptyAnswer(body) {

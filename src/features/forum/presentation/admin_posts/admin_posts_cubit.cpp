@@ -1,0 +1,186 @@
+#include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "features/forum/data/repo/forum_repository.h"
+#include "features/forum/presentation/forum_post_roles.h"
+#include "l10n/localization_helper.h"
+#include "shared/account/current_user.h"
+
+namespace tamsel {
+
+using namespace admin_posts;
+
+AdminPostsCubit::AdminPostsCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser)
+    : Cubit(std::make_shared<const AdminPostsInitial>())
+    , m_repository(std::move(repository))
+    , m_currentUser(std::move(currentUser))
+    , m_posts(new PagedListModel<PostModel, int>([](const PostModel &p) { return p.id.value_or(-1); }, forumPostRoles(), this))
+    , m_loader(m_posts)
+    , m_gender(m_currentUser->gender() == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M"))
+{
+    connect(m_currentUser.get(), &CurrentUser::profileChanged, this, &AdminPostsCubit::filtersChanged);
+}
+
+AdminPostsCubit::~AdminPostsCubit() = default;
+
+void AdminPostsCubit::setCategories(QList<PostCategory> categories)
+{
+    m_categories = std::move(categories);
+    emit filtersChanged();
+}
+
+QVariantList AdminPostsCubit::categories() const
+{
+    QVariantList list{QVariantMap{{QStringLiteral("value"), kAllCategories}, {QStringLiteral("label"), localized("All", "الكل")}}};
+    for (const PostCategory &c : m_categories) {
+        const int id = c.id.value_or(-1);
+        if (id >= 0)
+            list.append(QVariantMap{{QStringLiteral("value"), id}, {QStringLiteral("label"), c.name.value_or(QString())}});
+    }
+    return list;
+}
+
+bool AdminPostsCubit::canModerate() const
+{
+    return m_currentUser->can(QStringLiteral("community.post"), QStringLiteral("edit"));
+}
+
+QCoro::Task<void> AdminPostsCubit::getPosts()
+{
+    const auto op = begin();
+    // The list's own flag: one page at a time, whatever else happens meanwhile.
+    const auto ticket = m_loader.start();
+    if (!ticket)
+        co_return;
+    setStatus(m_status, LoadStatus::Loading, &AdminPostsCubit::statusChanged);
+    const std::optional<QString> category = m_categoryId >= 0 ? std::optional<QString>(QString::number(m_categoryId)) : std::nullopt;
+    const auto result = co_await m_repository->getAdminPosts(m_gender, category, ticket.page());
+    if (!m_loader.owns(ticket))
+        co_return; // a filter changed meanwhile: this page belongs to the old list
+    if (result.isFailure()) {
+        qCWarning(lcNet) << "Get Admin Posts Error" << result.error().reason();
+        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
+        setStatus(m_status, LoadStatus::Failed, &AdminPostsCubit::statusChanged);
+        emit statusChanged();
+        emitNew<GetAdminPostsFailure>(m_errorMessage);
+        co_return;
+    }
+    const PostsResponse &answer = result.data();
+    if (!answer.success) {
+        m_errorMessage = answer.message;
+        setStatus(m_status, LoadStatus::Failed, &AdminPostsCubit::statusChanged);
+        emit statusChanged();
+        emitNew<GetAdminPostsFailure>(m_errorMessage);
+        co_return;
+    }
+    const QList<PostModel> items = answer.data ? answer.data->items.value_or(QList<PostModel>()) : QList<PostModel>();
+    const bool hasMore = !(answer.data && answer.data->paginate && !answer.data->paginate->hasMore);
+    m_loader.take(ticket, items, hasMore);
+    setStatus(m_status, LoadStatus::Loaded, &AdminPostsCubit::statusChanged);
+    emitNew<GetAdminPostsSuccess>();
+}
+
+QCoro::Task<void> AdminPostsCubit::refreshPosts()
+{
+    const auto op = begin();
+    m_loader.reset();
+    QCoro::Task<void> loading = getPosts();
+    co_await std::move(loading);
+}
+
+void AdminPostsCubit::load()
+{
+    runDetached(getPosts(), "admin posts page");
+}
+
+void AdminPostsCubit::refresh()
+{
+    runDetached(refreshPosts(), "admin posts refresh");
+}
+
+void AdminPostsCubit::scroll(qreal position, qreal maxExtent)
+{
+    if (m_posts->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
+        load();
+}
+
+void AdminPostsCubit::pull(qreal position)
+{
+    if (paging::isPulledToRefresh(position))
+        refresh();
+}
+
+void AdminPostsCubit::selectCategory(int categoryId)
+{
+    m_categoryId = categoryId < 0 ? kAllCategories : categoryId;
+    emit filtersChanged();
+    refresh();
+}
+
+void AdminPostsCubit::selectGender(const QString &gender)
+{
+    if (gender != QLatin1String("M") && gender != QLatin1String("F"))
+        return;
+    m_gender = gender;
+    emit filtersChanged();
+    refresh();
+}
+
+QCoro::Task<void> AdminPostsCubit::decide(int postId, bool approve)
+{
+    const auto op = begin();
+    if (m_processing >= 0 || !canModerate())
+        co_return; // one decision at a time
+    m_processing = postId;
+    m_processingApproval = approve;
+    emit processingChanged();
+    QCoro::Task<NetworkResult<GeneralResponseModel>> call =
+        approve ? m_repository->adminApprovePost(postId) : m_repository->adminRejectPost(postId);
+    const auto result = co_await std::move(call);
+    m_processing = -1;
+    emit processingChanged();
+    if (result.isFailure()) {
+        const QString message = NetworkExceptions::getErrorMessage(result.error());
+        if (approve)
+            emitNew<ApprovePostFailure>(message);
+        else
+            emitNew<RejectPostFailure>(message);
+        co_return;
+    }
+    const GeneralResponseModel &answer = result.data();
+    if (!answer.status) {
+        if (approve)
+            emitNew<ApprovePostFailure>(answer.message);
+        else
+            emitNew<RejectPostFailure>(answer.message);
+        co_return;
+    }
+    m_posts->removeByKey(postId);
+    if (approve)
+        emitNew<ApprovePostSuccess>(answer.message);
+    else
+        emitNew<RejectPostSuccess>(answer.message);
+}
+
+QCoro::Task<void> AdminPostsCubit::approvePost(int postId)
+{
+    co_await decide(postId, true);
+}
+
+QCoro::Task<void> AdminPostsCubit::rejectPost(int postId)
+{
+    co_await decide(postId, false);
+}
+
+void AdminPostsCubit::approve(int postId)
+{
+    runDetached(approvePost(postId), "approve post");
+}
+
+void AdminPostsCubit::reject(int postId)
+{
+    runDetached(rejectPost(postId), "reject post");
+}
+
+} // namespace tamsel

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/models/paged_list_model.h"
+#include "core/models/paged_loader.h"
+#include "shared/community/post_model.h"
+
+#include <QCoroTask>
+#include <QSet>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class CurrentUser;
+class ForumRepository;
+
+namespace admin_posts {
+TAMSEL_SIMPLE_STATE(AdminPostsInitial)
+TAMSEL_SIMPLE_STATE(GetAdminPostsSuccess)
+TAMSEL_MESSAGE_STATE(GetAdminPostsFailure)
+TAMSEL_MESSAGE_STATE(ApprovePostSuccess)
+TAMSEL_MESSAGE_STATE(ApprovePostFailure)
+TAMSEL_MESSAGE_STATE(RejectPostSuccess)
+TAMSEL_MESSAGE_STATE(RejectPostFailure)
+} // namespace admin_posts
+
+// The posts waiting for a moderator, page by page (25 a page), filtered by the authors'
+// gender and by category; each is accepted or rejected and then leaves the list. A new one
+// per visit. Accepting and rejecting need the right to edit posts.
+class AdminPostsCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(PagedListModelBase *posts READ postsList CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    Q_PROPERTY(QString gender READ gender NOTIFY filtersChanged)
+    Q_PROPERTY(int categoryId READ categoryId NOTIFY filtersChanged)
+    // The categories of the filter: {label, value}, "All" first.
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY filtersChanged)
+    // The post being accepted or rejected, -1 when none.
+    Q_PROPERTY(int processingPostId READ processingPostId NOTIFY processingChanged)
+    // The decision on its way is an approval (else a rejection).
+    Q_PROPERTY(bool processingApproval READ processingApproval NOTIFY processingChanged)
+    Q_PROPERTY(bool canModerate READ canModerate NOTIFY filtersChanged)
+
+public:
+    static constexpr int kAllCategories = -2;
+
+    AdminPostsCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser);
+    ~AdminPostsCubit() override;
+
+    void setCategories(QList<PostCategory> categories);
+
+    QCoro::Task<void> getPosts();
+    QCoro::Task<void> refreshPosts();
+    QCoro::Task<void> approvePost(int postId);
+    QCoro::Task<void> rejectPost(int postId);
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
+    Q_INVOKABLE void pull(qreal position);
+    Q_INVOKABLE void selectCategory(int categoryId);
+    Q_INVOKABLE void selectGender(const QString &gender);
+    Q_INVOKABLE void approve(int postId);
+    Q_INVOKABLE void reject(int postId);
+
+    PagedListModel<PostModel, int> *postsModel() const { return m_posts; }
+    PagedListModelBase *postsList() const { return m_posts; }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    QString gender() const { return m_gender; }
+    int categoryId() const { return m_categoryId; }
+    QVariantList categories() const;
+    int processingPostId() const { return m_processing; }
+    bool processingApproval() const { return m_processingApproval; }
+    bool canModerate() const;
+
+signals:
+    void statusChanged();
+    void filtersChanged();
+    void processingChanged();
+
+private:
+    QCoro::Task<void> decide(int postId, bool approve);
+
+    std::shared_ptr<ForumRepository> m_repository;
+    std::shared_ptr<CurrentUser> m_currentUser;
+    PagedListModel<PostModel, int> *m_posts;
+    PagedLoader<PostModel, int> m_loader;
+    QList<PostCategory> m_categories;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    QString m_gender;
+    int m_categoryId = kAllCategories;
+    int m_processing = -1;
+    bool m_processingApproval = false;
+};
+
+} // namespace tamsel

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/adminPosts": the posts waiting for a moderator, filtered by the authors' gender and by
+// category; each is accepted or rejected.
+Page {
+    id: page
+    title: L.t("Forum", "المنتدى")
+    Accessible.name: title
+
+    property var route
+    readonly property AdminPostsCubit cubit: route ? route.holder("adminPostsCubit") : null
+    readonly property bool loading: cubit !== null && cubit.status === LoadStatus.Loading
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    Component.onCompleted: if (page.cubit) page.cubit.load()
+    Component.onDestruction: pageState.dispose()
+
+    AdminPostsPageState { id: pageState; cubit: page.cubit }
+
+    Row {
+        id: filters
+        objectName: "adminPostsFilters"
+        x: 16
+        y: 8
+        width: parent.width - 32
+        spacing: 12
+        enabled: !page.loading
+        CustomDropdown {
+            objectName: "genderFilter"
+            width: (parent.width - 12) / 2
+            choices: [{ label: L.t("Male", "ذكر"), value: "M" }, { label: L.t("Female", "أنثي"), value: "F" }]
+            selectedValue: page.cubit ? page.cubit.gender : null
+            onChosen: (value) => page.cubit.selectGender(value)
+        }
+        CustomDropdown {
+            objectName: "categoryFilter"
+            width: (parent.width - 12) / 2
+            choices: page.cubit ? page.cubit.categories : []
+            selectedValue: page.cubit ? page.cubit.categoryId : null
+            onChosen: (value) => page.cubit.selectCategory(value)
+        }
+    }
+
+    PagedListView {
+        objectName: "adminPosts"
+        anchors.top: filters.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        namePrefix: "adminPosts"
+        sideMargin: 16
+        spacing: 12
+        model: page.cubit ? page.cubit.posts : null
+        count: page.cubit ? page.cubit.posts.count : 0
+        loading: page.cubit !== null && page.cubit.posts.loading
+        failed: page.cubit !== null && page.cubit.status === LoadStatus.Failed
+        errorMessage: page.cubit ? page.cubit.errorMessage : ""
+        emptyText: L.t("No posts are waiting for review", "لا توجد منشورات بانتظار المراجعة")
+        onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
+        onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
+        onRetry: page.cubit.refresh()
+        delegate: AdminPostWidget { cubit: page.cubit }
+    }
+}

@@ -1,0 +1,38 @@
+#include "features/forum/presentation/admin_posts/admin_posts_page_state.h"
+
+#include "core/utilities/utils.h"
+#include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
+
+namespace tamsel {
+
+using namespace admin_posts;
+
+AdminPostsPageState::AdminPostsPageState(QObject *parent)
+    : CubitPageState(parent)
+{
+}
+
+AdminPostsPageState::~AdminPostsPageState() = default;
+
+void AdminPostsPageState::setCubit(AdminPostsCubit *cubit)
+{
+    if (follow(cubit))
+        emit cubitChanged();
+}
+
+void AdminPostsPageState::onState(const QString &)
+{
+    AdminPostsCubit *const holder = cubit();
+    if (const auto *s = holder->stateAs<ApprovePostSuccess>())
+        Utils::showToast(s->message, ToastStates::success);
+    else if (const auto *s = holder->stateAs<RejectPostSuccess>())
+        Utils::showToast(s->message, ToastStates::success);
+    else if (const auto *s = holder->stateAs<ApprovePostFailure>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<RejectPostFailure>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<GetAdminPostsFailure>(); s && holder->postsList()->count() > 0)
+        Utils::showToast(s->message, ToastStates::error); // a later page failed: the loaded posts stay
+}
+
+} // namespace tamsel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/bloc/cubit_page_state.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+class AdminPostsCubit;
+
+// The pending posts page's toasts for each decision.
+class AdminPostsPageState : public CubitPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("features/forum/presentation/admin_posts/admin_posts_cubit.h")
+    Q_PROPERTY(tamsel::AdminPostsCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+
+public:
+    explicit AdminPostsPageState(QObject *parent = nullptr);
+    ~AdminPostsPageState() override;
+
+    AdminPostsCubit *cubit() const { return held<AdminPostsCubit>(); }
+    void setCubit(AdminPostsCubit *cubit);
+
+signals:
+    void cubitChanged();
+
+private:
+    void onState(const QString &name) override;
+};
+
+} // namespace tamsel

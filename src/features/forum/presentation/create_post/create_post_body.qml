@@ -1,0 +1,238 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The composer's form: the category chips (fixed when editing), the chosen category's
+// description, the anonymous switch, the body with its attachment and the length counter.
+Flickable {
+    id: root
+    property CreatePostCubit cubit
+
+    contentHeight: column.implicitHeight + 24
+    boundsBehavior: Flickable.DragAndOvershootBounds
+    clip: true
+
+    Column {
+        id: column
+        x: 16
+        y: 8
+        width: root.width - 32
+        spacing: 12
+
+        ListView {
+            objectName: "categoryChips"
+            width: parent.width
+            height: 44
+            orientation: ListView.Horizontal
+            layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+            spacing: 16
+            clip: true
+            model: root.cubit ? root.cubit.categories : []
+            delegate: Rectangle {
+                required property var modelData
+                readonly property color textColor: modelData.textColor
+                readonly property color fill: modelData.backgroundColor
+                objectName: "categoryChip_" + modelData.id
+                height: 40
+                width: chipText.implicitWidth + 24
+                radius: 20
+                border.width: 1
+                border.color: textColor
+                color: modelData.selected ? textColor : fill
+                opacity: root.cubit.isEdit && !modelData.selected ? 0.5 : 1
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.name
+                Text {
+                    id: chipText
+                    anchors.centerIn: parent
+                    text: modelData.name
+                    textFormat: Text.PlainText
+                    font: Theme.font(13, 600)
+                    color: modelData.selected ? "white" : parent.textColor
+                }
+                TapHandler { onTapped: root.cubit.selectCategory(modelData.id) }
+            }
+        }
+
+        Rectangle {
+            objectName: "categoryDescription"
+            visible: root.cubit !== null && root.cubit.categoryDescription.length > 0
+            width: parent.width
+            height: visible ? description.implicitHeight + 16 : 0
+            radius: 8
+            color: root.cubit ? root.cubit.categoryBackgroundColor : Theme.cardColor
+            Text {
+                id: description
+                x: 8
+                y: 8
+                width: parent.width - 16
+                text: root.cubit ? root.cubit.categoryDescription : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.font(12, 400)
+                color: root.cubit ? root.cubit.categoryTextColor : Theme.textTheme.bodyMedium.color
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: anonymousRow.implicitHeight + 16
+            radius: 8
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.dividerColor
+            Row {
+                id: anonymousRow
+                x: 8
+                y: 8
+                width: parent.width - 16
+                spacing: 8
+                Column {
+                    width: parent.width - anonymousSwitch.width - 8
+                    Text {
+                        text: L.t("Anonymous Post", "النشر كمجهول")
+                        textFormat: Text.PlainText
+                        font: Theme.font(14, 700)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Text {
+                        width: parent.width
+                        text: L.t("Your name will appear as anonymous when posting this post", "سيظهر اسمك كمجهول عند نشر هذا المنشور")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: Theme.font(12, 400)
+                        color: Theme.hintColor
+                    }
+                }
+                Switch {
+                    id: anonymousSwitch
+                    objectName: "anonymousPostSwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: root.cubit !== null && root.cubit.anonymous
+                    onToggled: root.cubit.switchAnonymous()
+                    Accessible.name: L.t("Anonymous Post", "النشر كمجهول")
+                }
+            }
+        }
+
+        Row {
+            width: parent.width
+            Text {
+                width: parent.width - attachButton.width
+                text: L.t("Post", "المنشور")
+                textFormat: Text.PlainText
+                font: Theme.font(14, 700)
+                color: Theme.textTheme.bodyMedium.color
+            }
+            ForumIconButton {
+                id: attachButton
+                objectName: "attachButton"
+                visible: root.cubit !== null && root.cubit.canAttach
+                size: 32
+                icon: "qrc:/assets/icons/pictures_icon.svg"
+                accessibleName: L.t("Attach an image", "إرفاق صورة")
+                onTap: root.cubit.pickAttachment()
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: bodyColumn.implicitHeight + 16
+            radius: 8
+            color: "transparent"
+            border.width: 1
+            border.color: root.cubit && root.cubit.lengthError.length > 0 && root.cubit.content.length > 0 ? "#F44336" : Theme.dividerColor
+            Column {
+                id: bodyColumn
+                x: 8
+                y: 8
+                width: parent.width - 16
+                spacing: 8
+                TextArea {
+                    objectName: "postBody"
+                    width: parent.width
+                    height: Math.max(160, implicitHeight)
+                    placeholderText: L.t("Share your thoughts with others", "شارك أرائك مع الأخرين")
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    font: Theme.font(14, 400)
+                    color: Theme.textTheme.bodyMedium.color
+                    horizontalAlignment: Localization.rightToLeft ? TextEdit.AlignRight : TextEdit.AlignLeft
+                    background: null
+                    text: root.cubit ? root.cubit.content : ""
+                    onTextChanged: if (root.cubit && text !== root.cubit.content) root.cubit.content = text
+                    Accessible.name: placeholderText
+                }
+                Item {
+                    objectName: "postAttachment"
+                    visible: root.cubit !== null && (root.cubit.attachment.length > 0 || root.cubit.currentAttachment.length > 0)
+                    width: parent.width
+                    height: visible ? 180 : 0
+                    Image {
+                        anchors.fill: parent
+                        visible: root.cubit !== null && root.cubit.attachment.length > 0 && !root.cubit.attachmentIsVideo
+                        source: visible ? "file://" + root.cubit.attachment : ""
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        visible: root.cubit !== null && root.cubit.attachmentIsVideo
+                        text: L.t("Video", "فيديو")
+                        textFormat: Text.PlainText
+                        font: Theme.font(14, 500)
+                        color: Theme.hintColor
+                    }
+                    CachedImage {
+                        anchors.fill: parent
+                        visible: root.cubit !== null && root.cubit.attachment.length === 0 && root.cubit.currentAttachment.length > 0
+                        imageUrl: visible ? root.cubit.currentAttachment : ""
+                        borderRadius: 8
+                    }
+                    Row {
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.margins: 6
+                        spacing: 6
+                        ForumIconButton {
+                            objectName: "editAttachment"
+                            size: 28
+                            icon: "qrc:/assets/icons/edit_outlined.svg"
+                            accessibleName: L.t("Change the attachment", "تغيير المرفق")
+                            onTap: root.cubit.pickAttachment()
+                        }
+                        ForumIconButton {
+                            objectName: "removeAttachment"
+                            visible: root.cubit !== null && root.cubit.attachment.length > 0
+                            size: 28
+                            icon: "qrc:/assets/icons/close.svg"
+                            iconTint: "#F44336"
+                            accessibleName: L.t("Remove", "إزالة")
+                            onTap: root.cubit.removeAttachment()
+                        }
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "lengthError"
+            visible: root.cubit !== null && root.cubit.lengthError.length > 0 && root.cubit.content.length > 0
+            width: parent.width
+            text: root.cubit ? root.cubit.lengthError : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(12, 400)
+            color: "#F44336"
+        }
+        Text {
+            objectName: "lengthCounter"
+            visible: root.cubit !== null && root.cubit.showLengthCounter
+            width: parent.width
+            horizontalAlignment: Localization.rightToLeft ? Text.AlignLeft : Text.AlignRight
+            text: root.cubit ? root.cubit.lengthCounter : ""
+            textFormat: Text.PlainText
+            font: Theme.font(14, 400)
+            color: root.cubit && root.cubit.lengthExceeded ? "#F44336" : (Theme.darkMode ? "white" : "black")
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/create-post": a new post, or an edit of the post given as the route's extra. Leaving with
+// unsaved changes asks first.
+Page {
+    id: page
+    title: L.t("Create Post", "إضافة منشور")
+    Accessible.name: title
+
+    property var route
+    property var editedPost
+    readonly property CreatePostCubit cubit: route ? route.holder("createPostCubit") : null
+
+    function leave() {
+        if (page.cubit && page.cubit.hasChanges)
+            confirmBack.open()
+        else
+            Context.popRoute()
+    }
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar {
+        title: page.title
+        popsRoute: false
+        onBackClicked: page.leave()
+    }
+    footer: Item {
+        width: page.width
+        height: 64
+        CustomButton {
+            objectName: "createPostSend"
+            anchors.centerIn: parent
+            width: parent.width - 32
+            text: page.cubit && page.cubit.isEdit ? L.t("Edit", "تعديل") : L.t("Send", "إرسال")
+            isEnabled: page.cubit !== null && page.cubit.canSend
+            isLoading: page.cubit !== null && page.cubit.submitting
+            onTap: page.cubit.send()
+        }
+    }
+
+    Component.onCompleted: if (page.cubit) page.cubit.open(page.editedPost === undefined ? null : page.editedPost)
+    Component.onDestruction: pageState.dispose()
+
+    CreatePostPageState {
+        id: pageState
+        cubit: page.cubit
+        onPosted: (forReview) => {
+            if (forReview)
+                reviewDialog.open()
+            else
+                Context.popRoute()
+        }
+        onPostingClosed: (nextPostAt) => {
+            limitDialog.nextPostAt = nextPostAt
+            limitDialog.open()
+        }
+        onClosedCategory: closedDialog.open()
+    }
+
+    CreatePostBody {
+        anchors.fill: parent
+        cubit: page.cubit
+    }
+
+    ConfirmBackDialog {
+        id: confirmBack
+        message: L.t("You have unsaved changes. Do you want to leave?", "لديك تغييرات غير محفوظة. هل تريد المغادرة؟")
+        onAnswered: (result) => { if (result) Context.popRoute() }
+    }
+    ForumNoticeDialog {
+        id: closedDialog
+        objectName: "closedCategoryDialog"
+        image: "qrc:/assets/icons/lock.svg"
+        text: L.t("Posting is not allowed in this category right now, wait for it to be open soon",
+                  "النشر مقفل بهذا القسم حالياً، انتظر فتحه مجدداً")
+    }
+    ForumNoticeDialog {
+        id: reviewDialog
+        objectName: "reviewDialog"
+        image: "qrc:/assets/icons/completed_check.svg"
+        text: L.t("Your post has been sent to review, wait for approval from admins if it is approved for the rules",
+                  "تم إرسال منشورك للمراجعة، انتظر الموافقة عليه من المشرفين إن كان موافقاً للقواعد")
+        onClosed: Context.popRoute()
+    }
+    PostsLimitDialog {
+        id: limitDialog
+        cubit: page.cubit
+        onClosed: Context.popRoute()
+    }
+}

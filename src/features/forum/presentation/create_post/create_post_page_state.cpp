@@ -1,0 +1,45 @@
+#include "features/forum/presentation/create_post/create_post_page_state.h"
+
+#include "core/utilities/utils.h"
+#include "features/forum/presentation/create_post/create_post_cubit.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+using namespace create_post;
+
+CreatePostPageState::CreatePostPageState(QObject *parent)
+    : CubitPageState(parent)
+{
+}
+
+CreatePostPageState::~CreatePostPageState() = default;
+
+void CreatePostPageState::setCubit(CreatePostCubit *cubit)
+{
+    if (follow(cubit))
+        emit cubitChanged();
+}
+
+void CreatePostPageState::onState(const QString &)
+{
+    CreatePostCubit *const holder = cubit();
+    if (const auto *s = holder->stateAs<CreatePostSuccess>()) {
+        Utils::showToast(s->message, ToastStates::success);
+        emit posted(holder->sentForReview());
+    } else if (const auto *s = holder->stateAs<PostingClosed>()) {
+        emit postingClosed(s->nextPostAt);
+    } else if (const auto *s = holder->stateAs<CreatePostError>()) {
+        Utils::showToast(s->message, ToastStates::error);
+    } else if (holder->isIn<InvalidFileExtension>()) {
+        Utils::showToast(localized("Invalid file extension", "امتداد الملف غير صالح"), ToastStates::error);
+    } else if (holder->isIn<NoCategorySelected>()) {
+        Utils::showToast(localized("Please select post category, in order to post it ",
+                                   "حدد موضوع المنشور من التبويبات بالأعلى لتتمكن من إرساله"),
+                         ToastStates::error);
+    } else if (holder->isIn<ClosedCategory>()) {
+        emit closedCategory();
+    }
+}
+
+} // namespace tamsel

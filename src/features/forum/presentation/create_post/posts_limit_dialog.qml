@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The posting limit: the days, hours and minutes until posting is possible again, read once
+// when the dialog opens.
+ForumNoticeDialog {
+    id: root
+    objectName: "postsLimitDialog"
+    property CreatePostCubit cubit
+    property string nextPostAt
+    property var left: [0, 0, 0]
+
+    image: "qrc:/assets/icons/sand_timer.svg"
+    text: L.t("You have reached the limit of posts allowed to be published in this section within a certain period. You can post here again after",
+              "لقد بلغت حد المنشورات المسموح بنشره بهذا القسم خلال مدة معينة، يمكنك النشر مجدداً هنا بعد")
+    onAboutToShow: left = cubit ? cubit.timeUntil(nextPostAt) : [0, 0, 0]
+
+    Row {
+        objectName: "limitTime"
+        anchors.horizontalCenter: parent.horizontalCenter
+        layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+        spacing: 10
+        TimeSectorWidget { value: root.left[0]; label: L.t("Days", "يوم") }
+        TimeSectorWidget { value: root.left[1]; label: L.t("Hours", "ساعة") }
+        TimeSectorWidget { value: root.left[2]; label: L.t("Minutes", "دقيقة") }
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/forumUser": a member's public profile (picture and name, or the anonymous placeholder;
+// role and membership date; four statistics) and the tabs of their posts, comments and saved
+// posts as far as the viewer may see them.
+Page {
+    id: page
+    title: L.t("Profile", "الملف الشخصي")
+    Accessible.name: title
+
+    property var route
+    property string userId
+    property bool anonymous: false
+    readonly property ForumUserCubit cubit: route ? route.holder("forumUserCubit") : null
+    readonly property bool loaded: cubit !== null && cubit.status === LoadStatus.Loaded
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    Component.onCompleted: if (page.cubit) page.cubit.openMember(page.userId, page.anonymous)
+
+    AppLoading {
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading
+    }
+    RetryErrorView {
+        objectName: "forumUserError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.openMember(page.userId, page.anonymous)
+    }
+
+    ListView {
+        id: list
+        objectName: "forumUserContent"
+        anchors.fill: parent
+        visible: page.loaded
+        clip: true
+        leftMargin: 16
+        rightMargin: 16
+        spacing: 10
+        model: page.cubit ? page.cubit.currentList : null
+        header: Column {
+            width: list.width - 32
+            spacing: 12
+            topPadding: 12
+            bottomPadding: 8
+            ForumUserDetails { width: parent.width; cubit: page.cubit }
+            ForumUserStatistics { width: parent.width; cubit: page.cubit }
+            Row {
+                objectName: "forumUserTabs"
+                visible: page.cubit !== null && page.cubit.tabs.length > 0
+                width: parent.width
+                Repeater {
+                    model: page.cubit ? page.cubit.tabs : []
+                    Rectangle {
+                        required property var modelData
+                        required property int index
+                        objectName: "forumUserTab" + index
+                        width: parent.width / Math.max(1, page.cubit.tabs.length)
+                        height: 40
+                        color: "transparent"
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, page.cubit.tab === index ? 700 : 400)
+                            color: page.cubit.tab === index ? Theme.primaryColor : Theme.textTheme.bodyMedium.color
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 2
+                            color: page.cubit.tab === index ? Theme.primaryColor : Theme.dividerColor
+                        }
+                        TapHandler { onTapped: page.cubit.changeTab(index) }
+                    }
+                }
+            }
+            AppSpinner {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: page.cubit !== null && page.cubit.listsLoading
+                size: 28
+                color: Theme.primaryColor
+            }
+            NoDataWidget {
+                objectName: "forumUserEmpty"
+                visible: page.cubit !== null && page.cubit.tabs.length > 0 && !page.cubit.listsLoading && list.count === 0
+                width: parent.width
+                text: page.cubit && page.cubit.showsComments ? L.t("No Comments", "لا يوجد تعليقات") : L.t("No Data", "لا يوجد بيانات")
+            }
+        }
+        delegate: Loader {
+            required property var model
+            required property int index
+            width: list.width - 32
+            sourceComponent: page.cubit.showsComments ? commentRow : postRow
+            Component {
+                id: postRow
+                ForumUserPostCard { post: model }
+            }
+            Component {
+                id: commentRow
+                UserCommentCard { comment: model }
+            }
+        }
+    }
+}

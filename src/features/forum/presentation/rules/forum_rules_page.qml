@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/forum-rules": the forum's rules as the server lists them, under a fixed warning, and a
+// button that closes the page.
+Page {
+    id: page
+    title: L.t("Guides and Rules", "الإرشادات والقواعد")
+    Accessible.name: title
+
+    property var route
+    readonly property ForumRulesCubit cubit: route ? route.holder("forumRulesCubit") : null
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    Component.onCompleted: if (page.cubit) page.cubit.getForumRules()
+
+    ForumRulesBody {
+        anchors.fill: parent
+        cubit: page.cubit
+    }
+}

@@ -1,0 +1,244 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The bar under the thread: nothing while the post loads, a notice where the user may not
+// comment, else the composer: the picked image, the "Replying to" line and the input row, or
+// the recorder while a voice comment is recorded.
+Rectangle {
+    id: root
+    property SinglePostCubit cubit
+    readonly property int mode: cubit !== null ? cubit.composer : SinglePostCubit.Hidden
+    readonly property VoiceNoteRecorder voice: cubit !== null ? cubit.voice : null
+    readonly property bool recording: voice !== null && voice.recording
+
+    width: parent ? parent.width : 360
+    implicitHeight: mode === SinglePostCubit.Hidden ? 0 : content.implicitHeight + 16
+    visible: mode !== SinglePostCubit.Hidden
+    color: Theme.cardColor
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: Theme.dividerColor
+    }
+
+    Column {
+        id: content
+        x: 8
+        y: 8
+        width: parent.width - 16
+        spacing: 8
+
+        Text {
+            objectName: "onlyAdminsNotice"
+            visible: root.mode === SinglePostCubit.OnlyAdmins
+            width: parent.width
+            text: L.t("Only admins can reply to this post", "وحدهم المشرفون والناشر بإمكانهم التعليق بهذا القسم")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.font(12, 500)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Text {
+            objectName: "commentsDisabledNotice"
+            visible: root.mode === SinglePostCubit.Disabled
+            width: parent.width
+            text: L.t("Comments are disabled for this post", "تم قفل التعليقات من الناشر، وحدهم المشرفون وهو بإمكانهم الرد")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.font(12, 500)
+            color: Theme.textTheme.bodyMedium.color
+        }
+
+        // The picked image, with its remove button.
+        Item {
+            objectName: "attachmentPreview"
+            visible: root.mode === SinglePostCubit.Open && !root.recording && root.cubit.pickedFile.length > 0
+            width: 72
+            height: visible ? 72 : 0
+            Image {
+                anchors.fill: parent
+                source: parent.visible ? "file://" + root.cubit.pickedFile : ""
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+            }
+            ForumIconButton {
+                objectName: "removeAttachment"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                size: 22
+                icon: "qrc:/assets/icons/close.svg"
+                accessibleName: L.t("Remove", "إزالة")
+                onTap: root.cubit.removeAttachment()
+            }
+        }
+
+        // Replying to ...
+        Row {
+            objectName: "replyTo"
+            visible: root.mode === SinglePostCubit.Open && root.cubit.replyTargetId >= 0
+            width: parent.width
+            spacing: 6
+            Text {
+                text: L.t("Replying to", "رداً على")
+                textFormat: Text.PlainText
+                font: Theme.font(12, 400)
+                color: Theme.hintColor
+            }
+            Text {
+                objectName: "replyToName"
+                width: parent.width - 120
+                text: root.cubit ? root.cubit.replyTargetName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.font(12, 700)
+                color: Theme.textTheme.bodyMedium.color
+            }
+            ForumIconButton {
+                objectName: "cancelReply"
+                size: 18
+                icon: "qrc:/assets/icons/close.svg"
+                accessibleName: L.t("Cancel reply", "إلغاء الرد")
+                onTap: root.cubit.unselectComment()
+            }
+        }
+
+        // The input row.
+        Row {
+            objectName: "commentInput"
+            visible: root.mode === SinglePostCubit.Open && !root.recording
+            width: parent.width
+            spacing: 6
+            Switch {
+                id: anonymousSwitch
+                objectName: "anonymousSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                checked: root.cubit !== null && root.cubit.anonymous
+                onToggled: root.cubit.switchAnonymous()
+                Accessible.name: L.t("Anonymous", "مجهول الهوية")
+            }
+            CommentFormField {
+                id: field
+                width: parent.width - anonymousSwitch.width - buttons.width - 2 * parent.spacing
+                cubit: root.cubit
+            }
+            Row {
+                id: buttons
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                ForumIconButton {
+                    objectName: "recordButton"
+                    visible: root.cubit !== null && root.cubit.canRecord && !root.cubit.canSend
+                    size: 34
+                    icon: "qrc:/assets/icons/microphone.svg"
+                    accessibleName: L.t("Record a voice comment", "تسجيل تعليق صوتي")
+                    onTap: root.cubit.startRecording()
+                }
+                ForumIconButton {
+                    objectName: "imageButton"
+                    visible: root.cubit !== null && root.cubit.canAttachImage
+                    size: 34
+                    icon: "qrc:/assets/icons/pictures_icon.svg"
+                    accessibleName: L.t("Attach an image", "إرفاق صورة")
+                    onTap: root.cubit.pickImage()
+                }
+                CustomButton {
+                    objectName: "sendComment"
+                    width: 36
+                    circle: true
+                    isEnabled: root.cubit !== null && root.cubit.canSend
+                    isLoading: root.cubit !== null && root.cubit.sending
+                    Accessible.name: L.t("Send", "إرسال")
+                    child: Component {
+                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: "white" }
+                    }
+                    onTap: root.cubit.send()
+                }
+            }
+        }
+
+        // The recorder.
+        Column {
+            objectName: "recorder"
+            visible: root.recording
+            width: parent.width
+            spacing: 8
+            Row {
+                width: parent.width
+                spacing: 8
+                Text {
+                    id: elapsed
+                    objectName: "recordElapsed"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.voice ? root.voice.elapsedText : "00:00"
+                    textFormat: Text.PlainText
+                    font: Theme.font(14, 500)
+                    color: Theme.textTheme.bodyMedium.color
+                }
+                Row {
+                    objectName: "waveform"
+                    height: 24
+                    width: parent.width - elapsed.width - 8
+                    layoutDirection: Qt.RightToLeft
+                    spacing: 2
+                    clip: true
+                    Repeater {
+                        model: root.voice ? root.voice.levels : []
+                        Rectangle {
+                            required property var modelData
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 3
+                            radius: 1.5
+                            height: Math.max(3, modelData * 24)
+                            color: Theme.primaryColor
+                        }
+                    }
+                }
+            }
+            Text {
+                objectName: "recordLimit"
+                visible: root.voice !== null && root.voice.atLimit
+                width: parent.width
+                text: L.t("The recording reached its longest length", "وصل التسجيل إلى أقصى مدة له")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.font(12, 400)
+                color: Theme.hintColor
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 40
+                ForumIconButton {
+                    objectName: "deleteRecord"
+                    size: 36
+                    icon: "qrc:/assets/icons/outlined_trash.svg"
+                    accessibleName: L.t("Delete", "حذف")
+                    onTap: root.cubit.dropRecording()
+                }
+                ForumIconButton {
+                    objectName: "pauseRecord"
+                    size: 36
+                    enabled: root.voice !== null && !root.voice.atLimit
+                    icon: root.voice !== null && root.voice.paused ? "qrc:/assets/icons/play.svg" : "qrc:/assets/icons/outlined_pause.svg"
+                    iconTint: root.voice !== null && root.voice.paused ? "#25942D" : "#F9B62C"
+                    accessibleName: root.voice !== null && root.voice.paused ? L.t("Resume", "استئناف") : L.t("Pause", "إيقاف مؤقت")
+                    onTap: root.cubit.pauseResumeRecord()
+                }
+                CustomButton {
+                    objectName: "sendRecord"
+                    width: 36
+                    circle: true
+                    isLoading: root.cubit !== null && root.cubit.sending
+                    Accessible.name: L.t("Send", "إرسال")
+                    child: Component {
+                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: "white" }
+                    }
+                    onTap: root.cubit.sendRecording()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The comment text field, bound to the holder's draft (the composer and the edit sheet share
+// it).
+ScrollView {
+    id: root
+    property SinglePostCubit cubit
+    implicitHeight: Math.min(Math.max(area.implicitHeight, 40), 120)
+
+    TextArea {
+        id: area
+        objectName: "commentField"
+        placeholderText: L.t("Add a comment", "أضف تعليق")
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        font: Theme.font(14, 400)
+        color: Theme.darkMode ? "white" : "black"
+        horizontalAlignment: Localization.rightToLeft ? TextEdit.AlignRight : TextEdit.AlignLeft
+        text: root.cubit ? root.cubit.commentText : ""
+        onTextChanged: if (root.cubit && text !== root.cubit.commentText) root.cubit.commentText = text
+        Accessible.name: placeholderText
+    }
+}

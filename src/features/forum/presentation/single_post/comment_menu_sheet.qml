@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The actions on one comment, each listed only when the user may take it: copy, pin or
+// unpin (administrators, comments only), edit (the author), delete (the author, or with the
+// comment delete right), report (others, not administrators).
+Drawer {
+    id: root
+    PopupAccessibleName { popup: root; name: L.t("Comment options", "خيارات التعليق") }
+    property SinglePostCubit cubit
+    property int commentId: -1
+    property var menu: ({})
+
+    signal editRequested(int commentId)
+    signal deleteRequested(int commentId, bool mine)
+    signal reportRequested(int commentId)
+
+    function openFor(id) {
+        commentId = id
+        menu = cubit.menuFor(id)
+        open()
+    }
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 360
+    height: entries.implicitHeight + 32
+    modal: true
+    background: Rectangle { color: Theme.cardColor; radius: 16 }
+
+    Column {
+        id: entries
+        LayoutMirroring.enabled: !L.isEnglish
+        LayoutMirroring.childrenInherit: true
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 4
+
+        CommentMenuEntry {
+            objectName: "menuCopy"
+            text: L.t("Copy", "نسخ")
+            onTap: {
+                root.cubit.copyComment(root.commentId)
+                root.close()
+            }
+        }
+        CommentMenuEntry {
+            objectName: "menuPin"
+            visible: root.menu.pin === true
+            busy: root.cubit !== null && root.cubit.pinning
+            text: root.menu.pinned === true ? L.t("Unpin", "إلغاء التثبيت") : L.t("Pin", "تثبيت")
+            onTap: if (!busy) root.cubit.togglePin(root.commentId)
+        }
+        CommentMenuEntry {
+            objectName: "menuEdit"
+            visible: root.menu.edit === true
+            text: L.t("Edit", "تعديل")
+            onTap: root.editRequested(root.commentId)
+        }
+        CommentMenuEntry {
+            objectName: "menuDelete"
+            visible: root.menu["delete"] === true
+            text: L.t("Delete", "حذف")
+            onTap: root.deleteRequested(root.commentId, root.menu.mine === true)
+        }
+        CommentMenuEntry {
+            objectName: "menuReport"
+            visible: root.menu.report === true
+            text: L.t("Report", "إبلاغ")
+            onTap: root.reportRequested(root.commentId)
+        }
+    }
+}

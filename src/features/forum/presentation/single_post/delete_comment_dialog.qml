@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Asks before a comment is deleted; stays open on a failure.
+Dialog {
+    id: root
+    PopupAccessibleName { popup: root; name: root.question }
+    property SinglePostCubit cubit
+    property int commentId: -1
+    property bool mine: false
+    readonly property string question: mine ? L.t("Do you want to delete your comment?", " هل تريد حذف تعليقك ؟")
+                                            : L.t("Do you want to delete this comment?", " هل تريد حذف هذا التعليق ؟")
+
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 320, 360)
+    modal: true
+    background: Rectangle { color: Theme.cardColor; radius: 16 }
+
+    Column {
+        LayoutMirroring.enabled: !L.isEnglish
+        LayoutMirroring.childrenInherit: true
+        width: parent.width
+        spacing: 16
+        Text {
+            objectName: "deleteQuestion"
+            width: parent.width
+            text: root.question
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.font(15, 600)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        Row {
+            width: parent.width
+            spacing: 12
+            CustomButton {
+                objectName: "deleteBack"
+                width: (parent.width - 12) / 2
+                text: L.t("Back", "رجوع")
+                fillColor: "#9E9E9E"
+                onTap: root.close()
+            }
+            CustomButton {
+                objectName: "deleteConfirm"
+                width: (parent.width - 12) / 2
+                text: L.t("Delete", "حذف")
+                fillColor: "#BB2727"
+                isLoading: root.cubit !== null && root.cubit.deleting
+                onTap: root.cubit.removeComment(root.commentId)
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The single post page's body: the loading mark or the error with its retry while no post
+// is held; else the post and its thread in one list, pulled down to reload.
+Item {
+    id: root
+    property SinglePostCubit cubit
+    signal menuRequested(int commentId)
+
+    readonly property bool hasPost: cubit !== null && cubit.hasPost
+
+    AppLoading {
+        objectName: "singlePostLoading"
+        visible: !root.hasPost && root.cubit !== null && root.cubit.status === LoadStatus.Loading
+    }
+    RetryErrorView {
+        objectName: "singlePostError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: !root.hasPost && root.cubit !== null && root.cubit.status === LoadStatus.Failed
+        message: root.cubit ? root.cubit.errorMessage : ""
+        onRetry: root.cubit.refresh()
+    }
+
+    ListView {
+        id: list
+        objectName: "thread"
+        anchors.fill: parent
+        visible: root.hasPost
+        clip: true
+        leftMargin: 12
+        rightMargin: 12
+        spacing: 0
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        model: root.cubit ? root.cubit.comments : null
+        onDragEnded: if (root.cubit) root.cubit.pull(contentY - originY + topMargin)
+
+        header: Column {
+            width: list.width - list.leftMargin - list.rightMargin
+            spacing: 8
+            topPadding: 12
+            SinglePostCard {
+                width: parent.width
+                cubit: root.cubit
+            }
+            AppSpinner {
+                objectName: "threadReloading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.cubit !== null && root.cubit.reloading
+                size: 28
+                color: Theme.primaryColor
+            }
+            NoDataWidget {
+                objectName: "noComments"
+                visible: list.count === 0
+                width: parent.width
+                text: L.t("No Comments", "لا يوجد تعليقات")
+            }
+            Item { width: 1; height: 4 }
+        }
+        delegate: CommentWidget {
+            cubit: root.cubit
+            onMenuRequested: (commentId) => root.menuRequested(commentId)
+        }
+    }
+}

@@ -1,0 +1,607 @@
+#include "features/forum/presentation/single_post/single_post_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/models/paged_loader.h"
+#include "core/network/network_exceptions.h"
+#include "core/network/network_info.h"
+#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/image_picker/image_picker.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/utils.h"
+#include "features/forum/data/repo/forum_repository.h"
+#include "features/forum/presentation/forum_sending_rules.h"
+#include "l10n/localization_helper.h"
+#include "shared/account/current_user.h"
+#include "shared/community/post_rules.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+
+namespace tamsel {
+
+using namespace single_post;
+
+namespace {
+
+void removeFile(const QString &path)
+{
+    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
+        qCWarning(lcStorage) << "Could not remove a sent voice comment";
+}
+
+} // namespace
+
+SinglePostCubit::SinglePostCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
+                                 std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ImagePicker> imagePicker,
+                                 std::unique_ptr<VoiceNoteRecorder> voice)
+    : Cubit(std::make_shared<const SinglePostInitial>())
+    , m_repository(std::move(repository))
+    , m_networkInfo(std::move(networkInfo))
+    , m_currentUser(std::move(currentUser))
+    , m_imagePicker(std::move(imagePicker))
+    , m_voice(std::move(voice))
+    , m_thread(new CommentThreadModel(this))
+{
+    connect(m_currentUser.get(), &CurrentUser::profileChanged, this, &SinglePostCubit::composerChanged);
+}
+
+SinglePostCubit::~SinglePostCubit() = default;
+
+void SinglePostCubit::close()
+{
+    if (m_voice && m_voice->isRecording())
+        runDetached(m_voice->discard(), "drop voice comment");
+    Cubit::close();
+}
+
+// ---- the post ----
+
+QCoro::Task<void> SinglePostCubit::initSinglePost(int postId, QList<PostModel> feedPosts)
+{
+    const auto op = begin();
+    m_postId = postId;
+    m_commentText.clear();
+    m_pickedFile.clear();
+    emit draftChanged();
+    std::shared_ptr<NetworkInfo> networkInfo = m_networkInfo;
+    const bool online = co_await networkInfo->checkConnectivity();
+    if (online) {
+        co_await loadPost();
+        co_return;
+    }
+    // Offline: the feed's copy of the post, when it holds one.
+    for (const PostModel &post : std::as_const(feedPosts)) {
+        if (post.id == postId) {
+            setPost(post);
+            setStatus(m_status, LoadStatus::Loaded, &SinglePostCubit::statusChanged);
+            emitNew<GetSinglePostSuccess>();
+            co_return;
+        }
+    }
+    // Not in the feed either: say so, with a retry, rather than load for ever.
+    m_errorMessage = NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection());
+    setStatus(m_status, LoadStatus::Failed, &SinglePostCubit::statusChanged);
+    emitNew<GetSinglePostError>(m_errorMessage);
+}
+
+QCoro::Task<void> SinglePostCubit::refreshSinglePost()
+{
+    const auto op = begin();
+    if (m_postId < 0)
+        co_return;
+    co_await loadPost();
+}
+
+QCoro::Task<void> SinglePostCubit::loadPost()
+{
+    // One load at a time; a reload keeps the post shown meanwhile.
+    const bool reload = hasPost();
+    const auto op = reload ? begin(m_reloading, &SinglePostCubit::reloadingChanged)
+                           : beginLoad(m_status, &SinglePostCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    if (!op)
+        co_return;
+    emitNew<GetSinglePostLoading>();
+    const auto result = co_await m_repository->getSinglePost(m_postId);
+    if (result.isFailure()) {
+        qCWarning(lcNet) << "Get Single Post Error:" << result.error().reason();
+        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
+        if (!reload)
+            setStatus(m_status, LoadStatus::Failed, &SinglePostCubit::statusChanged);
+        emitNew<GetSinglePostError>(m_errorMessage);
+        co_return;
+    }
+    const SinglePostResponse &answer = result.data();
+    if (!answer.success || !answer.data) {
+        m_errorMessage = answer.message;
+        if (!reload)
+            setStatus(m_status, LoadStatus::Failed, &SinglePostCubit::statusChanged);
+        emitNew<GetSinglePostError>(m_errorMessage);
+        co_return;
+    }
+    if (!reload) {
+        // Who opens their own anonymous post answers anonymously by default.
+        const PostModel &post = *answer.data;
+        m_anonymous = post.anonymous.value_or(false) && post.userId == m_currentUser->id();
+        emit draftChanged();
+    }
+    setPost(*answer.data);
+    setStatus(m_status, LoadStatus::Loaded, &SinglePostCubit::statusChanged);
+    emitNew<GetSinglePostSuccess>();
+}
+
+void SinglePostCubit::setPost(PostModel post)
+{
+    m_thread->setComments(post.comments.value_or(QList<CommentModel>()),
+                          [this](const CommentModel &c) { return isMine(c); });
+    m_post = std::move(post);
+    emit postChanged();
+    emit composerChanged();
+}
+
+void SinglePostCubit::open(int postId, const QVariant &)
+{
+    runDetached(initSinglePost(postId, m_feedPosts ? m_feedPosts() : QList<PostModel>()), "initSinglePost");
+}
+
+void SinglePostCubit::refresh()
+{
+    runDetached(refreshSinglePost(), "refreshSinglePost");
+}
+
+QVariantMap SinglePostCubit::postView() const
+{
+    if (!m_post)
+        return {};
+    const PostModel &p = *m_post;
+    const bool anonymous = p.anonymous.value_or(false);
+    QString name = anonymous ? p.anonymousName.value_or(QString()) : QString();
+    if (!anonymous && p.user)
+        name = p.user->name.value_or(QString());
+    const QString attachment = p.attachement.value_or(QString());
+    return {
+        {QStringLiteral("authorName"), name},
+        {QStringLiteral("authorPicture"), !anonymous && p.user ? p.user->picture.value_or(QString()) : QString()},
+        {QStringLiteral("anonymous"), anonymous},
+        {QStringLiteral("createdAt"), AppDateFormatter::getPostDateString(p.createdAt.value_or(QString()))},
+        {QStringLiteral("content"), p.content.value_or(QString())},
+        {QStringLiteral("attachment"), attachment},
+        {QStringLiteral("isImage"), !attachment.isEmpty() && p.attachementType.value_or(QStringLiteral("image")) == QLatin1String("image")},
+        {QStringLiteral("categoryName"), p.category ? p.category->name.value_or(QString()) : QString()},
+        {QStringLiteral("likesCount"), p.likesCount.value_or(0)},
+        {QStringLiteral("commentsCount"), p.commentsCount.value_or(0)},
+    };
+}
+
+void SinglePostCubit::pull(qreal position)
+{
+    if (paging::isPulledToRefresh(position))
+        refresh();
+}
+
+bool SinglePostCubit::isMine(const CommentModel &comment) const
+{
+    return comment.user && comment.user->id && QString::number(*comment.user->id) == m_currentUser->id();
+}
+
+SinglePostCubit::Composer SinglePostCubit::composer() const
+{
+    if (!m_post)
+        return Composer::Hidden;
+    const bool privileged = m_currentUser->isAdmin() || m_post->userId == m_currentUser->id();
+    if (privileged)
+        return Composer::Open;
+    if (!m_post->category || !m_post->category->allowComments)
+        return Composer::OnlyAdmins;
+    if (!m_post->allowComments.value_or(false))
+        return Composer::Disabled;
+    return Composer::Open;
+}
+
+bool SinglePostCubit::canAttachImage() const
+{
+    return m_currentUser->isAdmin()
+        && (m_currentUser->can(QStringLiteral("community"), QStringLiteral("attach_image"))
+            || m_currentUser->can(QStringLiteral("community"), QStringLiteral("attach_video")));
+}
+
+bool SinglePostCubit::canRecord() const
+{
+    return m_currentUser->isAdmin() && m_currentUser->can(QStringLiteral("community"), QStringLiteral("attach_audio"));
+}
+
+// ---- the composer ----
+
+void SinglePostCubit::setCommentText(const QString &text)
+{
+    if (text == m_commentText)
+        return;
+    m_commentText = text;
+    emit draftChanged();
+}
+
+QString SinglePostCubit::replyTargetName() const
+{
+    if (!m_replyTargetId)
+        return QString();
+    return m_replyTargetAnonymous ? localized("Anonymous", "مجهول الهوية") : m_replyTargetName;
+}
+
+void SinglePostCubit::selectComment(int commentId, const QString &userName, bool anonymous)
+{
+    m_replyTargetId = commentId;
+    m_replyTargetName = userName;
+    m_replyTargetAnonymous = anonymous;
+    emit draftChanged();
+}
+
+void SinglePostCubit::unselectComment()
+{
+    m_replyTargetId.reset();
+    m_replyTargetName.clear();
+    m_replyTargetAnonymous = false;
+    emit draftChanged();
+}
+
+void SinglePostCubit::switchAnonymous()
+{
+    m_anonymous = !m_anonymous;
+    emit draftChanged();
+}
+
+QCoro::Task<void> SinglePostCubit::selectImage()
+{
+    const auto op = begin();
+    std::shared_ptr<ImagePicker> picker = m_imagePicker;
+    const std::optional<QString> picked = co_await picker->pickImage();
+    if (!picked || picked->isEmpty())
+        co_return; // cancelled
+    m_pickedFile = *picked;
+    emit draftChanged();
+}
+
+void SinglePostCubit::pickImage()
+{
+    runDetached(selectImage(), "selectImage");
+}
+
+void SinglePostCubit::removeAttachment()
+{
+    m_pickedFile.clear();
+    emit draftChanged();
+}
+
+bool SinglePostCubit::checkMaySend()
+{
+    switch (forumSendingBlock(*m_currentUser)) {
+    case SendingBlock::None:
+        return true;
+    case SendingBlock::QuestionnaireMissing:
+        emitNew<QuestionnaireMissing>();
+        return false;
+    case SendingBlock::Muted:
+        emitNew<MutedFromForum>(mutedMessage());
+        return false;
+    }
+    return false;
+}
+
+QCoro::Task<void> SinglePostCubit::addComment(QString attachmentType)
+{
+    const auto op = begin();
+    if (!canSend() || !checkMaySend())
+        co_return;
+    co_await sendComment(m_commentText, m_pickedFile, attachmentType.isEmpty() ? QStringLiteral("image") : attachmentType);
+}
+
+void SinglePostCubit::send()
+{
+    runDetached(addComment(), "addComment");
+}
+
+// Sends one comment, or a reply when a reply target is set. Only a send of the composer's own
+// draft clears it: a voice comment brings its file here without making it the draft's.
+QCoro::Task<void> SinglePostCubit::sendComment(QString text, QString file, QString attachmentType)
+{
+    const auto op = begin(m_sending, &SinglePostCubit::sendingChanged);
+    if (!op || !m_post)
+        co_return;
+    HttpFormData form;
+    form.addField(QStringLiteral("comment"), text);
+    form.addField(QStringLiteral("anonymous"), m_anonymous ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!file.isEmpty()) {
+        form.addFile(QStringLiteral("attachment"), file, QFileInfo(file).fileName());
+        form.addField(QStringLiteral("attachment_type"), attachmentType);
+    }
+    const std::optional<int> replyTo = m_replyTargetId;
+    emitNew<AddCommentLoading>();
+    QCoro::Task<NetworkResult<GeneralResponseModel>> call =
+        replyTo ? m_repository->replyToComment(std::move(form), *replyTo) : m_repository->addComment(std::move(form), m_postId);
+    const auto result = co_await std::move(call);
+    if (result.isFailure()) {
+        emitNew<AddCommentError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<AddCommentError>(result.data().message);
+        co_return;
+    }
+    const bool draftSent = text == m_commentText && file == m_pickedFile;
+    if (draftSent) {
+        m_commentText.clear();
+        m_pickedFile.clear();
+    }
+    if (replyTo && m_replyTargetId == replyTo)
+        unselectComment();
+    emit draftChanged();
+    if (attachmentType == QLatin1String("audio"))
+        emitNew<VoiceCommentSuccess>(result.data().message);
+    else
+        emitNew<AddCommentSuccess>(result.data().message);
+    co_await loadPost();
+}
+
+// ---- voice comments ----
+
+QCoro::Task<void> SinglePostCubit::recordAudio()
+{
+    const auto op = begin();
+    if (!canRecord())
+        co_return;
+    const auto outcome = co_await m_voice->start(Utils::applicationDocumentsPath());
+    switch (outcome) {
+    case VoiceNoteRecorder::StartOutcome::Started:
+    case VoiceNoteRecorder::StartOutcome::Busy:
+        break;
+    case VoiceNoteRecorder::StartOutcome::NoMicrophone:
+        emitNew<RecorderPermissionsDeniedState>();
+        break;
+    case VoiceNoteRecorder::StartOutcome::Failed:
+        emitNew<RecorderFailedState>();
+        break;
+    }
+}
+
+void SinglePostCubit::startRecording()
+{
+    runDetached(recordAudio(), "recordAudio");
+}
+
+void SinglePostCubit::pauseResumeRecord()
+{
+    m_voice->pauseResume();
+}
+
+QCoro::Task<void> SinglePostCubit::deleteRecord()
+{
+    const auto op = begin();
+    co_await m_voice->discard();
+}
+
+void SinglePostCubit::dropRecording()
+{
+    runDetached(deleteRecord(), "deleteRecord");
+}
+
+QCoro::Task<void> SinglePostCubit::sendVoiceMessage()
+{
+    const auto op = begin();
+    if (m_sending || !m_voice->isRecording() || !checkMaySend())
+        co_return;
+    const QString file = co_await m_voice->finish();
+    if (file.isEmpty())
+        co_return;
+    // The recording goes as it is; the draft (text and picked image) stays for later.
+    co_await sendComment(QString(), file, QStringLiteral("audio"));
+    // Sent or not, the recording does not stay on the device.
+    removeFile(file);
+}
+
+void SinglePostCubit::sendRecording()
+{
+    runDetached(sendVoiceMessage(), "sendVoiceMessage");
+}
+
+// ---- actions on a comment ----
+
+QCoro::Task<void> SinglePostCubit::likeComment(int commentId)
+{
+    const auto op = begin();
+    if (m_liking.contains(commentId) || !m_thread->comment(commentId))
+        co_return; // a like of this comment is on its way
+    m_liking.insert(commentId);
+    m_thread->flipLike(commentId);
+    const auto result = co_await m_repository->likeComment(commentId);
+    m_liking.remove(commentId);
+    const bool accepted = result.isSuccess() && result.data().status;
+    if (accepted)
+        co_return;
+    m_thread->flipLike(commentId);
+    emitNew<LikeCommentError>(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error())
+                                                 : result.data().message);
+}
+
+void SinglePostCubit::toggleLike(int commentId)
+{
+    runDetached(likeComment(commentId), "likeComment");
+}
+
+void SinglePostCubit::expandReplies(int commentId)
+{
+    m_thread->expand(commentId);
+}
+
+QCoro::Task<void> SinglePostCubit::deleteComment(int commentId)
+{
+    const auto op = begin(m_deleting, &SinglePostCubit::busyChanged);
+    if (!op)
+        co_return;
+    const auto result = co_await m_repository->deleteComment(commentId);
+    if (result.isFailure()) {
+        emitNew<DeleteCommentError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<DeleteCommentError>(result.data().message);
+        co_return;
+    }
+    if (m_replyTargetId == commentId)
+        unselectComment();
+    emitNew<DeleteCommentSuccess>(result.data().message);
+    co_await loadPost();
+}
+
+void SinglePostCubit::removeComment(int commentId)
+{
+    runDetached(deleteComment(commentId), "deleteComment");
+}
+
+void SinglePostCubit::initEditCommentSheet(int commentId)
+{
+    const CommentModel *comment = m_thread->comment(commentId);
+    if (!comment)
+        return;
+    if (!m_editedCommentId)
+        m_draftBeforeEdit = m_commentText;
+    m_editedCommentId = commentId;
+    m_commentText = comment->comment.value_or(QString());
+    emit draftChanged();
+}
+
+void SinglePostCubit::cancelEdit()
+{
+    if (!m_editedCommentId)
+        return;
+    m_editedCommentId.reset();
+    m_commentText = std::exchange(m_draftBeforeEdit, QString());
+    emit draftChanged();
+}
+
+QCoro::Task<void> SinglePostCubit::editComment()
+{
+    const auto op = begin(m_editing, &SinglePostCubit::busyChanged);
+    if (!op || !m_editedCommentId || m_commentText.trimmed().isEmpty())
+        co_return;
+    const int commentId = *m_editedCommentId;
+    HttpFormData form;
+    form.addField(QStringLiteral("comment"), m_commentText);
+    form.addField(QStringLiteral("_method"), QStringLiteral("PUT"));
+    const auto result = co_await m_repository->editComment(std::move(form), commentId);
+    if (result.isFailure()) {
+        emitNew<EditCommentError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<EditCommentError>(result.data().message);
+        co_return;
+    }
+    // The draft the edit sheet replaced comes back.
+    cancelEdit();
+    emitNew<EditCommentSuccess>(result.data().message);
+    co_await loadPost();
+}
+
+void SinglePostCubit::saveEdit()
+{
+    runDetached(editComment(), "editComment");
+}
+
+QCoro::Task<void> SinglePostCubit::pinComment(int commentId, bool isPinned)
+{
+    const auto op = begin(m_pinning, &SinglePostCubit::busyChanged);
+    if (!op)
+        co_return;
+    HttpFormData form;
+    form.addField(QStringLiteral("pinned"), isPinned ? QStringLiteral("0") : QStringLiteral("1"));
+    form.addField(QStringLiteral("_method"), QStringLiteral("PUT"));
+    const auto result = co_await m_repository->editComment(std::move(form), commentId);
+    if (result.isFailure()) {
+        emitNew<PinCommentError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<PinCommentError>(result.data().message);
+        co_return;
+    }
+    emitNew<PinCommentSuccess>(result.data().message);
+    co_await loadPost();
+}
+
+void SinglePostCubit::togglePin(int commentId)
+{
+    const CommentRow *row = m_thread->find(commentId);
+    // Administrators pin comments, not replies.
+    if (!row || row->isReply || !m_currentUser->isAdmin())
+        return;
+    runDetached(pinComment(commentId, row->comment.pinnedAt.has_value()), "pinComment");
+}
+
+QStringList SinglePostCubit::reportReasons() const
+{
+    const bool english = LocalizationHelper::instance()->isEnglish();
+    QStringList labels;
+    for (const post_rules::ReportReason &reason : post_rules::reportReasons())
+        labels << reason.label(english);
+    return labels;
+}
+
+void SinglePostCubit::selectReportReason(const QString &reason)
+{
+    if (reason == m_reportReason)
+        return;
+    m_reportReason = reason;
+    emit reportReasonChanged();
+}
+
+QCoro::Task<void> SinglePostCubit::reportComment(int commentId)
+{
+    const auto op = begin(m_reporting, &SinglePostCubit::busyChanged);
+    if (!op)
+        co_return;
+    if (m_reportReason.isEmpty()) {
+        emitNew<ReportReasonMissing>();
+        co_return;
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("reason"), m_reportReason);
+    const auto result = co_await m_repository->reportComment(std::move(body), commentId);
+    if (result.isFailure()) {
+        emitNew<ReportCommentError>(NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    if (!result.data().status) {
+        emitNew<ReportCommentError>(result.data().message);
+        co_return;
+    }
+    emitNew<ReportCommentSuccess>(result.data().message);
+}
+
+void SinglePostCubit::report(int commentId)
+{
+    runDetached(reportComment(commentId), "reportComment");
+}
+
+void SinglePostCubit::copyComment(int commentId) const
+{
+    const CommentModel *comment = m_thread->comment(commentId);
+    ClipboardCopy::copyText(comment ? comment->comment.value_or(QString()) : QString());
+}
+
+QVariantMap SinglePostCubit::menuFor(int commentId) const
+{
+    const CommentRow *row = m_thread->find(commentId);
+    if (!row)
+        return {};
+    const bool admin = m_currentUser->isAdmin();
+    return {
+        {QStringLiteral("text"), row->comment.comment.value_or(QString())},
+        {QStringLiteral("mine"), row->mine},
+        {QStringLiteral("pin"), admin && !row->isReply},
+        {QStringLiteral("pinned"), row->comment.pinnedAt.has_value()},
+        {QStringLiteral("edit"), row->mine},
+        {QStringLiteral("delete"), row->mine || m_currentUser->can(QStringLiteral("community.comment"), QStringLiteral("delete"))},
+        {QStringLiteral("report"), !row->mine && !admin},
+    };
+}
+
+} // namespace tamsel

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/controllers/voice_note_recorder.h"
+#include "features/forum/presentation/single_post/comment_thread_model.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class CurrentUser;
+class ForumRepository;
+class ImagePicker;
+class NetworkInfo;
+
+namespace single_post {
+TAMSEL_SIMPLE_STATE(SinglePostInitial)
+TAMSEL_SIMPLE_STATE(GetSinglePostLoading)
+TAMSEL_SIMPLE_STATE(GetSinglePostSuccess)
+TAMSEL_MESSAGE_STATE(GetSinglePostError)
+TAMSEL_SIMPLE_STATE(AddCommentLoading)
+TAMSEL_MESSAGE_STATE(AddCommentSuccess)
+// A voice comment the server accepted.
+TAMSEL_MESSAGE_STATE(VoiceCommentSuccess)
+TAMSEL_MESSAGE_STATE(AddCommentError)
+TAMSEL_SIMPLE_STATE(RecorderPermissionsDeniedState)
+TAMSEL_SIMPLE_STATE(RecorderFailedState)
+TAMSEL_MESSAGE_STATE(LikeCommentError)
+TAMSEL_MESSAGE_STATE(DeleteCommentSuccess)
+TAMSEL_MESSAGE_STATE(DeleteCommentError)
+TAMSEL_MESSAGE_STATE(EditCommentSuccess)
+TAMSEL_MESSAGE_STATE(EditCommentError)
+TAMSEL_MESSAGE_STATE(PinCommentSuccess)
+TAMSEL_MESSAGE_STATE(PinCommentError)
+TAMSEL_MESSAGE_STATE(ReportCommentSuccess)
+TAMSEL_MESSAGE_STATE(ReportCommentError)
+// A send refused before any request: the questionnaire is not answered yet.
+TAMSEL_SIMPLE_STATE(QuestionnaireMissing)
+// A send refused before any request: the user is muted; the message says until when.
+TAMSEL_MESSAGE_STATE(MutedFromForum)
+// The report sheet was sent without a reason.
+TAMSEL_SIMPLE_STATE(ReportReasonMissing)
+} // namespace single_post
+
+// The single post page: one post with its whole comment thread, the comment being written
+// (text, image or voice note, anonymous or not, as a reply or not) and every action on a
+// comment. A new one per visit. The thread is a list model whose rows are the comments in
+// their shown order, each followed by its replies once these are unfolded; likes change the
+// row at once and come back when the server refuses them.
+class SinglePostCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    Q_PROPERTY(bool hasPost READ hasPost NOTIFY postChanged)
+    Q_PROPERTY(int postId READ postId NOTIFY postChanged)
+    // The held post for its card: {authorName, authorPicture, anonymous, createdAt, content,
+    // attachment, isImage, categoryName, likesCount, commentsCount}.
+    Q_PROPERTY(QVariantMap postView READ postView NOTIFY postChanged)
+    // True while a loaded post is loaded again.
+    Q_PROPERTY(bool reloading READ isReloading NOTIFY reloadingChanged)
+    Q_PROPERTY(PagedListModelBase *comments READ commentsList CONSTANT)
+    // What the bottom bar shows.
+    Q_PROPERTY(tamsel::SinglePostCubit::Composer composer READ composer NOTIFY composerChanged)
+    Q_PROPERTY(bool canAttachImage READ canAttachImage NOTIFY composerChanged)
+    Q_PROPERTY(bool canRecord READ canRecord NOTIFY composerChanged)
+    // The comment being written; the edit sheet uses the same text.
+    Q_PROPERTY(QString commentText READ commentText WRITE setCommentText NOTIFY draftChanged)
+    Q_PROPERTY(QString pickedFile READ pickedFile NOTIFY draftChanged)
+    // The send button: text without the surrounding spaces, or a picked file.
+    Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged)
+    Q_PROPERTY(bool anonymous READ isAnonymous NOTIFY draftChanged)
+    Q_PROPERTY(int replyTargetId READ replyTargetId NOTIFY draftChanged)
+    // "" when there is no reply target; "Anonymous" for an anonymous one.
+    Q_PROPERTY(QString replyTargetName READ replyTargetName NOTIFY draftChanged)
+    Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
+    // The six report reasons in the current language, in the sheet's order.
+    Q_PROPERTY(QStringList reportReasons READ reportReasons CONSTANT)
+    Q_PROPERTY(tamsel::VoiceNoteRecorder *voice READ voice CONSTANT)
+    Q_PROPERTY(bool sending READ isSending NOTIFY sendingChanged)
+    Q_PROPERTY(bool editing READ isEditing NOTIFY busyChanged)
+    Q_PROPERTY(bool deleting READ isDeleting NOTIFY busyChanged)
+    Q_PROPERTY(bool pinning READ isPinning NOTIFY busyChanged)
+    Q_PROPERTY(bool reporting READ isReporting NOTIFY busyChanged)
+    // The comment in the edit sheet, -1 when none.
+    Q_PROPERTY(int editedCommentId READ editedCommentId NOTIFY draftChanged)
+
+public:
+    enum class Composer {
+        Hidden,     // the post is loading
+        OnlyAdmins, // the category is closed to comments
+        Disabled,   // the post's comments are closed
+        Open,
+    };
+    Q_ENUM(Composer)
+
+    // The longest voice comment.
+    static constexpr std::chrono::seconds kLongestVoiceNote{300};
+
+    SinglePostCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
+                    std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ImagePicker> imagePicker,
+                    std::unique_ptr<VoiceNoteRecorder> voice);
+    ~SinglePostCubit() override;
+
+    // ---- the post ----
+    // The first load: the server's copy when online, else the feed's copy of the post.
+    QCoro::Task<void> initSinglePost(int postId, QList<PostModel> feedPosts);
+    QCoro::Task<void> refreshSinglePost();
+    Q_INVOKABLE void open(int postId, const QVariant &feedPosts = {});
+    Q_INVOKABLE void refresh();
+    // The thread was let go at this position: a reload when it was pulled far enough.
+    Q_INVOKABLE void pull(qreal position);
+    // Where the feed's posts come from, for a post opened offline.
+    void setFeedPosts(std::function<QList<PostModel>()> feedPosts) { m_feedPosts = std::move(feedPosts); }
+
+    // ---- the composer ----
+    QCoro::Task<void> addComment(QString attachmentType = {});
+    Q_INVOKABLE void send();
+    Q_INVOKABLE void selectComment(int commentId, const QString &userName, bool anonymous);
+    Q_INVOKABLE void unselectComment();
+    Q_INVOKABLE void switchAnonymous();
+    QCoro::Task<void> selectImage();
+    Q_INVOKABLE void pickImage();
+    Q_INVOKABLE void removeAttachment();
+    void setCommentText(const QString &text);
+
+    // ---- voice comments ----
+    QCoro::Task<void> recordAudio();
+    Q_INVOKABLE void startRecording();
+    Q_INVOKABLE void pauseResumeRecord();
+    QCoro::Task<void> deleteRecord();
+    Q_INVOKABLE void dropRecording();
+    QCoro::Task<void> sendVoiceMessage();
+    Q_INVOKABLE void sendRecording();
+
+    // ---- actions on a comment ----
+    QCoro::Task<void> likeComment(int commentId);
+    Q_INVOKABLE void toggleLike(int commentId);
+    Q_INVOKABLE void expandReplies(int commentId);
+    QCoro::Task<void> deleteComment(int commentId);
+    Q_INVOKABLE void removeComment(int commentId);
+    // Opens the edit sheet: the comment's text replaces the draft, which comes back when the
+    // edit ends, sent or cancelled.
+    Q_INVOKABLE void initEditCommentSheet(int commentId);
+    Q_INVOKABLE void cancelEdit();
+    QCoro::Task<void> editComment();
+    Q_INVOKABLE void saveEdit();
+    QCoro::Task<void> pinComment(int commentId, bool isPinned);
+    Q_INVOKABLE void togglePin(int commentId);
+    Q_INVOKABLE void selectReportReason(const QString &reason);
+    QCoro::Task<void> reportComment(int commentId);
+    Q_INVOKABLE void report(int commentId);
+    // Copies the comment's text.
+    Q_INVOKABLE void copyComment(int commentId) const;
+    // The comment menu's entries for one comment: {copy, pin, pinned, edit, delete, report, text, mine}.
+    Q_INVOKABLE QVariantMap menuFor(int commentId) const;
+
+    // ---- reading ----
+    const std::optional<PostModel> &post() const { return m_post; }
+    bool hasPost() const { return m_post.has_value(); }
+    int postId() const { return m_postId; }
+    QVariantMap postView() const;
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    bool isReloading() const { return m_reloading; }
+    CommentThreadModel *thread() const { return m_thread; }
+    PagedListModelBase *commentsList() const { return m_thread; }
+    Composer composer() const;
+    bool canAttachImage() const;
+    bool canRecord() const;
+    QString commentText() const { return m_commentText; }
+    QString pickedFile() const { return m_pickedFile; }
+    bool canSend() const { return !m_commentText.trimmed().isEmpty() || !m_pickedFile.isEmpty(); }
+    bool isAnonymous() const { return m_anonymous; }
+    int replyTargetId() const { return m_replyTargetId.value_or(-1); }
+    QString replyTargetName() const;
+    QString reportReason() const { return m_reportReason; }
+    QStringList reportReasons() const;
+    VoiceNoteRecorder *voice() const { return m_voice.get(); }
+    bool isSending() const { return m_sending; }
+    bool isEditing() const { return m_editing; }
+    bool isDeleting() const { return m_deleting; }
+    bool isPinning() const { return m_pinning; }
+    bool isReporting() const { return m_reporting; }
+    int editedCommentId() const { return m_editedCommentId.value_or(-1); }
+
+    void close() override;
+
+signals:
+    void statusChanged();
+    void postChanged();
+    void reloadingChanged();
+    void composerChanged();
+    void draftChanged();
+    void reportReasonChanged();
+    void sendingChanged();
+    void busyChanged();
+
+private:
+    QCoro::Task<void> loadPost();
+    QCoro::Task<void> sendComment(QString text, QString file, QString attachmentType);
+    void setPost(PostModel post);
+    bool isMine(const CommentModel &comment) const;
+    bool checkMaySend();
+
+    std::shared_ptr<ForumRepository> m_repository;
+    std::shared_ptr<NetworkInfo> m_networkInfo;
+    std::shared_ptr<CurrentUser> m_currentUser;
+    std::shared_ptr<ImagePicker> m_imagePicker;
+    std::unique_ptr<VoiceNoteRecorder> m_voice;
+    CommentThreadModel *m_thread;
+    std::optional<PostModel> m_post;
+    int m_postId = -1;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    bool m_reloading = false;
+    bool m_anonymous = false;
+    QString m_commentText;
+    QString m_pickedFile;
+    std::optional<int> m_replyTargetId;
+    QString m_replyTargetName;
+    bool m_replyTargetAnonymous = false;
+    QString m_reportReason;
+    // The edit sheet: the comment and the draft its text replaced.
+    std::optional<int> m_editedCommentId;
+    QString m_draftBeforeEdit;
+    bool m_sending = false;
+    bool m_editing = false;
+    bool m_deleting = false;
+    bool m_pinning = false;
+    bool m_reporting = false;
+    // Comments whose like is on its way: a second tap waits for the answer.
+    QSet<int> m_liking;
+    std::function<QList<PostModel>()> m_feedPosts;
+};
+
+} // namespace tamsel

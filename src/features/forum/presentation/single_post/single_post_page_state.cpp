@@ -1,0 +1,72 @@
+#include "features/forum/presentation/single_post/single_post_page_state.h"
+
+#include "core/utilities/utils.h"
+#include "features/forum/presentation/single_post/single_post_cubit.h"
+#include "l10n/localization_helper.h"
+
+namespace tamsel {
+
+using namespace single_post;
+
+SinglePostPageState::SinglePostPageState(QObject *parent)
+    : CubitPageState(parent)
+{
+}
+
+SinglePostPageState::~SinglePostPageState() = default;
+
+void SinglePostPageState::setCubit(SinglePostCubit *cubit)
+{
+    if (follow(cubit))
+        emit cubitChanged();
+}
+
+void SinglePostPageState::onState(const QString &)
+{
+    SinglePostCubit *const holder = cubit();
+    const auto error = [](const QString &message) { Utils::showToast(message, ToastStates::error); };
+    const auto success = [](const QString &message) { Utils::showToast(message, ToastStates::success); };
+    if (const auto *s = holder->stateAs<GetSinglePostError>()) {
+        // A failed first load shows in the page; a failed reload keeps the post and says so.
+        if (holder->hasPost())
+            error(s->message);
+    } else if (const auto *s = holder->stateAs<AddCommentError>()) {
+        error(s->message);
+    } else if (const auto *s = holder->stateAs<VoiceCommentSuccess>()) {
+        success(s->message);
+    } else if (holder->isIn<RecorderPermissionsDeniedState>()) {
+        error(localized("No microphone is available, or access to it was refused",
+                        "لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه"));
+    } else if (holder->isIn<RecorderFailedState>()) {
+        error(localized("The recording could not start", "تعذر بدء التسجيل"));
+    } else if (const auto *s = holder->stateAs<LikeCommentError>()) {
+        error(s->message);
+    } else if (const auto *s = holder->stateAs<DeleteCommentSuccess>()) {
+        success(s->message);
+        emit commentSheetsDone();
+    } else if (const auto *s = holder->stateAs<DeleteCommentError>()) {
+        error(s->message);
+    } else if (const auto *s = holder->stateAs<EditCommentSuccess>()) {
+        success(s->message);
+        emit commentSheetsDone();
+    } else if (const auto *s = holder->stateAs<EditCommentError>()) {
+        error(s->message);
+    } else if (const auto *s = holder->stateAs<PinCommentSuccess>()) {
+        success(s->message);
+    } else if (const auto *s = holder->stateAs<PinCommentError>()) {
+        error(s->message);
+    } else if (const auto *s = holder->stateAs<ReportCommentSuccess>()) {
+        success(s->message);
+        emit reportSent();
+    } else if (const auto *s = holder->stateAs<ReportCommentError>()) {
+        error(s->message);
+    } else if (holder->isIn<ReportReasonMissing>()) {
+        Utils::showToast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+    } else if (const auto *s = holder->stateAs<MutedFromForum>()) {
+        Utils::showToast(s->message, ToastStates::info);
+    } else if (holder->isIn<QuestionnaireMissing>()) {
+        emit questionnaireMissing();
+    }
+}
+
+} // namespace tamsel

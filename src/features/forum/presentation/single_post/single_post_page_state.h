@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/bloc/cubit_page_state.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+class SinglePostCubit;
+
+// What the single post page does on its holder's one-off outcomes: the toasts, and the
+// sheets and dialogs that close or open.
+class SinglePostPageState : public CubitPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("features/forum/presentation/single_post/single_post_cubit.h")
+    Q_PROPERTY(tamsel::SinglePostCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
+
+public:
+    explicit SinglePostPageState(QObject *parent = nullptr);
+    ~SinglePostPageState() override;
+
+    SinglePostCubit *cubit() const { return held<SinglePostCubit>(); }
+    void setCubit(SinglePostCubit *cubit);
+
+signals:
+    void cubitChanged();
+    // An edit or a deletion went through: the comment's sheets and dialogs close.
+    void commentSheetsDone();
+    // The report went through: the report sheet closes and the confirmation opens.
+    void reportSent();
+    // The questionnaire must be answered before writing.
+    void questionnaireMissing();
+
+private:
+    void onState(const QString &name) override;
+};
+
+} // namespace tamsel

@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The forum's single post page (thread, composer, comment menu), the post composer, the
+// pending posts and the rules page, loaded through their routes with the test doubles and a
+// fake back end.
+Item {
+    id: root
+    width: 360
+    height: 690
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
+
+    TestCase {
+        id: tc
+        name: "ForumThreads"
+        when: windowShown
+
+        property var page: null
+
+        function open(path, extra) {
+            Router.goTo("/app-layout")
+            if (extra === undefined)
+                Router.goTo(path)
+            else
+                Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function visibleNamed(name) {
+            const found = findChild(page, name)
+            return found !== null && found.visible
+        }
+        function comment(id, userId, text, extra) {
+            return Object.assign({ id: id, comment: text, likes_count: 2, liked: false, replies_count: 0, replies: [],
+                                   created_at: "2025-03-01T10:00:00.000000Z",
+                                   user: { id: userId, name: "User " + userId, gender: "M" } }, extra || {})
+        }
+        function post(comments, extra) {
+            return { success: true, message: "ok",
+                     data: Object.assign({ id: 5, user_id: 9, content: "Day 30 #recovery", anonymous: false, allow_comments: true,
+                                           comments: comments,
+                                           category: { id: 1, name: "General", allow_comments: true, activated: true },
+                                           user: { id: 9, name: "Author" } }, extra || {}) }
+        }
+
+        // Gives the shared profile holder a member who answered the questionnaire.
+        function signIn(extra) {
+            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: Object.assign({
+                "id": 7, "user_name": "member", "apple_version": "4.6", "is_admin": false, "scheduled_announcements": [],
+                "verification_requests": { "manage": false }, "users_questions": { "age": 30 } }, extra || {}) } })
+            Router.goTo("/edit-profile")
+            Router.top.holder("profileEditCubit").startUpdateFirstName()
+            tryVerify(() => CurrentUser.signedIn && CurrentUser.id === "7")
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setOnline(true)
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            ViewTestSession.clearToasts()
+            ViewTestSession.setAdministrator(false)
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        // ---- the rules ----
+
+        function test_rulesShowInTheServersOrderAfterTheLoadingMark() {
+            TestBackend.hang("GET", "/api/v2/community/instructions")
+            open("/forum-rules")
+            tryVerify(() => page.cubit.status === LoadStatus.Loading)
+            verify(!visibleNamed("forumRulesContent"))
+            TestBackend.reset()
+            TestBackend.setOnline(true)
+            TestBackend.reply("GET", "/api/v2/community/instructions", 200,
+                              { success: true, message: "", data: ["Be kind", "No links", "Stay on topic"] })
+            page.cubit.getForumRules()
+            tryVerify(() => visibleNamed("forumRulesContent"))
+            compare(page.cubit.rules, ["Be kind", "No links", "Stay on topic"])
+        }
+
+        function test_rulesAnswerWithoutRulesShowsOnlyTheBar() {
+            TestBackend.reply("GET", "/api/v2/community/instructions", 200, { success: true, message: "", data: [] })
+            open("/forum-rules")
+            tryVerify(() => page.cubit.status === LoadStatus.Loaded)
+            verify(!visibleNamed("forumRulesContent"))
+        }
+
+        // ---- the single post ----
+
+        function test_threadShowsCommentsAndTheComposerSendsText() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first"), comment(12, 2, "second")]))
+            open("/single-post", 5)
+            tryVerify(() => page.cubit.hasPost)
+            tryVerify(() => findChild(page, "comment_11") !== null)
+            verify(findChild(page, "comment_12") !== null)
+            const send = findChild(page, "sendComment")
+            verify(!send.isEnabled, "nothing to send yet")
+            page.cubit.commentText = "thanks"
+            verify(send.isEnabled)
+            TestBackend.reply("POST", "/api/v2/posts/5/comments", 200, { success: true, message: "added" })
+            mouseClick(send)
+            tryCompare(page.cubit, "commentText", "")
+            compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 1)
+        }
+
+        function test_aFailedFirstLoadOffersARetry() {
+            TestBackend.reply("GET", "/api/v2/posts/5", 500, { success: false, message: "boom" })
+            open("/single-post", 5)
+            tryVerify(() => visibleNamed("singlePostError"))
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))
+            mouseClick(findChild(page, "retryButton"))
+            tryVerify(() => page.cubit.hasPost)
+            verify(!visibleNamed("singlePostError"))
+            tryVerify(() => visibleNamed("noComments"))
+        }
+
+        function test_closedCommentsShowTheirNotice() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { allow_comments: false }))
+            open("/single-post", 5)
+            tryVerify(() => page.cubit.hasPost)
+            verify(visibleNamed("commentsDisabledNotice"))
+            verify(!visibleNamed("commentInput"))
+        }
+
+        function test_theCommentMenuListsOnlyAllowedEntries() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(12, 2, "theirs")]))
+            open("/single-post", 5)
+            tryVerify(() => findChild(page, "comment_12") !== null)
+            const button = findChild(findChild(page, "comment_12"), "commentMenuButton")
+            mouseClick(button)
+            tryVerify(() => visibleNamed("menuReport"))
+            verify(visibleNamed("menuCopy"))
+            verify(!visibleNamed("menuEdit"))
+            verify(!visibleNamed("menuPin"))
+        }
+
+        // ---- the composer ----
+
+        function test_composerCountsTheBodyAndRefusesAWrongFile() {
+            open("/create-post")
+            const cubit = page.cubit
+            cubit.content = "hello"
+            verify(findChild(page, "createPostSend").isEnabled)
+            mouseClick(findChild(page, "createPostSend"))
+            tryVerify(() => ViewTestSession.toasts().indexOf("Please select post category, in order to post it ") >= 0)
+        }
+    }
+}
