@@ -72,12 +72,14 @@ Item {
     Popup {
         id: snack
         parent: Overlay.overlay
+        PopupAccessibleName { popup: snack; name: snackText.text }
         x: 16
         y: parent ? parent.height - height - 24 : 0
         width: parent ? parent.width - 32 : 300
         padding: 12
         background: Rectangle { color: "#7A7A7A"; radius: 4 }
         contentItem: Text {
+            id: snackText
             text: (WidgetKit.isEnglish ? "Text Copied!" : "تم نسخ النص !")
             textFormat: Text.PlainText
             color: "white"

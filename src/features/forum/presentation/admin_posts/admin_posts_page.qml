@@ -31,6 +31,7 @@ Page {
         enabled: !page.loading
         CustomDropdown {
             objectName: "genderFilter"
+            hint: L.t("Gender", "الجنس")
             width: (parent.width - 12) / 2
             choices: [{ label: L.t("Male", "ذكر"), value: "M" }, { label: L.t("Female", "أنثي"), value: "F" }]
             selectedValue: page.cubit ? page.cubit.gender : null
@@ -38,6 +39,7 @@ Page {
         }
         CustomDropdown {
             objectName: "categoryFilter"
+            hint: L.t("Category", "القسم")
             width: (parent.width - 12) / 2
             choices: page.cubit ? page.cubit.categories : []
             selectedValue: page.cubit ? page.cubit.categoryId : null

@@ -50,6 +50,7 @@ Flickable {
                     font: Theme.font(13, 600)
                     color: modelData.selected ? "white" : parent.textColor
                 }
+                Accessible.onPressAction: root.cubit.selectCategory(modelData.id)
                 TapHandler { onTapped: root.cubit.selectCategory(modelData.id) }
             }
         }

@@ -49,6 +49,7 @@ Rectangle {
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
                     Accessible.name: text
+                    Accessible.onPressAction: Context.pushNamed("/user-answers", root.cubit.userId)
                     TapHandler { onTapped: Context.pushNamed("/user-answers", root.cubit.userId) }
                 }
             }

@@ -78,6 +78,7 @@ Page {
                             height: 2
                             color: page.cubit.tab === index ? Theme.primaryColor : Theme.dividerColor
                         }
+                        Accessible.onPressAction: page.cubit.changeTab(index)
                         TapHandler { onTapped: page.cubit.changeTab(index) }
                     }
                 }

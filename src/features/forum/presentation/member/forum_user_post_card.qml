@@ -50,5 +50,6 @@ Rectangle {
             borderRadius: 8
         }
     }
+    Accessible.onPressAction: Context.pushNamed("/single-post", root.post.postId)
     TapHandler { onTapped: Context.pushNamed("/single-post", root.post.postId) }
 }

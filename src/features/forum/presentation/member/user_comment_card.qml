@@ -51,6 +51,7 @@ Rectangle {
                 color: Theme.primaryColor
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.onPressAction: Context.pushNamed("/single-post", root.comment.commentableId)
                 TapHandler { onTapped: Context.pushNamed("/single-post", root.comment.commentableId) }
             }
         }

@@ -94,6 +94,7 @@ Item {
                         font: Theme.font(18, 700)
                         color: Theme.textTheme.bodyMedium.color
                     }
+                    Accessible.onPressAction: root.menuRequested(root.commentId)
                     TapHandler { onTapped: root.menuRequested(root.commentId) }
                 }
             }
@@ -148,6 +149,7 @@ Item {
                         font: Theme.font(12, 400)
                         color: Theme.textTheme.bodyMedium.color
                     }
+                    Accessible.onPressAction: root.cubit.toggleLike(root.commentId)
                     TapHandler { onTapped: root.cubit.toggleLike(root.commentId) }
                 }
                 Text {
@@ -158,6 +160,7 @@ Item {
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
                     Accessible.name: text
+                    Accessible.onPressAction: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous)
                     TapHandler { onTapped: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous) }
                 }
             }
@@ -171,6 +174,7 @@ Item {
                 color: Theme.primaryColor
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.onPressAction: root.cubit.expandReplies(root.commentId)
                 TapHandler { onTapped: root.cubit.expandReplies(root.commentId) }
             }
         }
