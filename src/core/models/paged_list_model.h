@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace tamsel {
@@ -90,7 +91,16 @@ public:
     // ---- reading ----
     const QList<Item> &items() const { return m_items; }
     const Item &at(int row) const { return m_items.at(row); }
-    int indexOf(const Key &key) const { return m_rows.value(key, -1); }
+    int indexOf(const Key &key) const
+    {
+        const auto it = m_rows.constFind(key);
+        if (it == m_rows.constEnd())
+            return -1;
+        if (*it < m_staleFrom)
+            return *it;
+        refreshRows();
+        return m_rows.value(key, -1);
+    }
     bool contains(const Key &key) const { return m_rows.contains(key); }
     const Item *find(const Key &key) const
     {
@@ -100,22 +110,24 @@ public:
 
     // ---- changing ----
     // Adds a page at the end. Items already listed (a page that shifted while the list was
-    // read) replace their rows in place; the others are appended in their order.
-    void appendPage(const QList<Item> &page, bool hasMore)
+    // read) replace their rows in place; the others are appended in their order. A page
+    // handed over (std::move) is moved in rather than copied.
+    void appendPage(QList<Item> page, bool hasMore)
     {
         QList<Item> fresh;
         QHash<Key, int> freshRows;
         fresh.reserve(page.size());
-        for (const Item &item : page) {
+        freshRows.reserve(page.size());
+        for (Item &item : page) {
             const Key key = m_keyOf(item);
             const int row = indexOf(key);
             if (row >= 0) {
                 replaceRow(row, item);
             } else if (const auto it = freshRows.constFind(key); it != freshRows.constEnd()) {
-                fresh[*it] = item; // listed twice in one page: the later one wins
+                fresh[*it] = std::move(item); // listed twice in one page: the later one wins
             } else {
                 freshRows.insert(key, int(fresh.size()));
-                fresh.append(item);
+                fresh.append(std::move(item));
             }
         }
         if (!fresh.isEmpty()) {
@@ -137,6 +149,7 @@ public:
         beginResetModel();
         m_items.clear();
         m_rows.clear();
+        m_staleFrom = kNoneStale;
         for (const Item &item : items) {
             const Key key = m_keyOf(item);
             const auto it = m_rows.constFind(key);
@@ -166,6 +179,7 @@ public:
             row = int(m_items.size());
         beginInsertRows({}, row, row);
         m_items.insert(row, item);
+        m_rows.insert(m_keyOf(item), row);
         reindexFrom(row);
         endInsertRows();
         emit countChanged();
@@ -179,6 +193,7 @@ public:
     // changed row keeps its place.
     bool update(const Key &key, const std::function<void(Item &)> &change)
     {
+        refreshRows(); // the rows' keys right before one of them changes
         int row = indexOf(key);
         if (row < 0)
             return false;
@@ -236,6 +251,7 @@ public:
 
 private:
     static constexpr int kFirstRole = Qt::UserRole + 1;
+    static constexpr int kNoneStale = std::numeric_limits<int>::max();
 
     void replaceRow(int row, const Item &item)
     {
@@ -243,17 +259,23 @@ private:
         const QModelIndex at = index(row);
         emit dataChanged(at, at);
     }
-    void reindexFrom(int first, int end = -1)
+    // Rows from `first` on may have moved: their keys' rows are brought up to date when one
+    // of them is next looked up, so that a run of inserts near the end (a chat's late
+    // messages) renumbers the rows after them once, not once per insert. `end` is accepted
+    // for callers that know where the moves stop.
+    void reindexFrom(int first, [[maybe_unused]] int end = -1) { m_staleFrom = std::min(m_staleFrom, first); }
+    // Every row's key found at a row below m_staleFrom is right; the others are renumbered.
+    void refreshRows() const
     {
-        if (end < 0 || end > m_items.size())
-            end = int(m_items.size());
-        for (int row = first; row < end; ++row)
+        for (int row = m_staleFrom; row < m_items.size(); ++row)
             m_rows.insert(m_keyOf(m_items.at(row)), row);
+        m_staleFrom = kNoneStale;
     }
     KeyOf m_keyOf;
     Roles m_roles;
     QList<Item> m_items;
-    QHash<Key, int> m_rows;
+    mutable QHash<Key, int> m_rows;
+    mutable int m_staleFrom = kNoneStale;
 };
 
 } // namespace tamsel

@@ -5,6 +5,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
+#include "core/network/cancel_token.h"
 #include "core/network/dio_factory.h"
 #include "core/network/http_client.h"
 #include "core/utilities/web_address.h"
@@ -74,7 +75,7 @@ void DownloadService::showDownloadNotification(const QString &filePath)
 
 QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString languageCode, Progress onReceiveProgress,
                                                    QString url, bool notificationAfterDownload,
-                                                   std::optional<QString> token)
+                                                   std::optional<QString> token, std::shared_ptr<CancelToken> cancel)
 {
     // The client is kept for the whole download, whatever happens to this service.
     const std::shared_ptr<HttpClient> dio = m_dio;
@@ -90,6 +91,7 @@ QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString lan
             request.headers.set(QStringLiteral("Authorization"), *token);
         request.headers.set(QStringLiteral("X-App_Locale"), languageCode);
         request.onReceiveProgress = std::move(onReceiveProgress);
+        request.cancelToken = cancel;
         // A file may be far larger than a back-end answer and take longer; both stay bounded.
         const AppConfig &config = AppConfig::instance();
         request.maxAnswerBytes = config.downloadMaxBytes;
@@ -106,6 +108,10 @@ QCoro::Task<QString> DownloadService::downloadFile(QString fileName, QString lan
             }
         }
         co_return path;
+    } catch (const HttpException &e) {
+        if (cancel && cancel->isCancelled() && e.type() == HttpException::Type::cancel)
+            throw DownloadCancelled();
+        qCWarning(lcNet).noquote() << "download failed:" << e.what();
     } catch (const std::exception &e) {
         qCWarning(lcNet).noquote() << "download failed:" << e.what();
     } catch (...) {

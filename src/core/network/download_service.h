@@ -11,6 +11,7 @@
 
 namespace tamsel {
 
+class CancelToken;
 class HttpClient;
 
 // A download that did not end with a saved file. The message is always "Failed to
@@ -18,6 +19,12 @@ class HttpClient;
 class DownloadError : public std::runtime_error {
 public:
     DownloadError() : std::runtime_error("Failed to download file") {}
+};
+
+// A download its caller stopped through its CancelToken: not a failure, nothing to show.
+class DownloadCancelled : public std::runtime_error {
+public:
+    DownloadCancelled() : std::runtime_error("Download cancelled") {}
 };
 
 // Fetches one file over HTTP into the application's documents folder, streaming it to the
@@ -38,8 +45,12 @@ public:
     // `url` must be http or https. The answer's size, its stalls and the whole download are
     // bounded by the configuration (downloadMaxBytes, stallTimeoutSeconds,
     // downloadDeadlineSeconds).
+    // `cancel`, when given, stops the transfer: the reply is aborted, the partly written
+    // temporary file is removed (an earlier file of that name stays as it was), nothing is
+    // shown, and the call throws DownloadCancelled.
     QCoro::Task<QString> downloadFile(QString fileName, QString languageCode, Progress onReceiveProgress, QString url,
-                                      bool notificationAfterDownload = true, std::optional<QString> token = std::nullopt);
+                                      bool notificationAfterDownload = true, std::optional<QString> token = std::nullopt,
+                                      std::shared_ptr<CancelToken> cancel = nullptr);
 
     // A name to save a file under, made from an outside text (a book's title, the last part
     // of a media address): separators, control and reserved characters become "_", leading

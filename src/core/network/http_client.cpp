@@ -2,6 +2,7 @@
 
 #include "core/di/service_locator.h"
 #include "core/network/answer_body.h"
+#include "core/network/cancel_token.h"
 #include "core/network/network_access_manager_provider.h"
 #include "core/utilities/web_address.h"
 #include "core/utilities/run_off_thread.h"
@@ -44,6 +45,7 @@ public:
         , m_maxBytes(request.maxAnswerBytes.value_or(0))
         , m_sink(sink)
         , m_progress(request.onReceiveProgress)
+        , m_cancel(request.cancelToken)
     {
         m_timer.setSingleShot(true);
         m_deadline.setSingleShot(true);
@@ -61,6 +63,12 @@ public:
         };
         connect(&m_timer, &QTimer::timeout, this, stop);
         connect(&m_deadline, &QTimer::timeout, this, stop);
+        if (m_cancel)
+            connect(m_cancel.get(), &CancelToken::cancelled, this, [this, guarded] {
+                cancelled = true;
+                if (guarded)
+                    guarded->abort();
+            });
         if (m_remaining.count() > 0)
             m_deadline.start(m_remaining);
         connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
@@ -99,6 +107,7 @@ public:
     }
 
     std::optional<HttpException::Type> timedOut;
+    bool cancelled = false; // the caller's token stopped the call
     bool replyGone = false;
     bool sinkFailed = false;
     bool tooLarge = false;
@@ -171,6 +180,7 @@ private:
     qint64 m_received = 0;
     QIODevice *m_sink;
     std::function<void(qint64, qint64)> m_progress;
+    std::shared_ptr<CancelToken> m_cancel;
     QTimer m_timer;
     QTimer m_deadline;
     Phase m_phase = Phase::connecting;
@@ -366,6 +376,10 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
     const QDeadlineTimer deadline = total.count() > 0 ? QDeadlineTimer(total) : QDeadlineTimer(QDeadlineTimer::Forever);
 
     for (int redirects = 0;; ++redirects) {
+        // Cancelled before the call (or between two hops of a redirect): nothing more is sent.
+        if (request.cancelToken && request.cancelToken->isCancelled())
+            throw HttpException(HttpException::Type::cancel, request, std::nullopt,
+                                QStringLiteral("The request was cancelled"));
         const QUrl address = request.uri();
         if (!isWebAddress(address))
             throw HttpException(HttpException::Type::unknown, request, std::nullopt,
@@ -415,7 +429,7 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
                 watch.body += reply->readAll();
             const QNetworkReply::NetworkError error = reply->error();
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (!watch.timedOut && !watch.sinkFailed && !watch.tooLarge) {
+            if (!watch.cancelled && !watch.timedOut && !watch.sinkFailed && !watch.tooLarge) {
                 if (const auto target = redirectTarget(*reply, status, redirects, request.hasBody())) {
                     const QUrl from = reply->url();
                     reply->deleteLater();
@@ -453,7 +467,12 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
                 response.data = decodeAnswerBody(response.rawBody, readAs);
             }
 
-            if (watch.timedOut)
+            // A cancel asked for before the answer was handed over wins, even when the last
+            // bytes arrived meanwhile: the caller no longer wants the answer.
+            if (watch.cancelled)
+                failure.emplace(HttpException::Type::cancel, request, std::nullopt,
+                                QStringLiteral("The request was cancelled"));
+            else if (watch.timedOut)
                 failure.emplace(*watch.timedOut, request, std::nullopt, QStringLiteral("No answer in time"));
             else if (watch.tooLarge)
                 failure.emplace(HttpException::Type::answerTooLarge, request, std::nullopt,

@@ -48,7 +48,8 @@ public:
 
     // Downloads `urlPath` into `savePath` (folders are made as needed). The file is
     // replaced only when the whole answer arrived with a status in 2xx; an error answer's
-    // body is kept in the exception's response instead.
+    // body is kept in the exception's response instead. A cancelled download (the request's
+    // cancelToken) removes what it had written and leaves an older file as it was.
     QCoro::Task<HttpResponse> download(QString urlPath, QString savePath, HttpRequest request = {});
 
 private:

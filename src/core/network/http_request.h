@@ -11,10 +11,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 namespace tamsel {
+
+class CancelToken;
 
 // How the body of an answer is read.
 enum class ResponseType {
@@ -76,6 +79,8 @@ struct HttpRequest {
     // Called as the answer arrives: bytes received so far and the announced total (zero or
     // less when the server sends no length).
     std::function<void(qint64 received, qint64 total)> onReceiveProgress;
+    // Set when the caller may stop the call (see CancelToken).
+    std::shared_ptr<CancelToken> cancelToken;
 
     // The full address: `baseUrl` joined with `path`, plus the query.
     QUrl uri() const;

@@ -5,6 +5,7 @@
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/network/dio_factory.h"
+#include "core/network/download_service.h"
 #include "core/network/http_client.h"
 #include "core/network/http_exception.h"
 #include "core/network/models/general_response_model.h"
@@ -87,6 +88,8 @@ NetworkExceptions NetworkExceptions::getDioException(std::exception_ptr error) n
                 return handleResponse(e.response());
             }
             return unexpectedError();
+        } catch (const DownloadCancelled &) {
+            return requestCancelled();
         } catch (const SocketException &) {
             return noInternetConnection();
         } catch (const std::logic_error &e) {

@@ -56,7 +56,7 @@ public:
     bool operator==(const NetworkExceptions &) const = default;
 
     // Any thrown object to a case; never throws. HTTP-client failures go by their type
-    // (timeouts and connection errors: no internet; a cancel: cancelled; an answer over its
+    // (timeouts and connection errors: no internet; a cancel or a DownloadCancelled: cancelled; an answer over its
     // size limit: defaultError saying so; otherwise the answer's status), socket failures mean no internet, JSON shape errors whose text says
     // "is not a subtype of" become unableToProcess, everything else unexpectedError.
     static NetworkExceptions getDioException(std::exception_ptr error) noexcept;

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <vector>
 
 namespace tamsel {
 
@@ -167,34 +168,44 @@ void ChatRoomMessages::flush()
         return;
     QList<TribeMessageModel> batch = std::exchange(m_batch, {});
     m_batchRows.clear();
+    m_batchRows.reserve(batch.size()); // the next window is likely as busy
     // Placing each message in arrival order is the rule. New messages (almost all of them)
     // are taken in time order, ties in arrival order, which places them exactly as one by
-    // one would; those at or past the newest row then go in as one block of rows.
-    QList<TribeMessageModel> fresh;
-    fresh.reserve(batch.size());
-    for (TribeMessageModel &message : batch) {
+    // one would; those at or past the newest row then go in as one block of rows. A message
+    // is large: the order is worked out on positions, and each message is moved once.
+    std::vector<qsizetype> fresh;
+    fresh.reserve(size_t(batch.size()));
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        const TribeMessageModel &message = batch.at(i);
         if (message.createdAt && !m_model->contains(message.id))
-            fresh.append(std::move(message));
+            fresh.push_back(i);
         else
             insert(message);
     }
-    std::stable_sort(fresh.begin(), fresh.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {
-        return *a.createdAt < *b.createdAt;
+    std::stable_sort(fresh.begin(), fresh.end(), [&batch](qsizetype a, qsizetype b) {
+        return *batch.at(a).createdAt < *batch.at(b).createdAt;
     });
     const TribeMessageModel *last = newest();
-    qsizetype tail = 0;
+    size_t tail = 0;
     if (last && last->createdAt) {
-        while (tail < fresh.size() && *fresh.at(tail).createdAt < *last->createdAt)
+        while (tail < fresh.size() && *batch.at(fresh[tail]).createdAt < *last->createdAt)
             ++tail;
     } else if (last) {
         tail = fresh.size(); // the list holds only messages without a time: place by search
     }
-    for (qsizetype i = 0; i < tail; ++i)
-        insert(fresh.at(i));
-    if (tail == 0)
-        m_model->appendPage(fresh, false);
-    else if (tail < fresh.size())
-        m_model->appendPage(fresh.mid(tail), false);
+    for (size_t i = 0; i < tail; ++i)
+        insert(batch.at(fresh[i]));
+    if (tail < fresh.size()) {
+        QList<TribeMessageModel> block;
+        block.reserve(qsizetype(fresh.size() - tail));
+        for (size_t i = tail; i < fresh.size(); ++i)
+            block.append(std::move(batch[fresh[i]]));
+        m_model->appendPage(std::move(block), false);
+    }
+    // The batch's room is kept for the next window (unless one opened meanwhile).
+    batch.clear();
+    if (m_batch.isEmpty())
+        m_batch.swap(batch);
     emit flushed();
 }
 

@@ -167,3 +167,33 @@ TEST_F(PagedListModelTest, AnUpdateThatChangesTheKeyReindexesTheRow)
         EXPECT_FALSE(list.update(c.key, [](Post &) {}));
     }
 }
+
+// Rows after an insert in the middle are renumbered when next looked up, not at once: after
+// any run of inserts, removals, moves and pages every key still finds its own row, and a key
+// change still drops the right duplicate.
+TEST_F(PagedListModelTest, KeysFindTheirRowsAfterARunOfInsertsRemovalsAndMoves)
+{
+    const auto everyKeyFindsItsRow = [this] {
+        for (int row = 0; row < list.count(); ++row)
+            EXPECT_EQ(list.indexOf(list.at(row).id), row) << list.at(row).id.toStdString();
+    };
+    list.appendPage(page(0, 6), false);
+    list.insertOrReplace(Post{"a"}, 1);
+    list.insertOrReplace(Post{"b"}, 3);
+    EXPECT_EQ(list.indexOf("b"), 3);
+    list.insertOrReplace(Post{"c"}, 0);
+    EXPECT_TRUE(list.removeByKey("2"));
+    EXPECT_TRUE(list.move(5, 1));
+    list.appendPage({Post{"d"}, Post{"3", "again"}}, false);
+    EXPECT_EQ(ids(list), QStringList({"c", "3", "0", "a", "1", "b", "4", "5", "d"}));
+    EXPECT_EQ(list.value(1, "body"), "again");
+    everyKeyFindsItsRow();
+
+    list.insertOrReplace(Post{"local"}, 2);
+    list.insertOrReplace(Post{"server"});
+    list.insertOrReplace(Post{"e"}, 0);
+    ASSERT_TRUE(list.update("local", [](Post &p) { p.id = QStringLiteral("server"); }));
+    EXPECT_EQ(ids(list), QStringList({"e", "c", "3", "server", "0", "a", "1", "b", "4", "5", "d"}));
+    EXPECT_FALSE(list.contains("local"));
+    everyKeyFindsItsRow();
+}

@@ -271,11 +271,19 @@ TEST_F(LibraryTest, OneDownloadAtATimeAndACancelledOneIsNotKept)
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/books/7/download").size(), 1);
     QFile::remove(saved);
 
+    // A cancel ends the transfer: nothing is saved or announced, and neither a failure nor a
+    // success follows it.
+    states.names.clear();
+    const auto &notifications = static_cast<FakeLocalNotifications &>(*getIt().get<LocalNotificationsPlugin>());
+    const qsizetype announced = notifications.shown.size();
     QCoro::Task<void> second = cubit->startDownload(QStringLiteral("Cancelled"), 7);
     cubit->cancelDownload();
     EXPECT_FALSE(cubit->downloading());
     runTask(std::move(second));
     EXPECT_FALSE(QFile::exists(DownloadService::localFile(QStringLiteral("Cancelled.pdf")).fileName()));
+    EXPECT_FALSE(states.names.contains("DownloadFailure"));
+    EXPECT_FALSE(states.names.contains("DownloadSuccess"));
+    EXPECT_EQ(notifications.shown.size(), announced);
 }
 
 TEST_F(LibraryTest, TheReaderOpensAtTheLastPageAndKeepsItOnlyWhenMoved)

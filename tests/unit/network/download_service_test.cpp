@@ -1,5 +1,6 @@
 // The download service: the file lands in the documents folder under the given name,
 // progress reaches the caller, and a name that would leave the folder is refused.
+#include "core/network/cancel_token.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
 #include "core/utilities/utils.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace tamsel;
 using namespace tamsel::test;
@@ -191,6 +193,44 @@ TEST_F(DownloadLimitsTest, ADownloadOverTheSizeLimitOrTheDeadlineFailsAndLeavesN
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "%PDF-1.7");
+}
+
+// Regression: Cancel only hid the progress; the transfer ran to its end and the file was
+// saved (and announced) before being removed. A cancel now stops the transfer mid-way: the
+// call ends as cancelled, not failed, well before the deadline, with no file of the
+// download (not even the partly written temporary one) and the earlier copy untouched.
+TEST_F(DownloadLimitsTest, ACancelledDownloadStopsMidWayAndLeavesOnlyTheEarlierCopy)
+{
+    server.on("/book", LoopbackAnswer::ok("%PDF-1.7 earlier"));
+    const QString saved = runTask(getIt().get<DownloadService>()->downloadFile("book.pdf", "en", {}, server.url("/book"), false));
+    const QStringList before = QDir(DownloadService::localPath()).entryList(QDir::Files);
+
+    // 1000 bytes, one every 20 ms: 20 s to arrive; the deadline (1 s) would make it a failure.
+    server.on("/slow", {.body = QByteArray(1000, 'x'), .trickle = std::chrono::milliseconds(20)});
+    const auto cancel = std::make_shared<CancelToken>();
+    qint64 receivedAtCancel = 0;
+    const auto progress = [&](qint64 received, qint64) {
+        if (received > 0 && !receivedAtCancel) {
+            receivedAtCancel = received;
+            QTimer::singleShot(0, cancel.get(), &CancelToken::cancel);
+        }
+    };
+    const auto service = getIt().get<DownloadService>();
+    EXPECT_THROW(runTask(service->downloadFile("book.pdf", "en", progress, server.url("/slow"), true, std::nullopt, cancel)),
+                 DownloadCancelled);
+    EXPECT_GT(receivedAtCancel, 0);
+    EXPECT_EQ(QDir(DownloadService::localPath()).entryList(QDir::Files), before);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "%PDF-1.7 earlier");
+    EXPECT_TRUE(notifications().shown.isEmpty());
+
+    // Cancelled before it started: nothing is asked of the server.
+    const qsizetype asked = server.seen.size();
+    EXPECT_THROW(runTask(service->downloadFile("other.pdf", "en", {}, server.url("/book"), true, std::nullopt, cancel)),
+                 DownloadCancelled);
+    EXPECT_EQ(server.seen.size(), asked);
+    EXPECT_FALSE(DownloadService::localFile("other.pdf").exists());
 }
 
 } // namespace

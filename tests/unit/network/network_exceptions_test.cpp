@@ -1,3 +1,4 @@
+#include "core/network/download_service.h"
 #include "core/network/http_exception.h"
 #include "core/network/models/general_response_model.h"
 #include "core/network/models/paginate_model.h"
@@ -101,6 +102,7 @@ TEST(GetDioException, MapsEveryKindOfThrownObject)
          NetworkExceptions::unableToProcess("type 'string' is not a subtype of type 'object'")},
         {"other fault", std::make_exception_ptr(std::out_of_range("index")), NetworkExceptions::unexpectedError()},
         {"download", std::make_exception_ptr(std::runtime_error("Failed to download file")), NetworkExceptions::unexpectedError()},
+        {"download cancelled", std::make_exception_ptr(DownloadCancelled()), NetworkExceptions::requestCancelled()},
         {"not an exception", std::make_exception_ptr(42), NetworkExceptions::unexpectedError()},
         {"nothing", std::exception_ptr(), NetworkExceptions::unexpectedError()},
     };

@@ -2,6 +2,7 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
+#include "core/network/cancel_token.h"
 #include "core/utilities/utils.h"
 #include "features/library/data/repo/library_repository.h"
 
@@ -124,8 +125,10 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
 {
     const auto op = begin(m_downloading, &LibraryCubit::downloadChanged);
     if (!op)
-        co_return; // one download at a time (a cancelled one runs until it ends)
+        co_return; // one download at a time
     m_cancelled = false;
+    const auto cancel = std::make_shared<CancelToken>();
+    m_cancel = cancel;
     m_progress = 0;
     emit downloadChanged();
     emitNew<StartDownload>();
@@ -136,10 +139,11 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
         emit downloadChanged();
         emitNew<DownloadInProgress>(m_progress);
     };
-    QCoro::Task<NetworkResult<QString>> downloading = m_repository->downloadBook(fileName, bookId, std::move(progress));
+    QCoro::Task<NetworkResult<QString>> downloading = m_repository->downloadBook(fileName, bookId, std::move(progress), cancel);
     const NetworkResult<QString> result = co_await std::move(downloading);
+    m_cancel.reset();
     if (m_cancelled) {
-        // Cancelled: a file that still arrived is not kept.
+        // Cancelled: nothing was saved; a file that had just been saved all the same is not kept.
         if (result.isSuccess())
             QFile::remove(result.data());
         co_return;
@@ -161,6 +165,8 @@ void LibraryCubit::cancelDownload()
     m_cancelled = true;
     m_progress = 0;
     emit downloadChanged();
+    if (m_cancel)
+        m_cancel->cancel();
 }
 
 void LibraryCubit::pageOpened()

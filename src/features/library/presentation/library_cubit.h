@@ -12,6 +12,7 @@
 
 namespace tamsel {
 
+class CancelToken;
 class LibraryRepository;
 
 namespace library {
@@ -69,7 +70,7 @@ public:
     void moveReadBookToBottom(int bookId, int categoryId);
     // Downloads the book into the documents folder; nothing while another download runs.
     QCoro::Task<void> startDownload(QString fileName, int bookId);
-    // Stops showing the running download; its file, when it still arrives, is removed.
+    // Stops the running download: the transfer ends at once and no file of it is kept.
     void cancelDownload();
 
     // For the view.
@@ -110,6 +111,7 @@ private:
     QString m_errorMessage;
     bool m_downloading = false;
     bool m_cancelled = false;
+    std::shared_ptr<CancelToken> m_cancel; // of the running download
     double m_progress = 0;
 };
 
