@@ -227,4 +227,20 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsAndThePanelSendsTheFileWithItsL
     EXPECT_FALSE(room->voice()->isOpen());
 }
 
+TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
+{
+    TribeRoomInfo info;
+    info.rights.canSendVoiceMessage = true;
+    gateway->info = {true, {}, info};
+    test::runTask(room->getMyTribeData());
+    room->sendPressed();
+    QTest::qWait(20);
+    ASSERT_TRUE(room->voice()->recorder()->isRecording());
+    room->close();
+    QTest::qWait(20);
+    EXPECT_FALSE(room->voice()->recorder()->isRecording());
+    EXPECT_FALSE(room->voice()->isOpen());
+    EXPECT_EQ(gateway->sends, 0);
+}
+
 } // namespace

@@ -336,6 +336,7 @@ void SingleTribeCubit::close()
 {
     ++m_loadGeneration;
     disposeSocket();
+    m_voice->remove(); // leaving the room drops a recording under way and frees the microphone
     Cubit::close();
 }
 
