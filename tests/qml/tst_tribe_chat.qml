@@ -112,5 +112,42 @@ Item {
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
             verify(!retry.visible)
         }
+
+        function test_theMicrophoneRecordsAndThePanelDropsTheRecording() {
+            const withRights = details()
+            withRights.data.allowed_actions = { can_send_voice_message: true, can_send_image_messages: true }
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, withRights)
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            const microphone = findChild(page, "microphoneIcon")
+            tryVerify(() => microphone.visible)
+            verify(findChild(page, "pictureButton").visible)
+            // Text in the field turns the microphone back into the send arrow.
+            const field = findChild(page, "messageField")
+            field.text = "Hi"
+            tryVerify(() => !microphone.visible)
+            field.text = ""
+            tryVerify(() => microphone.visible)
+
+            waitForRendering(page)
+            mouseClick(findChild(page, "sendButton"))
+            const panel = findChild(page, "recordingPanel")
+            tryVerify(() => panel.visible)
+            compare(findChild(page, "recordingTime").text, "00:00")
+            verify(!field.visible)
+            mouseClick(findChild(page, "dropRecording"))
+            tryVerify(() => !panel.visible)
+            verify(field.visible)
+        }
+
+        function test_aVoiceMessageShowsItsLengthAndAPictureButtonNeedsTheRight() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/1.m4a", voice_duration: "00:42" })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            tryCompare(findChild(page, "voiceTime"), "text", "00:42 ")
+            verify(!findChild(page, "pictureButton").visible)
+            verify(!findChild(page, "microphoneIcon").visible)
+        }
     }
 }

@@ -483,7 +483,8 @@ function tribeDetails(ar) {
     return envelope({ id: 7, name: ar ? "قبيلة الصمود" : "Steadfast tribe", icon: null, tribe_chef: "1600",
                       members: [member(1600, "Khalid", "خالد", "khalid_h", true), member(1601, "Yousef", "يوسف", "yousef_n", false),
                                 member(1, "Ahmad", "أحمد", "ahmad_salem", false)],
-                      connected_members: ["1600", "1601", "1"], allowed_actions: { pin_message: false } })
+                      connected_members: ["1600", "1601", "1"], allowed_actions: { pin_message: false, can_send_voice_message: true,
+                                                                                           can_send_image_messages: true } })
 }
 
 // Today's challenge: easy and difficult tasks, one with a link, and two tasks of the member's own.

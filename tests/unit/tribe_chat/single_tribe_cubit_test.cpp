@@ -47,9 +47,11 @@ public:
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return later(history, delay); }
     TribeRoomInfoResponse info;
     QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return later(info, 0ms); }
-    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
+    TribeMessageForm lastForm;
+    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm form) override
     {
         ++sends;
+        lastForm = form;
         if (sendFails)
             return failed<SendTribeMessageResponse>();
         return later(SendTribeMessageResponse{true, QStringLiteral("Sent")}, 20ms);
@@ -164,6 +166,81 @@ TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAf
     room->addTag(0);
     EXPECT_TRUE(test::runTask(room->sendMessage(room->composerText())));
     EXPECT_TRUE(room->composerText().isEmpty());
+}
+
+TEST_F(SingleTribeCubitTest, TheSendButtonRecordsOnlyWithTheRightAnEmptyFieldAndNoPicture)
+{
+    struct Case {
+        const char *name;
+        bool voiceRight;
+        bool leader;
+        const char *typed;
+        bool picture;
+        bool records;
+    };
+    const QString me = room->currentUserId();
+    const Case cases[] = {
+        {"no right", false, false, "", false, false},
+        {"the tribe's right", true, false, "", false, true},
+        {"the leader", false, true, "", false, true},
+        {"text typed", true, false, "Hi", false, false},
+        {"only spaces typed", true, false, " ", false, false},
+        {"a picture picked", true, false, "", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TribeRoomInfo info;
+        info.rights.canSendVoiceMessage = c.voiceRight;
+        info.leaderId = c.leader && !me.isEmpty() ? me : QStringLiteral("424242");
+        gateway->info = {true, {}, info};
+        test::runTask(room->getMyTribeData());
+        room->composerEdited(QString::fromUtf8(c.typed), 0);
+        if (c.picture)
+            room->pickImage(QStringLiteral("/tmp/walk.jpg"));
+        else
+            room->removeImage();
+        if (c.leader && me.isEmpty())
+            continue; // no signed-in user in this run: nobody is the leader
+        EXPECT_EQ(room->recordsVoice(), c.records);
+    }
+}
+
+TEST_F(SingleTribeCubitTest, TheSendButtonRecordsAndThePanelSendsTheFileWithItsLength)
+{
+    TribeRoomInfo info;
+    info.rights.canSendVoiceMessage = true;
+    gateway->info = {true, {}, info};
+    test::runTask(room->getMyTribeData());
+    ASSERT_TRUE(room->recordsVoice());
+    room->sendPressed();
+    QTest::qWait(20);
+    ASSERT_TRUE(room->voice()->isOpen());
+    EXPECT_EQ(gateway->sends, 0);
+
+    EXPECT_TRUE(test::runTask(room->voice()->sendRecording()));
+    EXPECT_EQ(gateway->sends, 1);
+    ASSERT_TRUE(gateway->lastForm.voicePath);
+    EXPECT_TRUE(gateway->lastForm.voicePath->endsWith(QStringLiteral(".m4a")));
+    EXPECT_EQ(gateway->lastForm.voiceDuration, QStringLiteral("00:00"));
+    EXPECT_TRUE(gateway->lastForm.content.isEmpty());
+    EXPECT_FALSE(gateway->lastForm.imagePath);
+    EXPECT_FALSE(room->voice()->isOpen());
+}
+
+TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
+{
+    TribeRoomInfo info;
+    info.rights.canSendVoiceMessage = true;
+    gateway->info = {true, {}, info};
+    test::runTask(room->getMyTribeData());
+    room->sendPressed();
+    QTest::qWait(20);
+    ASSERT_TRUE(room->voice()->recorder()->isRecording());
+    room->close();
+    QTest::qWait(20);
+    EXPECT_FALSE(room->voice()->recorder()->isRecording());
+    EXPECT_FALSE(room->voice()->isOpen());
+    EXPECT_EQ(gateway->sends, 0);
 }
 
 } // namespace

@@ -2,12 +2,19 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
+#include "core/di/injection.h"
 #include "core/network/network_exceptions.h"
+#include "core/platform/audio_recorder/audio_recorder.h"
+#include "core/platform/image_picker/picture_picking.h"
+#include "core/platform/microphone/microphone_permission.h"
+#include "core/utilities/utils.h"
+#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/custom_emojis.h"
 #include "shared/tribe_chat/mention_markup.h"
 
 #include <QPointer>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace tamsel {
@@ -46,6 +53,14 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_memberRefresh.setInterval(kMemberRefresh);
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
     connect(&m_messages, &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
+    m_voice = std::make_unique<TribeVoiceComposer>(
+        getIt().get<MicrophonePermission>(), [] { return getIt().get<AudioRecorder>(); },
+        [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"));
+    for (auto changed : {&SingleTribeCubit::composerChanged, &SingleTribeCubit::replyChanged, &SingleTribeCubit::tribeChanged})
+        connect(this, changed, this, &SingleTribeCubit::voiceButtonChanged);
+    if (m_user)
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::voiceButtonChanged);
 }
 
 SingleTribeCubit::~SingleTribeCubit() = default;
@@ -321,6 +336,7 @@ void SingleTribeCubit::close()
 {
     ++m_loadGeneration;
     disposeSocket();
+    m_voice->remove(); // leaving the room drops a recording under way and frees the microphone
     Cubit::close();
 }
 
@@ -434,6 +450,47 @@ void SingleTribeCubit::removeImage()
 {
     m_pickedImage.reset();
     emit replyChanged();
+}
+
+void SingleTribeCubit::selectImage()
+{
+    runDetached(chooseImage(), "tribe room picture");
+}
+
+QCoro::Task<void> SingleTribeCubit::chooseImage()
+{
+    const auto op = begin();
+    const std::optional<QString> path = co_await PicturePicking::getImage();
+    if (isClosed() || !path || !Utils::isValidMedia(*path))
+        co_return;
+    pickImage(*path);
+}
+
+QString SingleTribeCubit::pickedImageUrl() const
+{
+    return m_pickedImage ? QUrl::fromLocalFile(*m_pickedImage).toString() : QString();
+}
+
+bool SingleTribeCubit::recordsVoice() const
+{
+    if (!m_composer.isEmpty() || m_pickedImage)
+        return false;
+    const bool leader = !m_info.leaderId.isEmpty() && m_info.leaderId == currentUserId();
+    return m_info.rights.canSendVoiceMessage || (m_user && m_user->isAdmin()) || leader;
+}
+
+void SingleTribeCubit::sendPressed()
+{
+    if (m_user && m_user->muted()) {
+        Utils::showToast(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+                         ToastStates::info);
+        return;
+    }
+    if (recordsVoice())
+        m_voice->start();
+    else
+        sendComposer();
 }
 
 // ---- replies ----

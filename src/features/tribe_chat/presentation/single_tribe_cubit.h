@@ -3,6 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/network/chat_connection.h"
+#include "features/tribe_chat/presentation/tribe_voice_composer.h"
 #include "shared/tribe_chat/chat_room_messages.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
@@ -85,6 +86,12 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
     Q_PROPERTY(tamsel::ChatConnection::State connectionState READ connectionState NOTIFY connectionStateChanged)
+    // The voice message of the send bar.
+    Q_PROPERTY(tamsel::TribeVoiceComposer *voice READ voice CONSTANT)
+    // The send button records a voice message (shows the microphone) instead of sending.
+    Q_PROPERTY(bool recordsVoice READ recordsVoice NOTIFY voiceButtonChanged)
+    // The picked picture as an address for an image ("" when none).
+    Q_PROPERTY(QString pickedImageUrl READ pickedImageUrl NOTIFY replyChanged)
 
 public:
     static constexpr std::chrono::milliseconds kMemberRefresh{2000};
@@ -128,6 +135,17 @@ public:
     bool showMemberList() const { return m_composer.endsWith(QLatin1Char('@')); }
     Q_INVOKABLE void pickImage(const QString &path);
     Q_INVOKABLE void removeImage();
+    // Picks a picture from the photo library (a file that is not a picture is ignored).
+    Q_INVOKABLE void selectImage();
+    QCoro::Task<void> chooseImage();
+    // The send button: a muted user is told when the mute ends; otherwise it records a voice
+    // message (recordsVoice) or sends the composer.
+    Q_INVOKABLE void sendPressed();
+    TribeVoiceComposer *voice() const { return m_voice.get(); }
+    // The field is empty, no picture is picked, and the user may send voice messages (by the
+    // tribe's rights, as an administrator, or as the tribe's leader).
+    bool recordsVoice() const;
+    QString pickedImageUrl() const;
 
     // ---- replies ----
     Q_INVOKABLE void selectReply(const QString &messageId);
@@ -219,6 +237,7 @@ signals:
     void connectionStateChanged();
     void memberStatusChanged();
     void composerChanged();
+    void voiceButtonChanged();
     // A message left: the view clears its editor.
     void sent();
     // The user was removed from the tribe: the page leaves the room.
@@ -260,6 +279,7 @@ private:
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;
     QString m_composer; // the field's text with its mention markup
+    std::unique_ptr<TribeVoiceComposer> m_voice;
     quint64 m_loadGeneration = 0; // a history answer of an older load (or of a closed room) opens nothing
 };
 

@@ -8,6 +8,8 @@ Rectangle {
     id: root
     property SingleTribeCubit cubit
     readonly property bool sending: cubit !== null && cubit.sending
+    readonly property TribeVoiceComposer voice: cubit ? cubit.voice : null
+    readonly property bool recording: voice !== null && voice.open
 
     width: parent ? parent.width : 360
     height: column.implicitHeight + 16
@@ -74,6 +76,41 @@ Rectangle {
             }
         }
 
+        Item {
+            objectName: "pickedImage"
+            visible: root.cubit !== null && root.cubit.pickedImageUrl.length > 0
+            width: parent.width
+            height: visible ? 96 : 0
+            Image {
+                id: picked
+                width: 96
+                height: 96
+                source: root.cubit ? root.cubit.pickedImageUrl : ""
+                fillMode: Image.PreserveAspectCrop
+                sourceSize.width: 192
+                asynchronous: true
+            }
+            Rectangle {
+                objectName: "removeImage"
+                x: picked.width - width - 4
+                y: 4
+                width: 22
+                height: 22
+                radius: 11
+                color: Qt.rgba(0, 0, 0, 0.6)
+                Text {
+                    anchors.centerIn: parent
+                    text: "✕"
+                    color: "white"
+                    font.pixelSize: 11
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Remove the picture", "إزالة الصورة")
+                Accessible.onPressAction: root.cubit.removeImage()
+                TapHandler { onTapped: root.cubit.removeImage() }
+            }
+        }
+
         Rectangle {
             objectName: "replyBox"
             visible: root.cubit !== null && root.cubit.hasReply
@@ -126,8 +163,101 @@ Rectangle {
             spacing: 8
             layoutDirection: Qt.LeftToRight
 
+            // While a voice message is recorded: drop it, its levels and time, and send it.
             Rectangle {
-                width: parent.width - sendButton.width - 8
+                objectName: "recordingPanel"
+                visible: root.recording
+                width: visible ? parent.width - sendButton.width - 8 : 0
+                height: 44
+                radius: 22
+                color: Theme.darkMode ? "#222E3A" : "white"
+                Rectangle {
+                    id: dropRecording
+                    objectName: "dropRecording"
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    radius: 16
+                    color: "transparent"
+                    AppSVGImage {
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        source: "qrc:/assets/icons/delete_record.svg"
+                        tint: "#E53935"
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Delete the recording", "حذف التسجيل")
+                    Accessible.onPressAction: root.voice.remove()
+                    TapHandler { onTapped: root.voice.remove() }
+                }
+                Row {
+                    id: levelBars
+                    anchors.left: dropRecording.right
+                    anchors.right: recordingTime.left
+                    anchors.margins: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 28
+                    spacing: 4
+                    clip: true
+                    layoutDirection: Qt.RightToLeft
+                    Repeater {
+                        model: root.voice ? root.voice.levels.slice().reverse() : []
+                        Rectangle {
+                            required property var modelData
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 3
+                            height: Math.max(3, levelBars.height * modelData)
+                            radius: 1.5
+                            color: "#FF5252"
+                        }
+                    }
+                }
+                Text {
+                    id: recordingTime
+                    objectName: "recordingTime"
+                    anchors.right: sendRecording.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.voice ? root.voice.elapsedText : ""
+                    font.pixelSize: 14
+                    font.bold: true
+                    color: Theme.darkMode ? "white" : "black"
+                }
+                Rectangle {
+                    id: sendRecording
+                    objectName: "sendRecording"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 34
+                    height: 34
+                    radius: 17
+                    color: "#1BC5CF"
+                    AppSpinner {
+                        anchors.centerIn: parent
+                        size: 18
+                        color: "white"
+                        visible: root.sending || (root.voice !== null && root.voice.busy)
+                    }
+                    DirectionalIcon {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        visible: !root.sending && root.voice !== null && !root.voice.busy
+                        tint: "white"
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Send the voice message", "إرسال الرسالة الصوتية")
+                    Accessible.onPressAction: root.voice.send()
+                    TapHandler { onTapped: root.voice.send() }
+                }
+            }
+
+            Rectangle {
+                visible: !root.recording
+                width: visible ? parent.width - sendButton.width - 8 : 0
                 height: Math.max(44, field.implicitHeight)
                 radius: 22
                 color: Theme.darkMode ? "#222E3A" : "white"
@@ -136,7 +266,7 @@ Rectangle {
                     objectName: "messageField"
                     anchors.fill: parent
                     anchors.leftMargin: 6
-                    anchors.rightMargin: 6
+                    anchors.rightMargin: pictureButton.visible ? pictureButton.width + 8 : 6
                     placeholderText: L.t("Message", "رسالة")
                     wrapMode: TextEdit.Wrap
                     font.family: Theme.fontFamily
@@ -149,6 +279,29 @@ Rectangle {
                             root.show(root.cubit.composerEdited(text, cursorPosition))
                     }
                 }
+                Rectangle {
+                    id: pictureButton
+                    objectName: "pictureButton"
+                    visible: root.cubit !== null && root.cubit.canSendImages
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    radius: 16
+                    color: "transparent"
+                    AppSVGImage {
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        source: "qrc:/assets/icons/gallery.svg"
+                        tint: "#1BC5CF"
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Send a picture", "إرسال صورة")
+                    Accessible.onPressAction: root.cubit.selectImage()
+                    TapHandler { onTapped: root.cubit.selectImage() }
+                }
             }
 
             Rectangle {
@@ -159,8 +312,9 @@ Rectangle {
                 radius: 21
                 color: Theme.darkMode ? "#222E3A" : "white"
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Send", "إرسال")
-                Accessible.onPressAction: root.cubit.sendComposer()
+                Accessible.name: root.cubit && root.cubit.recordsVoice ? L.t("Record a voice message", "تسجيل رسالة صوتية")
+                                                                       : L.t("Send", "إرسال")
+                Accessible.onPressAction: root.cubit.sendPressed()
                 AppSpinner {
                     anchors.centerIn: parent
                     size: 20
@@ -171,10 +325,19 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 18
                     height: 18
-                    visible: !root.sending
+                    visible: !root.sending && !(root.cubit && root.cubit.recordsVoice)
                     tint: "#1BC5CF"
                 }
-                TapHandler { onTapped: root.cubit.sendComposer() }
+                AppSVGImage {
+                    objectName: "microphoneIcon"
+                    anchors.centerIn: parent
+                    width: 26
+                    height: 26
+                    visible: !root.sending && root.cubit !== null && root.cubit.recordsVoice
+                    source: "qrc:/assets/icons/microphone.svg"
+                    tint: "#1BC5CF"
+                }
+                TapHandler { onTapped: root.cubit.sendPressed() }
             }
         }
     }

@@ -1,0 +1,167 @@
+#include "features/tribe_chat/presentation/voice_message_controller.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "core/platform/file_cache/file_cache.h"
+#include "core/utilities/utils.h"
+#include "core/utilities/web_address.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tamsel {
+
+namespace {
+// The voice message that plays now (one at a time).
+QPointer<VoiceMessageController> &current()
+{
+    static QPointer<VoiceMessageController> playing;
+    return playing;
+}
+} // namespace
+
+VoiceMessageController::VoiceMessageController(QObject *parent) : QObject(parent) {}
+
+VoiceMessageController::~VoiceMessageController()
+{
+    if (m_player)
+        m_player->disconnect(this);
+}
+
+void VoiceMessageController::setUrl(const QString &url)
+{
+    if (url == m_url)
+        return;
+    m_url = url;
+    // Another message: what was prepared belongs to the old address.
+    if (m_player) {
+        m_player->disconnect(this);
+        m_player->stop();
+        m_player.reset();
+    }
+    m_ready = false;
+    m_failed = false;
+    emit urlChanged();
+    emit stateChanged();
+    emit timeChanged();
+}
+
+void VoiceMessageController::setDurationText(const QString &text)
+{
+    if (text == m_durationText)
+        return;
+    m_durationText = text;
+    emit timeChanged();
+}
+
+bool VoiceMessageController::playing() const
+{
+    return m_player && m_player->playing();
+}
+
+QString VoiceMessageController::timeText() const
+{
+    if (playing())
+        return Utils::formatDuration(m_player->position() / 1000);
+    return m_durationText.isEmpty() ? QStringLiteral("00:00") : m_durationText;
+}
+
+double VoiceMessageController::progress() const
+{
+    if (!m_player || m_player->duration() <= 0)
+        return 0.0;
+    return std::clamp(double(m_player->position()) / double(m_player->duration()), 0.0, 1.0);
+}
+
+void VoiceMessageController::setLoading(bool loading, bool failed)
+{
+    m_loading = loading;
+    m_failed = failed;
+    emit stateChanged();
+}
+
+void VoiceMessageController::tap()
+{
+    runDetached(tapped(), "voice message");
+}
+
+QCoro::Task<void> VoiceMessageController::tapped()
+{
+    QPointer<VoiceMessageController> self(this);
+    co_await prepare();
+    if (self)
+        self->playOrPause();
+}
+
+QCoro::Task<void> VoiceMessageController::prepare()
+{
+    if (m_preparing || m_ready)
+        co_return;
+    QPointer<VoiceMessageController> self(this);
+    m_preparing = true;
+    setLoading(true, false);
+    const QString url = m_url;
+    try {
+        if (!isWebAddress(QUrl(url)))
+            throw std::runtime_error("not an http or https address");
+        std::shared_ptr<FileCache> cache = getIt().get<FileCache>();
+        const CachedFile file = co_await cache->getSingleFile(url);
+        if (!self || self->m_url != url) {
+            if (self)
+                self->m_preparing = false;
+            co_return;
+        }
+        if (m_player)
+            m_player->disconnect(this); // the player of a failed try
+        m_player = getIt().get<AudioPlayer>();
+        AudioPlayer *player = m_player.get();
+        connect(player, &AudioPlayer::playingChanged, this, [this] {
+            if (playing())
+                current() = this;
+            emit stateChanged();
+            emit timeChanged();
+        });
+        connect(player, &AudioPlayer::positionChanged, this, &VoiceMessageController::timeChanged);
+        connect(player, &AudioPlayer::processingStateChanged, this, [player](AudioProcessingState state) {
+            // At the end it goes back to the start, paused.
+            if (state == AudioProcessingState::completed)
+                player->stop();
+        });
+        connect(player, &AudioPlayer::errorOccurred, this, [this](const QString &error) {
+            qCWarning(lcPlatform).noquote() << "Error playing voice message:" << error;
+            m_ready = false;
+            setLoading(false, true);
+        });
+        m_player->setSource(AudioPlayer::sourceFor(file.filePath));
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        qCWarning(lcPlatform).noquote() << "Error preparing voice player:" << e.what();
+        m_preparing = false;
+        setLoading(false, true);
+        co_return;
+    }
+    m_ready = true;
+    m_preparing = false;
+    setLoading(false, false);
+}
+
+void VoiceMessageController::playOrPause()
+{
+    if (m_loading || !m_ready || m_failed || !m_player)
+        return;
+    if (m_player->playing()) {
+        m_player->pause();
+        return;
+    }
+    if (current() && current() != this && current()->m_player)
+        current()->m_player->pause();
+    current() = this;
+    m_player->play();
+}
+
+} // namespace tamsel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class AudioPlayer;
+
+// The state behind a voice message in the room: the first tap fetches the file through the
+// application's file cache (http and https addresses only) and hands it to a player of its
+// own, then plays; later taps pause and play. One voice message plays at a time: starting one
+// pauses the one that was playing. While playing it shows the position, otherwise the
+// message's length ("00:00" when it has none).
+class VoiceMessageController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(QString durationText READ durationText WRITE setDurationText NOTIFY timeChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY stateChanged)
+    // The position while playing, else the length.
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeChanged)
+    // The share played, 0 to 1.
+    Q_PROPERTY(double progress READ progress NOTIFY timeChanged)
+
+public:
+    explicit VoiceMessageController(QObject *parent = nullptr);
+    ~VoiceMessageController() override;
+
+    QString url() const { return m_url; }
+    void setUrl(const QString &url);
+    QString durationText() const { return m_durationText; }
+    void setDurationText(const QString &text);
+    bool loading() const { return m_loading; }
+    bool ready() const { return m_ready; }
+    bool failed() const { return m_failed; }
+    bool playing() const;
+    QString timeText() const;
+    double progress() const;
+
+    // Prepares on the first tap, then plays or pauses.
+    Q_INVOKABLE void tap();
+    QCoro::Task<void> tapped();
+    QCoro::Task<void> prepare();
+    void playOrPause();
+    AudioPlayer *player() const { return m_player.get(); }
+
+signals:
+    void urlChanged();
+    void stateChanged();
+    void timeChanged();
+
+private:
+    void setLoading(bool loading, bool failed);
+
+    QString m_url;
+    QString m_durationText;
+    std::shared_ptr<AudioPlayer> m_player;
+    bool m_preparing = false;
+    bool m_loading = false;
+    bool m_ready = false;
+    bool m_failed = false;
+};
+
+} // namespace tamsel

@@ -1,0 +1,86 @@
+// A voice message of the room: fetched through the file cache from web addresses only, one
+// playing at a time, the position while playing and the length otherwise.
+#include "core/di/injection.h"
+#include "core/platform/file_cache/file_cache.h"
+#include "features/tribe_chat/presentation/voice_message_controller.h"
+#include "support/run_task.h"
+#include "support/test_doubles.h"
+
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+namespace {
+
+class VoiceMessageControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        getIt().get<FileCache>()->putFile(first, "first recording");
+        getIt().get<FileCache>()->putFile(second, "second recording");
+    }
+
+    // A voice message of the room, tapped once and ready.
+    std::unique_ptr<VoiceMessageController> tapped(const QString &url, const QString &duration)
+    {
+        auto voice = std::make_unique<VoiceMessageController>();
+        voice->setUrl(url);
+        voice->setDurationText(duration);
+        test::runTask(voice->tapped());
+        return voice;
+    }
+    static FakeAudioPlayer *playerOf(const VoiceMessageController &voice)
+    {
+        return dynamic_cast<FakeAudioPlayer *>(voice.player());
+    }
+
+    const QString first = QStringLiteral("https://chat.tamsel.test/voice/1.m4a");
+    const QString second = QStringLiteral("https://chat.tamsel.test/voice/2.m4a");
+};
+
+TEST_F(VoiceMessageControllerTest, OneVoiceMessagePlaysAtATimeAndShowsItsPositionOnlyWhilePlaying)
+{
+    auto a = tapped(first, QStringLiteral("00:42"));
+    ASSERT_TRUE(a->ready());
+    FakeAudioPlayer *playerA = playerOf(*a);
+    ASSERT_TRUE(playerA);
+    EXPECT_TRUE(playerA->source().isLocalFile()); // the cached copy, not the address
+    EXPECT_TRUE(a->playing());
+    playerA->advanceTo(65400);
+    EXPECT_EQ(a->timeText(), "01:05");
+
+    auto b = tapped(second, QString());
+    EXPECT_TRUE(b->playing());
+    EXPECT_FALSE(a->playing());
+    EXPECT_EQ(a->timeText(), "00:42");
+
+    // A second tap pauses; the end of the audio leaves the playing state too.
+    b->playOrPause();
+    EXPECT_FALSE(b->playing());
+    EXPECT_EQ(b->timeText(), "00:00"); // no length given
+    b->playOrPause();
+    playerOf(*b)->finish();
+    EXPECT_FALSE(b->playing());
+}
+
+TEST_F(VoiceMessageControllerTest, OnlyWebAddressesAreFetchedAndAFailureCanBeTriedAgain)
+{
+    for (const char *url : {"file:///etc/passwd", "qrc:/assets/sounds/a.m4a", "/tmp/a.m4a", "", "https://"}) {
+        SCOPED_TRACE(url);
+        auto voice = tapped(QString::fromUtf8(url), QStringLiteral("00:10"));
+        EXPECT_TRUE(voice->failed());
+        EXPECT_FALSE(voice->ready());
+        EXPECT_FALSE(voice->loading());
+        EXPECT_EQ(voice->player(), nullptr);
+        EXPECT_EQ(voice->timeText(), "00:10");
+        // The next tap prepares again.
+        voice->setUrl(first);
+        test::runTask(voice->tapped());
+        EXPECT_FALSE(voice->failed());
+        EXPECT_TRUE(voice->playing());
+        voice->playOrPause();
+    }
+}
+
+} // namespace
