@@ -129,7 +129,7 @@ Drawer {
                                 }
                                 Row {
                                     spacing: 6
-                                    AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/yellow_cup.svg" }
+                                    AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg" }
                                     Text { text: root.cubit ? root.cubit.totalCups : "0"; textFormat: Text.PlainText; font: Theme.font(13, 600); color: Theme.colors.strongText }
                                 }
                                 Text {
@@ -164,7 +164,7 @@ Drawer {
                                 anchors.rightMargin: 10
                                 width: 18
                                 height: 18
-                                source: "qrc:/assets/icons/copy.svg"
+                                source: "qrc:/assets/icons/copy_post.svg"
                                 tint: Theme.colors.strongText
                                 Accessible.role: Accessible.Button
                                 Accessible.name: L.t("Copy", "نسخ")
@@ -283,7 +283,7 @@ Drawer {
                             Row {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 4
-                                AppSVGImage { width: 14; height: 14; source: "qrc:/assets/icons/yellow_cup.svg" }
+                                AppSVGImage { width: 14; height: 14; source: "qrc:/assets/icons/outlined_cup.svg" }
                                 Text { text: String(row.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                             }
                         }
@@ -332,7 +332,7 @@ Drawer {
                                 Row {
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 4
-                                    AppSVGImage { width: 14; height: 14; source: "qrc:/assets/icons/yellow_cup.svg" }
+                                    AppSVGImage { width: 14; height: 14; source: "qrc:/assets/icons/outlined_cup.svg" }
                                     Text { text: String(bestRow.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                                 }
                             }
