@@ -8,7 +8,7 @@ import Tamsel
 Drawer {
     id: root
     objectName: "tribeMemberActionsSheet"
-    PopupAccessibleName { popup: root; name: root.cubit ? root.cubit.memberName : L.t("Member", "العضو") }
+    PopupAccessibleName { popup: root; name: root.cubit && root.cubit.memberName.length > 0 ? root.cubit.memberName : L.t("Member", "العضو") }
     property MyTribeCubit cubit: null
 
     edge: Qt.BottomEdge
