@@ -34,12 +34,26 @@ var extraScenarios = {
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
     "/category-books": ["empty"],
-    "/single-tribe": ["error", "loading"]
+    "/single-tribe": ["error", "loading", "own-tribe", "member-actions"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
 var afterOpen = {
+    // The room's own-tribe sheet, and the actions sheet of a member's message.
+    "/single-tribe": function(page, scenario) {
+        const popup = name => {
+            for (let i = 0; i < page.contentData.length; ++i) {
+                if (page.contentData[i].objectName === name)
+                    return page.contentData[i]
+            }
+            return null
+        }
+        if (scenario === "own-tribe")
+            popup("myTribeSheet").open()
+        else if (scenario === "member-actions")
+            popup("tribeMemberActionsSheet").openFor("1601", page.cubit.messages.value(2, "senderName"), "92")
+    },
     "/forum": function(page, scenario) {
         if (scenario === "feed")
             page.cubit.chooseCategory(-2)
@@ -487,7 +501,10 @@ function contentAnswers(ar) {
         ["GET", "https://books.test/1901.pdf", { pages: 12 }],
         ["GET", "/api/tribes/7/messages", tribeRoom(ar)],
         ["GET", "/api/tribes/1/messages", tribeRoom(ar)],
-        ["GET", "/api/v2/tribes/7", tribeDetails(ar)]
+        ["GET", "/api/v2/tribes/7", tribeDetails(ar)],
+        ["GET", "/api/v2/tribes/7/users/1601/titles", envelope({ current_title: { id: 2, name: ar ? "محارب" : "Warrior" },
+                                                                  previous_title: { id: 1, name: ar ? "حكيم" : "Elder" },
+                                                                  next_title: { id: 3, name: ar ? "مبتدئ" : "Newcomer" } })]
     ]
 }
 

@@ -85,9 +85,11 @@ Drawer {
                     }
                 }
             }
-            AppLoading {
-                anchors.horizontalCenter: parent.horizontalCenter
+            Item {
+                width: parent.width
+                height: 48
                 visible: root.cubit !== null && root.cubit.status === LoadStatus.Loading && root.cubit.name.length === 0
+                AppLoading {}
             }
             // ---- my tribe ----
             Column {
@@ -305,7 +307,12 @@ Drawer {
                     y: 8
                     width: parent.width - 16
                     spacing: 6
-                    AppLoading { anchors.horizontalCenter: parent.horizontalCenter; visible: root.cubit !== null && root.cubit.topStatus === LoadStatus.Loading }
+                    Item {
+                        width: parent.width
+                        height: 48
+                        visible: root.cubit !== null && root.cubit.topStatus === LoadStatus.Loading
+                        AppLoading {}
+                    }
                     Repeater {
                         model: root.cubit ? root.cubit.topTribes : []
                         delegate: Item {

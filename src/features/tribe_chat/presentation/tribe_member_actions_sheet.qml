@@ -48,9 +48,11 @@ Drawer {
         y: 20
         width: parent.width - 40
         spacing: 12
-        AppLoading {
-            anchors.horizontalCenter: parent.horizontalCenter
+        Item {
+            width: parent.width
+            height: 48
             visible: root.cubit !== null && root.cubit.titlesStatus === LoadStatus.Loading
+            AppLoading {}
         }
         Text {
             objectName: "memberName"
