@@ -9,6 +9,7 @@
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
 
+#include <QCoroTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,6 +45,12 @@ public:
 
 template <class T> QCoro::Task<NetworkResult<T>> ok(T value)
 {
+    co_return NetworkResult<T>(Success<T>{std::move(value)});
+}
+template <class T> QCoro::Task<NetworkResult<T>> later(T value, std::chrono::milliseconds wait)
+{
+    if (wait.count() > 0)
+        co_await QCoro::sleepFor(wait);
     co_return NetworkResult<T>(Success<T>{std::move(value)});
 }
 template <class T> QCoro::Task<NetworkResult<T>> failed()
@@ -94,6 +101,7 @@ public:
     SingleTribeData data = tribe(kMe, {kMe});
     std::optional<TribeUserTitlesData> userTitles;
     bool titlesFail = false;
+    std::chrono::milliseconds titlesDelay{0};
     bool topFails = false;
     bool refuse = false;
     QStringList calls;
@@ -113,7 +121,7 @@ public:
     {
         if (titlesFail)
             return failed<TribeUserTitlesResponse>();
-        return ok(TribeUserTitlesResponse{QString(), true, userTitles});
+        return later(TribeUserTitlesResponse{QString(), true, userTitles}, titlesDelay);
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> updateTribeMemberTitle(QString userId, std::optional<QString>, QString titleId) override
     {
@@ -397,6 +405,23 @@ TEST_F(MyTribeCubitTest, FailedTitlesOfferNeitherPromotionNorDemotionButKickStay
     sheet->changeTitle(true);
     QTest::qWait(20);
     EXPECT_TRUE(gateway->calls.isEmpty());
+}
+
+TEST_F(MyTribeCubitTest, RegressionTitlesOfAMemberShownBeforeDoNotEndTheNextMembersLoad)
+{
+    load(tribe(kMe, {kMe, "8", "9"}));
+    gateway->userTitles = titles(true, true);
+    gateway->titlesDelay = std::chrono::milliseconds(30);
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
+    QTest::qWait(10);
+    gateway->titlesDelay = std::chrono::milliseconds(80);
+    sheet->openMember(QStringLiteral("9"), QStringLiteral("Member 9"), QString());
+    QTest::qWait(40); // the first member's answer has come and gone
+    EXPECT_EQ(sheet->titlesStatus(), LoadStatus::Loading);
+    EXPECT_FALSE(sheet->canPromote());
+    QTest::qWait(80);
+    EXPECT_EQ(sheet->titlesStatus(), LoadStatus::Loaded);
+    EXPECT_TRUE(sheet->canPromote());
 }
 
 TEST_F(MyTribeCubitTest, ARefusedKickKeepsTheSheetAndShowsTheServersText)
