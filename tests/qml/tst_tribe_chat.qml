@@ -149,5 +149,43 @@ Item {
             verify(!findChild(page, "pictureButton").visible)
             verify(!findChild(page, "microphoneIcon").visible)
         }
+
+        function test_theNameOpensTheOwnTribeSheetWithOnlyLeaveForAMemberWithoutRights() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            const sheet = findChild(page, "myTribeSheet")
+            tryVerify(() => page.myTribe.name === "Steadfast tribe")
+            mouseClick(findChild(page, "tribeNameBox"))
+            tryVerify(() => sheet.opened)
+            compare(findChild(sheet.contentItem, "myTribeName").text, "Steadfast tribe")
+            verify(findChild(sheet.contentItem, "leaveTribeButton").visible)
+            verify(!findChild(sheet.contentItem, "tribeSettingsButton").visible)
+            verify(!findChild(sheet.contentItem, "tribeMessageButton").visible)
+            sheet.close()
+        }
+
+        function test_anotherMembersMessageOffersTheirActionsAndNoEditOrPin() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first",
+                                                                                      { is_pinned: true })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const options = page.cubit.messageOptions("1")
+            verify(options.settings)
+            verify(options.copy)
+            verify(!options.edit)
+            verify(!options.unpin)
+            compare(options.authorId, "1600")
+            // The author's sheet: a member without rights may only report the message.
+            TestBackend.reply("GET", "/api/v2/tribes/7/users/1600/titles", 200, { success: true, message: "",
+                data: { current_title: { id: 2, name: "Warrior" }, previous_title: { id: 1, name: "Elder" } } })
+            const sheet = findChild(page, "tribeMemberActionsSheet")
+            sheet.openFor("1600", "Khalid", "1")
+            tryVerify(() => sheet.opened)
+            tryCompare(findChild(sheet.contentItem, "memberName"), "text", "Khalid")
+            verify(findChild(sheet.contentItem, "reportButton").visible)
+            verify(!findChild(sheet.contentItem, "promoteButton").visible)
+            verify(!findChild(sheet.contentItem, "kickButton").visible)
+            sheet.close()
+        }
     }
 }

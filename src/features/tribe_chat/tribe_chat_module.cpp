@@ -2,8 +2,11 @@
 #include "core/di/injection.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
+#include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "shared/account/current_user.h"
+#include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
 namespace tamsel {
@@ -15,6 +18,14 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     getIt.registerLazySingleton<SingleTribeCubit>([&getIt] {
         return std::make_shared<SingleTribeCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
     });
+    // The pin dialog of the room open now: one per room page.
+    getIt.registerFactory<TribePinCubit>([&getIt] {
+        return std::make_shared<TribePinCubit>(getIt.get<TribeRoomGateway>(), getIt.get<SingleTribeCubit>());
+    });
+    // The own-tribe sheet and the member actions: one per room page.
+    getIt.registerFactory<MyTribeCubit>([&getIt] {
+        return std::make_shared<MyTribeCubit>(getIt.get<TribeMemberGateway>(), getIt.get<CurrentUser>());
+    });
 }
 
 TAMSEL_ROUTES(tribe_chat)
@@ -24,13 +35,15 @@ TAMSEL_ROUTES(tribe_chat)
         const QString tribeId = optionalArgument<QString>(state).value_or(QString());
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
                          {{QStringLiteral("tribeId"), tribeId}},
-                         {room()}};
+                         {room(), GoRouterConfig::newHolder<MyTribeCubit>(QStringLiteral("myTribeCubit")),
+                          GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit"))}};
     });
     // The universal chat: the room everyone belongs to, named by the user's profile.
     routes.add(QStringLiteral("/universalChat"), [room](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
                          {{QStringLiteral("universal"), true}},
-                         {room()}};
+                         {room(), GoRouterConfig::newHolder<MyTribeCubit>(QStringLiteral("myTribeCubit")),
+                          GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit"))}};
     });
     routes.add(QStringLiteral("/tribePinnedMessages"), [room](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),

@@ -34,7 +34,7 @@ var extraScenarios = {
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
     "/category-books": ["empty"],
-    "/single-tribe": ["error", "loading"],
+    "/single-tribe": ["error", "loading", "own-tribe", "member-actions"],
     "/challenges": ["error", "loading"],
     "/challenges-champions": ["error"],
     "/promises": ["empty", "error"],
@@ -48,6 +48,20 @@ var extraScenarios = {
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
 var afterOpen = {
+    // The room's own-tribe sheet, and the actions sheet of a member's message.
+    "/single-tribe": function(page, scenario) {
+        const popup = name => {
+            for (let i = 0; i < page.contentData.length; ++i) {
+                if (page.contentData[i].objectName === name)
+                    return page.contentData[i]
+            }
+            return null
+        }
+        if (scenario === "own-tribe")
+            popup("myTribeSheet").open()
+        else if (scenario === "member-actions")
+            popup("tribeMemberActionsSheet").openFor("1601", page.cubit.messages.value(2, "senderName"), "92")
+    },
     "/forum": function(page, scenario) {
         if (scenario === "feed")
             page.cubit.chooseCategory(-2)
@@ -591,7 +605,10 @@ function contentAnswers(ar) {
             : ["Cups count for every task you complete within the running season.", "Your own tasks are yours alone.", "The champions list is revealed when the round ends."])],
         ["GET", "/api/v2/stories/instructions", envelope(ar
             ? ["أن تكون البشرية من تجربتك الشخصية في التعافي.", "لا تذكر تفاصيل الانتكاسات بشكل يثير المحفزات."]
-            : ["Write from your own experience of recovery.", "Do not describe slips in a way that triggers others."])]
+            : ["Write from your own experience of recovery.", "Do not describe slips in a way that triggers others."])],
+        ["GET", "/api/v2/tribes/7/users/1601/titles", envelope({ current_title: { id: 2, name: ar ? "محارب" : "Warrior" },
+                                                                  previous_title: { id: 1, name: ar ? "حكيم" : "Elder" },
+                                                                  next_title: { id: 3, name: ar ? "مبتدئ" : "Newcomer" } })]
     ].concat(forumThreadAnswers(ar))
 }
 

@@ -9,6 +9,8 @@
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
+#include "core/platform/clipboard/clipboard_copy.h"
+#include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/custom_emojis.h"
 #include "shared/tribe_chat/mention_markup.h"
@@ -597,6 +599,25 @@ void SingleTribeCubit::togglePin(const QString &messageId)
     if (!canPin())
         return;
     runDetached(toggleMessagePin(messageId, std::nullopt), "tribe room pin");
+}
+
+QVariantMap SingleTribeCubit::messageOptions(const QString &messageId) const
+{
+    const TribeMessageModel *message = m_messages.find(messageId);
+    if (!message)
+        return {};
+    const tribe_rules::MessageOptions o = tribe_rules::messageOptions(*message, currentUserId(), canPin());
+    return {{QStringLiteral("reactions"), o.reactions}, {QStringLiteral("copy"), o.copy},
+            {QStringLiteral("settings"), o.settings},   {QStringLiteral("edit"), o.edit},
+            {QStringLiteral("pin"), o.pin},             {QStringLiteral("unpin"), o.unpin},
+            {QStringLiteral("authorId"), message->sender ? message->sender->id.value_or(QStringLiteral("0")) : QStringLiteral("0")},
+            {QStringLiteral("authorName"), message->sender ? message->sender->firstName.value_or(QString()) : QString()}};
+}
+
+void SingleTribeCubit::copyMessage(const QString &messageId) const
+{
+    if (const TribeMessageModel *message = m_messages.find(messageId))
+        ClipboardCopy::copyText(message->content.value_or(QString()));
 }
 
 QStringList SingleTribeCubit::shortlistEmojis()

@@ -159,6 +159,11 @@ public:
     QCoro::Task<void> toggleMessagePin(QString messageId, std::optional<QString> pinTypeId);
     Q_INVOKABLE void togglePin(const QString &messageId);
     Q_INVOKABLE bool isMine(const QString &userId) const { return userId == currentUserId(); }
+    // The entries a message's options menu offers (tribe_rules::messageOptions):
+    // {reactions, copy, settings, edit, pin, unpin, authorId, authorName}.
+    Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
+    // Copies a message's text (with the confirmation toast).
+    Q_INVOKABLE void copyMessage(const QString &messageId) const;
     // Whether the user reacted with this emoji on this message.
     Q_INVOKABLE bool isMyReaction(const QString &messageId, const QString &emoji) const;
 
@@ -213,7 +218,8 @@ public:
     int unreadCount() const { return m_unread; }
     int unseenMentions() const { return int(m_unseenMentions.size()); }
     bool showScrollButton() const { return m_showScrollButton; }
-    bool canPin() const { return m_info.rights.pinMessage; }
+    // The leader may pin without the right to.
+    bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == currentUserId()); }
     bool canSendImages() const { return m_info.rights.canSendImageMessages; }
     const TribeRoomRights &rights() const { return m_info.rights; }
     const std::optional<QString> &pickedImage() const { return m_pickedImage; }

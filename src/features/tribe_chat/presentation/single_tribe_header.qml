@@ -7,6 +7,8 @@ Rectangle {
     id: root
     property SingleTribeCubit cubit
     property bool universal: false
+    // A tap on the tribe's name (the page opens the own-tribe sheet).
+    signal nameTapped()
 
     width: parent ? parent.width : 360
     height: bar.height + (pinned.visible ? pinned.height : 0)
@@ -48,6 +50,10 @@ Rectangle {
             color: "transparent"
             border.width: 2
             border.color: "#159EA6"
+            Accessible.role: Accessible.Button
+            Accessible.name: root.cubit ? root.cubit.tribeName : ""
+            Accessible.onPressAction: root.nameTapped()
+            TapHandler { onTapped: root.nameTapped() }
 
             CachedImage {
                 id: icon

@@ -16,6 +16,8 @@ Page {
     // The universal chat: the same room, for everyone.
     property bool universal: false
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
+    readonly property MyTribeCubit myTribe: route ? route.holder("myTribeCubit") : null
+    readonly property TribePinCubit pins: route ? route.holder("tribePinCubit") : null
     readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.messages.count === 0
 
@@ -26,10 +28,12 @@ Page {
     Component.onCompleted: {
         if (!cubit)
             return
-        if (universal)
+        if (universal) {
             cubit.openUniversal()
-        else
+        } else {
             cubit.open(tribeId)
+            myTribe.open(tribeId)
+        }
     }
     Component.onDestruction: pageState.dispose()
 
@@ -41,6 +45,30 @@ Page {
     header: SingleTribeHeader {
         cubit: page.cubit
         universal: page.universal
+        onNameTapped: if (!page.universal) myTribeSheet.open()
+    }
+
+    // What a message's options open: the pin dialog and the author's actions.
+    QtObject {
+        id: roomActions
+        function openPin(messageId, edit) { pinDialog.openFor(messageId, edit) }
+        function openMember(userId, firstName, messageId) { memberSheet.openFor(userId, firstName, messageId) }
+    }
+    TribePinDialog {
+        id: pinDialog
+        parent: Overlay.overlay
+        cubit: page.pins
+    }
+    TribeMemberActionsSheet {
+        id: memberSheet
+        parent: Overlay.overlay
+        cubit: page.myTribe
+    }
+    MyTribeSheet {
+        id: myTribeSheet
+        parent: Overlay.overlay
+        cubit: page.myTribe
+        onMemberTapped: (userId, firstName) => memberSheet.openFor(userId, firstName, "")
     }
 
     contentItem: Item {
@@ -48,6 +76,7 @@ Page {
             id: events
             anchors.fill: parent
             cubit: page.cubit
+            roomActions: roomActions
             visible: !page.loading && !page.failed
         }
         AppLoading {

@@ -5,6 +5,7 @@ import Tamsel
 Item {
     id: root
     property SingleTribeCubit cubit
+    property var roomActions: null
     required property string messageId
     required property string userId
     required property string content
@@ -119,6 +120,7 @@ Item {
         TribeMessageBubble {
             cubit: root.cubit
             event: root
+            roomActions: root.roomActions
         }
     }
 }

@@ -7,6 +7,8 @@ import Tamsel
 ListView {
     id: root
     property SingleTribeCubit cubit
+    // Opens the room page's pin dialog and member sheet (see MessageOptionsMenu).
+    property var roomActions: null
     // Whether the view stands at (or near) the newest message.
     property bool atNewest: true
     readonly property real offsetFromNewest: Math.max(0, contentHeight - height - contentY + originY)
@@ -25,6 +27,7 @@ ListView {
     delegate: TribeEventWidget {
         width: root.width
         cubit: root.cubit
+        roomActions: root.roomActions
     }
 
     // The first rows put the view at the newest message.

@@ -9,6 +9,7 @@ import Tamsel
 Item {
     id: root
     property SingleTribeCubit cubit
+    property var roomActions: null
     property var event
     readonly property bool mine: event.mine
 
@@ -190,6 +191,7 @@ Item {
             MessageOptionsMenu {
                 cubit: root.cubit
                 messageId: root.event.messageId
+                roomActions: root.roomActions
             }
         }
         function open() {

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "features/tribe_chat/domain/tribe_member_rules.h"
+#include "shared/tribe_chat/tribe_member_gateway.h"
+
+#include <QCoroTask>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class CurrentUser;
+
+namespace tribe_chat {
+TAMSEL_SIMPLE_STATE(MyTribeInitial)
+} // namespace tribe_chat
+
+// The room's own-tribe sheet and its member actions: the tribe's details and members, the
+// best tribes, leaving (with a new leader when the leader leaves others behind), the leader's
+// broadcast, and for one member (from the member list or one of their messages) promoting,
+// demoting, removing and reporting, each offered only as the user's rights allow
+// (tribe_rules). One per room page; what the sheet chose (tab, new leader, broadcast text,
+// report reason) stays until the page goes.
+class MyTribeCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(QString tribeId READ tribeId NOTIFY tribeChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY tribeChanged)
+    Q_PROPERTY(QString name READ name NOTIFY tribeChanged)
+    Q_PROPERTY(QString icon READ icon NOTIFY tribeChanged)
+    Q_PROPERTY(QString description READ description NOTIFY tribeChanged)
+    Q_PROPERTY(QString identifier READ identifier NOTIFY tribeChanged)
+    Q_PROPERTY(QString location READ location NOTIFY tribeChanged)
+    Q_PROPERTY(QString totalCups READ totalCups NOTIFY tribeChanged)
+    Q_PROPERTY(int requiredCups READ requiredCups NOTIFY tribeChanged)
+    Q_PROPERTY(int memberCount READ memberCount NOTIFY tribeChanged)
+    Q_PROPERTY(int maxMembers READ maxMembers NOTIFY tribeChanged)
+    Q_PROPERTY(QString returnDays READ returnDays NOTIFY tribeChanged)
+    Q_PROPERTY(QString joinOtherDays READ joinOtherDays NOTIFY tribeChanged)
+    // [{userId, firstName, userName, picture, title, cups, online, isSelf, opensActions}]
+    Q_PROPERTY(QVariantList members READ members NOTIFY tribeChanged)
+    // The members a leaving leader may hand the tribe to, with `chosen`.
+    Q_PROPERTY(QVariantList leaderCandidates READ leaderCandidates NOTIFY leaderChanged)
+    Q_PROPERTY(bool hasNewLeader READ hasNewLeader NOTIFY leaderChanged)
+    Q_PROPERTY(bool canEditTribe READ canEditTribe NOTIFY tribeChanged)
+    Q_PROPERTY(bool canBroadcast READ canBroadcast NOTIFY tribeChanged)
+    Q_PROPERTY(int detailsTab READ detailsTab NOTIFY detailsTabChanged)
+    Q_PROPERTY(QString broadcastText READ broadcastText WRITE setBroadcastText NOTIFY broadcastTextChanged)
+    // [{rank, id, icon, name, cups}]
+    Q_PROPERTY(QVariantList topTribes READ topTribes NOTIFY topTribesChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value topStatus READ topStatus NOTIFY topTribesChanged)
+    // The member shown in the member actions sheet.
+    Q_PROPERTY(QString memberName READ memberName NOTIFY memberChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value titlesStatus READ titlesStatus NOTIFY memberChanged)
+    Q_PROPERTY(bool canPromote READ canPromote NOTIFY memberChanged)
+    Q_PROPERTY(bool canDemote READ canDemote NOTIFY memberChanged)
+    Q_PROPERTY(bool canKick READ canKick NOTIFY memberChanged)
+    Q_PROPERTY(bool canReport READ canReport NOTIFY memberChanged)
+    Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY memberChanged)
+    Q_PROPERTY(QString promoteTitle READ promoteTitle NOTIFY memberChanged)
+    Q_PROPERTY(QString demoteTitle READ demoteTitle NOTIFY memberChanged)
+    Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
+    // The six reasons, in the app's language.
+    Q_PROPERTY(QStringList reportReasons READ reportReasons NOTIFY reportReasonChanged)
+    Q_PROPERTY(bool leaving READ leaving NOTIFY busyChanged)
+    Q_PROPERTY(bool broadcasting READ broadcasting NOTIFY busyChanged)
+    Q_PROPERTY(bool updatingTitle READ updatingTitle NOTIFY busyChanged)
+    Q_PROPERTY(bool kicking READ kicking NOTIFY busyChanged)
+    Q_PROPERTY(bool reporting READ reporting NOTIFY busyChanged)
+
+public:
+    MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user);
+
+    // ---- the tribe ----
+    // The room's tribe; loads its details (again at every opening of the sheet).
+    Q_INVOKABLE void open(const QString &tribeId);
+    QCoro::Task<void> loadTribe();
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void changeDetailsIndex(int index);
+    Q_INVOKABLE void copyIdentifier();
+    const std::optional<SingleTribeData> &tribe() const { return m_tribe; }
+
+    // ---- leaving ----
+    // The confirmation's "Confirm": leaves at once, or (the leader of a tribe with others)
+    // asks for a new leader through chooseNewLeader().
+    Q_INVOKABLE void confirmLeave();
+    Q_INVOKABLE void selectNewLeader(const QString &userId);
+    // Leaves with the chosen leader; nothing without one.
+    Q_INVOKABLE void assignLeader();
+    QCoro::Task<void> leaveTribe(std::optional<QString> newLeader);
+    const std::optional<QString> &newLeader() const { return m_newLeader; }
+    // The settings button: the chosen leader is forgotten before the tribe form opens.
+    Q_INVOKABLE void clearNewLeader();
+
+    // ---- the leader's broadcast ----
+    Q_INVOKABLE void openBroadcast() { setBroadcastText(QString()); }
+    Q_INVOKABLE void sendBroadcast();
+    QCoro::Task<void> sendTribeNotification();
+
+    // ---- best tribes (loaded once per room) ----
+    Q_INVOKABLE void loadTopTribes();
+    QCoro::Task<void> getTopTribes();
+
+    // ---- one member ----
+    // Shows a member in the actions sheet (`messageId` empty from the member list) and loads
+    // their titles.
+    Q_INVOKABLE void openMember(const QString &userId, const QString &firstName, const QString &messageId);
+    QCoro::Task<void> getTribeUserTitles(QString userId);
+    // The title dialog's "Confirm": a promotion moves to the previous title, a demotion to the next.
+    Q_INVOKABLE void changeTitle(bool promotion);
+    QCoro::Task<void> updateTribeMemberTitle(QString userId, QString titleId);
+    Q_INVOKABLE void kickMember();
+    QCoro::Task<void> removeUserFromTribe(QString userId);
+    Q_INVOKABLE void selectReportReason(const QString &reason);
+    Q_INVOKABLE bool isReportReason(const QString &reason) const { return m_reportReason == reason; }
+    // Reports the shown message; without a chosen reason, a warning and nothing sent.
+    Q_INVOKABLE void report();
+    QCoro::Task<void> reportTribeMessage(QString messageId);
+    tribe_rules::MemberButtons memberButtons() const;
+
+    // ---- reading ----
+    const QString &tribeId() const { return m_tribeId; }
+    LoadStatus status() const { return m_status; }
+    QString name() const;
+    QString icon() const;
+    QString description() const;
+    QString identifier() const;
+    QString location() const;
+    QString totalCups() const;
+    int requiredCups() const { return m_tribe ? m_tribe->requiredCupsCount : 0; }
+    int memberCount() const;
+    int maxMembers() const;
+    QString returnDays() const;
+    QString joinOtherDays() const;
+    QVariantList members() const;
+    QVariantList leaderCandidates() const;
+    bool hasNewLeader() const { return m_newLeader.has_value(); }
+    bool canEditTribe() const { return tribe_rules::sheetActions(tribePtr()).settings; }
+    bool canBroadcast() const { return tribe_rules::sheetActions(tribePtr()).broadcast; }
+    int detailsTab() const { return m_detailsTab; }
+    QString broadcastText() const { return m_broadcast; }
+    void setBroadcastText(const QString &text);
+    QVariantList topTribes() const;
+    LoadStatus topStatus() const { return m_topStatus; }
+    QString memberName() const { return m_memberName; }
+    LoadStatus titlesStatus() const { return m_titlesStatus; }
+    bool canPromote() const { return memberButtons().promote; }
+    bool canDemote() const { return memberButtons().demote; }
+    bool canKick() const { return memberButtons().kick; }
+    bool canReport() const { return memberButtons().report; }
+    QString currentTitle() const;
+    QString promoteTitle() const;
+    QString demoteTitle() const;
+    QString reportReason() const { return m_reportReason; }
+    static QStringList reportReasons();
+    bool leaving() const { return m_leaving; }
+    bool broadcasting() const { return m_broadcasting; }
+    bool updatingTitle() const { return m_updatingTitle; }
+    bool kicking() const { return m_kicking; }
+    bool reporting() const { return m_reporting; }
+
+signals:
+    void tribeChanged();
+    void leaderChanged();
+    void detailsTabChanged();
+    void broadcastTextChanged();
+    void topTribesChanged();
+    void memberChanged();
+    void reportReasonChanged();
+    void busyChanged();
+    // The leader of a tribe with others confirmed leaving: the view opens the new leader sheet.
+    void chooseNewLeader();
+    // The user left the tribe: the views close and the room gives way to the tribes.
+    void left();
+    void broadcastSent();
+    // A title change or a removal went through: its dialog and the member sheet close.
+    void memberActionDone();
+    // The report went through: the sheets close and the confirmation opens.
+    void reported();
+
+private:
+    // Awaits a call answered {success, message}: true on success (with its message as a
+    // success toast); a refusal or a failure shows its text as an error toast.
+    QCoro::Task<bool> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
+    const SingleTribeData *tribePtr() const { return m_tribe ? &*m_tribe : nullptr; }
+    QString currentUserId() const;
+
+    std::shared_ptr<TribeMemberGateway> m_gateway;
+    std::shared_ptr<CurrentUser> m_user;
+    QString m_tribeId;
+    std::optional<SingleTribeData> m_tribe;
+    LoadStatus m_status = LoadStatus::Idle;
+    int m_detailsTab = 0;
+    std::optional<QString> m_newLeader;
+    QString m_broadcast;
+    QList<TribeModel> m_topTribes;
+    LoadStatus m_topStatus = LoadStatus::Idle;
+    QString m_memberUserId;
+    QString m_memberName;
+    QString m_messageId;
+    std::optional<TribeUserTitlesData> m_titles;
+    LoadStatus m_titlesStatus = LoadStatus::Idle;
+    QString m_reportReason;
+    bool m_leaving = false;
+    bool m_broadcasting = false;
+    bool m_updatingTitle = false;
+    bool m_kicking = false;
+    bool m_reporting = false;
+};
+
+} // namespace tamsel

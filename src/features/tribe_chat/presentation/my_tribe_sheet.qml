@@ -1,0 +1,524 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The member's own tribe, from the room header: its badge, name, cups, description, tag,
+// location and required cups; the members with their titles and online marks; the actions
+// the holder offers (settings, the leader's message, leaving); and a tab with the best tribes.
+// The tribe's details and its edit page open by route.
+Drawer {
+    id: root
+    objectName: "myTribeSheet"
+    PopupAccessibleName { popup: root; name: L.t("My Tribe", "قبيلتي") }
+    property MyTribeCubit cubit: null
+    // A member's row asks for their actions sheet (the page owns it).
+    signal memberTapped(string userId, string firstName)
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 360
+    height: parent ? parent.height * 0.85 : 600
+    modal: true
+    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : "#225C5F"; radius: 20 }
+    onAboutToShow: if (cubit) cubit.reload()
+
+    Connections {
+        target: root.cubit
+        function onChooseNewLeader() {
+            leaveDialog.close()
+            leaderSheet.open()
+        }
+        function onLeft() {
+            leaveDialog.close()
+            leaderSheet.close()
+            root.close()
+            Context.pushReplacementNamed("/tribes")
+        }
+        function onBroadcastSent() { broadcastSheet.close() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 16
+        contentHeight: body.implicitHeight
+        clip: true
+        Column {
+            id: body
+            LayoutMirroring.enabled: Localization.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            width: parent.width
+            spacing: 16
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 5; radius: 3; color: "#9AA5B1" }
+            Row {
+                id: tabs
+                width: parent.width
+                Repeater {
+                    model: [L.t("My Tribe", "قبيلتي"), L.t("Best Tribes", "أفضل القبائل")]
+                    delegate: Item {
+                        id: tab
+                        required property string modelData
+                        required property int index
+                        width: tabs.width / 2
+                        height: 40
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData
+                        Accessible.onPressAction: root.cubit.changeDetailsIndex(index)
+                        Text {
+                            anchors.centerIn: parent
+                            text: tab.modelData
+                            textFormat: Text.PlainText
+                            font: Theme.font(15, 700)
+                            color: "white"
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 2
+                            color: root.cubit !== null && root.cubit.detailsTab === tab.index ? "#1BC5CF" : "white"
+                        }
+                        TapHandler {
+                            onTapped: {
+                                root.cubit.changeDetailsIndex(tab.index)
+                                if (tab.index === 1)
+                                    root.cubit.loadTopTribes()
+                            }
+                        }
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: 48
+                visible: root.cubit !== null && root.cubit.status === LoadStatus.Loading && root.cubit.name.length === 0
+                AppLoading {}
+            }
+            // ---- my tribe ----
+            Column {
+                objectName: "myTribeDetails"
+                width: parent.width
+                spacing: 16
+                visible: root.cubit !== null && root.cubit.detailsTab === 0 && root.cubit.name.length > 0
+                Rectangle {
+                    width: parent.width
+                    height: headerColumn.implicitHeight + 24
+                    radius: 12
+                    color: Theme.darkMode ? "#222E3A" : "white"
+                    Column {
+                        id: headerColumn
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        spacing: 8
+                        Row {
+                            width: parent.width
+                            spacing: 12
+                            CachedImage {
+                                width: 64
+                                height: 64
+                                circle: true
+                                imageUrl: root.cubit ? root.cubit.icon : ""
+                            }
+                            Column {
+                                width: parent.width - 76
+                                spacing: 4
+                                Text {
+                                    objectName: "myTribeName"
+                                    width: parent.width
+                                    text: root.cubit ? root.cubit.name : ""
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: Theme.font(17, 700)
+                                    color: Theme.colors.strongText
+                                }
+                                Row {
+                                    spacing: 6
+                                    AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg" }
+                                    Text { text: root.cubit ? root.cubit.totalCups : "0"; textFormat: Text.PlainText; font: Theme.font(13, 600); color: Theme.colors.strongText }
+                                }
+                                Text {
+                                    width: parent.width
+                                    text: root.cubit ? root.cubit.description : ""
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    font: Theme.font(13, 400)
+                                    color: Theme.colors.mutedText
+                                }
+                            }
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: 36
+                            radius: 8
+                            color: "transparent"
+                            border.color: "#1BC5CF"
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.left: parent.left
+                                anchors.leftMargin: 10
+                                text: L.t("Tribe Id", " معرف القبيلة") + ": " + (root.cubit ? root.cubit.identifier : "")
+                                textFormat: Text.PlainText
+                                font: Theme.font(13, 600)
+                                color: Theme.colors.strongText
+                            }
+                            AppSVGImage {
+                                objectName: "copyIdentifier"
+                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.right: parent.right
+                                anchors.rightMargin: 10
+                                width: 18
+                                height: 18
+                                source: "qrc:/assets/icons/copy_post.svg"
+                                tint: Theme.colors.strongText
+                                Accessible.role: Accessible.Button
+                                Accessible.name: L.t("Copy", "نسخ")
+                                Accessible.onPressAction: root.cubit.copyIdentifier()
+                                TapHandler { onTapped: root.cubit.copyIdentifier() }
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 64
+                    radius: 12
+                    color: "#CCFCFF"
+                    Row {
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        Column {
+                            width: parent.width / 2
+                            Text { text: L.t("Location", "الموقع"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
+                            Text { text: root.cubit ? root.cubit.location : ""; textFormat: Text.PlainText; font: Theme.font(14, 700); color: "black" }
+                        }
+                        Column {
+                            width: parent.width / 2
+                            Text { text: L.t("Required Cups", "الكؤوس المطلوبة"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
+                            Text { text: root.cubit ? String(root.cubit.requiredCups) : "0"; textFormat: Text.PlainText; font: Theme.font(14, 700); color: "black" }
+                        }
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Text {
+                        objectName: "memberCount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.cubit ? root.cubit.memberCount + "/" + root.cubit.maxMembers : ""
+                        textFormat: Text.PlainText
+                        font: Theme.font(14, 700)
+                        color: "white"
+                    }
+                    Item { width: parent.width - 12 * 4 - 40 - settingsButton.width - messageButton.width - leaveButton.width; height: 1 }
+                    CustomButton {
+                        id: settingsButton
+                        objectName: "tribeSettingsButton"
+                        visible: root.cubit !== null && root.cubit.canEditTribe
+                        width: visible ? 44 : 0
+                        text: "⚙"
+                        onTap: {
+                            root.cubit.clearNewLeader()
+                            root.close()
+                            Context.pushNamed("/edit-tribe", root.cubit.tribeId)
+                        }
+                    }
+                    CustomButton {
+                        id: messageButton
+                        objectName: "tribeMessageButton"
+                        visible: root.cubit !== null && root.cubit.canBroadcast
+                        width: visible ? 84 : 0
+                        text: L.t("Message", "رسالة")
+                        onTap: {
+                            root.cubit.openBroadcast()
+                            broadcastSheet.open()
+                        }
+                    }
+                    CustomButton {
+                        id: leaveButton
+                        objectName: "leaveTribeButton"
+                        width: 84
+                        text: L.t("Leave", "مغادرة")
+                        fillColor: "#E53935"
+                        onTap: leaveDialog.open()
+                    }
+                }
+                Text {
+                    text: L.t("Tribe Members", "أعضاء القبيلة")
+                    textFormat: Text.PlainText
+                    font: Theme.font(15, 700)
+                    color: "white"
+                }
+                Repeater {
+                    objectName: "myTribeMembers"
+                    model: root.cubit ? root.cubit.members : []
+                    delegate: Rectangle {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        width: body.width
+                        height: 56
+                        radius: 10
+                        gradient: row.modelData.isSelf ? selfGradient : null
+                        color: Theme.darkMode ? "#222E3A" : "white"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: row.modelData.firstName
+                        Accessible.onPressAction: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName)
+                        Row {
+                            anchors.fill: parent
+                            anchors.margins: 8
+                            spacing: 10
+                            Text { anchors.verticalCenter: parent.verticalCenter; text: String(row.index + 1); textFormat: Text.PlainText; font: Theme.font(13, 700); color: Theme.colors.strongText }
+                            CachedImage { width: 40; height: 40; circle: true; imageUrl: row.modelData.picture }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 150
+                                Text { width: parent.width; text: row.modelData.firstName; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(14, 700); color: Theme.colors.strongText }
+                                Row {
+                                    spacing: 4
+                                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: "#2ECC71"; visible: row.modelData.online }
+                                    Text {
+                                        text: row.modelData.title
+                                        textFormat: Text.PlainText
+                                        font: Theme.font(12, 500)
+                                        color: row.modelData.isSelf ? "#714900" : (Theme.darkMode ? "white" : "black")
+                                    }
+                                }
+                            }
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 4
+                                AppSVGImage { width: 14; height: 14; source: "qrc:/assets/icons/outlined_cup.svg" }
+                                Text { text: String(row.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
+                            }
+                        }
+                        TapHandler { onTapped: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }
+                    }
+                }
+            }
+            // ---- best tribes ----
+            Rectangle {
+                objectName: "bestTribes"
+                width: parent.width
+                height: best.implicitHeight + 16
+                radius: 12
+                color: Theme.darkMode ? "#222E3A" : "white"
+                visible: root.cubit !== null && root.cubit.detailsTab === 1
+                Column {
+                    id: best
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    spacing: 6
+                    Item {
+                        width: parent.width
+                        height: 48
+                        visible: root.cubit !== null && root.cubit.topStatus === LoadStatus.Loading
+                        AppLoading {}
+                    }
+                    Repeater {
+                        model: root.cubit ? root.cubit.topTribes : []
+                        delegate: Item {
+                            id: bestRow
+                            required property var modelData
+                            width: best.width
+                            height: 52
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData.name
+                            Accessible.onPressAction: Context.pushNamed("/tribe-details", modelData.id)
+                            Row {
+                                anchors.fill: parent
+                                spacing: 10
+                                Rectangle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 28
+                                    height: 28
+                                    radius: 14
+                                    color: ["#E4B05E", "#ADAA9C", "#CF8B5A"][bestRow.modelData.rank - 1] || "#CCFCFF"
+                                    Text { anchors.centerIn: parent; text: String(bestRow.modelData.rank); textFormat: Text.PlainText; font: Theme.font(13, 700); color: "black" }
+                                }
+                                CachedImage { anchors.verticalCenter: parent.verticalCenter; width: 36; height: 36; circle: true; imageUrl: bestRow.modelData.icon }
+                                Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 150; text: bestRow.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(14, 700); color: Theme.colors.strongText }
+                                Row {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 4
+                                    AppSVGImage { width: 14; height: 14; source: "qrc:/assets/icons/outlined_cup.svg" }
+                                    Text { text: String(bestRow.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
+                                }
+                            }
+                            TapHandler { onTapped: Context.pushNamed("/tribe-details", bestRow.modelData.id) }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Gradient {
+        id: selfGradient
+        GradientStop { position: 0; color: "#FFE7A3" }
+        GradientStop { position: 1; color: "#E4B05E" }
+    }
+
+    Dialog {
+        id: leaveDialog
+        objectName: "leaveTribeDialog"
+        PopupAccessibleName { popup: leaveDialog; name: leaveDialog.title }
+        parent: Overlay.overlay
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        padding: 20
+        x: 15
+        width: parent ? parent.width - 30 : 330
+        y: parent ? (parent.height - height) / 2 : 25
+        title: L.t("Confirm Leave", "تأكيد المغادرة")
+        contentItem: Column {
+            spacing: 20
+            Text {
+                objectName: "leaveText"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.colors.strongText
+                font: Theme.font(14, 500)
+                text: L.t("Are you sure you want to leave tribe?", "هل أنت متأكد من مغادرة هذة القبيلة؟") + " "
+                      + L.t("You cannot return to this tribe for ", "لا يمكنك العودة لهذه القبيلة لمدة ")
+                      + (root.cubit ? root.cubit.returnDays : "0")
+                      + L.t(" days after leaving the tribe", " أيام بعد مغادرة القبيلة") + " ،"
+                      + L.t("You cannot join a new one for ", "كما لن تتمكن من الإنضمام إلى قبيلة جديدة لمدة ")
+                      + (root.cubit ? root.cubit.joinOtherDays : "0")
+                      + L.t(" days after leaving the tribe", " أيام بعد المغادرة")
+            }
+            Row {
+                width: parent.width
+                spacing: 10
+                CustomButton {
+                    objectName: "leaveConfirm"
+                    width: (parent.width - 10) / 2
+                    text: L.t("Confirm", "تأكيد")
+                    fillColor: "#E53935"
+                    isLoading: root.cubit !== null && root.cubit.leaving
+                    onTap: root.cubit.confirmLeave()
+                }
+                CustomButton {
+                    width: (parent.width - 10) / 2
+                    text: L.t("Back", "رجوع")
+                    fillColor: Theme.colors.panelBackground
+                    textStyle: Theme.textTheme.bodyMedium
+                    onTap: leaveDialog.close()
+                }
+            }
+        }
+    }
+
+    Drawer {
+        id: leaderSheet
+        objectName: "newLeaderSheet"
+        PopupAccessibleName { popup: leaderSheet; name: L.t("New Leader", "قائد جديد") }
+        parent: Overlay.overlay
+        edge: Qt.BottomEdge
+        width: parent ? parent.width : 360
+        height: Math.min(leaderColumn.implicitHeight + 40, parent ? parent.height * 0.9 : 600)
+        modal: true
+        background: Rectangle { color: Theme.cardColor; radius: 16 }
+        Column {
+            id: leaderColumn
+            LayoutMirroring.enabled: Localization.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 12
+            Text { text: L.t("New Leader", "قائد جديد"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+            Rectangle {
+                width: parent.width
+                height: notice.implicitHeight + 16
+                radius: 8
+                color: "#33E53935"
+                Text {
+                    id: notice
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    text: L.t("You have to choose a new leader before leaving", "عليك اختيار قائد جديد للقبيلة قبل مغادرتك للقبيلة")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font: Theme.font(13, 600)
+                    color: "#E53935"
+                }
+            }
+            Repeater {
+                model: root.cubit ? root.cubit.leaderCandidates : []
+                delegate: Rectangle {
+                    id: candidate
+                    required property var modelData
+                    width: leaderColumn.width
+                    height: 52
+                    radius: 10
+                    color: candidate.modelData.chosen ? "#1BC5CF" : Theme.colors.panelBackground
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: candidate.modelData.firstName
+                    Accessible.checked: candidate.modelData.chosen
+                    Accessible.onPressAction: root.cubit.selectNewLeader(candidate.modelData.userId)
+                    Row {
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        spacing: 10
+                        CachedImage { width: 40; height: 40; circle: true; imageUrl: candidate.modelData.picture }
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            Text { text: candidate.modelData.firstName; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Theme.colors.strongText }
+                            Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
+                        }
+                    }
+                    TapHandler { onTapped: root.cubit.selectNewLeader(candidate.modelData.userId) }
+                }
+            }
+            CustomButton {
+                objectName: "assignLeader"
+                width: parent.width
+                text: L.t("Assign Leader", "تعيين قائد")
+                isLoading: root.cubit !== null && root.cubit.leaving
+                onTap: root.cubit.assignLeader()
+            }
+        }
+    }
+
+    Drawer {
+        id: broadcastSheet
+        objectName: "tribeBroadcastSheet"
+        PopupAccessibleName { popup: broadcastSheet; name: L.t("Tribe Chief Message", "رسالة قائد القبيلة") }
+        parent: Overlay.overlay
+        edge: Qt.BottomEdge
+        width: parent ? parent.width : 360
+        height: broadcastColumn.implicitHeight + 40
+        modal: true
+        background: Rectangle { color: Theme.cardColor; radius: 16 }
+        Column {
+            id: broadcastColumn
+            LayoutMirroring.enabled: Localization.rightToLeft
+            LayoutMirroring.childrenInherit: true
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 12
+            Text { text: L.t("Tribe Chief Message", "رسالة قائد القبيلة"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+            TextArea {
+                objectName: "broadcastText"
+                width: parent.width
+                height: 120
+                placeholderText: L.t("Message", "رسالة")
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                text: root.cubit ? root.cubit.broadcastText : ""
+                onTextChanged: if (root.cubit && text !== root.cubit.broadcastText) root.cubit.broadcastText = text
+                Accessible.name: L.t("Message", "رسالة")
+            }
+            CustomButton {
+                objectName: "sendBroadcast"
+                width: parent.width
+                text: L.t("Send", "إرسال")
+                isLoading: root.cubit !== null && root.cubit.broadcasting
+                onTap: root.cubit.sendBroadcast()
+            }
+        }
+    }
+}

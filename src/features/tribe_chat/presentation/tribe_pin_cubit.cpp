@@ -1,0 +1,134 @@
+#include "features/tribe_chat/presentation/tribe_pin_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "core/utilities/utils.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+
+namespace tamsel {
+
+using namespace tribe_chat;
+
+TribePinCubit::TribePinCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room)
+    : Cubit(std::make_shared<TribePinInitial>()), m_gateway(std::move(gateway)), m_room(std::move(room))
+{
+}
+
+QCoro::Task<void> TribePinCubit::loadPinTypes()
+{
+    if (m_typesAsked)
+        co_return;
+    m_typesAsked = true;
+    const auto op = begin();
+    const auto result = co_await m_gateway->getPinTypes();
+    if (isClosed())
+        co_return;
+    if (result.isFailure() || !result.data().data) {
+        m_typesAsked = false; // asked again at the next dialog; pinning meanwhile sends no type
+        co_return;
+    }
+    m_types = *result.data().data;
+    emit pinTypesChanged();
+    emit draftChanged();
+}
+
+void TribePinCubit::start(const QString &messageId, bool edit)
+{
+    m_messageId = messageId;
+    m_edit = edit;
+    m_voice = false;
+    if (const TribeMessageModel *message = m_room ? m_room->roomMessages().find(messageId) : nullptr) {
+        m_voice = !message->voiceMessageUrl.value_or(QString()).isEmpty();
+        // A voice message keeps the wording held before: it is never sent for one.
+        if (!m_voice)
+            m_text = message->content.value_or(QString());
+        if (message->pinType)
+            m_selected = message->pinType->id;
+        else if (edit)
+            m_selected.reset();
+    }
+    emit draftChanged();
+    runDetached(loadPinTypes(), "pin types");
+}
+
+QVariantList TribePinCubit::pinTypes() const
+{
+    QVariantList out;
+    for (const MessagePinType &type : m_types)
+        out.append(QVariantMap{{QStringLiteral("id"), type.id.value_or(QString())}, {QStringLiteral("name"), type.name.value_or(QString())}});
+    return out;
+}
+
+int TribePinCubit::selectedIndex() const
+{
+    if (!m_selected)
+        return -1;
+    for (int i = 0; i < m_types.size(); ++i) {
+        if (m_types.at(i).id == m_selected)
+            return i;
+    }
+    return -1;
+}
+
+void TribePinCubit::selectPinType(int index)
+{
+    if (index < 0 || index >= m_types.size())
+        return;
+    m_selected = m_types.at(index).id;
+    emit draftChanged();
+}
+
+void TribePinCubit::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit draftChanged();
+}
+
+void TribePinCubit::confirm()
+{
+    if (!m_edit)
+        runDetached(toggleMessagePin(), "pin message");
+    else if (m_voice || !m_text.isEmpty())
+        runDetached(editPinnedMessage(), "edit pin");
+}
+
+QCoro::Task<void> TribePinCubit::settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText)
+{
+    const auto result = co_await std::move(call);
+    if (isClosed())
+        co_return;
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << logText << NetworkExceptions::caseName(result.error().kind());
+        Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        co_return;
+    }
+    if (!result.data().status) {
+        Utils::showToast(result.data().message, ToastStates::error);
+        co_return;
+    }
+    if (!result.data().message.isEmpty())
+        Utils::showToast(result.data().message, ToastStates::success);
+    emit done();
+}
+
+QCoro::Task<void> TribePinCubit::toggleMessagePin()
+{
+    const auto op = begin(m_saving, &TribePinCubit::savingChanged);
+    if (!op || !m_room)
+        co_return;
+    co_await settle(m_gateway->toggleMessagePin(m_room->tribeId(), m_messageId, m_selected), "Toggle Message Pin Error");
+}
+
+QCoro::Task<void> TribePinCubit::editPinnedMessage()
+{
+    const auto op = begin(m_saving, &TribePinCubit::savingChanged);
+    if (!op || !m_room)
+        co_return;
+    const std::optional<QString> content = m_voice ? std::nullopt : std::optional<QString>(m_text);
+    co_await settle(m_gateway->editPinnedMessage(m_room->tribeId(), m_messageId, m_selected, content), "Edit Pinned Message Error");
+}
+
+} // namespace tamsel

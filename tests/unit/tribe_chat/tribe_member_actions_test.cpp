@@ -1,0 +1,531 @@
+// Who may do what in a tribe room, and the own-tribe sheet's, the member sheet's and the pin
+// dialog's operations against gateway doubles: what is sent, what is not.
+#include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
+#include "features/tribe_chat/domain/tribe_member_rules.h"
+#include "features/tribe_chat/presentation/my_tribe_cubit.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/tribe_pin_cubit.h"
+#include "shared/account/current_user.h"
+#include "support/run_task.h"
+
+#include <QCoroTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+using namespace tamsel::tribe_rules;
+
+namespace {
+
+const QString kMe = QStringLiteral("7");
+
+// The signed-in member kMe.
+class Me final : public CurrentUser {
+public:
+    bool signedIn() const override { return true; }
+    QString id() const override { return kMe; }
+    QString userName() const override { return {}; }
+    QString gender() const override { return QStringLiteral("M"); }
+    bool isAdmin() const override { return false; }
+    bool isSuperAdmin() const override { return false; }
+    bool canViewAnyTribe() const override { return false; }
+    bool muted() const override { return false; }
+    bool donationsOn() const override { return false; }
+    QVariantMap profile() const override { return {}; }
+    bool can(const QString &, const QString &) const override { return false; }
+    int unreadNotifications() const override { return 0; }
+    int pendingPromises() const override { return 0; }
+    int pendingPosts() const override { return 0; }
+    int pendingReports() const override { return 0; }
+    int pendingVerificationRequests() const override { return 0; }
+    int challengeCups() const override { return 0; }
+};
+
+template <class T> QCoro::Task<NetworkResult<T>> ok(T value)
+{
+    co_return NetworkResult<T>(Success<T>{std::move(value)});
+}
+template <class T> QCoro::Task<NetworkResult<T>> later(T value, std::chrono::milliseconds wait)
+{
+    if (wait.count() > 0)
+        co_await QCoro::sleepFor(wait);
+    co_return NetworkResult<T>(Success<T>{std::move(value)});
+}
+template <class T> QCoro::Task<NetworkResult<T>> failed()
+{
+    co_return NetworkResult<T>(Failure{NetworkExceptions::noInternetConnection()});
+}
+
+TribeMember member(const QString &userId, bool owner = false)
+{
+    TribeMember m;
+    m.userId = userId;
+    m.isOwner = owner;
+    TribeUser user;
+    user.firstName = QStringLiteral("Member ") + userId;
+    m.user = user;
+    return m;
+}
+
+// A tribe led by `chef` with these members; the user (kMe) leads when chef is kMe.
+SingleTribeData tribe(const QString &chef, const QStringList &memberIds, TribeAllowedActions actions = {})
+{
+    SingleTribeData t;
+    t.id = QStringLiteral("3");
+    t.tribeChef = chef;
+    t.isLeader = chef == kMe;
+    QList<TribeMember> members;
+    for (const QString &id : memberIds)
+        members.append(member(id, id == chef));
+    t.members = members;
+    t.allowedActions = actions;
+    return t;
+}
+
+TribeUserTitlesData titles(bool previous, bool next)
+{
+    TribeUserTitlesData t;
+    t.currentTitle = TribeUserTitle{QStringLiteral("2"), QStringLiteral("Warrior")};
+    if (previous)
+        t.previousTitle = TribeUserTitle{QStringLiteral("1"), QStringLiteral("Elder")};
+    if (next)
+        t.nextTitle = TribeUserTitle{QStringLiteral("3"), QStringLiteral("Newcomer")};
+    return t;
+}
+
+// Records what the sheet sends; each answer is given or fails as told.
+class FakeMemberGateway final : public TribeMemberGateway {
+public:
+    SingleTribeData data = tribe(kMe, {kMe});
+    std::optional<TribeUserTitlesData> userTitles;
+    bool titlesFail = false;
+    std::chrono::milliseconds titlesDelay{0};
+    bool topFails = false;
+    bool refuse = false;
+    QStringList calls;
+    std::optional<QString> leftWith = QStringLiteral("unset");
+    QString reportedReason;
+    QString titleSent;
+    int topCalls = 0;
+
+    QCoro::Task<NetworkResult<SingleTribeResponse>> getTribe(QString) override
+    {
+        SingleTribeResponse r;
+        r.success = true;
+        r.data = data;
+        return ok(r);
+    }
+    QCoro::Task<NetworkResult<TribeUserTitlesResponse>> getTribeUserTitles(QString, QString) override
+    {
+        if (titlesFail)
+            return failed<TribeUserTitlesResponse>();
+        return later(TribeUserTitlesResponse{QString(), true, userTitles}, titlesDelay);
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> updateTribeMemberTitle(QString userId, std::optional<QString>, QString titleId) override
+    {
+        calls << QStringLiteral("title");
+        titleSent = userId + QLatin1Char(':') + titleId;
+        return answer();
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> removeUserFromTribe(QString) override
+    {
+        calls << QStringLiteral("remove");
+        return answer();
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString reason) override
+    {
+        calls << QStringLiteral("report");
+        reportedReason = reason;
+        return answer();
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> leaveTribe(std::optional<QString> newLeader) override
+    {
+        calls << QStringLiteral("leave");
+        leftWith = newLeader;
+        return answer();
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> sendTribeNotification(QString) override
+    {
+        calls << QStringLiteral("broadcast");
+        return answer();
+    }
+    QCoro::Task<NetworkResult<TopTribesResponse>> getTopTribes() override
+    {
+        ++topCalls;
+        if (topFails)
+            return failed<TopTribesResponse>();
+        TribeModel best;
+        best.id = QStringLiteral("9");
+        best.name = QStringLiteral("Dawn");
+        TopTribesResponse r;
+        r.success = true;
+        r.data = QList<TribeModel>{best};
+        return ok(r);
+    }
+
+private:
+    QCoro::Task<NetworkResult<GeneralResponseModel>> answer()
+    {
+        return ok(GeneralResponseModel{refuse ? QStringLiteral("Not allowed") : QStringLiteral("Done"), !refuse});
+    }
+};
+
+// The room's calls the pin dialog makes, and a history to find its messages in.
+class FakeRoomGateway final : public TribeRoomGateway {
+public:
+    TribeMessagesResponse history;
+    QList<MessagePinType> types;
+    QStringList calls;
+    std::optional<QString> sentType;
+    std::optional<QString> sentContent = QStringLiteral("unset");
+
+    QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return ok(history); }
+    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return failed<TribeRoomInfoResponse>(); }
+    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
+    {
+        return failed<SendTribeMessageResponse>();
+    }
+    QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString, QString) override
+    {
+        return failed<TribeUserMessagesResponse>();
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> toggleMessagePin(QString, QString, std::optional<QString> pinTypeId) override
+    {
+        calls << QStringLiteral("pin");
+        sentType = pinTypeId;
+        return ok(GeneralResponseModel{QStringLiteral("Pinned"), true});
+    }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString, QString, std::optional<QString> pinTypeId,
+                                                                     std::optional<QString> content) override
+    {
+        calls << QStringLiteral("edit");
+        sentType = pinTypeId;
+        sentContent = content;
+        return ok(GeneralResponseModel{QStringLiteral("Edited"), true});
+    }
+    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override { return ok(TribePinTypesResponse{types}); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
+    QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString) override { return failed<GeneralResponseModel>(); }
+};
+
+TribeMessageModel roomMessage(const QString &id, const QString &userId, bool pinned = false, bool voice = false)
+{
+    TribeMessageModel m;
+    m.id = id;
+    m.userId = userId;
+    m.createdAt = id.toLongLong() * 1000;
+    m.content = QStringLiteral("text of ") + id;
+    m.isPinned = pinned;
+    if (voice)
+        m.voiceMessageUrl = QStringLiteral("https://example.org/voice.m4a");
+    return m;
+}
+
+} // namespace
+
+TEST(TribeMemberRules, MessageOptionsFollowTheMessageAndTheRightToPin)
+{
+    struct Case {
+        const char *name;
+        TribeMessageModel message;
+        bool mayPin;
+        MessageOptions expected; // reactions, copy, settings, edit, pin, unpin
+    };
+    TribeMessageModel reacted = roomMessage("5", "8");
+    reacted.convertedReactions.append(TribeMessageReactionModel{QStringLiteral("❤️")});
+    const Case cases[] = {
+        {"own text message", roomMessage("1", kMe), true, {false, true, false, false, true, false}},
+        {"another member's message", roomMessage("2", "8"), false, {false, true, true, false, false, false}},
+        {"own pinned message", roomMessage("3", kMe, true), true, {false, true, false, true, false, true}},
+        {"another's pinned message", roomMessage("4", "8", true), true, {false, true, true, false, false, true}},
+        {"pinned, without the right to pin", roomMessage("4", "8", true), false, {false, true, true, false, false, false}},
+        {"voice message", roomMessage("6", "8", false, true), false, {false, false, true, false, false, false}},
+        {"with reactions", reacted, false, {true, true, true, false, false, false}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(messageOptions(c.message, kMe, c.mayPin), c.expected) << c.name;
+}
+
+TEST(TribeMemberRules, MemberButtonsFollowTheRightsTheTitlesAndWhoTheMemberIs)
+{
+    TribeAllowedActions all;
+    all.canPromoteMemberTitle = all.canReduceMemberTitle = all.canRemoveMember = true;
+    const SingleTribeData led = tribe(kMe, {kMe, "8", "9"});
+    const SingleTribeData ledByOther = tribe("9", {kMe, "8", "9"});
+    const SingleTribeData ledByOtherWithRights = tribe("9", {kMe, "8", "9"}, all);
+    struct Case {
+        const char *name;
+        const SingleTribeData *tribe;
+        QString member;
+        bool hasMessage;
+        std::optional<TribeUserTitlesData> titles;
+        MemberButtons expected; // promote, demote, kick, report
+    };
+    const Case cases[] = {
+        {"the leader, a member with both titles", &led, "8", true, titles(true, true), {true, true, true, true}},
+        {"the leader, the highest title", &led, "8", true, titles(false, true), {false, true, true, true}},
+        {"the leader, the lowest title", &led, "8", true, titles(true, false), {true, false, true, true}},
+        {"titles not loaded", &led, "8", true, std::nullopt, {false, false, true, true}},
+        {"from the member list: no report", &led, "8", false, titles(true, true), {true, true, true, false}},
+        {"the chief, even with every right", &ledByOtherWithRights, "9", true, titles(true, true), {false, false, false, true}},
+        {"no rights, not the leader", &ledByOther, "8", true, titles(true, true), {false, false, false, true}},
+        {"the rights without leading", &ledByOtherWithRights, "8", true, titles(true, true), {true, true, true, true}},
+        {"the user themself", &led, kMe, true, titles(true, true), {false, false, false, false}},
+        {"no tribe details yet", nullptr, "8", true, titles(true, true), {false, false, false, true}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(memberButtons(c.tribe, kMe, c.member, c.hasMessage, c.titles), c.expected) << c.name;
+}
+
+TEST(TribeMemberRules, OnlyTheChiefOfATribeWithOthersNeedsANewLeader)
+{
+    EXPECT_FALSE(leaveNeedsNewLeader(tribe("9", {kMe, "9"}), kMe));
+    EXPECT_FALSE(leaveNeedsNewLeader(tribe(kMe, {kMe}), kMe));
+    EXPECT_TRUE(leaveNeedsNewLeader(tribe(kMe, {kMe, "8"}), kMe));
+
+    const SingleTribeData member = tribe("9", {kMe, "9"});
+    const SingleTribeData led = tribe(kMe, {kMe});
+    EXPECT_EQ(sheetActions(&member), (SheetActions{false, false})); // only Leave
+    EXPECT_EQ(sheetActions(&led), (SheetActions{true, true}));
+}
+
+class MyTribeCubitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        gateway = std::make_shared<FakeMemberGateway>();
+        sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>());
+    }
+    void TearDown() override { sheet->close(); }
+    void load(const SingleTribeData &data)
+    {
+        gateway->data = data;
+        sheet->open(QStringLiteral("3"));
+        QTest::qWait(20);
+    }
+    QList<Toast> toasts() const { return getIt().get<ToastService>()->pending(); }
+
+    std::shared_ptr<FakeMemberGateway> gateway;
+    std::shared_ptr<MyTribeCubit> sheet;
+};
+
+TEST_F(MyTribeCubitTest, AMemberWhoDoesNotLeadLeavesAtOnceWithoutANewLeader)
+{
+    load(tribe("9", {kMe, "8", "9"}));
+    QSignalSpy left(sheet.get(), &MyTribeCubit::left);
+    QSignalSpy choose(sheet.get(), &MyTribeCubit::chooseNewLeader);
+    sheet->confirmLeave();
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->calls, QStringList{"leave"});
+    EXPECT_EQ(gateway->leftWith, std::nullopt);
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(choose.count(), 0);
+}
+
+TEST_F(MyTribeCubitTest, TheLeaderOfATribeWithOthersLeavesOnlyWithAChosenLeader)
+{
+    load(tribe(kMe, {kMe, "8", "9"}));
+    QSignalSpy choose(sheet.get(), &MyTribeCubit::chooseNewLeader);
+    sheet->confirmLeave();
+    EXPECT_EQ(choose.count(), 1);
+    sheet->assignLeader(); // none chosen yet
+    QTest::qWait(20);
+    EXPECT_TRUE(gateway->calls.isEmpty());
+
+    EXPECT_EQ(sheet->leaderCandidates().size(), 2); // everyone but the leader
+    sheet->selectNewLeader(QStringLiteral("8"));
+    sheet->assignLeader();
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->calls, QStringList{"leave"});
+    EXPECT_EQ(gateway->leftWith, QStringLiteral("8"));
+}
+
+TEST_F(MyTribeCubitTest, TheLeaderAloneLeavesAtOnce)
+{
+    load(tribe(kMe, {kMe}));
+    sheet->confirmLeave();
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->calls, QStringList{"leave"});
+    EXPECT_EQ(gateway->leftWith, std::nullopt);
+}
+
+TEST_F(MyTribeCubitTest, ReportingWithoutAReasonWarnsAndSendsNothing)
+{
+    load(tribe("9", {kMe, "8", "9"}));
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QStringLiteral("55"));
+    QTest::qWait(20);
+    ASSERT_TRUE(sheet->canReport());
+    sheet->report();
+    QTest::qWait(20);
+    EXPECT_TRUE(gateway->calls.isEmpty());
+    ASSERT_FALSE(toasts().isEmpty());
+    EXPECT_EQ(toasts().last().state, ToastStates::warning);
+
+    QSignalSpy reported(sheet.get(), &MyTribeCubit::reported);
+    sheet->selectReportReason(QStringLiteral("Impersonation"));
+    sheet->report();
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->calls, QStringList{"report"});
+    EXPECT_EQ(gateway->reportedReason, QStringLiteral("Impersonation"));
+    EXPECT_EQ(reported.count(), 1);
+}
+
+TEST_F(MyTribeCubitTest, APromotionMovesToThePreviousTitleAndADemotionToTheNext)
+{
+    load(tribe(kMe, {kMe, "8"}));
+    gateway->userTitles = titles(true, true);
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
+    QTest::qWait(20);
+    EXPECT_EQ(sheet->promoteTitle(), QStringLiteral("Elder"));
+    QSignalSpy done(sheet.get(), &MyTribeCubit::memberActionDone);
+    sheet->changeTitle(true);
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->titleSent, QStringLiteral("8:1"));
+    sheet->changeTitle(false);
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->titleSent, QStringLiteral("8:3"));
+    EXPECT_EQ(done.count(), 2);
+}
+
+TEST_F(MyTribeCubitTest, FailedTitlesOfferNeitherPromotionNorDemotionButKickStays)
+{
+    load(tribe(kMe, {kMe, "8"}));
+    gateway->titlesFail = true;
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QStringLiteral("55"));
+    QTest::qWait(20);
+    EXPECT_FALSE(sheet->canPromote());
+    EXPECT_FALSE(sheet->canDemote());
+    EXPECT_TRUE(sheet->canKick());
+    sheet->changeTitle(true);
+    QTest::qWait(20);
+    EXPECT_TRUE(gateway->calls.isEmpty());
+}
+
+TEST_F(MyTribeCubitTest, RegressionTitlesOfAMemberShownBeforeDoNotEndTheNextMembersLoad)
+{
+    load(tribe(kMe, {kMe, "8", "9"}));
+    gateway->userTitles = titles(true, true);
+    gateway->titlesDelay = std::chrono::milliseconds(30);
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
+    QTest::qWait(10);
+    gateway->titlesDelay = std::chrono::milliseconds(80);
+    sheet->openMember(QStringLiteral("9"), QStringLiteral("Member 9"), QString());
+    QTest::qWait(40); // the first member's answer has come and gone
+    EXPECT_EQ(sheet->titlesStatus(), LoadStatus::Loading);
+    EXPECT_FALSE(sheet->canPromote());
+    QTest::qWait(80);
+    EXPECT_EQ(sheet->titlesStatus(), LoadStatus::Loaded);
+    EXPECT_TRUE(sheet->canPromote());
+}
+
+TEST_F(MyTribeCubitTest, ARefusedKickKeepsTheSheetAndShowsTheServersText)
+{
+    load(tribe(kMe, {kMe, "8"}));
+    gateway->refuse = true;
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
+    QSignalSpy done(sheet.get(), &MyTribeCubit::memberActionDone);
+    sheet->kickMember();
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->calls, QStringList{"remove"});
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_EQ(toasts().last().message, QStringLiteral("Not allowed"));
+}
+
+TEST_F(MyTribeCubitTest, TheBroadcastEmptiesOnlyWhenSent)
+{
+    load(tribe(kMe, {kMe}));
+    sheet->setBroadcastText(QStringLiteral("Meet at nine"));
+    gateway->refuse = true;
+    test::runTask(sheet->sendTribeNotification());
+    EXPECT_EQ(sheet->broadcastText(), QStringLiteral("Meet at nine"));
+    gateway->refuse = false;
+    test::runTask(sheet->sendTribeNotification());
+    EXPECT_TRUE(sheet->broadcastText().isEmpty());
+}
+
+TEST_F(MyTribeCubitTest, BestTribesLoadOnceAndAFailureTriesAgain)
+{
+    gateway->topFails = true;
+    test::runTask(sheet->getTopTribes());
+    EXPECT_TRUE(sheet->topTribes().isEmpty());
+    gateway->topFails = false;
+    test::runTask(sheet->getTopTribes());
+    test::runTask(sheet->getTopTribes());
+    EXPECT_EQ(gateway->topCalls, 2);
+    ASSERT_EQ(sheet->topTribes().size(), 1);
+    EXPECT_EQ(sheet->topTribes().first().toMap().value("rank").toInt(), 1);
+}
+
+class TribePinCubitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        roomGateway = std::make_shared<FakeRoomGateway>();
+        roomGateway->types = {MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")},
+                              MessagePinType{QStringLiteral("2"), QStringLiteral("Events")}};
+        roomGateway->history.status = true;
+        roomGateway->history.data = QList<TribeMessageModel>{roomMessage("1", kMe, true), roomMessage("2", kMe, true, true),
+                                                             roomMessage("3", "8")};
+        room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
+        test::runTask(room->getMessages());
+        pin = std::make_shared<TribePinCubit>(roomGateway, room);
+    }
+    void TearDown() override
+    {
+        pin->close();
+        room->close();
+    }
+
+    std::shared_ptr<FakeRoomGateway> roomGateway;
+    std::shared_ptr<SingleTribeCubit> room;
+    std::shared_ptr<TribePinCubit> pin;
+};
+
+TEST_F(TribePinCubitTest, EditingAPinnedTextWithTheTextEmptiedSendsNothing)
+{
+    pin->start(QStringLiteral("1"), true);
+    QTest::qWait(20);
+    EXPECT_TRUE(pin->showsText());
+    EXPECT_EQ(pin->text(), QStringLiteral("text of 1"));
+    pin->setText(QString());
+    pin->confirm();
+    QTest::qWait(20);
+    EXPECT_TRUE(roomGateway->calls.isEmpty());
+}
+
+TEST_F(TribePinCubitTest, EditingAPinnedVoiceMessageSendsNoContent)
+{
+    pin->start(QStringLiteral("2"), true);
+    QTest::qWait(20);
+    EXPECT_FALSE(pin->showsText());
+    pin->selectPinType(1);
+    QSignalSpy done(pin.get(), &TribePinCubit::done);
+    pin->confirm();
+    QTest::qWait(20);
+    EXPECT_EQ(roomGateway->calls, QStringList{"edit"});
+    EXPECT_EQ(roomGateway->sentContent, std::nullopt);
+    EXPECT_EQ(roomGateway->sentType, QStringLiteral("2"));
+    EXPECT_EQ(done.count(), 1);
+}
+
+TEST_F(TribePinCubitTest, PinningKeepsTheTypeChosenLast)
+{
+    pin->start(QStringLiteral("3"), false);
+    QTest::qWait(20);
+    pin->selectPinType(0);
+    pin->confirm();
+    QTest::qWait(20);
+    pin->start(QStringLiteral("3"), false);
+    EXPECT_EQ(pin->selectedIndex(), 0);
+    pin->confirm();
+    QTest::qWait(20);
+    EXPECT_EQ(roomGateway->calls, (QStringList{"pin", "pin"}));
+    EXPECT_EQ(roomGateway->sentType, QStringLiteral("1"));
+}
