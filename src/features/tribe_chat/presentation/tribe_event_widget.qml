@@ -25,6 +25,7 @@ Item {
     required property bool parentIsVoice
     required property bool parentIsImage
     required property var reactions
+    required property string requestId
 
     readonly property bool mine: cubit !== null && cubit.isMine(userId)
 
@@ -92,6 +93,17 @@ Item {
                         font.weight: Font.Bold
                         color: "black"
                     }
+                    Text {
+                        objectName: "joinRequestQuestion"
+                        width: parent.width
+                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests
+                        text: L.t("Do you accept join request?", "هل تقبل طلب الانضمام؟")
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: "black"
+                    }
                     Rectangle {
                         width: parent.width
                         height: requestText.implicitHeight + 16
@@ -107,6 +119,30 @@ Item {
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             color: "black"
+                        }
+                    }
+                    Row {
+                        objectName: "joinRequestActions"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 12
+                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests && root.requestId.length > 0
+                        CustomButton {
+                            objectName: "acceptJoinRequest"
+                            implicitWidth: 110
+                            implicitHeight: 40
+                            text: L.t("Accept", "قبول")
+                            fillColor: "#1BC5CF"
+                            isLoading: root.cubit !== null && root.cubit.acceptingRequestId === root.requestId
+                            onTap: root.cubit.answerJoinRequest(root.requestId, true)
+                        }
+                        CustomButton {
+                            objectName: "rejectJoinRequest"
+                            implicitWidth: 110
+                            implicitHeight: 40
+                            text: L.t("Reject", "رفض")
+                            fillColor: "#FF5B5B"
+                            isLoading: root.cubit !== null && root.cubit.rejectingRequestId === root.requestId
+                            onTap: root.cubit.answerJoinRequest(root.requestId, false)
                         }
                     }
                 }
