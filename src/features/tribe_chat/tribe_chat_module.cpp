@@ -3,6 +3,7 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
@@ -14,6 +15,10 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // so every visit starts with a fresh one.
     getIt.registerLazySingleton<SingleTribeCubit>([&getIt] {
         return std::make_shared<SingleTribeCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
+    });
+    // The universal chat's own holder, made afresh for every visit like the room's.
+    getIt.registerLazySingleton<UniversalChatCubit>([&getIt] {
+        return std::make_shared<UniversalChatCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
     });
 }
 
@@ -27,10 +32,10 @@ TAMSEL_ROUTES(tribe_chat)
                          {room()}};
     });
     // The universal chat: the room everyone belongs to, named by the user's profile.
-    routes.add(QStringLiteral("/universalChat"), [room](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
-                         {{QStringLiteral("universal"), true}},
-                         {room()}};
+    routes.add(QStringLiteral("/universalChat"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/universal_chat_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<UniversalChatCubit>(QStringLiteral("universalChatCubit"))}};
     });
     routes.add(QStringLiteral("/tribePinnedMessages"), [room](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),
