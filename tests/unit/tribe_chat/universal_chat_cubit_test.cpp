@@ -62,7 +62,7 @@ TEST_F(UniversalChatCubitTest, TheRoomIsTheOneTheProfileNamesOnceItIsThere)
     EXPECT_TRUE(chat->stateAs<GetUniversalChatSuccess>());
 }
 
-TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOwnMessage)
+TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOwnMessageUnlessTheUserIsMuted)
 {
     user->profileData = {{QStringLiteral("user_international_tribe"), QStringLiteral("1")}};
     chat->open();
@@ -70,6 +70,12 @@ TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOw
 
     EXPECT_FALSE(test::runTask(chat->sendMessage(QStringLiteral("   \n"))));
     EXPECT_TRUE(gateway->forms.isEmpty()) << "a text of spaces is not sent";
+    user->isMuted = true;
+    chat->send(QStringLiteral("Salam"));
+    EXPECT_TRUE(chat->stateAs<UniversalChatMuted>());
+    EXPECT_FALSE(chat->sending());
+    EXPECT_TRUE(gateway->forms.isEmpty()) << "a muted user sends nothing";
+    user->isMuted = false;
 
     chat->selectReply(QStringLiteral("1"));
     EXPECT_EQ(chat->replyName(), QStringLiteral("Member 5"));

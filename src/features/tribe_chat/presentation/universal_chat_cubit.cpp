@@ -173,6 +173,10 @@ QCoro::Task<bool> UniversalChatCubit::sendMessage(QString text)
 
 void UniversalChatCubit::send(const QString &text)
 {
+    if (m_user && m_user->muted()) {
+        emitNew<UniversalChatMuted>();
+        return;
+    }
     if (!m_sending)
         runDetached(sendMessage(text), "universal chat send");
 }

@@ -24,6 +24,7 @@ TAMSEL_MESSAGE_STATE(GetUniversalChatFailure)
 TAMSEL_SIMPLE_STATE(SendUniversalMessageLoading)
 TAMSEL_SIMPLE_STATE(SendUniversalMessageSuccess)
 TAMSEL_MESSAGE_STATE(SendUniversalMessageFailure)
+TAMSEL_SIMPLE_STATE(UniversalChatMuted)
 TAMSEL_SIMPLE_STATE(SelectUniversalMessage)
 TAMSEL_SIMPLE_STATE(SelectReportReason)
 TAMSEL_SIMPLE_STATE(ReportUniversalChatMessageLoading)
@@ -65,7 +66,7 @@ public:
     void close() override;
 
     // Sends `text` (trimmed empty: nothing) with the reply target. One send at a time; the
-    // view clears its editor on `sent()`.
+    // view clears its editor on `sent()`. A muted user sends nothing (`UniversalChatMuted`).
     QCoro::Task<bool> sendMessage(QString text);
     Q_INVOKABLE void send(const QString &text);
 

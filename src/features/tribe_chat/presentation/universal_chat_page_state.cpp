@@ -4,6 +4,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
+#include "l10n/localization_helper.h"
 
 #include <QGuiApplication>
 
@@ -43,7 +44,11 @@ void UniversalChatPageState::onState(const QString &)
     const UniversalChatCubit *chat = cubit();
     if (!chat)
         return;
-    if (const auto *s = chat->stateAs<SendUniversalMessageFailure>())
+    if (chat->stateAs<UniversalChatMuted>())
+        Utils::showToast(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+                         ToastStates::info);
+    else if (const auto *s = chat->stateAs<SendUniversalMessageFailure>())
         Utils::showToast(s->message, ToastStates::error);
     else if (const auto *s = chat->stateAs<ReportUniversalChatMessageFailure>())
         Utils::showToast(s->message, ToastStates::error);
