@@ -26,6 +26,8 @@ Item {
     required property bool parentIsImage
     required property var reactions
     required property string requestId
+    required property string senderCups
+    required property string senderDays
 
     readonly property bool mine: cubit !== null && cubit.isMine(userId)
 
@@ -92,6 +94,26 @@ Item {
                         font.pixelSize: 14
                         font.weight: Font.Bold
                         color: "black"
+                    }
+                    Row {
+                        objectName: "joinRequestAchievements"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 6
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: "#FFBB2F" }
+                        Text {
+                            text: root.senderCups.length > 0 ? root.senderCups : "0"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: "black"
+                        }
+                        Item { width: 8; height: 1 }
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: "#FF7A00" }
+                        Text {
+                            text: root.senderDays.length > 0 ? root.senderDays : "0"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: "black"
+                        }
                     }
                     Text {
                         objectName: "joinRequestQuestion"
