@@ -141,6 +141,9 @@ Item {
             // A second press while the first is due sends nothing more.
             page.cubit.answerJoinRequest("31", false)
             compare(TestBackend.requestCount("GET", "/api/v2/reject-requests/31"), 0)
+            // The answer ends (here: dropped) within this test, and the spinner with it.
+            TestBackend.reset()
+            tryVerify(() => !accept.isLoading)
         }
 
         function test_aRefusedRejectKeepsTheRequestAndStopsSpinning() {
