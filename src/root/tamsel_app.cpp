@@ -11,6 +11,7 @@
 #include "core/widget/widget_kit.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "l10n/localization_helper.h"
+#include "root/open_route_hook.h"
 #include "root/service_wiring.h"
 
 #include <QJSEngine>
@@ -88,6 +89,7 @@ void TamselApp::start()
 
     if (!m_started) {
         m_started = true;
+        openRouteFromEnvironment(GoRouterConfig::router());
         m_layoutCubit = getIt().get<LayoutCubit>();
         runDetached(m_layoutCubit->checkIfDeviceSupportBiometric(), "checkIfDeviceSupportBiometric");
         connect(m_layoutCubit.get(), &Cubit::stateChanged, this, [this] {

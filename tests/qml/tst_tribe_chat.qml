@@ -102,6 +102,62 @@ Item {
             verify(!list.visible)
         }
 
+        // A join request in the room: the answer buttons for a member whose title may answer,
+        // nothing to press for anyone else; the pressed button spins while its answer is due.
+        function joinRequest() {
+            return message(5, 1609, "Mazen", "mazen_r", 0, null,
+                           { is_join_message: true, request_id: 31, user_join_leave: 1, admin_message: "Let me join" })
+        }
+        function openWithRights(allowed) {
+            const tribe = details()
+            tribe.data.allowed_actions = allowed
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([joinRequest()]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            return findChild(page, "joinRequest")
+        }
+
+        function test_aMemberWithoutTheRightSeesNoAnswerButtons() {
+            const box = openWithRights({ accept_reject_join_requests: false })
+            verify(box !== null)
+            verify(!findChild(box, "joinRequestActions").visible)
+            verify(!findChild(box, "joinRequestQuestion").visible)
+        }
+
+        function test_acceptShowsItsSpinnerWhileTheAnswerIsDue() {
+            const box = openWithRights({ accept_reject_join_requests: true })
+            const actions = findChild(box, "joinRequestActions")
+            tryVerify(() => actions.visible)
+            verify(findChild(box, "joinRequestQuestion").visible)
+            TestBackend.hang("POST", "/api/tribes/accept/31")
+            const accept = findChild(box, "acceptJoinRequest")
+            waitForRendering(page)
+            mouseClick(accept)
+            tryVerify(() => accept.isLoading)
+            verify(!findChild(box, "rejectJoinRequest").isLoading)
+            compare(TestBackend.requestCount("POST", "/api/tribes/accept/31"), 1)
+            // A second press while the first is due sends nothing more.
+            page.cubit.answerJoinRequest("31", false)
+            compare(TestBackend.requestCount("GET", "/api/v2/reject-requests/31"), 0)
+            // The answer ends (here: dropped) within this test, and the spinner with it.
+            TestBackend.reset()
+            tryVerify(() => !accept.isLoading)
+        }
+
+        function test_aRefusedRejectKeepsTheRequestAndStopsSpinning() {
+            const box = openWithRights({ accept_reject_join_requests: true })
+            TestBackend.reply("GET", "/api/v2/reject-requests/31", 422, { success: false, message: "Already answered" })
+            const reject = findChild(box, "rejectJoinRequest")
+            tryVerify(() => reject.visible)
+            waitForRendering(page)
+            mouseClick(reject)
+            tryVerify(() => TestBackend.requestCount("GET", "/api/v2/reject-requests/31") === 1)
+            tryVerify(() => !reject.isLoading)
+            compare(findChild(page, "tribeEventsList").count, 1)
+        }
+
         function test_aFailedHistoryShowsRetryThatLoadsAgain() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 500, { success: false, message: "The server is busy" })
             open()

@@ -5,6 +5,7 @@
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
@@ -26,6 +27,10 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     getIt.registerFactory<MyTribeCubit>([&getIt] {
         return std::make_shared<MyTribeCubit>(getIt.get<TribeMemberGateway>(), getIt.get<CurrentUser>());
     });
+    // The universal chat's own holder, made afresh for every visit like the room's.
+    getIt.registerLazySingleton<UniversalChatCubit>([&getIt] {
+        return std::make_shared<UniversalChatCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
+    });
 }
 
 TAMSEL_ROUTES(tribe_chat)
@@ -39,11 +44,10 @@ TAMSEL_ROUTES(tribe_chat)
                           GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit"))}};
     });
     // The universal chat: the room everyone belongs to, named by the user's profile.
-    routes.add(QStringLiteral("/universalChat"), [room](const GoRouterState &) {
-        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
-                         {{QStringLiteral("universal"), true}},
-                         {room(), GoRouterConfig::newHolder<MyTribeCubit>(QStringLiteral("myTribeCubit")),
-                          GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit"))}};
+    routes.add(QStringLiteral("/universalChat"), [](const GoRouterState &) {
+        return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/universal_chat_page.qml")),
+                         {},
+                         {GoRouterConfig::sharedHolder<UniversalChatCubit>(QStringLiteral("universalChatCubit"))}};
     });
     routes.add(QStringLiteral("/tribePinnedMessages"), [room](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),

@@ -482,7 +482,9 @@ function tribeRoom(ar) {
         { id: 95, user_id: 1, sender: me, is_related_to_prev: true, content: ar ? "سأمشي بعد العصر اليوم." : "I will walk after Asr today.",
           converted_reactions: [{ reactionName: "🔥", count: 2, users: [{ id: 1600 }] }] },
         { id: 96, user_id: 1600, sender: khalid, content: ar ? "احترموا بعضكم ولا تنشروا أي محتوى غير لائق." : "Respect each other; no unsuitable content.",
-          is_pinned: true, pinned_at: at(50), pin_type: { id: 1, name: ar ? "القوانين" : "Rules" } }
+          is_pinned: true, pinned_at: at(50), pin_type: { id: 1, name: ar ? "القوانين" : "Rules" } },
+        { id: 97, user_id: 1609, sender: person(1609, "Mazen", "مازن", "mazen_r"), is_join_message: true, request_id: 1601,
+          admin_message: ar ? "أريد الانضمام لأني أمشي كل صباح." : "I would like to join; I walk every morning." }
     ]
     rows.forEach((r, i) => { r.tribe_id = 7; r.created_at = at(i * 7) })
     return {
@@ -498,7 +500,8 @@ function tribeDetails(ar) {
                       members: [member(1600, "Khalid", "خالد", "khalid_h", true), member(1601, "Yousef", "يوسف", "yousef_n", false),
                                 member(1, "Ahmad", "أحمد", "ahmad_salem", false)],
                       connected_members: ["1600", "1601", "1"], allowed_actions: { pin_message: false, can_send_voice_message: true,
-                                                                                           can_send_image_messages: true } })
+                                                                                           can_send_image_messages: true,
+                                                                                           accept_reject_join_requests: true } })
 }
 
 // Today's challenge: easy and difficult tasks, one with a link, and two tasks of the member's own.

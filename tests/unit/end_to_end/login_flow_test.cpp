@@ -5,6 +5,7 @@
 // that log fails the test. Every wait is bounded; without an X display or xdotool the test
 // is skipped.
 #include "support/qml_warning_guard.h"
+#include "unit/end_to_end/end_to_end_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,67 +29,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-int freePort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return server.serverPort();
-}
-
-QString backendDir()
-{
-    return QDir(QStringLiteral(TAMSEL_TEST_DATA_DIR)).absoluteFilePath(QStringLiteral("../../backend"));
-}
-
-QString hostProgram()
-{
-    const QString fromEnv = qEnvironmentVariable("TAMSEL_HOST_PROGRAM");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    // Built next to the test programs.
-    const QDir dir(QCoreApplication::applicationDirPath());
-    for (const QString &candidate : {QStringLiteral("tamsel"), QStringLiteral("../src/tamsel")})
-        if (QFile::exists(dir.absoluteFilePath(candidate)))
-            return dir.absoluteFilePath(candidate);
-    return dir.absoluteFilePath(QStringLiteral("tamsel"));
-}
-
-// Waits, with the event loop running, until `done` holds; false after `timeout`.
-bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds timeout)
-{
-    return QTest::qWaitFor(done, int(timeout.count()));
-}
+using namespace tamsel::test::end_to_end;
 
 class LoginFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariable("DISPLAY").isEmpty())
-            GTEST_SKIP() << "no X display (ctest runs under xvfb-run)";
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/deps-debian.txt)";
-        if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()
-            || !QDir(backendDir() + QStringLiteral("/node_modules")).exists())
-            GTEST_SKIP() << "the local back end's packages are not installed (cd backend && npm ci)";
+        if (const QString missing = missingPiece(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
         ASSERT_TRUE(QFile::exists(hostProgram())) << hostProgram().toStdString();
         ASSERT_TRUE(home.isValid());
 
         restPort = freePort();
         const int chatPort = freePort();
-        ASSERT_GT(restPort, 0);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TAMSEL_LOCAL_REST_PORT"), QString::number(restPort));
-        env.insert(QStringLiteral("TAMSEL_LOCAL_CHAT_PORT"), QString::number(chatPort));
-        backend.setProcessEnvironment(env);
-        backend.setProcessChannelMode(QProcess::MergedChannels);
-        backend.start(QStringLiteral("node"), {backendDir() + QStringLiteral("/src/index.js")});
-        ASSERT_TRUE(backend.waitForStarted(10000));
-        ASSERT_TRUE(waitFor([this] {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, quint16(restPort));
-            return socket.waitForConnected(200);
-        }, 20s)) << "the local back end did not come up: " << backend.readAll().toStdString();
+        ASSERT_TRUE(startBackend(backend, restPort, chatPort));
         chatPortText = QString::number(chatPort);
     }
 

@@ -18,6 +18,7 @@ public:
     bool isMuted = false;
     bool anyTribe = false;
     int cups = 0;
+    QVariantMap profileData;
 
     bool signedIn() const override { return true; }
     QString id() const override { return userId; }
@@ -28,7 +29,7 @@ public:
     bool canViewAnyTribe() const override { return anyTribe; }
     bool muted() const override { return isMuted; }
     bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return {}; }
+    QVariantMap profile() const override { return profileData; }
     bool can(const QString &, const QString &) const override { return false; }
     int unreadNotifications() const override { return 0; }
     int pendingPromises() const override { return 0; }

@@ -43,6 +43,25 @@ TAMSEL_MESSAGE_STATE(ToggleMessagePinFailure)
 TAMSEL_SIMPLE_STATE(GetTribeUserMessagesLoading)
 TAMSEL_SIMPLE_STATE(GetTribeUserMessagesSuccess)
 TAMSEL_MESSAGE_STATE(GetTribeUserMessagesFailure)
+
+// An answer to a join request on its way, or its failure (the server's or the network's text).
+#define TAMSEL_JOIN_ANSWER_STATES(Kind)                                                            \
+    struct Kind##Loading final : ::tamsel::BlocState {                                             \
+        TAMSEL_STATE_NAME(Kind##Loading)                                                           \
+        explicit Kind##Loading(QString id) : requestId(std::move(id)) {}                           \
+        QString requestId;                                                                         \
+    };                                                                                             \
+    TAMSEL_SIMPLE_STATE(Kind##Success)                                                             \
+    struct Kind##Failure final : ::tamsel::BlocState {                                             \
+        TAMSEL_STATE_NAME(Kind##Failure)                                                           \
+        Kind##Failure(QString m, QString id) : message(std::move(m)), requestId(std::move(id)) {}  \
+        QString message;                                                                           \
+        QString requestId;                                                                         \
+        QVariantMap data() const override { return {{QStringLiteral("message"), message}}; }       \
+    };
+TAMSEL_JOIN_ANSWER_STATES(AcceptJoinRequest)
+TAMSEL_JOIN_ANSWER_STATES(RejectJoinRequest)
+#undef TAMSEL_JOIN_ANSWER_STATES
 } // namespace tribe_chat
 
 // One tribe's chat room: its whole history, the tribe's details, its own connection to the
@@ -92,6 +111,11 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(bool recordsVoice READ recordsVoice NOTIFY voiceButtonChanged)
     // The picked picture as an address for an image ("" when none).
     Q_PROPERTY(QString pickedImageUrl READ pickedImageUrl NOTIFY replyChanged)
+    // Join requests: whether the user may answer them (the leader, or a title with the right),
+    // and the request whose acceptance / rejection is on its way (empty when none).
+    Q_PROPERTY(bool canAnswerJoinRequests READ canAnswerJoinRequests NOTIFY tribeChanged)
+    Q_PROPERTY(QString acceptingRequestId READ acceptingRequestId NOTIFY joinAnswerChanged)
+    Q_PROPERTY(QString rejectingRequestId READ rejectingRequestId NOTIFY joinAnswerChanged)
 
 public:
     static constexpr std::chrono::milliseconds kMemberRefresh{2000};
@@ -169,6 +193,16 @@ public:
 
     // The emoji offered first when reacting (the rest of the table follows on request).
     Q_INVOKABLE static QStringList shortlistEmojis();
+
+    // ---- join requests ----
+    // Accepts / rejects a join request shown in the room. One answer at a time; a failure
+    // keeps the request in the list (the page shows its text as an error toast).
+    QCoro::Task<void> acceptJoinRequest(QString requestId);
+    QCoro::Task<void> rejectJoinRequest(QString requestId);
+    Q_INVOKABLE void answerJoinRequest(const QString &requestId, bool accept);
+    bool canAnswerJoinRequests() const;
+    QString acceptingRequestId() const { return m_acceptingRequest; }
+    QString rejectingRequestId() const { return m_rejectingRequest; }
 
     // ---- scrolling ----
     // The list's distance from the newest message changed.
@@ -248,6 +282,7 @@ signals:
     void sent();
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
+    void joinAnswerChanged();
 
 private:
     void connectRoom();
@@ -274,6 +309,8 @@ private:
     TribeRoomInfo m_info;
     QSet<QString> m_connected;
     bool m_sending = false;
+    QString m_acceptingRequest;
+    QString m_rejectingRequest;
     std::optional<TribeMessageModel> m_reply;
     std::optional<QString> m_pickedImage;
     QList<TribeMessageModel> m_pins; // in the order they were pinned

@@ -55,6 +55,10 @@ void SingleTribePageState::onState(const QString &)
         Utils::showToast(s->message, ToastStates::success);
     else if (const auto *s = room->stateAs<ToggleMessagePinFailure>())
         Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = room->stateAs<AcceptJoinRequestFailure>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = room->stateAs<RejectJoinRequestFailure>())
+        Utils::showToast(s->message, ToastStates::error);
 }
 
 void SingleTribePageState::onDispose()

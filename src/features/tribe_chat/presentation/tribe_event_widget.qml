@@ -26,6 +26,9 @@ Item {
     required property bool parentIsVoice
     required property bool parentIsImage
     required property var reactions
+    required property string requestId
+    required property string senderCups
+    required property string senderDays
 
     readonly property bool mine: cubit !== null && cubit.isMine(userId)
 
@@ -93,6 +96,37 @@ Item {
                         font.weight: Font.Bold
                         color: "black"
                     }
+                    Row {
+                        objectName: "joinRequestAchievements"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 6
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: "#FFBB2F" }
+                        Text {
+                            text: root.senderCups.length > 0 ? root.senderCups : "0"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: "black"
+                        }
+                        Item { width: 8; height: 1 }
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: "#FF7A00" }
+                        Text {
+                            text: root.senderDays.length > 0 ? root.senderDays : "0"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: "black"
+                        }
+                    }
+                    Text {
+                        objectName: "joinRequestQuestion"
+                        width: parent.width
+                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests
+                        text: L.t("Do you accept join request?", "هل تقبل طلب الانضمام؟")
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: "black"
+                    }
                     Rectangle {
                         width: parent.width
                         height: requestText.implicitHeight + 16
@@ -108,6 +142,30 @@ Item {
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             color: "black"
+                        }
+                    }
+                    Row {
+                        objectName: "joinRequestActions"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 12
+                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests && root.requestId.length > 0
+                        CustomButton {
+                            objectName: "acceptJoinRequest"
+                            implicitWidth: 110
+                            implicitHeight: 40
+                            text: L.t("Accept", "قبول")
+                            fillColor: "#1BC5CF"
+                            isLoading: root.cubit !== null && root.cubit.acceptingRequestId === root.requestId
+                            onTap: root.cubit.answerJoinRequest(root.requestId, true)
+                        }
+                        CustomButton {
+                            objectName: "rejectJoinRequest"
+                            implicitWidth: 110
+                            implicitHeight: 40
+                            text: L.t("Reject", "رفض")
+                            fillColor: "#FF5B5B"
+                            isLoading: root.cubit !== null && root.cubit.rejectingRequestId === root.requestId
+                            onTap: root.cubit.answerJoinRequest(root.requestId, false)
                         }
                     }
                 }

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "core/network/chat_connection.h"
+#include "shared/tribe_chat/chat_room_messages.h"
+#include "shared/tribe_chat/tribe_room_gateway.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class CurrentUser;
+
+namespace tribe_chat {
+TAMSEL_SIMPLE_STATE(UniversalChatInitial)
+TAMSEL_SIMPLE_STATE(GetUniversalChatLoading)
+TAMSEL_SIMPLE_STATE(GetUniversalChatSuccess)
+TAMSEL_MESSAGE_STATE(GetUniversalChatFailure)
+TAMSEL_SIMPLE_STATE(SendUniversalMessageLoading)
+TAMSEL_SIMPLE_STATE(SendUniversalMessageSuccess)
+TAMSEL_MESSAGE_STATE(SendUniversalMessageFailure)
+TAMSEL_SIMPLE_STATE(UniversalChatMuted)
+TAMSEL_SIMPLE_STATE(SelectUniversalMessage)
+TAMSEL_SIMPLE_STATE(SelectReportReason)
+TAMSEL_SIMPLE_STATE(ReportUniversalChatMessageLoading)
+TAMSEL_MESSAGE_STATE(ReportUniversalChatMessageSuccess)
+TAMSEL_MESSAGE_STATE(ReportUniversalChatMessageFailure)
+} // namespace tribe_chat
+
+// The universal chat: one room for everyone, the one the user's profile names. A reduced
+// twin of the tribe room: the history, its own connection that hears only new messages
+// (collected for 800 ms and placed by time, as in a tribe room), text messages with a reply
+// target, and reports. No pins, reactions, pictures, voice, mentions or member data.
+// The page closes it when it goes, and the registry makes a fresh one for the next visit.
+class UniversalChatCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    Q_PROPERTY(PagedListModelBase *messages READ messagesList CONSTANT)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
+    Q_PROPERTY(bool reporting READ reporting NOTIFY reportingChanged)
+    Q_PROPERTY(bool hasReply READ hasReply NOTIFY replyChanged)
+    Q_PROPERTY(QString replyName READ replyName NOTIFY replyChanged)
+    Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
+    Q_PROPERTY(QString currentUserId READ currentUserId CONSTANT)
+
+public:
+    UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
+                       std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
+    ~UniversalChatCubit() override;
+
+    // The room the profile names (once the profile is there), then its history and connection.
+    Q_INVOKABLE void open();
+    QCoro::Task<void> getMessages();
+    // The application went to the background / came back: the connection closes, and the
+    // room loads again on return.
+    Q_INVOKABLE void suspend();
+    Q_INVOKABLE void resume();
+    void close() override;
+
+    // Sends `text` (trimmed empty: nothing) with the reply target. One send at a time; the
+    // view clears its editor on `sent()`. A muted user sends nothing (`UniversalChatMuted`).
+    QCoro::Task<bool> sendMessage(QString text);
+    Q_INVOKABLE void send(const QString &text);
+
+    Q_INVOKABLE void selectReply(const QString &messageId);
+    Q_INVOKABLE void clearReply();
+
+    Q_INVOKABLE void selectReportReason(const QString &reason);
+    // Reports a message with the held reason; without a reason nothing is sent (false).
+    QCoro::Task<void> reportMessage(QString messageId);
+    Q_INVOKABLE bool report(const QString &messageId);
+
+    Q_INVOKABLE bool isMine(const QString &userId) const { return !userId.isEmpty() && userId == currentUserId(); }
+
+    const QString &roomId() const { return m_roomId; }
+    ChatRoomMessages &roomMessages() { return m_messages; }
+    PagedListModelBase *messagesList() const { return m_messages.listModel(); }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    bool sending() const { return m_sending; }
+    bool reporting() const { return m_reporting; }
+    bool hasReply() const { return m_reply.has_value(); }
+    QString replyName() const;
+    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply; }
+    QString reportReason() const { return m_reportReason; }
+    QString currentUserId() const;
+    ChatConnection *connection() const { return m_connection.get(); }
+
+signals:
+    void statusChanged();
+    void sendingChanged();
+    void reportingChanged();
+    void replyChanged();
+    void reportReasonChanged();
+    // A message left: the view clears its editor.
+    void sent();
+
+private:
+    void start(const QString &roomId);
+    void connectRoom();
+    void disposeSocket();
+
+    std::shared_ptr<TribeRoomGateway> m_gateway;
+    std::shared_ptr<CurrentUser> m_user;
+    QString m_roomId;
+    ChatRoomMessages m_messages;
+    std::unique_ptr<ChatConnection> m_connection;
+    std::vector<ChatSubscription> m_subscriptions;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    bool m_sending = false;
+    bool m_reporting = false;
+    std::optional<TribeMessageModel> m_reply;
+    QString m_reportReason;
+    quint64 m_loadGeneration = 0;
+};
+
+} // namespace tamsel

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// One message of the universal chat: others' messages start with the sender's picture and,
+// unless the sender also wrote the message before, the sender's name; then the reply
+// preview, the text and the time. A tap offers a reply.
+Item {
+    id: root
+    property UniversalChatCubit cubit
+    required property string messageId
+    required property string userId
+    required property string content
+    required property string timeText
+    required property string senderName
+    required property string senderPicture
+    required property bool isRelatedToPrev
+    required property bool hasParent
+    required property string parentName
+    required property string parentContent
+    required property bool parentIsVoice
+    readonly property bool mine: cubit !== null && cubit.isMine(userId)
+
+    implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
+    height: implicitHeight
+    LayoutMirroring.enabled: Localization.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    CachedImage {
+        id: picture
+        visible: !root.mine
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.bottom: bubble.bottom
+        width: 32
+        height: 32
+        circle: true
+        imageUrl: root.senderPicture
+    }
+
+    Rectangle {
+        id: bubble
+        objectName: "universalMessageBubble"
+        readonly property real maxWidth: root.width * 0.75
+        anchors.left: root.mine ? undefined : picture.right
+        anchors.right: root.mine ? parent.right : undefined
+        anchors.leftMargin: 8
+        anchors.rightMargin: 12
+        width: root.hasParent ? maxWidth : Math.min(maxWidth, Math.max(textMetrics.advanceWidth + 4, nameMetrics.advanceWidth + 4, 60) + 20)
+        height: column.implicitHeight + 16
+        radius: 12
+        color: root.mine ? (Theme.darkMode ? "#272A2B" : "#F2FFF4") : (Theme.darkMode ? "#222E3A" : "white")
+        Accessible.role: Accessible.Button
+        Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.content
+        Accessible.onPressAction: options.open()
+        TapHandler { onTapped: options.open() }
+
+        // Widths measured apart from the laid-out texts, whose widths follow the bubble's.
+        TextMetrics {
+            id: textMetrics
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            text: root.content
+        }
+        TextMetrics {
+            id: nameMetrics
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            text: !root.mine && !root.isRelatedToPrev ? root.senderName : ""
+        }
+
+        Column {
+            id: column
+            x: 10
+            y: 8
+            width: bubble.width - 20
+            spacing: 4
+            Text {
+                visible: !root.mine && !root.isRelatedToPrev
+                width: parent.width
+                text: root.senderName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                color: "#0088FF"
+            }
+            Rectangle {
+                objectName: "universalParent"
+                visible: root.hasParent
+                width: parent.width
+                height: visible ? parentColumn.implicitHeight + 8 : 0
+                radius: 6
+                color: Theme.darkMode ? "#1A2430" : "#E6F4F5"
+                Column {
+                    id: parentColumn
+                    x: 6
+                    y: 4
+                    width: parent.width - 12
+                    Text {
+                        width: parent.width
+                        text: root.parentName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        font.weight: Font.Bold
+                        color: "#1BC5CF"
+                    }
+                    Text {
+                        width: parent.width
+                        text: root.parentIsVoice ? L.t("Voice Message", "رسالة صوتية") : root.parentContent
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Theme.darkMode ? "#D0D0D0" : "#333333"
+                    }
+                }
+            }
+            Text {
+                id: messageText
+                objectName: "universalMessageText"
+                width: parent.width
+                text: root.content
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: Theme.darkMode ? "white" : "black"
+            }
+            Text {
+                width: parent.width
+                text: root.timeText
+                horizontalAlignment: Text.AlignRight
+                font.family: Theme.fontFamily
+                font.pixelSize: 10
+                color: Theme.darkMode ? "#AEABB2" : "#7A7A7A"
+            }
+        }
+    }
+
+    Menu {
+        id: options
+        PopupAccessibleName { popup: options; name: L.t("Message options", "خيارات الرسالة") }
+        MenuItem {
+            objectName: "universalReplyOption"
+            text: L.t("Reply", "رد")
+            onTriggered: root.cubit.selectReply(root.messageId)
+        }
+    }
+}

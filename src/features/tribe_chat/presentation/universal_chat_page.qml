@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/universalChat": the room everyone shares. The header leads back to the tribes, the list
+// runs from the oldest message at the top to the newest at the bottom, and the send bar
+// writes text messages (with a reply) to the room. No pictures, voice, reactions or pins.
+Page {
+    id: page
+    objectName: "universalChatPage"
+    title: L.t("Universal Chat", "المحادثة العالمية")
+    Accessible.name: title
+
+    property var route
+    readonly property UniversalChatCubit cubit: route ? route.holder("universalChatCubit") : null
+    readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.messages.count === 0
+
+    UniversalChatPageState { id: pageState; cubit: page.cubit }
+
+    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
+
+    Component.onCompleted: if (cubit) cubit.open()
+    Component.onDestruction: pageState.dispose()
+
+    header: Rectangle {
+        width: page.width
+        height: 64
+        color: Theme.appBarBackground
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        Item {
+            id: back
+            objectName: "backButton"
+            width: 48
+            height: parent.height
+            anchors.left: parent.left
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Back", "رجوع")
+            Accessible.onPressAction: Context.pushReplacementNamed("/tribes")
+            DirectionalIcon {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                back: true
+                tint: Theme.appBarForeground
+            }
+            TapHandler { onTapped: Context.pushReplacementNamed("/tribes") }
+        }
+        Rectangle {
+            anchors.left: back.right
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            height: 44
+            radius: 22
+            color: "transparent"
+            border.width: 2
+            border.color: "#159EA6"
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Rectangle {
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: "#1BC5CF"
+                    AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/globe.svg"; tint: "white" }
+                }
+                Text {
+                    objectName: "universalChatTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.title
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.ExtraBold
+                    color: "white"
+                    style: Text.Outline
+                    styleColor: "black"
+                }
+            }
+        }
+    }
+
+    contentItem: Item {
+        ListView {
+            id: list
+            objectName: "universalChatList"
+            anchors.fill: parent
+            visible: !page.loading && !page.failed
+            model: page.cubit ? page.cubit.messages : null
+            clip: true
+            spacing: 8
+            topMargin: 16
+            bottomMargin: 16
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            onCountChanged: Qt.callLater(list.positionViewAtEnd)
+            delegate: UniversalChatMessage {
+                width: list.width
+                cubit: page.cubit
+            }
+        }
+        AppLoading {
+            anchors.centerIn: parent
+            visible: page.loading
+        }
+        RetryErrorView {
+            anchors.centerIn: parent
+            width: parent.width - 48
+            visible: page.failed
+            message: page.cubit ? page.cubit.errorMessage : ""
+            onRetry: page.cubit.open()
+        }
+    }
+
+    footer: Rectangle {
+        width: page.width
+        height: sendColumn.implicitHeight + 16
+        color: Theme.darkMode ? "#101721" : "#E9F7F8"
+        Column {
+            id: sendColumn
+            x: 8
+            y: 8
+            width: parent.width - 16
+            spacing: 6
+            Row {
+                objectName: "universalReplyBox"
+                width: parent.width
+                height: visible ? 24 : 0
+                visible: page.cubit !== null && page.cubit.hasReply
+                spacing: 6
+                LayoutMirroring.enabled: Localization.rightToLeft
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 30
+                    text: L.t("Replying to", "رداً على") + " " + (page.cubit ? page.cubit.replyName : "")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.darkMode ? "white" : "black"
+                }
+                Text {
+                    objectName: "closeUniversalReply"
+                    text: "✕"
+                    font.pixelSize: 14
+                    color: Theme.darkMode ? "white" : "black"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Cancel reply", "إلغاء الرد")
+                    Accessible.onPressAction: page.cubit.clearReply()
+                    TapHandler { onTapped: page.cubit.clearReply() }
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 8
+                layoutDirection: Qt.LeftToRight
+                Rectangle {
+                    width: parent.width - sendButton.width - 8
+                    height: Math.max(44, field.implicitHeight)
+                    radius: 22
+                    color: Theme.darkMode ? "#222E3A" : "white"
+                    TextArea {
+                        id: field
+                        objectName: "universalMessageField"
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        anchors.rightMargin: 6
+                        placeholderText: L.t("Message", "رسالة")
+                        wrapMode: TextEdit.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: Theme.darkMode ? "white" : "black"
+                        background: null
+                        Accessible.name: L.t("Message", "رسالة")
+                    }
+                }
+                Rectangle {
+                    id: sendButton
+                    objectName: "universalSendButton"
+                    width: 42
+                    height: 42
+                    radius: 21
+                    color: Theme.darkMode ? "#222E3A" : "white"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Send", "إرسال")
+                    Accessible.onPressAction: page.cubit.send(field.text)
+                    AppSpinner {
+                        anchors.centerIn: parent
+                        size: 20
+                        color: "#1BC5CF"
+                        visible: page.cubit !== null && page.cubit.sending
+                    }
+                    DirectionalIcon {
+                        anchors.centerIn: parent
+                        width: 18
+                        height: 18
+                        visible: page.cubit === null || !page.cubit.sending
+                        tint: "#1BC5CF"
+                    }
+                    TapHandler { onTapped: page.cubit.send(field.text) }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: page.cubit
+        function onSent() { field.clear() }
+    }
+}

@@ -1,0 +1,93 @@
+// Answers to join requests in the room: who may give them, and what an answer leaves.
+#include "core/di/injection.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "support/run_task.h"
+#include "unit/tribe_chat/fake_room_gateway.h"
+#include "unit/tribes/tribes_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+using namespace tamsel::tribe_chat;
+
+namespace {
+
+class JoinRequestAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        user = std::make_shared<test::FakeCurrentUser>();
+        gateway = std::make_shared<test::FakeRoomGateway>();
+        room = std::make_shared<SingleTribeCubit>(gateway, user);
+    }
+    void TearDown() override { room->close(); }
+
+    void loadTribe(const QString &leaderId, bool right)
+    {
+        gateway->info.data->leaderId = leaderId;
+        gateway->info.data->rights.acceptRejectJoinRequests = right;
+        test::runTask(room->getMyTribeData());
+    }
+
+    std::shared_ptr<test::FakeCurrentUser> user;
+    std::shared_ptr<test::FakeRoomGateway> gateway;
+    std::shared_ptr<SingleTribeCubit> room;
+};
+
+TEST_F(JoinRequestAnswersTest, TheLeaderOrATitleWithTheRightMayAnswer)
+{
+    struct Case {
+        const char *name;
+        QString userId;
+        QString leaderId;
+        bool right;
+        bool mayAnswer;
+    };
+    const Case cases[] = {
+        {"the leader", "7", "7", false, true},
+        {"a title with the right", "7", "1500", true, true},
+        {"a plain member", "7", "1500", false, false},
+        // Before the profile is there the id is empty: a tribe without a leader id is not "led by" it.
+        {"no user id, no leader id", "", "", false, false},
+    };
+    for (const Case &c : cases) {
+        user->userId = c.userId;
+        loadTribe(c.leaderId, c.right);
+        EXPECT_EQ(room->canAnswerJoinRequests(), c.mayAnswer) << c.name;
+    }
+}
+
+TEST_F(JoinRequestAnswersTest, AnAnswerIsOneAtATimeAndAFailureNamesItsRequest)
+{
+    loadTribe(QStringLiteral("7"), false);
+    gateway->answer = GeneralResponseModel{QStringLiteral("Accepted"), true, {}, {}};
+    QCoro::Task<void> accepting = room->acceptJoinRequest(QStringLiteral("31"));
+    EXPECT_EQ(room->acceptingRequestId(), QStringLiteral("31"));
+    EXPECT_TRUE(room->stateAs<AcceptJoinRequestLoading>());
+    room->answerJoinRequest(QStringLiteral("32"), false); // while the first is due: nothing
+    test::runTask(std::move(accepting));
+    EXPECT_EQ(gateway->calls, QStringList{QStringLiteral("accept 31")});
+    EXPECT_TRUE(room->stateAs<AcceptJoinRequestSuccess>());
+    EXPECT_TRUE(room->acceptingRequestId().isEmpty());
+
+    // The server refuses: its text and the request's id.
+    gateway->answer = GeneralResponseModel{QStringLiteral("Already answered"), false, {}, {}};
+    test::runTask(room->rejectJoinRequest(QStringLiteral("32")));
+    const auto *refused = room->stateAs<RejectJoinRequestFailure>();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message, QStringLiteral("Already answered"));
+    EXPECT_EQ(refused->requestId, QStringLiteral("32"));
+    EXPECT_TRUE(room->rejectingRequestId().isEmpty());
+
+    // No connection: the network's text, and the next answer may go.
+    gateway->answer.reset();
+    test::runTask(room->acceptJoinRequest(QStringLiteral("33")));
+    const auto *lost = room->stateAs<AcceptJoinRequestFailure>();
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->message.isEmpty());
+    EXPECT_EQ(lost->requestId, QStringLiteral("33"));
+    EXPECT_EQ(gateway->calls.size(), 3);
+}
+
+} // namespace
