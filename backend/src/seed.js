@@ -230,7 +230,7 @@ function build(now = Date.now()) {
     created_at: daysAgo(now, days, 19),
   }));
 
-  return {
+  const data = {
     users: [member, admin, unverified, female],
     logs: [],
     notes,
@@ -326,6 +326,8 @@ function build(now = Date.now()) {
     ],
     verificationRequests: [],
   };
+  require('./seed_admin').addAdminSeed(data, now);
+  return data;
 }
 
 module.exports = {

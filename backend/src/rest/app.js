@@ -27,6 +27,7 @@ const { serveUploads } = require('./uploads');
 const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
+const { adminRoutes, adminAssets } = require('./admin');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -40,6 +41,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', certificateAssets());
   app.use('/static', capsuleAssets());
   app.use('/static', pictureAssets());
+  app.use('/static', adminAssets(store));
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -58,6 +60,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(counterRoutes(store));
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
+  main.use(adminRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 
