@@ -14,5 +14,6 @@ var samples = {
     "/last-shield": { extra: 18 },
     "/last-certificate": { extra: 0 },
     "/recoveryNote": { extra: { id: 502 } },
+    "/admin-create-notification": { extra: 404 },
     "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
 }
