@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
-#include "features/users_questions/data/models/country_model.h"
+#include "core/utilities/countries.h"
 
 #include <QCoroTask>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "features/users_questions/data/models/country_model.h"
+#include "core/utilities/countries.h"
 
 #include "core/logging/app_log.h"
 
@@ -30,6 +30,12 @@ QString CountryModel::flagEmoji() const
         flag += QString::fromUcs4(&indicator, 1);
     }
     return flag;
+}
+
+const QStringList &CountryList::leftOut()
+{
+    static const QStringList codes{QStringLiteral("IL")};
+    return codes;
 }
 
 const QList<CountryModel> &CountryList::all()
@@ -82,6 +88,19 @@ QList<CountryModel> CountryList::search(const QString &query, const QStringList 
         return collator.compare(a.localizedName(english), b.localizedName(english)) < 0;
     });
     return found;
+}
+
+QList<CountryModel> CountryList::pickable(const QString &query, bool english)
+{
+    return search(query, leftOut(), english);
+}
+
+std::optional<QString> CountryList::nameOf(const QString &code, bool english)
+{
+    const std::optional<CountryModel> country = byCode(code);
+    if (!country)
+        return std::nullopt;
+    return country->localizedName(english);
 }
 
 } // namespace tamsel

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,14 +24,22 @@ struct CountryModel {
     bool operator==(const CountryModel &) const = default;
 };
 
-// The countries of the picker, read once from the bundled list.
+// The table of countries (ISO code, English and Arabic names), read once from the bundled
+// list; the onboarding questions, the tribes and the announcements pick from it.
 class CountryList {
 public:
+    // Codes a country picker never offers.
+    static const QStringList &leftOut();
+
     static const QList<CountryModel> &all();
     static std::optional<CountryModel> byCode(const QString &code);
     // The countries whose code is not excluded and whose English or Arabic name contains
     // `query` (any letter case), ordered by the name shown in the interface language.
     static QList<CountryModel> search(const QString &query, const QStringList &excludedCodes, bool english);
+    // What a country picker offers: `search` without the codes of `leftOut()`.
+    static QList<CountryModel> pickable(const QString &query, bool english);
+    // The name of `code` in the interface language; nothing for a code not in the table.
+    static std::optional<QString> nameOf(const QString &code, bool english);
 };
 
 } // namespace tamsel
