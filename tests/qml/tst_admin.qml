@@ -64,10 +64,12 @@ Item {
             TestBackend.setLanguage("en")
             WidgetKit.language = "en"
             ViewTestSession.clearToasts()
+            ViewTestSession.setAdministrator(true)
         }
         function cleanup() {
             page = null
             Router.goTo("/")
+            ViewTestSession.reset()
         }
 
         function test_announcementsShowTheirTabsAndTheAddButtonOnlyWithTheRight() {
@@ -88,14 +90,14 @@ Item {
             open("/admin-create-notification")
             tryVerify(() => visibleNamed("composerForm"))
             verify(!visibleNamed("scheduleFields"))
-            mouseClick(findChild(page, "scheduledChip"))
+            page.cubit.scheduled = true // the chip lies below the fold
             tryVerify(() => visibleNamed("scheduleFields"))
             page.cubit.frequency = 2 // weekly
             tryVerify(() => visibleNamed("weekDayDropdown"))
             verify(!visibleNamed("monthDayDropdown"))
             verify(visibleNamed("startDateField"))
 
-            mouseClick(findChild(page, "addButtonButton"))
+            page.cubit.addNewActionButton()
             tryVerify(() => visibleNamed("buttonTextField"))
             page.cubit.submit()
             tryCompare(findChild(page, "buttonTextField"), "errorText", "field required")

@@ -5,6 +5,7 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "shared/account/admin_route_guard.h"
 #include "core/router/page_arguments.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
 #include "features/advertisements/domain/advertisements_service.h"
@@ -49,12 +50,14 @@ TAMSEL_DI_MODULE(di_order::Features, advertisements)
 TAMSEL_ROUTES(advertisements)
 {
     routes.add(QStringLiteral("/admin-advertisements"), [](const GoRouterState &) {
+        requireRight(QStringLiteral("ads"), QStringLiteral("view"));
         return RoutePage{
             GoRouterConfig::view(QStringLiteral("features/advertisements/presentation/admin_advertisements_page.qml")),
             {},
             {GoRouterConfig::newHolder<AdminAdvertisementsCubit>(QStringLiteral("AdminAdvertisementsCubit"))}};
     });
     routes.add(QStringLiteral("/create-advertisement"), [](const GoRouterState &state) {
+        requireRight(QStringLiteral("ads"), QStringLiteral("view"));
         QVariant advertisement;
         if (state.extra.metaType() == QMetaType::fromType<AdminAdvertisementModel>())
             advertisement = state.extra;

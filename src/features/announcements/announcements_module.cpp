@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "shared/account/admin_route_guard.h"
 #include "core/router/page_arguments.h"
 #include "features/announcements/data/repo/admin_notifications_repository.h"
 #include "features/announcements/domain/admin_notifications_service.h"
@@ -35,11 +36,13 @@ TAMSEL_DI_MODULE(di_order::Features, announcements)
 TAMSEL_ROUTES(announcements)
 {
     routes.add(QStringLiteral("/admin-notifications"), [](const GoRouterState &) {
+        requireRight(QStringLiteral("announcement"), QStringLiteral("view"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/announcements/presentation/admin_notifications_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminNotificationsCubit>(QStringLiteral("AdminNotificationsCubit"))}};
     });
     routes.add(QStringLiteral("/admin-create-notification"), [](const GoRouterState &state) {
+        requireRight(QStringLiteral("announcement"), QStringLiteral("view"));
         const std::optional<int> id = optionalArgument<int>(state);
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/announcements/presentation/create_notification_page.qml")),
                          {{QStringLiteral("notificationId"), id.value_or(-1)}},

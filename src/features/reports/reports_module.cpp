@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "shared/account/admin_route_guard.h"
 #include "features/reports/data/repo/reports_repository.h"
 #include "features/reports/domain/reports_service.h"
 #include "features/reports/presentation/reports_cubit.h"
@@ -28,6 +29,7 @@ TAMSEL_DI_MODULE(di_order::Features, reports)
 TAMSEL_ROUTES(reports)
 {
     routes.add(QStringLiteral("/reports"), [](const GoRouterState &) {
+        requireRight(QStringLiteral("report"), QStringLiteral("view"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/reports/presentation/reports_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<ReportsCubit>(QStringLiteral("ReportsCubit"))}};

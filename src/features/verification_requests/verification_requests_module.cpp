@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "shared/account/admin_route_guard.h"
 #include "features/verification_requests/data/repo/verification_requests_repository.h"
 #include "features/verification_requests/domain/verification_requests_service.h"
 #include "features/verification_requests/presentation/admin_verification_requests_cubit.h"
@@ -28,6 +29,7 @@ TAMSEL_ROUTES(verification_requests)
 {
     const auto page = [](bool toRevise) {
         return [toRevise](const GoRouterState &) {
+            requireRight(QStringLiteral("verification_requests"), QStringLiteral("manage"));
             return RoutePage{GoRouterConfig::view(
                                  QStringLiteral("features/verification_requests/presentation/verification_requests_page.qml")),
                              {{QStringLiteral("toRevise"), toRevise}},

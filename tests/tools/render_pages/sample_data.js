@@ -53,7 +53,8 @@ function preferences(path) {
 }
 
 // Routes rendered for an administrator.
-var asAdministrator = ["/user-answers"]
+var asAdministrator = ["/user-answers", "/admin-notifications", "/admin-create-notification", "/admin-advertisements",
+                       "/create-advertisement", "/female-verification-requests", "/pending-verification-requests", "/reports"]
 
 function envelope(data) { return { success: true, message: "ok", data: data } }
 

@@ -1,6 +1,8 @@
 #include "features/advertisements/presentation/admin_advertisements_cubit.h"
 #include "features/advertisements/presentation/advertisement_cubit.h"
 #include "core/controllers/advertisement_prompt.h"
+#include "core/network/http_exception.h"
+#include "features/advertisements/data/repo/advertisements_repository.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 
@@ -44,16 +46,19 @@ TEST_F(AdvertisementTest, TheHomePagesPromptIsTheAdvertisementHolder)
 TEST_F(AdvertisementTest, TheLastUnseenAdvertisementShowsOnceAndIsMarkedSeen)
 {
     network().on("GET", "/api/v2/ads").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{ad("a1", false), ad("a/2", false)}}});
-    network().on("GET", "/api/v2/ads/a%2F2").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{}}});
     QSignalSpy shown(cubit.get(), &AdvertisementCubit::showRequested);
     runTask(cubit->fetchAdvertisement());
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(cubit->advertisement().value("id"), "a/2");
     EXPECT_EQ(cubit->advertisement().value("btn"), QString::fromUtf8("الذهاب")) << "the default caption";
     network().waitUntilIdle();
-    EXPECT_EQ(network().requestsTo("GET", "/api/v2/ads/a%2F2").size(), 1) << "the id is one percent-encoded segment";
+    int marks = 0;
+    for (const RecordedRequest &request : network().requests())
+        marks += request.url.toString(QUrl::FullyEncoded).endsWith("/api/v2/ads/a%2F2") ? 1 : 0;
+    EXPECT_EQ(marks, 1) << "the id is one percent-encoded segment";
 
-    // The read mark did not reach the server: the same advertisement is not shown again.
+    // The read mark did not reach the server (404 here): the same advertisement is not shown
+    // again.
     runTask(cubit->fetchAdvertisement());
     EXPECT_EQ(shown.count(), 1);
 }

@@ -40,7 +40,7 @@ QJsonObject page(const QJsonArray &items, bool hasMore)
             {"data", QJsonObject{{"items", items}, {"paginate", QJsonObject{{"hasMore", hasMore}}}}}};
 }
 
-QJsonArray announcements(int first, int count)
+QJsonArray announcementItems(int first, int count)
 {
     QJsonArray items;
     for (int i = 0; i < count; ++i)
@@ -166,7 +166,7 @@ class AnnouncementsCubitTest : public NetworkTest {};
 
 TEST_F(AnnouncementsCubitTest, EachListPagesOnItsOwnAndStopsAtItsEnd)
 {
-    network().on("GET", "/api/v2/announcement").reply(200, page(announcements(1, 10), true));
+    network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(1, 10), true));
     auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>());
     QAbstractItemModelTester tester(const_cast<AdminNotificationsListModel *>(&cubit->items(AnnouncementList::all)),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -176,14 +176,14 @@ TEST_F(AnnouncementsCubitTest, EachListPagesOnItsOwnAndStopsAtItsEnd)
     const QUrlQuery first = network().last().query();
     EXPECT_EQ(first.toString(), "page=1") << "the first page of all is only page=1";
 
-    network().on("GET", "/api/v2/announcement").reply(200, page(announcements(11, 3), false));
+    network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(11, 3), false));
     runTask(cubit->getNotifications(AnnouncementList::all));
     EXPECT_EQ(network().last().query().queryItemValue("page"), "2");
     EXPECT_EQ(cubit->items(AnnouncementList::all).rowCount(), 13);
     runTask(cubit->getNotifications(AnnouncementList::all));
     EXPECT_EQ(network().requests().size(), 2) << "nothing after the last page";
 
-    network().on("GET", "/api/v2/announcement").reply(200, page(announcements(40, 2), false));
+    network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(40, 2), false));
     runTask(cubit->getNotifications(AnnouncementList::scheduled));
     runTask(cubit->getNotifications(AnnouncementList::sent));
     const QList<RecordedRequest> requests = network().requests();
@@ -197,7 +197,7 @@ TEST_F(AnnouncementsCubitTest, EachListPagesOnItsOwnAndStopsAtItsEnd)
 
 TEST_F(AnnouncementsCubitTest, AFailedPageKeepsTheListAndAsksForTheSamePageAgain)
 {
-    network().on("GET", "/api/v2/announcement").reply(200, page(announcements(1, 10), true));
+    network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(1, 10), true));
     auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>());
     runTask(cubit->getNotifications(AnnouncementList::all));
     network().on("GET", "/api/v2/announcement").reply(200, QJsonObject{{"success", false}, {"message", "Refused"}});
@@ -205,7 +205,7 @@ TEST_F(AnnouncementsCubitTest, AFailedPageKeepsTheListAndAsksForTheSamePageAgain
     EXPECT_EQ(cubit->tab(AnnouncementList::all)->status(), LoadStatus::Failed);
     EXPECT_EQ(cubit->tab(AnnouncementList::all)->errorMessage(), "Refused");
     EXPECT_EQ(cubit->items(AnnouncementList::all).rowCount(), 10);
-    network().on("GET", "/api/v2/announcement").reply(200, page(announcements(11, 1), false));
+    network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(11, 1), false));
     runTask(cubit->getNotifications(AnnouncementList::all));
     EXPECT_EQ(network().last().query().queryItemValue("page"), "2");
 }
@@ -283,4 +283,18 @@ TEST(AnnouncementComposer, DropdownsOfferTheDocumentedChoices)
     const QVariantList monthDays = CreateNotificationCubit::monthDayChoices();
     EXPECT_EQ(monthDays.size(), 28);
     EXPECT_EQ(monthDays.last().toMap().value("value"), 28);
+}
+
+TEST(AnnouncementComposer, RemovingTheLastCountrySendsNoCountryFilter)
+{
+    session().appLanguage = QStringLiteral("en");
+    auto composer = std::make_shared<CreateNotificationCubit>(nullptr);
+    composer->addCountry(QStringLiteral("sa"));
+    composer->addCountry(QStringLiteral("SA"));
+    composer->addCountry(QStringLiteral("JO"));
+    EXPECT_EQ(composer->countries(), (QStringList{"SA", "JO"}));
+    EXPECT_EQ(CreateNotificationCubit::countryName(QStringLiteral("SA")), "Saudi Arabia");
+    composer->removeCountry(QStringLiteral("SA"));
+    composer->removeCountry(QStringLiteral("JO"));
+    EXPECT_TRUE(composer->body().toJson().value("countries").isNull());
 }

@@ -3,13 +3,11 @@
 #include "core/network/network_exceptions.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/countries.h"
 #include "core/utilities/utils.h"
 #include "core/widget/form_kit.h"
 #include "features/announcements/data/repo/admin_notifications_repository.h"
 
-#include <QLocale>
-
-#include <algorithm>
 
 namespace tamsel {
 
@@ -383,24 +381,14 @@ QVariantList CreateNotificationCubit::monthDayChoices()
 
 QString CreateNotificationCubit::countryName(const QString &code)
 {
-    const QLocale::Territory territory = QLocale::codeToTerritory(code);
-    if (territory == QLocale::AnyTerritory)
-        return code;
-    return QLocale::territoryToString(territory);
+    return CountryList::nameOf(code, session().isEnglish()).value_or(code);
 }
 
 QVariantList CreateNotificationCubit::countryChoices()
 {
-    QList<QPair<QString, QString>> countries;
-    for (int t = QLocale::Afghanistan; t <= QLocale::LastTerritory; ++t) {
-        const QString code = QLocale::territoryToCode(QLocale::Territory(t));
-        if (code.size() == 2 && code.at(0).isLetter() && code.at(1).isLetter())
-            countries.append({countryName(code), code});
-    }
-    std::sort(countries.begin(), countries.end());
     QVariantList list;
-    for (const auto &[name, code] : countries)
-        list << choice(name, code);
+    for (const CountryModel &country : CountryList::pickable(QString(), session().isEnglish()))
+        list << choice(country.localizedName(session().isEnglish()), country.countryCode);
     return list;
 }
 

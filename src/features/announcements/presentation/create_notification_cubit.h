@@ -116,7 +116,8 @@ public:
     Q_INVOKABLE static QVariantList monthDayChoices();
     // A country's name in the current language.
     Q_INVOKABLE static QString countryName(const QString &code);
-    // Every country as {label: its name, value: its ISO code}, by name.
+    // Every country a picker offers as {label: its name, value: its ISO code}, by name, from
+    // the one country table.
     Q_INVOKABLE static QVariantList countryChoices();
     // One of the four user-date filters by its property name (usersCreatedAfter, ...).
     Q_INVOKABLE void changeUserDate(const QString &filter, const QDate &date);

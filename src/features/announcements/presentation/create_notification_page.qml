@@ -89,7 +89,7 @@ Page {
             CustomDropdown {
                 objectName: "genderDropdown"
                 title: L.t("Gender", "الجنس")
-                choices: page.ready ? CreateNotificationCubit.genderChoices() : []
+                choices: page.ready ? page.cubit.genderChoices() : []
                 selectedValue: page.cubit ? page.cubit.gender : null
                 onChosen: (value) => page.cubit.gender = value
             }
@@ -127,7 +127,7 @@ Page {
                             anchors.left: parent.left
                             anchors.leftMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.length > 0 ? CreateNotificationCubit.countryName(modelData) : L.t("All", "الكل")
+                            text: modelData.length > 0 ? page.cubit.countryName(modelData) : L.t("All", "الكل")
                             textFormat: Text.PlainText
                             font: Theme.font(12, 500)
                             color: Theme.textTheme.titleLarge.color
@@ -156,7 +156,7 @@ Page {
                     objectName: "kindDropdown"
                     width: (parent.width - 12) / 2
                     title: L.t("Kind", "النوع")
-                    choices: page.ready ? CreateNotificationCubit.kindChoices() : []
+                    choices: page.ready ? page.cubit.kindChoices() : []
                     selectedValue: page.cubit ? page.cubit.notifyVia : null
                     onChosen: (value) => page.cubit.notifyVia = value
                 }
@@ -164,7 +164,7 @@ Page {
                     objectName: "targetDropdown"
                     width: (parent.width - 12) / 2
                     title: L.t("Target users", "الفئة المستهدفة")
-                    choices: page.ready ? CreateNotificationCubit.targetChoices() : []
+                    choices: page.ready ? page.cubit.targetChoices() : []
                     selectedValue: page.cubit ? page.cubit.targetUsers : null
                     onChosen: (value) => page.cubit.targetUsers = value
                 }
@@ -264,7 +264,7 @@ Page {
                         objectName: "frequencyDropdown"
                         width: (parent.width - 12) / 2
                         title: L.t("Repeating number", "عدد مرات التكرار")
-                        choices: page.ready ? CreateNotificationCubit.frequencyChoices() : []
+                        choices: page.ready ? page.cubit.frequencyChoices() : []
                         selectedValue: page.cubit ? page.cubit.frequency : null
                         onChosen: (value) => page.cubit.frequency = value
                     }
@@ -285,7 +285,7 @@ Page {
                     objectName: "weekDayDropdown"
                     visible: page.cubit !== null && page.cubit.weekly
                     title: L.t("Repeating day over the week", "تحديد يوم التكرار خلال الاسبوع")
-                    choices: page.ready ? CreateNotificationCubit.weekDayChoices() : []
+                    choices: page.ready ? page.cubit.weekDayChoices() : []
                     selectedValue: page.cubit ? page.cubit.weekDay : null
                     onChosen: (value) => page.cubit.weekDay = value
                 }
@@ -293,7 +293,7 @@ Page {
                     objectName: "monthDayDropdown"
                     visible: page.cubit !== null && page.cubit.monthly
                     title: L.t("Repeating day over the month", "تحديد يوم التكرار خلال الشهر")
-                    choices: page.ready ? CreateNotificationCubit.monthDayChoices() : []
+                    choices: page.ready ? page.cubit.monthDayChoices() : []
                     selectedValue: page.cubit ? page.cubit.monthDay : null
                     onChosen: (value) => page.cubit.monthDay = value
                 }
@@ -382,8 +382,9 @@ Page {
         }
     }
 
-    CountryPickerSheet {
+    AnnouncementCountrySheet {
         id: countryPicker
+        cubit: page.cubit
         onPicked: (code) => page.cubit.addCountry(code)
     }
 }

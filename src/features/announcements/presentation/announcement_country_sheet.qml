@@ -7,6 +7,7 @@ import Tamsel
 Popup {
     id: root
     PopupAccessibleName { popup: root; name: L.t("Country", "بلد الإقامة") }
+    property CreateNotificationCubit cubit
     signal picked(string code)
 
     parent: Overlay.overlay
@@ -25,7 +26,7 @@ Popup {
         anchors.fill: parent
         anchors.topMargin: 12
         clip: true
-        model: root.visible ? CreateNotificationCubit.countryChoices() : []
+        model: root.visible && root.cubit ? root.cubit.countryChoices() : []
         delegate: ItemDelegate {
             required property var modelData
             width: list.width
