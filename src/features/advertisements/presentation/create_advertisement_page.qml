@@ -56,6 +56,7 @@ Page {
                 ScrollView {
                     anchors.fill: parent
                     TextArea {
+                        padding: 12
                         objectName: "adContentField"
                         Accessible.name: L.t("Content in arabic (HTML)", "المحتوى بالعربية")
                         wrapMode: TextEdit.Wrap

@@ -72,6 +72,7 @@ Page {
                 ScrollView {
                     anchors.fill: parent
                     TextArea {
+                        padding: 12
                         objectName: "contentField"
                         placeholderText: L.t("Write notification content here", "اكتب محتوى الاشعار هنا")
                         Accessible.name: L.t("Content", "المحتوى")
@@ -101,8 +102,8 @@ Page {
                 Text {
                     id: addCountry
                     objectName: "addCountryButton"
-                    text: "\u2795"
-                    font: Theme.font(18, 700)
+                    text: "+"
+                    font: Theme.font(24, 700)
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Add country", "إضافة بلد")
