@@ -41,7 +41,7 @@ Item {
         }
         // The shared profile holder gets a profile with these rights through an edit's answer.
         function signInWith(rights) {
-            const user = { "id": 2, "user_name": "tamsel_admin", "apple_version": "4.6", "is_admin": true,
+            const user = { "id": 2, "user_name": "tamsel_admin", "apple_version": "1.0", "is_admin": true, "profile_completed": true,
                            "scheduled_announcements": [], "verification_requests": { "manage": true } }
             for (const area in rights)
                 user[area] = rights[area]
@@ -70,6 +70,9 @@ Item {
             page = null
             Router.goTo("/")
             ViewTestSession.reset()
+            // The next test file starts in the default language.
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
         }
 
         function test_announcementsShowTheirTabsAndTheAddButtonOnlyWithTheRight() {

@@ -80,6 +80,7 @@ Rectangle {
             }
             Menu {
                 id: menu
+                PopupAccessibleName { popup: menu; name: L.t("Advertisement actions", "إجراءات الإعلان") }
                 MenuItem {
                     objectName: "editAdvertisement"
                     visible: root.canEdit

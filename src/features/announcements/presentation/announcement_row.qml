@@ -97,6 +97,7 @@ Rectangle {
             }
             Menu {
                 id: menu
+                PopupAccessibleName { popup: menu; name: L.t("Announcement actions", "إجراءات الإشعار") }
                 objectName: "announcementMenuList"
                 MenuItem {
                     objectName: "editAnnouncement"

@@ -83,6 +83,7 @@ Item {
         }
         Menu {
             id: menu
+            PopupAccessibleName { popup: menu; name: L.t("Ban", "حظر") }
             MenuItem {
                 objectName: "permanentBanItem"
                 text: L.t("Permanent Ban", "حظر نهائي")
