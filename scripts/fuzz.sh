@@ -3,7 +3,7 @@
 # Usage: bash scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #   SECONDS_PER_TARGET defaults to 600; the test command runs them with a few seconds each.
 #   TARGET names a target without "_fuzzer" (html_filter, socket_io, linkifier, deep_links,
-#   notification_payload, json_models); default: all of them, one after the other.
+#   notification_payload, json_models, forum_models, post_rules); default: all of them, one after the other.
 # Each target starts from its seed corpus in fuzz/corpus/TARGET (copied, so the repository's
 # seeds stay as they are); new inputs it finds stay in build-fuzz/corpus/TARGET. A finding
 # (crash, sanitizer report or failed oracle) is written to build-fuzz/findings/ and makes the
@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET="${1:-600}"
 shift || true
 BUILD_DIR="${TAMSEL_FUZZ_BUILD_DIR:-build-fuzz}"
-ALL_TARGETS=(html_filter socket_io linkifier deep_links notification_payload json_models)
+ALL_TARGETS=(html_filter socket_io linkifier deep_links notification_payload json_models forum_models post_rules admin_models)
 TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=("${ALL_TARGETS[@]}")
 

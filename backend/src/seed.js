@@ -4,6 +4,8 @@
 // `build()` makes a fresh copy whose dates are relative to now; the store calls it on every
 // start and on every reset. Seed passwords are hashed by the store and never kept in the clear.
 
+const { addForumSeed } = require('./seed_forum');
+
 const DAY_MS = 24 * 60 * 60 * 1000;
 
 // Value of the X_APP_SECRET header that every request must carry.
@@ -230,7 +232,7 @@ function build(now = Date.now()) {
     created_at: daysAgo(now, days, 19),
   }));
 
-  const data = {
+  const data = addForumSeed({
     users: [member, admin, unverified, female],
     logs: [],
     notes,
@@ -325,7 +327,7 @@ function build(now = Date.now()) {
       },
     ],
     verificationRequests: [],
-  };
+  }, now, { baseUser, permissionBlocks, SEED_PASSWORD });
   require('./seed_admin').addAdminSeed(data, now);
   return data;
 }

@@ -28,8 +28,11 @@ function digest(token) {
 
 function fillFromSeed(store) {
   const data = seed.build();
+  // The seed accounts share one password: it is hashed once per fill, not once per account.
+  const hashes = new Map();
   for (const user of data.users) {
-    user.password_hash = hashPassword(user.password);
+    if (!hashes.has(user.password)) hashes.set(user.password, hashPassword(user.password));
+    user.password_hash = hashes.get(user.password);
     delete user.password;
   }
   Object.assign(store, data, {

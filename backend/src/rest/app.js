@@ -28,6 +28,7 @@ const { counterRoutes, certificateAssets } = require('./counter');
 const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
 const { adminRoutes, adminAssets } = require('./admin');
+const { forumRoutes, forumAssets } = require('./forum');
 
 function testToolsWanted() {
   return process.env.NODE_ENV !== 'production';
@@ -42,6 +43,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', capsuleAssets());
   app.use('/static', pictureAssets());
   app.use('/static', adminAssets(store));
+  app.use('/static', forumAssets());
   app.get('/uploads/:name', serveUploads(store));
 
   app.use(requireAppSecret(store));
@@ -61,6 +63,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(homeRoutes(store));
   main.use(pictureRoutes());
   main.use(adminRoutes(store));
+  main.use(forumRoutes(store));
   main.use(pageRoutes());
   app.use('/api/v2', main);
 

@@ -2,7 +2,8 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
-#include "core/network/rest_client.h"
+#include "core/network/download_service.h"
+#include "core/network/network_info.h"
 #include "core/utilities/app_session.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
@@ -15,7 +16,9 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     getIt.registerFactory<ForumService>([&getIt] {
         return ForumService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
-    getIt.registerFactory<ForumRepository>([&getIt] { return std::make_shared<ForumRepository>(getIt.get<ForumService>()); });
+    getIt.registerFactory<ForumRepository>([&getIt] {
+        return std::make_shared<ForumRepository>(getIt.get<ForumService>(), getIt.get<NetworkInfo>(), getIt.get<DownloadService>());
+    });
     getIt.registerFactory<ForumUserCubit>([&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>()); });
 }
 

@@ -2,6 +2,7 @@
 #include "features/verification_requests/presentation/admin_verification_requests_cubit.h"
 #include "shared/account/current_user.h"
 #include "shared/account/pending_counters.h"
+#include "core/network/http_exception.h"
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
@@ -229,4 +230,21 @@ TEST(ReportModel, OwnerIsThePostsWriterElseTheCommentsAndFieldsMayBeAbsent)
         {"comment", QJsonObject{{"user", QJsonObject{{"name", "Commenter"}}}}}});
     EXPECT_EQ(both.owner()->name, QString("Post writer"));
     EXPECT_THROW(ReportModel::fromJson(QJsonObject{{"id", "seven"}}), JsonTypeError);
+}
+
+// A date the server writes in a form QDateTime cannot write back (a five-digit year) used to
+// come back as another text from the request's cached copy.
+TEST(VerificationRequestModel, WritesItsDateAsTheServerWroteIt)
+{
+    for (const char *date : {"21754-01-01", "2025-01-01T10:00:00.000000Z", "2025-01-01 10:00:00"}) {
+        const QJsonObject json{{"id", "1"}, {"user_id", "2"}, {"attachment", "a"}, {"created_at", date}};
+        std::optional<VerificationRequestModel> read;
+        try {
+            read = VerificationRequestModel::fromJson(json);
+        } catch (const JsonTypeError &) {
+            continue; // a date that does not read fails the request instead
+        }
+        EXPECT_EQ(read->toJson().value("created_at"), date);
+        EXPECT_EQ(VerificationRequestModel::fromJson(read->toJson()), *read) << date;
+    }
 }

@@ -80,8 +80,8 @@ TEST_F(UtilsTest, MediaKindsByExtension)
         bool video, media;
     };
     const Case cases[] = {
-        {"/x/a.mp4", true, true},  {"a.webm", true, true},     {"clip.MP4", false, false},
-        {"a.png", false, true},    {"a.jpeg", false, true},    {"a.mp4?x=1", false, false},
+        {"/x/a.mp4", true, true},  {"a.webm", true, true},     {"clip.MP4", true, true},
+        {"a.png", false, true},    {"Photo.JPG", false, true},    {"a.jpeg", false, true},    {"a.mp4?x=1", false, false},
         {"a.mp4.txt", false, false}, {"a.pdf", false, false},  {"", false, false},
     };
     for (const Case &c : cases) {

@@ -3,38 +3,13 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
-#include "core/network/rest_client.h"
 #include "core/utilities/app_session.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
 
-#include <QUrl>
-
 namespace tamsel {
 
 using namespace forum;
-
-namespace {
-
-class ForumServiceImpl final : public ForumService, private RestClient {
-public:
-    using RestClient::RestClient;
-
-    QCoro::Task<ForumUserProfileResponse> getUserData(QString userId) override
-    {
-        // The id is one path segment, whatever it holds.
-        const QString path = QStringLiteral("/user/get-user-data-by-id/")
-            + QString::fromLatin1(QUrl::toPercentEncoding(userId));
-        return fetchJson<ForumUserProfileResponse>(HttpRequest::get(path));
-    }
-};
-
-} // namespace
-
-std::shared_ptr<ForumService> ForumService::create(std::shared_ptr<HttpClient> dio, QString baseUrl)
-{
-    return std::make_shared<ForumServiceImpl>(std::move(dio), std::move(baseUrl));
-}
 
 ForumUserCubit::ForumUserCubit(std::shared_ptr<ForumRepository> repository, QObject *parent)
     : Cubit(std::make_shared<const ForumUserInitial>(), parent), m_repository(std::move(repository))

@@ -20,12 +20,12 @@ QString text(const std::optional<QString> &value)
     return value.value_or(QString());
 }
 
-QString userName(const std::optional<ReportUserModel> &user)
+QString userName(const std::optional<PostUserModel> &user)
 {
     return user ? text(user->name) : QString();
 }
 
-QString userPicture(const std::optional<ReportUserModel> &user)
+QString userPicture(const std::optional<PostUserModel> &user)
 {
     return user ? text(user->picture) : QString();
 }

@@ -29,20 +29,6 @@ template <class T> std::optional<T> optModel(const QJsonObject &json, const char
 
 } // namespace
 
-ReportUserModel ReportUserModel::fromJson(const QJsonObject &json)
-{
-    return ReportUserModel{json::lenientInt(json, "id"), optString(json, "name"), optString(json, "user_name"),
-                           optString(json, "picture")};
-}
-
-QJsonObject ReportUserModel::toJson() const
-{
-    return {{QStringLiteral("id"), orNull(id)},
-            {QStringLiteral("name"), orNull(name)},
-            {QStringLiteral("user_name"), orNull(userName)},
-            {QStringLiteral("picture"), orNull(picture)}};
-}
-
 ReportPostModel ReportPostModel::fromJson(const QJsonObject &json)
 {
     ReportPostModel m;
@@ -64,7 +50,7 @@ ReportPostModel ReportPostModel::fromJson(const QJsonObject &json)
     m.bookmarksCount = optInt(json, "bookmarks_count");
     m.commentsCount = optInt(json, "comments_count");
     m.isOwner = optBool(json, "is_owner");
-    m.user = optModel<ReportUserModel>(json, "user");
+    m.user = optModel<PostUserModel>(json, "user");
     return m;
 }
 
@@ -104,7 +90,7 @@ ReportCommentModel ReportCommentModel::fromJson(const QJsonObject &json)
     m.anonymous = optBool(json, "anonymous");
     m.liked = optBool(json, "liked");
     m.likesCount = optInt(json, "likes_count");
-    m.user = optModel<ReportUserModel>(json, "user");
+    m.user = optModel<PostUserModel>(json, "user");
     return m;
 }
 
@@ -123,7 +109,7 @@ QJsonObject ReportCommentModel::toJson() const
             {QStringLiteral("user"), orNull(user)}};
 }
 
-std::optional<ReportUserModel> ReportModel::owner() const
+std::optional<PostUserModel> ReportModel::owner() const
 {
     if (post && post->user)
         return post->user;
@@ -137,7 +123,7 @@ ReportModel ReportModel::fromJson(const QJsonObject &json)
     ReportModel m;
     m.id = optInt(json, "id");
     m.reason = optString(json, "reason");
-    m.reporter = optModel<ReportUserModel>(json, "reporter");
+    m.reporter = optModel<PostUserModel>(json, "reporter");
     m.createdAt = optString(json, "created_at");
     m.hasSeen = optBool(json, "has_seen");
     m.type = optString(json, "type");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/models/api_response.h"
+#include "shared/community/post_user_model.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -8,18 +9,6 @@
 #include <optional>
 
 namespace tamsel {
-
-// A person on a report: who reported, or who wrote the reported content.
-struct ReportUserModel {
-    std::optional<int> id;
-    std::optional<QString> name;
-    std::optional<QString> userName;
-    std::optional<QString> picture;
-
-    static ReportUserModel fromJson(const QJsonObject &json);
-    QJsonObject toJson() const;
-    bool operator==(const ReportUserModel &) const = default;
-};
 
 // The reported forum post (every field may be absent).
 struct ReportPostModel {
@@ -41,7 +30,7 @@ struct ReportPostModel {
     std::optional<int> bookmarksCount;
     std::optional<int> commentsCount;
     std::optional<bool> isOwner;
-    std::optional<ReportUserModel> user;
+    std::optional<PostUserModel> user;
 
     static ReportPostModel fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
@@ -60,7 +49,7 @@ struct ReportCommentModel {
     std::optional<bool> anonymous;
     std::optional<bool> liked;
     std::optional<int> likesCount;
-    std::optional<ReportUserModel> user;
+    std::optional<PostUserModel> user;
 
     static ReportCommentModel fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
@@ -71,7 +60,7 @@ struct ReportCommentModel {
 struct ReportModel {
     std::optional<int> id;
     std::optional<QString> reason;
-    std::optional<ReportUserModel> reporter;
+    std::optional<PostUserModel> reporter;
     std::optional<QString> createdAt;
     std::optional<bool> hasSeen;
     std::optional<QString> type;
@@ -80,7 +69,7 @@ struct ReportModel {
     std::optional<ReportPostModel> post;
 
     // The owner of the reported content: the post's writer, else the comment's.
-    std::optional<ReportUserModel> owner() const;
+    std::optional<PostUserModel> owner() const;
 
     static ReportModel fromJson(const QJsonObject &json);
     QJsonObject toJson() const;

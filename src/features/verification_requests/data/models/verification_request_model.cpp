@@ -38,6 +38,7 @@ VerificationRequestModel VerificationRequestModel::fromJson(const QJsonObject &j
     if (!at || !at->isValid())
         throw JsonTypeError("created_at: invalid date format");
     m.createdAt = *at;
+    m.createdAtText = *created;
     m.toRevise = boolOr(json, "to_revise", false);
     return m;
 }
@@ -49,7 +50,7 @@ QJsonObject VerificationRequestModel::toJson() const
             {QStringLiteral("user_name"), userName},
             {QStringLiteral("user_image"), userImage},
             {QStringLiteral("attachment"), attachment},
-            {QStringLiteral("created_at"), createdAt.toString(Qt::ISODateWithMs)},
+            {QStringLiteral("created_at"), createdAtText},
             {QStringLiteral("to_revise"), toRevise}};
 }
 

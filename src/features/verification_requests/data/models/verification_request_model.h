@@ -18,6 +18,7 @@ struct VerificationRequestModel {
     QString userImage;
     QString attachment; // the recording's address
     QDateTime createdAt;
+    QString createdAtText; // as the server wrote it: written back unchanged
     bool toRevise = false;
 
     static VerificationRequestModel fromJson(const QJsonObject &json);

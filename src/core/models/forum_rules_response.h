@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace tamsel {
+
+// The rules of the forum (and of the challenges): one rule per entry of `data`.
+struct ForumRulesResponse {
+    bool success = false;
+    QString message;
+    QStringList rules; // empty when absent
+
+    // A value of another type than the one expected fails the whole answer.
+    static ForumRulesResponse fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+    bool operator==(const ForumRulesResponse &) const = default;
+};
+
+} // namespace tamsel

@@ -1,0 +1,86 @@
+#include "shared/community/post_category.h"
+
+#include "core/utilities/json_field_table.h"
+#include "core/utilities/json_fields.h"
+
+namespace tamsel {
+
+namespace {
+constexpr const char *kKeys[] = {"activated",          "allow_attachments",  "allow_comments", "auto_approve",
+                                 "background_color",   "description",        "hint_image",     "icon",
+                                 "id",                 "max_content_length", "min_content_length",
+                                 "name",               "posts_count",        "text_color"};
+
+template <class Object>
+PostCategory read(const Object &json)
+{
+    const json::FieldTable<kKeys, Object> f(json);
+    PostCategory c;
+    c.id = json::optInt(f["id"]);
+    c.description = json::optString(f["description"]);
+    c.name = json::optString(f["name"]);
+    c.icon = json::optString(f["icon"]);
+    c.hintImage = json::optString(f["hint_image"]);
+    c.backgroundColor = json::optString(f["background_color"]);
+    c.textColor = json::optString(f["text_color"]);
+    c.activated = json::boolOr(f["activated"], false);
+    c.autoApprove = json::boolOr(f["auto_approve"], false);
+    c.allowComments = json::boolOr(f["allow_comments"], false);
+    c.allowAttachments = json::boolOr(f["allow_attachments"], false);
+    c.minContentLength = json::optInt(f["min_content_length"]);
+    c.maxContentLength = json::optInt(f["max_content_length"]);
+    c.postsCount = json::optInt(f["posts_count"]);
+    return c;
+}
+
+} // namespace
+
+PostCategory PostCategory::all(bool english)
+{
+    PostCategory c;
+    c.id = kAllId;
+    c.name = english ? QStringLiteral("All") : QStringLiteral("الكل");
+    c.icon = QStringLiteral("assets/icons/forum_all.svg");
+    c.backgroundColor = QStringLiteral("F2F4FF");
+    c.textColor = QStringLiteral("008CF7");
+    return c;
+}
+
+bool PostCategory::acceptsLength(qsizetype length) const
+{
+    if (minContentLength && length < *minContentLength)
+        return false;
+    return !maxContentLength || length <= *maxContentLength;
+}
+
+PostCategory PostCategory::fromJson(const QJsonObject &json)
+{
+    return read(json);
+}
+
+PostCategory PostCategory::fromJson(const json::ByteObject &json)
+{
+    return read(json);
+}
+
+QJsonObject PostCategory::toJson() const
+{
+    return {
+        {QStringLiteral("id"), json::orNull(id)},
+        {QStringLiteral("name"), json::orNull(name)},
+        {QStringLiteral("icon"), json::orNull(icon)},
+        {QStringLiteral("hint_image"), json::orNull(hintImage)},
+        {QStringLiteral("background_color"), json::orNull(backgroundColor)},
+        {QStringLiteral("text_color"), json::orNull(textColor)},
+        {QStringLiteral("activated"), activated}, // kept, so that a cached category keeps its rule
+        {QStringLiteral("auto_approve"), autoApprove},
+        {QStringLiteral("allow_comments"), allowComments},
+        {QStringLiteral("allow_attachments"), allowAttachments},
+        {QStringLiteral("min_content_length"), json::orNull(minContentLength)},
+        {QStringLiteral("max_content_length"), json::orNull(maxContentLength)},
+        {QStringLiteral("posts_count"), json::orNull(postsCount)},
+        {QStringLiteral("description"), json::orNull(description)},
+    };
+}
+
+} // namespace tamsel
