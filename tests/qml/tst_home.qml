@@ -294,9 +294,10 @@ Item {
             compare(findChild(body, "layoutPage0").item, home, "the same home page")
             verify(findChild(findChild(body, "layoutPage0").item, "tipWidget").visible)
             compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), tips)
-            layoutCubit.changeBottomNavBarIndex(1)
-            tryVerify(() => findChild(findChild(body, "layoutPage1"), "placeholderTitle") !== null, 5000)
-            compare(findChild(findChild(body, "layoutPage1"), "placeholderTitle").text, "المجتمع", "titles follow")
+            // The challenges tab still shows only its title.
+            layoutCubit.changeBottomNavBarIndex(2)
+            tryVerify(() => findChild(findChild(body, "layoutPage2"), "placeholderTitle") !== null, 5000)
+            compare(findChild(findChild(body, "layoutPage2"), "placeholderTitle").text, "التحديات", "titles follow")
             layoutCubit.changeBottomNavBarIndex(0)
             // Arabic, the default, stays stored for the views tested next.
         }

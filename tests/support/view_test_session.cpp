@@ -1,6 +1,8 @@
 #include "support/test_doubles.h"
 #include "support/view_test_session.h"
 
+#include "features/forum/presentation/forum_cubit.h"
+
 #include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -132,6 +134,11 @@ void ViewTestSession::setCounter(int daysAgo, int points)
 void ViewTestSession::setLayoutTab(int index)
 {
     getIt().get<LayoutCubit>()->changeBottomNavBarIndex(index);
+}
+
+void ViewTestSession::resetForumFeed()
+{
+    getIt().resetLazySingleton<ForumCubit>();
 }
 
 } // namespace tamsel::test

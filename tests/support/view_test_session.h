@@ -76,7 +76,11 @@ public:
         session().dailyMotivationOn = false;
         session().challengeReminderOn = false;
         session().tribeNotificationsEnabled = false;
+        resetForumFeed();
     }
+    // The forum's feed holder lives as long as the application: each test or page starts
+    // with a new one.
+    static void resetForumFeed();
 
     // Registers `session` as the singleton; call before the first engine loads a view.
     static void registerQmlType(ViewTestSession *session);

@@ -76,6 +76,8 @@ ApplicationWindow {
         page.anchors.fill = stage
         if (SampleData.loadOnOpen.indexOf(path) >= 0 && page.cubit)
             page.cubit.load()
+        if (SampleData.afterOpen[path])
+            SampleData.afterOpen[path](page, scenario)
         return ""
     }
 }

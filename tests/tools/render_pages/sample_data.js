@@ -29,7 +29,19 @@ var extraScenarios = {
     "/admin-create-notification": ["error"],
     "/admin-advertisements": ["empty", "error"],
     "/female-verification-requests": ["empty", "error"],
-    "/reports": ["empty", "error"]
+    "/reports": ["empty", "error"],
+    "/forum": ["feed", "hashtag", "error", "loading"]
+};
+
+// What the renderer does once a page is open, per route and scenario (a choice made on the
+// page, as a person would make it).
+var afterOpen = {
+    "/forum": function(page, scenario) {
+        if (scenario === "feed")
+            page.cubit.chooseCategory(-2)
+        else if (scenario === "hashtag")
+            page.cubit.chooseHashtag("ثبات")
+    }
 };
 
 // Routes whose page loads nothing itself (the main layout loads their holder): the renderer
@@ -272,11 +284,56 @@ function reports(ar) {
         { id: 700, reason: ar ? "محتوى غير لائق" : "Inappropriate content", created_at: "2026-12-14T08:00:00Z",
           reporter: person(4, ar ? "سارة نور" : "Sara Noor"),
           post: { id: 900, content: ar ? "منشور تم الإبلاغ عنه بسبب محتواه" : "A post that members reported for its content",
+                  attachement: "https://tamsel.test/pictures/03.jpg", attachement_type: "image",
                   link: "https://example.com/article", link_title: ar ? "مقال" : "An article", user: person(1, ar ? "أحمد سالم" : "Ahmad Salem") } },
         { id: 702, reason: ar ? "إساءة لعضو" : "Insults a member", created_at: "2026-12-13T20:00:00Z",
           reporter: person(2011, ar ? "هدى" : "Huda"),
           comment: { id: 902, comment: ar ? "تعليق مسيء على منشور" : "A rude comment under a post", user: person(2012, ar ? "ليلى" : "Layla") } }
     ], paginate: { hasMore: false, current: 1, total: 1, total_items: 2 } })
+}
+
+// The forum's categories (one without an upper limit) and a page of posts.
+function forumCategories(ar) {
+    const rows = [
+        [1, "Victories", "انتصارات", "E8F7EE", "1E9E5A", 61],
+        [2, "Asking for help", "طلب مساعدة", "FFF1E6", "E06A00", 58],
+        [3, "Stories", "قصص التعافي", "EEF0FF", "4F5BD5", 60],
+        [4, "Advice", "نصائح", "E6F6FF", "008CF7", 61],
+        [5, "Announcements", "إعلانات", "FDECEF", "D0345A", 2]
+    ]
+    return envelope({ categories: rows.map(r => ({
+        id: r[0], name: ar ? r[2] : r[1], description: null, icon: "qrc:/assets/icons/comment.svg", hint_image: null,
+        background_color: r[3], text_color: r[4], activated: r[0] !== 5, auto_approve: r[0] !== 2,
+        allow_comments: r[0] !== 4, allow_attachments: r[0] !== 2, min_content_length: 10,
+        max_content_length: r[0] === 3 ? null : 1500, posts_count: r[5] })) })
+}
+
+function forumPosts(ar) {
+    const author = (id, name, admin, badge) => ({ id: id, name: name, first_name: name, last_name: "", gender: "M",
+                                                  picture: null, avatar: 1, is_admin: admin, tracker_points: "37",
+                                                  last_shield_shown: 2, is_badged: badge, badge_name: badge ? "Moderator" : null })
+    const category = (id, en, arName, bg, fg) => ({ id: id, name: ar ? arName : en, background_color: bg, text_color: fg,
+                                                    activated: true, auto_approve: true, allow_comments: true, allow_attachments: true })
+    const victories = category(1, "Victories", "انتصارات", "E8F7EE", "1E9E5A")
+    const advice = category(4, "Advice", "نصائح", "E6F6FF", "008CF7")
+    const items = [
+        { id: 241, user_id: 2, title: "title", pinned: true, anonymous: false, created_at: new Date(Date.now() - 2 * 3600e3).toISOString(),
+          content: ar ? "مرحبا بكم في منتدى تمسّك، اقرأ القواعد قبل أن تكتب. #تمسك" : "Welcome to the Tamsel forum: read the rules before you write. #tamsel",
+          hashtags: [ar ? "تمسك" : "tamsel"], liked: true, bookmarked: false, likes_count: 24, comments_count: 6, bookmarks_count: 3,
+          is_owner: false, allow_comments: true, user: author(2, ar ? "فريق تمسّك" : "Tamsel Team", true, true), category: victories },
+        { id: 12, user_id: 1304, title: "title", pinned: false, anonymous: false, created_at: new Date(Date.now() - 5 * 3600e3).toISOString(),
+          content: ar ? "أكملت اليوم أسبوعي الأول دون انتكاس، الحمد لله. الرياضة الصباحية ساعدتني كثيرا. #ثبات https://tamsel.app/guide"
+                      : "I finished my first week without a slip today. Morning exercise helped a lot. #recovery https://tamsel.app/guide",
+          hashtags: [ar ? "ثبات" : "day7"], liked: false, bookmarked: true, likes_count: 11, comments_count: 3, bookmarks_count: 1,
+          is_owner: false, allow_comments: true, attachement: "https://cdn.tamsel.test/posts/ab12", attachement_type: "image",
+          attachement_mime: "image/jpeg", user: author(1304, ar ? "بلال منصور" : "Bilal Mansour", false, false), category: victories },
+        { id: 11, user_id: null, title: "title", pinned: false, anonymous: true, anonymous_name: ar ? "عضو 1011" : "Member 1011",
+          created_at: new Date(Date.now() - 26 * 3600e3).toISOString(),
+          content: ar ? "نصيحتي: لا تبق وحيدا مع الهاتف في غرفة مغلقة." : "My advice: do not stay alone with your phone in a closed room.",
+          hashtags: [], liked: false, bookmarked: false, likes_count: 5, comments_count: 0, bookmarks_count: 0,
+          is_owner: false, allow_comments: false, user: null, category: advice }
+    ]
+    return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
 }
 
 function contentAnswers(ar) {
@@ -313,7 +370,9 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/announcement/404", announcement(ar)],
         ["GET", "/api/v2/ads", advertisements(ar)],
         ["GET", "/api/v2/female-verify-requests", verificationRequests(ar)],
-        ["GET", "/api/v2/reports", reports(ar)]
+        ["GET", "/api/v2/reports", reports(ar)],
+        ["GET", "/api/v2/community/post_categories", forumCategories(ar)],
+        ["GET", "/api/v2/posts", forumPosts(ar)]
     ]
 }
 

@@ -26,7 +26,7 @@ struct PageInfo {
 // Home, Community, Challenges, Counter, More.
 const PageInfo kPages[] = {
     {"Home", "الرئيسية", "qrc:/assets/icons/home.svg", "qrc:/qt/qml/Tamsel/features/home/presentation/home_page.qml"},
-    {"Community", "المجتمع", "qrc:/assets/icons/community_icon.svg", ""},
+    {"Community", "المجتمع", "qrc:/assets/icons/community_icon.svg", "qrc:/qt/qml/Tamsel/features/forum/presentation/forum_page.qml"},
     {"Challenges", "التحديات", "qrc:/assets/icons/challenges_nav_icon.svg", ""},
     {"Counter", "العداد", "qrc:/assets/icons/counter.svg", "qrc:/qt/qml/Tamsel/features/counter/presentation/counter_page.qml"},
     {"More", "المزيد", "qrc:/assets/icons/more_nav_icon.svg",

@@ -17,6 +17,8 @@ Rectangle {
     property string reporterName
     property string reporterPicture
     property string postContent
+    property string postAttachment
+    property bool postAttachmentIsVideo: false
     property string postLink
     property string postLinkTitle
     property bool hasComment: false
@@ -47,17 +49,20 @@ Rectangle {
             onPermanentBan: root.cubit.tap(ReportsCubit.Ban, root.reportId, root.tribe)
             onPartialBan: root.cubit.tap(ReportsCubit.PartialBan, root.reportId, root.tribe)
         }
-        Text {
+        PostText {
             objectName: "reportedPost"
             visible: root.isPost
             width: parent.width
             text: root.postContent
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 6
-            elide: Text.ElideRight
-            font: Theme.font(14, 400)
-            color: Theme.textTheme.titleLarge.color
+            onLinkActivated: (href) => root.cubit.openLink(href)
+        }
+        PostMedia {
+            objectName: "reportedPostMedia"
+            visible: root.isPost && root.postAttachment.length > 0
+            height: visible ? implicitHeight : 0
+            width: parent.width
+            url: root.postAttachment
+            isVideo: root.postAttachmentIsVideo
         }
         LinkButton {
             objectName: "reportedPostLink"
@@ -66,17 +71,12 @@ Rectangle {
             elide: Text.ElideRight
             onClicked: root.cubit.openLink(root.postLink)
         }
-        Text {
+        PostText {
             objectName: "reportedComment"
             visible: root.hasComment
             width: parent.width
             text: root.commentText
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 6
-            elide: Text.ElideRight
-            font: Theme.font(14, 400)
-            color: Theme.textTheme.titleLarge.color
+            onLinkActivated: (href) => root.cubit.openLink(href)
         }
         ReportPerson {
             objectName: "reportReporter"

@@ -57,6 +57,8 @@ ReportsListModel::ReportsListModel(QObject *parent)
            {"hasPost", [](const ReportModel &r) { return QVariant(r.post.has_value()); }},
            {"postContent", [](const ReportModel &r) { return QVariant(r.post ? r.post->content.value_or(QStringLiteral(" ")) : QString()); }},
            {"postAttachment", [](const ReportModel &r) { return QVariant(r.post ? text(r.post->attachement) : QString()); }},
+           {"postAttachmentIsVideo",
+            [](const ReportModel &r) { return QVariant(r.post && r.post->attachementType == QStringLiteral("video")); }},
            {"postLink", [](const ReportModel &r) { return QVariant(r.post && r.post->linkTitle ? text(r.post->link) : QString()); }},
            {"postLinkTitle", [](const ReportModel &r) { return QVariant(r.post && r.post->link ? text(r.post->linkTitle) : QString()); }},
            {"hasComment", [](const ReportModel &r) { return QVariant(r.comment.has_value()); }},

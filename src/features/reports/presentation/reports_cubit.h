@@ -48,9 +48,10 @@ TAMSEL_REPORT_ACTION_STATE(ReportActionError)
 #undef TAMSEL_REPORT_ACTION_STATE
 } // namespace reports
 
-// The reports, keyed by id. Roles: reportId, reason, createdAt, isPost, ownerName,
-// ownerPicture, reporterName, reporterPicture, postContent, postAttachment, postLink,
-// postLinkTitle, commentText, commentAttachment, hasPost, hasComment.
+// The reports, keyed by id. Roles: reportId, reason, createdAt, createdDate, isPost,
+// ownerName, ownerPicture, reporterName, reporterPicture, postContent, postAttachment,
+// postAttachmentIsVideo, postLink, postLinkTitle, commentText, commentAttachment, hasPost,
+// hasComment.
 class ReportsListModel : public PagedListModel<ReportModel, int> {
 public:
     explicit ReportsListModel(QObject *parent = nullptr);

@@ -66,6 +66,8 @@ Page {
                         reporterName: model.reporterName
                         reporterPicture: model.reporterPicture
                         postContent: model.postContent
+                        postAttachment: model.postAttachment
+                        postAttachmentIsVideo: model.postAttachmentIsVideo
                         postLink: model.postLink
                         postLinkTitle: model.postLinkTitle
                         hasComment: model.hasComment

@@ -1,0 +1,239 @@
+import QtQuick
+import Tamsel
+
+// A post as a card: the head (author, date, pin, badge or points, menu), the hashtag chips,
+// the text with its links, the picture or video, the attached link, the reviewer (when
+// `showsReviewer`), then the like and comment buttons, the post number and the category.
+// `post` is a row of a post list (the roles of PostListModel); the card keeps nothing of
+// its own, so what it shows is what the row holds. Actions are signals for the page.
+Rectangle {
+    id: root
+    property var post
+    property bool showsMenu: true
+    property bool showsReviewer: false
+
+    signal tapped()
+    signal authorTapped()
+    signal menuTapped()
+    signal likeTapped()
+    signal commentTapped()
+    signal hashtagTapped(string tag)
+    signal categoryTapped(int categoryId)
+    signal linkActivated(string href)
+    signal attachedLinkTapped(string url)
+    signal copyRequested()
+
+    readonly property int postId: post ? post.postId : 0
+
+    width: parent ? parent.width : 320
+    implicitHeight: column.implicitHeight + 24
+    radius: 12
+    color: Theme.colors.cardBackground
+    // Pressing the card opens the post.
+    Accessible.role: Accessible.Button
+    Accessible.name: post ? post.authorName + ": " + post.content : ""
+    Accessible.onPressAction: root.tapped()
+
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
+
+    Column {
+        id: column
+        x: 12
+        y: 12
+        width: parent.width - 24
+        spacing: 10
+
+        PostHeader {
+            width: parent.width
+            authorName: root.post ? root.post.authorName : ""
+            picture: root.post ? root.post.authorPicture : ""
+            anonymous: root.post ? root.post.anonymous : false
+            dateText: root.post ? root.post.dateText : ""
+            pinned: root.post ? root.post.pinned : false
+            authorIsAdmin: root.post ? root.post.authorIsAdmin : false
+            adminTitle: root.post ? root.post.authorAdminTitle : ""
+            points: root.post ? root.post.authorPoints : ""
+            showsMenu: root.showsMenu
+            onAuthorTapped: root.authorTapped()
+            onMenuTapped: root.menuTapped()
+        }
+        Flow {
+            objectName: "postHashtags"
+            width: parent.width
+            spacing: 6
+            visible: root.post !== undefined && root.post !== null && root.post.hashtags.length > 0
+            Repeater {
+                model: root.post ? root.post.hashtags : []
+                delegate: Rectangle {
+                    required property string modelData
+                    height: 26
+                    width: chipText.implicitWidth + 16
+                    radius: 13
+                    color: Theme.colors.primaryTintLight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "#" + modelData
+                    Accessible.onPressAction: root.hashtagTapped(modelData)
+                    Text {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: "#" + parent.modelData
+                        textFormat: Text.PlainText
+                        font: Theme.font(12, 500)
+                        color: Theme.primaryColor
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.hashtagTapped(parent.modelData) }
+                }
+            }
+        }
+        PostText {
+            width: parent.width
+            text: root.post ? root.post.content : ""
+            onLinkActivated: (href) => root.linkActivated(href)
+            onTapped: root.tapped()
+            onCopyRequested: root.copyRequested()
+        }
+        Loader {
+            width: parent.width
+            active: root.post !== undefined && root.post !== null && root.post.attachment.length > 0
+            visible: active
+            sourceComponent: PostMedia {
+                url: root.post.attachment
+                isVideo: root.post.attachmentIsVideo
+            }
+        }
+        Text {
+            objectName: "postLink"
+            width: parent.width
+            visible: root.post !== undefined && root.post !== null && root.post.link.length > 0 && root.post.linkTitle.length > 0
+            text: root.post ? root.post.linkTitle : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.underline: true
+            color: Theme.primaryColor
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            Accessible.onPressAction: root.attachedLinkTapped(root.post.link)
+            MouseArea { anchors.fill: parent; onClicked: root.attachedLinkTapped(root.post.link) }
+        }
+        Text {
+            objectName: "postReviewer"
+            width: parent.width
+            visible: root.showsReviewer && root.post !== undefined && root.post !== null && root.post.reviewedBy.length > 0
+            text: L.t("Reviewed by", "تمت المراجعة بواسطة") + " : " + (root.post ? root.post.reviewedBy : "")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            font: Theme.font(12, 400)
+            color: Theme.colors.mutedText
+        }
+        Item {
+            width: parent.width
+            height: 30
+            Row {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 16
+                Item {
+                    objectName: "postLike"
+                    width: likeRow.implicitWidth
+                    height: 28
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (root.post && root.post.liked ? L.t("Unlike", "إلغاء الإعجاب") : L.t("Like", "إعجاب")) + " " + likeCount.text
+                    Accessible.onPressAction: root.likeTapped()
+                    Row {
+                        id: likeRow
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        AppSVGImage {
+                            width: 20
+                            height: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: root.post && root.post.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                            tint: root.post && root.post.liked ? "#E53935" : (Theme.darkMode ? "white" : "#7A7A7A")
+                        }
+                        Text {
+                            id: likeCount
+                            objectName: "postLikeCount"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.post ? String(root.post.likesCount) : "0"
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 500)
+                            color: Theme.colors.mutedText
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.likeTapped() }
+                }
+                Item {
+                    objectName: "postComments"
+                    width: commentRow.implicitWidth
+                    height: 28
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Comments", "التعليقات") + " " + commentCount.text
+                    Accessible.onPressAction: root.commentTapped()
+                    Row {
+                        id: commentRow
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        AppSVGImage {
+                            width: 20
+                            height: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "qrc:/assets/icons/comment.svg"
+                            tint: Theme.darkMode ? "white" : "#7A7A7A"
+                        }
+                        Text {
+                            id: commentCount
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.post ? String(root.post.commentsCount) : "0"
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 500)
+                            color: Theme.colors.mutedText
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.commentTapped() }
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                Rectangle {
+                    objectName: "postNumber"
+                    height: 24
+                    width: numberRow.implicitWidth + 12
+                    radius: 12
+                    color: Theme.colors.panelBackground
+                    Row {
+                        id: numberRow
+                        anchors.centerIn: parent
+                        spacing: 3
+                        AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/icons/tag.svg"; tint: Theme.colors.mutedText }
+                        Text { text: String(root.postId); textFormat: Text.PlainText; font: Theme.font(11, 500); color: Theme.colors.mutedText }
+                    }
+                }
+                Rectangle {
+                    objectName: "postCategory"
+                    visible: root.post !== undefined && root.post !== null && root.post.categoryName.length > 0
+                    height: 24
+                    width: categoryText.implicitWidth + 16
+                    radius: 12
+                    color: root.post ? root.post.categoryBackground : "transparent"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: categoryText.text
+                    Accessible.onPressAction: root.categoryTapped(root.post.categoryId)
+                    Text {
+                        id: categoryText
+                        anchors.centerIn: parent
+                        text: root.post ? root.post.categoryName : ""
+                        textFormat: Text.PlainText
+                        font: Theme.font(11, 600)
+                        color: root.post ? root.post.categoryColor : "black"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.categoryTapped(root.post.categoryId) }
+                }
+            }
+        }
+    }
+}

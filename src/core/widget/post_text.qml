@@ -1,0 +1,65 @@
+import QtQuick
+import Tamsel
+
+// A post's or comment's text as plain text, with its web addresses and hashtags marked up
+// as links by LinkifiedText. A tap on a link gives `linkActivated(href)` (a hashtag reads
+// "hashtag:<tag>"), a tap elsewhere `tapped()`, a long press `copyRequested()`.
+Item {
+    id: root
+    property alias text: linkified.text
+    readonly property alias links: linkified.links
+    property bool pressed: false
+
+    signal linkActivated(string href)
+    signal tapped()
+    signal copyRequested()
+
+    implicitHeight: label.implicitHeight
+    width: parent ? parent.width : 300
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    LinkifiedText { id: linkified; linkColor: Theme.primaryColor }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 4
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.1)
+        visible: root.pressed
+    }
+    Text {
+        id: label
+        objectName: "postText"
+        width: parent.width
+        text: linkified.html
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        font: Theme.font(14, 400)
+        color: Theme.colors.strongText
+    }
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+        pressAndHoldInterval: 500
+        onPressAndHold: root.pressed = true
+        onCanceled: root.pressed = false
+        onReleased: {
+            if (root.pressed) {
+                root.pressed = false
+                root.copyRequested()
+            }
+        }
+        onClicked: (mouse) => {
+            const href = label.linkAt(mouse.x, mouse.y)
+            if (href.length > 0)
+                root.linkActivated(href)
+            else
+                root.tapped()
+        }
+    }
+    AccessibleLinks {
+        links: linkified.links
+        onActivated: (href) => root.linkActivated(href)
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Before a first post: the questionnaire must be answered.
+Dialog {
+    id: root
+    PopupAccessibleName { popup: root; name: message.text }
+    signal accepted()
+
+    modal: true
+    padding: 20
+    x: 15
+    width: parent ? parent.width - 30 : 330
+    y: parent ? Math.max(10, (parent.height - height) / 2) : 25
+    background: Rectangle { radius: 16; color: Theme.cardColor }
+
+    contentItem: Column {
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        spacing: 16
+        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/alert_triangle.svg"; tint: "#F5A623" }
+        Text {
+            id: message
+            width: parent.width
+            text: L.t("You should complete your info to be able to help you perfectly",
+                      "يجب استكمال بيانات التسجيل لديك لنتمكن من مساعدتك بالشكل الأمثل")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.font(15, 500)
+            color: Theme.colors.strongText
+        }
+        CustomButton {
+            objectName: "completeInfoOk"
+            width: parent.width
+            text: L.t("Ok", "حسنا")
+            onTap: { root.close(); root.accepted() }
+        }
+    }
+}

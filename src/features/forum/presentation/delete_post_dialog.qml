@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Asks before a post is deleted; stays open (with the server's message as a toast) when the
+// delete fails.
+Dialog {
+    id: root
+    PopupAccessibleName { popup: root; name: question.text }
+    property ForumCubit cubit: null
+    property int postId: 0
+    property bool ownPost: false
+
+    modal: true
+    padding: 20
+    x: 15
+    width: parent ? parent.width - 30 : 330
+    y: parent ? Math.max(10, (parent.height - height) / 2) : 25
+    background: Rectangle { radius: 16; color: Theme.cardColor }
+
+    contentItem: Column {
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        spacing: 16
+        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 44; height: 44; source: "qrc:/assets/icons/delete_post.svg"; tint: "#E53935" }
+        Text {
+            id: question
+            width: parent.width
+            text: root.ownPost ? L.t("Do you want to delete your post?", " هل تريد حذف منشورك ؟")
+                               : L.t("Do you want to delete this post?", " هل تريد حذف هذا المنشور ؟")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.font(16, 600)
+            color: Theme.colors.strongText
+        }
+        Row {
+            width: parent.width
+            spacing: 12
+            CustomButton {
+                width: (parent.width - 12) / 2
+                text: L.t("Back", "رجوع")
+                fillColor: Theme.colors.panelBackground
+                textStyle: Theme.textTheme.bodyMedium
+                onTap: root.close()
+            }
+            CustomButton {
+                objectName: "deletePostConfirm"
+                width: (parent.width - 12) / 2
+                text: L.t("Delete", "حذف")
+                fillColor: "#E53935"
+                isLoading: root.cubit !== null && root.cubit.deleting
+                onTap: root.cubit.remove(root.postId)
+            }
+        }
+    }
+}

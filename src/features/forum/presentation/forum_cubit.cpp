@@ -1,0 +1,583 @@
+#include "features/forum/presentation/forum_cubit.h"
+
+#include "core/config/app_config.h"
+#include "core/di/injection.h"
+#include "core/logging/app_log.h"
+#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/network/network_exceptions.h"
+#include "core/network/network_info.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "features/forum/data/repo/forum_repository.h"
+#include "shared/account/current_user.h"
+#include "shared/community/post_rules.h"
+
+
+namespace tamsel {
+
+using namespace forum;
+
+namespace {
+
+HttpFormData singleField(const char *name, bool value)
+{
+    HttpFormData form;
+    form.addField(QString::fromLatin1(name), value ? QStringLiteral("1") : QStringLiteral("0"));
+    return form;
+}
+
+template <class T>
+QString failureText(const NetworkResult<T> &result)
+{
+    return NetworkExceptions::getErrorMessage(result.error());
+}
+
+} // namespace
+
+ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo)
+    : Cubit(std::make_shared<const ForumInitial>())
+    , m_repository(std::move(repository))
+    , m_networkInfo(std::move(networkInfo))
+    , m_posts(new PostListModel(postKey, postRoles(), this))
+    , m_loader(m_posts)
+{
+}
+
+ForumCubit::~ForumCubit() = default;
+
+// ---- categories ----
+
+QCoro::Task<void> ForumCubit::getPostCategories()
+{
+    if (!m_categories.isEmpty())
+        co_return; // loaded once per run; a failed load leaves the list empty for the next try
+    const auto op = beginLoad(m_categoriesStatus, &ForumCubit::categoriesStatusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    emitNew<GetPostCategoriesLoading>();
+    const bool online = co_await m_networkInfo->checkConnectivity();
+    if (!online) {
+        setCategories(m_repository->getOfflineCategories());
+        setStatus(m_categoriesStatus, LoadStatus::Loaded, &ForumCubit::categoriesStatusChanged);
+        emitNew<GetPostCategoriesSuccess>();
+        co_return;
+    }
+    const auto result = co_await m_repository->getPostCategories();
+    if (result.isFailure() || !result.data().success || !result.data().data || !result.data().data->categories) {
+        emitNew<GetPostCategoriesError>();
+        co_return;
+    }
+    setCategories(*result.data().data->categories);
+    setStatus(m_categoriesStatus, LoadStatus::Loaded, &ForumCubit::categoriesStatusChanged);
+    emitNew<GetPostCategoriesSuccess>();
+}
+
+void ForumCubit::setCategories(QList<PostCategory> categories)
+{
+    m_categories = std::move(categories);
+    emit tabsChanged();
+}
+
+QVariantList ForumCubit::tabs() const
+{
+    QList<PostCategory> all{PostCategory::all(session().isEnglish())};
+    all.append(m_categories);
+    QVariantList list;
+    for (const PostCategory &c : all) {
+        const int id = c.id.value_or(PostCategory::kAllId);
+        list << QVariantMap{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("name"), c.name.value_or(QString())},
+            {QStringLiteral("icon"), id < 0 ? QStringLiteral("qrc:/") + c.icon.value_or(QString()) : c.icon.value_or(QString())},
+            {QStringLiteral("color"), Utils::getColorFromHex(c.textColor)},
+            {QStringLiteral("background"), Utils::getColorFromHex(c.backgroundColor)},
+            {QStringLiteral("postsCount"), c.postsCount.value_or(0)},
+        };
+    }
+    return list;
+}
+
+void ForumCubit::getOfflinePosts()
+{
+    m_offlinePosts = m_repository->getOfflinePosts().value_or(QList<PostModel>{});
+}
+
+// ---- the feed ----
+
+void ForumCubit::resetPosts()
+{
+    m_loader.reset();
+    m_postsError.clear();
+    setStatus(m_postsStatus, LoadStatus::Idle, &ForumCubit::postsStatusChanged);
+}
+
+QCoro::Task<void> ForumCubit::selectCategory(int id)
+{
+    const auto op = begin();
+    m_selectedCategoryId = id;
+    m_selectedHashtag.reset();
+    emit selectionChanged();
+    emitNew<SelectCategory>();
+    if (id == PostCategory::kNoneId)
+        co_return; // the categories grid: nothing to load
+    resetPosts();
+    const bool online = co_await m_networkInfo->checkConnectivity();
+    if (m_selectedCategoryId != id || m_selectedHashtag)
+        co_return; // another choice came meanwhile and loads its own feed
+    if (!online) {
+        // Whatever the device keeps, in one page that is the last.
+        if (auto ticket = m_loader.start())
+            m_loader.take(ticket, m_offlinePosts, false);
+        setStatus(m_postsStatus, LoadStatus::Loaded, &ForumCubit::postsStatusChanged);
+        emitNew<GetPostsSuccess>();
+        co_return;
+    }
+    QCoro::Task<void> loading = getPosts();
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> ForumCubit::selectHashtag(QString tag)
+{
+    const auto op = begin();
+    if (m_selectedHashtag == tag)
+        co_return;
+    m_selectedHashtag = tag;
+    emit selectionChanged();
+    emitNew<SelectHashtag>();
+    resetPosts();
+    QCoro::Task<void> loading = getPosts();
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> ForumCubit::getPosts()
+{
+    const auto op = begin();
+    if (m_selectedCategoryId == PostCategory::kNoneId && !m_selectedHashtag)
+        co_return; // the grid is shown
+    const auto ticket = m_loader.start();
+    if (!ticket)
+        co_return; // a page of this feed is on its way, or the last one has come
+    setStatus(m_postsStatus, LoadStatus::Loading, &ForumCubit::postsStatusChanged);
+    emitNew<GetPostsLoading>();
+    const std::optional<QString> category =
+        m_selectedCategoryId < 0 ? std::nullopt : std::optional<QString>(QString::number(m_selectedCategoryId));
+    QCoro::Task<NetworkResult<PostsResponse>> call = m_selectedHashtag
+        ? m_repository->getHashtagPosts(*m_selectedHashtag, ticket.page())
+        : m_repository->getPosts(category, ticket.page());
+    const NetworkResult<PostsResponse> result = co_await std::move(call);
+    if (!m_loader.owns(ticket))
+        co_return; // the feed started over meanwhile: this page belongs to the old one
+    if (result.isFailure()) {
+        postsFailed(failureText(result));
+        co_return;
+    }
+    const PostsResponse &response = result.data();
+    if (!response.success || !response.data) {
+        postsFailed(response.message);
+        co_return;
+    }
+    // Without a paginate block the server says nothing of the end: the next page is asked for.
+    const bool hasMore = !response.data->paginate || response.data->paginate->hasMore;
+    m_loader.take(ticket, response.data->itemsOrEmpty(), hasMore);
+    setStatus(m_postsStatus, LoadStatus::Loaded, &ForumCubit::postsStatusChanged);
+    emitNew<GetPostsSuccess>();
+}
+
+void ForumCubit::postsFailed(const QString &message)
+{
+    m_postsError = message;
+    m_postsStatus = LoadStatus::Failed;
+    emit postsStatusChanged();
+    emitNew<GetPostsError>(message);
+}
+
+QCoro::Task<void> ForumCubit::refreshPosts()
+{
+    const auto op = begin();
+    resetPosts();
+    QCoro::Task<void> loading = getPosts();
+    co_await std::move(loading);
+}
+
+// ---- a post's actions ----
+
+QCoro::Task<void> ForumCubit::likePost(int id)
+{
+    const auto op = begin();
+    const PostModel *post = m_posts->find(id);
+    if (m_liking.contains(id))
+        co_return; // the first tap's request is still on its way
+    const bool wasLiked = post && post->liked.value_or(false);
+    const int count = post ? post->likesCount.value_or(0) : 0;
+    const bool nowLiked = !wasLiked;
+    const int nowCount = std::max(0, count + (nowLiked ? 1 : -1));
+    m_liking.insert(id);
+    m_posts->update(id, [&](PostModel &p) {
+        p.liked = nowLiked;
+        p.likesCount = nowCount;
+    });
+    emitNew<LikePostLoading>(id);
+    const auto result = co_await m_repository->likePost(id);
+    m_liking.remove(id);
+    const bool accepted = result.isSuccess() && result.data().success && result.data().data;
+    if (accepted) {
+        const LikePostData &answer = *result.data().data;
+        m_posts->update(id, [&](PostModel &p) {
+            p.liked = answer.liked;
+            p.likesCount = answer.likesCount;
+        });
+        emitNew<LikePostSuccess>(id);
+        co_return;
+    }
+    // Put back what the row showed, unless a reload brought the server's values meanwhile.
+    const PostModel *now = m_posts->find(id);
+    if (now && now->liked == nowLiked && now->likesCount == nowCount) {
+        m_posts->update(id, [&](PostModel &p) {
+            p.liked = wasLiked;
+            p.likesCount = count;
+        });
+    }
+    emitNew<LikePostError>(id, result.isFailure() ? failureText(result) : result.data().message);
+}
+
+QCoro::Task<void> ForumCubit::bookmarkPost(int id)
+{
+    const auto op = begin();
+    if (m_bookmarking.contains(id))
+        co_return;
+    const PostModel *post = m_posts->find(id);
+    const bool wasSaved = post && post->bookmarked.value_or(false);
+    m_bookmarking.insert(id);
+    m_posts->update(id, [&](PostModel &p) { p.bookmarked = !wasSaved; });
+    emitNew<BookmarkPostLoading>(id);
+    const auto result = co_await m_repository->bookmarkPost(id);
+    m_bookmarking.remove(id);
+    if (result.isSuccess() && result.data().success && result.data().data) {
+        const bool saved = result.data().data->bookmarked;
+        m_posts->update(id, [&](PostModel &p) { p.bookmarked = saved; });
+        emitNew<BookmarkPostSuccess>(id, result.data().message);
+        co_return;
+    }
+    const PostModel *now = m_posts->find(id);
+    if (now && now->bookmarked == !wasSaved)
+        m_posts->update(id, [&](PostModel &p) { p.bookmarked = wasSaved; });
+    emitNew<BookmarkPostError>(id, result.isFailure() ? failureText(result) : result.data().message);
+}
+
+QCoro::Task<void> ForumCubit::pinPost(int id, bool currentlyPinned)
+{
+    const auto op = begin(m_pinning, &ForumCubit::pinningChanged);
+    if (!op)
+        co_return;
+    emitNew<PinPostLoading>();
+    const auto result = co_await m_repository->editPost(singleField("pinned", !currentlyPinned), id);
+    if (result.isFailure()) {
+        emitNew<PinPostError>(failureText(result));
+    } else if (!result.data().status) {
+        emitNew<PinPostError>(result.data().message);
+    } else {
+        emitNew<PinPostSuccess>(result.data().message);
+        // Pinned posts lead the feed: it starts over to show the new order.
+        QCoro::Task<void> reloading = refreshPosts();
+        co_await std::move(reloading);
+    }
+}
+
+QCoro::Task<void> ForumCubit::disablePostComments(int id, bool commentsOpen)
+{
+    const auto op = begin(m_switchingComments, &ForumCubit::switchingCommentsChanged);
+    if (!op)
+        co_return;
+    emitNew<DisablePostCommentsLoading>();
+    const auto result = co_await m_repository->editPost(singleField("deactivate_comments", commentsOpen), id);
+    if (result.isFailure()) {
+        emitNew<DisablePostCommentsError>(failureText(result));
+    } else if (!result.data().status) {
+        emitNew<DisablePostCommentsError>(result.data().message);
+    } else {
+        // The row shows the new setting at once; the menu's entry follows it.
+        m_posts->update(id, [&](PostModel &p) { p.allowComments = !commentsOpen; });
+        emitNew<DisablePostCommentsSuccess>(result.data().message);
+    }
+}
+
+QCoro::Task<void> ForumCubit::deletePost(int id)
+{
+    const auto op = begin(m_deleting, &ForumCubit::deletingChanged);
+    if (!op)
+        co_return;
+    emitNew<DeletePostLoading>();
+    const auto result = co_await m_repository->deletePost(id);
+    if (result.isFailure()) {
+        emitNew<DeletePostError>(failureText(result));
+    } else if (!result.data().status) {
+        emitNew<DeletePostError>(result.data().message);
+    } else {
+        m_posts->removeByKey(id);
+        emitNew<DeletePostSuccess>(id, result.data().message);
+    }
+}
+
+void ForumCubit::selectReportReason(const QString &reason)
+{
+    // An empty text clears the choice (the sheet opens with none).
+    m_reportReason = reason.isEmpty() ? std::nullopt : std::optional<QString>(reason);
+    emit reportReasonChanged();
+    emitNew<SelectReportReason>();
+}
+
+QStringList ForumCubit::reportReasons() const
+{
+    QStringList labels;
+    for (const post_rules::ReportReason &reason : post_rules::reportReasons())
+        labels << reason.label(session().isEnglish());
+    return labels;
+}
+
+QCoro::Task<void> ForumCubit::reportPost(int id)
+{
+    const auto op = begin(m_reporting, &ForumCubit::reportingChanged);
+    if (!op)
+        co_return;
+    emitNew<ReportPostLoading>();
+    const QJsonObject body{{QStringLiteral("reason"), m_reportReason ? QJsonValue(*m_reportReason) : QJsonValue()}};
+    const auto result = co_await m_repository->reportPost(body, id);
+    if (result.isFailure()) {
+        emitNew<ReportPostError>(failureText(result));
+    } else if (!result.data().status) {
+        emitNew<ReportPostError>(result.data().message);
+    } else {
+        m_reportReason.reset();
+        emit reportReasonChanged();
+        emitNew<ReportPostSuccess>(result.data().message);
+    }
+}
+
+QCoro::Task<void> ForumCubit::takeActionOnPost(QString userId, int postId, QString action)
+{
+    const auto op = begin(m_actingOnMember, &ForumCubit::actingOnMemberChanged);
+    if (!op)
+        co_return;
+    emitNew<TakeActionOnPostLoading>();
+    const QJsonObject body{{QStringLiteral("user_id"), userId}, {QStringLiteral("post_id"), postId}, {QStringLiteral("action"), action}};
+    const auto result = co_await m_repository->takeActionOnPost(body);
+    if (result.isFailure())
+        emitNew<TakeActionOnPostError>(failureText(result));
+    else if (!result.data().status)
+        emitNew<TakeActionOnPostError>(result.data().message);
+    else
+        emitNew<TakeActionOnPostSuccess>(result.data().message);
+}
+
+QCoro::Task<void> ForumCubit::downloadMedia(QString url, QString mimeType)
+{
+    const auto op = begin();
+    emitNew<DownloadMediaLoading>(url);
+    const auto result = co_await m_repository->downloadMedia(url, mimeType);
+    if (result.isSuccess())
+        emitNew<DownloadMediaSuccess>();
+    else
+        emitNew<DownloadImageFailure>();
+}
+
+QCoro::Task<void> ForumCubit::getForumRules()
+{
+    if (!m_rules.isEmpty())
+        co_return;
+    const auto op = beginLoad(m_rulesStatus, &ForumCubit::rulesChanged, LoadStatus::Loading, LoadStatus::Failed);
+    emitNew<GetForumRulesLoading>();
+    const auto result = co_await m_repository->getForumRules();
+    if (result.isFailure() || !result.data().success) {
+        emitNew<GetForumRulesError>();
+        co_return;
+    }
+    m_rules = result.data().rules;
+    setStatus(m_rulesStatus, LoadStatus::Loaded, &ForumCubit::rulesChanged);
+    emit rulesChanged();
+    emitNew<GetForumRulesSuccess>();
+}
+
+// ---- the views' calls ----
+
+void ForumCubit::open()
+{
+    getOfflinePosts();
+    runDetached(getPostCategories(), "forum categories");
+}
+
+void ForumCubit::chooseCategory(int id)
+{
+    runDetached(selectCategory(id), "forum category");
+}
+
+void ForumCubit::chooseHashtag(const QString &tag)
+{
+    QString plain = tag;
+    plain.remove(QLatin1Char('#'));
+    if (!plain.isEmpty())
+        runDetached(selectHashtag(plain), "forum hashtag");
+}
+
+void ForumCubit::closeHashtag()
+{
+    runDetached(selectCategory(m_selectedCategoryId), "forum hashtag closed");
+}
+
+void ForumCubit::refresh()
+{
+    runDetached(refreshPosts(), "forum refresh");
+}
+
+void ForumCubit::scroll(qreal position, qreal maxExtent)
+{
+    if (m_posts->count() > 0 && m_postsStatus != LoadStatus::Failed && paging::isAtEnd(position, maxExtent))
+        runDetached(getPosts(), "forum page");
+}
+
+void ForumCubit::pull(qreal position)
+{
+    if (isPulledToRefresh(position))
+        refresh();
+}
+
+void ForumCubit::toggleLike(int id)
+{
+    runDetached(likePost(id), "forum like");
+}
+
+void ForumCubit::toggleBookmark(int id)
+{
+    runDetached(bookmarkPost(id), "forum save");
+}
+
+void ForumCubit::togglePin(int id)
+{
+    const PostModel *post = m_posts->find(id);
+    runDetached(pinPost(id, post && post->pinned.value_or(false)), "forum pin");
+}
+
+void ForumCubit::toggleComments(int id)
+{
+    const PostModel *post = m_posts->find(id);
+    runDetached(disablePostComments(id, post && post->allowComments.value_or(false)), "forum comments switch");
+}
+
+void ForumCubit::remove(int id)
+{
+    runDetached(deletePost(id), "forum delete");
+}
+
+void ForumCubit::report(int id)
+{
+    if (!m_reportReason) {
+        Utils::showToast(session().isEnglish() ? QStringLiteral("Please select a report reason") : QStringLiteral("يرجى تحديد سبب الابلاغ"),
+                         ToastStates::warning);
+        return;
+    }
+    runDetached(reportPost(id), "forum report");
+}
+
+void ForumCubit::actOnAuthor(int postId, const QString &action)
+{
+    const PostModel *post = m_posts->find(postId);
+    if (!post)
+        return;
+    runDetached(takeActionOnPost(post->userId, postId, action), "forum member action");
+}
+
+void ForumCubit::download(int postId)
+{
+    const PostModel *post = m_posts->find(postId);
+    if (!post || !post->attachement)
+        return;
+    runDetached(downloadMedia(*post->attachement, post->attachementMime.value_or(QString())), "forum download");
+}
+
+void ForumCubit::loadRules()
+{
+    runDetached(getForumRules(), "forum rules");
+}
+
+QVariantList ForumCubit::menu(int postId) const
+{
+    const PostModel *post = m_posts->find(postId);
+    const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
+    if (!post || !user->signedIn())
+        return {};
+    const bool english = session().isEnglish();
+    const bool author = ownsPost(postId);
+    const bool admin = user->isAdmin();
+    // Moderators act only on members known not to be administrators.
+    const bool member = post->user && post->user->isAdmin == false;
+    QVariantList entries;
+    auto add = [&](const char *action, const char *en, const char *ar, const char *icon) {
+        entries << QVariantMap{{QStringLiteral("action"), QString::fromLatin1(action)},
+                               {QStringLiteral("label"), english ? QString::fromUtf8(en) : QString::fromUtf8(ar)},
+                               {QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QString::fromLatin1(icon)}};
+    };
+    if (user->can(QStringLiteral("community.post"), QStringLiteral("edit"))) {
+        if (post->pinned.value_or(false))
+            add("pin", "Unpin", "إلغاء التثبيت", "pin_post.svg");
+        else
+            add("pin", "Pin", "تثبيت", "pin_post.svg");
+    }
+    if (author)
+        add("edit", "Edit", "تعديل", "edit_post.svg");
+    if (!author && !admin)
+        add("report", "Report", "إبلاغ", "report_post.svg");
+    if (admin && !post->attachement.value_or(QString()).isEmpty())
+        add("download", "Save File", "حفظ الملف", "save_file.svg");
+    if (post->bookmarked.value_or(false))
+        add("bookmark", "Remove From Favourites", "حذف من المفضلة", "add_to_favourites.svg");
+    else
+        add("bookmark", "Add To Favourites", "إضافة للمفضلة", "add_to_favourites.svg");
+    add("copyLink", "Copy Link", "نسخ الرابط", "copy_post.svg");
+    add("copy", "Copy", "نسخ", "copy_post.svg");
+    if (admin && member) {
+        if (user->can(QStringLiteral("user"), QStringLiteral("mute")))
+            add("mute", "Mute", "كتم", "mute.svg");
+        if (user->can(QStringLiteral("user"), QStringLiteral("ban")))
+            add("ban", "Permanent Ban", "حظر نهائي", "person_block.svg");
+        if (user->can(QStringLiteral("user"), QStringLiteral("partial-ban")))
+            add("partialBan", "Partial Ban", "حظر جزئي", "base_block.svg");
+    }
+    if ((author || user->can(QStringLiteral("community.post"), QStringLiteral("edit"))) && post->category
+        && post->category->allowComments) {
+        if (post->allowComments.value_or(false))
+            add("comments", "Disable Comments", "تعطيل التعليقات", "disable_comments.svg");
+        else
+            add("comments", "Enable Comments", "تشغيل التعليقات", "disable_comments.svg");
+    }
+    if (author || user->can(QStringLiteral("community.post"), QStringLiteral("delete")))
+        add("delete", "Delete", "حذف", "delete_post.svg");
+    return entries;
+}
+
+void ForumCubit::copyLink(int postId)
+{
+    QString base = AppConfig::instance().webBase;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    ClipboardCopy::copyText(base + QString::number(postId));
+    Utils::showToast(session().isEnglish() ? QStringLiteral("Link Copied") : QStringLiteral("تم نسخ الرابط"), ToastStates::success);
+}
+
+void ForumCubit::copyText(int postId)
+{
+    const PostModel *post = m_posts->find(postId);
+    ClipboardCopy::copyText(post ? post->content.value_or(QString()) : QString());
+    Utils::showToast(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"), ToastStates::success);
+}
+
+bool ForumCubit::ownsPost(int postId) const
+{
+    const PostModel *post = m_posts->find(postId);
+    const QString me = getIt().get<CurrentUser>()->id();
+    return post && !me.isEmpty() && post->userId == me;
+}
+
+bool ForumCubit::opensAuthorAnonymously(int postId) const
+{
+    const PostModel *post = m_posts->find(postId);
+    return post && post->anonymous.value_or(false) && !getIt().get<CurrentUser>()->isAdmin();
+}
+
+} // namespace tamsel

@@ -1,0 +1,241 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/forum", and the community tab of the main layout: the category tabs above either the
+// grid of categories (until one is chosen) or the feed of posts, page after page, with pull
+// to refresh; the moderators' pending posts and the member's own page in the bar; a button
+// to write a post. Every forum page shares the one feed holder.
+Page {
+    id: page
+    title: L.t("Forum", "المنتدى")
+    Accessible.name: title
+
+    property var route
+    property bool inLayout: false
+    signal backRequested()
+    signal menuRequested()
+
+    readonly property ForumCubit cubit: pageState.cubit
+    readonly property bool categoriesLoading: cubit !== null && cubit.categoriesStatus === LoadStatus.Loading
+    readonly property bool categoriesFailed: cubit !== null && cubit.categoriesStatus === LoadStatus.Failed
+    readonly property bool gridShown: cubit !== null && cubit.selectedCategoryId === -1 && cubit.selectedHashtag === ""
+
+    ForumPageState {
+        id: pageState
+        objectName: "forumPageState"
+        onPostDeleted: { deleteDialog.close(); menuSheet.close() }
+        onReportSent: { reportSheet.close(); reportSuccess.open() }
+        onMemberActionDone: { actionDialog.close(); menuSheet.close() }
+        onCompleteInfoRequested: completeInfo.open()
+    }
+
+    Component.onCompleted: {
+        const held = route ? route.holder("forumCubit") : null
+        if (held)
+            pageState.cubit = held
+        else
+            pageState.useSharedCubit()
+        if (pageState.cubit)
+            pageState.cubit.open()
+    }
+    Component.onDestruction: pageState.dispose()
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar {
+        title: page.title
+        popsRoute: !page.inLayout
+        onBackClicked: if (page.inLayout) page.backRequested()
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Rectangle {
+                objectName: "forumPendingPosts"
+                visible: CurrentUser.signedIn && CurrentUser.can("community.post", "edit")
+                width: 36
+                height: 36
+                radius: 10
+                color: Theme.cardColor
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Pending posts", "المنشورات المعلقة")
+                Accessible.onPressAction: pageState.openPendingPosts()
+                AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/shields.svg"; tint: Theme.primaryColor }
+                MouseArea { anchors.fill: parent; onClicked: pageState.openPendingPosts() }
+            }
+            Rectangle {
+                objectName: "forumMyPage"
+                width: 36
+                height: 36
+                radius: 10
+                color: Theme.cardColor
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("My page", "صفحتي")
+                Accessible.onPressAction: pageState.openMyPage()
+                AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/forum_user.svg"; tint: Theme.primaryColor }
+                MouseArea { anchors.fill: parent; onClicked: pageState.openMyPage() }
+            }
+        }
+    }
+
+    AppLoading {
+        objectName: "forumCategoriesLoading"
+        visible: page.categoriesLoading
+    }
+    RetryErrorView {
+        objectName: "forumCategoriesError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.categoriesFailed
+        message: L.t("The forum could not be loaded", "تعذر تحميل المنتدى")
+        onRetry: page.cubit.open()
+    }
+
+    Column {
+        id: body
+        anchors.fill: parent
+        visible: page.cubit !== null && !page.categoriesLoading && !page.categoriesFailed
+        spacing: 8
+
+        ForumTabBar {
+            id: tabBar
+            width: parent.width
+            tabs: page.cubit ? page.cubit.tabs : []
+            selectedId: page.cubit ? page.cubit.selectedCategoryId : -1
+            onChosen: (id) => page.cubit.chooseCategory(id)
+        }
+        Rectangle {
+            objectName: "forumHashtagHeader"
+            visible: page.cubit !== null && page.cubit.selectedHashtag !== ""
+            x: 16
+            width: parent.width - 32
+            height: 40
+            radius: 12
+            color: Theme.colors.primaryTintLight
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.cubit ? "#" + page.cubit.selectedHashtag : ""
+                textFormat: Text.PlainText
+                font: Theme.font(15, 600)
+                color: Theme.primaryColor
+            }
+            Item {
+                objectName: "forumHashtagClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Close", "إغلاق")
+                Accessible.onPressAction: page.cubit.closeHashtag()
+                AppSVGImage { anchors.centerIn: parent; width: 16; height: 16; source: "qrc:/assets/icons/close.svg"; tint: Theme.primaryColor }
+                MouseArea { anchors.fill: parent; onClicked: page.cubit.closeHashtag() }
+            }
+        }
+        Item {
+            width: parent.width
+            height: body.height - tabBar.height - body.spacing
+                    - (page.cubit !== null && page.cubit.selectedHashtag !== "" ? 40 + body.spacing : 0)
+
+            ForumCategoriesGrid {
+                anchors.fill: parent
+                visible: page.gridShown
+                tabs: page.cubit ? page.cubit.tabs : []
+                onChosen: (id) => page.cubit.chooseCategory(id)
+            }
+            PagedListView {
+                id: feed
+                anchors.fill: parent
+                visible: !page.gridShown
+                namePrefix: "forumPosts"
+                count: page.cubit ? page.cubit.posts.count : 0
+                loading: page.cubit !== null && page.cubit.postsStatus === LoadStatus.Loading
+                failed: page.cubit !== null && page.cubit.postsStatus === LoadStatus.Failed
+                errorMessage: page.cubit ? page.cubit.postsError : ""
+                emptyText: L.t("No posts yet", "لا توجد منشورات بعد")
+                emptyImage: "qrc:/assets/icons/comment.svg"
+                model: page.cubit ? page.cubit.posts : null
+                topMargin: 4
+                bottomMargin: ScreenUtil.w(80)
+                sideMargin: ScreenUtil.w(16)
+                spacing: ScreenUtil.w(16)
+
+                delegate: PostCard {
+                    width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                    post: model
+                    showsReviewer: CurrentUser.isSuperAdmin
+                    onTapped: pageState.openPost(postId)
+                    onCommentTapped: pageState.openPost(postId)
+                    onAuthorTapped: pageState.openAuthor(postId)
+                    onLikeTapped: page.cubit.toggleLike(postId)
+                    onHashtagTapped: (tag) => page.cubit.chooseHashtag(tag)
+                    onCategoryTapped: (id) => page.cubit.chooseCategory(id)
+                    onLinkActivated: (href) => pageState.openLink(href)
+                    onAttachedLinkTapped: (url) => pageState.openLink(url)
+                    onCopyRequested: page.cubit.copyText(postId)
+                    onMenuTapped: page.openMenu(postId)
+                }
+
+                onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
+                onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
+                onRetry: page.cubit.refresh()
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "forumWritePost"
+        visible: body.visible
+        width: 56
+        height: 56
+        radius: 28
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        color: Theme.primaryColor
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Write a post", "اكتب منشورا")
+        Accessible.onPressAction: pageState.openComposer()
+        AppSVGImage { anchors.centerIn: parent; width: 24; height: 24; source: "qrc:/assets/icons/forum_pen.svg"; tint: "white" }
+        MouseArea { anchors.fill: parent; onClicked: pageState.openComposer() }
+    }
+
+    function openMenu(postId) {
+        menuSheet.postId = postId
+        menuSheet.entries = page.cubit.menu(postId)
+        menuSheet.open()
+    }
+
+    PostMenuSheet {
+        id: menuSheet
+        parent: Overlay.overlay
+        onChosen: (action, postId) => {
+            if (action === "pin") { page.cubit.togglePin(postId); close() }
+            else if (action === "edit") { close(); pageState.editPost(postId) }
+            else if (action === "report") { close(); reportSheet.postId = postId; page.cubit.selectReportReason(""); reportSheet.open() }
+            else if (action === "download") page.cubit.download(postId)
+            else if (action === "bookmark") { page.cubit.toggleBookmark(postId); close() }
+            else if (action === "copyLink") { page.cubit.copyLink(postId); close() }
+            else if (action === "copy") { page.cubit.copyText(postId); close() }
+            else if (action === "mute" || action === "ban" || action === "partialBan") {
+                actionDialog.postId = postId
+                actionDialog.action = action === "partialBan" ? "partial_ban" : action
+                actionDialog.open()
+            }
+            else if (action === "comments") { page.cubit.toggleComments(postId); close() }
+            else if (action === "delete") {
+                deleteDialog.postId = postId
+                deleteDialog.ownPost = page.cubit.ownsPost(postId)
+                deleteDialog.open()
+            }
+        }
+    }
+    ReportPostSheet { id: reportSheet; parent: Overlay.overlay; cubit: page.cubit }
+    ReportSuccessSheet { id: reportSuccess; parent: Overlay.overlay }
+    DeletePostDialog { id: deleteDialog; parent: Overlay.overlay; cubit: page.cubit }
+    PostUserActionsDialog { id: actionDialog; parent: Overlay.overlay; cubit: page.cubit }
+    CompleteInfoDialog { id: completeInfo; parent: Overlay.overlay; onAccepted: pageState.openQuestionnaire() }
+}

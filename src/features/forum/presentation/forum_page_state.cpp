@@ -1,0 +1,162 @@
+#include "features/forum/presentation/forum_page_state.h"
+
+#include "core/di/injection.h"
+#include "core/platform/url_launcher/outside_links.h"
+#include "core/router/page_arguments.h"
+#include "core/router/post_links.h"
+#include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
+#include "core/widget/linkified_text.h"
+#include "features/forum/presentation/forum_cubit.h"
+#include "shared/account/current_user.h"
+
+namespace tamsel {
+
+using namespace forum;
+
+namespace {
+
+QString byLanguage(const char *english, const char *arabic)
+{
+    return session().isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+}
+
+void push(const QString &location, const QVariant &argument = {})
+{
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(location, argument);
+}
+
+} // namespace
+
+ForumPageState::ForumPageState(QObject *parent) : CubitPageState(parent) {}
+
+ForumPageState::~ForumPageState() = default;
+
+void ForumPageState::setCubit(ForumCubit *cubit)
+{
+    if (follow(cubit))
+        emit cubitChanged();
+}
+
+void ForumPageState::useSharedCubit()
+{
+    setCubit(getIt().get<ForumCubit>().get());
+}
+
+void ForumPageState::onState(const QString &)
+{
+    ForumCubit *const holder = cubit();
+    if (const auto *s = holder->stateAs<PinPostSuccess>())
+        Utils::showToast(s->message, ToastStates::success);
+    else if (const auto *s = holder->stateAs<PinPostError>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<DisablePostCommentsSuccess>())
+        Utils::showToast(s->message, ToastStates::success);
+    else if (const auto *s = holder->stateAs<DisablePostCommentsError>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<BookmarkPostSuccess>())
+        Utils::showToast(s->message, ToastStates::success);
+    else if (const auto *s = holder->stateAs<BookmarkPostError>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<LikePostError>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (holder->isIn<DownloadMediaSuccess>())
+        Utils::showToast(byLanguage("Download Success", "تم التحميل بنجاح"), ToastStates::success);
+    else if (holder->isIn<DownloadImageFailure>())
+        Utils::showToast(byLanguage("Error in Download", "حدث خطأ ما في التحميل"), ToastStates::error);
+    else if (const auto *s = holder->stateAs<DeletePostSuccess>()) {
+        Utils::showToast(s->message, ToastStates::success);
+        emit postDeleted(s->postId);
+    } else if (const auto *s = holder->stateAs<DeletePostError>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<ReportPostSuccess>()) {
+        Utils::showToast(s->message, ToastStates::success);
+        emit reportSent();
+    } else if (const auto *s = holder->stateAs<ReportPostError>())
+        Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = holder->stateAs<TakeActionOnPostSuccess>()) {
+        Utils::showToast(s->message, ToastStates::success);
+        emit memberActionDone();
+    } else if (const auto *s = holder->stateAs<TakeActionOnPostError>())
+        Utils::showToast(s->message, ToastStates::error);
+}
+
+void ForumPageState::openPost(int postId)
+{
+    push(QStringLiteral("/single-post"), postId);
+}
+
+void ForumPageState::openAuthor(int postId)
+{
+    ForumCubit *const holder = cubit();
+    const PostModel *post = holder ? holder->postsModel()->find(postId) : nullptr;
+    if (!post)
+        return;
+    ForumUserArgs args;
+    args.userId = post->user && post->user->id ? QString::number(*post->user->id) : QString();
+    args.isAnonymous = holder->opensAuthorAnonymously(postId);
+    if (args.userId.isEmpty())
+        return; // an anonymous author the viewer may not see
+    push(QStringLiteral("/forumUser"), QVariant::fromValue(args));
+}
+
+void ForumPageState::openMyPage()
+{
+    ForumUserArgs args;
+    args.userId = getIt().get<CurrentUser>()->id();
+    push(QStringLiteral("/forumUser"), QVariant::fromValue(args));
+}
+
+void ForumPageState::openPendingPosts()
+{
+    push(QStringLiteral("/adminPosts"));
+}
+
+void ForumPageState::openComposer()
+{
+    const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
+    const QVariant answers = user->profile().value(QStringLiteral("users_questions"));
+    if (!user->signedIn() || answers.isNull() || !answers.isValid()) {
+        emit completeInfoRequested();
+        return;
+    }
+    if (user->muted()) {
+        Utils::showToast(byLanguage("You have been muted from forum your mute ends at", "تم كتمك لانتهاكك قوانين المنتدى ينتهي الكتم في ")
+                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+                         ToastStates::info);
+        return;
+    }
+    push(QStringLiteral("/create-post"));
+}
+
+void ForumPageState::editPost(int postId)
+{
+    ForumCubit *const holder = cubit();
+    const PostModel *post = holder ? holder->postsModel()->find(postId) : nullptr;
+    if (post)
+        push(QStringLiteral("/create-post"), QVariant::fromValue(post->toJson()));
+}
+
+void ForumPageState::openLink(const QString &href)
+{
+    const QString tag = LinkifiedText::hashtagOf(href);
+    if (!tag.isEmpty()) {
+        if (ForumCubit *const holder = cubit())
+            holder->chooseHashtag(tag);
+        return;
+    }
+    try {
+        PostLinks::launchPostUrl(href);
+    } catch (const UrlLaunchError &e) {
+        Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
+    }
+}
+
+void ForumPageState::openQuestionnaire()
+{
+    push(QStringLiteral("/users-questions"));
+}
+
+} // namespace tamsel

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Asks a moderator before muting, banning or partly banning a post's author.
+Dialog {
+    id: root
+    PopupAccessibleName { popup: root; name: question.text }
+    property ForumCubit cubit: null
+    property int postId: 0
+    // "mute", "ban" or "partial_ban"
+    property string action: "mute"
+
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 20
+    x: 15
+    width: parent ? parent.width - 30 : 330
+    y: parent ? Math.max(10, (parent.height - height) / 2) : 25
+    background: Rectangle { radius: 16; color: Theme.cardColor }
+
+    contentItem: Column {
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        spacing: 16
+        AppSVGImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 48
+            height: 48
+            source: root.action === "mute" ? "qrc:/assets/icons/mute.svg"
+                  : root.action === "ban" ? "qrc:/assets/icons/person_block.svg" : "qrc:/assets/icons/base_block.svg"
+            tint: "#E53935"
+        }
+        Text {
+            id: question
+            width: parent.width
+            text: root.action === "mute" ? L.t("Are you sure you want to mute this user ?", "هل أنت متأكد من كتم هذا المستخدم ؟")
+                : root.action === "ban" ? L.t("Are you sure you want to permanent ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى نهائيا؟")
+                : L.t("Are you sure you want to partial ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى جزئياً؟")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.font(16, 600)
+            color: Theme.colors.strongText
+        }
+        Row {
+            width: parent.width
+            spacing: 12
+            CustomButton {
+                objectName: "memberActionConfirm"
+                width: (parent.width - 12) / 2
+                text: root.action === "mute" ? L.t("Mute", "كتم") : L.t("Ban", "حظر")
+                fillColor: "#E53935"
+                isLoading: root.cubit !== null && root.cubit.actingOnMember
+                onTap: root.cubit.actOnAuthor(root.postId, root.action)
+            }
+            CustomButton {
+                width: (parent.width - 12) / 2
+                text: L.t("Back", "رجوع")
+                fillColor: Theme.colors.panelBackground
+                textStyle: Theme.textTheme.bodyMedium
+                onTap: root.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Said once a report went through.
+Drawer {
+    id: root
+    PopupAccessibleName { popup: root; name: L.t("Sent Successfully", "تم الإرسال بنجاح") }
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 360
+    height: content.implicitHeight + 40
+    modal: true
+    background: Rectangle { color: Theme.cardColor; radius: 16 }
+
+    Column {
+        id: content
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        x: 20
+        y: 20
+        width: parent.width - 40
+        spacing: 12
+        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/check_blue.svg" }
+        Text {
+            width: parent.width
+            text: L.t("Sent Successfully", "تم الإرسال بنجاح")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.font(16, 700)
+            color: Theme.colors.strongText
+        }
+        Text {
+            width: parent.width
+            text: L.t("Report submitted successfully. Moderators will review it as soon as possible, God willing.",
+                      "تم إرسال الإبلاغ بنجاح، سيتابعه المشرفون بأقرب وقت بإذن الله")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.font(13, 400)
+            color: Theme.colors.mutedText
+        }
+        CustomButton { width: parent.width; text: L.t("Ok", "حسنا"); onTap: root.close() }
+    }
+}

@@ -1,0 +1,74 @@
+#include "shared/community/post_roles.h"
+
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/clock.h"
+#include "core/utilities/utils.h"
+
+namespace tamsel {
+
+int postKey(const PostModel &post)
+{
+    return post.id.value_or(0);
+}
+
+PostListModel::Roles postRoles()
+{
+    using P = const PostModel &;
+    auto text = [](const std::optional<QString> &value) { return QVariant(value.value_or(QString())); };
+    return {
+        {"postId", [](P p) { return QVariant(p.id.value_or(0)); }},
+        {"userId", [](P p) { return QVariant(p.userId); }},
+        {"authorName", [](P p) {
+             if (p.anonymous.value_or(false))
+                 return QVariant(p.anonymousName.value_or(QString()));
+             return QVariant(p.user && p.user->name ? *p.user->name : QStringLiteral("User Name"));
+         }},
+        {"authorId", [](P p) { return QVariant(p.user && p.user->id ? QString::number(*p.user->id) : QString()); }},
+        {"authorPoints", [](P p) { return QVariant(p.user ? p.user->trackerPoints.value_or(QStringLiteral("0")) : QStringLiteral("0")); }},
+        {"authorAdminTitle", [](P p) {
+             if (session().isEnglish())
+                 return QVariant(QStringLiteral("Admin"));
+             return QVariant(p.user && p.user->gender == QStringLiteral("F") ? QStringLiteral("مشرفة") : QStringLiteral("مشرف"));
+         }},
+        {"authorPicture", [text](P p) { return p.user ? text(p.user->picture) : QVariant(QString()); }},
+        // An anonymous post never shows that an administrator wrote it.
+        {"authorIsAdmin", [](P p) { return QVariant(!p.anonymous.value_or(false) && p.user && p.user->isAdmin.value_or(false)); }},
+        {"authorIsMember", [](P p) { return QVariant(p.user && p.user->isAdmin == false); }},
+        {"authorBadge", [](P p) {
+             return QVariant(p.user && p.user->isBadged.value_or(false) ? p.user->badgeName.value_or(QString()) : QString());
+         }},
+        {"anonymous", [](P p) { return QVariant(p.anonymous.value_or(false)); }},
+        {"anonymousName", [text](P p) { return text(p.anonymousName); }},
+        {"content", [](P p) { return QVariant(p.content.value_or(QStringLiteral(" "))); }},
+        {"hashtags", [](P p) { return QVariant(p.hashtags); }},
+        {"attachment", [text](P p) { return text(p.attachement); }},
+        {"attachmentIsVideo", [](P p) {
+             return QVariant(p.attachementType == QStringLiteral("video") || (p.attachement && Utils::isVideo(*p.attachement)));
+         }},
+        {"attachmentMime", [text](P p) { return text(p.attachementMime); }},
+        {"link", [text](P p) { return text(p.link); }},
+        {"linkTitle", [text](P p) { return text(p.linkTitle); }},
+        {"createdAt", [text](P p) { return text(p.createdAt); }},
+        {"dateText", [](P p) {
+             return QVariant(AppDateFormatter::getPostDateString(p.createdAt.value_or(clockNow().toUTC().toString(Qt::ISODate))));
+         }},
+        {"liked", [](P p) { return QVariant(p.liked.value_or(false)); }},
+        {"likesCount", [](P p) { return QVariant(p.likesCount.value_or(0)); }},
+        {"bookmarked", [](P p) { return QVariant(p.bookmarked.value_or(false)); }},
+        {"commentsCount", [](P p) { return QVariant(p.commentsCount.value_or(0)); }},
+        {"pinned", [](P p) { return QVariant(p.pinned.value_or(false)); }},
+        {"commentsOpen", [](P p) { return QVariant(p.allowComments.value_or(false)); }},
+        {"isOwner", [](P p) { return QVariant(p.isOwner.value_or(false)); }},
+        {"categoryId", [](P p) { return QVariant(p.category ? p.category->id.value_or(PostCategory::kAllId) : PostCategory::kAllId); }},
+        {"categoryName", [text](P p) { return p.category ? text(p.category->name) : QVariant(QString()); }},
+        {"categoryColor", [](P p) { return QVariant(Utils::getColorFromHex(p.category ? p.category->textColor : std::nullopt)); }},
+        {"categoryBackground", [](P p) {
+             return QVariant(Utils::getColorFromHex(p.category ? p.category->backgroundColor : std::nullopt));
+         }},
+        {"categoryAllowsComments", [](P p) { return QVariant(p.category && p.category->allowComments); }},
+        {"reviewedBy", [text](P p) { return text(p.reviewedBy); }},
+    };
+}
+
+} // namespace tamsel

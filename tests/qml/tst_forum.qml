@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The forum page as a member and as a moderator sees it: the categories grid, a category's
+// feed of post cards, a like shown at once and put back when refused, a hashtag's feed, the
+// post menu by the user's rights, and a first page that failed with its retry.
+Item {
+    id: root
+    width: 360
+    height: 690
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
+
+    TestCase {
+        id: tc
+        name: "Forum"
+        when: windowShown
+
+        property var page: null
+
+        function envelope(data) { return { success: true, message: "ok", data: data } }
+        function categories() {
+            return envelope({ categories: [
+                { id: 1, name: "Victories", icon: "qrc:/assets/icons/comment.svg", background_color: "E8F7EE", text_color: "1E9E5A",
+                  activated: true, allow_comments: true, posts_count: 61, max_content_length: 1500 },
+                { id: 3, name: "Stories", icon: "qrc:/assets/icons/comment.svg", background_color: "EEF0FF", text_color: "4F5BD5",
+                  activated: true, allow_comments: true, posts_count: 60 } ] })
+        }
+        function post(id, extra) {
+            return Object.assign({ id: id, user_id: 7, title: "title", content: "Day " + id + " clean #hope", hashtags: ["hope"],
+                                   liked: false, likes_count: 3, bookmarked: false, comments_count: 1, pinned: false,
+                                   anonymous: false, allow_comments: true, is_owner: false,
+                                   user: { id: 7, name: "Bilal Mansour", is_admin: false, tracker_points: "37" },
+                                   category: { id: 1, name: "Victories", background_color: "E8F7EE", text_color: "1E9E5A",
+                                               allow_comments: true } }, extra || {})
+        }
+        function posts(list, hasMore) {
+            return envelope({ items: list, paginate: { hasMore: hasMore, current: 1, total: 1, total_items: list.length } })
+        }
+        // Gives the shared profile holder a profile (with its rights) through an edit's answer.
+        function signIn(user) {
+            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
+            Router.goTo("/edit-profile")
+            Router.top.holder("profileEditCubit").startUpdateFirstName()
+            tryCompare(CurrentUser, "id", String(user.id))
+            Router.goTo("/")
+        }
+        function open() {
+            Router.goTo("/app-layout")
+            Router.goTo("/forum")
+            const entry = Router.top
+            compare(entry.path, "/forum")
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function visibleNamed(name) {
+            const found = findChild(page, name)
+            return found !== null && found.visible
+        }
+        function firstCard() {
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.count > 0 && list.itemAtIndex(0) !== null)
+            return list.itemAtIndex(0)
+        }
+        function menuActions(postId) {
+            return page.cubit.menu(postId).map(e => e.action)
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setOnline(true)
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            ViewTestSession.reset()
+            ViewTestSession.clearToasts()
+            TestBackend.reply("GET", "/api/v2/community/post_categories", 200, categories())
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        function test_theGridLeadsToACategorysFeed() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5), post(4)], false))
+            open()
+            const grid = findChild(page, "forumCategoriesGrid")
+            tryVerify(() => grid.visible && grid.count === 3)
+            compare(findChild(page, "pageTitle").text, "Forum")
+            verify(visibleNamed("forumCategory-2"))
+            mouseClick(findChild(page, "forumCategory3"))
+            tryVerify(() => !grid.visible)
+            const card = firstCard()
+            compare(findChild(card, "postAuthorName").text, "Bilal Mansour")
+            verify(findChild(card, "postHashtags").visible)
+            compare(findChild(page, "forumTab3").color, Qt.color("#4F5BD5"), "the chosen tab is filled with its colour")
+            compare(TestBackend.requestCount("GET", "/api/v2/posts"), 1)
+            verify(!visibleNamed("forumPendingPosts"), "members have no pending posts button")
+        }
+
+        function test_aLikeShowsAtOnceAndGoesBackWhenRefused() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], false))
+            TestBackend.reply("POST", "/api/v2/posts/5/like", 500, { success: false, message: "Try again later" })
+            open()
+            page.cubit.chooseCategory(-2)
+            const card = firstCard()
+            const count = findChild(card, "postLikeCount")
+            compare(count.text, "3")
+            mouseClick(findChild(card, "postLike"))
+            compare(count.text, "4", "at once, before the server answers")
+            tryCompare(count, "text", "3")
+            tryVerify(() => ViewTestSession.toasts().indexOf("Try again later") >= 0)
+
+            TestBackend.reply("POST", "/api/v2/posts/5/like", 200, { success: true, message: "", data: { liked: true, likes_count: 4 } })
+            mouseClick(findChild(card, "postLike"))
+            tryCompare(count, "text", "4")
+            // The row holds the like: a card built again for it shows the same.
+            compare(page.cubit.posts.value(0, "liked"), true)
+        }
+
+        function test_aHashtagShowsItsPostsUntilItsHeaderIsClosed() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], false))
+            open()
+            page.cubit.chooseCategory(1)
+            const card = firstCard()
+            const chips = findChild(card, "postHashtags")
+            mouseClick(chips.children[0])
+            tryVerify(() => visibleNamed("forumHashtagHeader"))
+            compare(page.cubit.selectedHashtag, "hope")
+            mouseClick(findChild(page, "forumHashtagClose"))
+            tryVerify(() => !visibleNamed("forumHashtagHeader"))
+            compare(page.cubit.selectedCategoryId, 1)
+        }
+
+        function test_aFailedFirstPageOffersRetry() {
+            TestBackend.reply("GET", "/api/v2/posts", 500, { success: false, message: "The server is busy" })
+            open()
+            page.cubit.chooseCategory(1)
+            tryVerify(() => visibleNamed("forumPostsError"))
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], false))
+            mouseClick(findChild(findChild(page, "forumPostsError"), "retryButton"))
+            tryVerify(() => visibleNamed("forumPostsList"))
+        }
+
+        function test_theMenuAndTheBarFollowTheRights() {
+            signIn({ id: 8, user_name: "moderator", apple_version: "4.6", is_admin: true,
+                     scheduled_announcements: [], verification_requests: { manage: false },
+                     "community.post": { edit: true, delete: true }, user: { mute: true } })
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5), post(6, { user_id: 8, user: { id: 8, is_admin: true } })], false))
+            open()
+            page.cubit.chooseCategory(1)
+            firstCard()
+            tryVerify(() => visibleNamed("forumPendingPosts"))
+            compare(menuActions(5), ["pin", "bookmark", "copyLink", "copy", "mute", "comments", "delete"])
+            compare(menuActions(6), ["pin", "edit", "bookmark", "copyLink", "copy", "comments", "delete"])
+            mouseClick(findChild(firstCard(), "postMenuButton"))
+            const sheet = findChild(root.Overlay.overlay, "postMenu")
+            tryVerify(() => sheet !== null && sheet.count === 7)
+        }
+    }
+}

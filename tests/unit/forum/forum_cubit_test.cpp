@@ -1,0 +1,289 @@
+// The forum feed holder against recorded answers: paging from 1 with the end flag, one page
+// request per feed at a time, a new category's feed never taking the old one's page, like and
+// save shown at once and put back on failure, the categories' offline copy, delete and pin,
+// and the post menu's entries by the current user's rights.
+#include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
+#include "core/network/network_info.h"
+#include "features/forum/data/repo/forum_repository.h"
+#include "features/forum/presentation/forum_cubit.h"
+#include "shared/account/current_user.h"
+#include "support/network_test.h"
+#include "support/state_recorder.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QUrlQuery>
+
+using namespace tamsel;
+using namespace tamsel::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakeNetworkInfo final : public NetworkInfo {
+public:
+    bool online = true;
+    QCoro::Task<bool> checkConnectivity() override { co_return online; }
+};
+
+class FakeCurrentUser final : public CurrentUser {
+public:
+    QString userId = QStringLiteral("1");
+    bool admin = false;
+    QSet<QString> rights; // "area/right"
+
+    bool signedIn() const override { return true; }
+    QString id() const override { return userId; }
+    QString userName() const override { return {}; }
+    QString gender() const override { return QStringLiteral("M"); }
+    bool isAdmin() const override { return admin; }
+    bool isSuperAdmin() const override { return false; }
+    bool canViewAnyTribe() const override { return false; }
+    bool muted() const override { return false; }
+    bool donationsOn() const override { return false; }
+    QVariantMap profile() const override { return {}; }
+    bool can(const QString &area, const QString &right) const override { return rights.contains(area + QLatin1Char('/') + right); }
+    int unreadNotifications() const override { return 0; }
+    int pendingPromises() const override { return 0; }
+    int pendingPosts() const override { return 0; }
+    int pendingReports() const override { return 0; }
+    int pendingVerificationRequests() const override { return 0; }
+    int challengeCups() const override { return 0; }
+};
+
+QJsonObject post(int id, const QJsonObject &extra = {})
+{
+    QJsonObject p{{"id", id}, {"user_id", 7}, {"content", QStringLiteral("post %1").arg(id)}, {"liked", false},
+                  {"likes_count", 3}, {"bookmarked", false},
+                  {"user", QJsonObject{{"id", 7}, {"name", "Bilal"}, {"is_admin", false}}},
+                  {"category", QJsonObject{{"id", 1}, {"name", "Victories"}, {"allow_comments", true}}}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        p.insert(it.key(), it.value());
+    return p;
+}
+
+QJsonObject page(QList<int> ids, bool hasMore, int current = 1)
+{
+    QJsonArray items;
+    for (int id : ids)
+        items.append(post(id));
+    return {{"success", true},
+            {"message", "Posts"},
+            {"data", QJsonObject{{"items", items},
+                                 {"paginate", QJsonObject{{"hasMore", hasMore}, {"current", current}, {"total", 3}, {"total_items", 60}}}}}};
+}
+
+QList<int> ids(const ForumCubit &cubit)
+{
+    QList<int> list;
+    for (const PostModel &p : cubit.posts())
+        list << *p.id;
+    return list;
+}
+
+class ForumCubitTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        SecureStorageHelper::init();
+        SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
+        getIt().registerSingletonInstance<CurrentUser>(user);
+        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info);
+        tester.emplace(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    QList<RecordedRequest> pageRequests() const { return const_cast<ForumCubitTest *>(this)->network().requestsTo("GET", "/api/v2/posts"); }
+
+    std::shared_ptr<FakeNetworkInfo> info = std::make_shared<FakeNetworkInfo>();
+    std::shared_ptr<FakeCurrentUser> user = std::make_shared<FakeCurrentUser>();
+    std::shared_ptr<ForumCubit> cubit;
+    std::optional<QAbstractItemModelTester> tester;
+};
+
+} // namespace
+
+TEST_F(ForumCubitTest, PagesFromOneUntilTheEndFlag)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1, 2}, true)).reply(200, page({3, 4}, true, 2)).reply(200, page({5}, false, 3));
+    runTask(cubit->selectCategory(PostCategory::kAllId));
+    runTask(cubit->getPosts());
+    runTask(cubit->getPosts());
+    runTask(cubit->getPosts()); // after the last page: nothing more is asked
+    EXPECT_EQ(ids(*cubit), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(cubit->isEnd());
+    const auto requests = pageRequests();
+    ASSERT_EQ(requests.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(requests[i].query().queryItemValue("page"), QString::number(i + 1));
+        EXPECT_FALSE(requests[i].query().hasQueryItem("category_id")) << "All sends no category";
+    }
+
+    // A refresh starts from page 1 again; a hashtag feed asks by its tag.
+    runTask(cubit->refreshPosts());
+    EXPECT_EQ(pageRequests().last().query().queryItemValue("page"), "1");
+    network().on("GET", "/api/v2/posts").reply(200, page({9}, false));
+    runTask(cubit->selectHashtag(QStringLiteral("صبر")));
+    EXPECT_EQ(pageRequests().last().query().queryItemValue("hashtag", QUrl::FullyDecoded), "صبر");
+    EXPECT_EQ(ids(*cubit), (QList<int>{9}));
+}
+
+TEST_F(ForumCubitTest, AFailedPageKeepsThePostsAndIsAskedAgain)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1, 2}, true)).reply(500, QJsonObject{{"message", "down"}}).reply(200, page({3}, false, 2));
+    runTask(cubit->selectCategory(1));
+    StateRecorder states(*cubit);
+    runTask(cubit->getPosts());
+    EXPECT_EQ(cubit->postsStatus(), LoadStatus::Failed);
+    EXPECT_EQ(states.names.last(), "GetPostsError");
+    EXPECT_EQ(ids(*cubit), (QList<int>{1, 2}));
+    runTask(cubit->getPosts());
+    EXPECT_EQ(pageRequests().last().query().queryItemValue("page"), "2");
+    EXPECT_EQ(ids(*cubit), (QList<int>{1, 2, 3}));
+}
+
+TEST_F(ForumCubitTest, ANewCategoryDuringAPageLoadNeverTakesTheOldCategorysPage)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1, 2, 3}, true)).after(200ms).reply(200, page({10, 11}, true));
+    QCoro::Task<void> first = cubit->selectCategory(1);
+    QCoro::Task<void> second = cubit->selectCategory(2);
+    runTask(std::move(second));
+    runTask(std::move(first));
+    EXPECT_EQ(ids(*cubit), (QList<int>{10, 11}));
+    EXPECT_EQ(pageRequests().last().query().queryItemValue("category_id"), "2");
+    EXPECT_EQ(cubit->page(), 2);
+}
+
+TEST_F(ForumCubitTest, ALikeOrAScrollDuringAPageLoadStartsNoSecondPage)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1, 2}, true));
+    runTask(cubit->selectCategory(1));
+    network().on("GET", "/api/v2/posts").reply(200, page({3, 4}, true, 2)).after(200ms);
+    network().on("POST", "/api/v2/posts/1/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
+    QCoro::Task<void> loading = cubit->getPosts();
+    runTask(cubit->likePost(1));
+    cubit->scroll(1000, 1000);
+    runTask(cubit->getPosts());
+    runTask(std::move(loading));
+    network().waitUntilIdle();
+    EXPECT_EQ(pageRequests().size(), 2) << "the first page and one second page";
+    EXPECT_EQ(ids(*cubit), (QList<int>{1, 2, 3, 4}));
+}
+
+TEST_F(ForumCubitTest, ALikeOrASaveShowsAtOnceAndIsPutBackWhenRefused)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
+    runTask(cubit->selectCategory(1));
+
+    struct Case {
+        const char *what;
+        int status;
+        QJsonObject answer;
+        bool liked;
+        int likes;
+    };
+    const Case cases[] = {
+        {"accepted: the server's values", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 9}}}}, true, 9},
+        {"refused: put back", 200, QJsonObject{{"success", false}, {"message", "no"}}, false, 3},
+        {"failed: put back", 500, QJsonObject{{"message", "down"}}, false, 3},
+        {"wrong shape: put back", 200, QJsonObject{{"success", true}, {"data", QJsonObject{{"likes_count", "9"}}}}, false, 3},
+    };
+    for (const Case &c : cases) {
+        cubit->postsModel()->update(1, [](PostModel &p) {
+            p.liked = false;
+            p.likesCount = 3;
+        });
+        network().on("POST", "/api/v2/posts/1/like").reply(c.status, c.answer).after(50ms);
+        QCoro::Task<void> liking = cubit->likePost(1);
+        // At once, before the answer: the row shows the like.
+        EXPECT_EQ(cubit->posts().first().liked, true) << c.what;
+        EXPECT_EQ(cubit->posts().first().likesCount, 4) << c.what;
+        runTask(cubit->likePost(1)); // a second tap while the first is on its way: ignored
+        runTask(std::move(liking));
+        EXPECT_EQ(cubit->posts().first().liked, c.liked) << c.what;
+        EXPECT_EQ(cubit->posts().first().likesCount, c.likes) << c.what;
+        EXPECT_EQ(network().requestsTo("POST", "/api/v2/posts/1/like").size(), 1) << c.what;
+        network().clearRequests();
+    }
+
+    network().on("POST", "/api/v2/posts/1/bookmark").reply(500, QJsonObject{});
+    runTask(cubit->bookmarkPost(1));
+    EXPECT_EQ(cubit->posts().first().bookmarked, false);
+    network().on("POST", "/api/v2/posts/1/bookmark").reply(200, QJsonObject{{"success", true}, {"message", "Saved"}, {"data", QJsonObject{{"bookmarked", true}}}});
+    runTask(cubit->bookmarkPost(1));
+    EXPECT_EQ(cubit->posts().first().bookmarked, true);
+}
+
+TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
+{
+    network().on("GET", "/api/v2/community/post_categories").reply(500, QJsonObject{}).replyFile(200, "forum/categories.json");
+    runTask(cubit->getPostCategories());
+    EXPECT_EQ(cubit->categoriesStatus(), LoadStatus::Failed);
+    EXPECT_TRUE(cubit->categories().isEmpty());
+    runTask(cubit->getPostCategories()); // tried again after a failure
+    const qsizetype count = cubit->categories().size();
+    EXPECT_GT(count, 3);
+    EXPECT_EQ(cubit->tabs().size(), count + 1) << "All leads the tabs";
+    EXPECT_EQ(cubit->tabs().first().toMap().value("id"), PostCategory::kAllId);
+    runTask(cubit->getPostCategories());
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/community/post_categories").size(), 2) << "loaded once per run";
+
+    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info);
+    info->online = false;
+    runTask(offline->getPostCategories());
+    EXPECT_EQ(offline->categories().size(), count) << "the kept copy";
+    runTask(offline->selectCategory(2));
+    EXPECT_TRUE(offline->isEnd());
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/posts").size(), 0);
+}
+
+TEST_F(ForumCubitTest, DeleteRemovesTheRowAndAPinReloadsTheFeed)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1, 2, 3}, false));
+    runTask(cubit->selectCategory(1));
+    network().on("DELETE", "/api/v2/posts/2").reply(200, QJsonObject{{"success", true}, {"message", "Deleted"}});
+    runTask(cubit->deletePost(2));
+    EXPECT_EQ(ids(*cubit), (QList<int>{1, 3}));
+
+    network().on("POST", "/api/v2/posts/3").reply(200, QJsonObject{{"success", true}, {"message", "Pinned"}});
+    network().on("GET", "/api/v2/posts").reply(200, page({3, 1}, false));
+    StateRecorder states(*cubit);
+    runTask(cubit->pinPost(3, false));
+    EXPECT_TRUE(states.names.contains("PinPostSuccess"));
+    EXPECT_EQ(ids(*cubit), (QList<int>{3, 1}));
+    EXPECT_TRUE(network().requestsTo("POST", "/api/v2/posts/3").last().body.contains("name=\"pinned\"\r\n\r\n1"));
+}
+
+TEST_F(ForumCubitTest, TheMenuOffersEachEntryOnlyWithItsRight)
+{
+    network().on("GET", "/api/v2/posts").reply(200, QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{post(1), post(2, {{"user_id", 1}}),
+                                                  post(3, {{"user", QJsonObject{{"id", 8}, {"is_admin", true}}}}),
+                                                  post(4, {{"user", QJsonObject{{"id", 9}}}, {"attachement", "https://cdn.test/p.jpg"},
+                                                           {"category", QJsonObject{{"id", 4}, {"allow_comments", false}}}})}},
+                             {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(cubit->selectCategory(1));
+    auto actions = [this](int id) {
+        QStringList list;
+        for (const QVariant &entry : cubit->menu(id))
+            list << entry.toMap().value("action").toString();
+        return list;
+    };
+    const QStringList always{"bookmark", "copyLink", "copy"};
+    // A member on another's post, and on his own.
+    EXPECT_EQ(actions(1), (QStringList{"report"} + always));
+    EXPECT_EQ(actions(2), (QStringList{"edit"} + always + QStringList{"comments", "delete"}));
+
+    // A moderator with every right: no report; moderation only on members known not to be
+    // administrators; no comments entry where the category closes comments.
+    user->admin = true;
+    user->rights = {"community.post/edit", "community.post/delete", "user/mute", "user/ban", "user/partial-ban"};
+    EXPECT_EQ(actions(1), (QStringList{"pin"} + always + QStringList{"mute", "ban", "partialBan", "comments", "delete"}));
+    EXPECT_EQ(actions(3), (QStringList{"pin"} + always + QStringList{"comments", "delete"})) << "the author is an administrator";
+    EXPECT_EQ(actions(4), (QStringList{"pin", "download"} + always + QStringList{"delete"})) << "is_admin absent; comments closed by the category";
+    // A moderator who may only mute.
+    user->rights = {"user/mute"};
+    EXPECT_EQ(actions(1), (always + QStringList{"mute"}));
+}
