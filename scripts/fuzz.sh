@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET="${1:-600}"
 shift || true
 BUILD_DIR="${TAMSEL_FUZZ_BUILD_DIR:-build-fuzz}"
-ALL_TARGETS=(html_filter socket_io linkifier deep_links notification_payload json_models forum_models post_rules media_models tribe_models library_models article_body tribe_chat challenge_models)
+ALL_TARGETS=(html_filter socket_io linkifier deep_links notification_payload json_models forum_models post_rules media_models tribe_models library_models article_body tribe_chat challenge_models admin_models)
 TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=("${ALL_TARGETS[@]}")
 

@@ -336,6 +336,7 @@ function build(now = Date.now()) {
   require('./seed_tribes').addTo(data, { now, baseUser, password: SEED_PASSWORD });
   data.tribeChat = seedChat({ now, data });
   require('./seed_challenges').seedChallenges(data, now);
+  require('./seed_admin').addAdminSeed(data, now);
   return data;
 }
 

@@ -164,14 +164,16 @@ describe('profile and settings', () => {
       form.append('attachment', new Blob([Buffer.alloc(64)], { type: 'audio/mp4' }), 'rec.m4a');
       return form;
     };
+    const adminToken = await api.login(SEED.admin);
+    const waiting = async () => (await api.call('GET', '/api/v2/user', { token: adminToken })).body.data.female_verification_requests_count;
+    const before = await waiting(); // the seed's own requests
     const male = await api.login(SEED.member);
     assert.strictEqual((await api.call('POST', '/api/v2/verify-female-account', { token: male, form: recording() })).status, 403);
     const female = await api.login(SEED.female);
     assert.strictEqual((await api.call('POST', '/api/v2/verify-female-account', { token: female, form: recording() })).status, 200);
     assert.strictEqual((await api.call('POST', '/api/v2/verify-female-account', { token: female, form: recording() })).status, 409);
     assert.strictEqual((await api.call('GET', '/api/v2/user', { token: female })).body.data.has_pending_verification_request, true);
-    const admin = (await api.call('GET', '/api/v2/user', { token: await api.login(SEED.admin) })).body.data;
-    assert.strictEqual(admin.female_verification_requests_count, 1);
+    assert.strictEqual(await waiting(), before + 1);
   });
 
   test('questionnaire answers come back in the profile', async () => {

@@ -78,6 +78,24 @@ ApplicationWindow {
         }
     }
 
+    // The advertisement pop-up, built by the first advertisement to show.
+    Loader {
+        id: advertisementPopup
+        active: false
+        sourceComponent: Item {
+            readonly property alias dialog: dialog
+            AdvertisementDialog { id: dialog }
+        }
+    }
+    Connections {
+        target: Advertisements
+        function onShowRequested() {
+            advertisementPopup.active = true
+            advertisementPopup.item.dialog.advertisement = Advertisements.advertisement
+            advertisementPopup.item.dialog.open()
+        }
+    }
+
     Component.onCompleted: {
         Context.setScreenSize(width, height)
         TamselApp.start()

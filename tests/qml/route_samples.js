@@ -1,6 +1,6 @@
 .pragma library
 // A valid argument (and query text) for each route that needs one; the other routes are
-// opened without one. Shared by the route table's view test and the page renderer.
+// opened without one. `administrator`: the route opens for an administrator only. Shared by the route table's view test and the page renderer.
 var samples = {
     "/otp": { extra: { email: "sara@example.com" } },
     "/success-page": { extra: { title: "Done", message: "Your password is changed" } },
@@ -36,5 +36,11 @@ var samples = {
     "/hashtag-promises": { extra: { id: 2, hashtag: "FirstMonth", promisesNum: 12 } },
     "/single-post": { extra: 5 },
     "/forumUser": { extra: { userId: "42", anonymous: false } },
-    "/picture-full-screen": { extra: String(Qt.resolvedUrl("../../backend/assets/pictures/03.jpg")) }
+    "/admin-create-notification": { extra: 404, administrator: true },
+    "/admin-notifications": { administrator: true },
+    "/admin-advertisements": { administrator: true },
+    "/create-advertisement": { administrator: true },
+    "/female-verification-requests": { administrator: true },
+    "/pending-verification-requests": { administrator: true },
+    "/reports": { administrator: true }
 }

@@ -38,6 +38,7 @@ Item {
         }
         function test_route_opens_its_own_page(data) {
             const sample = samples[data.path] || {}
+            ViewTestSession.setAdministrator(sample.administrator === true)
             Router.goTo(data.path + (sample.query || ""), sample.extra)
             const entry = Router.top
             compare(entry.path, data.path)

@@ -29,6 +29,7 @@ const { homeRoutes, capsuleAssets } = require('./home');
 const { pictureRoutes, pictureAssets } = require('./pictures');
 const { challengeRoutes, challengeTestRoutes } = require('./challenges');
 const { promiseRoutes } = require('./promises');
+const { adminRoutes, adminAssets } = require('./admin');
 const { forumRoutes, forumAssets } = require('./forum');
 const { mediaRoutes, mediaAssets, mediaTestRoutes } = require('./media');
 const { tribeRoutes, tribeIconAssets } = require('./tribes');
@@ -48,6 +49,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', certificateAssets());
   app.use('/static', capsuleAssets());
   app.use('/static', pictureAssets());
+  app.use('/static', adminAssets(store));
   app.use('/static', forumAssets());
   app.use('/static', mediaAssets());
   app.use('/static', tribeIconAssets());
@@ -76,6 +78,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   main.use(pictureRoutes());
   main.use(challengeRoutes(store));
   main.use(promiseRoutes(store));
+  main.use(adminRoutes(store));
   main.use(forumRoutes(store));
   main.use(tribeChatRoutes(store));
   main.use(tribeRoutes(store));

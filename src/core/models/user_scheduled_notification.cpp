@@ -106,6 +106,20 @@ NotificationFrequency notificationFrequencyFromWord(const QString &word)
     return NotificationFrequency::once;
 }
 
+std::optional<Qt::DayOfWeek> weekdayFromWire(int wire)
+{
+    if (wire == 0 || wire == 7)
+        return Qt::Sunday;
+    if (wire >= 1 && wire <= 6)
+        return Qt::DayOfWeek(wire); // Monday (1) to Saturday (6) as Qt numbers them
+    return std::nullopt;
+}
+
+int weekdayToWire(Qt::DayOfWeek day)
+{
+    return day == Qt::Sunday ? 0 : int(day);
+}
+
 UserScheduledNotification UserScheduledNotification::fromJson(const QJsonObject &json)
 {
     UserScheduledNotification n;

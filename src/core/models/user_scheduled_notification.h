@@ -21,6 +21,12 @@ QString notificationFrequencyWord(NotificationFrequency frequency);
 // Any other word, or none, reads as `once`.
 NotificationFrequency notificationFrequencyFromWord(const QString &word);
 
+// The week day of a weekly announcement as the server and the administrators' composer write
+// it: 0 = Sunday, 1 = Monday ... 6 = Saturday. 7 is read as Sunday too (the ISO number), so a
+// day written either way fires on the same day. Anything else is no week day.
+std::optional<Qt::DayOfWeek> weekdayFromWire(int wire);
+int weekdayToWire(Qt::DayOfWeek day);
+
 // A value of the wrong JSON type in an announcement.
 class ScheduledNotificationFormatError : public std::runtime_error {
 public:
@@ -36,7 +42,7 @@ struct UserScheduledNotification {
     std::optional<QDate> sendAtDate;
     std::optional<QTime> sendAtTime; // hour and minute
     std::optional<int> recurringDay;
-    std::optional<int> recurringWeekday;
+    std::optional<int> recurringWeekday; // the wire's week day (weekdayFromWire)
     std::optional<QDateTime> startAt;
     std::optional<QDateTime> endAt;
     QString timezone = QStringLiteral("UTC");

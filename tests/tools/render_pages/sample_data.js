@@ -42,7 +42,12 @@ var extraScenarios = {
     "/single-post": ["error", "loading"],
     "/adminPosts": ["empty", "error"],
     "/forumUser": ["error"],
-    "/forum-rules": ["loading"]
+    "/forum-rules": ["loading"],
+    "/admin-notifications": ["empty", "error"],
+    "/admin-create-notification": ["error"],
+    "/admin-advertisements": ["empty", "error"],
+    "/female-verification-requests": ["empty", "error"],
+    "/reports": ["empty", "error"]
 };
 
 // What the renderer does once a page is open, per route and scenario (a choice made on the
@@ -91,7 +96,9 @@ function preferences(path) {
 }
 
 // Routes rendered for an administrator.
-var asAdministrator = ["/user-answers", "/promises-admin", "/adminPosts", "/forumUser"]
+var asAdministrator = ["/user-answers", "/promises-admin", "/adminPosts", "/forumUser", "/admin-notifications",
+                       "/admin-create-notification", "/admin-advertisements", "/create-advertisement",
+                       "/female-verification-requests", "/pending-verification-requests", "/reports"]
 
 function envelope(data) { return { success: true, message: "ok", data: data } }
 
@@ -300,6 +307,59 @@ function pictures() {
     for (let i = 1; i <= 6; ++i)
         files.push({ url: String(pictureUrl(i)) })
     return envelope({ files: files, last_modified_at: "2026-12-01 10:00:00" })
+}
+
+// The administration's lists: announcements, advertisements, verification requests, reports.
+function announcements(ar) {
+    const rows = ar ? [[408, "تذكير الأحد الأسبوعي", true], [407, "رسالة خاصة", false], [406, "جلسة مباشرة يوم الأحد", true],
+                       [405, "مراجعة الشهر", true], [404, "تأمل يوم الجمعة", true], [403, "تذكير المساء", true]]
+                    : [[408, "Weekly Sunday check-in", true], [407, "A private message", false], [406, "Live session on Sunday", true],
+                       [405, "Monthly review", true], [404, "Friday reflection", true], [403, "Evening reminder", true]]
+    return envelope({ items: rows.map((r, i) => ({ id: r[0], title: r[1], is_scheduled: r[2], created_at: hoursAgo(i * 7 + 2, ar),
+                                                 frequency: ["weekly", "once", "once", "monthly", "weekly", "daily"][i] })),
+                      paginate: { hasMore: false, current: 1, total: 1, total_items: rows.length } })
+}
+
+function announcement(ar) {
+    return envelope({ id: 404, title: ar ? "تأمل يوم الجمعة" : "Friday reflection",
+                      content: ar ? "اكتب شيئاً واحداً تشعر بالامتنان له." : "Write one thing you are grateful for.",
+                      notify_via: "DB,FCM", select_users: "all", is_scheduled: true, frequency: "weekly", recurring_weekday: 5,
+                      send_at_time: "18:30:00", start_at: "2026-12-01", end_at: "2027-06-01", gender: "males",
+                      countries: ["SA", "JO"], targeted_users_count: 1250,
+                      buttons: [{ text: ar ? "افتح" : "Open", url: "https://tamsel.app", action: "1" }] })
+}
+
+function advertisements(ar) {
+    return envelope([
+        { id: "61", url: "https://tamsel.app/courses", from_date: "2026-12-01", to_date: "2027-01-01", from_time: "8:0:00", to_time: "23:0:00",
+          title: "<b>دورة التعافي</b>", content: "<p>انضم إلى دورة <b>الثلاثين يوما</b> مع مرشدين متخصصين.</p>", btn: "انضم الآن",
+          ad_content: [{ locale: "ar", title: "<b>دورة التعافي</b>", content: "<p>انضم إلى دورة الثلاثين يوما.</p>", btn: "انضم الآن" }] },
+        { id: "62", url: "https://tamsel.app/donate", from_date: "2026-10-01", to_date: "2026-11-01", from_time: "0:0:00", to_time: "23:59:00",
+          title: "ادعم تامسل", content: "<p>تبرعك يساعد آلاف الشباب.</p>", btn: "تبرع",
+          ad_content: [{ locale: "ar", title: "ادعم تامسل", content: "<p>تبرعك يساعد آلاف الشباب.</p>", btn: "تبرع" }] }
+    ])
+}
+
+function verificationRequests(ar) {
+    const names = ar ? ["مريم", "هدى", "ليلى"] : ["Mariam", "Huda", "Layla"]
+    return envelope({ data: names.map((name, i) => ({ id: String(3000 + i), user_id: String(2010 + i), user_name: name, user_image: "",
+                                                      attachment: "https://tamsel.test/voice-" + i + ".wav",
+                                                      created_at: "2026-12-14T1" + i + ":00:00Z", to_revise: false })),
+                      current_page: 1, last_page: 1 })
+}
+
+function reports(ar) {
+    const person = (id, name) => ({ id: id, name: name, user_name: "u" + id, picture: null })
+    return envelope({ items: [
+        { id: 700, reason: ar ? "محتوى غير لائق" : "Inappropriate content", created_at: "2026-12-14T08:00:00Z",
+          reporter: person(4, ar ? "سارة نور" : "Sara Noor"),
+          post: { id: 900, content: ar ? "منشور تم الإبلاغ عنه بسبب محتواه" : "A post that members reported for its content",
+                  attachement: "https://tamsel.test/pictures/03.jpg", attachement_type: "image",
+                  link: "https://example.com/article", link_title: ar ? "مقال" : "An article", user: person(1, ar ? "أحمد سالم" : "Ahmad Salem") } },
+        { id: 702, reason: ar ? "إساءة لعضو" : "Insults a member", created_at: "2026-12-13T20:00:00Z",
+          reporter: person(2011, ar ? "هدى" : "Huda"),
+          comment: { id: 902, comment: ar ? "تعليق مسيء على منشور" : "A rude comment under a post", user: person(2012, ar ? "ليلى" : "Layla") } }
+    ], paginate: { hasMore: false, current: 1, total: 1, total_items: 2 } })
 }
 
 // The forum's categories (one without an upper limit) and a page of posts.
@@ -582,6 +642,11 @@ function contentAnswers(ar) {
                                              paginate: { hasMore: false, current: 1, total: 1, total_items: 4 } })],
         ["GET", "/api/v2/notes/502", envelope(recoveryNotes(ar)[1])],
         ["GET", "/api/v2/offline_content", pictures()],
+        ["GET", "/api/v2/announcement", announcements(ar)],
+        ["GET", "/api/v2/announcement/404", announcement(ar)],
+        ["GET", "/api/v2/ads", advertisements(ar)],
+        ["GET", "/api/v2/female-verify-requests", verificationRequests(ar)],
+        ["GET", "/api/v2/reports", reports(ar)],
         ["GET", "/api/v2/community/post_categories", forumCategories(ar)],
         ["GET", "/api/v2/posts", forumPosts(ar)],
         ["GET", "/api/v2/sessions", mediaSessions(ar)],
@@ -625,6 +690,8 @@ function emptyAnswer(body) {
         return envelope({ files: [], last_modified_at: data.last_modified_at })
     if (body.data && body.data.tribes !== undefined)
         return { status: true, message: "", data: { user_tribe: null, tribes: [] } }
+    if (data && Array.isArray(data.data))
+        return envelope({ data: [], current_page: 1, last_page: 1 })
     if (data && data.invitations !== undefined)
         return envelope({ count: 0, target: "5", invitations: [] })
     return body

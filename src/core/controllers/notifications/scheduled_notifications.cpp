@@ -233,13 +233,14 @@ void WeeklyScheduledNotifications::setNotification(const UserScheduledNotificati
         QDate first = required(n.startAt, "start_at").date();
         required(n.endAt, "end_at");
         required(n.sendAtTime, "send_at_time");
-        const int weekday = required(n.recurringWeekday, "recurring_weekday");
-        if (weekday < 1 || weekday > 7) {
-            qDebug().noquote() << "weekly scheduled notification skipped: recurring_weekday " + QString::number(weekday)
-                                      + " is not a weekday (1 to 7)";
+        const int wire = required(n.recurringWeekday, "recurring_weekday");
+        const std::optional<Qt::DayOfWeek> weekday = weekdayFromWire(wire);
+        if (!weekday) {
+            qDebug().noquote() << "weekly scheduled notification skipped: recurring_weekday " + QString::number(wire)
+                                      + " is not a weekday (0 = Sunday to 6 = Saturday)";
             return;
         }
-        while (first.dayOfWeek() != weekday)
+        while (first.dayOfWeek() != *weekday)
             first = first.addDays(1);
         scheduleRepeating(n, NotificationChannels::weekly, first, [](const QDate &d) { return d.addDays(7); },
                           "weekly");

@@ -1,0 +1,26 @@
+import QtQuick
+import Tamsel
+
+// The forms' last row: "Save" (the owner's save) and "Back" (closes the page).
+Row {
+    id: root
+    property bool saving: false
+    signal save()
+
+    width: parent ? parent.width : 300
+    spacing: 12
+    CustomButton {
+        objectName: "saveButton"
+        width: (root.width - root.spacing) / 2
+        text: L.t("Save", "حفظ")
+        isLoading: root.saving
+        onTap: root.save()
+    }
+    CustomButton {
+        objectName: "backButton"
+        width: (root.width - root.spacing) / 2
+        fillColor: "#9BAAAB"
+        text: L.t("Back", "رجوع")
+        onTap: Context.popRoute()
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// The advertisement pop-up: the badge above a bordered box with the title and content (HTML
+// through the filter: harmless formatting, no pictures) and the button that opens the link.
+// A tap outside closes it; the button does not.
+Popup {
+    id: root
+    PopupAccessibleName { popup: root; name: L.t("Advertisement", "إعلان") }
+    property var advertisement: ({})
+
+    parent: Overlay.overlay
+    modal: true
+    width: parent ? Math.min(parent.width - 48, 420) : 300
+    x: parent ? (parent.width - width) / 2 : 24
+    y: parent ? Math.max(60, (parent.height - height) / 2) : 100
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Item {}
+
+    contentItem: Item {
+        implicitHeight: box.height + 50
+        Rectangle {
+            id: box
+            objectName: "advertisementBox"
+            y: 50
+            width: parent.width
+            height: column.implicitHeight + 80
+            radius: 25
+            color: Theme.cardColor
+            border.color: Theme.primaryColor
+            border.width: 2
+            Column {
+                id: column
+                x: 20
+                y: 60
+                width: parent.width - 40
+                spacing: 12
+                HtmlText {
+                    objectName: "advertisementTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    html: root.advertisement.title || ""
+                    font: Theme.textTheme.headlineMedium.font
+                }
+                HtmlText {
+                    objectName: "advertisementContent"
+                    width: parent.width
+                    html: root.advertisement.content || ""
+                    font: Theme.font(14, 700)
+                }
+                CustomButton {
+                    objectName: "advertisementButton"
+                    width: parent.width
+                    text: root.advertisement.btn || ""
+                    onTap: Advertisements.openLink()
+                }
+            }
+        }
+        Rectangle {
+            objectName: "advertisementBadge"
+            width: 100
+            height: 100
+            radius: 50
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.primaryColor
+            Image {
+                anchors.centerIn: parent
+                width: 64
+                height: 64
+                source: "qrc:/assets/icons/app_logo.png"
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(128, 128)
+            }
+        }
+    }
+}

@@ -1,0 +1,249 @@
+#include "features/announcements/data/models/announcement_models.h"
+
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/json_fields.h"
+
+#include <QJsonArray>
+
+namespace tamsel {
+
+namespace {
+
+struct NotifyWord {
+    NotifyTypes type;
+    const char *word;
+};
+constexpr NotifyWord kNotifyWords[] = {
+    {NotifyTypes::db, "DB"}, {NotifyTypes::fcm, "FCM"}, {NotifyTypes::dbAndFcm, "DB,FCM"}};
+
+struct GenderWord {
+    NotificationsGender gender;
+    const char *word;
+};
+constexpr GenderWord kGenderWords[] = {{NotificationsGender::all, "all"},
+                                       {NotificationsGender::males, "males"},
+                                       {NotificationsGender::females, "females"},
+                                       {NotificationsGender::approvedFemales, "approved_females"}};
+
+QJsonValue orNull(const std::optional<QString> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue orNull(const std::optional<int> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue orNull(const std::optional<bool> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+// A date the server sends, as "yyyy-MM-dd"; a text that does not read as a date stays as it is.
+QString dayText(const QString &text)
+{
+    const QString formatted = AppDateFormatter::dateStringToFormat(text, QStringLiteral("yyyy-MM-dd"));
+    return formatted.isEmpty() ? text : formatted;
+}
+
+} // namespace
+
+QString notifyTypeToString(NotifyTypes type)
+{
+    for (const NotifyWord &w : kNotifyWords)
+        if (w.type == type)
+            return QString::fromLatin1(w.word);
+    return {};
+}
+
+std::optional<NotifyTypes> stringToNotifyType(const QString &word)
+{
+    for (const NotifyWord &w : kNotifyWords)
+        if (word == QLatin1String(w.word))
+            return w.type;
+    return std::nullopt;
+}
+
+QString notificationGenderToString(NotificationsGender gender)
+{
+    for (const GenderWord &w : kGenderWords)
+        if (w.gender == gender)
+            return QString::fromLatin1(w.word);
+    return {};
+}
+
+std::optional<NotificationsGender> stringToNotificationGender(const QString &word)
+{
+    for (const GenderWord &w : kGenderWords)
+        if (word == QLatin1String(w.word))
+            return w.gender;
+    return std::nullopt;
+}
+
+std::optional<NotificationFrequency> stringToNotificationFrequency(const QString &word)
+{
+    for (NotificationFrequency f : {NotificationFrequency::once, NotificationFrequency::daily,
+                                    NotificationFrequency::weekly, NotificationFrequency::monthly})
+        if (word == notificationFrequencyWord(f))
+            return f;
+    return std::nullopt;
+}
+
+AdminNotificationModel AdminNotificationModel::fromJson(const QJsonObject &json)
+{
+    using namespace json;
+    AdminNotificationModel m;
+    const std::optional<int> id = optInt(json, "id");
+    if (!id)
+        throw JsonTypeError::mismatch(json.value(QLatin1String("id")), "int");
+    m.id = *id;
+    m.title = stringOr(json, "title", QString());
+    m.content = optString(json, "content");
+    m.createdAt = stringOr(json, "created_at", QString());
+    m.notifyVia = optString(json, "notify_via");
+    m.selectUsers = optString(json, "select_users");
+    m.selectedUser = optString(json, "selected_user");
+    m.isScheduled = optBool(json, "is_scheduled");
+    m.frequency = stringOr(json, "frequency", QStringLiteral("once"));
+    m.sendAtDate = optString(json, "send_at_date");
+    m.sendAtTime = optString(json, "send_at_time");
+    m.recurringDay = optInt(json, "recurring_day");
+    m.recurringWeekday = optInt(json, "recurring_weekday");
+    m.startAt = optString(json, "start_at");
+    m.endAt = optString(json, "end_at");
+    m.gender = optString(json, "gender");
+    const QJsonValue countries = json.value(QLatin1String("countries"));
+    if (!absent(countries)) {
+        if (!countries.isArray())
+            throw JsonTypeError::mismatch(countries, "List<dynamic>?");
+        for (const QJsonValue &code : countries.toArray()) {
+            if (!code.isString())
+                throw JsonTypeError::mismatch(code, "String");
+            m.countries << code.toString();
+        }
+    }
+    const QJsonValue buttons = json.value(QLatin1String("buttons"));
+    if (!absent(buttons)) {
+        if (!buttons.isArray())
+            throw JsonTypeError::mismatch(buttons, "List<dynamic>?");
+        const QList<NotificationActionButtonModel> list = NotificationActionsResponse::fromJson(json).buttons;
+        if (!list.isEmpty())
+            m.buttons = list.first();
+    }
+    m.createdAfter = optString(json, "created_after");
+    m.createdBefore = optString(json, "created_before");
+    m.lastActiveAfter = optString(json, "last_active_after");
+    m.lastActiveBefore = optString(json, "last_active_before");
+    m.targetedUsersCount = optInt(json, "targeted_users_count");
+    return m;
+}
+
+QJsonObject AdminNotificationModel::toJson() const
+{
+    QJsonObject json{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("content"), orNull(content)},
+        {QStringLiteral("created_at"), createdAt},
+        {QStringLiteral("notify_via"), orNull(notifyVia)},
+        {QStringLiteral("select_users"), orNull(selectUsers)},
+        {QStringLiteral("selected_user"), orNull(selectedUser)},
+        {QStringLiteral("is_scheduled"), orNull(isScheduled)},
+        {QStringLiteral("frequency"), frequency},
+        {QStringLiteral("send_at_date"), orNull(sendAtDate)},
+        {QStringLiteral("send_at_time"), orNull(sendAtTime)},
+        {QStringLiteral("recurring_day"), orNull(recurringDay)},
+        {QStringLiteral("recurring_weekday"), orNull(recurringWeekday)},
+        {QStringLiteral("start_at"), orNull(startAt)},
+        {QStringLiteral("end_at"), orNull(endAt)},
+        {QStringLiteral("gender"), orNull(gender)},
+        {QStringLiteral("countries"), QJsonArray::fromStringList(countries)},
+        {QStringLiteral("created_after"), orNull(createdAfter)},
+        {QStringLiteral("created_before"), orNull(createdBefore)},
+        {QStringLiteral("last_active_after"), orNull(lastActiveAfter)},
+        {QStringLiteral("last_active_before"), orNull(lastActiveBefore)},
+        {QStringLiteral("targeted_users_count"), orNull(targetedUsersCount)},
+    };
+    json.insert(QStringLiteral("buttons"), buttons ? QJsonValue(QJsonArray{buttons->toJson()}) : QJsonValue(QJsonValue::Null));
+    return json;
+}
+
+CreateNotificationModel CreateNotificationModel::createNew(const QDateTime &now)
+{
+    CreateNotificationModel m;
+    m.sendAtTime = QTime(now.time().hour(), now.time().minute());
+    m.sendAtDate = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return m;
+}
+
+CreateNotificationModel CreateNotificationModel::fromNotificationModel(const AdminNotificationModel &n)
+{
+    CreateNotificationModel m;
+    m.title = n.title;
+    m.content = n.content;
+    m.notifyVia = stringToNotifyType(n.notifyVia.value_or(QString())).value_or(NotifyTypes::db);
+    m.selectedUsers = n.selectUsers;
+    m.email = n.selectedUser;
+    m.isScheduled = n.isScheduled.value_or(false) ? 1 : 0;
+    m.frequency = stringToNotificationFrequency(n.frequency).value_or(NotificationFrequency::once);
+    m.day = n.recurringDay.value_or(1);
+    m.weekDay = n.recurringWeekday.value_or(0);
+    m.sendAtDate = n.sendAtDate.value_or(QString());
+    const QTime time = AppDateFormatter::stringToTimeOfDay(n.sendAtTime.value_or(QString()));
+    m.sendAtTime = QTime(time.hour(), time.minute());
+    if (n.startAt)
+        m.startAt = dayText(*n.startAt);
+    if (n.endAt)
+        m.endAt = dayText(*n.endAt);
+    m.gender = stringToNotificationGender(n.gender.value_or(QString())).value_or(NotificationsGender::all);
+    for (const QString &code : n.countries)
+        if (!m.countries.contains(code))
+            m.countries << code;
+    m.usersCreatedAfter = n.createdAfter;
+    m.usersCreatedBefore = n.createdBefore;
+    m.usersActiveAfter = n.lastActiveAfter;
+    m.usersActiveBefore = n.lastActiveBefore;
+    m.targetUsersCount = n.targetedUsersCount;
+    m.actionButton = n.buttons;
+    return m;
+}
+
+QString CreateNotificationModel::wireTime(const QTime &time)
+{
+    return QString::number(time.hour()) + u':' + QString::number(time.minute()) + QStringLiteral(":00");
+}
+
+QJsonObject CreateNotificationModel::toJson() const
+{
+    const QJsonValue null(QJsonValue::Null);
+    const bool scheduled = isScheduled == 1;
+    const bool once = scheduled && frequency == NotificationFrequency::once;
+    const bool repeating = scheduled && !once;
+    QJsonObject json;
+    json.insert(QStringLiteral("title"), orNull(title));
+    json.insert(QStringLiteral("content"), orNull(content));
+    json.insert(QStringLiteral("notify_via"), notifyVia ? QJsonValue(notifyTypeToString(*notifyVia)) : null);
+    json.insert(QStringLiteral("select_users"), orNull(selectedUsers));
+    json.insert(QStringLiteral("email"), selectedUsers == QStringLiteral("all") ? null : orNull(email));
+    json.insert(QStringLiteral("is_scheduled"), isScheduled);
+    json.insert(QStringLiteral("frequency"), scheduled ? QJsonValue(notificationFrequencyWord(frequency)) : null);
+    json.insert(QStringLiteral("send_at_time"), scheduled ? QJsonValue(wireTime(sendAtTime)) : null);
+    json.insert(QStringLiteral("send_at_date"), once ? QJsonValue(sendAtDate) : null);
+    json.insert(QStringLiteral("recurring_weekday"),
+                scheduled && frequency == NotificationFrequency::weekly ? QJsonValue(weekDay) : null);
+    json.insert(QStringLiteral("recurring_day"),
+                scheduled && frequency == NotificationFrequency::monthly ? QJsonValue(day) : null);
+    json.insert(QStringLiteral("start_at"), repeating ? orNull(startAt) : null);
+    json.insert(QStringLiteral("end_at"), repeating ? orNull(endAt) : null);
+    json.insert(QStringLiteral("gender"), notificationGenderToString(gender));
+    json.insert(QStringLiteral("countries"), countries.isEmpty() ? null : QJsonValue(QJsonArray::fromStringList(countries)));
+    json.insert(QStringLiteral("created_after"), orNull(usersCreatedAfter));
+    json.insert(QStringLiteral("created_before"), orNull(usersCreatedBefore));
+    json.insert(QStringLiteral("last_active_after"), orNull(usersActiveAfter));
+    json.insert(QStringLiteral("last_active_before"), orNull(usersActiveBefore));
+    json.insert(QStringLiteral("buttons"), actionButton ? QJsonValue(QJsonArray{actionButton->toJson()}) : null);
+    return json;
+}
+
+} // namespace tamsel

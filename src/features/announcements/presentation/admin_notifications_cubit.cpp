@@ -1,0 +1,167 @@
+#include "features/announcements/presentation/admin_notifications_cubit.h"
+
+#include "core/logging/app_log.h"
+#include "core/utilities/app_date_formatter.h"
+#include "core/utilities/utils.h"
+#include "core/network/network_exceptions.h"
+
+namespace tamsel {
+
+using namespace announcements;
+
+AdminNotificationsListModel::AdminNotificationsListModel(QObject *parent)
+    : PagedListModel<AdminNotificationModel, int>(
+          [](const AdminNotificationModel &n) { return n.id; },
+          {{"notificationId", [](const AdminNotificationModel &n) { return QVariant(n.id); }},
+           {"title", [](const AdminNotificationModel &n) { return QVariant(n.title); }},
+           {"createdAt", [](const AdminNotificationModel &n) { return QVariant(n.createdAt); }},
+           {"createdAgo",
+            [](const AdminNotificationModel &n) { return QVariant(AppDateFormatter::dateStringToTimeAgo(n.createdAt)); }},
+           {"scheduled", [](const AdminNotificationModel &n) { return QVariant(n.isScheduled.value_or(false)); }},
+           {"frequency", [](const AdminNotificationModel &n) { return QVariant(n.frequency); }}},
+          parent)
+{
+}
+
+AdminNotificationsCubit::AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepository> repository)
+    : Cubit(std::make_shared<const AdminNotificationsInitial>())
+    , m_repository(std::move(repository))
+{
+    for (int i = 0; i < 3; ++i) {
+        auto *model = new AdminNotificationsListModel(this);
+        m_lists[i] = List{model, new PagedListTab(i, model, this),
+                          std::make_unique<PagedLoader<AdminNotificationModel, int>>(model)};
+    }
+}
+
+AdminNotificationsCubit::~AdminNotificationsCubit() = default;
+
+QList<QObject *> AdminNotificationsCubit::tabs() const
+{
+    return {m_lists[0].tab, m_lists[1].tab, m_lists[2].tab};
+}
+
+QCoro::Task<void> AdminNotificationsCubit::getNotifications(AnnouncementList which)
+{
+    const auto op = begin();
+    List &list = m_lists[index(which)];
+    const auto ticket = list.loader->start();
+    if (!ticket)
+        co_return; // a page of this list is on its way, or its last one has come
+    list.tab->setStatus(LoadStatus::Loading);
+    switch (which) {
+    case AnnouncementList::all: emitNew<GetAllNotificationsLoading>(); break;
+    case AnnouncementList::sent: emitNew<GetSentNotificationsLoading>(); break;
+    case AnnouncementList::scheduled: emitNew<GetScheduledNotificationsLoading>(); break;
+    }
+    const auto result = co_await m_repository->getAdminNotifications(ticket.page(), which);
+    if (!list.loader->owns(ticket))
+        co_return; // refreshed meanwhile
+    if (result.isFailure()) {
+        failed(which, NetworkExceptions::getErrorMessage(result.error()));
+        co_return;
+    }
+    const AdminNotificationsResponse &response = result.data();
+    if (!response.success || !response.data) {
+        failed(which, response.message);
+        co_return;
+    }
+    list.loader->take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
+    loaded(which);
+}
+
+void AdminNotificationsCubit::loaded(AnnouncementList which)
+{
+    m_lists[index(which)].tab->setStatus(LoadStatus::Loaded);
+    switch (which) {
+    case AnnouncementList::all: emitNew<GetAllNotificationsSuccess>(); break;
+    case AnnouncementList::sent: emitNew<GetSentNotificationsSuccess>(); break;
+    case AnnouncementList::scheduled: emitNew<GetScheduledNotificationsSuccess>(); break;
+    }
+}
+
+void AdminNotificationsCubit::failed(AnnouncementList which, const QString &message)
+{
+    m_lists[index(which)].tab->fail(message);
+    switch (which) {
+    case AnnouncementList::all: emitNew<GetAllNotificationsError>(message); break;
+    case AnnouncementList::sent: emitNew<GetSentNotificationsError>(message); break;
+    case AnnouncementList::scheduled: emitNew<GetScheduledNotificationsError>(message); break;
+    }
+}
+
+QCoro::Task<void> AdminNotificationsCubit::refreshList(AnnouncementList which)
+{
+    const auto op = begin();
+    m_lists[index(which)].loader->reset();
+    QCoro::Task<void> loading = getNotifications(which);
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> AdminNotificationsCubit::sendNotification(int id)
+{
+    const auto op = begin(m_sending, &AdminNotificationsCubit::sendingChanged);
+    if (!op)
+        co_return; // one send at a time
+    emitNew<SendNotificationLoading>();
+    const auto result = co_await m_repository->sendNotification(id);
+    // The lists stay as they are: a sent announcement shows under Sent after a refresh.
+    const QString message =
+        result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message;
+    if (result.isFailure() || !result.data().status) {
+        emitNew<SendNotificationError>(message);
+        if (!isClosed())
+            Utils::showToast(message, ToastStates::error);
+        co_return;
+    }
+    emitNew<SendNotificationSuccess>(message);
+    if (!isClosed())
+        Utils::showToast(message, ToastStates::success);
+}
+
+namespace {
+std::optional<AnnouncementList> listOf(int tab)
+{
+    if (tab < 0 || tab > 2)
+        return std::nullopt;
+    return AnnouncementList(tab);
+}
+} // namespace
+
+void AdminNotificationsCubit::load(int tab)
+{
+    if (const auto list = listOf(tab))
+        runDetached(getNotifications(*list), "announcements page");
+}
+
+void AdminNotificationsCubit::refresh(int tab)
+{
+    if (const auto list = listOf(tab))
+        runDetached(refreshList(*list), "announcements refresh");
+}
+
+void AdminNotificationsCubit::refreshAll()
+{
+    for (int tab = 0; tab < 3; ++tab)
+        refresh(tab);
+}
+
+void AdminNotificationsCubit::scroll(int tab, qreal position, qreal maxExtent)
+{
+    const auto list = listOf(tab);
+    if (list && m_lists[tab].model->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
+        load(tab);
+}
+
+void AdminNotificationsCubit::pull(int tab, qreal position)
+{
+    if (paging::isPulledToRefresh(position))
+        refresh(tab);
+}
+
+void AdminNotificationsCubit::send(int id)
+{
+    runDetached(sendNotification(id), "announcement send");
+}
+
+} // namespace tamsel

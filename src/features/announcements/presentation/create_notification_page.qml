@@ -1,0 +1,391 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// "/admin-create-notification": writes a new announcement, or (with an id) loads one and
+// saves it again: its texts, audience, delivery, schedule and action button.
+Page {
+    id: page
+    title: L.t("New Notifications", "اشعار جديد")
+    Accessible.name: title
+
+    property var route
+    property int notificationId: -1
+    readonly property CreateNotificationCubit cubit: route ? route.holder("CreateNotificationCubit") : null
+    readonly property bool ready: cubit !== null && cubit.status === LoadStatus.Loaded
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: SidePageAppBar { title: page.title }
+
+    Component.onCompleted: if (cubit) cubit.initialize(notificationId)
+
+    Connections {
+        target: page.cubit
+        function onSaved() { Context.popRoute() }
+    }
+
+    AppLoading {
+        objectName: "composerLoading"
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading
+    }
+    RetryErrorView {
+        objectName: "composerError"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed
+        message: page.cubit ? page.cubit.errorMessage : ""
+        onRetry: page.cubit.initialize(page.notificationId)
+    }
+
+    Flickable {
+        id: flick
+        objectName: "composerForm"
+        anchors.fill: parent
+        visible: page.ready
+        contentHeight: form.height + 32
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+
+        Column {
+            id: form
+            x: 16
+            y: 16
+            width: flick.width - 32
+            spacing: 12
+
+            AppFormField {
+                objectName: "titleField"
+                title: L.t("Title", "العنوان")
+                hint: L.t("Write title here", "اكتب العنوان هنا")
+                isOptional: true
+                text: page.cubit ? page.cubit.title : ""
+                onChanged: (value) => page.cubit.title = value
+            }
+            FieldLabel { width: parent.width; text: L.t("Content", "المحتوى") }
+            Rectangle {
+                width: parent.width
+                height: 110
+                radius: 8
+                color: Theme.colorScheme.onSecondary
+                border.color: Theme.hintColor
+                border.width: 0.5
+                ScrollView {
+                    anchors.fill: parent
+                    TextArea {
+                        padding: 12
+                        objectName: "contentField"
+                        placeholderText: L.t("Write notification content here", "اكتب محتوى الاشعار هنا")
+                        Accessible.name: L.t("Content", "المحتوى")
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.PlainText
+                        font: Theme.font(14, 400)
+                        color: Theme.textTheme.titleLarge.color
+                        background: Item {}
+                        text: page.cubit ? page.cubit.content : ""
+                        onTextChanged: if (page.cubit && text !== page.cubit.content) page.cubit.content = text
+                    }
+                }
+            }
+
+            CustomDropdown {
+                objectName: "genderDropdown"
+                title: L.t("Gender", "الجنس")
+                choices: page.ready ? page.cubit.genderChoices() : []
+                selectedValue: page.cubit ? page.cubit.gender : null
+                onChosen: (value) => page.cubit.gender = value
+            }
+
+            // Countries: one chip each, or "All" without any.
+            Row {
+                width: parent.width
+                FieldLabel { width: parent.width - addCountry.width; text: L.t("Country", "بلد الإقامة") }
+                Text {
+                    id: addCountry
+                    objectName: "addCountryButton"
+                    text: "+"
+                    font: Theme.font(24, 700)
+                    color: Theme.primaryColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Add country", "إضافة بلد")
+                    Accessible.onPressAction: countryPicker.open()
+                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: countryPicker.open() }
+                }
+            }
+            Flow {
+                objectName: "countryChips"
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: page.cubit && page.cubit.countries.length > 0 ? page.cubit.countries : [""]
+                    Rectangle {
+                        required property string modelData
+                        height: 30
+                        width: chipText.implicitWidth + (modelData.length > 0 ? 40 : 24)
+                        radius: 15
+                        color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.15)
+                        Text {
+                            id: chipText
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.length > 0 ? page.cubit.countryName(modelData) : L.t("All", "الكل")
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 500)
+                            color: Theme.textTheme.titleLarge.color
+                        }
+                        Text {
+                            visible: modelData.length > 0
+                            anchors.right: parent.right
+                            anchors.rightMargin: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "\u2715"
+                            font: Theme.font(12, 700)
+                            color: Theme.textTheme.titleLarge.color
+                            Accessible.role: Accessible.Button
+                            Accessible.name: L.t("Remove", "إزالة") + " " + chipText.text
+                            Accessible.onPressAction: page.cubit.removeCountry(modelData)
+                            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.cubit.removeCountry(modelData) }
+                        }
+                    }
+                }
+            }
+
+            Row {
+                width: parent.width
+                spacing: 12
+                CustomDropdown {
+                    objectName: "kindDropdown"
+                    width: (parent.width - 12) / 2
+                    title: L.t("Kind", "النوع")
+                    choices: page.ready ? page.cubit.kindChoices() : []
+                    selectedValue: page.cubit ? page.cubit.notifyVia : null
+                    onChosen: (value) => page.cubit.notifyVia = value
+                }
+                CustomDropdown {
+                    objectName: "targetDropdown"
+                    width: (parent.width - 12) / 2
+                    title: L.t("Target users", "الفئة المستهدفة")
+                    choices: page.ready ? page.cubit.targetChoices() : []
+                    selectedValue: page.cubit ? page.cubit.targetUsers : null
+                    onChosen: (value) => page.cubit.targetUsers = value
+                }
+            }
+            AppFormField {
+                objectName: "emailField"
+                visible: page.cubit !== null && page.cubit.targetUsers === "one"
+                title: L.t("User Email", "البريد الالكتروني للمستخدم")
+                hint: L.t("Write the user email", "اكتب البريد الالكتروني للمستخدم")
+                isOptional: true
+                keyboardType: Qt.ImhEmailCharactersOnly
+                text: page.cubit ? page.cubit.email : ""
+                onChanged: (value) => page.cubit.email = value
+            }
+
+            FieldLabel { width: parent.width; text: L.t("Users Activities Filter", "أنشطة المستخدمين") }
+            Grid {
+                width: parent.width
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 8
+                Repeater {
+                    model: [
+                        { label: L.t("Created Before", "انشء قبل"), key: "usersCreatedBefore" },
+                        { label: L.t("Created After", "انشء يعد"), key: "usersCreatedAfter" },
+                        { label: L.t("Activated Before", "نشط قبل"), key: "usersActiveBefore" },
+                        { label: L.t("Activated After", "نشط بعد"), key: "usersActiveAfter" }
+                    ]
+                    Column {
+                        required property var modelData
+                        width: (form.width - 12) / 2
+                        spacing: 4
+                        Text {
+                            text: modelData.label
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 500)
+                            color: Theme.textTheme.titleLarge.color
+                        }
+                        CustomDateField {
+                            width: parent.width
+                            accessibleName: modelData.label
+                            dateText: page.cubit ? page.cubit[modelData.key] : ""
+                            earliest: new Date(2022, 0, 1)
+                            onPicked: (day) => page.cubit.changeUserDate(modelData.key, day)
+                        }
+                    }
+                }
+            }
+            Text {
+                objectName: "targetUsersCount"
+                visible: page.cubit !== null && page.cubit.targetUsersCount >= 0
+                text: L.t("Target Users Count", "عدد المستخدمين") + ": " + (page.cubit ? page.cubit.targetUsersCount : 0)
+                textFormat: Text.PlainText
+                font: Theme.font(13, 500)
+                color: Theme.textTheme.titleLarge.color
+            }
+
+            FieldLabel { width: parent.width; text: L.t("Sending time", "توقيت الارسال") }
+            Row {
+                spacing: 12
+                Repeater {
+                    model: [ { label: L.t("Now", "الان"), value: false }, { label: L.t("scheduled", "مجدول"), value: true } ]
+                    Rectangle {
+                        required property var modelData
+                        readonly property bool selected: page.cubit !== null && page.cubit.scheduled === modelData.value
+                        objectName: modelData.value ? "scheduledChip" : "nowChip"
+                        width: chipLabel.implicitWidth + 32
+                        height: 34
+                        radius: 17
+                        color: selected ? Theme.primaryColor : "#9BAAAB"
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.checked: selected
+                        Accessible.name: modelData.label
+                        Accessible.onPressAction: page.cubit.scheduled = modelData.value
+                        Text {
+                            id: chipLabel
+                            anchors.centerIn: parent
+                            text: modelData.label
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 600)
+                            color: "white"
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: page.cubit.scheduled = modelData.value }
+                    }
+                }
+            }
+
+            Column {
+                objectName: "scheduleFields"
+                width: parent.width
+                spacing: 12
+                visible: page.cubit !== null && page.cubit.scheduled
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    CustomDropdown {
+                        objectName: "frequencyDropdown"
+                        width: (parent.width - 12) / 2
+                        title: L.t("Repeating number", "عدد مرات التكرار")
+                        choices: page.ready ? page.cubit.frequencyChoices() : []
+                        selectedValue: page.cubit ? page.cubit.frequency : null
+                        onChosen: (value) => page.cubit.frequency = value
+                    }
+                    Column {
+                        width: (parent.width - 12) / 2
+                        FieldLabel { width: parent.width; text: L.t("Repeating time", "وقت التكرار") }
+                        CustomTimeField {
+                            objectName: "sendAtField"
+                            width: parent.width
+                            accessibleName: L.t("Repeating time", "وقت التكرار")
+                            hour: page.cubit ? page.cubit.hour : 0
+                            minute: page.cubit ? page.cubit.minute : 0
+                            onPicked: (hour, minute) => page.cubit.changeSendAt(hour, minute)
+                        }
+                    }
+                }
+                CustomDropdown {
+                    objectName: "weekDayDropdown"
+                    visible: page.cubit !== null && page.cubit.weekly
+                    title: L.t("Repeating day over the week", "تحديد يوم التكرار خلال الاسبوع")
+                    choices: page.ready ? page.cubit.weekDayChoices() : []
+                    selectedValue: page.cubit ? page.cubit.weekDay : null
+                    onChosen: (value) => page.cubit.weekDay = value
+                }
+                CustomDropdown {
+                    objectName: "monthDayDropdown"
+                    visible: page.cubit !== null && page.cubit.monthly
+                    title: L.t("Repeating day over the month", "تحديد يوم التكرار خلال الشهر")
+                    choices: page.ready ? page.cubit.monthDayChoices() : []
+                    selectedValue: page.cubit ? page.cubit.monthDay : null
+                    onChosen: (value) => page.cubit.monthDay = value
+                }
+                Column {
+                    width: parent.width
+                    visible: page.cubit !== null && page.cubit.once
+                    FieldLabel { width: parent.width; text: L.t("Repeating date", "تاريخ التكرار") }
+                    CustomDateField {
+                        objectName: "onceDateField"
+                        width: parent.width
+                        accessibleName: L.t("Repeating date", "تاريخ التكرار")
+                        dateText: page.cubit ? page.cubit.sendAtDate : ""
+                        onPicked: (day) => page.cubit.changeRepeatingDate(day)
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    visible: page.cubit !== null && !page.cubit.once
+                    Column {
+                        width: (parent.width - 12) / 2
+                        FieldLabel { width: parent.width; text: L.t("Start duration", "بداية الفترة") }
+                        CustomDateField {
+                            objectName: "startDateField"
+                            width: parent.width
+                            accessibleName: L.t("Start duration", "بداية الفترة")
+                            dateText: page.cubit ? page.cubit.startAt : ""
+                            onPicked: (day) => page.cubit.changeStartDate(day)
+                        }
+                    }
+                    Column {
+                        width: (parent.width - 12) / 2
+                        FieldLabel { width: parent.width; text: L.t("End duration", "نهاية الفترة") }
+                        CustomDateField {
+                            objectName: "endDateField"
+                            width: parent.width
+                            accessibleName: L.t("End duration", "نهاية الفترة")
+                            dateText: page.cubit ? page.cubit.endAt : ""
+                            onPicked: (day) => page.cubit.changeEndDate(day)
+                        }
+                    }
+                }
+            }
+
+            FieldLabel { width: parent.width; text: L.t("Outer Notification Buttons", "أزرار الإشعارات الخارجية") }
+            CustomButton {
+                objectName: "addButtonButton"
+                visible: page.cubit !== null && !page.cubit.hasActionButton
+                text: L.t("Add Button", "إضافة زر")
+                onTap: page.cubit.addNewActionButton()
+            }
+            Column {
+                width: parent.width
+                spacing: 8
+                visible: page.cubit !== null && page.cubit.hasActionButton
+                AppFormField {
+                    objectName: "buttonTextField"
+                    title: L.t("Text", "النص")
+                    isOptional: true
+                    text: page.cubit ? page.cubit.buttonText : ""
+                    errorText: page.cubit ? page.cubit.buttonTextError : ""
+                    onChanged: (value) => page.cubit.buttonText = value
+                }
+                AppFormField {
+                    objectName: "buttonUrlField"
+                    title: L.t("Url", "الرابط")
+                    isOptional: true
+                    keyboardType: Qt.ImhUrlCharactersOnly
+                    text: page.cubit ? page.cubit.buttonUrl : ""
+                    errorText: page.cubit ? page.cubit.buttonUrlError : ""
+                    onChanged: (value) => page.cubit.buttonUrl = value
+                }
+                CustomButton {
+                    objectName: "removeButtonButton"
+                    fillColor: "#BB2727"
+                    text: L.t("Remove Button", "إزالة زر")
+                    onTap: page.cubit.removeActionButton()
+                }
+            }
+
+            SaveAndBackButtons {
+                objectName: "composerButtons"
+                saving: page.cubit !== null && page.cubit.saving
+                onSave: page.cubit.submit()
+            }
+        }
+    }
+
+    AnnouncementCountrySheet {
+        id: countryPicker
+        cubit: page.cubit
+        onPicked: (code) => page.cubit.addCountry(code)
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// One report: the owner of the reported content (with the ban menu), the content, the
+// reporter, the reason and the actions.
+Rectangle {
+    id: root
+    property ReportsCubit cubit
+    property bool tribe: false
+    property int reportId: -1
+    property string reason
+    property string createdAt
+    property bool isPost: false
+    property string ownerName
+    property string ownerPicture
+    property string reporterName
+    property string reporterPicture
+    property string postContent
+    property string postAttachment
+    property bool postAttachmentIsVideo: false
+    property string postLink
+    property string postLinkTitle
+    property bool hasComment: false
+    property string commentText
+    readonly property var busyAction: cubit ? cubit.busyActions[String(reportId)] : undefined
+
+    implicitHeight: column.implicitHeight + 32
+    radius: 16
+    color: Theme.cardColor
+    border.color: Qt.rgba(0, 0, 0, 0.05)
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 8
+
+        ReportPerson {
+            objectName: "reportOwner"
+            width: parent.width
+            name: root.ownerName
+            picture: root.ownerPicture
+            date: root.createdAt
+            role: root.isPost ? L.t("Post Owner", "صاحب المنشور") : L.t("Commenter", "صاحب التعليق")
+            roleColor: "#BB2727"
+            showMenu: true
+            onPermanentBan: root.cubit.tap(ReportsCubit.Ban, root.reportId, root.tribe)
+            onPartialBan: root.cubit.tap(ReportsCubit.PartialBan, root.reportId, root.tribe)
+        }
+        PostText {
+            objectName: "reportedPost"
+            visible: root.isPost
+            width: parent.width
+            text: root.postContent
+            onLinkActivated: (href) => root.cubit.openLink(href)
+        }
+        PostMedia {
+            objectName: "reportedPostMedia"
+            visible: root.isPost && root.postAttachment.length > 0
+            height: visible ? implicitHeight : 0
+            width: parent.width
+            url: root.postAttachment
+            isVideo: root.postAttachmentIsVideo
+        }
+        LinkButton {
+            objectName: "reportedPostLink"
+            width: parent.width
+            text: root.isPost ? root.postLinkTitle : ""
+            elide: Text.ElideRight
+            onClicked: root.cubit.openLink(root.postLink)
+        }
+        PostText {
+            objectName: "reportedComment"
+            visible: root.hasComment
+            width: parent.width
+            text: root.commentText
+            onLinkActivated: (href) => root.cubit.openLink(href)
+        }
+        ReportPerson {
+            objectName: "reportReporter"
+            width: parent.width
+            name: root.reporterName
+            picture: root.reporterPicture
+            role: L.t("reporter", "صاحب الإبلاغ")
+            roleColor: Theme.primaryColor
+        }
+        Rectangle {
+            objectName: "reportReason"
+            width: parent.width
+            height: reasonText.implicitHeight + 16
+            radius: 8
+            color: Qt.rgba(0.733, 0.153, 0.153, 0.12)
+            Text {
+                id: reasonText
+                x: 8
+                y: 8
+                width: parent.width - 16
+                text: L.t("report reason", "سبب الإبلاغ") + " : " + root.reason
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.font(12, 600)
+                color: "#BB2727"
+            }
+        }
+        Row {
+            id: actions
+            width: parent.width
+            Repeater {
+                model: [
+                    { action: ReportsCubit.Ignore, label: L.t("Ignore", "تجاهل"), icon: "close.svg", name: "ignoreButton" },
+                    { action: ReportsCubit.Delete, label: L.t("Delete", "حذف"), icon: "outlined_trash.svg", name: "deleteButton" },
+                    { action: ReportsCubit.Mute, label: L.t("Mute", "كتم"), icon: "volume_off.svg", name: "muteButton" }
+                ]
+                Item {
+                    required property var modelData
+                    objectName: modelData.name
+                    width: actions.width / 3
+                    height: 40
+                    readonly property bool loading: root.busyAction === modelData.action
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.label
+                    Accessible.onPressAction: root.cubit.tap(modelData.action, root.reportId, root.tribe)
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        visible: !parent.loading
+                        AppSVGImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            source: "qrc:/assets/icons/" + modelData.icon
+                            tint: "#8A8A8A"
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.label
+                            textFormat: Text.PlainText
+                            font: Theme.font(14, 500)
+                            color: "#8A8A8A"
+                        }
+                    }
+                    AppSpinner {
+                        anchors.centerIn: parent
+                        visible: parent.loading
+                        width: 20
+                        height: 20
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: !parent.loading
+                        onClicked: root.cubit.tap(modelData.action, root.reportId, root.tribe)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Asks before muting or banning a report's owner. It closes once the action is settled and
+// stays open (the toast says why) when it is refused.
+Dialog {
+    id: root
+    PopupAccessibleName { popup: root; name: root.question }
+    property ReportsCubit cubit
+    property int action: ReportsCubit.Mute
+    property int reportId: -1
+    property bool tribe: false
+    readonly property bool busy: cubit !== null && cubit.busyActions[String(reportId)] !== undefined
+    readonly property string question: action === ReportsCubit.Mute
+        ? L.t("Are you sure you want to mute this user ?", "هل أنت متأكد من كتم هذا المستخدم ؟")
+        : action === ReportsCubit.Ban
+          ? L.t("Are you sure you want to permanent ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى نهائيا؟")
+          : L.t("Are you sure you want to partial ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى جزئياً؟")
+
+    function ask(forAction, id, inTribe) {
+        action = forAction
+        reportId = id
+        tribe = inTribe
+        open()
+    }
+
+    parent: Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 20
+    x: 30
+    width: parent ? parent.width - 60 : 300
+    y: parent ? (parent.height - height) / 2 : 100
+    background: Rectangle { color: Theme.cardColor; radius: 16 }
+
+    Connections {
+        target: root.cubit
+        function onSettled(action, id) { if (id === root.reportId) root.close() }
+    }
+
+    contentItem: Column {
+        spacing: 16
+        AppSVGImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 96
+            height: 96
+            source: root.action === ReportsCubit.Mute ? "qrc:/assets/icons/volume_off.svg"
+                    : root.action === ReportsCubit.Ban ? "qrc:/assets/icons/block_outline.svg"
+                    : "qrc:/assets/icons/alert_triangle.svg"
+            tint: "#BB2727"
+        }
+        Text {
+            objectName: "confirmQuestion"
+            width: parent.width
+            text: root.question
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.font(15, 600)
+            color: Theme.textTheme.titleLarge.color
+        }
+        Row {
+            width: parent.width
+            spacing: 10
+            CustomButton {
+                objectName: "confirmActionButton"
+                width: (parent.width - 10) / 2
+                fillColor: "#BB2727"
+                text: root.action === ReportsCubit.Mute ? L.t("Mute", "كتم") : L.t("Ban", "حظر")
+                isLoading: root.busy
+                onTap: root.cubit.confirm(root.action, root.reportId, root.tribe)
+            }
+            CustomButton {
+                objectName: "confirmBackButton"
+                width: (parent.width - 10) / 2
+                fillColor: "#9BAAAB"
+                text: L.t("Back", "رجوع")
+                onTap: root.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// A person on a report card: picture, name, the report's date (owner only), the role chip and
+// (owner only) the menu with the two bans.
+Item {
+    id: root
+    property string name
+    property string picture
+    property string date
+    property string role
+    property color roleColor: "#BB2727"
+    property bool showMenu: false
+    signal permanentBan()
+    signal partialBan()
+
+    implicitHeight: Math.max(image.height, info.implicitHeight)
+
+    PostUserImage {
+        id: image
+        anchors.left: parent.left
+        imageUrl: root.picture
+    }
+    Column {
+        id: info
+        anchors.left: image.right
+        anchors.leftMargin: 8
+        anchors.right: menuButton.left
+        spacing: 4
+        Row {
+            width: parent.width
+            spacing: 8
+            Text {
+                width: parent.width - (dateText.visible ? dateText.implicitWidth + 8 : 0)
+                text: root.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font: Theme.font(14, 600)
+                color: Theme.textTheme.titleLarge.color
+            }
+            Text {
+                id: dateText
+                visible: root.date.length > 0
+                text: root.date
+                textFormat: Text.PlainText
+                font: Theme.font(11, 400)
+                color: Theme.hintColor
+            }
+        }
+        Rectangle {
+            width: roleText.implicitWidth + 16
+            height: roleText.implicitHeight + 6
+            radius: 8
+            color: Qt.rgba(root.roleColor.r, root.roleColor.g, root.roleColor.b, 0.14)
+            Text {
+                id: roleText
+                anchors.centerIn: parent
+                text: root.role
+                textFormat: Text.PlainText
+                font: Theme.font(10, 600)
+                color: root.roleColor
+            }
+        }
+    }
+    AppSVGImage {
+        id: menuButton
+        objectName: "banMenuButton"
+        visible: root.showMenu
+        anchors.right: parent.right
+        width: root.showMenu ? 24 : 0
+        height: 24
+        source: "qrc:/assets/icons/more_nav_icon.svg"
+        tint: Theme.textTheme.titleLarge.color
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("More", "المزيد")
+        Accessible.onPressAction: menu.open()
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: menu.open()
+        }
+        Menu {
+            id: menu
+            PopupAccessibleName { popup: menu; name: L.t("Ban", "حظر") }
+            MenuItem {
+                objectName: "permanentBanItem"
+                text: L.t("Permanent Ban", "حظر نهائي")
+                onTriggered: root.permanentBan()
+            }
+            MenuItem {
+                objectName: "partialBanItem"
+                text: L.t("Partial Ban", "حظر جزئي")
+                onTriggered: root.partialBan()
+            }
+        }
+    }
+}

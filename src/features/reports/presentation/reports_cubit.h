@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/models/paged_list_tab.h"
+#include "core/models/paged_loader.h"
+#include "features/reports/data/models/report_model.h"
+#include "features/reports/data/repo/reports_repository.h"
+
+#include <QCoroTask>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <memory>
+
+namespace tamsel {
+
+class CurrentUser;
+class PendingCounters;
+
+namespace reports {
+TAMSEL_SIMPLE_STATE(ReportsInitial)
+TAMSEL_SIMPLE_STATE(GetForumReportsLoading)
+TAMSEL_SIMPLE_STATE(GetForumReportsSuccess)
+TAMSEL_MESSAGE_STATE(GetForumReportsError)
+TAMSEL_SIMPLE_STATE(GetTribesReportsLoading)
+TAMSEL_SIMPLE_STATE(GetTribesReportsSuccess)
+TAMSEL_MESSAGE_STATE(GetTribesReportsError)
+// An action's phase on one report: which action, which report, and the server's message.
+struct ReportActionState : ::tamsel::BlocState {
+    ReportActionState(ReportAction a, int i, QString m) : action(a), id(i), message(std::move(m)) {}
+    ReportAction action;
+    int id;
+    QString message;
+    QVariantMap data() const override
+    {
+        return {{QStringLiteral("action"), int(action)}, {QStringLiteral("id"), id}, {QStringLiteral("message"), message}};
+    }
+};
+#define TAMSEL_REPORT_ACTION_STATE(Name)                                                           \
+    struct Name final : ReportActionState {                                                        \
+        TAMSEL_STATE_NAME(Name)                                                                    \
+        using ReportActionState::ReportActionState;                                                \
+    };
+TAMSEL_REPORT_ACTION_STATE(ReportActionLoading)
+TAMSEL_REPORT_ACTION_STATE(ReportActionSuccess)
+TAMSEL_REPORT_ACTION_STATE(ReportActionError)
+#undef TAMSEL_REPORT_ACTION_STATE
+} // namespace reports
+
+// The reports, keyed by id. Roles: reportId, reason, createdAt, createdDate, isPost,
+// ownerName, ownerPicture, reporterName, reporterPicture, postContent, postAttachment,
+// postAttachmentIsVideo, postLink, postLinkTitle, commentText, commentAttachment, hasPost,
+// hasComment.
+class ReportsListModel : public PagedListModel<ReportModel, int> {
+public:
+    explicit ReportsListModel(QObject *parent = nullptr);
+};
+
+// The moderation of reports: the forum's and the tribes' reports in two lists paged on their
+// own, and the five actions on one report. Each action needs its right in the `report` area
+// (ignore, delete, mute, ban, partial-ban); without it a tap says so and sends nothing. A
+// settled report leaves its list and lowers the pending count at once.
+class ReportsCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    // The forum's list, then the tribes'.
+    Q_PROPERTY(QList<QObject *> tabs READ tabs CONSTANT)
+    // Report id (as text) -> the action on its way for it.
+    Q_PROPERTY(QVariantMap busyActions READ busyActions NOTIFY busyChanged)
+
+public:
+    // The actions as the view names them.
+    enum Action { Ignore = int(ReportAction::ignore), Delete = int(ReportAction::remove), Mute = int(ReportAction::mute),
+                  Ban = int(ReportAction::ban), PartialBan = int(ReportAction::partialBan) };
+    Q_ENUM(Action)
+
+    ReportsCubit(std::shared_ptr<ReportsRepository> repository, std::shared_ptr<CurrentUser> user,
+                 std::shared_ptr<PendingCounters> counters);
+    ~ReportsCubit() override;
+
+    QCoro::Task<void> getReports(bool tribe);
+    QCoro::Task<void> act(ReportAction action, int id, bool tribe);
+
+    // The right each action needs in the `report` area.
+    static QString rightOf(ReportAction action);
+
+    Q_INVOKABLE void load(int tab);
+    Q_INVOKABLE void scroll(int tab, qreal position, qreal maxExtent);
+    // A tap on an action's control: without its right, the permission toast; Ignore and
+    // Delete run at once; the others ask for a confirmation first (confirmRequested).
+    Q_INVOKABLE void tap(int action, int id, bool tribe);
+    // A reported post's link: opened outside only with http or https.
+    Q_INVOKABLE void openLink(const QString &url);
+    // The confirmation's "yes".
+    Q_INVOKABLE void confirm(int action, int id, bool tribe);
+
+    QList<QObject *> tabs() const { return {m_lists[0].tab, m_lists[1].tab}; }
+    PagedListTab *tab(bool tribe) const { return m_lists[tribe ? 1 : 0].tab; }
+    const ReportsListModel &items(bool tribe) const { return *m_lists[tribe ? 1 : 0].model; }
+    QVariantMap busyActions() const { return m_busy; }
+
+signals:
+    void busyChanged();
+    // A dialog asks whether to go on with `action` on the report.
+    void confirmRequested(int action, int id, bool tribe);
+    // The action on this report was settled (the confirmation closes).
+    void settled(int action, int id);
+
+private:
+    struct List {
+        ReportsListModel *model;
+        PagedListTab *tab;
+        std::unique_ptr<PagedLoader<ReportModel, int>> loader;
+    };
+    bool allowed(ReportAction action) const;
+
+    std::shared_ptr<ReportsRepository> m_repository;
+    std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<PendingCounters> m_counters;
+    std::array<List, 2> m_lists;
+    QVariantMap m_busy;
+};
+
+} // namespace tamsel

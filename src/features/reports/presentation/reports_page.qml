@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tamsel
+
+// "/reports": the open reports of the forum and of the tribes, in two tabs each loaded when
+// first shown; every card offers Ignore, Delete and Mute, and its owner's menu the two bans.
+// The controls stay visible without a right: a tap then says so.
+Page {
+    id: page
+    title: L.t("Reports", "الإبلاغات")
+    Accessible.name: title
+
+    property var route
+    readonly property ReportsCubit cubit: route ? route.holder("ReportsCubit") : null
+
+    background: Rectangle { color: Theme.scaffoldBackground }
+    header: Column {
+        SidePageAppBar { title: page.title }
+        TabBar {
+            id: tabs
+            objectName: "reportTabs"
+            width: parent.width
+            Material.accent: Theme.primaryColor
+            Material.foreground: Theme.appBarForeground
+            background: Rectangle { color: Theme.appBarBackground }
+            AppTabButton { objectName: "forumTab"; text: L.t("Forum", "المنتدى") }
+            AppTabButton { objectName: "tribesTab"; text: L.t("Tribes", "القبائل") }
+        }
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: tabs.currentIndex
+        Repeater {
+            model: page.cubit ? page.cubit.tabs : []
+            Loader {
+                id: tabLoader
+                required property var modelData
+                required property int index
+                active: StackLayout.isCurrentItem || item !== null
+                sourceComponent: PagedListView {
+                    namePrefix: tabLoader.index === 0 ? "forumReports" : "tribesReports"
+                    count: tabLoader.modelData.list.count
+                    loading: tabLoader.modelData.status === LoadStatus.Loading
+                    failed: tabLoader.modelData.status === LoadStatus.Failed
+                    errorMessage: tabLoader.modelData.errorMessage
+                    emptyText: L.t("There is no sent reports right now", "لا توجد ابلاغات مرسلة الآن")
+                    emptyImage: "qrc:/assets/icons/empty_reports_icon.svg"
+                    model: tabLoader.modelData.list
+                    topMargin: 16
+                    bottomMargin: 16
+                    sideMargin: 16
+                    spacing: 16
+                    delegate: ReportCard {
+                        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                        cubit: page.cubit
+                        tribe: tabLoader.index === 1
+                        reportId: model.reportId
+                        reason: model.reason
+                        createdAt: model.createdDate
+                        isPost: model.isPost
+                        ownerName: model.ownerName
+                        ownerPicture: model.ownerPicture
+                        reporterName: model.reporterName
+                        reporterPicture: model.reporterPicture
+                        postContent: model.postContent
+                        postAttachment: model.postAttachment
+                        postAttachmentIsVideo: model.postAttachmentIsVideo
+                        postLink: model.postLink
+                        postLinkTitle: model.postLinkTitle
+                        hasComment: model.hasComment
+                        commentText: model.commentText
+                    }
+                    Component.onCompleted: page.cubit.load(tabLoader.index)
+                    onScrolled: (position, maxExtent) => page.cubit.scroll(tabLoader.index, position, maxExtent)
+                    onRetry: page.cubit.load(tabLoader.index)
+                }
+            }
+        }
+    }
+
+    ReportConfirmDialog {
+        id: confirmDialog
+        cubit: page.cubit
+    }
+    Connections {
+        target: page.cubit
+        function onConfirmRequested(action, id, tribe) { confirmDialog.ask(action, id, tribe) }
+    }
+}

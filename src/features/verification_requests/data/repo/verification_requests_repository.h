@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/network/network_result.h"
+#include "features/verification_requests/domain/verification_requests_service.h"
+
+#include <memory>
+
+namespace tamsel {
+
+// The three decisions on a request.
+enum class VerificationDecision { accept, reject, pend };
+
+class VerificationRequestsRepository {
+public:
+    explicit VerificationRequestsRepository(std::shared_ptr<VerificationRequestsService> service)
+        : m_service(std::move(service))
+    {
+    }
+    virtual ~VerificationRequestsRepository() = default;
+
+    QCoro::Task<NetworkResult<VerificationRequestsResponse>> getVerificationRequests(int page, bool toRevise);
+    QCoro::Task<NetworkResult<GeneralResponseModel>> decide(VerificationDecision decision, const QString &id);
+
+private:
+    std::shared_ptr<VerificationRequestsService> m_service;
+};
+
+} // namespace tamsel

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// One request: the member's picture and name, her recording, and the decisions. While a
+// decision is on its way the card's buttons wait.
+Rectangle {
+    id: root
+    property string requestId
+    property string userName
+    property string userImage
+    property string attachment
+    property bool showPend: true
+    property bool busy: false
+    signal accept()
+    signal reject()
+    signal pend()
+
+    implicitHeight: column.implicitHeight + 32
+    radius: 16
+    color: Theme.cardColor
+    border.color: Qt.rgba(0, 0, 0, 0.05)
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 12
+        Row {
+            spacing: 10
+            PostUserImage {
+                size: 40
+                imageUrl: root.userImage
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.userName
+                textFormat: Text.PlainText
+                font: Theme.font(15, 700)
+                color: Theme.textTheme.titleLarge.color
+            }
+        }
+        CustomAudioPlayer {
+            objectName: "requestPlayer"
+            width: parent.width
+            url: root.attachment
+        }
+        Row {
+            id: actions
+            width: parent.width
+            spacing: 8
+            readonly property int buttons: root.showPend ? 3 : 2
+            CustomButton {
+                objectName: "acceptButton"
+                width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
+                text: L.t("Accept", "قبول")
+                isEnabled: !root.busy
+                onTap: root.accept()
+            }
+            CustomButton {
+                objectName: "rejectButton"
+                width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
+                fillColor: "#BB2727"
+                text: L.t("Reject", "رفض")
+                isEnabled: !root.busy
+                onTap: root.reject()
+            }
+            CustomButton {
+                objectName: "pendButton"
+                visible: root.showPend
+                width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
+                fillColor: "#FFBB2F"
+                text: L.t("Pend", "تعليق")
+                isEnabled: !root.busy
+                onTap: root.pend()
+            }
+        }
+    }
+}

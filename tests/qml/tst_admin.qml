@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The administration: announcements and their composer, advertisements and the pop-up,
+// verification requests and the reports, opened through their routes with a fake back end.
+Item {
+    id: root
+    width: 360
+    height: 690
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
+
+    TestCase {
+        id: tc
+        name: "Admin"
+        when: windowShown
+
+        property var page: null
+
+        function open(path, extra) {
+            Router.goTo("/app-layout")
+            if (extra === undefined)
+                Router.goTo(path)
+            else
+                Router.goTo(path, extra)
+            const entry = Router.top
+            compare(entry.path, path)
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function visibleNamed(name) {
+            const found = findChild(page, name)
+            return found !== null && found.visible
+        }
+        // The shared profile holder gets a profile with these rights through an edit's answer.
+        function signInWith(rights) {
+            const user = { "id": 2, "user_name": "tamsel_admin", "apple_version": "1.0", "is_admin": true, "profile_completed": true,
+                           "scheduled_announcements": [], "verification_requests": { "manage": true } }
+            for (const area in rights)
+                user[area] = rights[area]
+            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
+            Router.goTo("/edit-profile")
+            Router.top.holder("profileEditCubit").startUpdateFirstName()
+            tryVerify(() => CurrentUser.signedIn && CurrentUser.userName === "tamsel_admin")
+            Router.goTo("/")
+        }
+        function announcementsPage(count) {
+            const items = []
+            for (let i = 0; i < count; ++i)
+                items.push({ id: 400 + i, title: "Announcement " + i, created_at: "2026-12-14T10:00:00Z" })
+            return { success: true, message: "", data: { items: items, paginate: { hasMore: false } } }
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setOnline(true)
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            ViewTestSession.clearToasts()
+            ViewTestSession.setAdministrator(true)
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+            ViewTestSession.reset()
+            // The next test file starts in the default language.
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+        }
+
+        function test_announcementsShowTheirTabsAndTheAddButtonOnlyWithTheRight() {
+            signInWith({ "announcement": { "view": true, "create": false } })
+            TestBackend.reply("GET", "/api/v2/announcement", 200, announcementsPage(3))
+            open("/admin-notifications")
+            tryVerify(() => page.cubit.tabs[0].list.count === 3)
+            verify(!visibleNamed("addAnnouncementButton"))
+            compare(TestBackend.requestCount("GET", "/api/v2/announcement"), 1, "only the shown tab loads")
+
+            signInWith({ "announcement": { "view": true, "create": true } })
+            TestBackend.reply("GET", "/api/v2/announcement", 200, announcementsPage(1))
+            open("/admin-notifications")
+            tryVerify(() => visibleNamed("addAnnouncementButton"))
+        }
+
+        function test_composerShowsTheFieldsOfItsScheduleAndRefusesAnEmptyButton() {
+            open("/admin-create-notification")
+            tryVerify(() => visibleNamed("composerForm"))
+            verify(!visibleNamed("scheduleFields"))
+            page.cubit.scheduled = true // the chip lies below the fold
+            tryVerify(() => visibleNamed("scheduleFields"))
+            page.cubit.frequency = 2 // weekly
+            tryVerify(() => visibleNamed("weekDayDropdown"))
+            verify(!visibleNamed("monthDayDropdown"))
+            verify(visibleNamed("startDateField"))
+
+            page.cubit.addNewActionButton()
+            tryVerify(() => visibleNamed("buttonTextField"))
+            page.cubit.submit()
+            tryCompare(findChild(page, "buttonTextField"), "errorText", "field required")
+            compare(TestBackend.requestCount("POST", "/api/v2/announcement"), 0)
+        }
+
+        function test_aReportActionWithoutTheRightSaysSoAndSendsNothing() {
+            signInWith({ "report": { "view": true, "ignore": false } })
+            TestBackend.reply("GET", "/api/v2/reports", 200, { success: true, data: { items: [
+                { id: 700, reason: "Spam", post: { id: 9, content: "text", user: { id: 1, name: "Ahmad" } },
+                  reporter: { id: 4, name: "Sara" } } ] } })
+            open("/reports")
+            tryVerify(() => page.cubit.tabs[0].list.count === 1)
+            const ignore = findChild(page, "ignoreButton")
+            tryVerify(() => ignore !== null && ignore.visible)
+            mouseClick(ignore)
+            compare(ViewTestSession.toasts()[0], "You do not have the permission to take this action")
+            compare(TestBackend.requestCount("POST", "/api/v2/reports/700/ignore"), 0)
+        }
+
+        function test_aDecidedVerificationRequestLeavesTheList() {
+            TestBackend.reply("GET", "/api/v2/female-verify-requests", 200, { success: true, data: {
+                data: [ { id: "1", user_id: "7", user_name: "Mariam", attachment: "qrc:/none.wav", created_at: "2026-12-14T10:00:00Z" },
+                        { id: "2", user_id: "8", user_name: "Huda", attachment: "qrc:/none.wav", created_at: "2026-12-14T09:00:00Z" } ],
+                current_page: 1, last_page: 1 } })
+            TestBackend.reply("GET", "/api/v2/accept-request/1", 200, { success: true, message: "Accepted" })
+            open("/female-verification-requests")
+            tryVerify(() => page.cubit.requests.count === 2)
+            verify(visibleNamed("pendingVoicesButton"))
+            page.cubit.acceptRequest("1")
+            tryVerify(() => page.cubit.requests.count === 1)
+        }
+
+        function test_theAdvertisementPopUpShowsFilteredHtml() {
+            const dialog = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/advertisements/presentation/advertisement_dialog.qml"), root)
+            verify(dialog !== null)
+            dialog.advertisement = { id: "1", title: "<b>Course</b><img src='https://x.test/a.png'>",
+                                     content: "<script>x</script><p>Join</p>", btn: "Go", url: "https://x.test" }
+            dialog.open()
+            tryVerify(() => dialog.opened)
+            const content = findChild(dialog.contentItem, "advertisementContent")
+            verify(content.text.indexOf("script") < 0)
+            verify(findChild(dialog.contentItem, "advertisementTitle").text.indexOf("img") < 0)
+            compare(findChild(dialog.contentItem, "advertisementButton").text, "Go")
+            dialog.close()
+        }
+    }
+}

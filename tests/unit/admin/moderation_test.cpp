@@ -1,0 +1,250 @@
+#include "features/reports/presentation/reports_cubit.h"
+#include "features/verification_requests/presentation/admin_verification_requests_cubit.h"
+#include "shared/account/current_user.h"
+#include "shared/account/pending_counters.h"
+#include "core/network/http_exception.h"
+#include "core/utilities/toast_service.h"
+#include "support/network_test.h"
+#include "support/state_recorder.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QSet>
+#include <QUrlQuery>
+
+using namespace tamsel;
+using namespace tamsel::test;
+
+namespace {
+
+// A signed-in moderator holding exactly the given rights of the `report` area.
+class FakeModerator final : public CurrentUser {
+public:
+    QSet<QString> reportRights;
+    bool signedIn() const override { return true; }
+    QString id() const override { return QStringLiteral("2"); }
+    QString userName() const override { return {}; }
+    QString gender() const override { return QStringLiteral("M"); }
+    bool isAdmin() const override { return true; }
+    bool isSuperAdmin() const override { return false; }
+    bool canViewAnyTribe() const override { return false; }
+    bool muted() const override { return false; }
+    bool donationsOn() const override { return false; }
+    QVariantMap profile() const override { return {}; }
+    bool can(const QString &area, const QString &right) const override
+    {
+        return area == QStringLiteral("report") && reportRights.contains(right);
+    }
+    int unreadNotifications() const override { return 0; }
+    int pendingPromises() const override { return 0; }
+    int pendingPosts() const override { return 0; }
+    int pendingReports() const override { return 0; }
+    int pendingVerificationRequests() const override { return 0; }
+    int challengeCups() const override { return 0; }
+};
+
+struct CountingCounters final : PendingCounters {
+    int reports = 0;
+    int verifications = 0;
+    void decreasePendingReports() override { ++reports; }
+    void decreasePendingVerificationRequests() override { ++verifications; }
+};
+
+QJsonObject requestsPage(int first, int count, int current, int last)
+{
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(QJsonObject{{"id", QString::number(first + i)}, {"user_id", 2010 + i}, {"user_name", "Mariam"},
+                                 {"attachment", "https://x.test/v.wav"}, {"created_at", "2025-01-01T10:00:00Z"}});
+    return {{"success", true},
+            {"data", QJsonObject{{"data", items}, {"current_page", current}, {"last_page", last}}}};
+}
+
+QJsonObject reportsPage(int first, int count, bool hasMore)
+{
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(QJsonObject{{"id", first + i}, {"reason", "Spam"},
+                                 {"post", QJsonObject{{"id", 900 + i}, {"content", "text"}, {"user", QJsonObject{{"id", 1}, {"name", "Ahmad"}}}}},
+                                 {"reporter", QJsonObject{{"id", 4}, {"name", "Sara"}}}});
+    QJsonObject data{{"items", items}};
+    if (hasMore)
+        data.insert("paginate", QJsonObject{{"hasMore", true}});
+    return {{"success", true}, {"data", data}};
+}
+
+QStringList toastTexts()
+{
+    QStringList texts;
+    for (const Toast &toast : getIt().get<ToastService>()->pending())
+        texts << toast.message;
+    return texts;
+}
+
+class ModerationTest : public NetworkTest {
+protected:
+    void SetUp() override
+    {
+        NetworkTest::SetUp();
+        session().appLanguage = QStringLiteral("en");
+        session().sessionToken = QStringLiteral("tok");
+        moderator = std::make_shared<FakeModerator>();
+        counters = std::make_shared<CountingCounters>();
+    }
+    std::shared_ptr<AdminVerificationRequestsCubit> requests()
+    {
+        return std::make_shared<AdminVerificationRequestsCubit>(getIt().get<VerificationRequestsRepository>(), counters);
+    }
+    std::shared_ptr<ReportsCubit> reports()
+    {
+        return std::make_shared<ReportsCubit>(getIt().get<ReportsRepository>(), moderator, counters);
+    }
+
+    std::shared_ptr<FakeModerator> moderator;
+    std::shared_ptr<CountingCounters> counters;
+};
+
+} // namespace
+
+// The server answered page 3 of 2: the list ends there all the same.
+TEST_F(ModerationTest, VerificationPagingStopsAtTheLastPageEvenWhenTheServerOvershoots)
+{
+    struct Case {
+        int current;
+        int last;
+        bool ends;
+    } cases[] = {{1, 3, false}, {3, 3, true}, {4, 3, true}, {1, 0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.current);
+        network().on("GET", "/api/v2/female-verify-requests").reply(200, requestsPage(c.current * 100, 2, c.current, c.last));
+        auto cubit = requests();
+        runTask(cubit->getVerificationRequests());
+        EXPECT_EQ(cubit->isEnd(), c.ends);
+        network().clearRequests();
+        runTask(cubit->getVerificationRequests());
+        EXPECT_EQ(network().requests().size(), c.ends ? 0 : 1);
+    }
+}
+
+TEST_F(ModerationTest, TheSetAsideListAlwaysAsksForRequestsToRevise)
+{
+    network().on("GET", "/api/v2/female-verify-requests").reply(200, requestsPage(1, 1, 1, 1));
+    auto waiting = requests();
+    runTask(waiting->getVerificationRequests());
+    EXPECT_FALSE(network().last().query().hasQueryItem("to_revise"));
+    auto aside = requests();
+    aside->setToRevise(true);
+    runTask(aside->getVerificationRequests());
+    EXPECT_EQ(network().last().query().queryItemValue("to_revise"), "1");
+}
+
+TEST_F(ModerationTest, ADecisionRemovesTheRequestAndAcceptAndRejectLowerTheCount)
+{
+    network().on("GET", "/api/v2/female-verify-requests").reply(200, requestsPage(1, 4, 1, 1));
+    auto cubit = requests();
+    QAbstractItemModelTester tester(const_cast<VerificationRequestsListModel *>(&cubit->items()),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    runTask(cubit->getVerificationRequests());
+    network().on("GET", "/api/v2/accept-request/1").reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
+    network().on("GET", "/api/v2/decline-request/2").reply(200, QJsonObject{{"success", false}, {"message", "no"}});
+    network().on("GET", "/api/v2/sent-to-revise/3").reply(200, QJsonObject{{"success", true}});
+    network().on("GET", "/api/v2/accept-request/4").fail(QNetworkReply::ConnectionRefusedError);
+    StateRecorder states(*cubit);
+
+    runTask(cubit->decide(VerificationDecision::accept, "1"));
+    runTask(cubit->decide(VerificationDecision::reject, "2")); // answered with status false: still leaves
+    runTask(cubit->decide(VerificationDecision::pend, "3"));
+    runTask(cubit->decide(VerificationDecision::accept, "4")); // no answer: stays
+
+    EXPECT_EQ(cubit->items().rowCount(), 1);
+    EXPECT_EQ(cubit->items().at(0).id, "4");
+    EXPECT_EQ(counters->verifications, 2) << "accept and reject lower the count, a pend does not";
+    EXPECT_EQ(states.names.last(), "AcceptRequestError");
+    EXPECT_TRUE(cubit->busyIds().isEmpty());
+}
+
+TEST_F(ModerationTest, EachReportListPagesOnItsOwn)
+{
+    network().on("GET", "/api/v2/reports").reply(200, reportsPage(1, 10, true));
+    auto cubit = reports();
+    QAbstractItemModelTester tester(const_cast<ReportsListModel *>(&cubit->items(false)),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    runTask(cubit->getReports(false));
+    QUrlQuery query = network().last().query();
+    EXPECT_EQ(query.queryItemValue("per_page"), "10");
+    EXPECT_EQ(query.queryItemValue("tribe_reports"), "0");
+    network().on("GET", "/api/v2/reports").reply(200, reportsPage(50, 3, false)); // no paginate: the last page
+    runTask(cubit->getReports(true));
+    EXPECT_EQ(network().last().query().queryItemValue("tribe_reports"), "1");
+    network().clearRequests();
+    runTask(cubit->getReports(true));
+    EXPECT_TRUE(network().requests().isEmpty()) << "an answer without paginate ends its list";
+    runTask(cubit->getReports(false));
+    EXPECT_EQ(network().last().query().queryItemValue("page"), "2");
+    EXPECT_EQ(cubit->items(false).rowCount(), 13);
+    EXPECT_EQ(cubit->items(true).rowCount(), 3);
+}
+
+// Without the right, a tap says so and nothing is sent; with it the settled report leaves its
+// own list only and the pending count goes down once.
+TEST_F(ModerationTest, ATapWithoutTheRightSendsNothingAndSettledReportsLeaveTheirList)
+{
+    network().on("GET", "/api/v2/reports").reply(200, reportsPage(1, 3, false));
+    auto cubit = reports();
+    runTask(cubit->getReports(false));
+    runTask(cubit->getReports(true));
+    network().clearRequests();
+
+    cubit->tap(ReportsCubit::Ignore, 1, true);
+    EXPECT_TRUE(network().requests().isEmpty());
+    EXPECT_EQ(toastTexts().last(), "You do not have the permission to take this action");
+
+    moderator->reportRights = {"ignore", "mute"};
+    network().on("POST", "/api/v2/reports/1/ignore").reply(200, QJsonObject{{"success", true}, {"message", "Ignored"}});
+    runTask(cubit->act(ReportAction::ignore, 1, true));
+    EXPECT_EQ(cubit->items(true).rowCount(), 2);
+    EXPECT_EQ(cubit->items(false).rowCount(), 3) << "the same id in the forum list stays";
+    EXPECT_EQ(counters->reports, 1);
+
+    QSignalSpy asked(cubit.get(), &ReportsCubit::confirmRequested);
+    cubit->tap(ReportsCubit::Mute, 2, false);
+    EXPECT_EQ(asked.count(), 1) << "mute asks first";
+    network().on("POST", "/api/v2/reports/2/muteUser").reply(403, QJsonObject{{"success", false}, {"message", "Refused"}});
+    StateRecorder states(*cubit);
+    runTask(cubit->act(ReportAction::mute, 2, false));
+    EXPECT_EQ(states.names.last(), "ReportActionError");
+    EXPECT_EQ(cubit->items(false).rowCount(), 3) << "a refused action leaves the report";
+    EXPECT_EQ(counters->reports, 1);
+}
+
+TEST(ReportModel, OwnerIsThePostsWriterElseTheCommentsAndFieldsMayBeAbsent)
+{
+    const ReportModel empty = ReportModel::fromJson(QJsonObject{});
+    EXPECT_FALSE(empty.id);
+    EXPECT_FALSE(empty.owner());
+    const ReportModel comment = ReportModel::fromJson(QJsonObject{
+        {"id", 3}, {"comment", QJsonObject{{"comment", "x"}, {"user", QJsonObject{{"name", "Huda"}}}}}});
+    EXPECT_EQ(comment.owner()->name, QString("Huda"));
+    const ReportModel both = ReportModel::fromJson(QJsonObject{
+        {"post", QJsonObject{{"user", QJsonObject{{"name", "Post writer"}}}}},
+        {"comment", QJsonObject{{"user", QJsonObject{{"name", "Commenter"}}}}}});
+    EXPECT_EQ(both.owner()->name, QString("Post writer"));
+    EXPECT_THROW(ReportModel::fromJson(QJsonObject{{"id", "seven"}}), JsonTypeError);
+}
+
+// A date the server writes in a form QDateTime cannot write back (a five-digit year) used to
+// come back as another text from the request's cached copy.
+TEST(VerificationRequestModel, WritesItsDateAsTheServerWroteIt)
+{
+    for (const char *date : {"21754-01-01", "2025-01-01T10:00:00.000000Z", "2025-01-01 10:00:00"}) {
+        const QJsonObject json{{"id", "1"}, {"user_id", "2"}, {"attachment", "a"}, {"created_at", date}};
+        std::optional<VerificationRequestModel> read;
+        try {
+            read = VerificationRequestModel::fromJson(json);
+        } catch (const JsonTypeError &) {
+            continue; // a date that does not read fails the request instead
+        }
+        EXPECT_EQ(read->toJson().value("created_at"), date);
+        EXPECT_EQ(VerificationRequestModel::fromJson(read->toJson()), *read) << date;
+    }
+}
