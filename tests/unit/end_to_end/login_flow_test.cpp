@@ -156,6 +156,17 @@ protected:
         return int(QJsonDocument::fromJson(file.readAll()).array().size());
     }
 
+    // The current advertisement shows once after the profile loads, over the main layout: the
+    // user closes it as anyone would, with Esc.
+    void closeAdvertisement(qsizetype from)
+    {
+        if (!waitForLog(QStringLiteral("AdvertisementCubit.*=> GetAdvertisementSuccess"), 5s, from))
+            return;
+        QTest::qWait(800);
+        key(QStringLiteral("Escape"));
+        QTest::qWait(500);
+    }
+
     // Esc twice on the main layout closes the application: a window that answers does so at once.
     void expectClosesOnDoubleEscape()
     {
@@ -216,6 +227,7 @@ TEST_F(LoginFlowTest, ANewUserSignsInAndTheMainLayoutAnswers)
     ASSERT_TRUE(waitForLog(QStringLiteral("tamsel.router: .*/app-layout"), 15s, beforeLogin)) << log().toStdString();
     ASSERT_TRUE(waitForLog(QStringLiteral("ProfileCubit.*=> GetProfileSuccess"), 20s, beforeLogin))
         << log().mid(beforeLogin).toStdString();
+    closeAdvertisement(beforeLogin);
     expectClosesOnDoubleEscape();
 
     // A start with the session: the main layout at once, the profile's announcements
@@ -225,5 +237,6 @@ TEST_F(LoginFlowTest, ANewUserSignsInAndTheMainLayoutAnswers)
     ASSERT_TRUE(waitForLog(QStringLiteral("ProfileCubit.*=> GetProfileSuccess"), 20s)) << log().toStdString();
     ASSERT_TRUE(waitFor([this] { return scheduledEntries() > 1400; }, 30s))
         << "scheduled entries: " << scheduledEntries();
+    closeAdvertisement(0);
     expectClosesOnDoubleEscape();
 }

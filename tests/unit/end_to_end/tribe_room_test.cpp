@@ -112,6 +112,12 @@ public:
             return failure("the room was not opened");
         if (!waitForLog(QStringLiteral("SingleTribeCubit.*=> GetMessagesSuccess"), 20s))
             return failure("the room's history did not load");
+        // The current advertisement shows once after the profile loads, over the room: close it.
+        if (waitForLog(QStringLiteral("AdvertisementCubit.*=> GetAdvertisementSuccess"), 5s)) {
+            QTest::qWait(800);
+            key(QStringLiteral("Escape"));
+            QTest::qWait(500);
+        }
         return ::testing::AssertionSuccess();
     }
 

@@ -12,6 +12,8 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    // Takes the keyboard, so that Esc closes it as the close policy says.
+    focus: true
     width: parent ? Math.min(parent.width - 48, 420) : 300
     x: parent ? (parent.width - width) / 2 : 24
     y: parent ? Math.max(60, (parent.height - height) / 2) : 100
