@@ -76,8 +76,9 @@ Item {
             tryCompare(page.cubit, "count", 2)
             compare(findChild(page, "pageTitle").text, "Library")
             compare(findChild(page, "libraryTabBar").count, 4)
+            // The rows are built after the list has its items.
+            tryVerify(() => findChild(findChild(page, "libraryHomeView"), "bookCard") !== null)
             const card = findChild(findChild(page, "libraryHomeView"), "bookCard")
-            verify(card !== null)
             mouseClick(card)
             tryCompare(Router, "location", "/single-book")
             compare(Router.top.extra.id, 1)

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace tamsel {
 
 namespace {
@@ -256,7 +258,11 @@ std::optional<ChatInstant> parseChatInstant(const QString &text)
     const std::optional<QDateTime> parsed = AppDateFormatter::parseIso(text.trimmed());
     if (!parsed || !parsed->isValid())
         return std::nullopt;
-    ChatInstant us = parsed->toMSecsSinceEpoch() * 1000;
+    // A time so far off that its microseconds do not fit is no message's time.
+    const qint64 ms = parsed->toMSecsSinceEpoch();
+    if (ms > std::numeric_limits<ChatInstant>::max() / 1000 - 1 || ms < std::numeric_limits<ChatInstant>::min() / 1000 + 1)
+        return std::nullopt;
+    ChatInstant us = ms * 1000;
     // The date reader keeps milliseconds; the fraction's 4th to 6th digits are the rest.
     static const QRegularExpression fraction(QStringLiteral(R"(\d\d:?\d\d:?\d\d[.,]\d{3}(\d{1,3}))"));
     const QRegularExpressionMatch m = fraction.match(text);

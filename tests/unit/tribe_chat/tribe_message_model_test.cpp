@@ -171,4 +171,11 @@ TEST_F(TribeMessageModelTest, FindsTheCurrentUsersReaction)
     EXPECT_EQ(m.myReaction("7"), nullptr);
 }
 
+// A creation time hundreds of millennia away overflowed the microsecond count.
+TEST(ChatInstantTest, ATimeTooFarToCountInMicrosecondsReadsAsNone)
+{
+    EXPECT_FALSE(parseChatInstant(QStringLiteral("404054-02-28T10:15:30.123456Z")).has_value());
+    EXPECT_EQ(parseChatInstant(QStringLiteral("2026-12-14T10:15:30.123456Z")).value_or(0) % 1000000, 123456);
+}
+
 } // namespace
