@@ -92,17 +92,6 @@ void SingleTribeCubit::open(const QString &tribeId)
     runDetached(getMessages(), "tribe room history");
 }
 
-void SingleTribeCubit::openUniversal()
-{
-    const QString id = m_user ? m_user->profile().value(QStringLiteral("user_international_tribe")).toString() : QString();
-    if (!id.isEmpty()) {
-        open(id);
-        return;
-    }
-    if (m_user) // not loaded yet: the room opens with the profile
-        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::openUniversal, Qt::SingleShotConnection);
-}
-
 QCoro::Task<void> SingleTribeCubit::getMessages()
 {
     const auto op = beginLoad(m_status, &SingleTribeCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);

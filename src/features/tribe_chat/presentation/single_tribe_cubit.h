@@ -128,8 +128,6 @@ public:
     // ---- loading ----
     // Opens the room of this tribe: its details and history, then its connection.
     Q_INVOKABLE void open(const QString &tribeId);
-    // Opens the universal chat: the room the user's profile names (once the profile is there).
-    Q_INVOKABLE void openUniversal();
     QCoro::Task<void> getMessages();
     QCoro::Task<void> getMyTribeData();
     // The application went to the background / came back (a real suspension, not a lost

@@ -6,7 +6,6 @@ import Tamsel
 Rectangle {
     id: root
     property SingleTribeCubit cubit
-    property bool universal: false
     // A tap on the tribe's name (the page opens the own-tribe sheet).
     signal nameTapped()
 
@@ -76,7 +75,7 @@ Rectangle {
                 Text {
                     objectName: "tribeName"
                     width: parent.width
-                    text: root.universal ? L.t("Universal Chat", "الشات العالمي") : (root.cubit ? root.cubit.tribeName : "")
+                    text: root.cubit ? root.cubit.tribeName : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter

@@ -13,8 +13,6 @@ Page {
 
     property var route
     property string tribeId
-    // The universal chat: the same room, for everyone.
-    property bool universal: false
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
     readonly property MyTribeCubit myTribe: route ? route.holder("myTribeCubit") : null
     readonly property TribePinCubit pins: route ? route.holder("tribePinCubit") : null
@@ -28,12 +26,8 @@ Page {
     Component.onCompleted: {
         if (!cubit)
             return
-        if (universal) {
-            cubit.openUniversal()
-        } else {
-            cubit.open(tribeId)
-            myTribe.open(tribeId)
-        }
+        cubit.open(tribeId)
+        myTribe.open(tribeId)
     }
     Component.onDestruction: pageState.dispose()
 
@@ -44,8 +38,7 @@ Page {
 
     header: SingleTribeHeader {
         cubit: page.cubit
-        universal: page.universal
-        onNameTapped: if (!page.universal) myTribeSheet.open()
+        onNameTapped: myTribeSheet.open()
     }
 
     // What a message's options open: the pin dialog and the author's actions.
@@ -88,7 +81,7 @@ Page {
             width: parent.width - 48
             visible: page.failed
             message: page.cubit ? page.cubit.errorMessage : ""
-            onRetry: page.universal ? page.cubit.openUniversal() : page.cubit.open(page.tribeId)
+            onRetry: page.cubit.open(page.tribeId)
         }
     }
 
