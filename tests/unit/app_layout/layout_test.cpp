@@ -259,6 +259,30 @@ TEST_F(LayoutTest, DrawerSectionsFollowTheUserAndTheirRights)
     EXPECT_EQ(reports.value("title").toString(), "الإبلاغات");
 }
 
+// The promises' moderation is reached from the administrators' section, only with the right
+// to approve or reject promises, and shows how many wait.
+TEST_F(LayoutTest, DrawerOffersPromisesModerationOnlyWithItsRight)
+{
+    test::FakeNavigator nav;
+    setRootNavigator(&nav);
+    session().isAdminUser = true;
+    DrawerProfile profile;
+    profile.canViewReports = true;
+    profile.pendingPromises = 7;
+    layoutHooks().drawerProfile = [&] { return std::optional<DrawerProfile>(profile); };
+    DrawerState drawer;
+    EXPECT_EQ(keys(drawer.adminEntries()), QStringList{"reports"});
+    profile.canModeratePromises = true;
+    drawer.refresh();
+    ASSERT_EQ(keys(drawer.adminEntries()), (QStringList{"reports", "promisesAdmin"}));
+    const QVariantMap promises = drawer.adminEntries().at(1).toMap();
+    EXPECT_EQ(promises.value("count").toInt(), 7);
+    EXPECT_EQ(promises.value("title").toString(), "البشريات");
+    EXPECT_EQ(promises.value("icon").toString(), "qrc:/assets/icons/drawer_promises.svg");
+    drawer.activate("promisesAdmin");
+    EXPECT_EQ(nav.calls.last(), "push /promises-admin");
+}
+
 TEST_F(LayoutTest, DrawerEntriesNavigateAndHomeOnlyCloses)
 {
     test::FakeNavigator nav;

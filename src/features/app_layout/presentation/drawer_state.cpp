@@ -56,6 +56,7 @@ const Entry kAdmin[] = {
      "/female-verification-requests"},
     {"announcements", "Notifications", "الإشعارات", "admin_notifications.svg", "/admin-notifications"},
     {"ads", "Advertisements", "الإعلانات", "advertisements_drawer_icon.svg", "/admin-advertisements"},
+    {"promisesAdmin", "Promises", "البشريات", "drawer_promises.svg", "/promises-admin"},
 };
 
 const Entry *findEntry(const QString &key)
@@ -106,11 +107,13 @@ void DrawerState::refresh()
     m_showAdmin = session().isAdminUser;
     m_adminEntries.clear();
     if (m_showAdmin && profile) {
-        const bool allowed[] = {profile->canEditPosts, profile->canViewReports, profile->canManageVerifications,
-                                profile->canViewAnnouncements, profile->canViewAds};
-        const int counts[] = {profile->pendingPosts, profile->pendingReports, profile->verificationRequests, 0, 0};
-        const char *colors[] = {"#1AC5CF", "#BB2727", "#FFBB2F", "", ""};
-        for (int i = 0; i < 5; ++i)
+        const bool allowed[] = {profile->canEditPosts,         profile->canViewReports, profile->canManageVerifications,
+                                profile->canViewAnnouncements, profile->canViewAds,     profile->canModeratePromises};
+        const int counts[] = {profile->pendingPosts, profile->pendingReports, profile->verificationRequests, 0, 0,
+                              profile->pendingPromises};
+        const char *colors[] = {"#1AC5CF", "#BB2727", "#FFBB2F", "", "", "#1BC5CF"};
+        static_assert(std::size(allowed) == std::size(kAdmin));
+        for (int i = 0; i < int(std::size(kAdmin)); ++i)
             if (allowed[i])
                 m_adminEntries << tile(kAdmin[i], counts[i], QString::fromLatin1(colors[i]));
     }

@@ -41,9 +41,12 @@ LayoutHooks defaultHooks()
         d.canManageVerifications = user->can(QStringLiteral("verification_requests"), QStringLiteral("manage"));
         d.canViewAnnouncements = user->can(QStringLiteral("announcement"), QStringLiteral("view"));
         d.canViewAds = user->can(QStringLiteral("ads"), QStringLiteral("view"));
+        d.canModeratePromises = user->can(QStringLiteral("community.story"), QStringLiteral("approve"))
+                                || user->can(QStringLiteral("community.story"), QStringLiteral("reject"));
         d.pendingPosts = user->pendingPosts();
         d.pendingReports = user->pendingReports();
         d.verificationRequests = user->pendingVerificationRequests();
+        d.pendingPromises = user->pendingPromises();
         return d;
     };
     hooks.shareText = [](const QString &text) {
