@@ -29,11 +29,43 @@ void ShareImage::capture(QQuickItem *item)
     runDetached(captureItem(item), "share image capture");
 }
 
+namespace {
+
+// A card that shows more in its picture than on the page (a promise carries the application's
+// logo) says so with a boolean `capturing` property: it is set for the capture, which draws the
+// card at the next frame, and cleared when the picture came back or the capture failed.
+class CapturingFlag {
+public:
+    explicit CapturingFlag(QQuickItem *item)
+        : m_item(item)
+    {
+        if (item && item->metaObject()->indexOfProperty("capturing") >= 0)
+            m_set = item->setProperty("capturing", true);
+    }
+    ~CapturingFlag()
+    {
+        if (m_set && m_item)
+            m_item->setProperty("capturing", false);
+    }
+    CapturingFlag(const CapturingFlag &) = delete;
+    CapturingFlag &operator=(const CapturingFlag &) = delete;
+
+private:
+    QPointer<QQuickItem> m_item;
+    bool m_set = false;
+};
+
+} // namespace
+
 QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
 {
     const QPointer<ShareImage> self(this);
-    auto grabbing = ImageCaptureHelper::captureWidget(QPointer<QQuickItem>(item));
-    const std::optional<QByteArray> png = co_await std::move(grabbing);
+    std::optional<QByteArray> png;
+    {
+        const CapturingFlag flag(item);
+        auto grabbing = ImageCaptureHelper::captureWidget(QPointer<QQuickItem>(item));
+        png = co_await std::move(grabbing);
+    }
     if (!self)
         co_return false;
     if (!png || png->isEmpty()) {

@@ -31,7 +31,8 @@ public:
     QString savedPath() const { return m_savedPath; }
     const QByteArray &png() const { return m_png; }
 
-    // Captures the item at three times its size; `captured` or `captureFailed` follows.
+    // Captures the item at three times its size; `captured` or `captureFailed` follows. An
+    // item with a boolean `capturing` property has it set while it is captured.
     Q_INVOKABLE void capture(QQuickItem *item);
     QCoro::Task<bool> captureItem(QQuickItem *item);
     // Saves the picture privately; false (with an error toast) when it could not be written.

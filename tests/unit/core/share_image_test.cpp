@@ -2,11 +2,17 @@
 #include "core/widget/image_capture_helper.h"
 #include "core/widget/share_image.h"
 #include "support/doubles/share_sheet_double.h"
+#include "support/run_task.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,34 @@ TEST(ShareImageTest, SavedPictureCanBeShownInItsFolderOrCopied)
     EXPECT_FALSE(image.share()) << "nothing captured, nothing saved";
     EXPECT_FALSE(image.openFolder());
     EXPECT_TRUE(sheet.openedFolders.isEmpty());
+}
+
+// A card with a `capturing` property shows its extra part (the promise card's logo) in the
+// picture only: set while the capture runs, cleared once the picture is back.
+TEST(ShareImageTest, CardShowsItsCapturePartOnlyInThePicture)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "Window { width: 100; height: 100; visible: true\n"
+                      "  Rectangle { objectName: 'card'; property bool capturing: false\n"
+                      "    width: 20; height: 10; color: '#ff0000'\n"
+                      "    Rectangle { visible: parent.capturing; width: 10; height: 10; color: '#0000ff' } } }",
+                      QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    auto *card = window->findChild<QQuickItem *>("card");
+    ASSERT_TRUE(card);
+
+    ShareImage image;
+    ASSERT_TRUE(tamsel::test::runTask(image.captureItem(card)));
+    const QImage picture = QImage::fromData(image.png(), "PNG");
+    ASSERT_EQ(picture.size(), QSize(60, 30));
+    EXPECT_EQ(picture.pixelColor(15, 15), QColor(Qt::blue)) << "the capture part is in the picture";
+    EXPECT_EQ(picture.pixelColor(45, 15), QColor(Qt::red));
+    EXPECT_FALSE(card->property("capturing").toBool()) << "and gone from the page again";
 }
 
 } // namespace
