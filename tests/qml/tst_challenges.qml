@@ -152,6 +152,20 @@ Item {
             verify(findChild(page, "basicTask101").completed, "the other card stays as it was")
         }
 
+        function test_layoutTabLeadsToThePromises() {
+            ViewTestSession.setChallengesActivated(true) // no season countdown over the page
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
+            open("/challenges")
+            verify(!findChild(page, "challengesTabBar").visible, "the bar belongs to the layout's tab")
+            page.inLayout = true
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            const pill = findChild(page, "promisesTab")
+            verify(pill.visible)
+            compare(pill.Accessible.name, "Promises")
+            mouseClick(pill)
+            tryVerify(() => Router.location === "/promises", 3000)
+        }
+
         function test_noOwnTasksNoSection() {
             TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
             open("/challenges")
@@ -187,6 +201,29 @@ Item {
             verify(dialog.shareImage.savedPath.indexOf("/tamsel-share-") > 0, dialog.shareImage.savedPath)
             mouseClick(findChild(dialog.contentItem, "shareOpenFolder"))
             tryVerify(() => !dialog.visible, 3000)
+        }
+
+        function test_championsStayBlurredAndStillWhileTheRoundRuns() {
+            const items = []
+            for (let i = 1; i <= 20; ++i)
+                items.push({ name: "user " + i, challenge_cups: 100 - i, ranking: i })
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: items, paginate: { hasMore: false } } })
+            const end = Qt.formatDateTime(new Date(Date.now() + 3 * 3600 * 1000), "yyyy-MM-ddTHH:mm:ss")
+            open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: end })
+            tryCompare(page.cubit, "count", 17, 5000)
+            verify(!page.available)
+            const cover = findChild(page, "championsCover")
+            tryVerify(() => cover.visible, 3000)
+            const list = findChild(page, "championsList")
+            verify(!list.interactive, "the hidden list does not scroll")
+            verify(cover.y > findChild(page, "myRankCard").height, "the viewer's own card stays readable")
+            compare(findChild(page, "championsBlur").sourceItem, list)
+            verify(findChild(page, "championsBlur").textureSize.width <= cover.width / 8 + 1, "drawn small, scaled up")
+
+            page.cubit.changeChampionsAvailability() // the round countdown ended
+            tryVerify(() => !cover.visible, 3000)
+            verify(list.interactive)
         }
 
         function test_championsPodiumAndList() {

@@ -91,6 +91,24 @@ Item {
             compare(TestBackend.requestCount("POST", "/api/v2/stories/1/like"), 1)
         }
 
+        function test_sharedPromiseCarriesTheLogoOnlyInItsPicture() {
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false)]))
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 1, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(0) !== null, 3000)
+            const card = list.itemAtIndex(0)
+            const logo = findChild(card, "captureLogo")
+            verify(!logo.visible, "no logo on the page")
+            let logoInPicture = false
+            logo.visibleChanged.connect(() => { if (logo.visible) logoInPicture = true })
+            mouseClick(findChild(card, "shareButton"))
+            tryVerify(() => page.shareDialog.opened && page.shareDialog.shareImage.hasImage, 5000)
+            verify(logoInPicture, "the logo is drawn for the picture")
+            verify(!logo.visible && !card.capturing, "and gone again")
+            page.shareDialog.close()
+        }
+
         function test_closedPostingShowsTheNoticeWithoutARequest() {
             ViewTestSession.setCanSendStory(false)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))

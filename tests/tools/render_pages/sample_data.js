@@ -20,7 +20,7 @@ var extraScenarios = {
     "/warEvents": ["empty", "error"],
     "/tamsel-champions": ["error"],
     "/recovery-guide": ["empty", "error", "loading"],
-    "/app-layout": ["counter", "more", "community"],
+    "/app-layout": ["counter", "more", "community", "challenges"],
     "/recoveryNotes": ["empty", "error", "loading"],
     "/recoveryNote": ["error"],
     "/recovery-capsules": ["empty", "error", "loading"],
@@ -36,7 +36,7 @@ var extraScenarios = {
     "/category-books": ["empty"],
     "/single-tribe": ["error", "loading", "own-tribe", "member-actions"],
     "/challenges": ["error", "loading"],
-    "/challenges-champions": ["error"],
+    "/challenges-champions": ["error", "round"],
     "/promises": ["empty", "error"],
     "/promises-instructions": ["error"],
     "/single-post": ["error", "loading"],
@@ -67,6 +67,15 @@ var afterOpen = {
         else if (scenario === "member-actions")
             popup("tribeMemberActionsSheet").openFor("1601", page.cubit.messages.value(2, "senderName"), "92")
     },
+    // A round that ends in three hours: the results under the blurred panel.
+    "/challenges-champions": function(page, scenario) {
+        if (scenario !== "round")
+            return
+        const args = page.args
+        args.roundEndAt = Qt.formatDateTime(new Date(Date.now() + 3 * 3600 * 1000), "yyyy-MM-ddTHH:mm:ss")
+        page.cubit.start(args)
+        page.cubit.pull(-1000)
+    },
     "/forum": function(page, scenario) {
         if (scenario === "feed")
             page.cubit.chooseCategory(-2)
@@ -80,11 +89,13 @@ var afterOpen = {
 var loadOnOpen = ["/pictures"];
 
 // Routes rendered with a running counter (47 days), and the scenarios that show the main
-// layout on its counter and More tabs.
+// layout on its counter, More, community and challenges tabs.
 var counterRoutes = ["/app-layout", "/counterInfo", "/last-certificate", "/last-shield", "/counter-shapes",
                      "/counter-settings", "/shields", "/war-statistics", "/warEvents"]
 function counterDays(path) { return counterRoutes.indexOf(path) >= 0 ? 47 : -1 }
-function layoutTab(scenario) { return scenario === "counter" ? 3 : scenario === "more" ? 4 : scenario === "community" ? 1 : 0 }
+function layoutTab(scenario) {
+    return scenario === "counter" ? 3 : scenario === "more" ? 4 : scenario === "community" ? 1 : scenario === "challenges" ? 2 : 0
+}
 
 // Text preferences set before a route opens (the journey started twelve days ago).
 function preferences(path) {

@@ -47,20 +47,24 @@ Page {
         sideMargin: 16
         spacing: 0
         header: Column {
+            // Where the podium starts: the panel of a running round covers it and the list.
+            readonly property real podiumY: podium.y
             width: list.width - 32
             spacing: 12
             bottomPadding: 12
             LayoutMirroring.enabled: Localization.rightToLeft
             LayoutMirroring.childrenInherit: true
             MyRankCard {
+                objectName: "myRankCard"
                 visible: page.cubit !== null && page.cubit.args.hasUser
                 width: parent.width
                 args: page.cubit ? page.cubit.args : null
             }
             TopRankedCard {
+                id: podium
                 width: parent.width
                 users: page.cubit ? page.cubit.topRanked : []
-                hidden: !page.available
+                Accessible.ignored: !page.available
             }
         }
         delegate: ChampionRow {
@@ -69,10 +73,55 @@ Page {
             name: model.name
             picture: model.picture
             cups: model.cups
-            hidden: !page.available
+            Accessible.ignored: !page.available
         }
         onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
         onRetry: page.cubit.loadChampions()
+    }
+
+    // While the round runs, the podium and the list lie under a blurred, lightly tinted panel
+    // and do not scroll. The panel draws that part of the list into a texture an eighth of its
+    // size and scales it back up smoothly: one small offscreen picture, no shader of our own.
+    Item {
+        id: cover
+        objectName: "championsCover"
+        readonly property Item headerItem: list.list.headerItem
+        visible: !page.available && list.list.visible && headerItem !== null
+        x: list.x
+        y: list.y + (headerItem ? Math.max(0, headerItem.y - list.list.contentY + headerItem.podiumY) : 0)
+        width: list.width
+        height: Math.max(0, list.y + list.height - y)
+        clip: true
+
+        Rectangle { anchors.fill: parent; color: Theme.scaffoldBackground }
+        ShaderEffectSource {
+            objectName: "championsBlur"
+            anchors.fill: parent
+            sourceItem: cover.visible ? list.list : null
+            sourceRect: Qt.rect(0, cover.y - list.y, cover.width, cover.height)
+            textureSize: Qt.size(Math.max(1, Math.ceil(width / 8)), Math.max(1, Math.ceil(height / 8)))
+            smooth: true
+            hideSource: false
+        }
+        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.cardColor, 0.3) }
+        Text {
+            objectName: "championsHiddenNotice"
+            x: 24
+            y: 90
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L.t("Results will be shown after end of current session", "سيتم الكشف عن النتائج في نهاية الموسم")
+            textFormat: Text.PlainText
+            font: Theme.font(15, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        // Nothing under the panel is reached by a tap or a wheel.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => { wheel.accepted = true }
+        }
     }
 }

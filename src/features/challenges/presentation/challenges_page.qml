@@ -56,7 +56,7 @@ Page {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && !page.cubit.hasChallenge
     }
 
-    // In the layout's tab: the challenges (shown) and the way to the tribes.
+    // In the layout's tab: the challenges (shown) and the ways to the tribes and the promises.
     Row {
         id: tabBar
         objectName: "challengesTabBar"
@@ -68,13 +68,14 @@ Page {
         LayoutMirroring.enabled: Localization.rightToLeft
         Repeater {
             model: [
-                { title: L.t("Challenges", "التحديات"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
-                { title: L.t("Tribes", "القبائل"), icon: "qrc:/assets/icons/community_icon.svg", selected: false }
+                { key: "challenges", title: L.t("Challenges", "التحديات"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
+                { key: "tribes", title: L.t("Tribes", "القبائل"), icon: "qrc:/assets/icons/community_icon.svg", selected: false },
+                { key: "promises", title: L.t("Promises", "البشريات"), icon: "qrc:/assets/icons/drawer_promises.svg", selected: false }
             ]
             delegate: Rectangle {
                 required property var modelData
                 required property int index
-                objectName: index === 0 ? "challengesTab" : "tribesTab"
+                objectName: modelData.key + "Tab"
                 width: tabRow.implicitWidth + 24
                 height: 40
                 radius: 20
@@ -100,8 +101,8 @@ Page {
                         color: modelData.selected ? "white" : Theme.textTheme.bodyMedium.color
                     }
                 }
-                Accessible.onPressAction: if (index === 1) pageState.openTribes()
-                TapHandler { onTapped: if (index === 1) pageState.openTribes() }
+                Accessible.onPressAction: pageState.openTab(modelData.key)
+                TapHandler { onTapped: pageState.openTab(modelData.key) }
             }
         }
     }

@@ -75,6 +75,20 @@ void ChallengesPageState::openTribes()
         navigator->push(QStringLiteral("/tribes"));
 }
 
+void ChallengesPageState::openPromises()
+{
+    if (RootNavigator *navigator = rootNavigator())
+        navigator->push(QStringLiteral("/promises"));
+}
+
+void ChallengesPageState::openTab(const QString &key)
+{
+    if (key == QLatin1String("tribes"))
+        openTribes();
+    else if (key == QLatin1String("promises"))
+        openPromises();
+}
+
 void ChallengesPageState::openChampions()
 {
     if (cubit() && rootNavigator())

@@ -32,6 +32,10 @@ public:
     Q_INVOKABLE void openLink(const QString &url);
     // The tribes: closed to a member banned from them.
     Q_INVOKABLE void openTribes();
+    // The promises feed.
+    Q_INVOKABLE void openPromises();
+    // A pill of the layout tab's bar: "tribes" or "promises"; "challenges" is the page itself.
+    Q_INVOKABLE void openTab(const QString &key);
     Q_INVOKABLE void openChampions();
     Q_INVOKABLE void openRules();
 

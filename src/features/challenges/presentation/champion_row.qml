@@ -8,14 +8,12 @@ Item {
     property string name
     property string picture
     property int cups: 0
-    property bool hidden: false
     implicitHeight: 60
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         spacing: 10
-        visible: !root.hidden
         LayoutMirroring.enabled: Localization.rightToLeft
         Text {
             width: 32
@@ -50,16 +48,6 @@ Item {
             font: Theme.font(13, 700)
             color: "#D4A017"
         }
-    }
-    // While the round runs, only the shape of a row shows.
-    Rectangle {
-        objectName: "hiddenRow"
-        visible: root.hidden
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width
-        height: 36
-        radius: 18
-        color: Qt.alpha(Theme.hintColor, 0.15)
     }
     Rectangle {
         anchors.bottom: parent.bottom

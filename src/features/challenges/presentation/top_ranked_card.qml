@@ -5,7 +5,6 @@ import Tamsel
 Rectangle {
     id: root
     property var users: []
-    property bool hidden: false
     implicitHeight: 230
     radius: 16
     color: Theme.cardColor
@@ -92,25 +91,6 @@ Rectangle {
                     }
                 }
             }
-        }
-    }
-
-    // While the round runs, the results are hidden.
-    Rectangle {
-        objectName: "podiumCover"
-        visible: root.hidden
-        anchors.fill: parent
-        radius: parent.radius
-        color: Qt.alpha(Theme.cardColor, 0.96)
-        Text {
-            anchors.centerIn: parent
-            width: parent.width - 32
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: L.t("Results will be shown after end of current session", "سيتم الكشف عن النتائج في نهاية الموسم")
-            textFormat: Text.PlainText
-            font: Theme.font(14, 600)
-            color: Theme.textTheme.bodyMedium.color
         }
     }
 }

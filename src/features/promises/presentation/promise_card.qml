@@ -3,7 +3,8 @@ import Tamsel
 
 // One promise: its author (nothing of the author for an anonymous one), the text, its
 // hashtags, and like, share and save with the time it was written. The card is what a share
-// captures.
+// captures: while it is captured (`capturing`, set by the capture) it carries the
+// application's logo in place of the administrators' pin button.
 Rectangle {
     id: root
     property int promiseId
@@ -22,6 +23,7 @@ Rectangle {
     property var hashtags: []
     property string createdAt
     property bool canPin: false
+    property bool capturing: false
 
     signal likeClicked()
     signal bookmarkClicked()
@@ -70,9 +72,18 @@ Rectangle {
                     font: Theme.font(11, 700)
                     color: "#1BC5CF"
                 }
+                Image {
+                    objectName: "captureLogo"
+                    visible: root.capturing
+                    width: 32; height: 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/assets/icons/app_logo.png"
+                    sourceSize: Qt.size(96, 96)
+                    smooth: true
+                }
                 Text {
                     objectName: "pinButton"
-                    visible: root.canPin
+                    visible: root.canPin && !root.capturing
                     text: root.pinned ? L.t("Unpin", "إلغاء التثبيت") : L.t("Pin", "تثبيت")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 700)

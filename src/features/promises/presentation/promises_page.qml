@@ -27,6 +27,7 @@ Page {
     }
 
     ShareImageDialog { id: shareDialog; imageHeight: 100 }
+    readonly property alias shareDialog: shareDialog
     PromiseTimerDialog { id: timerDialog; onEnded: feedState.openComposer() }
     CounterMessageDialog {
         id: closedDialog
