@@ -109,6 +109,22 @@ Item {
             page.shareDialog.close()
         }
 
+        // The heart assets are white: untinted, the like button vanished on the light card.
+        function test_heartIsVisibleOnTheLightCard() {
+            const liked = promise(2, false)
+            liked.liked = true
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(1, false), liked]))
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 2, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(1) !== null, 3000)
+            for (let i = 0; i < 2; ++i) {
+                const heart = findChild(list.itemAtIndex(i), "likeHeart")
+                verify(heart.tinted, "row " + i)
+                verify(!Qt.colorEqual(heart.tint, "white") && !Qt.colorEqual(heart.tint, list.itemAtIndex(i).color), "row " + i)
+            }
+        }
+
         function test_closedPostingShowsTheNoticeWithoutARequest() {
             ViewTestSession.setCanSendStory(false)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))

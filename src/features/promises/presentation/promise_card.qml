@@ -143,10 +143,13 @@ Rectangle {
                     spacing: 4
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Like", "إعجاب")
-                    Image {
+                    // The outline asset is white: tinted so that it shows on the light card.
+                    AppSVGImage {
+                        objectName: "likeHeart"
                         width: 20; height: 20
+                        anchors.verticalCenter: parent.verticalCenter
                         source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                        sourceSize: Qt.size(40, 40)
+                        tint: root.liked ? "#E53935" : Theme.textTheme.bodyMedium.color
                     }
                     Text {
                         objectName: "likesCount"
