@@ -448,6 +448,31 @@ TEST_F(ModerationTest, DecidedCardLeavesByIdAndADoubleTapDecidesOnce)
     EXPECT_EQ(approvals, 1);
 }
 
+// Regression: the second tap of a double tap on "Accept" landed on the card that had moved
+// into the decided card's place and decided that one too.
+TEST_F(ModerationTest, DoubleTapDoesNotDecideTheCardThatMovesIntoPlace)
+{
+    auto clock = std::make_shared<FakeClock>(kNow);
+    Clock::install(clock);
+    network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{promise(11), promise(12), promise(13)}}, {"paginate", QJsonObject{{"hasMore", false}}}}}});
+    runTask(admin->getPromises(true));
+    for (int id : {11, 12, 13})
+        network().on("POST", QStringLiteral("/api/v2/stories/%1/approve").arg(id)).reply(200, QJsonObject{{"success", true}, {"message", "accepted"}});
+    runTask(admin->decide(11, true, true));
+    clock->setNow(kNow.addMSecs(150));
+    runTask(admin->decide(12, true, true)); // the second tap, now on 12
+    EXPECT_EQ(ids(true), (QList<int>{12, 13}));
+    clock->setNow(kNow.addMSecs(750));
+    runTask(admin->decide(12, true, true)); // a tap of its own
+    EXPECT_EQ(ids(true), QList<int>{13});
+    int approvals = 0;
+    for (const RecordedRequest &r : network().requests())
+        approvals += r.path().endsWith("/approve");
+    EXPECT_EQ(approvals, 2);
+    Clock::install(nullptr);
+}
+
 TEST_F(ModerationTest, RefusedDecisionLeavesTheCard)
 {
     network().on("GET", "/api/v2/stories").reply(200, QJsonObject{{"success", true},

@@ -3,11 +3,19 @@
 #include "core/bloc/run_detached.h"
 #include "core/di/injection.h"
 #include "features/promises/data/repo/promises_repository.h"
+#include "core/utilities/clock.h"
 #include "shared/account/pending_promises_counter.h"
 
 namespace tamsel {
 
 using namespace promises;
+
+namespace {
+
+// How long after a decided card left its list a tap still counts as aimed at that card.
+constexpr qint64 kSettleMs = 500;
+
+} // namespace
 
 AdminPromisesCubit::AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository)
     : Cubit(std::make_shared<const AdminPromisesInitial>())
@@ -56,6 +64,11 @@ QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)
     const auto op = begin();
     if (m_deciding.contains(id))
         co_return; // a second tap on the same card
+    if (m_lastLeftAt.isValid()) {
+        const qint64 since = m_lastLeftAt.msecsTo(clockNow());
+        if (since >= 0 && since < kSettleMs)
+            co_return; // meant for the card that has just left: the next one moved under it
+    }
     m_deciding.insert(id);
     emit decidingChanged();
     emitNew<DecidePromiseLoad>();
@@ -75,6 +88,7 @@ QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)
     // By its id: the lists may have moved since the card was drawn.
     if (!m_lists[male ? 0 : 1]->removeByKey(id))
         m_lists[male ? 1 : 0]->removeByKey(id);
+    m_lastLeftAt = clockNow();
     if (getIt().isRegistered<PendingPromisesCounter>())
         getIt().get<PendingPromisesCounter>()->decrease();
     emitNew<DecidePromiseSuccess>(result.data().message);

@@ -6,6 +6,7 @@
 #include "features/promises/presentation/promises_cubit.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,7 +25,9 @@ TAMSEL_MESSAGE_STATE(DecidePromiseError)
 } // namespace promises
 
 // The moderators' queue of pending promises, men's and women's each paged on its own. A
-// decision takes the decided card out of its list by its id, once however often it is tapped.
+// decision takes the decided card out of its list by its id, once however often it is tapped;
+// a tap just after a card left (the second of a double tap, landing on the card that moved
+// into its place) decides nothing.
 class AdminPromisesCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -70,6 +73,7 @@ private:
     std::array<bool, 2> m_failed{};
     std::array<QString, 2> m_errors;
     QSet<int> m_deciding;
+    QDateTime m_lastLeftAt; // when the last decided card left its list
     int m_viewIndex = 0;
 };
 
