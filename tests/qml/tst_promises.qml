@@ -125,6 +125,22 @@ Item {
             }
         }
 
+        // "Most Liked" and "My Promises" lost their ends on a phone's width.
+        function test_tabLabelsAreWholeOnAPhone_data() {
+            return [{ tag: "English", language: "en" }, { tag: "Arabic", language: "ar" }]
+        }
+        function test_tabLabelsAreWholeOnAPhone(data) {
+            TestBackend.setLanguage(data.language)
+            WidgetKit.language = data.language
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))
+            open("/promises")
+            waitForRendering(page)
+            for (let i = 0; i < 4; ++i) {
+                const label = findChild(page, "promisesTab" + i).contentItem
+                verify(!label.truncated, label.text)
+            }
+        }
+
         function test_closedPostingShowsTheNoticeWithoutARequest() {
             ViewTestSession.setCanSendStory(false)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))

@@ -56,6 +56,11 @@ Page {
                     text: modelData
                     fontSize: 13
                     fontWeight: 700
+                    objectName: "promisesTab" + index
+                    // Four labels share a phone's width: a long one shrinks a little rather
+                    // than lose its end.
+                    leftPadding: 4
+                    rightPadding: 4
                     background: Rectangle { radius: 10; color: tabs.currentIndex === index ? "#1BC5CF" : "transparent" }
                     contentItem: Text {
                         text: modelData
@@ -63,6 +68,8 @@ Page {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                         font: Theme.font(12, 700)
                         color: tabs.currentIndex === index ? "white" : Theme.textTheme.bodyMedium.color
                     }
