@@ -665,6 +665,8 @@ function contentAnswers(ar) {
         ["GET", "/api/tribes/7/messages", tribeRoom(ar)],
         ["GET", "/api/tribes/1/messages", tribeRoom(ar)],
         ["GET", "/api/v2/tribes/7", tribeDetails(ar)],
+        ["GET", "/api/v2/helpers/pin-types", envelope([{ id: 1, name: ar ? "القوانين" : "Rules" }, { id: 2, name: ar ? "نصائح" : "Tips" },
+                                                       { id: 3, name: ar ? "إعلانات" : "Announcements" }])],
         ["GET", "/api/v2/challenges", challenges(ar)],
         ["GET", "/api/v2/challenges/champions", challengeChampions(ar)],
         ["GET", "/api/v2/stories", promises(ar)],

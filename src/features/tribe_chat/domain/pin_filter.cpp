@@ -1,0 +1,22 @@
+#include "features/tribe_chat/domain/pin_filter.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tamsel::pin_filter {
+
+QList<TribeMessageModel> filtered(const QList<TribeMessageModel> &pins, const std::optional<QString> &pinTypeId)
+{
+    QList<TribeMessageModel> out;
+    for (const TribeMessageModel &pin : pins) {
+        if (!pinTypeId || (pin.pinType && pin.pinType->id == *pinTypeId))
+            out.append(pin);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {
+        constexpr ChatInstant unread = std::numeric_limits<ChatInstant>::min();
+        return a.pinnedAt.value_or(unread) > b.pinnedAt.value_or(unread);
+    });
+    return out;
+}
+
+} // namespace tamsel::pin_filter

@@ -1,0 +1,100 @@
+#include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "features/tribe_chat/domain/pin_filter.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+
+namespace tamsel {
+
+using namespace tribe_chat;
+
+TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room)
+    : Cubit(std::make_shared<TribePinnedMessagesInitial>()),
+      m_gateway(std::move(gateway)),
+      m_room(std::move(room)),
+      m_pins(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                 ChatRoomMessages::messageRoles()))
+{
+    m_pins->setHasMore(false);
+    if (m_room)
+        connect(m_room.get(), &SingleTribeCubit::pinsChanged, this, &TribePinnedMessagesCubit::filterPinnedMessages);
+}
+
+void TribePinnedMessagesCubit::open()
+{
+    m_filter = m_types.isEmpty() ? std::nullopt : m_types.first().id;
+    emit filterChanged();
+    filterPinnedMessages();
+    runDetached(loadPinTypes(), "pinned page pin types");
+}
+
+QCoro::Task<void> TribePinnedMessagesCubit::loadPinTypes()
+{
+    if (m_typesAsked)
+        co_return;
+    m_typesAsked = true;
+    const auto op = begin();
+    const auto result = co_await m_gateway->getPinTypes();
+    if (isClosed())
+        co_return;
+    if (result.isFailure() || !result.data().data) {
+        if (result.isFailure())
+            qCInfo(lcNet).noquote() << "pin types did not load:" << NetworkExceptions::caseName(result.error().kind());
+        m_typesAsked = false; // asked again when the page opens next; every pin is listed meanwhile
+        co_return;
+    }
+    m_types.clear();
+    for (const MessagePinType &type : *result.data().data) {
+        if (type.id) // a type without an id could never match a pin
+            m_types.append(type);
+    }
+    emit pinTypesChanged();
+    // The page opened before the types came: it starts on the first type now.
+    if (!m_filter && !m_types.isEmpty()) {
+        m_filter = m_types.first().id;
+        emit filterChanged();
+        filterPinnedMessages();
+    }
+}
+
+QVariantList TribePinnedMessagesCubit::pinTypes() const
+{
+    QVariantList out;
+    for (const MessagePinType &type : m_types)
+        out.append(QVariantMap{{QStringLiteral("id"), type.id.value_or(QString())}, {QStringLiteral("name"), type.name.value_or(QString())}});
+    return out;
+}
+
+int TribePinnedMessagesCubit::selectedIndex() const
+{
+    if (!m_filter)
+        return -1;
+    for (int i = 0; i < m_types.size(); ++i) {
+        if (m_types.at(i).id == m_filter)
+            return i;
+    }
+    return -1;
+}
+
+void TribePinnedMessagesCubit::selectPinType(int index)
+{
+    if (index < 0 || index >= m_types.size())
+        return;
+    m_filter = m_types.at(index).id;
+    emit filterChanged();
+    filterPinnedMessages();
+    emitNew<SelectPinType>();
+}
+
+// A few rows: a change lists them again.
+void TribePinnedMessagesCubit::filterPinnedMessages()
+{
+    if (isClosed())
+        return;
+    m_pins->resetItems(pin_filter::filtered(m_room ? m_room->pins() : QList<TribeMessageModel>{}, m_filter), false);
+    emitNew<FilterPinnedMessages>();
+}
+
+} // namespace tamsel
