@@ -88,6 +88,7 @@ Menu {
                     anchors.centerIn: parent
                     text: quick.modelData.emoji
                     font.pixelSize: 20
+                    color: Theme.darkMode ? "white" : "black"
                 }
                 TapHandler { onTapped: quick.pickQuick() }
             }

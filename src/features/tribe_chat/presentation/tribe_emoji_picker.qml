@@ -55,6 +55,7 @@ Popup {
             text: cell.modelData.emoji
             textFormat: Text.PlainText
             font.pixelSize: 24
+            color: Theme.darkMode ? "white" : "black"
         }
         TapHandler { onTapped: root.pick(cell.modelData.id) }
     }

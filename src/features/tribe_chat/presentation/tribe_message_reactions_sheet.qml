@@ -39,7 +39,6 @@ Drawer {
             width: parent.width - 32
             height: 40
             orientation: ListView.Horizontal
-            layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             spacing: 4
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -131,6 +130,7 @@ Drawer {
                     text: row.modelData.emoji
                     textFormat: Text.PlainText
                     font.pixelSize: 22
+                    color: Theme.darkMode ? "white" : "black"
                 }
             }
         }

@@ -25,6 +25,7 @@ Page {
     ListView {
         id: tabs
         objectName: "pinTypeTabs"
+        // The page follows the window's direction: the first type at the start.
         anchors.top: parent.top
         anchors.topMargin: 12
         anchors.left: parent.left
@@ -33,7 +34,6 @@ Page {
         leftMargin: 16
         rightMargin: 16
         orientation: ListView.Horizontal
-        layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
         spacing: 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds
