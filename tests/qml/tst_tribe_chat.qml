@@ -14,6 +14,18 @@ Item {
     LayoutMirroring.enabled: !L.isEnglish
     LayoutMirroring.childrenInherit: true
 
+    Component {
+        id: optionsMenu
+        MessageOptionsMenu {}
+    }
+    QtObject {
+        id: roomActions
+        function openReactions(messageId) {}
+        function openEmojis(messageId, all) {}
+        function openPin(messageId, edit) {}
+        function openMember(userId, firstName, messageId) {}
+    }
+
     TestCase {
         id: tc
         name: "TribeChat"
@@ -338,6 +350,23 @@ Item {
                 mouseClick(button)
                 tryCompare(rate, "text", expected)
             }
+        }
+    
+        // Regression: the quick reactions ran on in one row past the menu's edge, and in Arabic
+        // the button of the whole table was cut off.
+        function test_theWholeTableButtonStaysInsideTheOptionsMenu() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, messageId: "1", roomActions: roomActions })
+            menu.open()
+            tryVerify(() => menu.opened)
+            const more = findChild(menu.contentItem, "moreReactions")
+            verify(more !== null && more.visible)
+            const at = more.mapToItem(menu.contentItem, 0, 0)
+            verify(at.x >= 0 && at.x + more.width <= menu.contentItem.width, "the button at " + at.x)
+            verify(findChild(menu.contentItem, "reactionsOption").visible)
+            menu.close()
         }
     }
 }

@@ -8,6 +8,7 @@ import Tamsel
 // sheet, reactions sheet and emoji picker.
 Menu {
     id: root
+    objectName: "messageOptionsMenu"
     property SingleTribeCubit cubit
     property string messageId
     property var roomActions: null
@@ -62,8 +63,10 @@ Menu {
                 root.roomActions.openPin(root.messageId, false)
         }
     }
-    Row {
+    // Wraps within the menu's width, so that the button of the whole table always shows.
+    Flow {
         objectName: "quickReactions"
+        width: root.availableWidth
         padding: 8
         spacing: 6
         readonly property int selectedId: root.cubit && root.opened ? root.cubit.selectedEmojiId(root.messageId) : 0
