@@ -368,5 +368,34 @@ Item {
             verify(findChild(menu.contentItem, "reactionsOption").visible)
             menu.close()
         }
+    
+        // Regression: a pick in the emoji table over a message also opened that message's
+        // options (the release that closed the picker reached the bubble under it).
+        function test_aPickOverABubbleOpensNothingUnderIt() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const bubble = findChild(page, "messageBubble")
+            const picker = findChild(page, "tribeEmojiPicker")
+            picker.openFor("1", true)
+            tryVerify(() => picker.opened && picker.height > 100)
+            const grid = findChild(picker.contentItem, "emojiGrid")
+            tryCompare(grid, "count", 171)
+            waitForRendering(picker.contentItem)
+            // Move the table so that its first cell lies on the bubble.
+            const overlay = picker.parent
+            const target = bubble.mapToItem(overlay, bubble.width / 2, bubble.height / 2)
+            const cell = grid.itemAtIndex(0)
+            const offset = cell.mapToItem(overlay, cell.width / 2, cell.height / 2)
+            picker.x += target.x - offset.x
+            picker.y += target.y - offset.y
+            waitForRendering(picker.contentItem)
+            mouseClick(cell)
+            tryVerify(() => !picker.visible)
+            wait(300)
+            for (let i = 0; i < overlay.children.length; ++i)
+                verify(!overlay.children[i].visible, "a popup opened under the pick: " + overlay.children[i])
+        }
     }
 }

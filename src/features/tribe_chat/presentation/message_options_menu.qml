@@ -93,7 +93,12 @@ Menu {
                     font.pixelSize: 20
                     color: Theme.darkMode ? "white" : "black"
                 }
-                TapHandler { onTapped: quick.pickQuick() }
+                // (A mouse area: the menu closes on this tap, and the release must not reach the
+                // bubble under it.)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: quick.pickQuick()
+                }
             }
         }
         // The whole table of emoji.
@@ -117,7 +122,10 @@ Menu {
                 color: "white"
                 font: Theme.font(18, 700)
             }
-            TapHandler { onTapped: parent.openAll() }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: parent.openAll()
+            }
         }
     }
 }

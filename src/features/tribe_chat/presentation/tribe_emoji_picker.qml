@@ -57,7 +57,12 @@ Popup {
             font.pixelSize: 24
             color: Theme.darkMode ? "white" : "black"
         }
-        TapHandler { onTapped: root.pick(cell.modelData.id) }
+        // A mouse area takes the press and the release: a tap handler lets the release that
+        // closes the picker reach the bubble under it, which opened its options.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.pick(cell.modelData.id)
+        }
     }
 
     contentItem: Item {
@@ -86,7 +91,10 @@ Popup {
                     color: "white"
                     font: Theme.font(20, 700)
                 }
-                TapHandler { onTapped: root.expanded = true }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.expanded = true
+                }
             }
         }
         GridView {
