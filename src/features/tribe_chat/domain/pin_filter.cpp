@@ -19,4 +19,23 @@ QList<TribeMessageModel> filtered(const QList<TribeMessageModel> &pins, const st
     return out;
 }
 
+QVariantList typesForView(const QList<MessagePinType> &types)
+{
+    QVariantList out;
+    for (const MessagePinType &type : types)
+        out.append(QVariantMap{{QStringLiteral("id"), type.id.value_or(QString())}, {QStringLiteral("name"), type.name.value_or(QString())}});
+    return out;
+}
+
+int indexOfType(const QList<MessagePinType> &types, const std::optional<QString> &id)
+{
+    if (!id)
+        return -1;
+    for (int i = 0; i < types.size(); ++i) {
+        if (types.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace tamsel::pin_filter

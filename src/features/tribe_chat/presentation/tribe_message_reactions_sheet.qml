@@ -88,7 +88,7 @@ Drawer {
                 readonly property real gap: modelData.groupStart && index > 0 ? 8 : 0
                 width: members.width
                 height: 56 + gap
-                Accessible.role: Accessible.ListItem
+                Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.firstName + " " + modelData.emoji
                 Rectangle {
                     visible: row.gap > 0

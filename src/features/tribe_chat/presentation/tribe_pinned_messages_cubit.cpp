@@ -61,21 +61,12 @@ QCoro::Task<void> TribePinnedMessagesCubit::loadPinTypes()
 
 QVariantList TribePinnedMessagesCubit::pinTypes() const
 {
-    QVariantList out;
-    for (const MessagePinType &type : m_types)
-        out.append(QVariantMap{{QStringLiteral("id"), type.id.value_or(QString())}, {QStringLiteral("name"), type.name.value_or(QString())}});
-    return out;
+    return pin_filter::typesForView(m_types);
 }
 
 int TribePinnedMessagesCubit::selectedIndex() const
 {
-    if (!m_filter)
-        return -1;
-    for (int i = 0; i < m_types.size(); ++i) {
-        if (m_types.at(i).id == m_filter)
-            return i;
-    }
-    return -1;
+    return pin_filter::indexOfType(m_types, m_filter);
 }
 
 void TribePinnedMessagesCubit::selectPinType(int index)
