@@ -118,6 +118,13 @@ TEST_F(PinnedPageTest, OpensOnTheFirstTypeOnceTheTypesComeAndATabShowsOnlyItsPin
     EXPECT_EQ(listed(), (QStringList{"a2", "a3", "a1", "a4"}));
     EXPECT_EQ(gateway->calls.count(QStringLiteral("pin types")), 1);
 
+    // A reaction on a listed pin reaches the page (the room replaces the message's row).
+    TribeMessageModel reacted = kPins.at(2); // a2
+    reacted.convertedReactions = {TribeMessageReactionModel{QStringLiteral("🔥"), 2, std::nullopt}};
+    room->roomMessages().replace(reacted);
+    ASSERT_TRUE(page->pins().find(QStringLiteral("a2")));
+    EXPECT_EQ(page->pins().find(QStringLiteral("a2"))->convertedReactions, reacted.convertedReactions);
+
     // A history load that brings other pins lists them at once.
     gateway->history->pinnedMessages = QList<TribeMessageModel>{pin("a9", "1", 50)};
     test::runTask(room->getMessages());

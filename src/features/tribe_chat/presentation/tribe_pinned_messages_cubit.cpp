@@ -6,6 +6,8 @@
 #include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 
+#include <algorithm>
+
 namespace tamsel {
 
 using namespace tribe_chat;
@@ -18,8 +20,19 @@ TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGate
                                                                  ChatRoomMessages::messageRoles()))
 {
     m_pins->setHasMore(false);
-    if (m_room)
-        connect(m_room.get(), &SingleTribeCubit::pinsChanged, this, &TribePinnedMessagesCubit::filterPinnedMessages);
+    if (!m_room)
+        return;
+    connect(m_room.get(), &SingleTribeCubit::pinsChanged, this, &TribePinnedMessagesCubit::filterPinnedMessages);
+    // A reaction on a pinned message changes its row in the room: the page shows it too.
+    connect(m_room->messagesList(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        const PagedListModel<TribeMessageModel> &room = m_room->roomMessages().model();
+        for (int row = std::max(from.row(), 0); row <= to.row() && row < room.count(); ++row) {
+            if (m_pins->contains(room.at(row).id)) {
+                filterPinnedMessages();
+                return;
+            }
+        }
+    });
 }
 
 void TribePinnedMessagesCubit::open()
@@ -84,7 +97,13 @@ void TribePinnedMessagesCubit::filterPinnedMessages()
 {
     if (isClosed())
         return;
-    m_pins->resetItems(pin_filter::filtered(m_room ? m_room->pins() : QList<TribeMessageModel>{}, m_filter), false);
+    QList<TribeMessageModel> pins = pin_filter::filtered(m_room ? m_room->pins() : QList<TribeMessageModel>{}, m_filter);
+    // The reactions as the room holds them now (a pin is the copy of when it was pinned).
+    for (TribeMessageModel &pin : pins) {
+        if (const TribeMessageModel *now = m_room->roomMessages().find(pin.id))
+            pin.convertedReactions = now->convertedReactions;
+    }
+    m_pins->resetItems(pins, false);
     emitNew<FilterPinnedMessages>();
 }
 
