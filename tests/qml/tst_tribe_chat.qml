@@ -14,6 +14,18 @@ Item {
     LayoutMirroring.enabled: !L.isEnglish
     LayoutMirroring.childrenInherit: true
 
+    Component {
+        id: optionsMenu
+        MessageOptionsMenu {}
+    }
+    QtObject {
+        id: roomActions
+        function openReactions(messageId) {}
+        function openEmojis(messageId, all) {}
+        function openPin(messageId, edit) {}
+        function openMember(userId, firstName, messageId) {}
+    }
+
     TestCase {
         id: tc
         name: "TribeChat"
@@ -242,6 +254,148 @@ Item {
             verify(!findChild(sheet.contentItem, "promoteButton").visible)
             verify(!findChild(sheet.contentItem, "kickButton").visible)
             sheet.close()
+        }
+    
+        // Reactions: the sheet lists who reacted with what, by tab; the picker's whole table
+        // sends the picked emoji, and the user's own reaction is highlighted.
+        function reacted() {
+            return message(1, 1600, "Khalid", "khalid_h", 0, "Good morning", { converted_reactions: [
+                { reactionName: "👍", count: 2, users: [{ id: 1600, firstName: "Khalid" }, { id: 1601, firstName: "Yousef" }] },
+                { reactionName: "🔥", count: 1, users: [{ id: 1602, firstName: "Omar" }] }] })
+        }
+
+        function test_theReactionsSheetListsWhoReactedByTab() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            verify(page.cubit.messageOptions("1").reactions)
+            const sheet = findChild(page, "tribeReactionsSheet")
+            sheet.openFor("1")
+            tryVerify(() => sheet.opened)
+            const tabs = findChild(sheet.contentItem, "reactionTabs")
+            const members = findChild(sheet.contentItem, "reactionMembers")
+            tryCompare(tabs, "count", 3)
+            compare(members.count, 3)
+            const fire = findChild(sheet.contentItem, "reactionTab2")
+            verify(fire.modelData.startsWith("🔥"))
+            waitForRendering(sheet.contentItem)
+            mouseClick(fire)
+            tryCompare(members, "count", 1)
+            compare(members.itemAtIndex(0).modelData.firstName, "Omar")
+            sheet.close()
+        }
+
+        function test_theWholeEmojiTableSendsThePickedReaction() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const picker = findChild(page, "tribeEmojiPicker")
+            picker.openFor("1", false)
+            tryVerify(() => picker.opened)
+            const grid = findChild(picker.contentItem, "emojiGrid")
+            verify(!grid.visible)
+            waitForRendering(picker.contentItem)
+            mouseClick(findChild(picker.contentItem, "expandEmojis"))
+            tryVerify(() => grid.visible && grid.count === 171)
+            tryVerify(() => picker.height > 100)
+            waitForRendering(picker.contentItem)
+            const thinking = grid.itemAtIndex(8)
+            verify(thinking !== null)
+            compare(thinking.modelData.id, 9)
+            compare(thinking.modelData.emoji, "🤔")
+            mouseClick(thinking)
+            tryVerify(() => !picker.visible)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/tribes/7/messages/react") === 1)
+        }
+
+        function test_thePinnedPageShowsThePinsOfTheChosenTypeTab() {
+            const rule = message(3, 1600, "Khalid", "khalid_h", 2, "Rules of the room",
+                                 { is_pinned: true, pinned_at: "2026-12-14T18:10:00Z", pin_type: { id: 1, name: "Rules" } })
+            const tip = message(4, 1601, "Yousef", "yousef_n", 3, "Walk after Asr",
+                                { is_pinned: true, pinned_at: "2026-12-14T18:20:00Z", pin_type: { id: 2, name: "Tips" } })
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([rule, tip], [rule, tip]))
+            TestBackend.reply("GET", "/api/v2/helpers/pin-types", 200, { success: true, message: "",
+                                                                          data: [{ id: 1, name: "Rules" }, { id: 2, name: "Tips" }] })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 2)
+            Router.goTo("/tribePinnedMessages")
+            const entry = Router.top
+            compare(entry.path, "/tribePinnedMessages")
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            const pinned = createTemporaryObject(component, root, { route: entry, width: root.width, height: root.height })
+            const tabs = findChild(pinned, "pinTypeTabs")
+            const list = findChild(pinned, "pinnedList")
+            tryCompare(tabs, "count", 2)
+            tryCompare(list, "count", 1)
+            compare(list.itemAtIndex(0).messageId, "3")
+            waitForRendering(pinned)
+            mouseClick(findChild(pinned, "pinTypeTab1"))
+            tryCompare(list.itemAtIndex(0), "messageId", "4")
+            compare(list.count, 1)
+            verify(!findChild(pinned, "noPins").visible)
+        }
+
+        function test_theVoiceRateButtonCyclesItsRates() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/1.m4a", voice_duration: "00:42" })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const rate = findChild(page, "voiceRate")
+            tryCompare(rate, "text", "1.0x")
+            waitForRendering(page)
+            const button = findChild(page, "voiceRateButton")
+            for (const expected of ["1.5x", "2.0x", "1.0x"]) {
+                mouseClick(button)
+                tryCompare(rate, "text", expected)
+            }
+        }
+    
+        // Regression: the quick reactions ran on in one row past the menu's edge, and in Arabic
+        // the button of the whole table was cut off.
+        function test_theWholeTableButtonStaysInsideTheOptionsMenu() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const menu = createTemporaryObject(optionsMenu, root, { cubit: page.cubit, messageId: "1", roomActions: roomActions })
+            menu.open()
+            tryVerify(() => menu.opened)
+            const more = findChild(menu.contentItem, "moreReactions")
+            verify(more !== null && more.visible)
+            const at = more.mapToItem(menu.contentItem, 0, 0)
+            verify(at.x >= 0 && at.x + more.width <= menu.contentItem.width, "the button at " + at.x)
+            verify(findChild(menu.contentItem, "reactionsOption").visible)
+            menu.close()
+        }
+    
+        // Regression: a pick in the emoji table over a message also opened that message's
+        // options (the release that closed the picker reached the bubble under it).
+        function test_aPickOverABubbleOpensNothingUnderIt() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const bubble = findChild(page, "messageBubble")
+            const picker = findChild(page, "tribeEmojiPicker")
+            picker.openFor("1", true)
+            tryVerify(() => picker.opened && picker.height > 100)
+            const grid = findChild(picker.contentItem, "emojiGrid")
+            tryCompare(grid, "count", 171)
+            waitForRendering(picker.contentItem)
+            // Move the table so that its first cell lies on the bubble.
+            const overlay = picker.parent
+            const target = bubble.mapToItem(overlay, bubble.width / 2, bubble.height / 2)
+            const cell = grid.itemAtIndex(0)
+            const offset = cell.mapToItem(overlay, cell.width / 2, cell.height / 2)
+            picker.x += target.x - offset.x
+            picker.y += target.y - offset.y
+            waitForRendering(picker.contentItem)
+            mouseClick(cell)
+            tryVerify(() => !picker.visible)
+            wait(300)
+            for (let i = 0; i < overlay.children.length; ++i)
+                verify(!overlay.children[i].visible, "a popup opened under the pick: " + overlay.children[i])
         }
     }
 }

@@ -4,7 +4,9 @@
 #include "core/router/page_arguments.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
+#include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
@@ -22,6 +24,14 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // The pin dialog of the room open now: one per room page.
     getIt.registerFactory<TribePinCubit>([&getIt] {
         return std::make_shared<TribePinCubit>(getIt.get<TribeRoomGateway>(), getIt.get<SingleTribeCubit>());
+    });
+    // The reactions sheet of the room open now: one per room page, reset for every message.
+    getIt.registerFactory<TribeMessageReactionsCubit>([&getIt] {
+        return std::make_shared<TribeMessageReactionsCubit>(getIt.get<SingleTribeCubit>());
+    });
+    // The pinned messages page's tabs and list: one per visit of the page.
+    getIt.registerFactory<TribePinnedMessagesCubit>([&getIt] {
+        return std::make_shared<TribePinnedMessagesCubit>(getIt.get<TribeRoomGateway>(), getIt.get<SingleTribeCubit>());
     });
     // The own-tribe sheet and the member actions: one per room page.
     getIt.registerFactory<MyTribeCubit>([&getIt] {
@@ -41,7 +51,8 @@ TAMSEL_ROUTES(tribe_chat)
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/single_tribe_page.qml")),
                          {{QStringLiteral("tribeId"), tribeId}},
                          {room(), GoRouterConfig::newHolder<MyTribeCubit>(QStringLiteral("myTribeCubit")),
-                          GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit"))}};
+                          GoRouterConfig::newHolder<TribePinCubit>(QStringLiteral("tribePinCubit")),
+                          GoRouterConfig::newHolder<TribeMessageReactionsCubit>(QStringLiteral("tribeReactionsCubit"))}};
     });
     // The universal chat: the room everyone belongs to, named by the user's profile.
     routes.add(QStringLiteral("/universalChat"), [](const GoRouterState &) {
@@ -52,7 +63,7 @@ TAMSEL_ROUTES(tribe_chat)
     routes.add(QStringLiteral("/tribePinnedMessages"), [room](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/tribe_chat/presentation/tribe_pinned_messages.qml")),
                          {},
-                         {room()}};
+                         {room(), GoRouterConfig::newHolder<TribePinnedMessagesCubit>(QStringLiteral("tribePinnedMessagesCubit"))}};
     });
     // Argument: {userName, firstName} of the member.
     routes.add(QStringLiteral("/tribeUserMessages"), [room](const GoRouterState &state) {

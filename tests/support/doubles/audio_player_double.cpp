@@ -55,6 +55,12 @@ void FakeAudioPlayer::setVolume(double volume)
     emit volumeChanged(volume);
 }
 
+void FakeAudioPlayer::setPlaybackRate(double rate)
+{
+    rates.append(rate);
+    m_rate = rate;
+}
+
 void FakeAudioPlayer::advanceTo(qint64 positionMs)
 {
     m_position = positionMs;

@@ -17,6 +17,7 @@ public:
     int playCount = 0;
     int pauseCount = 0;
     QList<qint64> seeks;
+    QList<double> rates; // every rate set, in order
 
     void setSource(const QUrl &source) override;
     QUrl source() const override { return m_source; }
@@ -25,10 +26,12 @@ public:
     void stop() override;
     void seek(qint64 positionMs) override;
     void setVolume(double volume) override;
+    void setPlaybackRate(double rate) override;
     qint64 position() const override { return m_position; }
     qint64 duration() const override { return m_duration; }
     bool playing() const override { return m_playing; }
     double volume() const override { return m_volume; }
+    double playbackRate() const override { return m_rate; }
     AudioProcessingState processingState() const override { return m_state; }
 
     // The position moves on while playing.
@@ -45,6 +48,7 @@ private:
     qint64 m_duration = 0;
     bool m_playing = false;
     double m_volume = 1.0;
+    double m_rate = 1.0;
     AudioProcessingState m_state = AudioProcessingState::idle;
 };
 

@@ -34,7 +34,7 @@ var extraScenarios = {
     "/category-articles": ["error"],
     "/library": ["empty", "error", "loading"],
     "/category-books": ["empty"],
-    "/single-tribe": ["error", "loading", "own-tribe", "member-actions"],
+    "/single-tribe": ["error", "loading", "own-tribe", "member-actions", "reactions", "emoji-table"],
     "/challenges": ["error", "loading"],
     "/challenges-champions": ["error", "round"],
     "/promises": ["empty", "error"],
@@ -53,7 +53,8 @@ var extraScenarios = {
 // What the renderer does once a page is open, per route and scenario (a choice made on the
 // page, as a person would make it).
 var afterOpen = {
-    // The room's own-tribe sheet, and the actions sheet of a member's message.
+    // The room's own-tribe sheet, the actions sheet of a member's message, the reactions sheet
+    // of a message and the whole emoji table.
     "/single-tribe": function(page, scenario) {
         const popup = name => {
             for (let i = 0; i < page.contentData.length; ++i) {
@@ -66,6 +67,14 @@ var afterOpen = {
             popup("myTribeSheet").open()
         else if (scenario === "member-actions")
             popup("tribeMemberActionsSheet").openFor("1601", page.cubit.messages.value(2, "senderName"), "92")
+        else if (scenario === "reactions")
+            popup("tribeReactionsSheet").openFor("91")
+        else if (scenario === "emoji-table")
+            popup("tribeEmojiPicker").openFor("91", true)
+    },
+    // The pinned page over a room whose history is loaded.
+    "/tribePinnedMessages": function(page) {
+        page.cubit.open("7")
     },
     // A round that ends in three hours: the results under the blurred panel.
     "/challenges-champions": function(page, scenario) {
@@ -544,7 +553,10 @@ function tribeRoom(ar) {
     const rows = [
         { id: 90, user_id: 1607, user_join_leave: 1, content: ar ? "انضم أنس إلى القبيلة" : "Anas joined the tribe" },
         { id: 91, user_id: 1600, sender: khalid, content: ar ? "صباح الخير يا شباب، كيف كانت ليلتكم؟" : "Good morning everyone, how was your night?",
-          converted_reactions: [{ reactionName: "👍", count: 3, users: [{ id: 1 }] }, { reactionName: "❤️", count: 1, users: [{ id: 5 }] }] },
+          converted_reactions: [{ reactionName: "👍", count: 3, users: [{ id: 1, firstName: me.first_name },
+                                                                        { id: 1600, firstName: khalid.first_name },
+                                                                        { id: 1601, firstName: yousef.first_name }] },
+                              { reactionName: "❤️", count: 1, users: [{ id: 5, firstName: ar ? "عمر" : "Omar" }] }] },
         { id: 92, user_id: 1601, sender: yousef, content: ar ? "كانت صعبة لكني ابتعدت عن الهاتف." : "Hard, but I stayed away from the phone." },
         { id: 93, user_id: 1601, sender: yousef, is_related_to_prev: true, voice_message_url: "https://chat.example/voice-7.wav", voice_duration: "00:07" },
         { id: 94, user_id: 1, sender: me, content: (ar ? "أحسنت " : "Well done ") + "#*" + khalid.first_name + "!!@khalid_h*# ",
@@ -676,6 +688,8 @@ function contentAnswers(ar) {
         ["GET", "/api/tribes/7/messages", tribeRoom(ar)],
         ["GET", "/api/tribes/1/messages", tribeRoom(ar)],
         ["GET", "/api/v2/tribes/7", tribeDetails(ar)],
+        ["GET", "/api/v2/helpers/pin-types", envelope([{ id: 1, name: ar ? "القوانين" : "Rules" }, { id: 2, name: ar ? "نصائح" : "Tips" },
+                                                       { id: 3, name: ar ? "إعلانات" : "Announcements" }])],
         ["GET", "/api/v2/challenges", challenges(ar)],
         ["GET", "/api/v2/challenges/champions", challengeChampions(ar)],
         ["GET", "/api/v2/stories", promises(ar)],

@@ -18,6 +18,7 @@ public:
     std::optional<TribeMessagesResponse> history;
     std::optional<SendTribeMessageResponse> sendAnswer;
     std::optional<GeneralResponseModel> answer; // join requests and reports
+    std::optional<TribePinTypesResponse> pinTypes;
     QStringList calls;                          // "history 5", "accept 31", ...
     QList<TribeMessageForm> forms;              // what was sent
 
@@ -79,7 +80,11 @@ public:
     {
         return failed<GeneralResponseModel>();
     }
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override { return failed<TribePinTypesResponse>(); }
+    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
+    {
+        calls << QStringLiteral("pin types");
+        return later(pinTypes);
+    }
 };
 
 } // namespace tamsel::test

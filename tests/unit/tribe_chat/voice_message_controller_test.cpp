@@ -83,4 +83,25 @@ TEST_F(VoiceMessageControllerTest, OnlyWebAddressesAreFetchedAndAFailureCanBeTri
     }
 }
 
+TEST_F(VoiceMessageControllerTest, TheRateCyclesAndReachesThePlayerEvenWhenChosenBeforeTheFirstTap)
+{
+    VoiceMessageController voice;
+    voice.setUrl(first);
+    EXPECT_EQ(voice.rateText(), "1.0x");
+    voice.nextRate(); // nothing prepared yet: the player it gets starts at this rate
+    EXPECT_EQ(voice.rateText(), "1.5x");
+    test::runTask(voice.tapped());
+    FakeAudioPlayer *player = playerOf(voice);
+    ASSERT_TRUE(player);
+    EXPECT_DOUBLE_EQ(player->playbackRate(), 1.5);
+
+    const QList<QPair<QString, double>> cycle{{"2.0x", 2.0}, {"1.0x", 1.0}, {"1.5x", 1.5}};
+    for (const auto &[text, rate] : cycle) {
+        voice.nextRate();
+        EXPECT_EQ(voice.rateText(), text);
+        EXPECT_DOUBLE_EQ(player->rates.last(), rate);
+    }
+    EXPECT_TRUE(voice.playing()); // changing the rate does not stop the message
+}
+
 } // namespace

@@ -118,6 +118,16 @@ void DesktopAudioPlayer::setVolume(double volume)
     m_output->setVolume(float(volume));
 }
 
+void DesktopAudioPlayer::setPlaybackRate(double rate)
+{
+    m_player->setPlaybackRate(rate);
+}
+
+double DesktopAudioPlayer::playbackRate() const
+{
+    return m_player->playbackRate();
+}
+
 qint64 DesktopAudioPlayer::position() const
 {
     return m_player->position();

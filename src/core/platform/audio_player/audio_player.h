@@ -40,11 +40,14 @@ public:
     virtual void seek(qint64 positionMs) = 0;
     // 0 (silent) to 1 (full).
     virtual void setVolume(double volume) = 0;
+    // How fast the source plays: 1 is normal speed, 2 twice as fast. Kept across sources.
+    virtual void setPlaybackRate(double rate) = 0;
 
     virtual qint64 position() const = 0;
     virtual qint64 duration() const = 0;
     virtual bool playing() const = 0;
     virtual double volume() const = 0;
+    virtual double playbackRate() const = 0;
     virtual AudioProcessingState processingState() const = 0;
 
     // A local path is opened as a file, anything else as an address.
@@ -75,10 +78,12 @@ public:
     void stop() override;
     void seek(qint64 positionMs) override;
     void setVolume(double volume) override;
+    void setPlaybackRate(double rate) override;
     qint64 position() const override;
     qint64 duration() const override;
     bool playing() const override;
     double volume() const override;
+    double playbackRate() const override;
     AudioProcessingState processingState() const override;
 
 private:

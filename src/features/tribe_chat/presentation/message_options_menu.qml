@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// A message's options: reply, copy, the author's actions, editing the pin of one's own pinned
-// message, pin or unpin, and a quick reaction; each entry only as the room offers it
-// (messageOptions). `roomActions` opens the room page's pin dialog and member sheet.
+// A message's options: the reactions list, reply, copy, the author's actions, editing the pin
+// of one's own pinned message, pin or unpin, and a quick reaction or the whole emoji table;
+// each entry only as the room offers it (messageOptions). `roomActions` opens the room page's pin dialog, member
+// sheet, reactions sheet and emoji picker.
 Menu {
     id: root
+    objectName: "messageOptionsMenu"
     property SingleTribeCubit cubit
     property string messageId
     property var roomActions: null
@@ -16,6 +18,13 @@ Menu {
 
     PopupAccessibleName { popup: root; name: L.t("Message options", "خيارات الرسالة") }
 
+    MenuItem {
+        objectName: "reactionsOption"
+        visible: root.options.reactions === true && root.roomActions !== null
+        height: visible ? implicitHeight : 0
+        text: L.t("Reactions List", "قائمة التفاعلات")
+        onTriggered: root.roomActions.openReactions(root.messageId)
+    }
     MenuItem {
         objectName: "replyOption"
         text: L.t("Reply", "رد")
@@ -54,23 +63,68 @@ Menu {
                 root.roomActions.openPin(root.messageId, false)
         }
     }
-    Row {
+    // Wraps within the menu's width, so that the button of the whole table always shows.
+    Flow {
+        objectName: "quickReactions"
+        width: root.availableWidth
         padding: 8
         spacing: 6
+        readonly property int selectedId: root.cubit && root.opened ? root.cubit.selectedEmojiId(root.messageId) : 0
         Repeater {
-            model: root.cubit ? root.cubit.shortlistEmojis() : []
-            delegate: Text {
-                required property string modelData
-                text: modelData
-                font.pixelSize: 20
+            model: root.cubit ? root.cubit.reactionEmojis(false) : []
+            delegate: Rectangle {
+                id: quick
+                required property var modelData
+                width: 28
+                height: 28
+                radius: 6
+                color: modelData.id === parent.selectedId
+                       ? Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3) : "transparent"
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData
-                TapHandler {
-                    onTapped: {
-                        root.cubit.react(root.messageId, parent.modelData)
-                        root.close()
-                    }
+                Accessible.name: modelData.emoji
+                Accessible.onPressAction: pickQuick()
+                function pickQuick() {
+                    root.cubit.pickEmoji(root.messageId, modelData.id)
+                    root.close()
                 }
+                Text {
+                    anchors.centerIn: parent
+                    text: quick.modelData.emoji
+                    font.pixelSize: 20
+                    color: Theme.darkMode ? "white" : "black"
+                }
+                // (A mouse area: the menu closes on this tap, and the release must not reach the
+                // bubble under it.)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: quick.pickQuick()
+                }
+            }
+        }
+        // The whole table of emoji.
+        Rectangle {
+            objectName: "moreReactions"
+            visible: root.roomActions !== null
+            width: 28
+            height: 28
+            radius: 14
+            color: "#1BC5CF"
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("More reactions", "مزيد من التفاعلات")
+            Accessible.onPressAction: openAll()
+            function openAll() {
+                root.close()
+                root.roomActions.openEmojis(root.messageId, true)
+            }
+            Text {
+                anchors.centerIn: parent
+                text: "+"
+                color: "white"
+                font: Theme.font(18, 700)
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: parent.openAll()
             }
         }
     }

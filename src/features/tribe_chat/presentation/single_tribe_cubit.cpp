@@ -10,6 +10,7 @@
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 #include "core/platform/clipboard/clipboard_copy.h"
+#include "features/tribe_chat/domain/reaction_rules.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/custom_emojis.h"
@@ -24,6 +25,9 @@ namespace tamsel {
 using namespace tribe_chat;
 
 namespace {
+
+// The emoji offered first when reacting, by their ids in the table.
+constexpr int kShortlistEmojiIds[] = {39, 3, 4, 11, 109, 29, 41};
 
 // Waits for the connection's disconnection, then lets it go.
 QCoro::Task<void> closeAndRelease(ChatConnection *connection)
@@ -557,12 +561,45 @@ bool SingleTribeCubit::isMyReaction(const QString &messageId, const QString &emo
 
 void SingleTribeCubit::react(const QString &messageId, const QString &emoji)
 {
-    if (emoji.isEmpty() || !m_messages.find(messageId))
-        return;
-    if (isMyReaction(messageId, emoji))
-        runDetached(removeReaction(messageId, emoji), "tribe room reaction");
-    else
-        runDetached(addReaction(messageId, emoji), "tribe room reaction");
+    if (const TribeMessageModel *message = m_messages.find(messageId))
+        applyReaction(messageId, reaction_rules::tapChip(*message, currentUserId(), emoji));
+}
+
+void SingleTribeCubit::pickEmoji(const QString &messageId, int emojiId)
+{
+    if (const TribeMessageModel *message = m_messages.find(messageId))
+        applyReaction(messageId, reaction_rules::pickEmoji(*message, currentUserId(), emojiId));
+}
+
+void SingleTribeCubit::applyReaction(const QString &messageId, const reaction_rules::Change &change)
+{
+    using Kind = reaction_rules::Change::Kind;
+    if (change.kind == Kind::Remove)
+        runDetached(removeReaction(messageId, change.emoji), "tribe room reaction");
+    else if (change.kind == Kind::Add)
+        runDetached(addReaction(messageId, change.emoji), "tribe room reaction");
+}
+
+int SingleTribeCubit::selectedEmojiId(const QString &messageId) const
+{
+    const TribeMessageModel *message = m_messages.find(messageId);
+    return message ? reaction_rules::selectedEmojiId(*message, currentUserId()) : 0;
+}
+
+QVariantList SingleTribeCubit::reactionEmojis(bool all)
+{
+    QVariantList out;
+    const auto add = [&out](const EmojiModel &e) {
+        out.append(QVariantMap{{QStringLiteral("id"), e.id}, {QStringLiteral("emoji"), e.emoji}});
+    };
+    if (all) {
+        for (const EmojiModel &e : CustomEmojis::emojisList())
+            add(e);
+    } else {
+        for (const int id : kShortlistEmojiIds)
+            add(*CustomEmojis::byId(id));
+    }
+    return out;
 }
 
 QCoro::Task<void> SingleTribeCubit::toggleMessagePin(QString messageId, std::optional<QString> pinTypeId)
@@ -607,14 +644,6 @@ void SingleTribeCubit::copyMessage(const QString &messageId) const
 {
     if (const TribeMessageModel *message = m_messages.find(messageId))
         ClipboardCopy::copyText(message->content.value_or(QString()));
-}
-
-QStringList SingleTribeCubit::shortlistEmojis()
-{
-    QStringList out;
-    for (const int id : {39, 3, 4, 11, 109, 29, 41})
-        out << CustomEmojis::byId(id)->emoji;
-    return out;
 }
 
 // ---- scrolling ----

@@ -21,6 +21,10 @@ namespace tamsel {
 
 class CurrentUser;
 
+namespace reaction_rules {
+struct Change;
+}
+
 namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(SingleTribeInitial)
 TAMSEL_SIMPLE_STATE(GetMessagesLoading)
@@ -189,8 +193,13 @@ public:
     // Whether the user reacted with this emoji on this message.
     Q_INVOKABLE bool isMyReaction(const QString &messageId, const QString &emoji) const;
 
-    // The emoji offered first when reacting (the rest of the table follows on request).
-    Q_INVOKABLE static QStringList shortlistEmojis();
+    // The picker's emoji, [{id, emoji}]: the shortlist, or (`all`) the whole table of 171.
+    Q_INVOKABLE static QVariantList reactionEmojis(bool all);
+    // An emoji picked for a message by its id in the table: the user's own reaction picked
+    // again is taken back, another is added.
+    Q_INVOKABLE void pickEmoji(const QString &messageId, int emojiId);
+    // The table's id of the user's reaction on a message (0: none), highlighted by the picker.
+    Q_INVOKABLE int selectedEmojiId(const QString &messageId) const;
 
     // ---- join requests ----
     // Accepts / rejects a join request shown in the room. One answer at a time; a failure
@@ -291,6 +300,7 @@ private:
     void onMessagePinned(const QJsonObject &payload);
     void onEditPinMessage(const QJsonObject &payload);
     void setPinned(const TribeMessageModel &message, bool pinned);
+    void applyReaction(const QString &messageId, const reaction_rules::Change &change);
     void showPins();
     void disposeSocket();
     bool isMember(const QString &userName, const QString &firstName) const;

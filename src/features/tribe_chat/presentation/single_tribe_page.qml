@@ -16,6 +16,7 @@ Page {
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
     readonly property MyTribeCubit myTribe: route ? route.holder("myTribeCubit") : null
     readonly property TribePinCubit pins: route ? route.holder("tribePinCubit") : null
+    readonly property TribeMessageReactionsCubit reactions: route ? route.holder("tribeReactionsCubit") : null
     readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.messages.count === 0
 
@@ -41,11 +42,24 @@ Page {
         onNameTapped: myTribeSheet.open()
     }
 
-    // What a message's options open: the pin dialog and the author's actions.
+    // What a message's options open: the pin dialog, the author's actions, the reactions sheet
+    // and the emoji picker.
     QtObject {
         id: roomActions
         function openPin(messageId, edit) { pinDialog.openFor(messageId, edit) }
         function openMember(userId, firstName, messageId) { memberSheet.openFor(userId, firstName, messageId) }
+        function openReactions(messageId) { reactionsSheet.openFor(messageId) }
+        function openEmojis(messageId, all) { emojiPicker.openFor(messageId, all) }
+    }
+    TribeMessageReactionsSheet {
+        id: reactionsSheet
+        parent: Overlay.overlay
+        cubit: page.reactions
+    }
+    TribeEmojiPicker {
+        id: emojiPicker
+        parent: Overlay.overlay
+        cubit: page.cubit
     }
     TribePinDialog {
         id: pinDialog

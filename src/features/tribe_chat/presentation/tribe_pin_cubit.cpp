@@ -4,6 +4,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/utilities/utils.h"
+#include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 
 namespace tamsel {
@@ -54,21 +55,12 @@ void TribePinCubit::start(const QString &messageId, bool edit)
 
 QVariantList TribePinCubit::pinTypes() const
 {
-    QVariantList out;
-    for (const MessagePinType &type : m_types)
-        out.append(QVariantMap{{QStringLiteral("id"), type.id.value_or(QString())}, {QStringLiteral("name"), type.name.value_or(QString())}});
-    return out;
+    return pin_filter::typesForView(m_types);
 }
 
 int TribePinCubit::selectedIndex() const
 {
-    if (!m_selected)
-        return -1;
-    for (int i = 0; i < m_types.size(); ++i) {
-        if (m_types.at(i).id == m_selected)
-            return i;
-    }
-    return -1;
+    return pin_filter::indexOfType(m_types, m_selected);
 }
 
 void TribePinCubit::selectPinType(int index)

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// "/tribePinnedMessages": the room's pinned messages, the latest pin first.
+// "/tribePinnedMessages": the room's pinned messages under one tab per pin type (the first
+// type when the page opens), the latest pin first.
 Page {
     id: page
     objectName: "tribePinnedMessages"
@@ -11,19 +12,73 @@ Page {
 
     property var route
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
+    readonly property TribePinnedMessagesCubit pinned: route ? route.holder("tribePinnedMessagesCubit") : null
+
+    Component.onCompleted: {
+        if (pinned)
+            pinned.open()
+    }
 
     background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
     ListView {
+        id: tabs
+        objectName: "pinTypeTabs"
+        // The page follows the window's direction: the first type at the start.
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: count > 0 ? 36 : 0
+        leftMargin: 16
+        rightMargin: 16
+        orientation: ListView.Horizontal
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.pinned ? page.pinned.pinTypes : []
+        delegate: Rectangle {
+            id: tab
+            required property var modelData
+            required property int index
+            readonly property bool selected: page.pinned !== null && page.pinned.selectedIndex === index
+            objectName: "pinTypeTab" + index
+            width: tabText.implicitWidth + 28
+            height: 36
+            radius: 18
+            color: selected ? Theme.primaryColor : "transparent"
+            border.width: 1.5
+            border.color: Theme.primaryColor
+            Accessible.role: Accessible.Button
+            Accessible.name: tabText.text
+            Accessible.checkable: true
+            Accessible.checked: selected
+            Accessible.onPressAction: page.pinned.selectPinType(index)
+            Text {
+                id: tabText
+                anchors.centerIn: parent
+                text: tab.modelData.name
+                textFormat: Text.PlainText
+                font: Theme.font(14, 700)
+                color: tab.selected ? "white" : (Theme.darkMode ? "white" : Theme.primaryColor)
+            }
+            TapHandler { onTapped: page.pinned.selectPinType(tab.index) }
+        }
+    }
+
+    ListView {
         id: list
         objectName: "pinnedList"
-        anchors.fill: parent
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         topMargin: 16
         bottomMargin: 16
         spacing: 8
         clip: true
-        model: page.cubit ? page.cubit.pinnedMessages : null
+        model: page.pinned ? page.pinned.pins : null
         delegate: TribeEventWidget {
             width: list.width
             cubit: page.cubit
@@ -31,7 +86,7 @@ Page {
     }
     NoDataWidget {
         objectName: "noPins"
-        anchors.centerIn: parent
+        anchors.centerIn: list
         visible: list.count === 0
         text: L.t("No Pinned Messages In This Section", "لا يوجد رسائل مثبتة ف هذا القسم")
     }

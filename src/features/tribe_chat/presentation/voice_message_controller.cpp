@@ -11,11 +11,14 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace tamsel {
 
 namespace {
+constexpr double kRates[] = {1.0, 1.5, 2.0};
+
 // The voice message that plays now (one at a time).
 QPointer<VoiceMessageController> &current()
 {
@@ -77,6 +80,24 @@ double VoiceMessageController::progress() const
     return std::clamp(double(m_player->position()) / double(m_player->duration()), 0.0, 1.0);
 }
 
+double VoiceMessageController::rate() const
+{
+    return kRates[m_rateIndex];
+}
+
+QString VoiceMessageController::rateText() const
+{
+    return QString::number(rate(), 'f', 1) + QLatin1Char('x');
+}
+
+void VoiceMessageController::nextRate()
+{
+    m_rateIndex = (m_rateIndex + 1) % int(std::size(kRates));
+    if (m_player)
+        m_player->setPlaybackRate(rate());
+    emit rateChanged();
+}
+
 void VoiceMessageController::setLoading(bool loading, bool failed)
 {
     m_loading = loading;
@@ -136,6 +157,7 @@ QCoro::Task<void> VoiceMessageController::prepare()
             m_ready = false;
             setLoading(false, true);
         });
+        m_player->setPlaybackRate(rate());
         m_player->setSource(AudioPlayer::sourceFor(file.filePath));
     } catch (const std::exception &e) {
         if (!self)

@@ -15,7 +15,8 @@ class AudioPlayer;
 // application's file cache (http and https addresses only) and hands it to a player of its
 // own, then plays; later taps pause and play. One voice message plays at a time: starting one
 // pauses the one that was playing. While playing it shows the position, otherwise the
-// message's length ("00:00" when it has none).
+// message's length ("00:00" when it has none). The rate button cycles 1.0x, 1.5x, 2.0x; the
+// rate chosen before the first tap is the one the message starts with.
 class VoiceMessageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +30,8 @@ class VoiceMessageController : public QObject {
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeChanged)
     // The share played, 0 to 1.
     Q_PROPERTY(double progress READ progress NOTIFY timeChanged)
+    // The playback rate as the rate button shows it ("1.0x", "1.5x", "2.0x").
+    Q_PROPERTY(QString rateText READ rateText NOTIFY rateChanged)
 
 public:
     explicit VoiceMessageController(QObject *parent = nullptr);
@@ -44,18 +47,23 @@ public:
     bool playing() const;
     QString timeText() const;
     double progress() const;
+    double rate() const;
+    QString rateText() const;
 
     // Prepares on the first tap, then plays or pauses.
     Q_INVOKABLE void tap();
     QCoro::Task<void> tapped();
     QCoro::Task<void> prepare();
     void playOrPause();
+    // The rate button: the next rate of the cycle, on the player at once when there is one.
+    Q_INVOKABLE void nextRate();
     AudioPlayer *player() const { return m_player.get(); }
 
 signals:
     void urlChanged();
     void stateChanged();
     void timeChanged();
+    void rateChanged();
 
 private:
     void setLoading(bool loading, bool failed);
@@ -67,6 +75,7 @@ private:
     bool m_loading = false;
     bool m_ready = false;
     bool m_failed = false;
+    int m_rateIndex = 0;
 };
 
 } // namespace tamsel

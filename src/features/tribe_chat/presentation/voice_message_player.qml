@@ -1,8 +1,9 @@
 import QtQuick
 import Tamsel
 
-// A voice message: the play button, the played share, and the position while playing or the
-// length otherwise. The first tap fetches the file; one voice message plays at a time.
+// A voice message: the play button, the played share, the position while playing or the
+// length otherwise, and the playback rate. The first tap fetches the file; one voice message
+// plays at a time.
 Row {
     id: root
     property string url
@@ -61,7 +62,7 @@ Row {
     Item {
         id: track
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(40, root.width - playButton.width - timeText.implicitWidth - 2 * root.spacing)
+        width: Math.max(40, root.width - playButton.width - timeText.implicitWidth - rateButton.width - 3 * root.spacing)
         height: 4
         Row {
             visible: !controller.ready || controller.failed
@@ -94,5 +95,28 @@ Row {
         text: controller.timeText + " "
         font.pixelSize: 12
         color: Theme.darkMode ? "white" : "black"
+    }
+
+    Rectangle {
+        id: rateButton
+        objectName: "voiceRateButton"
+        anchors.verticalCenter: parent.verticalCenter
+        width: rateText.implicitWidth + 12
+        height: 20
+        radius: 10
+        color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.08)
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Playback speed", "سرعة التشغيل") + " " + controller.rateText
+        Accessible.onPressAction: controller.nextRate()
+        Text {
+            id: rateText
+            objectName: "voiceRate"
+            anchors.centerIn: parent
+            text: controller.rateText
+            font.pixelSize: 11
+            font.weight: Font.Bold
+            color: Theme.darkMode ? "white" : "black"
+        }
+        TapHandler { onTapped: controller.nextRate() }
     }
 }

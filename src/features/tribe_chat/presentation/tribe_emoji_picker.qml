@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// Picks a reaction for a message: the shortlist and a button that opens the whole table of
+// emoji in six columns. The user's present reaction is highlighted; picking it again takes it
+// back (the holder decides).
+Popup {
+    id: root
+    objectName: "tribeEmojiPicker"
+    PopupAccessibleName { popup: root; name: L.t("Reactions", "التفاعلات") }
+    property SingleTribeCubit cubit: null
+    property string messageId
+    property bool expanded: false
+    property int selectedId: 0
+
+    modal: true
+    padding: 8
+    readonly property real fullWidth: parent ? parent.width * 0.8 : 288
+    width: expanded ? fullWidth : shortRow.implicitWidth + 2 * padding
+    height: expanded ? (parent ? parent.height * 0.4 : 280) : 56
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    background: Rectangle {
+        color: Theme.darkMode ? "#222E3A" : "white"
+        radius: 12
+        border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.1)
+    }
+    Behavior on width { NumberAnimation { duration: 300 } }
+    Behavior on height { NumberAnimation { duration: 300 } }
+
+    // Opens for a message: its shortlist, or (`all`) the whole table at once.
+    function openFor(messageId, all) {
+        root.messageId = messageId
+        selectedId = cubit ? cubit.selectedEmojiId(messageId) : 0
+        expanded = all
+        open()
+    }
+    function pick(emojiId) {
+        close()
+        cubit.pickEmoji(messageId, emojiId)
+    }
+
+    component EmojiCell: Rectangle {
+        id: cell
+        required property var modelData
+        readonly property bool selected: cell.modelData.id === root.selectedId
+        radius: 8
+        color: selected ? Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3) : "transparent"
+        Accessible.role: Accessible.Button
+        Accessible.name: modelData.emoji
+        Accessible.onPressAction: root.pick(modelData.id)
+        Text {
+            anchors.centerIn: parent
+            text: cell.modelData.emoji
+            textFormat: Text.PlainText
+            font.pixelSize: 24
+            color: Theme.darkMode ? "white" : "black"
+        }
+        // A mouse area takes the press and the release: a tap handler lets the release that
+        // closes the picker reach the bubble under it, which opened its options.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.pick(cell.modelData.id)
+        }
+    }
+
+    contentItem: Item {
+        Row {
+            id: shortRow
+            objectName: "emojiShortlist"
+            visible: !root.expanded
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Repeater {
+                model: root.cubit && !root.expanded ? root.cubit.reactionEmojis(false) : []
+                delegate: EmojiCell { width: 36; height: 36 }
+            }
+            Rectangle {
+                objectName: "expandEmojis"
+                width: 36
+                height: 36
+                radius: 18
+                color: "#1BC5CF"
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("More reactions", "مزيد من التفاعلات")
+                Accessible.onPressAction: root.expanded = true
+                Text {
+                    anchors.centerIn: parent
+                    text: "+"
+                    color: "white"
+                    font: Theme.font(20, 700)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.expanded = true
+                }
+            }
+        }
+        GridView {
+            id: grid
+            objectName: "emojiGrid"
+            visible: root.expanded
+            anchors.fill: parent
+            clip: true
+            cellWidth: Math.floor(width / 6)
+            cellHeight: cellWidth
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.cubit && root.expanded ? root.cubit.reactionEmojis(true) : []
+            delegate: EmojiCell {
+                width: grid.cellWidth - 2
+                height: grid.cellHeight - 2
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
+
+#include "core/utilities/web_address.h"
+#include "features/tribe_chat/domain/reaction_rules.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "l10n/localization_helper.h"
+
+#include <QUrl>
+
+namespace tamsel {
+
+using namespace tribe_chat;
+
+TribeMessageReactionsCubit::TribeMessageReactionsCubit(std::shared_ptr<SingleTribeCubit> room)
+    : Cubit(std::make_shared<TribeMessageReactionsInitial>()), m_room(std::move(room))
+{
+    // A reaction update replaces the message's row in the room's list; a history load lists
+    // the room again.
+    if (m_room) {
+        PagedListModelBase *list = m_room->messagesList();
+        connect(list, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+            const int row = m_room->rowOf(m_messageId);
+            if (row >= from.row() && row <= to.row())
+                reread();
+        });
+        connect(list, &QAbstractItemModel::modelReset, this, &TribeMessageReactionsCubit::reread);
+    }
+}
+
+QList<TribeMessageReactionModel> TribeMessageReactionsCubit::reactions() const
+{
+    const TribeMessageModel *message = m_room && !m_messageId.isEmpty() ? m_room->roomMessages().find(m_messageId) : nullptr;
+    return message ? message->convertedReactions : QList<TribeMessageReactionModel>{};
+}
+
+void TribeMessageReactionsCubit::open(const QString &messageId)
+{
+    m_messageId = messageId;
+    m_tab = 0;
+    emit reactionsChanged();
+}
+
+void TribeMessageReactionsCubit::changeTab(int index)
+{
+    if (index < 0 || index > reactions().size() || index == m_tab)
+        return;
+    m_tab = index;
+    emitNew<ChangeReactionsTab>();
+    emit reactionsChanged();
+}
+
+void TribeMessageReactionsCubit::reread()
+{
+    if (isClosed() || m_messageId.isEmpty())
+        return;
+    if (m_tab > reactions().size())
+        m_tab = 0;
+    emit reactionsChanged();
+}
+
+QStringList TribeMessageReactionsCubit::tabs() const
+{
+    return QStringList{localized("All", "الكل")} + reaction_rules::tabTitles(reactions());
+}
+
+QVariantList TribeMessageReactionsCubit::rows() const
+{
+    QVariantList out;
+    for (const reaction_rules::SheetRow &row : reaction_rules::sheetRows(reactions(), m_tab)) {
+        // Only a web address is fetched as a picture.
+        const QUrl picture(row.pictureUrl.trimmed());
+        out.append(QVariantMap{{QStringLiteral("userId"), row.userId},
+                               {QStringLiteral("firstName"), row.firstName},
+                               {QStringLiteral("pictureUrl"), isWebAddress(picture) ? picture.toString() : QString()},
+                               {QStringLiteral("emoji"), row.emoji},
+                               {QStringLiteral("groupStart"), row.groupStart}});
+    }
+    return out;
+}
+
+} // namespace tamsel

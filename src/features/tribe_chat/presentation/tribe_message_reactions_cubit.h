@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tamsel {
+
+class SingleTribeCubit;
+struct TribeMessageReactionModel;
+
+namespace tribe_chat {
+TAMSEL_SIMPLE_STATE(TribeMessageReactionsInitial)
+TAMSEL_SIMPLE_STATE(ChangeReactionsTab)
+} // namespace tribe_chat
+
+// The sheet that lists who reacted to a message with what: the tab "All" and one tab per
+// reaction (its emoji and count). It reads the message from the room and follows the room's
+// reaction updates while it is open; a tab whose reaction went away falls back to "All".
+class TribeMessageReactionsCubit : public Cubit {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Taken from the registry")
+    // The tab titles, "All" first.
+    Q_PROPERTY(QStringList tabs READ tabs NOTIFY reactionsChanged)
+    Q_PROPERTY(int selectedTab READ selectedTab NOTIFY reactionsChanged)
+    // The members the selected tab lists: [{userId, firstName, pictureUrl, emoji, groupStart}].
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY reactionsChanged)
+
+public:
+    explicit TribeMessageReactionsCubit(std::shared_ptr<SingleTribeCubit> room);
+
+    // Shows a message of the room, on the tab "All".
+    Q_INVOKABLE void open(const QString &messageId);
+    Q_INVOKABLE void changeTab(int index);
+
+    QStringList tabs() const;
+    int selectedTab() const { return m_tab; }
+    QVariantList rows() const;
+    const QString &messageId() const { return m_messageId; }
+
+signals:
+    void reactionsChanged();
+
+private:
+    void reread();
+    QList<TribeMessageReactionModel> reactions() const;
+
+    std::shared_ptr<SingleTribeCubit> m_room;
+    QString m_messageId;
+    int m_tab = 0;
+};
+
+} // namespace tamsel

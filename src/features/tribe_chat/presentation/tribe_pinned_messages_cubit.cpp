@@ -1,0 +1,110 @@
+#include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "features/tribe_chat/domain/pin_filter.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+
+#include <algorithm>
+
+namespace tamsel {
+
+using namespace tribe_chat;
+
+TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room)
+    : Cubit(std::make_shared<TribePinnedMessagesInitial>()),
+      m_gateway(std::move(gateway)),
+      m_room(std::move(room)),
+      m_pins(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                 ChatRoomMessages::messageRoles()))
+{
+    m_pins->setHasMore(false);
+    if (!m_room)
+        return;
+    connect(m_room.get(), &SingleTribeCubit::pinsChanged, this, &TribePinnedMessagesCubit::filterPinnedMessages);
+    // A reaction on a pinned message changes its row in the room: the page shows it too.
+    connect(m_room->messagesList(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        const PagedListModel<TribeMessageModel> &room = m_room->roomMessages().model();
+        for (int row = std::max(from.row(), 0); row <= to.row() && row < room.count(); ++row) {
+            if (m_pins->contains(room.at(row).id)) {
+                filterPinnedMessages();
+                return;
+            }
+        }
+    });
+}
+
+void TribePinnedMessagesCubit::open()
+{
+    m_filter = m_types.isEmpty() ? std::nullopt : m_types.first().id;
+    emit filterChanged();
+    filterPinnedMessages();
+    runDetached(loadPinTypes(), "pinned page pin types");
+}
+
+QCoro::Task<void> TribePinnedMessagesCubit::loadPinTypes()
+{
+    if (m_typesAsked)
+        co_return;
+    m_typesAsked = true;
+    const auto op = begin();
+    const auto result = co_await m_gateway->getPinTypes();
+    if (isClosed())
+        co_return;
+    if (result.isFailure() || !result.data().data) {
+        if (result.isFailure())
+            qCInfo(lcNet).noquote() << "pin types did not load:" << NetworkExceptions::caseName(result.error().kind());
+        m_typesAsked = false; // asked again when the page opens next; every pin is listed meanwhile
+        co_return;
+    }
+    m_types.clear();
+    for (const MessagePinType &type : *result.data().data) {
+        if (type.id) // a type without an id could never match a pin
+            m_types.append(type);
+    }
+    emit pinTypesChanged();
+    // The page opened before the types came: it starts on the first type now.
+    if (!m_filter && !m_types.isEmpty()) {
+        m_filter = m_types.first().id;
+        emit filterChanged();
+        filterPinnedMessages();
+    }
+}
+
+QVariantList TribePinnedMessagesCubit::pinTypes() const
+{
+    return pin_filter::typesForView(m_types);
+}
+
+int TribePinnedMessagesCubit::selectedIndex() const
+{
+    return pin_filter::indexOfType(m_types, m_filter);
+}
+
+void TribePinnedMessagesCubit::selectPinType(int index)
+{
+    if (index < 0 || index >= m_types.size())
+        return;
+    m_filter = m_types.at(index).id;
+    emit filterChanged();
+    filterPinnedMessages();
+    emitNew<SelectPinType>();
+}
+
+// A few rows: a change lists them again.
+void TribePinnedMessagesCubit::filterPinnedMessages()
+{
+    if (isClosed())
+        return;
+    QList<TribeMessageModel> pins = pin_filter::filtered(m_room ? m_room->pins() : QList<TribeMessageModel>{}, m_filter);
+    // The reactions as the room holds them now (a pin is the copy of when it was pinned).
+    for (TribeMessageModel &pin : pins) {
+        if (const TribeMessageModel *now = m_room->roomMessages().find(pin.id))
+            pin.convertedReactions = now->convertedReactions;
+    }
+    m_pins->resetItems(pins, false);
+    emitNew<FilterPinnedMessages>();
+}
+
+} // namespace tamsel
