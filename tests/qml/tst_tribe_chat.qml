@@ -104,9 +104,11 @@ Item {
             field.text = "Hi @"
             const list = findChild(page, "memberList")
             tryVerify(() => list.visible && list.height >= 40)
+            // The members may arrive in more than one answer: take the row that is drawn now.
+            tryVerify(() => findChild(page, "member0") !== null)
+            waitForRendering(page)
             const member = findChild(page, "member0")
             verify(member !== null)
-            waitForRendering(page)
             mouseClick(member)
             // The field shows "@" and the name, as long as the markup the room keeps.
             tryVerify(() => field.text.startsWith("Hi @Khalid"))
