@@ -44,11 +44,19 @@ Page {
         height: 240
         radius: 10
         color: Theme.cardColor
-        visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count === 0
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && page.cubit.tribes.count === 0
         NoDataWidget {
             objectName: "tribesEmpty"
             anchors.fill: parent
         }
+    }
+    RetryErrorView {
+        objectName: "tribesError"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed && page.cubit.tribes.count === 0
+        message: L.t("The tribes could not be loaded", "تعذر تحميل القبائل")
+        onRetry: page.cubit.loadTribes()
     }
 
     // Away from an empty or loading directory too (a desktop has no system back button).
@@ -196,7 +204,15 @@ Page {
         NoDataWidget {
             objectName: "tribesSearchEmpty"
             width: parent.width
-            visible: !list.visible && page.cubit !== null && !page.cubit.searching
+            visible: !list.visible && page.cubit !== null && !page.cubit.searching && !page.cubit.searchFailed
+        }
+        RetryErrorView {
+            objectName: "tribesSearchError"
+            width: parent.width - 32
+            x: 16
+            visible: !list.visible && page.cubit !== null && !page.cubit.searching && page.cubit.searchFailed
+            message: L.t("The search did not go through", "تعذر البحث")
+            onRetry: page.cubit.submitSearch()
         }
     }
 
