@@ -50,13 +50,22 @@ Page {
             anchors.fill: parent
         }
     }
-    RetryErrorView {
-        objectName: "tribesError"
+    // On the card colour: the error's text is drawn for a light page.
+    Rectangle {
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 32
+        height: tribesError.implicitHeight + 48
+        radius: 10
+        color: Theme.cardColor
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed && page.cubit.tribes.count === 0
-        message: L.t("The tribes could not be loaded", "تعذر تحميل القبائل")
-        onRetry: page.cubit.loadTribes()
+        RetryErrorView {
+            id: tribesError
+            objectName: "tribesError"
+            anchors.centerIn: parent
+            width: parent.width - 32
+            message: L.t("The tribes could not be loaded", "تعذر تحميل القبائل")
+            onRetry: page.cubit.loadTribes()
+        }
     }
 
     // Away from an empty or loading directory too (a desktop has no system back button).
@@ -206,13 +215,21 @@ Page {
             width: parent.width
             visible: !list.visible && page.cubit !== null && !page.cubit.searching && !page.cubit.searchFailed
         }
-        RetryErrorView {
-            objectName: "tribesSearchError"
-            width: parent.width - 32
+        Rectangle {
             x: 16
+            width: parent.width - 32
+            height: searchError.implicitHeight + 32
+            radius: 10
+            color: Theme.cardColor
             visible: !list.visible && page.cubit !== null && !page.cubit.searching && page.cubit.searchFailed
-            message: L.t("The search did not go through", "تعذر البحث")
-            onRetry: page.cubit.submitSearch()
+            RetryErrorView {
+                id: searchError
+                objectName: "tribesSearchError"
+                anchors.centerIn: parent
+                width: parent.width - 32
+                message: L.t("The search did not go through", "تعذر البحث")
+                onRetry: page.cubit.submitSearch()
+            }
         }
     }
 
