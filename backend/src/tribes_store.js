@@ -2,6 +2,7 @@
 // The tribes as both servers answer them: the summary the directory lists, the full record
 // with its members, and the membership rules both servers apply. Shared by rest/tribes.js
 // (main API) and chat/tribes_directory.js (the chat server's REST API).
+const presence = require('./chat/presence');
 const zlib = require('zlib');
 
 function tribeById(store, id) {
@@ -77,7 +78,7 @@ function tribeRecord(store, tribe, origin, viewer) {
     current_tribe_members_count: tribe.members.length,
     member_count: tribe.member_count,
     total_cups: totalCups(store, tribe),
-    connected_users_count: '0',
+    connected_users_count: String(presence.connected(store, tribe.id).length),
     tribe_blocking_settings: { join_old_leave_tribe_after: '3', join_new_leave_tribe_after: '1' },
     members: tribe.members.map((m) => {
       const user = store.userById(m.user_id);
@@ -98,7 +99,7 @@ function tribeRecord(store, tribe, origin, viewer) {
         } : null,
       };
     }),
-    connected_members: [],
+    connected_members: presence.connected(store, tribe.id),
     allowed_actions: {
       edit_tribe: Boolean(isLeader),
       accept_reject_join_requests: Boolean(isLeader),

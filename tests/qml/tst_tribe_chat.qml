@@ -83,6 +83,9 @@ Item {
             compare(page.cubit.messages.value(2, "messageId"), "3")
             tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
             compare(findChild(page, "onlineCount").text, "2")
+            // The count shows only while the room's socket is connected; else "Connecting…".
+            compare(findChild(page, "onlineCount").visible, page.cubit.live)
+            compare(findChild(page, "roomConnecting").visible, !page.cubit.live)
             verify(findChild(page, "pinnedBar").visible)
             compare(findChild(page, "latestPin").text, "Rules of the room")
             // A known member's markup is a mention; the same user name under another first name

@@ -155,6 +155,25 @@ Item {
             compare(findChild(page, "tribesList").count, 2)
         }
 
+        // A directory or a search without an answer said "no data": it now offers Retry.
+        function test_aFailedListOrSearchOffersRetryNotTheEmptyView() {
+            TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
+            open("/tribes")
+            tryVerify(() => findChild(page, "tribesError").visible)
+            verify(!findChild(page, "tribesEmpty").visible)
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([tribe("11", "Morning Knights", 3, 12)]))
+            mouseClick(findChild(findChild(page, "tribesError"), "retryButton"))
+            tryCompare(findChild(page, "tribesList"), "count", 1)
+            verify(!findChild(page, "tribesError").visible)
+
+            TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
+            page.cubit.searchText = "zzz"
+            mouseClick(findChild(page, "tribesSearchButton"))
+            tryVerify(() => page.cubit.searchMode && !page.cubit.searching)
+            tryVerify(() => findChild(page, "tribesSearchError").visible)
+            verify(!findChild(page, "tribesSearchEmpty").visible)
+        }
+
         function test_theTribeFormStepsAndPicksACountry() {
             TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
             openDirectory()

@@ -9,6 +9,7 @@ const http = require('http');
 const express = require('express');
 const { Server } = require('socket.io');
 const { authenticate } = require('./auth');
+const presence = require('./presence');
 const { tribeRoom, userRoom } = require('./rooms');
 const { createChatApiRouter } = require('./api');
 const { createTestControlRouter } = require('./test_control');
@@ -36,8 +37,10 @@ function attachSocketHandlers({ io, store }) {
     if (userId) socket.join(userRoom(userId));
     if (tribeId) {
       socket.join(tribeRoom(tribeId));
+      presence.add(store, tribeId, userId);
       socket.to(tribeRoom(tribeId)).emit('connected_member', { data: userId });
       socket.on('disconnect', () => {
+        presence.remove(store, tribeId, userId);
         io.to(tribeRoom(tribeId)).emit('disconnected_member', { data: userId });
       });
     }

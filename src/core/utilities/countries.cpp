@@ -4,10 +4,13 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -30,6 +33,35 @@ QString CountryModel::flagEmoji() const
         flag += QString::fromUcs4(&indicator, 1);
     }
     return flag;
+}
+
+QString CountryModel::shownFlag() const
+{
+    return CountryList::flagsDrawable() ? flagEmoji() : QString();
+}
+
+bool CountryList::flagsDrawable()
+{
+    // Laid out with the application's font and its fallbacks: a letter no font has comes
+    // out as glyph 0, the empty box.
+    static const bool drawable = [] {
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return false;
+        QTextLayout layout(CountryModel{QStringLiteral("SA"), {}, {}}.flagEmoji(), QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.isEmpty())
+            return false;
+        for (const QGlyphRun &run : runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (glyphs.isEmpty() || glyphs.contains(0u))
+                return false;
+        }
+        return true;
+    }();
+    return drawable;
 }
 
 const QStringList &CountryList::leftOut()

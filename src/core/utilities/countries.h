@@ -20,6 +20,9 @@ struct CountryModel {
     QString localizedName(bool english) const;
     // The flag emoji made of the code's two regional indicator letters.
     QString flagEmoji() const;
+    // The flag as a list row shows it: the emoji where an installed font draws it, else
+    // nothing (a desktop without an emoji font would show two empty boxes).
+    QString shownFlag() const;
 
     bool operator==(const CountryModel &) const = default;
 };
@@ -28,6 +31,9 @@ struct CountryModel {
 // list; the onboarding questions, the tribes and the announcements pick from it.
 class CountryList {
 public:
+    // Whether an installed font draws a flag's regional indicator letters (needs the GUI
+    // application; asked once).
+    static bool flagsDrawable();
     // Codes a country picker never offers.
     static const QStringList &leftOut();
 

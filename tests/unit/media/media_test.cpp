@@ -10,6 +10,9 @@
 #include "features/media/presentation/records_cubit.h"
 #include "features/media/presentation/videos_cubit.h"
 #include "support/doubles/audio_player_double.h"
+#include "support/doubles/url_launcher_double.h"
+#include "core/utilities/toast_service.h"
+#include "features/media/presentation/favourites_cubit.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 
@@ -388,4 +391,35 @@ TEST_F(MediaTest, ChoosingTheShownSectionStillTellsSo)
     cubit->changeViewIndex(5);
     EXPECT_EQ(states.names, (QStringList{"MediaViewChanged", "MediaViewChanged"}));
     EXPECT_EQ(cubit->currentViewIndex(), 1);
+}
+
+// A video tapped on a desktop without a web browser did nothing and said nothing: the user
+// now hears why (both lists that open videos), and nothing but a web address is opened.
+TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
+{
+    auto launcher = std::dynamic_pointer_cast<FakeUrlLauncher>(getIt().get<UrlLauncher>());
+    ASSERT_TRUE(launcher);
+    launcher->openedUrls.clear();
+    auto &toasts = *getIt().get<ToastService>();
+    while (toasts.takeNext()) {
+    }
+    auto videos = getIt().get<VideosCubit>();
+    auto favourites = getIt().get<FavouritesCubit>();
+    const QString link = QStringLiteral("https://www.youtube.com/watch?v=tmslv1102bb");
+
+    launcher->succeeds = true;
+    EXPECT_TRUE(videos->openVideo(link));
+    EXPECT_EQ(toasts.pendingCount(), 0);
+    EXPECT_FALSE(videos->openVideo(QStringLiteral("javascript:alert(1)")));
+    EXPECT_EQ(launcher->openedUrls, QList<QUrl>{QUrl(link)});
+    EXPECT_EQ(toasts.pendingCount(), 0);
+
+    launcher->succeeds = false;
+    EXPECT_FALSE(videos->openVideo(link));
+    EXPECT_FALSE(favourites->openVideo(link));
+    ASSERT_EQ(toasts.pendingCount(), 2);
+    const std::optional<Toast> shown = toasts.takeNext();
+    EXPECT_EQ(shown->state, ToastStates::error);
+    EXPECT_FALSE(shown->message.isEmpty());
+    launcher->succeeds = true;
 }

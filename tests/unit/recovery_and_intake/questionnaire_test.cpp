@@ -187,10 +187,12 @@ TEST_F(QuestionnaireTest, TheCountrySheetNeverOffersIsraelAndShowsLocalisedNames
     EXPECT_FALSE(cubit->country().has_value());
     EXPECT_FALSE(cubit->nationality().has_value());
 
-    // Arabic: the field shows the Arabic name and the flag, the server gets the list's name.
+    // Arabic: the field shows the Arabic name and the flag (where a font draws it), the
+    // server gets the list's name.
     cubit->selectCountry("EG");
     EXPECT_EQ(cubit->countryText(), "مصر");
-    EXPECT_EQ(cubit->countryFlag(), QString::fromUtf8("\U0001F1EA\U0001F1EC"));
+    EXPECT_EQ(cubit->countryFlag(),
+              CountryList::flagsDrawable() ? QString::fromUtf8("\U0001F1EA\U0001F1EC") : QString());
     EXPECT_EQ(answerOf(cubit->answersBody(), "question_three").toString(), "Egypt");
     EXPECT_FALSE(cubit->countries("مصر").isEmpty());
 }

@@ -206,10 +206,14 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
     room->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
                                             std::chrono::milliseconds(10000)});
 
+    EXPECT_TRUE(room->live());
     chat.kill();
     ASSERT_TRUE(waitFor([&] { return room->connectionState() != ChatConnection::State::Connected; }, 5000));
+    // The header showed the members online, as if connected, while the server was away.
+    EXPECT_FALSE(room->live());
     ASSERT_TRUE(chat.start(chat.port())) << chat.errorText().toStdString();
     ASSERT_TRUE(waitFor([&] { return room->connectionState() == ChatConnection::State::Connected; }, 15000));
+    EXPECT_TRUE(room->live());
     ASSERT_TRUE(waitFor([&] { return chat.sockets().size() == 1; }));
 
     const int before = room->roomMessages().count();

@@ -279,3 +279,24 @@ TEST_F(TribesCubitTest, JoinedIsHeardAfterAReconnection)
     ASSERT_TRUE(QTest::qWaitFor([&] { return states.names.size() == 2; }, 10000));
     EXPECT_EQ(cubit->userTribeId(), "5");
 }
+
+// A search without an answer showed "no data", as if no tribe had matched: a failure is now
+// told apart (the page offers Retry), and the next search clears it.
+TEST_F(TribesCubitTest, AFailedSearchIsNotAnEmptyResult)
+{
+    cubit->setSearchText("dawn");
+    network().on("GET", kList).reply(500, QJsonObject{});
+    cubit->submitSearch();
+    ASSERT_TRUE(network().waitUntilIdle());
+    QTest::qWait(20);
+    EXPECT_TRUE(cubit->searchFailed());
+    EXPECT_FALSE(cubit->searching());
+    EXPECT_TRUE(cubit->searchResults().isEmpty());
+
+    network().on("GET", kList).reply(200, listAnswer({}));
+    cubit->submitSearch();
+    ASSERT_TRUE(network().waitUntilIdle());
+    QTest::qWait(20);
+    EXPECT_FALSE(cubit->searchFailed());
+    EXPECT_TRUE(cubit->searchResults().isEmpty());
+}

@@ -2,7 +2,10 @@
 
 #include "core/utilities/countries.h"
 
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QSet>
+#include <QTextLayout>
 
 using namespace tamsel;
 
@@ -68,4 +71,25 @@ TEST(CountriesTest, SearchMatchesEitherNameAndSortsByTheShownOne)
     ASSERT_GE(united.size(), 3);
     EXPECT_LT(united.indexOf(QStringLiteral("AE")), united.indexOf(QStringLiteral("GB")));
     EXPECT_LT(united.indexOf(QStringLiteral("GB")), united.indexOf(QStringLiteral("US")));
+}
+
+// A country row showed two empty boxes before each name on a desktop without an emoji font:
+// what a row shows is laid out here with the application's font and its fallbacks, and no
+// letter may come out as the missing glyph.
+TEST(CountriesTest, CountryRowShowsNoEmptyBoxesWithoutAnEmojiFont)
+{
+    for (const QString &code : {QStringLiteral("JO"), QStringLiteral("SA"), QStringLiteral("GB")}) {
+        const std::optional<CountryModel> country = CountryList::byCode(code);
+        ASSERT_TRUE(country.has_value());
+        const QString flag = country->shownFlag();
+        EXPECT_TRUE(flag.isEmpty() || flag == country->flagEmoji());
+        if (flag.isEmpty())
+            continue;
+        QTextLayout layout(flag, QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            EXPECT_FALSE(run.glyphIndexes().contains(0u)) << code.toStdString();
+    }
 }

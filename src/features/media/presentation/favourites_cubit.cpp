@@ -1,4 +1,5 @@
 #include "features/media/presentation/favourites_cubit.h"
+#include "features/media/presentation/video_opening.h"
 
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
@@ -206,15 +207,7 @@ void FavouritesCubit::openArticle(int articleId) const
 
 bool FavouritesCubit::openVideo(const QString &link) const
 {
-    if (!isWebAddress(QUrl(link)))
-        return false;
-    try {
-        OutsideLinks::openUrl(link);
-        return true;
-    } catch (const std::exception &e) {
-        qCWarning(lcNet).noquote() << "video not opened:" << e.what();
-        return false;
-    }
+    return openVideoOutside(link);
 }
 
 } // namespace tamsel

@@ -1,4 +1,5 @@
 #include "features/media/presentation/videos_cubit.h"
+#include "features/media/presentation/video_opening.h"
 
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
@@ -278,16 +279,7 @@ void VideosCubit::unwatch(const QString &videoId)
 
 bool VideosCubit::openVideo(const QString &link) const
 {
-    const QUrl url(link);
-    if (!isWebAddress(url))
-        return false;
-    try {
-        OutsideLinks::openUrl(link);
-        return true;
-    } catch (const std::exception &e) {
-        qCWarning(lcNet).noquote() << "video not opened:" << e.what();
-        return false;
-    }
+    return openVideoOutside(link);
 }
 
 void VideosCubit::sort(int order)

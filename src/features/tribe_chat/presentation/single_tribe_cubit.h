@@ -109,6 +109,9 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
     Q_PROPERTY(tamsel::ChatConnection::State connectionState READ connectionState NOTIFY connectionStateChanged)
+    // The room's socket is connected, so its events arrive; else the header says it is
+    // connecting rather than showing a stale count of members online.
+    Q_PROPERTY(bool live READ live NOTIFY connectionStateChanged)
     // The voice message of the send bar.
     Q_PROPERTY(tamsel::TribeVoiceComposer *voice READ voice CONSTANT)
     // The send button records a voice message (shows the microphone) instead of sending.
@@ -266,6 +269,7 @@ public:
     const std::optional<QString> &pickedImage() const { return m_pickedImage; }
     QString currentUserId() const;
     ChatConnection::State connectionState() const;
+    bool live() const { return connectionState() == ChatConnection::State::Connected; }
     ChatConnection *connection() const { return m_connection.get(); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }

@@ -89,9 +89,23 @@ Rectangle {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 6
-                    Rectangle { width: 10; height: 10; radius: 5; color: "#52E85D"; anchors.verticalCenter: parent.verticalCenter }
+                    Rectangle {
+                        width: 10; height: 10; radius: 5
+                        color: root.cubit && root.cubit.live ? "#52E85D" : "#9BAAAB"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        objectName: "roomConnecting"
+                        visible: root.cubit !== null && !root.cubit.live
+                        text: L.t("Connecting…", "جارٍ الاتصال…")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.ExtraBold
+                        color: Theme.appBarForeground
+                    }
                     Text {
                         objectName: "onlineCount"
+                        visible: root.cubit === null || root.cubit.live
                         text: root.cubit ? root.cubit.onlineCount : 0
                         font.family: Theme.fontFamily
                         font.pixelSize: 12

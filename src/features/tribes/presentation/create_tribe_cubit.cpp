@@ -222,7 +222,7 @@ QVariantList CreateTribeCubit::countries(const QString &query) const
     for (const CountryModel &country : CountryList::pickable(query, en))
         list.append(QVariantMap{{QStringLiteral("code"), country.countryCode},
                                 {QStringLiteral("name"), country.localizedName(en)},
-                                {QStringLiteral("flag"), country.flagEmoji()}});
+                                {QStringLiteral("flag"), country.shownFlag()}});
     return list;
 }
 

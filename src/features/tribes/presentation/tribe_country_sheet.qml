@@ -47,7 +47,7 @@ Drawer {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.flag + "  " + modelData.name
+                    text: (modelData.flag.length > 0 ? modelData.flag + "  " : "") + modelData.name
                     font: Theme.font(14, 400)
                     color: Theme.textTheme.titleLarge.color
                 }

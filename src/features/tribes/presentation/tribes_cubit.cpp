@@ -176,8 +176,9 @@ QCoro::Task<void> TribesCubit::searchTribes()
     // Each search supersedes the one before: an older answer that comes late is dropped.
     const quint64 generation = ++m_searchGeneration;
     m_results->resetItems({}, false);
-    if (!m_searching) {
+    if (!m_searching || m_searchFailed) {
         m_searching = true;
+        m_searchFailed = false;
         emit searchingChanged();
     }
     emitNew<SearchTribesLoading>();
@@ -185,8 +186,9 @@ QCoro::Task<void> TribesCubit::searchTribes()
     if (generation != m_searchGeneration)
         co_return;
     m_searching = false;
+    m_searchFailed = !(result.isSuccess() && result.data().status && result.data().data);
     emit searchingChanged();
-    if (result.isSuccess() && result.data().status && result.data().data) {
+    if (!m_searchFailed) {
         m_results->appendPage(result.data().data->tribes.value_or(QList<TribeModel>{}), false);
         emitNew<SearchTribesSuccess>();
     } else {

@@ -68,6 +68,8 @@ class TribesCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *searchResults READ searchList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool searching READ searching NOTIFY searchingChanged)
+    // The last search failed (no answer, or a refusal): not the same as no tribe found.
+    Q_PROPERTY(bool searchFailed READ searchFailed NOTIFY searchingChanged)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchModeChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QString userTribeId READ userTribeId NOTIFY userTribeChanged)
@@ -111,6 +113,7 @@ public:
 
     LoadStatus status() const { return m_status; }
     bool searching() const { return m_searching; }
+    bool searchFailed() const { return m_searchFailed; }
     bool searchMode() const { return m_searchMode; }
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
@@ -155,6 +158,7 @@ private:
     PagedListModel<TribeMember> *m_members;
     LoadStatus m_status = LoadStatus::Idle;
     bool m_searching = false;
+    bool m_searchFailed = false;
     bool m_searchMode = false;
     QString m_searchText;
     quint64 m_searchGeneration = 0;

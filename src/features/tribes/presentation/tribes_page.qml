@@ -44,10 +44,27 @@ Page {
         height: 240
         radius: 10
         color: Theme.cardColor
-        visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count === 0
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Loaded && page.cubit.tribes.count === 0
         NoDataWidget {
             objectName: "tribesEmpty"
             anchors.fill: parent
+        }
+    }
+    // On the card colour: the error's text is drawn for a light page.
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 32
+        height: tribesError.implicitHeight + 48
+        radius: 10
+        color: Theme.cardColor
+        visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed && page.cubit.tribes.count === 0
+        RetryErrorView {
+            id: tribesError
+            objectName: "tribesError"
+            anchors.centerIn: parent
+            width: parent.width - 32
+            message: L.t("The tribes could not be loaded", "تعذر تحميل القبائل")
+            onRetry: page.cubit.loadTribes()
         }
     }
 
@@ -196,7 +213,23 @@ Page {
         NoDataWidget {
             objectName: "tribesSearchEmpty"
             width: parent.width
-            visible: !list.visible && page.cubit !== null && !page.cubit.searching
+            visible: !list.visible && page.cubit !== null && !page.cubit.searching && !page.cubit.searchFailed
+        }
+        Rectangle {
+            x: 16
+            width: parent.width - 32
+            height: searchError.implicitHeight + 32
+            radius: 10
+            color: Theme.cardColor
+            visible: !list.visible && page.cubit !== null && !page.cubit.searching && page.cubit.searchFailed
+            RetryErrorView {
+                id: searchError
+                objectName: "tribesSearchError"
+                anchors.centerIn: parent
+                width: parent.width - 32
+                message: L.t("The search did not go through", "تعذر البحث")
+                onRetry: page.cubit.submitSearch()
+            }
         }
     }
 

@@ -41,7 +41,7 @@ Drawer {
             delegate: ItemDelegate {
                 required property var modelData
                 width: ListView.view.width
-                text: modelData.flag + "  " + modelData.name
+                text: (modelData.flag.length > 0 ? modelData.flag + "  " : "") + modelData.name
                 font: Theme.font(14, 400)
                 onClicked: { root.picked(modelData.code); root.close() }
                 Keys.onReturnPressed: clicked()

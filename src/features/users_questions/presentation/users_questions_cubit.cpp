@@ -277,7 +277,7 @@ QVariantList UsersQuestionsCubit::countries(const QString &query) const
     for (const CountryModel &country : CountryList::search(query, {kExcludedCountry}, en)) {
         out.append(QVariantMap{{QStringLiteral("code"), country.countryCode},
                                {QStringLiteral("name"), country.localizedName(en)},
-                               {QStringLiteral("flag"), country.flagEmoji()}});
+                               {QStringLiteral("flag"), country.shownFlag()}});
     }
     return out;
 }

@@ -77,8 +77,8 @@ public:
     const std::optional<CountryModel> &nationality() const { return m_nationality; }
     QString countryText() const { return m_countryText; }
     QString nationalityText() const { return m_nationalityText; }
-    QString countryFlag() const { return m_country ? m_country->flagEmoji() : QString(); }
-    QString nationalityFlag() const { return m_nationality ? m_nationality->flagEmoji() : QString(); }
+    QString countryFlag() const { return m_country ? m_country->shownFlag() : QString(); }
+    QString nationalityFlag() const { return m_nationality ? m_nationality->shownFlag() : QString(); }
     QString maritalStatus() const { return m_maritalStatus.value_or(QString()); }
     QString addictionType() const { return m_addictionType.value_or(QString()); }
     QString addictionTool() const { return m_addictionTool.value_or(QString()); }
