@@ -26,9 +26,31 @@ Item {
         }
     }
 
+    Component {
+        id: tallBoxComponent
+        AppSVGImage { width: 140; height: 228; source: "qrc:/assets/images/quotation_image.svg" }
+    }
+
     TestCase {
         name: "PictureEffects"
         when: windowShown
+
+        // Regression: a square drawing in a tall box was drawn to cover the box (456 x 456)
+        // and kept at that size in memory, when 280 x 280 shows it sharp.
+        function test_a_drawing_in_a_non_square_box_drawn_larger_than_shown_data() {
+            return [
+                { tag: "plain", tint: "transparent" },
+                { tag: "tinted", tint: "#ff0000" },
+            ]
+        }
+        function test_a_drawing_in_a_non_square_box_drawn_larger_than_shown(data) {
+            const drawing = createTemporaryObject(tallBoxComponent, root, { tint: data.tint })
+            const image = findChild(drawing, "svgImage")
+            tryCompare(image, "status", Image.Ready)
+            compare(image.implicitWidth, 280)
+            compare(image.implicitHeight, 280)
+            compare(image.paintedWidth, 140, "it still fills the box's width")
+        }
 
         function test_a_tinted_icon_is_drawn_in_its_tint() {
             const box = createTemporaryObject(iconComponent, root)

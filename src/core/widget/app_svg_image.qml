@@ -20,8 +20,7 @@ Item {
         anchors.fill: parent
         source: PictureEffects.tinted(root.source, root.tint)
         fillMode: root.fit
-        sourceSize.width: root.width > 0 ? root.width * 2 : undefined
-        sourceSize.height: root.height > 0 ? root.height * 2 : undefined
+        sourceSize: PictureEffects.drawnSize(root.source, root.width, root.height, root.fit)
         smooth: true
     }
 }

@@ -1,6 +1,8 @@
 #include "core/widget/picture_effects.h"
 
+#include <QHash>
 #include <QImageReader>
+#include <QtMath>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,6 +14,8 @@ namespace {
 
 // Rounded pictures are drawn at twice their size in the view, sharp on dense screens.
 constexpr qreal kRoundedScale = 2.0;
+// Image.PreserveAspectFit
+constexpr int kPreserveAspectFit = 1;
 
 QUrl providerUrl(const QString &operation, const QString &argument, const QString &rest)
 {
@@ -72,6 +76,29 @@ PictureEffects *PictureEffects::create(QQmlEngine *engine, QJSEngine *)
     if (!engine->imageProvider(QLatin1String(providerId)))
         engine->addImageProvider(QLatin1String(providerId), new PictureEffectsProvider);
     return new PictureEffects;
+}
+
+QSize PictureEffects::drawnSize(const QUrl &source, qreal width, qreal height, int fillMode)
+{
+    const int w = width > 0 ? qCeil(width * kRoundedScale) : 0;
+    const int h = height > 0 ? qCeil(height * kRoundedScale) : 0;
+    if (fillMode != kPreserveAspectFit || w <= 0 || h <= 0)
+        return QSize(w, h);
+    const QString path = localPath(source);
+    if (path.isEmpty())
+        return QSize(w, h);
+    // Read once per file: the bindings ask again on every resize.
+    static QHash<QString, QSize> naturalSizes;
+    auto known = naturalSizes.constFind(path);
+    if (known == naturalSizes.cend())
+        known = naturalSizes.insert(path, QImageReader(path).size());
+    const QSize natural = *known;
+    if (!natural.isValid() || natural.isEmpty())
+        return QSize(w, h);
+    // The side whose scale is the smaller one limits the fit.
+    if (qint64(w) * natural.height() <= qint64(h) * natural.width())
+        return QSize(w, 0);
+    return QSize(0, h);
 }
 
 QString PictureEffects::localPath(const QUrl &source)

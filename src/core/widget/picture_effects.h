@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QRectF>
+#include <QSize>
 #include <QUrl>
 
 namespace tamsel {
@@ -38,6 +39,13 @@ public:
     // shows with `fillMode` (Image.PreserveAspectCrop: the centred part with the box's
     // proportions; any other: the whole picture).
     Q_INVOKABLE static QRectF cropRect(qreal naturalWidth, qreal naturalHeight, qreal width, qreal height, int fillMode);
+    // The source size that draws the picture at `source` sharp (at twice its shown size) in a
+    // `width` x `height` box with `fillMode`. For Image.PreserveAspectFit and a local picture
+    // of known size only the side that limits the fit is given (the other follows the
+    // picture's proportions): given both, Qt draws an SVG to cover the box, a non-square box
+    // drawing it several times larger than shown. Otherwise twice the box; a side without
+    // size is left out (0).
+    Q_INVOKABLE static QSize drawnSize(const QUrl &source, qreal width, qreal height, int fillMode);
     // Whether rounding `source` needs a mask in the view.
     Q_INVOKABLE static bool needsMask(const QUrl &source, bool circle, qreal radius);
 

@@ -38,10 +38,21 @@ QUrl AudioPlayer::sourceFor(const QString &pathOrUrl)
 
 DesktopAudioPlayer::DesktopAudioPlayer(QObject *parent)
     : AudioPlayer(parent)
-    , m_player(makePlayer(this))
-    , m_output(new QAudioOutput(this))
 {
+}
+
+// The media backend (FFmpeg and the libraries it loads, several megabytes) is loaded by the
+// first QMediaPlayer or QAudioOutput: a player that only stands ready (the layout's now-playing
+// bar holds one from the start) builds them when it is first given something to play.
+QMediaPlayer *DesktopAudioPlayer::player()
+{
+    if (m_player)
+        return m_player;
+    m_player = makePlayer(this);
+    m_output = new QAudioOutput(this);
+    m_output->setVolume(float(m_volume));
     m_player->setAudioOutput(m_output);
+
     connect(m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
     connect(m_player, &QMediaPlayer::durationChanged, this, &AudioPlayer::durationChanged);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
@@ -70,21 +81,23 @@ DesktopAudioPlayer::DesktopAudioPlayer(QObject *parent)
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { emit errorOccurred(text); });
+    return m_player;
 }
 
 DesktopAudioPlayer::~DesktopAudioPlayer()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 void DesktopAudioPlayer::setSource(const QUrl &source)
 {
-    m_player->setSource(source);
+    player()->setSource(source);
 }
 
 QUrl DesktopAudioPlayer::source() const
 {
-    return m_player->source();
+    return m_player ? m_player->source() : QUrl();
 }
 
 void DesktopAudioPlayer::play()
@@ -95,27 +108,35 @@ void DesktopAudioPlayer::play()
         emit errorOccurred(QStringLiteral("No audio output"));
         return;
     }
-    m_player->play();
+    player()->play();
 }
 
 void DesktopAudioPlayer::pause()
 {
-    m_player->pause();
+    if (m_player)
+        m_player->pause();
 }
 
 void DesktopAudioPlayer::stop()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 void DesktopAudioPlayer::seek(qint64 positionMs)
 {
-    m_player->setPosition(positionMs);
+    player()->setPosition(positionMs);
 }
 
 void DesktopAudioPlayer::setVolume(double volume)
 {
-    m_output->setVolume(float(volume));
+    if (m_volume == volume)
+        return;
+    m_volume = volume;
+    if (m_output)
+        m_output->setVolume(float(volume)); // says volumeChanged
+    else
+        emit volumeChanged(volume);
 }
 
 void DesktopAudioPlayer::setPlaybackRate(double rate)
@@ -130,22 +151,22 @@ double DesktopAudioPlayer::playbackRate() const
 
 qint64 DesktopAudioPlayer::position() const
 {
-    return m_player->position();
+    return m_player ? m_player->position() : 0;
 }
 
 qint64 DesktopAudioPlayer::duration() const
 {
-    return m_player->duration();
+    return m_player ? m_player->duration() : 0;
 }
 
 bool DesktopAudioPlayer::playing() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 double DesktopAudioPlayer::volume() const
 {
-    return m_output->volume();
+    return m_volume;
 }
 
 AudioProcessingState DesktopAudioPlayer::processingState() const

@@ -88,9 +88,12 @@ public:
 
 private:
     void setProcessingState(AudioProcessingState state);
+    // The Qt player and its output, built on first use.
+    QMediaPlayer *player();
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
+    double m_volume = 1.0;
     AudioProcessingState m_state = AudioProcessingState::idle;
 };
 
