@@ -14,6 +14,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QJsonDocument>
+#include <QTest>
 #include <QJsonArray>
 #include <QUrlQuery>
 
@@ -305,4 +307,49 @@ TEST_F(ForumCubitTest, AnAttachmentIsSavedUnderItsAddresssLastSegmentWithoutTheS
     const RecordedRequest request = network().requestsTo("GET", "/storage/posts/ab12").first();
     EXPECT_FALSE(request.hasHeader("Authorization")) << "a media host never gets the session";
     EXPECT_FALSE(request.hasHeader("X_APP_SECRET"));
+}
+
+// The single post and the member page draw their posts with the feed's card, whose actions
+// run on this holder: it finds those posts in the lists it follows and changes them there.
+TEST_F(ForumCubitTest, APostShownOutsideTheFeedTakesTheCardsActions)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
+    runTask(cubit->selectCategory(1));
+    auto elsewhere = std::make_unique<PostListModel>(postKey, postRoles());
+    QAbstractItemModelTester elsewhereTester(elsewhere.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    elsewhere->resetItems({PostModel::fromJson(post(1)), PostModel::fromJson(post(50, {{"user_id", 12}}))}, false);
+    cubit->follow(elsewhere.get());
+
+    // Like: the feed's row and the other list's row both change; a refusal puts both back.
+    network().on("POST", "/api/v2/posts/1/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
+    runTask(cubit->likePost(1));
+    EXPECT_EQ(cubit->posts().first().likesCount, 4);
+    EXPECT_EQ(elsewhere->find(1)->likesCount, 4);
+    network().on("POST", "/api/v2/posts/50/like").reply(500, QJsonObject{});
+    runTask(cubit->likePost(50));
+    EXPECT_EQ(elsewhere->find(50)->liked, false);
+    EXPECT_EQ(elsewhere->find(50)->likesCount, 3);
+
+    // The menu and the moderator's action know a post that only the other list shows.
+    user->admin = true;
+    user->rights = {"user/mute"};
+    EXPECT_FALSE(cubit->menu(50).isEmpty());
+    network().on("POST", "/api/v2/user-action").reply(200, QJsonObject{{"success", true}, {"message", "Muted"}});
+    StateRecorder states(*cubit);
+    cubit->actOnAuthor(50, QStringLiteral("mute"));
+    ASSERT_TRUE(network().waitUntilIdle());
+    QTRY_VERIFY(states.names.contains("TakeActionOnPostSuccess"));
+    ASSERT_EQ(network().requestsTo("POST", "/api/v2/user-action").size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(network().requestsTo("POST", "/api/v2/user-action").first().body).object();
+    EXPECT_EQ(body.value("user_id").toString(), "12");
+    EXPECT_EQ(body.value("post_id").toInt(), 50);
+    EXPECT_EQ(body.value("action").toString(), "mute");
+
+    // A deletion leaves every list; a list that goes is forgotten.
+    network().on("DELETE", "/api/v2/posts/1").reply(200, QJsonObject{{"success", true}, {"message", "Deleted"}});
+    runTask(cubit->deletePost(1));
+    EXPECT_TRUE(cubit->posts().isEmpty());
+    EXPECT_EQ(elsewhere->find(1), nullptr);
+    elsewhere.reset();
+    EXPECT_EQ(cubit->findPost(50), nullptr);
 }

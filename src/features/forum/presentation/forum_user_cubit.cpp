@@ -9,7 +9,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/utilities/app_date_formatter.h"
-#include "features/forum/presentation/forum_post_roles.h"
+#include "shared/community/post_roles.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
@@ -22,9 +22,9 @@ ForumUserCubit::ForumUserCubit(std::shared_ptr<ForumRepository> repository, std:
     : Cubit(std::make_shared<const ForumUserInitial>(), parent)
     , m_repository(std::move(repository))
     , m_currentUser(std::move(currentUser))
-    , m_posts(new PagedListModel<PostModel, int>([](const PostModel &p) { return p.id.value_or(-1); }, forumPostRoles(), this))
+    , m_posts(new PostListModel(postKey, postRoles(), this))
     , m_comments(new CommentThreadModel(this))
-    , m_saved(new PagedListModel<PostModel, int>([](const PostModel &p) { return p.id.value_or(-1); }, forumPostRoles(), this))
+    , m_saved(new PostListModel(postKey, postRoles(), this))
 {
     m_posts->setHasMore(false);
     m_saved->setHasMore(false);
