@@ -200,6 +200,24 @@ Item {
             tryVerify(() => page.cubit.posts.count === 0)
         }
 
+        // The thread's rows came in before the card had its height: the page opened scrolled
+        // down to the comments, with the post above the top.
+        function test_thePageOpensOnThePostNotScrolledToTheThread() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first"), comment(12, 2, "second"),
+                                                                  comment(13, 2, "third")],
+                                                                 { content: "A long day, and a good one.\n\nThank you all.",
+                                                                   hashtags: ["recovery", "day30"], attachement: "https://cdn.tamsel.test/p.jpg", attachement_type: "image", link: "https://tamsel.app/guide", link_title: "Guide" }))
+            open("/single-post", 5)
+            postCard()
+            const thread = findChild(page, "thread")
+            tryVerify(() => thread.count === 3)
+            wait(50)
+            verify(thread.atYBeginning, "the post's card leads the page")
+            const card = findChild(page, "singlePostCard")
+            verify(card.mapToItem(page, 0, 0).y >= 0)
+        }
+
         function test_threadShowsCommentsAndTheComposerSendsText() {
             signIn()
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first"), comment(12, 2, "second")]))

@@ -43,9 +43,16 @@ Item {
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: root.cubit ? root.cubit.comments : null
         onDragEnded: if (root.cubit) root.cubit.pull(contentY - originY + topMargin)
+        // The page opens on the post, above its thread: until the reader moves the list, the
+        // top stays in view while the card takes its height (its picture, its text), which
+        // would otherwise push the card above the top.
+        property bool keepsTop: true
+        onMovementStarted: keepsTop = false
+        onVisibleChanged: if (visible) positionViewAtBeginning()
 
         header: Column {
             width: list.width - list.leftMargin - list.rightMargin
+            onHeightChanged: if (list.keepsTop) list.positionViewAtBeginning()
             spacing: 8
             topPadding: 12
             // The post's card, without what a card in a list does on a tap (opening the post,

@@ -133,10 +133,15 @@ QCoro::Task<void> SinglePostCubit::loadPost()
 
 void SinglePostCubit::setPost(PostModel post)
 {
+    // The card's row first, so that the thread's rows come in under a card of its full
+    // height; a reload changes the row in place and the card keeps its place.
+    if (m_postRow->count() == 1 && m_postRow->find(postKey(post)))
+        m_postRow->insertOrReplace(post);
+    else
+        m_postRow->resetItems({post}, false);
     m_thread->setComments(post.comments.value_or(QList<CommentModel>()),
                           [this](const CommentModel &c) { return isMine(c); });
     m_post = std::move(post);
-    m_postRow->resetItems({*m_post}, false);
     emit postChanged();
     emit composerChanged();
 }
