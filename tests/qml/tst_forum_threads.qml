@@ -14,6 +14,8 @@ Item {
     LayoutMirroring.enabled: !L.isEnglish
     LayoutMirroring.childrenInherit: true
 
+    Component { id: forumStateComponent; ForumPageState {} }
+
     TestCase {
         id: tc
         name: "ForumThreads"
@@ -216,6 +218,25 @@ Item {
             verify(thread.atYBeginning, "the post's card leads the page")
             const card = findChild(page, "singlePostCard")
             verify(card.mapToItem(page, 0, 0).y >= 0)
+        }
+
+        // The forum page behind a post opened from it follows the same feed holder: a failed
+        // like was told twice, once by each page.
+        function test_anOutcomeOfTheFeedHolderIsToldOnceByThePageInFront() {
+            signIn()
+            const behind = createTemporaryObject(forumStateComponent, root)
+            behind.useSharedCubit()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { likes_count: 3, liked: false }))
+            open("/single-post", 5)
+            const card = postCard()
+            compare(behind.cubit, page.forumCubit)
+            TestBackend.reply("POST", "/api/v2/posts/5/like", 422, { success: false, message: "Not now" })
+            ViewTestSession.clearToasts()
+            mouseClick(findChild(card, "postLike"))
+            tryVerify(() => ViewTestSession.toasts().length > 0)
+            wait(100)
+            compare(ViewTestSession.toasts(), ["Not now"])
+            tryCompare(findChild(card, "postLikeCount"), "text", "3")
         }
 
         function test_threadShowsCommentsAndTheComposerSendsText() {
