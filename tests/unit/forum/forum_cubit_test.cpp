@@ -353,3 +353,19 @@ TEST_F(ForumCubitTest, APostShownOutsideTheFeedTakesTheCardsActions)
     elsewhere.reset();
     EXPECT_EQ(cubit->findPost(50), nullptr);
 }
+
+// A post in the feed and on the page in front (loaded again there): the menu read the feed's
+// older copy.
+TEST_F(ForumCubitTest, ThePostOnThePageInFrontIsTheOneTheMenuReads)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
+    runTask(cubit->selectCategory(1));
+    PostListModel single(postKey, postRoles());
+    single.resetItems({PostModel::fromJson(post(1, {{"bookmarked", true}}))}, false);
+    cubit->follow(&single);
+    EXPECT_EQ(cubit->findPost(1), single.find(1));
+    session().appLanguage = QStringLiteral("en");
+    const QVariantMap save = cubit->menu(1).at(1).toMap();
+    EXPECT_EQ(save.value("action").toString(), "bookmark");
+    EXPECT_EQ(save.value("label").toString(), "Remove From Favourites");
+}

@@ -58,14 +58,14 @@ void ForumCubit::follow(PostListModel *list)
 
 const PostModel *ForumCubit::findPost(int id) const
 {
-    if (const PostModel *post = m_posts->find(id))
-        return post;
-    for (const QPointer<PostListModel> &list : m_followed) {
-        if (list)
-            if (const PostModel *post = list->find(id))
+    // The newest list first: it belongs to the page in front, whose card was tapped, and its
+    // copy of the post is the latest loaded.
+    for (auto it = m_followed.crbegin(); it != m_followed.crend(); ++it) {
+        if (*it)
+            if (const PostModel *post = (*it)->find(id))
                 return post;
     }
-    return nullptr;
+    return m_posts->find(id);
 }
 
 void ForumCubit::updatePost(int id, const std::function<void(PostModel &)> &change)

@@ -175,7 +175,8 @@ public:
     // a save, the comments switch, a deletion) reaches every list that shows it. The list is
     // forgotten when it goes.
     void follow(PostListModel *list);
-    // The post in the feed, else in a followed list; null when none shows it.
+    // The post in the newest followed list that holds it, else in the feed; null when none
+    // shows it.
     const PostModel *findPost(int id) const;
 
     const QList<PostModel> &posts() const { return m_posts->items(); }
