@@ -7,7 +7,9 @@
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
 #include "features/forum/data/repo/forum_repository.h"
+#include "core/utilities/app_date_formatter.h"
 #include "features/forum/presentation/forum_cubit.h"
+#include "features/forum/presentation/forum_user_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
@@ -15,6 +17,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 #include <QJsonArray>
 #include <QUrlQuery>
@@ -368,4 +371,29 @@ TEST_F(ForumCubitTest, ThePostOnThePageInFrontIsTheOneTheMenuReads)
     const QVariantMap save = cubit->menu(1).at(1).toMap();
     EXPECT_EQ(save.value("action").toString(), "bookmark");
     EXPECT_EQ(save.value("label").toString(), "Remove From Favourites");
+}
+
+// The member page's "Member since" date had English month names on the Arabic page.
+TEST_F(ForumCubitTest, AMembersJoiningDateIsWrittenInTheLanguageShown)
+{
+    network().on("GET", "/api/v2/user/get-user-data-by-id/7").reply(200, QJsonObject{
+        {"success", true}, {"data", QJsonObject{{"id", 7}, {"first_name", "Sara"}, {"gender", "F"}, {"created_at", "2026-10-16T09:00:00Z"}}}});
+    struct Case {
+        const char *language;
+        QString since;
+    };
+    const Case cases[] = {
+        {"en", QStringLiteral("Member since 16 Oct 2026")},
+        {"ar", QStringLiteral("عضوة منذ ") + AppDateFormatter::dateStringToFormat("2026-10-16T09:00:00Z", "dd MMM yyyy", QStringLiteral("ar"))},
+    };
+    for (const Case &c : cases) {
+        session().appLanguage = QString::fromLatin1(c.language);
+        auto member = std::make_shared<ForumUserCubit>(getIt().get<ForumRepository>(), user);
+        runTask(member->getUserDataTask(QStringLiteral("7"), true));
+        const QString since = member->member().value("roleSince").toString();
+        EXPECT_EQ(since, c.since) << c.language;
+        if (QLatin1String(c.language) == QLatin1String("ar")) {
+            EXPECT_FALSE(since.contains(QRegularExpression("[A-Za-z]"))) << qPrintable(since);
+        }
+    }
 }

@@ -221,7 +221,10 @@ QVariantMap ForumUserCubit::member() const
         role = english ? QStringLiteral("Admin") : (male ? QStringLiteral("مشرف") : QStringLiteral("مشرفة"));
     else
         role = english ? QStringLiteral("Member") : (male ? QStringLiteral("عضو") : QStringLiteral("عضوة"));
-    const QString date = d.createdAt ? AppDateFormatter::dateStringToFormat(*d.createdAt, QStringLiteral("dd MMM yyyy")) : QString();
+    // The month's name in the language shown (without one the formatter writes English).
+    const QString date = d.createdAt ? AppDateFormatter::dateStringToFormat(*d.createdAt, QStringLiteral("dd MMM yyyy"),
+                                                                            english ? QStringLiteral("en") : QStringLiteral("ar"))
+                                     : QString();
     return {
         {QStringLiteral("anonymous"), m_isAnonymous},
         {QStringLiteral("name"), m_isAnonymous ? localized("Anonymous", "مجهول الهوية") : d.firstName.value_or(QString())},
