@@ -139,6 +139,10 @@ TEST_F(DateFormatter, DifferenceInDaysHoursMinutes)
     EXPECT_EQ(AppDateFormatter::getDateDifferenceInDHM("soon"), (DHM{0, 0, 0}));
     EXPECT_EQ(AppDateFormatter::getDateDifferenceInDHM(""), (DHM{0, 0, 0}));
     EXPECT_EQ(AppDateFormatter::getDateDifferenceInDHM("2024-05-15 25:00"), (DHM{0, 0, 0}));
+    // The forum's next posting time comes as ISO text in UTC: it read as no time left, and the
+    // posting-limit dialog showed 0 days, 0 hours, 0 minutes.
+    EXPECT_EQ(AppDateFormatter::getDateDifferenceInDHM("2024-05-15T12:30:00.000Z"), (DHM{0, 2, 30}));
+    EXPECT_EQ(AppDateFormatter::getDateDifferenceInDHM("2024-05-16T10:05:00Z"), (DHM{1, 0, 5}));
 }
 
 TEST_F(DateFormatter, TimesOfDay)
