@@ -162,12 +162,18 @@ Item {
         function test_theMembersOwnPostsAreTheFeedsCardsAndADeletionLeavesTheList() {
             signIn()
             TestBackend.reply("GET", "/api/v2/user/get-user-data-by-id/7", 200,
-                              { success: true, message: "", data: { id: 7, first_name: "Ahmad", gender: "M", is_admin: false } })
+                              { success: true, message: "", data: { id: 7, first_name: "Ahmad", gender: "M", is_admin: false,
+                                                                    created_at: "2024-02-11T10:00:00Z", posts_count: "14" } })
             TestBackend.reply("GET", "/api/v2/posts", 200, { success: true, message: "", data: {
-                items: [post([], { user_id: 7, user: { id: 7, name: "Ahmad", is_admin: false } }).data], paginate: { hasMore: false } } })
+                items: [post([], { user_id: 7, user: { id: 7, name: "Ahmad", is_admin: false },
+                                   attachement: "https://cdn.tamsel.test/p.jpg", attachement_type: "image" }).data],
+                paginate: { hasMore: false } } })
             TestBackend.reply("GET", "/api/v2/user/comments", 200, { success: true, message: "", data: { items: [] } })
             open("/forumUser", { userId: "7", anonymous: false })
             tryVerify(() => findChild(page, "postMenuButton") !== null && findChild(page, "postMenuButton").visible)
+            // The member's head leads the page (the posts pushed it above the top).
+            wait(50)
+            verify(findChild(page, "forumUserContent").atYBeginning)
             compare(page.forumCubit.menu(5).map(e => e.action), ["edit", "bookmark", "copyLink", "copy", "comments", "delete"])
             mouseClick(findChild(page, "postMenuButton"))
             const sheet = findChild(root.Overlay.overlay, "postMenu")

@@ -54,8 +54,14 @@ Page {
         rightMargin: 16
         spacing: 10
         model: page.cubit ? page.cubit.currentList : null
+        // The page opens on the member: until the reader moves the list, the top stays in
+        // view while the head takes its height, which would otherwise push it above the top.
+        property bool keepsTop: true
+        onMovementStarted: keepsTop = false
+        onVisibleChanged: if (visible && keepsTop) positionViewAtBeginning()
         header: Column {
             width: list.width - 32
+            onHeightChanged: if (list.keepsTop) list.positionViewAtBeginning()
             spacing: 12
             topPadding: 12
             bottomPadding: 8
