@@ -14,6 +14,8 @@ Item {
     LayoutMirroring.enabled: !L.isEnglish
     LayoutMirroring.childrenInherit: true
 
+    Component { id: forumStateComponent; ForumPageState {} }
+
     TestCase {
         id: tc
         name: "ForumThreads"
@@ -100,6 +102,148 @@ Item {
         }
 
         // ---- the single post ----
+
+        function postCard() {
+            tryVerify(() => findChild(page, "singlePostCard") !== null && findChild(page, "singlePostCard").visible)
+            return findChild(page, "singlePostCard")
+        }
+        function moderator() {
+            signIn({ id: 7, user_name: "moderator", apple_version: "4.6", is_admin: true, scheduled_announcements: [],
+                     verification_requests: { manage: false }, users_questions: { age: 30 },
+                     "community.post": { edit: true, delete: true }, user: { mute: true, ban: true, "partial-ban": true } })
+        }
+
+        function test_thePostIsTheFeedsCardWithItsLikeAndMenu() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { likes_count: 3, liked: false, hashtags: ["recovery"],
+                                                                       user: { id: 9, name: "Author", is_admin: false } }))
+            open("/single-post", 5)
+            const card = postCard()
+            compare(findChild(card, "postAuthorName").text, "Author")
+            verify(findChild(card, "postHashtags").visible)
+            // The like shows at once in the card and runs on the feed holder.
+            TestBackend.reply("POST", "/api/v2/posts/5/like", 200, { success: true, data: { liked: true, likes_count: 4 } })
+            mouseClick(findChild(card, "postLike"))
+            tryCompare(findChild(card, "postLikeCount"), "text", "4")
+            compare(TestBackend.requestCount("POST", "/api/v2/posts/5/like"), 1)
+            // A member on another's post: report, and no moderator entries.
+            mouseClick(findChild(card, "postMenuButton"))
+            const sheet = findChild(root.Overlay.overlay, "postMenu")
+            tryVerify(() => sheet !== null && sheet.count > 0)
+            const actions = page.forumCubit.menu(5).map(e => e.action)
+            compare(actions, ["report", "bookmark", "copyLink", "copy"])
+            compare(sheet.count, actions.length)
+        }
+
+        function test_aModeratorMutesThePostsAuthorFromTheSinglePost() {
+            moderator()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { user: { id: 9, name: "Author", is_admin: false } }))
+            open("/single-post", 5)
+            mouseClick(findChild(postCard(), "postMenuButton"))
+            const sheet = findChild(root.Overlay.overlay, "postMenu")
+            tryVerify(() => sheet !== null && sheet.count > 0)
+            compare(page.forumCubit.menu(5).map(e => e.action),
+                    ["pin", "bookmark", "copyLink", "copy", "mute", "ban", "partialBan", "comments", "delete"])
+            tryVerify(() => findChild(sheet, "postMenu_partialBan") !== null)
+            mouseClick(findChild(sheet, "postMenu_partialBan"))
+            const confirm = findChild(root.Overlay.overlay, "memberActionConfirm")
+            tryVerify(() => confirm !== null && confirm.visible)
+            TestBackend.reply("POST", "/api/v2/user-action", 200, { success: true, message: "Banned" })
+            mouseClick(confirm)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/user-action") === 1)
+            const body = JSON.parse(TestBackend.lastBody("POST", "/api/v2/user-action"))
+            compare(body.user_id, "9")
+            compare(body.post_id, 5)
+            compare(body.action, "partial_ban")
+            tryVerify(() => ViewTestSession.toasts().indexOf("Banned") >= 0)
+            tryVerify(() => !confirm.visible)
+        }
+
+        function test_theMembersOwnPostsAreTheFeedsCardsAndADeletionLeavesTheList() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/user/get-user-data-by-id/7", 200,
+                              { success: true, message: "", data: { id: 7, first_name: "Ahmad", gender: "M", is_admin: false,
+                                                                    created_at: "2024-02-11T10:00:00Z", posts_count: "14" } })
+            TestBackend.reply("GET", "/api/v2/posts", 200, { success: true, message: "", data: {
+                items: [post([], { user_id: 7, user: { id: 7, name: "Ahmad", is_admin: false },
+                                   attachement: "https://cdn.tamsel.test/p.jpg", attachement_type: "image" }).data],
+                paginate: { hasMore: false } } })
+            TestBackend.reply("GET", "/api/v2/user/comments", 200, { success: true, message: "", data: { items: [] } })
+            open("/forumUser", { userId: "7", anonymous: false })
+            tryVerify(() => findChild(page, "postMenuButton") !== null && findChild(page, "postMenuButton").visible)
+            // The member's head leads the page (the posts pushed it above the top).
+            wait(50)
+            verify(findChild(page, "forumUserContent").atYBeginning)
+            compare(page.forumCubit.menu(5).map(e => e.action), ["edit", "bookmark", "copyLink", "copy", "comments", "delete"])
+            mouseClick(findChild(page, "postMenuButton"))
+            const sheet = findChild(root.Overlay.overlay, "postMenu")
+            tryVerify(() => sheet !== null && sheet.count === 6)
+            tryVerify(() => findChild(sheet, "postMenu_delete") !== null)
+            mouseClick(findChild(sheet, "postMenu_delete"))
+            const confirm = findChild(root.Overlay.overlay, "deletePostConfirm")
+            tryVerify(() => confirm !== null && confirm.visible)
+            TestBackend.reply("DELETE", "/api/v2/posts/5", 200, { success: true, message: "Deleted" })
+            TestBackend.reply("GET", "/api/v2/posts", 200, { success: true, message: "", data: { items: [], paginate: { hasMore: false } } })
+            mouseClick(confirm)
+            tryVerify(() => !confirm.visible)
+            tryVerify(() => findChild(page, "postMenuButton") === null || !findChild(page, "postMenuButton").visible)
+            tryVerify(() => ViewTestSession.toasts().indexOf("Deleted") >= 0)
+        }
+
+        function test_aPendingPostShowsThePostCardsHeadAndIsAccepted() {
+            moderator()
+            TestBackend.reply("GET", "/api/v2/posts", 200, { success: true, message: "", data: {
+                items: [post([], { status: "pending", user: { id: 9, name: "Author", is_admin: false, tracker_points: "12" } }).data],
+                paginate: { hasMore: false } } })
+            open("/adminPosts")
+            tryVerify(() => visibleNamed("adminPost_5"))
+            const card = findChild(page, "adminPost_5")
+            compare(findChild(card, "postAuthorName").text, "Author")
+            compare(findChild(card, "postPoints").visible, true)
+            verify(!findChild(card, "postMenuButton").visible, "a pending post has no menu")
+            compare(findChild(card, "adminPostCategory").visible, true)
+            TestBackend.reply("POST", "/api/v2/posts/5/approve", 200, { success: true, message: "Approved" })
+            mouseClick(findChild(card, "acceptPost"))
+            tryVerify(() => ViewTestSession.toasts().indexOf("Approved") >= 0)
+            tryVerify(() => page.cubit.posts.count === 0)
+        }
+
+        // The thread's rows came in before the card had its height: the page opened scrolled
+        // down to the comments, with the post above the top.
+        function test_thePageOpensOnThePostNotScrolledToTheThread() {
+            signIn()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first"), comment(12, 2, "second"),
+                                                                  comment(13, 2, "third")],
+                                                                 { content: "A long day, and a good one.\n\nThank you all.",
+                                                                   hashtags: ["recovery", "day30"], attachement: "https://cdn.tamsel.test/p.jpg", attachement_type: "image", link: "https://tamsel.app/guide", link_title: "Guide" }))
+            open("/single-post", 5)
+            postCard()
+            const thread = findChild(page, "thread")
+            tryVerify(() => thread.count === 3)
+            wait(50)
+            verify(thread.atYBeginning, "the post's card leads the page")
+            const card = findChild(page, "singlePostCard")
+            verify(card.mapToItem(page, 0, 0).y >= 0)
+        }
+
+        // The forum page behind a post opened from it follows the same feed holder: a failed
+        // like was told twice, once by each page.
+        function test_anOutcomeOfTheFeedHolderIsToldOnceByThePageInFront() {
+            signIn()
+            const behind = createTemporaryObject(forumStateComponent, root)
+            behind.useSharedCubit()
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([], { likes_count: 3, liked: false }))
+            open("/single-post", 5)
+            const card = postCard()
+            compare(behind.cubit, page.forumCubit)
+            TestBackend.reply("POST", "/api/v2/posts/5/like", 422, { success: false, message: "Not now" })
+            ViewTestSession.clearToasts()
+            mouseClick(findChild(card, "postLike"))
+            tryVerify(() => ViewTestSession.toasts().length > 0)
+            wait(100)
+            compare(ViewTestSession.toasts(), ["Not now"])
+            tryCompare(findChild(card, "postLikeCount"), "text", "3")
+        }
 
         function test_threadShowsCommentsAndTheComposerSendsText() {
             signIn()

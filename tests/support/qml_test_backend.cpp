@@ -62,6 +62,14 @@ int QmlTestBackend::requestCount(const QString &method, const QString &path) con
     return m_network ? static_cast<int>(m_network->requestsTo(method, path).size()) : 0;
 }
 
+QString QmlTestBackend::lastBody(const QString &method, const QString &path) const
+{
+    if (!m_network)
+        return {};
+    const auto requests = m_network->requestsTo(method, path);
+    return requests.isEmpty() ? QString() : QString::fromUtf8(requests.last().body);
+}
+
 QStringList QmlTestBackend::unmatchedRequests() const
 {
     QStringList requests;

@@ -31,6 +31,8 @@ public:
     // A refused connection: no internet.
     Q_INVOKABLE void fail(const QString &method, const QString &path);
     Q_INVOKABLE int requestCount(const QString &method, const QString &path) const;
+    // The body of the last request to `path`, as text ("" when none came).
+    Q_INVOKABLE QString lastBody(const QString &method, const QString &path) const;
     // "METHOD /path" of every request that no canned answer matched (answered 404).
     Q_INVOKABLE QStringList unmatchedRequests() const;
 

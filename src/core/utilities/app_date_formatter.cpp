@@ -226,7 +226,7 @@ QString hoursText(qint64 n, bool english)
 {
     if (n == 1)
         return english ? QStringLiteral("one hour ago") : QStringLiteral("منذ ساعة");
-    return english ? QString::number(n) + QStringLiteral(" ago")
+    return english ? QString::number(n) + QStringLiteral(" hours ago")
                    : QStringLiteral("منذ ") + QString::number(n) + QStringLiteral(" ساعات");
 }
 
@@ -407,8 +407,19 @@ QString AppDateFormatter::timeOfDayToString(const QTime &time)
 
 std::array<int, 3> AppDateFormatter::getDateDifferenceInDHM(const QString &text)
 {
-    // A countdown: days, hours and minutes of the real time left, so that they add up.
-    const qint64 secondsLeft = clockNow().secsTo(textToDate(text));
+    // A countdown: days, hours and minutes of the real time left, so that they add up. The
+    // local "yyyy-MM-dd HH:mm" form, or an ISO time as the server writes it (the forum's next
+    // posting time); anything else has no time left.
+    static const QRegularExpression localForm(QStringLiteral(R"(^\d{4}-\d{1,2}-\d{1,2} \d{1,2}:\d{1,2})"));
+    QDateTime target;
+    if (localForm.match(text).hasMatch()) {
+        target = textToDate(text);
+    } else if (const std::optional<QDateTime> parsed = parseIso(text)) {
+        target = *parsed;
+    } else {
+        return {0, 0, 0};
+    }
+    const qint64 secondsLeft = clockNow().secsTo(target);
     if (secondsLeft <= 0)
         return {0, 0, 0};
     const qint64 minutes = secondsLeft / 60;

@@ -37,8 +37,15 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     getIt.registerLazySingleton<ForumCubit>([&getIt] {
         return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>());
     });
-    getIt.registerFactory<ForumUserCubit>(
-        [&getIt] { return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>()); });
+    getIt.registerFactory<ForumUserCubit>([&getIt] {
+        auto cubit = std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>());
+        // The member's posts and saved posts are drawn as the feed's cards, whose actions the
+        // feed holder runs.
+        const std::shared_ptr<ForumCubit> feed = getIt.get<ForumCubit>();
+        feed->follow(cubit->posts());
+        feed->follow(cubit->savedPosts());
+        return cubit;
+    });
 }
 
 // ---- The single post and its comments, the post composer, pending posts, the member page's
@@ -53,6 +60,8 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
                                                        getIt.get<CurrentUser>(), getIt.get<ImagePicker>(), std::move(voice));
         // Offline, the post is looked up in the feed's list.
         cubit->setFeedPosts([&getIt] { return getIt.get<ForumCubit>()->posts(); });
+        // The post's card and its menu run on the feed holder.
+        getIt.get<ForumCubit>()->follow(cubit->postRowModel());
         return cubit;
     });
     getIt.registerFactory<CreatePostCubit>([&getIt] {
@@ -77,7 +86,8 @@ TAMSEL_ROUTES(forum_threads)
     routes.add(QStringLiteral("/single-post"), [](const GoRouterState &state) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/single_post/single_post_page.qml")),
                          {{QStringLiteral("postId"), state.extra.toInt()}},
-                         {GoRouterConfig::newHolder<SinglePostCubit>(QStringLiteral("singlePostCubit"))}};
+                         {GoRouterConfig::newHolder<SinglePostCubit>(QStringLiteral("singlePostCubit")),
+                          GoRouterConfig::sharedHolder<ForumCubit>(QStringLiteral("forumCubit"))}};
     });
     // The extra is the post to edit, or none for a new post.
     routes.add(QStringLiteral("/create-post"), [](const GoRouterState &state) {
@@ -107,7 +117,8 @@ TAMSEL_ROUTES(forum_threads)
         }
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/member/forum_user_page.qml")),
                          {{QStringLiteral("userId"), userId}, {QStringLiteral("anonymous"), anonymous}},
-                         {GoRouterConfig::newHolder<ForumUserCubit>(QStringLiteral("forumUserCubit"))}};
+                         {GoRouterConfig::newHolder<ForumUserCubit>(QStringLiteral("forumUserCubit")),
+                          GoRouterConfig::sharedHolder<ForumCubit>(QStringLiteral("forumCubit"))}};
     });
     routes.add(QStringLiteral("/forum-rules"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/rules/forum_rules_page.qml")),

@@ -3,7 +3,7 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
-#include "shared/community/community_json.h"
+#include "core/utilities/json_lists.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ CommentModel read(const Object &json)
     m.pinned = json::optBool(f["pinned"]);
     m.mention = json::optString(f["mention"]);
     m.commentableId = json::optInt(f["commentable_id"]);
-    m.replies = community_json::objectList<CommentModel>(f["replies"]).value_or(QList<CommentModel>{});
+    m.replies = json::objectList<CommentModel>(f["replies"]).value_or(QList<CommentModel>{});
     if (const auto user = json::optObject(f["user"]))
         m.user = PostUserModel::fromJson(*user);
     m.anonymous = json::optBool(f["anonymous"]);

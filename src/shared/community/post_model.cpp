@@ -2,7 +2,7 @@
 
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
-#include "shared/community/community_json.h"
+#include "core/utilities/json_lists.h"
 
 namespace tamsel {
 
@@ -43,8 +43,8 @@ PostModel read(const Object &json)
     m.isOwner = json::optBool(f["is_owner"]);
     m.allowComments = json::optBool(f["allow_comments"]);
     m.anonymousName = json::optString(f["anonymous_name"]);
-    m.hashtags = community_json::textList(f["hashtags"]);
-    m.comments = community_json::objectList<CommentModel>(f["comments"]);
+    m.hashtags = json::textList(f["hashtags"]);
+    m.comments = json::objectList<CommentModel>(f["comments"]);
     if (const auto user = json::optObject(f["user"]))
         m.user = PostUserModel::fromJson(*user);
     if (const auto category = json::optObject(f["category"]))
@@ -96,7 +96,7 @@ QJsonObject PostModel::toJson() const
         {QStringLiteral("bookmarks_count"), json::orNull(bookmarksCount)},
         {QStringLiteral("comments_count"), json::orNull(commentsCount)},
         {QStringLiteral("is_owner"), json::orNull(isOwner)},
-        {QStringLiteral("comments"), community_json::listJson(comments)},
+        {QStringLiteral("comments"), json::listJson(comments)},
         {QStringLiteral("user"), user ? QJsonValue(user->toJson()) : QJsonValue()},
         {QStringLiteral("category"), category ? QJsonValue(category->toJson()) : QJsonValue()},
         {QStringLiteral("hashtags"), QJsonArray::fromStringList(hashtags)},

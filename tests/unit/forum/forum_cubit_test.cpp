@@ -7,13 +7,18 @@
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
 #include "features/forum/data/repo/forum_repository.h"
+#include "core/utilities/app_date_formatter.h"
 #include "features/forum/presentation/forum_cubit.h"
+#include "features/forum/presentation/forum_user_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTest>
 #include <QJsonArray>
 #include <QUrlQuery>
 
@@ -305,4 +310,90 @@ TEST_F(ForumCubitTest, AnAttachmentIsSavedUnderItsAddresssLastSegmentWithoutTheS
     const RecordedRequest request = network().requestsTo("GET", "/storage/posts/ab12").first();
     EXPECT_FALSE(request.hasHeader("Authorization")) << "a media host never gets the session";
     EXPECT_FALSE(request.hasHeader("X_APP_SECRET"));
+}
+
+// The single post and the member page draw their posts with the feed's card, whose actions
+// run on this holder: it finds those posts in the lists it follows and changes them there.
+TEST_F(ForumCubitTest, APostShownOutsideTheFeedTakesTheCardsActions)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
+    runTask(cubit->selectCategory(1));
+    auto elsewhere = std::make_unique<PostListModel>(postKey, postRoles());
+    QAbstractItemModelTester elsewhereTester(elsewhere.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    elsewhere->resetItems({PostModel::fromJson(post(1)), PostModel::fromJson(post(50, {{"user_id", 12}}))}, false);
+    cubit->follow(elsewhere.get());
+
+    // Like: the feed's row and the other list's row both change; a refusal puts both back.
+    network().on("POST", "/api/v2/posts/1/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
+    runTask(cubit->likePost(1));
+    EXPECT_EQ(cubit->posts().first().likesCount, 4);
+    EXPECT_EQ(elsewhere->find(1)->likesCount, 4);
+    network().on("POST", "/api/v2/posts/50/like").reply(500, QJsonObject{});
+    runTask(cubit->likePost(50));
+    EXPECT_EQ(elsewhere->find(50)->liked, false);
+    EXPECT_EQ(elsewhere->find(50)->likesCount, 3);
+
+    // The menu and the moderator's action know a post that only the other list shows.
+    user->admin = true;
+    user->rights = {"user/mute"};
+    EXPECT_FALSE(cubit->menu(50).isEmpty());
+    network().on("POST", "/api/v2/user-action").reply(200, QJsonObject{{"success", true}, {"message", "Muted"}});
+    StateRecorder states(*cubit);
+    cubit->actOnAuthor(50, QStringLiteral("mute"));
+    ASSERT_TRUE(network().waitUntilIdle());
+    QTRY_VERIFY(states.names.contains("TakeActionOnPostSuccess"));
+    ASSERT_EQ(network().requestsTo("POST", "/api/v2/user-action").size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(network().requestsTo("POST", "/api/v2/user-action").first().body).object();
+    EXPECT_EQ(body.value("user_id").toString(), "12");
+    EXPECT_EQ(body.value("post_id").toInt(), 50);
+    EXPECT_EQ(body.value("action").toString(), "mute");
+
+    // A deletion leaves every list; a list that goes is forgotten.
+    network().on("DELETE", "/api/v2/posts/1").reply(200, QJsonObject{{"success", true}, {"message", "Deleted"}});
+    runTask(cubit->deletePost(1));
+    EXPECT_TRUE(cubit->posts().isEmpty());
+    EXPECT_EQ(elsewhere->find(1), nullptr);
+    elsewhere.reset();
+    EXPECT_EQ(cubit->findPost(50), nullptr);
+}
+
+// A post in the feed and on the page in front (loaded again there): the menu read the feed's
+// older copy.
+TEST_F(ForumCubitTest, ThePostOnThePageInFrontIsTheOneTheMenuReads)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
+    runTask(cubit->selectCategory(1));
+    PostListModel single(postKey, postRoles());
+    single.resetItems({PostModel::fromJson(post(1, {{"bookmarked", true}}))}, false);
+    cubit->follow(&single);
+    EXPECT_EQ(cubit->findPost(1), single.find(1));
+    session().appLanguage = QStringLiteral("en");
+    const QVariantMap save = cubit->menu(1).at(1).toMap();
+    EXPECT_EQ(save.value("action").toString(), "bookmark");
+    EXPECT_EQ(save.value("label").toString(), "Remove From Favourites");
+}
+
+// The member page's "Member since" date had English month names on the Arabic page.
+TEST_F(ForumCubitTest, AMembersJoiningDateIsWrittenInTheLanguageShown)
+{
+    network().on("GET", "/api/v2/user/get-user-data-by-id/7").reply(200, QJsonObject{
+        {"success", true}, {"data", QJsonObject{{"id", 7}, {"first_name", "Sara"}, {"gender", "F"}, {"created_at", "2026-10-16T09:00:00Z"}}}});
+    struct Case {
+        const char *language;
+        QString since;
+    };
+    const Case cases[] = {
+        {"en", QStringLiteral("Member since 16 Oct 2026")},
+        {"ar", QStringLiteral("عضوة منذ ") + AppDateFormatter::dateStringToFormat("2026-10-16T09:00:00Z", "dd MMM yyyy", QStringLiteral("ar"))},
+    };
+    for (const Case &c : cases) {
+        session().appLanguage = QString::fromLatin1(c.language);
+        auto member = std::make_shared<ForumUserCubit>(getIt().get<ForumRepository>(), user);
+        runTask(member->getUserDataTask(QStringLiteral("7"), true));
+        const QString since = member->member().value("roleSince").toString();
+        EXPECT_EQ(since, c.since) << c.language;
+        if (QLatin1String(c.language) == QLatin1String("ar")) {
+            EXPECT_FALSE(since.contains(QRegularExpression("[A-Za-z]"))) << qPrintable(since);
+        }
+    }
 }

@@ -45,6 +45,47 @@ ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_
 
 ForumCubit::~ForumCubit() = default;
 
+// ---- the posts shown elsewhere ----
+
+void ForumCubit::follow(PostListModel *list)
+{
+    if (!list || list == m_posts)
+        return;
+    m_followed.removeAll(nullptr);
+    if (!m_followed.contains(list))
+        m_followed.append(list);
+}
+
+const PostModel *ForumCubit::findPost(int id) const
+{
+    // The newest list first: it belongs to the page in front, whose card was tapped, and its
+    // copy of the post is the latest loaded.
+    for (auto it = m_followed.crbegin(); it != m_followed.crend(); ++it) {
+        if (*it)
+            if (const PostModel *post = (*it)->find(id))
+                return post;
+    }
+    return m_posts->find(id);
+}
+
+void ForumCubit::updatePost(int id, const std::function<void(PostModel &)> &change)
+{
+    m_posts->update(id, change);
+    for (const QPointer<PostListModel> &list : m_followed) {
+        if (list)
+            list->update(id, change);
+    }
+}
+
+void ForumCubit::removePost(int id)
+{
+    m_posts->removeByKey(id);
+    for (const QPointer<PostListModel> &list : m_followed) {
+        if (list)
+            list->removeByKey(id);
+    }
+}
+
 // ---- categories ----
 
 QCoro::Task<void> ForumCubit::getPostCategories()
@@ -202,7 +243,7 @@ QCoro::Task<void> ForumCubit::refreshPosts()
 QCoro::Task<void> ForumCubit::likePost(int id)
 {
     const auto op = begin();
-    const PostModel *post = m_posts->find(id);
+    const PostModel *post = findPost(id);
     if (m_liking.contains(id))
         co_return; // the first tap's request is still on its way
     const bool wasLiked = post && post->liked.value_or(false);
@@ -210,7 +251,7 @@ QCoro::Task<void> ForumCubit::likePost(int id)
     const bool nowLiked = !wasLiked;
     const int nowCount = std::max(0, count + (nowLiked ? 1 : -1));
     m_liking.insert(id);
-    m_posts->update(id, [&](PostModel &p) {
+    updatePost(id, [&](PostModel &p) {
         p.liked = nowLiked;
         p.likesCount = nowCount;
     });
@@ -220,7 +261,7 @@ QCoro::Task<void> ForumCubit::likePost(int id)
     const bool accepted = result.isSuccess() && result.data().success && result.data().data;
     if (accepted) {
         const LikePostData &answer = *result.data().data;
-        m_posts->update(id, [&](PostModel &p) {
+        updatePost(id, [&](PostModel &p) {
             p.liked = answer.liked;
             p.likesCount = answer.likesCount;
         });
@@ -228,9 +269,9 @@ QCoro::Task<void> ForumCubit::likePost(int id)
         co_return;
     }
     // Put back what the row showed, unless a reload brought the server's values meanwhile.
-    const PostModel *now = m_posts->find(id);
+    const PostModel *now = findPost(id);
     if (now && now->liked == nowLiked && now->likesCount == nowCount) {
-        m_posts->update(id, [&](PostModel &p) {
+        updatePost(id, [&](PostModel &p) {
             p.liked = wasLiked;
             p.likesCount = count;
         });
@@ -243,22 +284,22 @@ QCoro::Task<void> ForumCubit::bookmarkPost(int id)
     const auto op = begin();
     if (m_bookmarking.contains(id))
         co_return;
-    const PostModel *post = m_posts->find(id);
+    const PostModel *post = findPost(id);
     const bool wasSaved = post && post->bookmarked.value_or(false);
     m_bookmarking.insert(id);
-    m_posts->update(id, [&](PostModel &p) { p.bookmarked = !wasSaved; });
+    updatePost(id, [&](PostModel &p) { p.bookmarked = !wasSaved; });
     emitNew<BookmarkPostLoading>(id);
     const auto result = co_await m_repository->bookmarkPost(id);
     m_bookmarking.remove(id);
     if (result.isSuccess() && result.data().success && result.data().data) {
         const bool saved = result.data().data->bookmarked;
-        m_posts->update(id, [&](PostModel &p) { p.bookmarked = saved; });
+        updatePost(id, [&](PostModel &p) { p.bookmarked = saved; });
         emitNew<BookmarkPostSuccess>(id, result.data().message);
         co_return;
     }
-    const PostModel *now = m_posts->find(id);
+    const PostModel *now = findPost(id);
     if (now && now->bookmarked == !wasSaved)
-        m_posts->update(id, [&](PostModel &p) { p.bookmarked = wasSaved; });
+        updatePost(id, [&](PostModel &p) { p.bookmarked = wasSaved; });
     emitNew<BookmarkPostError>(id, result.isFailure() ? failureText(result) : result.data().message);
 }
 
@@ -274,6 +315,7 @@ QCoro::Task<void> ForumCubit::pinPost(int id, bool currentlyPinned)
     } else if (!result.data().status) {
         emitNew<PinPostError>(result.data().message);
     } else {
+        updatePost(id, [&](PostModel &p) { p.pinned = !currentlyPinned; });
         emitNew<PinPostSuccess>(result.data().message);
         // Pinned posts lead the feed: it starts over to show the new order.
         QCoro::Task<void> reloading = refreshPosts();
@@ -294,7 +336,7 @@ QCoro::Task<void> ForumCubit::disablePostComments(int id, bool commentsOpen)
         emitNew<DisablePostCommentsError>(result.data().message);
     } else {
         // The row shows the new setting at once; the menu's entry follows it.
-        m_posts->update(id, [&](PostModel &p) { p.allowComments = !commentsOpen; });
+        updatePost(id, [&](PostModel &p) { p.allowComments = !commentsOpen; });
         emitNew<DisablePostCommentsSuccess>(result.data().message);
     }
 }
@@ -311,7 +353,7 @@ QCoro::Task<void> ForumCubit::deletePost(int id)
     } else if (!result.data().status) {
         emitNew<DeletePostError>(result.data().message);
     } else {
-        m_posts->removeByKey(id);
+        removePost(id);
         emitNew<DeletePostSuccess>(id, result.data().message);
     }
 }
@@ -454,13 +496,13 @@ void ForumCubit::toggleBookmark(int id)
 
 void ForumCubit::togglePin(int id)
 {
-    const PostModel *post = m_posts->find(id);
+    const PostModel *post = findPost(id);
     runDetached(pinPost(id, post && post->pinned.value_or(false)), "forum pin");
 }
 
 void ForumCubit::toggleComments(int id)
 {
-    const PostModel *post = m_posts->find(id);
+    const PostModel *post = findPost(id);
     runDetached(disablePostComments(id, post && post->allowComments.value_or(false)), "forum comments switch");
 }
 
@@ -481,7 +523,7 @@ void ForumCubit::report(int id)
 
 void ForumCubit::actOnAuthor(int postId, const QString &action)
 {
-    const PostModel *post = m_posts->find(postId);
+    const PostModel *post = findPost(postId);
     if (!post)
         return;
     runDetached(takeActionOnPost(post->userId, postId, action), "forum member action");
@@ -489,7 +531,7 @@ void ForumCubit::actOnAuthor(int postId, const QString &action)
 
 void ForumCubit::download(int postId)
 {
-    const PostModel *post = m_posts->find(postId);
+    const PostModel *post = findPost(postId);
     if (!post || !post->attachement)
         return;
     runDetached(downloadMedia(*post->attachement, post->attachementMime.value_or(QString())), "forum download");
@@ -502,7 +544,7 @@ void ForumCubit::loadRules()
 
 QVariantList ForumCubit::menu(int postId) const
 {
-    const PostModel *post = m_posts->find(postId);
+    const PostModel *post = findPost(postId);
     const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
     if (!post || !user->signedIn())
         return {};
@@ -566,21 +608,21 @@ void ForumCubit::copyLink(int postId)
 
 void ForumCubit::copyText(int postId)
 {
-    const PostModel *post = m_posts->find(postId);
+    const PostModel *post = findPost(postId);
     ClipboardCopy::copyText(post ? post->content.value_or(QString()) : QString());
     Utils::showToast(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"), ToastStates::success);
 }
 
 bool ForumCubit::ownsPost(int postId) const
 {
-    const PostModel *post = m_posts->find(postId);
+    const PostModel *post = findPost(postId);
     const QString me = getIt().get<CurrentUser>()->id();
     return post && !me.isEmpty() && post->userId == me;
 }
 
 bool ForumCubit::opensAuthorAnonymously(int postId) const
 {
-    const PostModel *post = m_posts->find(postId);
+    const PostModel *post = findPost(postId);
     return post && post->anonymous.value_or(false) && !getIt().get<CurrentUser>()->isAdmin();
 }
 

@@ -7,11 +7,13 @@
 #include "shared/community/post_roles.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -168,6 +170,15 @@ public:
     Q_INVOKABLE bool ownsPost(int postId) const;
     Q_INVOKABLE static bool isPulledToRefresh(qreal position) { return paging::isPulledToRefresh(position); }
 
+    // A list of posts shown outside the feed (the single post, a member's posts and saved
+    // posts): the cards' actions find their posts there too, and a change to a post (a like,
+    // a save, the comments switch, a deletion) reaches every list that shows it. The list is
+    // forgotten when it goes.
+    void follow(PostListModel *list);
+    // The post in the newest followed list that holds it, else in the feed; null when none
+    // shows it.
+    const PostModel *findPost(int id) const;
+
     const QList<PostModel> &posts() const { return m_posts->items(); }
     PostListModel *postsModel() const { return m_posts; }
     PagedListModelBase *postsList() const { return m_posts; }
@@ -207,12 +218,15 @@ private:
     void setCategories(QList<PostCategory> categories);
     void resetPosts();
     void postsFailed(const QString &message);
+    void updatePost(int id, const std::function<void(PostModel &)> &change);
+    void removePost(int id);
 
     std::shared_ptr<ForumRepository> m_repository;
     std::shared_ptr<NetworkInfo> m_networkInfo;
     QList<PostCategory> m_categories;
     PostListModel *m_posts;
     PagedLoader<PostModel, int> m_loader;
+    QList<QPointer<PostListModel>> m_followed;
     QList<PostModel> m_offlinePosts;
     int m_selectedCategoryId = PostCategory::kNoneId;
     std::optional<QString> m_selectedHashtag;

@@ -24,9 +24,6 @@ Page {
     ForumPageState {
         id: pageState
         objectName: "forumPageState"
-        onPostDeleted: { deleteDialog.close(); menuSheet.close() }
-        onReportSent: { reportSheet.close(); reportSuccess.open() }
-        onMemberActionDone: { actionDialog.close(); menuSheet.close() }
         onCompleteInfoRequested: completeInfo.open()
     }
 
@@ -176,7 +173,7 @@ Page {
                     onLinkActivated: (href) => pageState.openLink(href)
                     onAttachedLinkTapped: (url) => pageState.openLink(url)
                     onCopyRequested: page.cubit.copyText(postId)
-                    onMenuTapped: page.openMenu(postId)
+                    onMenuTapped: postActions.openMenu(postId)
                 }
 
                 onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
@@ -203,39 +200,6 @@ Page {
         MouseArea { anchors.fill: parent; onClicked: pageState.openComposer() }
     }
 
-    function openMenu(postId) {
-        menuSheet.postId = postId
-        menuSheet.entries = page.cubit.menu(postId)
-        menuSheet.open()
-    }
-
-    PostMenuSheet {
-        id: menuSheet
-        parent: Overlay.overlay
-        onChosen: (action, postId) => {
-            if (action === "pin") { page.cubit.togglePin(postId); close() }
-            else if (action === "edit") { close(); pageState.editPost(postId) }
-            else if (action === "report") { close(); reportSheet.postId = postId; page.cubit.selectReportReason(""); reportSheet.open() }
-            else if (action === "download") page.cubit.download(postId)
-            else if (action === "bookmark") { page.cubit.toggleBookmark(postId); close() }
-            else if (action === "copyLink") { page.cubit.copyLink(postId); close() }
-            else if (action === "copy") { page.cubit.copyText(postId); close() }
-            else if (action === "mute" || action === "ban" || action === "partialBan") {
-                actionDialog.postId = postId
-                actionDialog.action = action === "partialBan" ? "partial_ban" : action
-                actionDialog.open()
-            }
-            else if (action === "comments") { page.cubit.toggleComments(postId); close() }
-            else if (action === "delete") {
-                deleteDialog.postId = postId
-                deleteDialog.ownPost = page.cubit.ownsPost(postId)
-                deleteDialog.open()
-            }
-        }
-    }
-    ReportPostSheet { id: reportSheet; parent: Overlay.overlay; cubit: page.cubit }
-    ReportSuccessSheet { id: reportSuccess; parent: Overlay.overlay }
-    DeletePostDialog { id: deleteDialog; parent: Overlay.overlay; cubit: page.cubit }
-    PostUserActionsDialog { id: actionDialog; parent: Overlay.overlay; cubit: page.cubit }
+    PostActions { id: postActions; cubit: page.cubit; pageState: pageState }
     CompleteInfoDialog { id: completeInfo; parent: Overlay.overlay; onAccepted: pageState.openQuestionnaire() }
 }

@@ -30,9 +30,43 @@ void push(const QString &location, const QVariant &argument = {})
 
 } // namespace
 
-ForumPageState::ForumPageState(QObject *parent) : CubitPageState(parent) {}
+namespace {
 
-ForumPageState::~ForumPageState() = default;
+// The forum page states alive, oldest first: a page pushed over another is made after it.
+QList<ForumPageState *> &liveStates()
+{
+    static QList<ForumPageState *> states;
+    return states;
+}
+
+} // namespace
+
+ForumPageState::ForumPageState(QObject *parent) : CubitPageState(parent)
+{
+    liveStates().append(this);
+}
+
+ForumPageState::~ForumPageState()
+{
+    liveStates().removeAll(this);
+}
+
+void ForumPageState::onDispose()
+{
+    liveStates().removeAll(this);
+}
+
+bool ForumPageState::isFront() const
+{
+    // The newest page that follows the same holder is the one in front: the pages behind it
+    // (the community tab under a post opened from it) stay quiet, so an outcome is told once.
+    const QList<ForumPageState *> &states = liveStates();
+    for (auto it = states.crbegin(); it != states.crend(); ++it) {
+        if ((*it)->cubit() == cubit())
+            return *it == this;
+    }
+    return true;
+}
 
 void ForumPageState::setCubit(ForumCubit *cubit)
 {
@@ -48,17 +82,22 @@ void ForumPageState::useSharedCubit()
 void ForumPageState::onState(const QString &)
 {
     ForumCubit *const holder = cubit();
-    if (const auto *s = holder->stateAs<PinPostSuccess>())
+    if (!isFront())
+        return;
+    if (const auto *s = holder->stateAs<PinPostSuccess>()) {
         Utils::showToast(s->message, ToastStates::success);
-    else if (const auto *s = holder->stateAs<PinPostError>())
+        emit postSettingsChanged();
+    } else if (const auto *s = holder->stateAs<PinPostError>())
         Utils::showToast(s->message, ToastStates::error);
-    else if (const auto *s = holder->stateAs<DisablePostCommentsSuccess>())
+    else if (const auto *s = holder->stateAs<DisablePostCommentsSuccess>()) {
         Utils::showToast(s->message, ToastStates::success);
-    else if (const auto *s = holder->stateAs<DisablePostCommentsError>())
+        emit postSettingsChanged();
+    } else if (const auto *s = holder->stateAs<DisablePostCommentsError>())
         Utils::showToast(s->message, ToastStates::error);
-    else if (const auto *s = holder->stateAs<BookmarkPostSuccess>())
+    else if (const auto *s = holder->stateAs<BookmarkPostSuccess>()) {
         Utils::showToast(s->message, ToastStates::success);
-    else if (const auto *s = holder->stateAs<BookmarkPostError>())
+        emit postSaved(s->postId);
+    } else if (const auto *s = holder->stateAs<BookmarkPostError>())
         Utils::showToast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<LikePostError>())
         Utils::showToast(s->message, ToastStates::error);
@@ -91,7 +130,7 @@ void ForumPageState::openPost(int postId)
 void ForumPageState::openAuthor(int postId)
 {
     ForumCubit *const holder = cubit();
-    const PostModel *post = holder ? holder->postsModel()->find(postId) : nullptr;
+    const PostModel *post = holder ? holder->findPost(postId) : nullptr;
     if (!post)
         return;
     ForumUserArgs args;
@@ -134,7 +173,7 @@ void ForumPageState::openComposer()
 void ForumPageState::editPost(int postId)
 {
     ForumCubit *const holder = cubit();
-    const PostModel *post = holder ? holder->postsModel()->find(postId) : nullptr;
+    const PostModel *post = holder ? holder->findPost(postId) : nullptr;
     if (post)
         push(QStringLiteral("/create-post"), QVariant::fromValue(post->toJson()));
 }
@@ -143,8 +182,7 @@ void ForumPageState::openLink(const QString &href)
 {
     const QString tag = LinkifiedText::hashtagOf(href);
     if (!tag.isEmpty()) {
-        if (ForumCubit *const holder = cubit())
-            holder->chooseHashtag(tag);
+        chooseHashtag(tag);
         return;
     }
     try {
@@ -152,6 +190,13 @@ void ForumPageState::openLink(const QString &href)
     } catch (const UrlLaunchError &e) {
         Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
     }
+}
+
+void ForumPageState::chooseHashtag(const QString &tag)
+{
+    if (ForumCubit *const holder = cubit())
+        holder->chooseHashtag(tag);
+    emit hashtagChosen();
 }
 
 void ForumPageState::openQuestionnaire()

@@ -10,7 +10,8 @@ class ForumCubit;
 
 // What a forum page does on the feed holder's one-off outcomes (toasts, closing its sheets
 // and dialogs) and where its taps lead. A page that its route does not hand the holder (the
-// community tab of the main layout) follows the application's one feed holder.
+// community tab of the main layout) follows the application's one feed holder. Of several
+// pages that follow one holder, only the one in front (the newest) reacts.
 class ForumPageState : public CubitPageState {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +36,8 @@ public:
     // A link in a post's text: a hashtag shows its posts, a post link of this product's site
     // opens the post, any other web address opens outside.
     Q_INVOKABLE void openLink(const QString &href);
+    // The feed turns to a hashtag's posts (a page that shows one post then closes).
+    Q_INVOKABLE void chooseHashtag(const QString &tag);
     Q_INVOKABLE void openQuestionnaire();
 
 signals:
@@ -45,11 +48,20 @@ signals:
     void reportSent();
     // A moderator's action on the author went through: the dialog and the menu close.
     void memberActionDone();
+    // A post was pinned or unpinned, or its comments were switched: a page that shows one
+    // post loads it again.
+    void postSettingsChanged();
+    // A post was saved or taken out of the saved posts.
+    void postSaved(int postId);
+    // The feed turned to a hashtag.
+    void hashtagChosen();
     // The composer cannot open before the questionnaire is answered.
     void completeInfoRequested();
 
 private:
     void onState(const QString &name) override;
+    void onDispose() override;
+    bool isFront() const;
 };
 
 } // namespace tamsel

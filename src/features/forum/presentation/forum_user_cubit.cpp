@@ -9,7 +9,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/utilities/app_date_formatter.h"
-#include "features/forum/presentation/forum_post_roles.h"
+#include "shared/community/post_roles.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
@@ -22,9 +22,9 @@ ForumUserCubit::ForumUserCubit(std::shared_ptr<ForumRepository> repository, std:
     : Cubit(std::make_shared<const ForumUserInitial>(), parent)
     , m_repository(std::move(repository))
     , m_currentUser(std::move(currentUser))
-    , m_posts(new PagedListModel<PostModel, int>([](const PostModel &p) { return p.id.value_or(-1); }, forumPostRoles(), this))
+    , m_posts(new PostListModel(postKey, postRoles(), this))
     , m_comments(new CommentThreadModel(this))
-    , m_saved(new PagedListModel<PostModel, int>([](const PostModel &p) { return p.id.value_or(-1); }, forumPostRoles(), this))
+    , m_saved(new PostListModel(postKey, postRoles(), this))
 {
     m_posts->setHasMore(false);
     m_saved->setHasMore(false);
@@ -221,7 +221,10 @@ QVariantMap ForumUserCubit::member() const
         role = english ? QStringLiteral("Admin") : (male ? QStringLiteral("مشرف") : QStringLiteral("مشرفة"));
     else
         role = english ? QStringLiteral("Member") : (male ? QStringLiteral("عضو") : QStringLiteral("عضوة"));
-    const QString date = d.createdAt ? AppDateFormatter::dateStringToFormat(*d.createdAt, QStringLiteral("dd MMM yyyy")) : QString();
+    // The month's name in the language shown (without one the formatter writes English).
+    const QString date = d.createdAt ? AppDateFormatter::dateStringToFormat(*d.createdAt, QStringLiteral("dd MMM yyyy"),
+                                                                            english ? QStringLiteral("en") : QStringLiteral("ar"))
+                                     : QString();
     return {
         {QStringLiteral("anonymous"), m_isAnonymous},
         {QStringLiteral("name"), m_isAnonymous ? localized("Anonymous", "مجهول الهوية") : d.firstName.value_or(QString())},

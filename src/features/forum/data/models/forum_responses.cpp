@@ -1,7 +1,7 @@
 #include "features/forum/data/models/forum_responses.h"
 
 #include "core/utilities/json_fields.h"
-#include "shared/community/community_json.h"
+#include "core/utilities/json_lists.h"
 
 #include <algorithm>
 
@@ -9,12 +9,12 @@ namespace tamsel {
 
 PostCategoriesData PostCategoriesData::fromJson(const QJsonObject &json)
 {
-    return {community_json::objectList<PostCategory>(json.value(QLatin1String("categories")))};
+    return {json::objectList<PostCategory>(json.value(QLatin1String("categories")))};
 }
 
 QJsonObject PostCategoriesData::toJson() const
 {
-    return {{QStringLiteral("categories"), community_json::listJson(categories)}};
+    return {{QStringLiteral("categories"), json::listJson(categories)}};
 }
 
 QJsonObject toJson(const PostCategoriesResponse &response)
@@ -41,7 +41,7 @@ PostBookmarkData PostBookmarkData::fromJson(const QJsonObject &json)
 
 UserCommentsData UserCommentsData::fromJson(const QJsonObject &json)
 {
-    return {community_json::objectList<CommentModel>(json.value(QLatin1String("items")))};
+    return {json::objectList<CommentModel>(json.value(QLatin1String("items")))};
 }
 
 OfflinePostsResponse OfflinePostsResponse::fromJson(const QJsonObject &json)
@@ -49,7 +49,7 @@ OfflinePostsResponse OfflinePostsResponse::fromJson(const QJsonObject &json)
     OfflinePostsResponse r;
     r.message = json::stringOr(json, "message", QString());
     r.success = json::boolOr(json, "success", false);
-    r.data = community_json::objectList<PostModel>(json.value(QLatin1String("data")));
+    r.data = json::objectList<PostModel>(json.value(QLatin1String("data")));
     if (r.data) {
         // Newest first; a post without a date goes last rather than failing the list.
         std::stable_sort(r.data->begin(), r.data->end(), [](const PostModel &a, const PostModel &b) {
@@ -65,7 +65,7 @@ QJsonObject OfflinePostsResponse::toJson() const
 {
     return {{QStringLiteral("message"), message},
             {QStringLiteral("success"), success},
-            {QStringLiteral("data"), community_json::listJson(data)}};
+            {QStringLiteral("data"), json::listJson(data)}};
 }
 
 } // namespace tamsel

@@ -1,23 +1,16 @@
 import QtQuick
 import Tamsel
 
-// One pending post: its author, category, text and attachment, and "Accept" and "Reject".
+// One pending post: the author row of a post card, the post number and category chips, the
+// text and the attachment, then "Accept" and "Reject". The roles are those of a post card.
 Rectangle {
     id: root
-    required property int postId
-    required property string authorName
-    required property string authorPicture
-    required property bool anonymous
-    required property bool female
-    required property bool authorIsAdmin
-    required property string createdAt
-    required property string content
-    required property string attachment
-    required property bool isImage
-    required property string categoryName
-    required property color categoryTextColor
+    required property var model
     property AdminPostsCubit cubit
+    readonly property int postId: model.postId
     readonly property bool busy: cubit !== null && cubit.processingPostId >= 0
+
+    signal linkActivated(string href)
 
     objectName: "adminPost_" + postId
     width: ListView.view ? ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin : 320
@@ -33,58 +26,63 @@ Rectangle {
         y: 12
         width: parent.width - 24
         spacing: 8
+        PostHeader {
+            width: parent.width
+            authorName: root.model.authorName
+            picture: root.model.authorPicture
+            anonymous: root.model.anonymous
+            dateText: root.model.dateText
+            pinned: root.model.pinned
+            authorIsAdmin: root.model.authorIsAdmin
+            adminTitle: root.model.authorAdminTitle
+            points: root.model.authorPoints
+            showsMenu: false
+        }
         Row {
-            width: parent.width
-            spacing: 8
-            PostUserImage { imageUrl: root.authorPicture; isAnonymous: root.anonymous }
-            Column {
-                width: parent.width - 42
+            spacing: 6
+            Rectangle {
+                height: 24
+                width: numberRow.implicitWidth + 12
+                radius: 12
+                color: Theme.colors.panelBackground
                 Row {
-                    spacing: 6
-                    Text {
-                        text: root.authorName
-                        textFormat: Text.PlainText
-                        font: Theme.font(14, 700)
-                        color: Theme.textTheme.bodyMedium.color
-                    }
-                    AdminBadge { visible: root.authorIsAdmin; isMale: !root.female }
+                    id: numberRow
+                    anchors.centerIn: parent
+                    spacing: 3
+                    AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/icons/tag.svg"; tint: Theme.colors.mutedText }
+                    Text { text: String(root.postId); textFormat: Text.PlainText; font: Theme.font(11, 500); color: Theme.colors.mutedText }
                 }
+            }
+            Rectangle {
+                objectName: "adminPostCategory"
+                visible: root.model.categoryName.length > 0
+                height: 24
+                width: categoryLabel.implicitWidth + 16
+                radius: 12
+                color: root.model.categoryBackground
                 Text {
-                    text: root.createdAt
+                    id: categoryLabel
+                    anchors.centerIn: parent
+                    text: root.model.categoryName
                     textFormat: Text.PlainText
-                    font: Theme.font(11, 400)
-                    color: "#8C8C8C"
+                    font: Theme.font(11, 600)
+                    color: root.model.categoryColor
                 }
             }
         }
-        Rectangle {
-            visible: root.categoryName.length > 0
-            height: 26
-            width: categoryLabel.implicitWidth + 20
-            radius: 13
-            color: "transparent"
-            border.width: 1
-            border.color: root.categoryTextColor
-            Text {
-                id: categoryLabel
-                anchors.centerIn: parent
-                text: root.categoryName
-                textFormat: Text.PlainText
-                font: Theme.font(12, 500)
-                color: root.categoryTextColor
+        PostText {
+            width: parent.width
+            text: root.model.content
+            onLinkActivated: (href) => root.linkActivated(href)
+        }
+        Loader {
+            width: parent.width
+            active: root.model.attachment.length > 0
+            visible: active
+            sourceComponent: PostMedia {
+                url: root.model.attachment
+                isVideo: root.model.attachmentIsVideo
             }
-        }
-        LinkifiedTextWidget {
-            width: parent.width
-            visible: text.length > 0
-            text: root.content
-        }
-        CachedImage {
-            visible: root.attachment.length > 0 && root.isImage
-            width: parent.width
-            height: visible ? 180 : 0
-            imageUrl: visible ? root.attachment : ""
-            borderRadius: 8
         }
         Row {
             objectName: "adminPostActions"

@@ -3,7 +3,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "features/forum/data/repo/forum_repository.h"
-#include "features/forum/presentation/forum_post_roles.h"
+#include "shared/community/post_roles.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
@@ -15,7 +15,7 @@ AdminPostsCubit::AdminPostsCubit(std::shared_ptr<ForumRepository> repository, st
     : Cubit(std::make_shared<const AdminPostsInitial>())
     , m_repository(std::move(repository))
     , m_currentUser(std::move(currentUser))
-    , m_posts(new PagedListModel<PostModel, int>([](const PostModel &p) { return p.id.value_or(-1); }, forumPostRoles(), this))
+    , m_posts(new PostListModel(postKey, postRoles(), this))
     , m_loader(m_posts)
     , m_gender(m_currentUser->gender() == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M"))
 {

@@ -66,6 +66,9 @@ Page {
         onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
         onRetry: page.cubit.refresh()
-        delegate: AdminPostWidget { cubit: page.cubit }
+        delegate: AdminPostWidget {
+            cubit: page.cubit
+            onLinkActivated: (href) => pageState.openLink(href)
+        }
     }
 }

@@ -21,6 +21,9 @@ public:
 
     AdminPostsCubit *cubit() const { return held<AdminPostsCubit>(); }
     void setCubit(AdminPostsCubit *cubit);
+    // A web address in a pending post's text: a post link of this product's site opens the
+    // post, any other opens outside (hashtags are not followed from here).
+    Q_INVOKABLE void openLink(const QString &href);
 
 signals:
     void cubitChanged();

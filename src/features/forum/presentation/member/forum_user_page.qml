@@ -14,12 +14,23 @@ Page {
     property string userId
     property bool anonymous: false
     readonly property ForumUserCubit cubit: route ? route.holder("forumUserCubit") : null
+    // The feed holder: the post cards' like and menu.
+    readonly property ForumCubit forumCubit: route ? route.holder("forumCubit") : null
     readonly property bool loaded: cubit !== null && cubit.status === LoadStatus.Loaded
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: if (page.cubit) page.cubit.openMember(page.userId, page.anonymous)
+    Component.onDestruction: forumState.dispose()
+
+    ForumPageState {
+        id: forumState
+        cubit: page.forumCubit
+        onPostDeleted: if (page.cubit) page.cubit.reloadPosts()
+        onPostSaved: if (page.cubit) page.cubit.reloadSavedPosts()
+    }
+    PostActions { id: postActions; cubit: page.forumCubit; pageState: forumState }
 
     AppLoading {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading
@@ -43,8 +54,14 @@ Page {
         rightMargin: 16
         spacing: 10
         model: page.cubit ? page.cubit.currentList : null
+        // The page opens on the member: until the reader moves the list, the top stays in
+        // view while the head takes its height, which would otherwise push it above the top.
+        property bool keepsTop: true
+        onMovementStarted: keepsTop = false
+        onVisibleChanged: if (visible && keepsTop) positionViewAtBeginning()
         header: Column {
             width: list.width - 32
+            onHeightChanged: if (list.keepsTop) list.positionViewAtBeginning()
             spacing: 12
             topPadding: 12
             bottomPadding: 8
@@ -103,7 +120,20 @@ Page {
             sourceComponent: page.cubit.showsComments ? commentRow : postRow
             Component {
                 id: postRow
-                ForumUserPostCard { post: model }
+                PostCard {
+                    post: model
+                    showsReviewer: CurrentUser.isSuperAdmin
+                    onTapped: forumState.openPost(postId)
+                    onCommentTapped: forumState.openPost(postId)
+                    onAuthorTapped: forumState.openAuthor(postId)
+                    onLikeTapped: if (page.forumCubit) page.forumCubit.toggleLike(postId)
+                    onHashtagTapped: (tag) => forumState.chooseHashtag(tag)
+                    onCategoryTapped: (id) => { if (page.forumCubit) page.forumCubit.chooseCategory(id) }
+                    onLinkActivated: (href) => forumState.openLink(href)
+                    onAttachedLinkTapped: (url) => forumState.openLink(url)
+                    onCopyRequested: if (page.forumCubit) page.forumCubit.copyText(postId)
+                    onMenuTapped: postActions.openMenu(postId)
+                }
             }
             Component {
                 id: commentRow

@@ -3,11 +3,18 @@ import QtQuick.Controls
 import Tamsel
 
 // The single post page's body: the loading mark or the error with its retry while no post
-// is held; else the post and its thread in one list, pulled down to reload.
+// is held; else the post's card and its thread in one list, pulled down to reload.
 Item {
     id: root
     property SinglePostCubit cubit
+    // The feed holder, which runs the post card's like.
+    property ForumCubit forumCubit
     signal menuRequested(int commentId)
+    // The post card's taps.
+    signal postMenuRequested(int postId)
+    signal authorTapped(int postId)
+    signal hashtagTapped(string tag)
+    signal linkActivated(string href)
 
     readonly property bool hasPost: cubit !== null && cubit.hasPost
 
@@ -36,14 +43,36 @@ Item {
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: root.cubit ? root.cubit.comments : null
         onDragEnded: if (root.cubit) root.cubit.pull(contentY - originY + topMargin)
+        // The page opens on the post, above its thread: until the reader moves the list, the
+        // top stays in view while the card takes its height (its picture, its text), which
+        // would otherwise push the card above the top.
+        property bool keepsTop: true
+        onMovementStarted: keepsTop = false
+        onVisibleChanged: if (visible) positionViewAtBeginning()
 
         header: Column {
             width: list.width - list.leftMargin - list.rightMargin
+            onHeightChanged: if (list.keepsTop) list.positionViewAtBeginning()
             spacing: 8
             topPadding: 12
-            SinglePostCard {
-                width: parent.width
-                cubit: root.cubit
+            // The post's card, without what a card in a list does on a tap (opening the post,
+            // filtering by its category).
+            Repeater {
+                model: root.cubit ? root.cubit.postRow : null
+                delegate: PostCard {
+                    required property var model
+                    objectName: "singlePostCard"
+                    width: parent.width
+                    post: model
+                    showsReviewer: CurrentUser.isSuperAdmin
+                    onAuthorTapped: root.authorTapped(postId)
+                    onLikeTapped: if (root.forumCubit) root.forumCubit.toggleLike(postId)
+                    onHashtagTapped: (tag) => root.hashtagTapped(tag)
+                    onLinkActivated: (href) => root.linkActivated(href)
+                    onAttachedLinkTapped: (url) => root.linkActivated(url)
+                    onCopyRequested: if (root.forumCubit) root.forumCubit.copyText(postId)
+                    onMenuTapped: root.postMenuRequested(postId)
+                }
             }
             AppSpinner {
                 objectName: "threadReloading"

@@ -6,7 +6,6 @@
 #include "core/network/network_info.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
-#include "core/utilities/app_date_formatter.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/forum_sending_rules.h"
@@ -42,7 +41,9 @@ SinglePostCubit::SinglePostCubit(std::shared_ptr<ForumRepository> repository, st
     , m_imagePicker(std::move(imagePicker))
     , m_voice(std::move(voice))
     , m_thread(new CommentThreadModel(this))
+    , m_postRow(new PostListModel(postKey, postRoles(), this))
 {
+    m_postRow->setHasMore(false);
     connect(m_currentUser.get(), &CurrentUser::profileChanged, this, &SinglePostCubit::composerChanged);
 }
 
@@ -132,6 +133,12 @@ QCoro::Task<void> SinglePostCubit::loadPost()
 
 void SinglePostCubit::setPost(PostModel post)
 {
+    // The card's row first, so that the thread's rows come in under a card of its full
+    // height; a reload changes the row in place and the card keeps its place.
+    if (m_postRow->count() == 1 && m_postRow->find(postKey(post)))
+        m_postRow->insertOrReplace(post);
+    else
+        m_postRow->resetItems({post}, false);
     m_thread->setComments(post.comments.value_or(QList<CommentModel>()),
                           [this](const CommentModel &c) { return isMine(c); });
     m_post = std::move(post);
@@ -147,30 +154,6 @@ void SinglePostCubit::open(int postId, const QVariant &)
 void SinglePostCubit::refresh()
 {
     runDetached(refreshSinglePost(), "refreshSinglePost");
-}
-
-QVariantMap SinglePostCubit::postView() const
-{
-    if (!m_post)
-        return {};
-    const PostModel &p = *m_post;
-    const bool anonymous = p.anonymous.value_or(false);
-    QString name = anonymous ? p.anonymousName.value_or(QString()) : QString();
-    if (!anonymous && p.user)
-        name = p.user->name.value_or(QString());
-    const QString attachment = p.attachement.value_or(QString());
-    return {
-        {QStringLiteral("authorName"), name},
-        {QStringLiteral("authorPicture"), !anonymous && p.user ? p.user->picture.value_or(QString()) : QString()},
-        {QStringLiteral("anonymous"), anonymous},
-        {QStringLiteral("createdAt"), AppDateFormatter::getPostDateString(p.createdAt.value_or(QString()))},
-        {QStringLiteral("content"), p.content.value_or(QString())},
-        {QStringLiteral("attachment"), attachment},
-        {QStringLiteral("isImage"), !attachment.isEmpty() && p.attachementType.value_or(QStringLiteral("image")) == QLatin1String("image")},
-        {QStringLiteral("categoryName"), p.category ? p.category->name.value_or(QString()) : QString()},
-        {QStringLiteral("likesCount"), p.likesCount.value_or(0)},
-        {QStringLiteral("commentsCount"), p.commentsCount.value_or(0)},
-    };
 }
 
 void SinglePostCubit::pull(qreal position)

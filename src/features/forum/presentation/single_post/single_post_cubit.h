@@ -4,6 +4,7 @@
 #include "core/bloc/load_status.h"
 #include "core/controllers/voice_note_recorder.h"
 #include "features/forum/presentation/single_post/comment_thread_model.h"
+#include "shared/community/post_roles.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
@@ -63,9 +64,8 @@ class SinglePostCubit : public Cubit {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
     Q_PROPERTY(bool hasPost READ hasPost NOTIFY postChanged)
     Q_PROPERTY(int postId READ postId NOTIFY postChanged)
-    // The held post for its card: {authorName, authorPicture, anonymous, createdAt, content,
-    // attachment, isImage, categoryName, likesCount, commentsCount}.
-    Q_PROPERTY(QVariantMap postView READ postView NOTIFY postChanged)
+    // The held post as the one row of a post list, for its card (empty until it is loaded).
+    Q_PROPERTY(PagedListModelBase *postRow READ postRowList CONSTANT)
     // True while a loaded post is loaded again.
     Q_PROPERTY(bool reloading READ isReloading NOTIFY reloadingChanged)
     Q_PROPERTY(PagedListModelBase *comments READ commentsList CONSTANT)
@@ -168,7 +168,8 @@ public:
     const std::optional<PostModel> &post() const { return m_post; }
     bool hasPost() const { return m_post.has_value(); }
     int postId() const { return m_postId; }
-    QVariantMap postView() const;
+    PostListModel *postRowModel() const { return m_postRow; }
+    PagedListModelBase *postRowList() const { return m_postRow; }
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
     bool isReloading() const { return m_reloading; }
@@ -218,6 +219,7 @@ private:
     std::shared_ptr<ImagePicker> m_imagePicker;
     std::unique_ptr<VoiceNoteRecorder> m_voice;
     CommentThreadModel *m_thread;
+    PostListModel *m_postRow;
     std::optional<PostModel> m_post;
     int m_postId = -1;
     LoadStatus m_status = LoadStatus::Idle;

@@ -12,13 +12,18 @@ Page {
     property var route
     property int postId: -1
     readonly property SinglePostCubit cubit: route ? route.holder("singlePostCubit") : null
+    // The feed holder: the post card's like and menu.
+    readonly property ForumCubit forumCubit: route ? route.holder("forumCubit") : null
 
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar { title: page.title }
     footer: CommentBottomBar { cubit: page.cubit }
 
     Component.onCompleted: if (page.cubit) page.cubit.open(page.postId)
-    Component.onDestruction: pageState.dispose()
+    Component.onDestruction: {
+        pageState.dispose()
+        forumState.dispose()
+    }
 
     SinglePostPageState {
         id: pageState
@@ -34,10 +39,30 @@ Page {
         }
     }
 
+    ForumPageState {
+        id: forumState
+        cubit: page.forumCubit
+        onPostSettingsChanged: if (page.cubit) page.cubit.refresh()
+        // The feed shows the hashtag's posts: this page makes way for it.
+        onHashtagChosen: Context.popRoute()
+    }
+
     SinglePostBody {
         anchors.fill: parent
         cubit: page.cubit
+        forumCubit: page.forumCubit
         onMenuRequested: (commentId) => menuSheet.openFor(commentId)
+        onPostMenuRequested: (postId) => postActions.openMenu(postId)
+        onAuthorTapped: (postId) => forumState.openAuthor(postId)
+        onHashtagTapped: (tag) => forumState.chooseHashtag(tag)
+        onLinkActivated: (href) => forumState.openLink(href)
+    }
+
+    PostActions {
+        id: postActions
+        cubit: page.forumCubit
+        pageState: forumState
+        onPostDeleted: (postId) => { if (postId === page.postId) Context.popRoute() }
     }
 
     CommentMenuSheet {

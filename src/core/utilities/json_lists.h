@@ -9,37 +9,42 @@
 
 #include <optional>
 
-// Lists inside the community models, read strictly: an array of the wanted entries, nothing
-// (or an empty list, where the caller says so) when absent or null, anything else fails.
-namespace tamsel::community_json {
+// Lists inside models, read strictly, from a parsed value or from the answer's bytes: an
+// array of the wanted entries, nothing (or an empty list, where the caller says so) when
+// absent or null, anything else fails with JsonTypeError.
+namespace tamsel::json {
 
-inline const json::ByteValue &entry(const json::ByteValue &value)
+namespace detail {
+
+inline const ByteValue &listEntry(const ByteValue &value)
 {
     return value;
 }
 
-inline QJsonValue entry(const QJsonValue &value)
+inline QJsonValue listEntry(const QJsonValue &value)
 {
     return value;
 }
 
-template <json::Value V>
+template <Value V>
 void requireArray(const V &value)
 {
     if (!value.isArray())
         throw JsonTypeError::mismatch(value, "List<dynamic>?");
 }
 
+} // namespace detail
+
 // An array of texts; an absent or null value gives an empty list.
-template <json::Value V>
+template <Value V>
 QStringList textList(const V &value)
 {
     QStringList list;
-    if (json::absent(value))
+    if (absent(value))
         return list;
-    requireArray(value);
+    detail::requireArray(value);
     for (const auto &item : value.toArray()) {
-        const auto v = entry(item);
+        const auto v = detail::listEntry(item);
         if (!v.isString())
             throw JsonTypeError::mismatch(v, "String");
         list << v.toString();
@@ -48,15 +53,15 @@ QStringList textList(const V &value)
 }
 
 // An array of objects read by Item::fromJson; nothing when absent or null.
-template <class Item, json::Value V>
+template <class Item, Value V>
 std::optional<QList<Item>> objectList(const V &value)
 {
-    if (json::absent(value))
+    if (absent(value))
         return std::nullopt;
-    requireArray(value);
+    detail::requireArray(value);
     QList<Item> list;
     for (const auto &item : value.toArray()) {
-        const auto v = entry(item);
+        const auto v = detail::listEntry(item);
         if (!v.isObject())
             throw JsonTypeError::mismatch(v, "Map<String, dynamic>");
         list << Item::fromJson(v.toObject());
@@ -75,4 +80,4 @@ QJsonValue listJson(const std::optional<QList<Item>> &list)
     return array;
 }
 
-} // namespace tamsel::community_json
+} // namespace tamsel::json
