@@ -235,6 +235,13 @@ Item {
             verify(!findChild(sheet.contentItem, "tribeSettingsButton").visible)
             verify(!findChild(sheet.contentItem, "tribeMessageButton").visible)
             sheet.close()
+            tryVerify(() => !sheet.visible)
+            // The globe beside the name leads to the room everyone shares, in this room's place.
+            const globe = findChild(page, "universalChatButton")
+            compare(globe.Accessible.name, "Universal Chat")
+            mouseClick(globe)
+            tryVerify(() => Router.location === "/universalChat", 3000)
+            compare(Router.top.path, "/universalChat")
         }
 
         function test_anotherMembersMessageOffersTheirActionsAndNoEditOrPin() {

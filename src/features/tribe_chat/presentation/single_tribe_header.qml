@@ -37,12 +37,33 @@ Rectangle {
             TapHandler { onTapped: Context.popRoute() }
         }
 
+        // The room everyone shares takes this room's place.
+        Item {
+            id: globe
+            objectName: "universalChatButton"
+            width: 48
+            height: parent.height
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            Accessible.role: Accessible.Button
+            Accessible.name: L.t("Universal Chat", "المحادثة العالمية")
+            Accessible.onPressAction: Context.pushReplacementNamed("/universalChat")
+            AppSVGImage {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                source: "qrc:/assets/icons/globe.svg"
+                tint: Theme.appBarForeground
+            }
+            TapHandler { onTapped: Context.pushReplacementNamed("/universalChat") }
+        }
+
         Rectangle {
             id: nameBox
             objectName: "tribeNameBox"
             anchors.left: back.right
-            anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.right: globe.left
+            anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             height: 52
             radius: 12
