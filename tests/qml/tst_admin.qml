@@ -169,6 +169,39 @@ Item {
             }
         }
 
+        // The ban menu and the confirmation lie in the overlay, which does not take the page's
+        // direction: in Arabic their entries and buttons used to run left to right.
+        function test_theBanMenuAndTheConfirmationReadRightToLeftInArabic() {
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            verify(Localization.rightToLeft)
+            TestBackend.reply("GET", "/api/v2/reports", 200, reportsWith({ post: { id: 9, content: "نص", user: { id: 1, name: "أحمد" } } }))
+            open("/reports")
+            tryVerify(() => visibleNamed("banMenuButton"))
+            const button = findChild(page, "banMenuButton")
+            mouseClick(button)
+            let menu = null
+            for (let i = 0; i < button.data.length; ++i) {
+                if (button.data[i].objectName === "banMenu")
+                    menu = button.data[i]
+            }
+            verify(menu !== null)
+            tryVerify(() => menu.opened)
+            compare(menu.itemAt(0).objectName, "permanentBanItem")
+            verify(menu.itemAt(0).mirrored)
+            verify(menu.itemAt(1).mirrored)
+            keyClick(Qt.Key_Escape)
+
+            const dialog = findChild(page, "reportConfirmDialog")
+            dialog.ask(ReportsCubit.Mute, 700, false)
+            tryVerify(() => dialog.opened)
+            const confirm = findChild(dialog.contentItem, "confirmActionButton")
+            const back = findChild(dialog.contentItem, "confirmBackButton")
+            verify(confirm.mapToItem(null, 0, 0).x > back.mapToItem(null, 0, 0).x, "the confirmation comes first, on the right")
+            dialog.close()
+            tryVerify(() => !dialog.visible)
+        }
+
         function test_aDecidedVerificationRequestLeavesTheList() {
             TestBackend.reply("GET", "/api/v2/female-verify-requests", 200, { success: true, data: {
                 data: [ { id: "1", user_id: "7", user_name: "Mariam", attachment: "qrc:/none.wav", created_at: "2026-12-14T10:00:00Z" },
