@@ -226,7 +226,7 @@ QString hoursText(qint64 n, bool english)
 {
     if (n == 1)
         return english ? QStringLiteral("one hour ago") : QStringLiteral("منذ ساعة");
-    return english ? QString::number(n) + QStringLiteral(" ago")
+    return english ? QString::number(n) + QStringLiteral(" hours ago")
                    : QStringLiteral("منذ ") + QString::number(n) + QStringLiteral(" ساعات");
 }
 
