@@ -2,17 +2,20 @@
 // users' and the administrators'), verification requests and reports. Oracles: a model
 // either reads or throws a std::exception; a model that reads writes JSON that reads back to
 // a model writing the same JSON; an announcement loaded into the composer writes a body that
-// carries only the values of its schedule.
+// carries only the values of its schedule; the report models, which also read an answer's
+// bytes, read from them what they read from the parsed object (or fail with the same error).
 #include "features/advertisements/data/models/advertisement_models.h"
 #include "features/announcements/data/models/announcement_models.h"
 #include "features/reports/data/models/report_model.h"
 #include "features/verification_requests/data/models/verification_request_model.h"
+#include "core/utilities/json_byte_document.h"
 #include "fuzz_support.h"
 
 #include <QJsonDocument>
 
 #include <exception>
 #include <optional>
+#include <string>
 
 using namespace tamsel;
 
@@ -39,6 +42,31 @@ template <class Model> void writesWhatItReads(const QJsonObject &json)
     FUZZ_CHECK(again->toJson() == written);
 }
 
+// A model read from the parsed object and from the bytes: the same model, or the same error.
+template <class Model> void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
+{
+    std::string parsedError, bytesError;
+    std::optional<Model> fromParsed, fromBytes;
+    try {
+        fromParsed = Model::fromJson(parsed);
+    } catch (const std::exception &e) {
+        parsedError = e.what();
+    }
+    try {
+        fromBytes = Model::fromJson(bytes);
+    } catch (const std::exception &e) {
+        bytesError = e.what();
+    }
+    FUZZ_CHECK(parsedError == bytesError);
+    FUZZ_CHECK(fromParsed.has_value() == fromBytes.has_value());
+    if (!fromParsed)
+        return;
+    if constexpr (requires { fromParsed->toJson(); })
+        FUZZ_CHECK(fromParsed->toJson() == fromBytes->toJson());
+    else
+        FUZZ_CHECK(*fromParsed == *fromBytes);
+}
+
 void bodyKeepsToItsSchedule(const QJsonObject &json)
 {
     const std::optional<AdminNotificationModel> model = readOrNothing<AdminNotificationModel>(json);
@@ -63,10 +91,18 @@ void bodyKeepsToItsSchedule(const QJsonObject &json)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(fuzz::bytes(data, size));
+    const QByteArray input = fuzz::bytes(data, size);
+    const QJsonDocument doc = QJsonDocument::fromJson(input);
     if (!doc.isObject())
         return 0;
     const QJsonObject json = doc.object();
+    if (const std::optional<json::ByteDocument> bytes = json::ByteDocument::parse(input)) {
+        const json::ByteObject object = bytes->root().toObject();
+        readsTheSameBothWays<ReportModel>(json, object);
+        readsTheSameBothWays<ReportPostModel>(json, object);
+        readsTheSameBothWays<ReportCommentModel>(json, object);
+        readsTheSameBothWays<ReportsResponse>(json, object);
+    }
     writesWhatItReads<AdminNotificationModel>(json);
     writesWhatItReads<AdvertisementModel>(json);
     writesWhatItReads<ContentModel>(json);

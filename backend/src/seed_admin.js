@@ -184,6 +184,18 @@ function addAdminSeed(data, now) {
   const poster = (id, name) => ({ id, name, user_name: name.replace(/\s+/g, '_').toLowerCase(), picture: null, is_badged: false });
   const people = [poster(1, 'Ahmad Salem'), poster(4, 'Sara Noor'), poster(2010, 'Mariam'), poster(2011, 'هدى'), poster(2012, 'Layla')];
   const reasons = ['محتوى غير لائق', 'Spam or advertising', 'إساءة لعضو', 'Shares a link to harmful content', 'كشف معلومات شخصية'];
+  // A few reported texts run long, as real posts do, so that the cards fold them.
+  const longPost = [
+    'منشور تم الإبلاغ عنه بسبب محتواه. يروي صاحبه يومه بالتفصيل، ثم يضع روابط لمواقع لا علاقة لها بالتعافي، '
+      + 'ويكرر الدعوة إليها في كل فقرة، ويطلب من الأعضاء مراسلته خارج التطبيق لمعرفة المزيد عن برنامجه الخاص '
+      + 'الذي يعد بالشفاء في أسبوع واحد مقابل اشتراك شهري.',
+    'A post that members reported for its content. Its author tells the story of his day at length, then adds '
+      + 'links to sites that have nothing to do with recovery, repeats the invitation in every paragraph and asks '
+      + 'members to write to him outside the application about a private programme that promises a cure in one '
+      + 'week for a monthly fee.',
+  ];
+  const longMessage = 'رسالة طويلة في القبيلة تحتاج مراجعة: يكتب صاحبها عن أعضاء آخرين بأسمائهم، ويعيد نشر ما قالوه '
+    + 'في جلسات خاصة، ويدعو الجميع إلى مغادرة القبيلة والانضمام إلى مجموعة أخرى خارج التطبيق.';
   const reports = [];
   for (let i = 0; i < 24; i += 1) {
     const owner = people[i % people.length];
@@ -201,14 +213,14 @@ function addAdminSeed(data, now) {
       status: 'open',
     };
     if (tribe) {
-      report.comment = { id: 900 + i, comment: i % 2 ? 'رسالة في القبيلة تحتاج مراجعة' : 'A tribe message that was reported', created_at: report.created_at, user: owner };
+      report.comment = { id: 900 + i, comment: i === 17 ? longMessage : (i % 2 ? 'رسالة في القبيلة تحتاج مراجعة' : 'A tribe message that was reported'), created_at: report.created_at, user: owner };
     } else if (i % 3 === 2) {
       report.comment = { id: 900 + i, comment: i % 2 ? 'تعليق مسيء على منشور' : 'A rude comment under a post', created_at: report.created_at, pinned: false, anonymous: false, liked: false, likes_count: 1, user: owner };
     } else {
       report.post = {
         id: 900 + i,
         title: null,
-        content: i % 2 ? 'منشور تم الإبلاغ عنه بسبب محتواه' : 'A post that members reported for its content',
+        content: i % 4 === 0 ? longPost[(i / 4) % 2] : (i % 2 ? 'منشور تم الإبلاغ عنه بسبب محتواه' : 'A post that members reported for its content'),
         pinned: false, anonymous: false, created_at: report.created_at,
         liked: false, bookmarked: false, commented: false, likes_count: 3, bookmarks_count: 0, comments_count: 2,
         is_owner: false, user: owner,

@@ -114,11 +114,92 @@ Item {
                   reporter: { id: 4, name: "Sara" } } ] } })
             open("/reports")
             tryVerify(() => page.cubit.tabs[0].list.count === 1)
+            // The row's delegate is built after the count changes.
+            tryVerify(() => visibleNamed("ignoreButton"))
             const ignore = findChild(page, "ignoreButton")
-            tryVerify(() => ignore !== null && ignore.visible)
             mouseClick(ignore)
             compare(ViewTestSession.toasts()[0], "You do not have the permission to take this action")
             compare(TestBackend.requestCount("POST", "/api/v2/reports/700/ignore"), 0)
+        }
+
+        function reportsWith(report) {
+            return { success: true, data: { items: [ Object.assign({ id: 700, reason: "Spam", reporter: { id: 4, name: "Sara" } }, report) ] } }
+        }
+
+        function test_aLongReportedTextFoldsWithAToggleAndAShortOneDoesNot() {
+            TestBackend.reply("GET", "/api/v2/reports", 200, reportsWith({
+                post: { id: 9, content: "A long story of the day that goes on. ".repeat(30), user: { id: 1, name: "Ahmad" } },
+                comment: { id: 10, comment: "Short.", user: { id: 2, name: "Layla" } } }))
+            open("/reports")
+            tryVerify(() => page.cubit.tabs[0].list.count === 1)
+            const post = findChild(page, "reportedPost")
+            tryVerify(() => post !== null && post.visible && post.canToggle)
+            const toggle = findChild(post, "toggle")
+            compare(toggle.text, "...Show More")
+            const folded = post.height
+            mouseClick(toggle)
+            verify(post.expanded)
+            tryVerify(() => post.height > folded * 2)
+            compare(toggle.text, "...Show Less")
+            mouseClick(toggle)
+            tryCompare(post, "height", folded)
+
+            const comment = findChild(page, "reportedComment")
+            verify(comment.visible)
+            verify(!comment.canToggle, "a text that fits has no toggle")
+        }
+
+        function test_eachConfirmationPlaysItsOwnPictureOnlyWhileOpen() {
+            signInWith({ "report": { "view": true, "mute": true, "ban": true, "partial-ban": true } })
+            TestBackend.reply("GET", "/api/v2/reports", 200, reportsWith({ post: { id: 9, content: "text", user: { id: 1, name: "Ahmad" } } }))
+            open("/reports")
+            tryVerify(() => page.cubit.tabs[0].list.count === 1)
+            const dialog = findChild(page, "reportConfirmDialog")
+            const cases = [[ReportsCubit.Mute, "mute.gif"], [ReportsCubit.Ban, "block.gif"], [ReportsCubit.PartialBan, "stop.gif"]]
+            for (const [action, file] of cases) {
+                page.cubit.tap(action, 700, false)
+                tryVerify(() => dialog.opened)
+                const picture = findChild(dialog.contentItem, "confirmPicture")
+                verify(String(picture.source).endsWith("/gifs/" + file), String(picture.source))
+                compare(picture.status, Image.Ready)
+                tryVerify(() => picture.playing)
+                mouseClick(findChild(dialog.contentItem, "confirmBackButton"))
+                tryVerify(() => !dialog.visible)
+                tryVerify(() => !picture.playing, 5000, "a closed dialog stops its picture")
+            }
+        }
+
+        // The ban menu and the confirmation lie in the overlay, which does not take the page's
+        // direction: in Arabic their entries and buttons used to run left to right.
+        function test_theBanMenuAndTheConfirmationReadRightToLeftInArabic() {
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            verify(Localization.rightToLeft)
+            TestBackend.reply("GET", "/api/v2/reports", 200, reportsWith({ post: { id: 9, content: "نص", user: { id: 1, name: "أحمد" } } }))
+            open("/reports")
+            tryVerify(() => visibleNamed("banMenuButton"))
+            const button = findChild(page, "banMenuButton")
+            mouseClick(button)
+            let menu = null
+            for (let i = 0; i < button.data.length; ++i) {
+                if (button.data[i].objectName === "banMenu")
+                    menu = button.data[i]
+            }
+            verify(menu !== null)
+            tryVerify(() => menu.opened)
+            compare(menu.itemAt(0).objectName, "permanentBanItem")
+            verify(menu.itemAt(0).mirrored)
+            verify(menu.itemAt(1).mirrored)
+            keyClick(Qt.Key_Escape)
+
+            const dialog = findChild(page, "reportConfirmDialog")
+            dialog.ask(ReportsCubit.Mute, 700, false)
+            tryVerify(() => dialog.opened)
+            const confirm = findChild(dialog.contentItem, "confirmActionButton")
+            const back = findChild(dialog.contentItem, "confirmBackButton")
+            verify(confirm.mapToItem(null, 0, 0).x > back.mapToItem(null, 0, 0).x, "the confirmation comes first, on the right")
+            dialog.close()
+            tryVerify(() => !dialog.visible)
         }
 
         function test_aDecidedVerificationRequestLeavesTheList() {
@@ -132,6 +213,27 @@ Item {
             verify(visibleNamed("pendingVoicesButton"))
             page.cubit.acceptRequest("1")
             tryVerify(() => page.cubit.requests.count === 1)
+        }
+
+        function test_aDecisionOnItsWayWaitsOnItsOwnCardWithTheSpinnerOnThePressedButton() {
+            TestBackend.reply("GET", "/api/v2/female-verify-requests", 200, { success: true, data: {
+                data: [ { id: "1", user_id: "7", user_name: "Mariam", attachment: "qrc:/none.wav", created_at: "2026-12-14T10:00:00Z" },
+                        { id: "2", user_id: "8", user_name: "Huda", attachment: "qrc:/none.wav", created_at: "2026-12-14T09:00:00Z" } ],
+                current_page: 1, last_page: 1 } })
+            TestBackend.hang("GET", "/api/v2/decline-request/1")
+            open("/female-verification-requests")
+            tryVerify(() => page.cubit.requests.count === 2)
+            const list = findChild(page, "verificationRequestsList")
+            tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(1) !== null)
+            const first = list.itemAtIndex(0)
+            const second = list.itemAtIndex(1)
+            mouseClick(findChild(first, "rejectButton"))
+            tryVerify(() => first.busy)
+            verify(findChild(first, "rejectButton").isLoading)
+            verify(!findChild(first, "acceptButton").isLoading)
+            verify(!findChild(first, "acceptButton").isEnabled)
+            verify(!second.busy)
+            verify(findChild(second, "acceptButton").isEnabled)
         }
 
         function test_theAdvertisementPopUpShowsFilteredHtml() {

@@ -373,12 +373,14 @@ function reports(ar) {
     return envelope({ items: [
         { id: 700, reason: ar ? "محتوى غير لائق" : "Inappropriate content", created_at: "2026-12-14T08:00:00Z",
           reporter: person(4, ar ? "سارة نور" : "Sara Noor"),
-          post: { id: 900, content: ar ? "منشور تم الإبلاغ عنه بسبب محتواه" : "A post that members reported for its content",
+          post: { id: 900, content: ar ? "منشور تم الإبلاغ عنه بسبب محتواه. يروي صاحبه يومه بالتفصيل، ثم يضع روابط لمواقع لا علاقة لها بالتعافي، ويكرر الدعوة إليها في كل فقرة، ويطلب من الأعضاء مراسلته خارج التطبيق لمعرفة المزيد."
+                                 : "A post that members reported for its content. Its author tells the story of his day at length, then adds links to sites that have nothing to do with recovery, repeats the invitation in every paragraph and asks members to write to him outside the application to learn more.",
                   attachement: "https://tamsel.test/pictures/03.jpg", attachement_type: "image",
                   link: "https://example.com/article", link_title: ar ? "مقال" : "An article", user: person(1, ar ? "أحمد سالم" : "Ahmad Salem") } },
         { id: 702, reason: ar ? "إساءة لعضو" : "Insults a member", created_at: "2026-12-13T20:00:00Z",
           reporter: person(2011, ar ? "هدى" : "Huda"),
-          comment: { id: 902, comment: ar ? "تعليق مسيء على منشور" : "A rude comment under a post", user: person(2012, ar ? "ليلى" : "Layla") } }
+          comment: { id: 902, comment: ar ? "تعليق مسيء على منشور" : "A rude comment under a post", user: person(2012, ar ? "ليلى" : "Layla"),
+                     attachement: "https://tamsel.test/pictures/05.jpg", attachement_type: "image" } }
     ], paginate: { hasMore: false, current: 1, total: 1, total_items: 2 } })
 }
 

@@ -3,12 +3,14 @@
 #include "shared/account/current_user.h"
 #include "shared/account/pending_counters.h"
 #include "core/network/http_exception.h"
+#include "core/utilities/json_byte_document.h"
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QUrlQuery>
 
@@ -230,6 +232,63 @@ TEST(ReportModel, OwnerIsThePostsWriterElseTheCommentsAndFieldsMayBeAbsent)
         {"comment", QJsonObject{{"user", QJsonObject{{"name", "Commenter"}}}}}});
     EXPECT_EQ(both.owner()->name, QString("Post writer"));
     EXPECT_THROW(ReportModel::fromJson(QJsonObject{{"id", "seven"}}), JsonTypeError);
+}
+
+// The report page is read from the answer's bytes; it must read what the parsed answer reads,
+// and refuse what it refuses.
+TEST(ReportModel, APageReadsTheSameFromItsBytesAsFromTheParsedAnswer)
+{
+    const QJsonObject user{{"id", 4}, {"name", "Sara"}, {"picture", "https://x.test/s.jpg"}, {"tracker_points", 12}};
+    const QJsonObject post{{"id", 9},           {"title", "t"},          {"content", "نص طويل"},  {"pinned", false},
+                           {"anonymous", false}, {"attachement", "a.jpg"}, {"attachement_type", "image"},
+                           {"attachement_mime", "image/jpeg"}, {"link", "https://x.test"}, {"link_title", "x"},
+                           {"created_at", "2026-12-14"}, {"liked", true}, {"bookmarked", false}, {"commented", true},
+                           {"likes_count", 3}, {"bookmarks_count", 1}, {"comments_count", 2}, {"is_owner", false},
+                           {"user", user}};
+    const QJsonObject comment{{"id", 5}, {"comment", "rude"}, {"attachement", "v.m4a"}, {"attachement_type", "voice"},
+                              {"attachement_mime", "audio/mp4"}, {"created_at", "2026-12-14"}, {"pinned", false},
+                              {"anonymous", true}, {"liked", false}, {"likes_count", 0}, {"user", user}};
+    const QJsonObject report{{"id", 700}, {"reason", "Spam"}, {"reporter", user}, {"created_at", "2026-12-14T08:00:00Z"},
+                             {"has_seen", false}, {"type", "post"}, {"reportable_id", 9}, {"post", post}, {"comment", comment}};
+    auto answer = [](const QJsonValue &item) {
+        return QJsonDocument(QJsonObject{{"success", true},
+                                         {"data", QJsonObject{{"items", QJsonArray{item}}, {"paginate", QJsonObject{{"hasMore", true}}}}}})
+            .toJson();
+    };
+    const QByteArray bytes = answer(report);
+    const auto document = json::ByteDocument::parse(bytes);
+    ASSERT_TRUE(document);
+    const ReportsResponse fromBytes = ReportsResponse::fromJson(document->root().toObject());
+    const ReportsResponse fromObject = ReportsResponse::fromJson(QJsonDocument::fromJson(bytes).object());
+    EXPECT_EQ(fromBytes, fromObject);
+    const ReportModel &read = fromBytes.data->items->first();
+    EXPECT_EQ(read.reportableId, QString("9")) << "a number reads as its digits";
+    EXPECT_EQ(read.post->likesCount, 3);
+    EXPECT_EQ(read.comment->attachementType, QString("voice"));
+    EXPECT_EQ(read.reporter->trackerPoints, QString("12"));
+
+    struct Case {
+        const char *what;
+        QJsonObject report;
+    };
+    auto with = [&report](const char *key, const QJsonValue &value) {
+        QJsonObject changed = report;
+        changed.insert(QLatin1String(key), value);
+        return changed;
+    };
+    const Case refused[] = {
+        {"id as text", with("id", "700")},
+        {"has_seen as 1", with("has_seen", 1)},
+        {"reporter as text", with("reporter", "Sara")},
+        {"a post id as text", with("post", QJsonObject{{"id", "9"}})},
+        {"a comment's likes as text", with("comment", QJsonObject{{"likes_count", "2"}})},
+        {"a post writer's name as a number", with("post", QJsonObject{{"user", QJsonObject{{"name", 3}}}})},
+    };
+    for (const Case &c : refused) {
+        const QByteArray wrong = answer(c.report);
+        EXPECT_THROW(ReportsResponse::fromJson(QJsonDocument::fromJson(wrong).object()), JsonTypeError) << c.what;
+        EXPECT_THROW(ReportsResponse::fromJson(json::ByteDocument::parse(wrong)->root().toObject()), JsonTypeError) << c.what;
+    }
 }
 
 // A date the server writes in a form QDateTime cannot write back (a five-digit year) used to

@@ -33,7 +33,7 @@ TEST_F(DateFormatter, TimeAgoInBothLanguages)
         {"2024-05-15 11:55:00", "5 minutes ago", "منذ 5 دقائق"},
         {"2024-05-15T09:55:00.000000Z", "5 minutes ago", "منذ 5 دقائق"}, // 11:55 in Berlin
         {"2024-05-15 11:00:00", "one hour ago", "منذ ساعة"},
-        {"2024-05-15 08:30:00", "3 hours ago", "منذ 3 ساعات"},
+        {"2024-05-15 08:30:00", "3 hours ago", "منذ 3 ساعات"}, // the English text once left out "hours"
         {"2024-05-14 23:00:00", "Today", "اليوم"}, // 13 hours ago
         {"2024-05-14 12:00:00", "A day ago", "منذ يوم"},
         {"2024-05-13 11:00:00", "2 days ago", "منذ 2 أيام"},

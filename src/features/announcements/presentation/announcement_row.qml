@@ -100,6 +100,7 @@ Rectangle {
                 PopupAccessibleName { popup: menu; name: L.t("Announcement actions", "إجراءات الإشعار") }
                 objectName: "announcementMenuList"
                 MenuItem {
+                    LayoutMirroring.enabled: Localization.rightToLeft
                     objectName: "editAnnouncement"
                     visible: root.canEdit
                     height: visible ? implicitHeight : 0
@@ -107,6 +108,7 @@ Rectangle {
                     onTriggered: root.edit()
                 }
                 MenuItem {
+                    LayoutMirroring.enabled: Localization.rightToLeft
                     objectName: "sendAnnouncement"
                     visible: root.canSend
                     height: visible ? implicitHeight : 0

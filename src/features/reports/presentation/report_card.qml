@@ -23,6 +23,8 @@ Rectangle {
     property string postLinkTitle
     property bool hasComment: false
     property string commentText
+    property string commentAttachment
+    property bool commentAttachmentIsImage: true
     readonly property var busyAction: cubit ? cubit.busyActions[String(reportId)] : undefined
 
     implicitHeight: column.implicitHeight + 32
@@ -49,12 +51,12 @@ Rectangle {
             onPermanentBan: root.cubit.tap(ReportsCubit.Ban, root.reportId, root.tribe)
             onPartialBan: root.cubit.tap(ReportsCubit.PartialBan, root.reportId, root.tribe)
         }
-        PostText {
+        // Long reported texts fold to three lines with a toggle to read them whole.
+        ExpandableTextWidget {
             objectName: "reportedPost"
             visible: root.isPost
             width: parent.width
             text: root.postContent
-            onLinkActivated: (href) => root.cubit.openLink(href)
         }
         PostMedia {
             objectName: "reportedPostMedia"
@@ -71,12 +73,26 @@ Rectangle {
             elide: Text.ElideRight
             onClicked: root.cubit.openLink(root.postLink)
         }
-        PostText {
+        ExpandableTextWidget {
             objectName: "reportedComment"
             visible: root.hasComment
             width: parent.width
             text: root.commentText
-            onLinkActivated: (href) => root.cubit.openLink(href)
+        }
+        CachedImage {
+            objectName: "reportedCommentImage"
+            visible: root.hasComment && root.commentAttachment.length > 0 && root.commentAttachmentIsImage
+            width: parent.width
+            height: visible ? 180 : 0
+            imageUrl: visible ? root.commentAttachment : ""
+            borderRadius: 8
+        }
+        Loader {
+            objectName: "reportedCommentAudio"
+            active: root.hasComment && root.commentAttachment.length > 0 && !root.commentAttachmentIsImage
+            visible: active
+            width: parent.width
+            sourceComponent: CustomAudioPlayer { width: parent ? parent.width : 300; url: root.commentAttachment }
         }
         ReportPerson {
             objectName: "reportReporter"

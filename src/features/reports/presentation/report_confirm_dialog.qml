@@ -41,14 +41,21 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        AppSVGImage {
+        // Popups do not inherit the page's direction: the confirmation comes first in reading order.
+        LayoutMirroring.enabled: Localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        AnimatedImage {
+            id: picture
+            objectName: "confirmPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 96
-            height: 96
-            source: root.action === ReportsCubit.Mute ? "qrc:/assets/icons/volume_off.svg"
-                    : root.action === ReportsCubit.Ban ? "qrc:/assets/icons/block_outline.svg"
-                    : "qrc:/assets/icons/alert_triangle.svg"
-            tint: "#BB2727"
+            width: 120
+            height: 120
+            source: root.action === ReportsCubit.Mute ? "qrc:/assets/gifs/mute.gif"
+                    : root.action === ReportsCubit.Ban ? "qrc:/assets/gifs/block.gif"
+                    : "qrc:/assets/gifs/stop.gif"
+            fillMode: Image.PreserveAspectFit
+            playing: pictureGate.running
+            PlaybackGate { id: pictureGate; target: picture }
         }
         Text {
             objectName: "confirmQuestion"

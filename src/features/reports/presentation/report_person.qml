@@ -83,14 +83,22 @@ Item {
         }
         Menu {
             id: menu
+            objectName: "banMenu"
             PopupAccessibleName { popup: menu; name: L.t("Ban", "حظر") }
+            // Popups do not inherit the page's direction: each entry reads it.
             MenuItem {
                 objectName: "permanentBanItem"
+                LayoutMirroring.enabled: Localization.rightToLeft
+                icon.source: "qrc:/assets/icons/block_outline.svg"
+                icon.color: "#BB2727"
                 text: L.t("Permanent Ban", "حظر نهائي")
                 onTriggered: root.permanentBan()
             }
             MenuItem {
                 objectName: "partialBanItem"
+                LayoutMirroring.enabled: Localization.rightToLeft
+                icon.source: "qrc:/assets/icons/person_block.svg"
+                icon.color: "#BB2727"
                 text: L.t("Partial Ban", "حظر جزئي")
                 onTriggered: root.partialBan()
             }

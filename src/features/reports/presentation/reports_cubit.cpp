@@ -63,7 +63,12 @@ ReportsListModel::ReportsListModel(QObject *parent)
            {"postLinkTitle", [](const ReportModel &r) { return QVariant(r.post && r.post->link ? text(r.post->linkTitle) : QString()); }},
            {"hasComment", [](const ReportModel &r) { return QVariant(r.comment.has_value()); }},
            {"commentText", [](const ReportModel &r) { return QVariant(r.comment ? text(r.comment->comment) : QString()); }},
-           {"commentAttachment", [](const ReportModel &r) { return QVariant(r.comment ? text(r.comment->attachement) : QString()); }}},
+           {"commentAttachment", [](const ReportModel &r) { return QVariant(r.comment ? text(r.comment->attachement) : QString()); }},
+           // A comment's attachment is a picture unless its type says otherwise (a voice note).
+           {"commentAttachmentIsImage",
+            [](const ReportModel &r) {
+                return QVariant(r.comment && r.comment->attachementType.value_or(QStringLiteral("image")) == QLatin1String("image"));
+            }}},
           parent)
 {
 }

@@ -50,8 +50,8 @@ TAMSEL_REPORT_ACTION_STATE(ReportActionError)
 
 // The reports, keyed by id. Roles: reportId, reason, createdAt, createdDate, isPost,
 // ownerName, ownerPicture, reporterName, reporterPicture, postContent, postAttachment,
-// postAttachmentIsVideo, postLink, postLinkTitle, commentText, commentAttachment, hasPost,
-// hasComment.
+// postAttachmentIsVideo, postLink, postLinkTitle, commentText, commentAttachment,
+// commentAttachmentIsImage, hasPost, hasComment.
 class ReportsListModel : public PagedListModel<ReportModel, int> {
 public:
     explicit ReportsListModel(QObject *parent = nullptr);

@@ -72,6 +72,8 @@ Page {
                         postLinkTitle: model.postLinkTitle
                         hasComment: model.hasComment
                         commentText: model.commentText
+                        commentAttachment: model.commentAttachment
+                        commentAttachmentIsImage: model.commentAttachmentIsImage
                     }
                     Component.onCompleted: page.cubit.load(tabLoader.index)
                     onScrolled: (position, maxExtent) => page.cubit.scroll(tabLoader.index, position, maxExtent)
@@ -83,6 +85,7 @@ Page {
 
     ReportConfirmDialog {
         id: confirmDialog
+        objectName: "reportConfirmDialog"
         cubit: page.cubit
     }
     Connections {

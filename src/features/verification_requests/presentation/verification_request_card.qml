@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tamsel
 
 // One request: the member's picture and name, her recording, and the decisions. While a
-// decision is on its way the card's buttons wait.
+// decision is on its way the card's buttons wait and the pressed one shows its spinner.
 Rectangle {
     id: root
     property string requestId
@@ -12,6 +12,8 @@ Rectangle {
     property string attachment
     property bool showPend: true
     property bool busy: false
+    // The decision last pressed on this card: "accept", "reject" or "pend".
+    property string pressed
     signal accept()
     signal reject()
     signal pend()
@@ -56,7 +58,8 @@ Rectangle {
                 width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
                 text: L.t("Accept", "قبول")
                 isEnabled: !root.busy
-                onTap: root.accept()
+                isLoading: root.busy && root.pressed === "accept"
+                onTap: { root.pressed = "accept"; root.accept() }
             }
             CustomButton {
                 objectName: "rejectButton"
@@ -64,7 +67,8 @@ Rectangle {
                 fillColor: "#BB2727"
                 text: L.t("Reject", "رفض")
                 isEnabled: !root.busy
-                onTap: root.reject()
+                isLoading: root.busy && root.pressed === "reject"
+                onTap: { root.pressed = "reject"; root.reject() }
             }
             CustomButton {
                 objectName: "pendButton"
@@ -73,7 +77,8 @@ Rectangle {
                 fillColor: "#FFBB2F"
                 text: L.t("Pend", "تعليق")
                 isEnabled: !root.busy
-                onTap: root.pend()
+                isLoading: root.busy && root.pressed === "pend"
+                onTap: { root.pressed = "pend"; root.pend() }
             }
         }
     }

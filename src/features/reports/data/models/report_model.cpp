@@ -1,5 +1,7 @@
 #include "features/reports/data/models/report_model.h"
 
+#include "core/utilities/json_byte_document.h"
+#include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
 
 namespace tamsel {
@@ -20,38 +22,100 @@ template <class T> QJsonValue orNull(const std::optional<T> &value)
         return QJsonValue(value->toJson());
 }
 
-template <class T> std::optional<T> optModel(const QJsonObject &json, const char *key)
+template <class T, class V> std::optional<T> optModel(const V &value)
 {
-    if (const auto object = json::optObject(json, key))
+    if (const auto object = json::optObject(value))
         return T::fromJson(*object);
     return std::nullopt;
+}
+
+// In the order a parsed object keeps its keys, so each is found at its first comparison.
+constexpr const char *kPostKeys[] = {"anonymous",   "attachement", "attachement_mime", "attachement_type",
+                                     "bookmarked",  "bookmarks_count", "commented",    "comments_count",
+                                     "content",     "created_at",  "id",               "is_owner",
+                                     "liked",       "likes_count", "link",             "link_title",
+                                     "pinned",      "title",       "user"};
+constexpr const char *kCommentKeys[] = {"anonymous",  "attachement", "attachement_mime", "attachement_type",
+                                        "comment",    "created_at",  "id",               "liked",
+                                        "likes_count", "pinned",     "user"};
+constexpr const char *kReportKeys[] = {"comment", "created_at",    "has_seen", "id",  "post",
+                                       "reason",  "reportable_id", "reporter", "type"};
+
+// A page of reports holds a post or a comment and two people per report: each object's
+// fields are read in one walk, from a parsed object or from the answer's bytes alike.
+template <class Object>
+ReportPostModel readPost(const Object &json)
+{
+    const json::FieldTable<kPostKeys, Object> f(json);
+    ReportPostModel m;
+    m.id = optInt(f["id"]);
+    m.title = optString(f["title"]);
+    m.content = optString(f["content"]);
+    m.pinned = optBool(f["pinned"]);
+    m.anonymous = optBool(f["anonymous"]);
+    m.attachement = optString(f["attachement"]);
+    m.attachementType = optString(f["attachement_type"]);
+    m.attachementMime = optString(f["attachement_mime"]);
+    m.link = optString(f["link"]);
+    m.linkTitle = optString(f["link_title"]);
+    m.createdAt = optString(f["created_at"]);
+    m.liked = optBool(f["liked"]);
+    m.bookmarked = optBool(f["bookmarked"]);
+    m.commented = optBool(f["commented"]);
+    m.likesCount = optInt(f["likes_count"]);
+    m.bookmarksCount = optInt(f["bookmarks_count"]);
+    m.commentsCount = optInt(f["comments_count"]);
+    m.isOwner = optBool(f["is_owner"]);
+    m.user = optModel<PostUserModel>(f["user"]);
+    return m;
+}
+
+template <class Object>
+ReportCommentModel readComment(const Object &json)
+{
+    const json::FieldTable<kCommentKeys, Object> f(json);
+    ReportCommentModel m;
+    m.id = optInt(f["id"]);
+    m.comment = optString(f["comment"]);
+    m.attachement = optString(f["attachement"]);
+    m.attachementType = optString(f["attachement_type"]);
+    m.attachementMime = optString(f["attachement_mime"]);
+    m.createdAt = optString(f["created_at"]);
+    m.pinned = optBool(f["pinned"]);
+    m.anonymous = optBool(f["anonymous"]);
+    m.liked = optBool(f["liked"]);
+    m.likesCount = optInt(f["likes_count"]);
+    m.user = optModel<PostUserModel>(f["user"]);
+    return m;
+}
+
+template <class Object>
+ReportModel readReport(const Object &json)
+{
+    const json::FieldTable<kReportKeys, Object> f(json);
+    ReportModel m;
+    m.id = optInt(f["id"]);
+    m.reason = optString(f["reason"]);
+    m.reporter = optModel<PostUserModel>(f["reporter"]);
+    m.createdAt = optString(f["created_at"]);
+    m.hasSeen = optBool(f["has_seen"]);
+    m.type = optString(f["type"]);
+    m.reportableId = json::lenientText(f["reportable_id"]);
+    m.comment = optModel<ReportCommentModel>(f["comment"]);
+    m.post = optModel<ReportPostModel>(f["post"]);
+    return m;
 }
 
 } // namespace
 
 ReportPostModel ReportPostModel::fromJson(const QJsonObject &json)
 {
-    ReportPostModel m;
-    m.id = optInt(json, "id");
-    m.title = optString(json, "title");
-    m.content = optString(json, "content");
-    m.pinned = optBool(json, "pinned");
-    m.anonymous = optBool(json, "anonymous");
-    m.attachement = optString(json, "attachement");
-    m.attachementType = optString(json, "attachement_type");
-    m.attachementMime = optString(json, "attachement_mime");
-    m.link = optString(json, "link");
-    m.linkTitle = optString(json, "link_title");
-    m.createdAt = optString(json, "created_at");
-    m.liked = optBool(json, "liked");
-    m.bookmarked = optBool(json, "bookmarked");
-    m.commented = optBool(json, "commented");
-    m.likesCount = optInt(json, "likes_count");
-    m.bookmarksCount = optInt(json, "bookmarks_count");
-    m.commentsCount = optInt(json, "comments_count");
-    m.isOwner = optBool(json, "is_owner");
-    m.user = optModel<PostUserModel>(json, "user");
-    return m;
+    return readPost(json);
+}
+
+ReportPostModel ReportPostModel::fromJson(const json::ByteObject &json)
+{
+    return readPost(json);
 }
 
 QJsonObject ReportPostModel::toJson() const
@@ -79,19 +143,12 @@ QJsonObject ReportPostModel::toJson() const
 
 ReportCommentModel ReportCommentModel::fromJson(const QJsonObject &json)
 {
-    ReportCommentModel m;
-    m.id = optInt(json, "id");
-    m.comment = optString(json, "comment");
-    m.attachement = optString(json, "attachement");
-    m.attachementType = optString(json, "attachement_type");
-    m.attachementMime = optString(json, "attachement_mime");
-    m.createdAt = optString(json, "created_at");
-    m.pinned = optBool(json, "pinned");
-    m.anonymous = optBool(json, "anonymous");
-    m.liked = optBool(json, "liked");
-    m.likesCount = optInt(json, "likes_count");
-    m.user = optModel<PostUserModel>(json, "user");
-    return m;
+    return readComment(json);
+}
+
+ReportCommentModel ReportCommentModel::fromJson(const json::ByteObject &json)
+{
+    return readComment(json);
 }
 
 QJsonObject ReportCommentModel::toJson() const
@@ -120,17 +177,12 @@ std::optional<PostUserModel> ReportModel::owner() const
 
 ReportModel ReportModel::fromJson(const QJsonObject &json)
 {
-    ReportModel m;
-    m.id = optInt(json, "id");
-    m.reason = optString(json, "reason");
-    m.reporter = optModel<PostUserModel>(json, "reporter");
-    m.createdAt = optString(json, "created_at");
-    m.hasSeen = optBool(json, "has_seen");
-    m.type = optString(json, "type");
-    m.reportableId = json::lenientText(json, "reportable_id");
-    m.comment = optModel<ReportCommentModel>(json, "comment");
-    m.post = optModel<ReportPostModel>(json, "post");
-    return m;
+    return readReport(json);
+}
+
+ReportModel ReportModel::fromJson(const json::ByteObject &json)
+{
+    return readReport(json);
 }
 
 QJsonObject ReportModel::toJson() const

@@ -10,6 +10,10 @@
 
 namespace tamsel {
 
+namespace json {
+class ByteObject;
+}
+
 // The reported forum post (every field may be absent).
 struct ReportPostModel {
     std::optional<int> id;
@@ -33,6 +37,7 @@ struct ReportPostModel {
     std::optional<PostUserModel> user;
 
     static ReportPostModel fromJson(const QJsonObject &json);
+    static ReportPostModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const ReportPostModel &) const = default;
 };
@@ -52,6 +57,7 @@ struct ReportCommentModel {
     std::optional<PostUserModel> user;
 
     static ReportCommentModel fromJson(const QJsonObject &json);
+    static ReportCommentModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const ReportCommentModel &) const = default;
 };
@@ -72,6 +78,7 @@ struct ReportModel {
     std::optional<PostUserModel> owner() const;
 
     static ReportModel fromJson(const QJsonObject &json);
+    static ReportModel fromJson(const json::ByteObject &json);
     QJsonObject toJson() const;
     bool operator==(const ReportModel &) const = default;
 };
