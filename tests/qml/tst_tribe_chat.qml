@@ -409,5 +409,49 @@ Item {
             for (let i = 0; i < overlay.children.length; ++i)
                 verify(!overlay.children[i].visible, "a popup opened under the pick: " + overlay.children[i])
         }
+
+        // Dragging a bubble sideways answers it: the send bar shows whom the next message
+        // answers; a short drag answers nothing.
+        function test_draggingABubbleSidewaysAnswersIt() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const bubble = findChild(page, "messageBubble")
+            verify(bubble !== null)
+            waitForRendering(page)
+            mouseDrag(bubble, bubble.width / 2, bubble.height / 2, 20, 0)
+            verify(!page.cubit.hasReply)
+            mouseDrag(bubble, bubble.width / 2, bubble.height / 2, -120, 0, Qt.LeftButton, Qt.NoModifier, 10)
+            tryVerify(() => page.cubit.hasReply)
+            compare(page.cubit.replyName, "Khalid")
+            compare(bubble.transform[0].x, 0) // back in its place
+        }
+
+        // A tap on a reply's preview brings the answered message into view, however far up.
+        function test_aTappedReplyPreviewBringsTheAnsweredMessageIntoView() {
+            const rows = []
+            for (let i = 1; i <= 60; ++i)
+                rows.push(message(i, 1600 + i % 3, "Member " + i % 3, "member" + i % 3, i, "message " + i))
+            rows.push(message(61, 1601, "Yousef", "yousef_n", 61, "About the first one",
+                              { parent: { id: 1, content: "message 1", sender: { first_name: "Member 1" } } }))
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(rows))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 61)
+            // The room opens at the newest message, the reply.
+            tryVerify(() => {
+                const reply = list.itemAtIndex(60)
+                return reply !== null && reply.y + reply.height <= list.contentY + list.height + 1
+            })
+            const preview = findChild(list.itemAtIndex(60), "replyPreview")
+            verify(preview !== null)
+            waitForRendering(page)
+            mouseClick(preview)
+            tryVerify(() => {
+                const answered = list.itemAtIndex(0)
+                return answered !== null && answered.y + answered.height > list.contentY && answered.y < list.contentY + list.height
+            })
+            verify(!list.atNewest)
+        }
     }
 }

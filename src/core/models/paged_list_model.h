@@ -186,6 +186,33 @@ public:
         return row;
     }
 
+    // Inserts items that are not listed (keys unlisted and distinct, which the caller has
+    // checked) as one block of rows from `row` (the end when out of range), in their order:
+    // one insertion for the view, the rows after it renumbered when next looked up.
+    void insertRun(int row, QList<Item> run)
+    {
+        if (run.isEmpty())
+            return;
+        if (row < 0 || row > m_items.size())
+            row = int(m_items.size());
+        const int last = row + int(run.size()) - 1;
+        beginInsertRows({}, row, last);
+        m_rows.reserve(m_rows.size() + run.size());
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            Q_ASSERT(!m_rows.contains(m_keyOf(run.at(i))));
+            m_rows.insert(m_keyOf(run.at(i)), row + int(i));
+        }
+        if (row == m_items.size()) {
+            m_items.append(std::move(run));
+        } else {
+            m_items.insert(row, run.size(), Item{});
+            std::move(run.begin(), run.end(), m_items.begin() + row);
+            reindexFrom(row);
+        }
+        endInsertRows();
+        emit countChanged();
+    }
+
     // Changes the listed item with this key in place; false when it is not listed. A change
     // may give the item another key (a sent chat message that now carries the server's id):
     // the item is then found by its new key only. Keys stay unique: another row that already

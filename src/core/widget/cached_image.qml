@@ -70,11 +70,14 @@ Item {
             }
         }
     }
-    ShimmerWidget {
+    // Made only while the picture loads: a list shows many pictures, most of them loaded.
+    Loader {
         anchors.fill: parent
-        circle: root.circle
-        radius: root.circle ? width / 2 : root.borderRadius
-        visible: image.status === Image.Loading
+        active: image.status === Image.Loading
+        sourceComponent: ShimmerWidget {
+            circle: root.circle
+            radius: root.circle ? width / 2 : root.borderRadius
+        }
     }
     Loader {
         anchors.fill: parent

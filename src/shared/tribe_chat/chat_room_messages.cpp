@@ -151,10 +151,13 @@ void ChatRoomMessages::resetHistory(const QList<TribeMessageModel> &messages)
 
 void ChatRoomMessages::receive(TribeMessageModel message)
 {
-    if (const auto it = m_batchRows.constFind(message.id); it != m_batchRows.constEnd()) {
-        m_batch[*it] = std::move(message);
+    // One look-up: the id's place, made when the id is new in this window.
+    const qsizetype before = m_batchRows.size();
+    int &place = m_batchRows[message.id];
+    if (m_batchRows.size() == before) {
+        m_batch[place] = std::move(message);
     } else {
-        m_batchRows.insert(message.id, int(m_batch.size()));
+        place = int(m_batch.size());
         m_batch.append(std::move(message));
     }
     if (!m_timer.isActive())
@@ -169,44 +172,91 @@ void ChatRoomMessages::flush()
     QList<TribeMessageModel> batch = std::exchange(m_batch, {});
     m_batchRows.clear();
     m_batchRows.reserve(batch.size()); // the next window is likely as busy
-    // Placing each message in arrival order is the rule. New messages (almost all of them)
-    // are taken in time order, ties in arrival order, which places them exactly as one by
-    // one would; those at or past the newest row then go in as one block of rows. A message
-    // is large: the order is worked out on positions, and each message is moved once.
+    // The rule is to place each message in arrival order, after every listed message of an
+    // earlier or the same instant. Known ids and messages without a time (both rare) are
+    // placed so, one at a time. The new messages with a time (almost all of them) go in
+    // together: in time order, ties in arrival order, each after the listed messages of its
+    // instant, which places them exactly as one by one would, with one insertion per run of
+    // them that lands between the same two rows. A message is large: the order is worked out
+    // on positions, and each message is moved once.
     std::vector<qsizetype> fresh;
     fresh.reserve(size_t(batch.size()));
+    QHash<QString, qsizetype> movedArrival; // a known id placed with a time -> its place in the batch
     for (qsizetype i = 0; i < batch.size(); ++i) {
         const TribeMessageModel &message = batch.at(i);
-        if (message.createdAt && !m_model->contains(message.id))
+        const bool known = m_model->contains(message.id);
+        if (message.createdAt && !known) {
             fresh.push_back(i);
-        else
-            insert(message);
+            continue;
+        }
+        if (known && message.createdAt)
+            movedArrival.insert(message.id, i);
+        insert(message);
     }
-    std::stable_sort(fresh.begin(), fresh.end(), [&batch](qsizetype a, qsizetype b) {
-        return *batch.at(a).createdAt < *batch.at(b).createdAt;
-    });
-    const TribeMessageModel *last = newest();
-    size_t tail = 0;
-    if (last && last->createdAt) {
-        while (tail < fresh.size() && *batch.at(fresh[tail]).createdAt < *last->createdAt)
-            ++tail;
-    } else if (last) {
-        tail = fresh.size(); // the list holds only messages without a time: place by search
-    }
-    for (size_t i = 0; i < tail; ++i)
-        insert(batch.at(fresh[i]));
-    if (tail < fresh.size()) {
-        QList<TribeMessageModel> block;
-        block.reserve(qsizetype(fresh.size() - tail));
-        for (size_t i = tail; i < fresh.size(); ++i)
-            block.append(std::move(batch[fresh[i]]));
-        m_model->appendPage(std::move(block), false);
-    }
+    if (!fresh.empty())
+        mergeNew(batch, fresh, movedArrival);
     // The batch's room is kept for the next window (unless one opened meanwhile).
     batch.clear();
     if (m_batch.isEmpty())
         m_batch.swap(batch);
     emit flushed();
+}
+
+void ChatRoomMessages::mergeNew(QList<TribeMessageModel> &batch, std::vector<qsizetype> &fresh,
+                                const QHash<QString, qsizetype> &movedArrival)
+{
+    std::stable_sort(fresh.begin(), fresh.end(), [&batch](qsizetype a, qsizetype b) {
+        return *batch.at(a).createdAt < *batch.at(b).createdAt;
+    });
+    const QList<TribeMessageModel> &rows = m_model->items();
+    const int listed = int(rows.size());
+    // Each new message's row among the listed ones (before any of them goes in): rising with
+    // its time, so each search starts where the last one ended.
+    std::vector<int> at(fresh.size());
+    int from = 0;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        const qsizetype arrival = fresh[i];
+        const ChatInstant time = *batch.at(arrival).createdAt;
+        int row = listed;
+        if (listed > 0 && !(rows.at(listed - 1).createdAt && *rows.at(listed - 1).createdAt <= time))
+            row = upperRow(time, from, listed);
+        // A known id of the same instant that arrived later was placed first: it goes after.
+        if (!movedArrival.isEmpty()) {
+            while (row > from && rows.at(row - 1).createdAt == time
+                   && movedArrival.value(rows.at(row - 1).id, -1) > arrival)
+                --row;
+        }
+        at[i] = row;
+        from = row;
+    }
+    // One insertion per run of messages bound for the same row, the newest run first so
+    // that the rows still to be filled keep their numbers.
+    size_t end = fresh.size();
+    while (end > 0) {
+        size_t first = end - 1;
+        while (first > 0 && at[first - 1] == at[end - 1])
+            --first;
+        QList<TribeMessageModel> run;
+        run.reserve(qsizetype(end - first));
+        for (size_t i = first; i < end; ++i)
+            run.append(std::move(batch[fresh[i]]));
+        m_model->insertRun(at[end - 1], std::move(run));
+        end = first;
+    }
+}
+
+int ChatRoomMessages::upperRow(ChatInstant time, int low, int high) const
+{
+    const QList<TribeMessageModel> &items = m_model->items();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const std::optional<ChatInstant> &t = items.at(middle).createdAt;
+        if (!t || *t <= time)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 void ChatRoomMessages::cancel()

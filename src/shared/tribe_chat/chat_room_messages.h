@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace tamsel {
 
@@ -77,6 +78,11 @@ signals:
 
 private:
     int rowFor(const std::optional<ChatInstant> &time, int skip) const;
+    // Places the batch's new messages with a time (their places in `batch`) in one pass.
+    void mergeNew(QList<TribeMessageModel> &batch, std::vector<qsizetype> &fresh,
+                  const QHash<QString, qsizetype> &movedArrival);
+    // The first row in [low, high) whose time is later than `time` (high when none).
+    int upperRow(ChatInstant time, int low, int high) const;
 
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_model;
     QList<TribeMessageModel> m_batch;

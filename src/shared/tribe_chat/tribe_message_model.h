@@ -136,6 +136,14 @@ struct TribeMessageModel {
     std::optional<int> myReactionEmojiIndex(const QString &currentUserId) const;
 };
 
+} // namespace tamsel
+
+// A message is large and holds only Qt's implicitly shared values and plain ones, none of
+// which points into itself: a list of them grows and inserts by moving bytes.
+Q_DECLARE_TYPEINFO(tamsel::TribeMessageModel, Q_RELOCATABLE_TYPE);
+
+namespace tamsel {
+
 // The room's history: every message, the pins, the mentions of the user not yet seen.
 struct TribeMessagesResponse {
     QString message;

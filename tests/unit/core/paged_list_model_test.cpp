@@ -197,3 +197,36 @@ TEST_F(PagedListModelTest, KeysFindTheirRowsAfterARunOfInsertsRemovalsAndMoves)
     EXPECT_FALSE(list.contains("local"));
     everyKeyFindsItsRow();
 }
+
+// A run of new items goes in as one block of rows wherever it is put; the rows after it are
+// still found under their keys.
+TEST_F(PagedListModelTest, ARunInsertsOneBlockAndTheRowsAfterItKeepTheirKeys)
+{
+    list.appendPage(page(0, 4), false);
+    struct Case {
+        int row;
+        QList<Post> run;
+        QStringList expected;
+        int first, last;
+    };
+    const Case cases[] = {
+        {2, page(10, 2), {"0", "1", "10", "11", "2", "3"}, 2, 3},
+        {0, page(20, 1), {"20", "0", "1", "10", "11", "2", "3"}, 0, 0},
+        {7, page(30, 2), {"20", "0", "1", "10", "11", "2", "3", "30", "31"}, 7, 8},
+        {-1, page(40, 1), {"20", "0", "1", "10", "11", "2", "3", "30", "31", "40"}, 9, 9}, // out of range: the end
+    };
+    for (const Case &c : cases) {
+        inserts.clear();
+        list.insertRun(c.row, c.run);
+        EXPECT_EQ(ids(list), c.expected);
+        ASSERT_EQ(inserts.count(), 1);
+        EXPECT_EQ(inserts.at(0).at(1).toInt(), c.first);
+        EXPECT_EQ(inserts.at(0).at(2).toInt(), c.last);
+        for (int row = 0; row < list.count(); ++row)
+            EXPECT_EQ(list.indexOf(list.at(row).id), row);
+    }
+    inserts.clear();
+    list.insertRun(3, {});
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(resets.count(), 0);
+}

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace tamsel;
 using namespace std::chrono_literals;
 
@@ -149,3 +151,99 @@ TEST(ChatRoomMessagesTest, MediaIsFetchedOnlyFromTheWeb)
 }
 
 } // namespace
+
+// A batch's new messages go in together, one insertion per run bound for the same place; the
+// rows come out as placing each message in arrival order would.
+TEST(ChatRoomMessagesTest, MergesABatchInRunsAsOneByOneWould)
+{
+    struct Case {
+        const char *name;
+        QList<TribeMessageModel> incoming;
+        QStringList expected; // newest first
+        int insertions;
+    };
+    // Rows: n (no time), a 100, b 200, c 300, d 300.
+    const QList<TribeMessageModel> history = {message("n", std::nullopt), message("a", 100), message("b", 200),
+                                              message("c", 300), message("d", 300)};
+    const Case cases[] = {
+        {"run at the newest end", {message("x", 400), message("y", 350), message("z", 500)},
+         {"z", "x", "y", "d", "c", "b", "a", "n"}, 1},
+        {"run in the middle", {message("x", 150), message("y", 120), message("z", 199)},
+         {"d", "c", "b", "z", "x", "y", "a", "n"}, 1},
+        {"runs at three places", {message("x", 50), message("y", 250), message("z", 301), message("w", 260)},
+         {"z", "d", "c", "w", "y", "b", "a", "x", "n"}, 3},
+        // A new message of a listed instant goes after the listed ones.
+        {"same instant as listed", {message("x", 300), message("y", 100)}, {"x", "d", "c", "b", "y", "a", "n"}, 2},
+        // A known id is replaced by its latest copy and moves; the new ones merge around it.
+        {"replaced inside the batch", {message("x", 250), message("a", 350, "edited"), message("y", 320)},
+         {"a", "y", "d", "c", "x", "b", "n"}, 3},
+        // A known id of the same instant that arrived after a new message is the newer.
+        {"replaced after a new one of its instant", {message("x", 300), message("b", 300)},
+         {"b", "x", "d", "c", "a", "n"}, 2},
+        {"replaced before a new one of its instant", {message("b", 300), message("x", 300)},
+         {"x", "b", "d", "c", "a", "n"}, 2},
+        {"without a time", {message("x", std::nullopt), message("y", 400)}, {"y", "d", "c", "b", "a", "x", "n"}, 2},
+    };
+    for (const Case &c : cases) {
+        ChatRoomMessages room;
+        room.resetHistory(history);
+        QSignalSpy inserts(&room.model(), &QAbstractItemModel::rowsInserted);
+        for (const TribeMessageModel &m : c.incoming)
+            room.receive(m);
+        room.flush();
+        EXPECT_EQ(newestFirst(room), c.expected) << c.name;
+        EXPECT_EQ(inserts.count(), c.insertions) << c.name;
+        // Every row is found under its id.
+        for (int row = 0; row < room.count(); ++row)
+            EXPECT_EQ(room.model().indexOf(room.model().at(row).id), row) << c.name;
+    }
+    // The replacement carries its latest copy.
+    ChatRoomMessages room;
+    room.resetHistory(history);
+    room.receive(message("a", 350, "first"));
+    room.receive(message("a", 350, "edited"));
+    room.flush();
+    EXPECT_EQ(room.find("a")->content, "edited");
+}
+
+// Many random batches (few distinct instants, so ties are common; known ids and missing
+// times mixed in): the rows always match placing each message one at a time.
+TEST(ChatRoomMessagesTest, RandomBatchesMatchPlacingOneAtATime)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> instant(0, 12);
+    std::uniform_int_distribution<int> id(0, 60);
+    std::uniform_int_distribution<int> size(1, 15);
+    for (int round = 0; round < 300; ++round) {
+        QList<TribeMessageModel> history;
+        for (int i = 0; i < size(random); ++i) {
+            const int t = instant(random);
+            history.append(message(QString::number(id(random)), t == 0 ? std::nullopt : std::optional<ChatInstant>(t * 10)));
+        }
+        ChatRoomMessages batched;
+        ChatRoomMessages single;
+        batched.resetHistory(history);
+        single.resetHistory(history);
+        for (int window = 0; window < 3; ++window) {
+            QList<TribeMessageModel> incoming; // one copy per id, the latest, in first arrival's place
+            QHash<QString, int> seen;
+            for (int i = 0; i < size(random); ++i) {
+                const int t = instant(random);
+                TribeMessageModel m = message(QString::number(id(random)),
+                                              t == 0 ? std::nullopt : std::optional<ChatInstant>(t * 10),
+                                              QString::number(i));
+                batched.receive(m);
+                if (seen.contains(m.id))
+                    incoming[seen.value(m.id)] = m;
+                else {
+                    seen.insert(m.id, int(incoming.size()));
+                    incoming.append(m);
+                }
+            }
+            batched.flush();
+            for (const TribeMessageModel &m : incoming)
+                single.insert(m);
+            ASSERT_EQ(batched.model().items(), single.model().items()) << "round " << round << " window " << window;
+        }
+    }
+}

@@ -350,8 +350,8 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
     form.imagePath = m_pickedImage;
     form.voicePath = voicePath;
     form.voiceDuration = voiceDuration;
-    if (m_reply)
-        form.parentId = m_reply->id;
+    if (m_reply.has())
+        form.parentId = m_reply.target()->id;
     const TribeMessageModel *newest = m_messages.newest();
     form.isRelatedToPrev = newest && newest->sender && newest->sender->id == currentUserId();
     const auto result = co_await m_gateway->sendMessage(m_tribeId, form);
@@ -492,44 +492,39 @@ void SingleTribeCubit::sendPressed()
 
 void SingleTribeCubit::selectReply(const QString &messageId)
 {
-    const TribeMessageModel *message = m_messages.find(messageId);
-    if (!message)
+    if (!m_reply.select(m_messages, messageId))
         return;
-    m_reply = *message;
     emit replyChanged();
     emitNew<SelectMessage>();
 }
 
 void SingleTribeCubit::clearReply()
 {
-    if (!m_reply)
+    if (!m_reply.clear())
         return;
-    m_reply.reset();
     emit replyChanged();
     emitNew<SelectMessage>();
 }
 
+void SingleTribeCubit::replySwiped(const QString &messageId, qreal distance)
+{
+    if (ChatReplyTarget::isReplySwipe(distance))
+        selectReply(messageId);
+}
+
 QString SingleTribeCubit::replyName() const
 {
-    return m_reply && m_reply->sender ? m_reply->sender->firstName.value_or(QString()) : QString();
+    return m_reply.name();
 }
 
 QString SingleTribeCubit::replyText() const
 {
-    if (!m_reply)
-        return {};
-    return mention::displayText(m_reply->content.value_or(QString())).remove(QChar(0x200B));
+    return m_reply.text();
 }
 
 int SingleTribeCubit::replyKind() const
 {
-    if (!m_reply)
-        return 0;
-    if (m_reply->voiceMessageUrl && !m_reply->voiceMessageUrl->isEmpty())
-        return 1;
-    if (m_reply->imageMessageUrl && !m_reply->imageMessageUrl->isEmpty())
-        return 2;
-    return 0;
+    return int(m_reply.kind());
 }
 
 // ---- reactions and pins ----
@@ -668,6 +663,12 @@ QString SingleTribeCubit::takeNextMention()
     emit scrollChanged();
     emitNew<GetMessagesSuccess>();
     return id;
+}
+
+void SingleTribeCubit::scrollToMessage(const QString &messageId)
+{
+    if (const int row = rowOf(messageId); row >= 0)
+        emit scrollRequested(row);
 }
 
 void SingleTribeCubit::markAllRead()

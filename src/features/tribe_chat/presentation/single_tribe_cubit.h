@@ -4,6 +4,7 @@
 #include "core/bloc/load_status.h"
 #include "core/network/chat_connection.h"
 #include "features/tribe_chat/presentation/tribe_voice_composer.h"
+#include "shared/tribe_chat/chat_reply_target.h"
 #include "shared/tribe_chat/chat_room_messages.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
@@ -179,6 +180,9 @@ public:
     // ---- replies ----
     Q_INVOKABLE void selectReply(const QString &messageId);
     Q_INVOKABLE void clearReply();
+    // A bubble was dragged sideways by `distance`: far enough (either way), it becomes the
+    // reply target.
+    Q_INVOKABLE void replySwiped(const QString &messageId, qreal distance);
 
     // ---- reactions and pins ----
     QCoro::Task<void> addReaction(QString messageId, QString emoji);
@@ -219,6 +223,9 @@ public:
     Q_INVOKABLE void scrolled(qreal offsetFromNewest);
     // Row of a message in the list (-1 when it is not listed).
     Q_INVOKABLE int rowOf(const QString &messageId) const { return m_messages.model().indexOf(messageId); }
+    // Brings a listed message into view (a tapped reply preview goes to the message it
+    // answers): `scrollRequested` with its row; nothing for a message that is not listed.
+    Q_INVOKABLE void scrollToMessage(const QString &messageId);
     // The message a tap on the next-mention button goes to (and takes off the list).
     Q_INVOKABLE QString takeNextMention();
     Q_INVOKABLE void markAllRead();
@@ -250,11 +257,11 @@ public:
     int onlineCount() const { return int(m_connected.size()); }
     const QSet<QString> &connectedMembers() const { return m_connected; }
     bool sending() const { return m_sending; }
-    bool hasReply() const { return m_reply.has_value(); }
+    bool hasReply() const { return m_reply.has(); }
     QString replyName() const;
     QString replyText() const;
     int replyKind() const;
-    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply; }
+    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply.target(); }
     int pinnedCount() const { return int(m_pins.size()); }
     QString latestPinText() const;
     const QList<TribeMessageModel> &pins() const { return m_pins; }
@@ -294,6 +301,8 @@ signals:
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
     void joinAnswerChanged();
+    // The list should bring this row into view.
+    void scrollRequested(int row);
 
 private:
     void connectRoom();
@@ -323,7 +332,7 @@ private:
     bool m_sending = false;
     QString m_acceptingRequest;
     QString m_rejectingRequest;
-    std::optional<TribeMessageModel> m_reply;
+    ChatReplyTarget m_reply;
     std::optional<QString> m_pickedImage;
     QList<TribeMessageModel> m_pins; // in the order they were pinned
     QList<TribeMessageModel> m_unseenMentions;

@@ -21,6 +21,7 @@ Item {
     required property string senderPicture
     required property bool isRelatedToPrev
     required property bool hasParent
+    required property string parentId
     required property string parentName
     required property string parentContent
     required property bool parentIsVoice

@@ -59,9 +59,18 @@ ListView {
             cubit.markAllRead()
     }
     function scrollToMessage(messageId) {
-        const row = cubit ? cubit.rowOf(messageId) : -1
-        if (row >= 0)
-            positionViewAtIndex(row, ListView.Center)
+        if (cubit)
+            cubit.scrollToMessage(messageId)
+    }
+    // A jump (to a replied message, a mention) leaves the newest message: new ones then keep
+    // what the reader went to in view.
+    ChatListJump { id: jump; view: root }
+    Connections {
+        target: root.cubit
+        function onScrollRequested(row) {
+            root.atNewest = false
+            jump.show(row)
+        }
     }
 
     Column {

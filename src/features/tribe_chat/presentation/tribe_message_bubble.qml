@@ -5,7 +5,9 @@ import Tamsel
 // A chat message: others' messages start with the sender's picture and, unless the sender
 // also wrote the message before, the sender's name; then the reply preview, the voice note,
 // the picture, the text with its mentions, the time and the reaction chips. A tap opens the
-// message's options.
+// message's options; dragging the bubble sideways answers it; a tap on the reply preview goes
+// to the message it answers. A room holds thousands of bubbles: the parts most messages lack
+// (reply preview, voice player, picture, reaction chips) are made only for those that have them.
 Item {
     id: root
     property SingleTribeCubit cubit
@@ -41,7 +43,9 @@ Item {
         // Media take the whole width; text only what it needs.
         readonly property bool hasMedia: root.event.imageUrl.length > 0 || root.event.voiceUrl.length > 0 || root.event.hasParent
         width: hasMedia ? maxWidth : Math.min(maxWidth, Math.max(messageText.naturalWidth, nameMetrics.advanceWidth + 4,
-                                                               reactionsFlow.chipsWidth, 60) + 20)
+                                                               root.event.reactions.length * 52, 60) + 20)
+        // Follows a sideways drag (answering the message), and goes back when it ends.
+        transform: Translate { x: swipe.active ? Math.max(-96, Math.min(96, swipe.translation.x)) : 0 }
 
         // The sender's name on one line (measured apart from the laid-out text, whose width
         // follows the bubble's).
@@ -60,6 +64,19 @@ Item {
         Accessible.onPressAction: options.open()
 
         TapHandler { onTapped: options.open() }
+        DragHandler {
+            id: swipe
+            objectName: "replySwipe"
+            target: null
+            yAxis.enabled: false
+            property real distance: 0
+            onTranslationChanged: if (active) distance = translation.x
+            onActiveChanged: {
+                if (!active && root.cubit !== null)
+                    root.cubit.replySwiped(root.event.messageId, distance)
+                distance = 0
+            }
+        }
 
         Column {
             id: column
@@ -82,54 +99,67 @@ Item {
                 color: "#0088FF"
             }
 
-            Rectangle {
-                objectName: "replyPreview"
-                visible: root.event.hasParent
+            Loader {
+                active: root.event.hasParent
+                visible: active
                 width: parent.width
-                height: visible ? replyColumn.implicitHeight + 8 : 0
-                radius: 6
-                color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
-                Column {
-                    id: replyColumn
-                    x: 6
-                    y: 4
-                    width: parent.width - 12
-                    Text {
-                        width: parent.width
-                        text: root.event.parentName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                        color: Theme.primaryColor
-                    }
-                    Text {
-                        width: parent.width
-                        text: root.event.parentIsVoice ? L.t("Voice Message", "رسالة صوتية")
-                              : (root.event.parentIsImage ? L.t("Image", "صورة") : root.event.parentContent)
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font.pixelSize: 12
-                        color: Theme.darkMode ? "#C8C8C8" : "#555555"
+                sourceComponent: Rectangle {
+                    objectName: "replyPreview"
+                    height: replyColumn.implicitHeight + 8
+                    radius: 6
+                    color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Go to the replied message", "الانتقال إلى الرسالة المردود عليها")
+                    Accessible.onPressAction: root.cubit.scrollToMessage(root.event.parentId)
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.scrollToMessage(root.event.parentId) }
+                    Column {
+                        id: replyColumn
+                        x: 6
+                        y: 4
+                        width: parent.width - 12
+                        Text {
+                            width: parent.width
+                            text: root.event.parentName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                            color: Theme.primaryColor
+                        }
+                        Text {
+                            width: parent.width
+                            text: root.event.parentIsVoice ? L.t("Voice Message", "رسالة صوتية")
+                                  : (root.event.parentIsImage ? L.t("Image", "صورة") : root.event.parentContent)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font.pixelSize: 12
+                            color: Theme.darkMode ? "#C8C8C8" : "#555555"
+                        }
                     }
                 }
             }
 
-            VoiceMessagePlayer {
-                visible: root.event.voiceUrl.length > 0
+            Loader {
+                active: root.event.voiceUrl.length > 0
+                visible: active
                 width: parent.width
-                url: root.event.voiceUrl
-                durationText: root.event.voiceDuration
+                sourceComponent: VoiceMessagePlayer {
+                    url: root.event.voiceUrl
+                    durationText: root.event.voiceDuration
+                }
             }
 
-            CachedImage {
-                objectName: "messageImage"
-                visible: root.event.imageUrl.length > 0
+            Loader {
+                active: root.event.imageUrl.length > 0
+                visible: active
                 width: parent.width
-                height: visible ? width * 0.75 : 0
-                borderRadius: 8
-                imageUrl: visible ? root.event.imageUrl : ""
+                sourceComponent: CachedImage {
+                    objectName: "messageImage"
+                    height: width * 0.75
+                    borderRadius: 8
+                    imageUrl: root.event.imageUrl
+                }
             }
 
             MessageText {
@@ -147,35 +177,36 @@ Item {
                 color: "grey"
             }
 
-            Flow {
-                id: reactionsFlow
-                readonly property real chipsWidth: root.event.reactions.length * 52
-                objectName: "reactions"
-                visible: root.event.reactions.length > 0
+            Loader {
+                active: root.event.reactions.length > 0
+                visible: active
                 width: parent.width
-                spacing: 4
-                Repeater {
-                    model: root.event.reactions
-                    delegate: Rectangle {
-                        required property var modelData
-                        readonly property bool own: root.cubit !== null && root.cubit.isMyReaction(root.event.messageId, modelData.emoji)
-                        width: chip.implicitWidth + 12
-                        height: 24
-                        radius: 12
-                        color: own ? Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3)
-                                   : (Theme.darkMode ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.06))
-                        Accessible.role: Accessible.Button
-                        Accessible.name: chip.text
-                        Accessible.onPressAction: root.cubit.react(root.event.messageId, modelData.emoji)
-                        Text {
-                            id: chip
-                            anchors.centerIn: parent
-                            text: parent.modelData.emoji + " " + parent.modelData.count
-                            textFormat: Text.PlainText
-                            font.pixelSize: 12
-                            color: Theme.darkMode ? "white" : "black"
+                sourceComponent: Flow {
+                    objectName: "reactions"
+                    spacing: 4
+                    Repeater {
+                        model: root.event.reactions
+                        delegate: Rectangle {
+                            required property var modelData
+                            readonly property bool own: root.cubit !== null && root.cubit.isMyReaction(root.event.messageId, modelData.emoji)
+                            width: chip.implicitWidth + 12
+                            height: 24
+                            radius: 12
+                            color: own ? Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3)
+                                       : (Theme.darkMode ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.06))
+                            Accessible.role: Accessible.Button
+                            Accessible.name: chip.text
+                            Accessible.onPressAction: root.cubit.react(root.event.messageId, modelData.emoji)
+                            Text {
+                                id: chip
+                                anchors.centerIn: parent
+                                text: parent.modelData.emoji + " " + parent.modelData.count
+                                textFormat: Text.PlainText
+                                font.pixelSize: 12
+                                color: Theme.darkMode ? "white" : "black"
+                            }
+                            TapHandler { onTapped: root.cubit.react(root.event.messageId, parent.modelData.emoji) }
                         }
-                        TapHandler { onTapped: root.cubit.react(root.event.messageId, parent.modelData.emoji) }
                     }
                 }
             }

@@ -148,8 +148,8 @@ QCoro::Task<bool> UniversalChatCubit::sendMessage(QString text)
     emitNew<SendUniversalMessageLoading>();
     TribeMessageForm form;
     form.content = text;
-    if (m_reply)
-        form.parentId = m_reply->id;
+    if (m_reply.has())
+        form.parentId = m_reply.target()->id;
     const TribeMessageModel *newest = m_messages.newest();
     form.isRelatedToPrev = newest && newest->sender && newest->sender->id == currentUserId();
     const auto result = co_await m_gateway->sendMessage(m_roomId, form);
@@ -185,26 +185,35 @@ void UniversalChatCubit::send(const QString &text)
 
 void UniversalChatCubit::selectReply(const QString &messageId)
 {
-    const TribeMessageModel *message = m_messages.find(messageId);
-    if (!message)
+    if (!m_reply.select(m_messages, messageId))
         return;
-    m_reply = *message;
     emit replyChanged();
     emitNew<SelectUniversalMessage>();
 }
 
 void UniversalChatCubit::clearReply()
 {
-    if (!m_reply)
+    if (!m_reply.clear())
         return;
-    m_reply.reset();
     emit replyChanged();
     emitNew<SelectUniversalMessage>();
 }
 
+void UniversalChatCubit::replySwiped(const QString &messageId, qreal distance)
+{
+    if (ChatReplyTarget::isReplySwipe(distance))
+        selectReply(messageId);
+}
+
+void UniversalChatCubit::scrollToMessage(const QString &messageId)
+{
+    if (const int row = m_messages.model().indexOf(messageId); row >= 0)
+        emit scrollRequested(row);
+}
+
 QString UniversalChatCubit::replyName() const
 {
-    return m_reply && m_reply->sender ? m_reply->sender->firstName.value_or(QString()) : QString();
+    return m_reply.name();
 }
 
 // ---- reports ----

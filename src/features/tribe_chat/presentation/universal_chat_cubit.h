@@ -3,6 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/network/chat_connection.h"
+#include "shared/tribe_chat/chat_reply_target.h"
 #include "shared/tribe_chat/chat_room_messages.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
@@ -72,6 +73,12 @@ public:
 
     Q_INVOKABLE void selectReply(const QString &messageId);
     Q_INVOKABLE void clearReply();
+    // A bubble was dragged sideways by `distance`: far enough (either way), it becomes the
+    // reply target.
+    Q_INVOKABLE void replySwiped(const QString &messageId, qreal distance);
+    // Brings a listed message into view (a tapped reply preview goes to the message it
+    // answers): `scrollRequested` with its row; nothing for a message that is not listed.
+    Q_INVOKABLE void scrollToMessage(const QString &messageId);
 
     Q_INVOKABLE void selectReportReason(const QString &reason);
     // Reports a message with the held reason; without a reason nothing is sent (false).
@@ -87,9 +94,9 @@ public:
     QString errorMessage() const { return m_errorMessage; }
     bool sending() const { return m_sending; }
     bool reporting() const { return m_reporting; }
-    bool hasReply() const { return m_reply.has_value(); }
+    bool hasReply() const { return m_reply.has(); }
     QString replyName() const;
-    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply; }
+    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply.target(); }
     QString reportReason() const { return m_reportReason; }
     QString currentUserId() const;
     ChatConnection *connection() const { return m_connection.get(); }
@@ -102,6 +109,8 @@ signals:
     void reportReasonChanged();
     // A message left: the view clears its editor.
     void sent();
+    // The list should bring this row into view.
+    void scrollRequested(int row);
 
 private:
     void start(const QString &roomId);
@@ -118,7 +127,7 @@ private:
     QString m_errorMessage;
     bool m_sending = false;
     bool m_reporting = false;
-    std::optional<TribeMessageModel> m_reply;
+    ChatReplyTarget m_reply;
     QString m_reportReason;
     quint64 m_loadGeneration = 0;
 };

@@ -4,7 +4,8 @@ import Tamsel
 
 // One message of the universal chat: others' messages start with the sender's picture and,
 // unless the sender also wrote the message before, the sender's name; then the reply
-// preview, the text and the time. A tap offers a reply.
+// preview, the text and the time. A tap offers a reply, and so does dragging the bubble
+// sideways; a tap on the reply preview goes to the message it answers.
 Item {
     id: root
     property UniversalChatCubit cubit
@@ -16,6 +17,7 @@ Item {
     required property string senderPicture
     required property bool isRelatedToPrev
     required property bool hasParent
+    required property string parentId
     required property string parentName
     required property string parentContent
     required property bool parentIsVoice
@@ -54,6 +56,21 @@ Item {
         Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.content
         Accessible.onPressAction: options.open()
         TapHandler { onTapped: options.open() }
+        // Follows a sideways drag (answering the message), and goes back when it ends.
+        transform: Translate { x: swipe.active ? Math.max(-96, Math.min(96, swipe.translation.x)) : 0 }
+        DragHandler {
+            id: swipe
+            objectName: "universalReplySwipe"
+            target: null
+            yAxis.enabled: false
+            property real distance: 0
+            onTranslationChanged: if (active) distance = translation.x
+            onActiveChanged: {
+                if (!active && root.cubit !== null)
+                    root.cubit.replySwiped(root.messageId, distance)
+                distance = 0
+            }
+        }
 
         // Widths measured apart from the laid-out texts, whose widths follow the bubble's.
         TextMetrics {
@@ -94,6 +111,10 @@ Item {
                 height: visible ? parentColumn.implicitHeight + 8 : 0
                 radius: 6
                 color: Theme.darkMode ? "#1A2430" : "#E6F4F5"
+                Accessible.role: Accessible.Button
+                Accessible.name: L.t("Go to the replied message", "الانتقال إلى الرسالة المردود عليها")
+                Accessible.onPressAction: root.cubit.scrollToMessage(root.parentId)
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.scrollToMessage(root.parentId) }
                 Column {
                     id: parentColumn
                     x: 6

@@ -100,6 +100,11 @@ Page {
                 width: list.width
                 cubit: page.cubit
             }
+            ChatListJump { id: jump; view: list }
+            Connections {
+                target: page.cubit
+                function onScrollRequested(row) { jump.show(row) }
+            }
         }
         AppLoading {
             anchors.centerIn: parent

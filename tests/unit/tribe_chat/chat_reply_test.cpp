@@ -1,0 +1,151 @@
+// Answering a message, alike in the tribe room and the universal chat: the message chosen by
+// id (the options menu) or by dragging its bubble sideways, what the send bar shows of it,
+// and a tapped reply preview bringing the answered message into view.
+#include "core/di/injection.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat_cubit.h"
+#include "shared/tribe_chat/chat_reply_target.h"
+#include "unit/tribe_chat/fake_room_gateway.h"
+#include "unit/tribes/tribes_test_support.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace tamsel;
+
+namespace {
+
+TribeMessageModel message(const QString &id, ChatInstant at)
+{
+    TribeMessageModel m;
+    m.id = id;
+    m.createdAt = at;
+    m.content = QStringLiteral("message ") + id;
+    m.sender = TribeMessageSender{};
+    m.sender->firstName = QStringLiteral("Member ") + id;
+    return m;
+}
+
+template <class Holder> class ChatReplyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        holder = std::make_shared<Holder>(std::make_shared<test::FakeRoomGateway>(), std::make_shared<test::FakeCurrentUser>());
+        holder->roomMessages().resetHistory({message("10", 100), message("20", 200), message("30", 300)});
+    }
+    void TearDown() override { holder->close(); }
+
+    std::shared_ptr<Holder> holder;
+};
+
+using Holders = ::testing::Types<SingleTribeCubit, UniversalChatCubit>;
+TYPED_TEST_SUITE(ChatReplyTest, Holders);
+
+TYPED_TEST(ChatReplyTest, ChoosesAListedMessageAndClearsIt)
+{
+    auto &holder = *this->holder;
+    QSignalSpy changes(&holder, &TypeParam::replyChanged);
+    holder.selectReply(QStringLiteral("99"));
+    EXPECT_FALSE(holder.hasReply()) << "a message that is not listed is not answered";
+    EXPECT_EQ(changes.count(), 0);
+
+    holder.selectReply(QStringLiteral("20"));
+    ASSERT_TRUE(holder.hasReply());
+    EXPECT_EQ(holder.replyTarget()->id, QStringLiteral("20"));
+    EXPECT_EQ(holder.replyName(), QStringLiteral("Member 20"));
+    holder.selectReply(QStringLiteral("20")); // the same message again still tells the view
+    EXPECT_EQ(changes.count(), 2);
+
+    holder.clearReply();
+    holder.clearReply();
+    EXPECT_FALSE(holder.hasReply());
+    EXPECT_EQ(changes.count(), 3) << "clearing nothing changes nothing";
+}
+
+TYPED_TEST(ChatReplyTest, ASidewaysDragFarEnoughAnswersTheMessage)
+{
+    struct Case {
+        double distance;
+        bool answers;
+    };
+    const Case cases[] = {
+        {0, false},
+        {30, false},
+        {ChatReplyTarget::kSwipeDistance - 0.5, false},
+        {ChatReplyTarget::kSwipeDistance, true},
+        {-ChatReplyTarget::kSwipeDistance, true}, // either way (right to left, left to right)
+        {250, true},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case &c : cases) {
+        auto &holder = *this->holder;
+        holder.clearReply();
+        holder.replySwiped(QStringLiteral("30"), c.distance);
+        EXPECT_EQ(holder.hasReply(), c.answers) << c.distance;
+    }
+    this->holder->clearReply();
+    this->holder->replySwiped(QStringLiteral("99"), 200);
+    EXPECT_FALSE(this->holder->hasReply()) << "a message that is not listed is not answered";
+}
+
+// The row is looked up when the preview is tapped: messages that came in since (older ones
+// placed above it) move it.
+TYPED_TEST(ChatReplyTest, ATappedReplyPreviewGoesToTheAnsweredMessagesCurrentRow)
+{
+    auto &holder = *this->holder;
+    QSignalSpy jumps(&holder, &TypeParam::scrollRequested);
+    holder.scrollToMessage(QStringLiteral("20"));
+    ASSERT_EQ(jumps.count(), 1);
+    EXPECT_EQ(jumps.takeFirst().at(0).toInt(), 1);
+
+    holder.roomMessages().receive(message("5", 50));
+    holder.roomMessages().receive(message("15", 150));
+    holder.roomMessages().flush();
+    holder.scrollToMessage(QStringLiteral("20"));
+    ASSERT_EQ(jumps.count(), 1);
+    EXPECT_EQ(jumps.takeFirst().at(0).toInt(), 3);
+
+    holder.scrollToMessage(QStringLiteral("99"));
+    holder.scrollToMessage(QString());
+    EXPECT_EQ(jumps.count(), 0) << "nothing moves for a message that is not listed";
+}
+
+TEST(ChatReplyTargetTest, TheSendBarShowsTheTargetsNameAndKind)
+{
+    struct Case {
+        const char *name;
+        std::optional<QString> content, voice, image;
+        bool hasSender;
+        QString shownName, shownText;
+        ChatReplyTarget::Kind kind;
+    };
+    const Case cases[] = {
+        {"text with a mention", QStringLiteral("hi #*Sara!!sara_k*#"), {}, {}, true, "Member 1", "hi @Sara", ChatReplyTarget::Kind::Text},
+        {"voice", {}, QStringLiteral("https://cdn.test/a.m4a"), {}, true, "Member 1", "", ChatReplyTarget::Kind::Voice},
+        {"picture", QStringLiteral("look"), {}, QStringLiteral("https://cdn.test/a.jpg"), true, "Member 1", "look", ChatReplyTarget::Kind::Image},
+        {"empty addresses", QStringLiteral("x"), QString(), QString(), true, "Member 1", "x", ChatReplyTarget::Kind::Text},
+        {"no sender", QStringLiteral("x"), {}, {}, false, "", "x", ChatReplyTarget::Kind::Text},
+    };
+    for (const Case &c : cases) {
+        TribeMessageModel m = message("1", 1);
+        m.content = c.content;
+        m.voiceMessageUrl = c.voice;
+        m.imageMessageUrl = c.image;
+        if (!c.hasSender)
+            m.sender.reset();
+        ChatRoomMessages room;
+        room.resetHistory({m});
+        ChatReplyTarget target;
+        ASSERT_TRUE(target.select(room, QStringLiteral("1"))) << c.name;
+        EXPECT_EQ(target.name(), c.shownName) << c.name;
+        EXPECT_EQ(target.text(), c.shownText) << c.name;
+        EXPECT_EQ(target.kind(), c.kind) << c.name;
+    }
+}
+
+} // namespace
