@@ -410,6 +410,25 @@ Item {
                 verify(!overlay.children[i].visible, "a popup opened under the pick: " + overlay.children[i])
         }
 
+        // A long press on a bubble opens the shortlist above the pressed point, with the
+        // member's present reaction highlighted; a plain tap opens the options instead.
+        function test_aLongPressOpensTheEmojiPickerAboveThePress() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const bubble = findChild(page, "messageBubble")
+            const picker = findChild(page, "tribeEmojiPicker")
+            waitForRendering(page)
+            mousePress(bubble, bubble.width / 2, bubble.height / 2)
+            tryVerify(() => picker.opened, 3000)
+            mouseRelease(bubble, bubble.width / 2, bubble.height / 2)
+            verify(!picker.expanded)
+            compare(picker.selectedId, page.cubit.selectedEmojiId("1"))
+            const pressed = bubble.mapToItem(picker.parent, bubble.width / 2, bubble.height / 2)
+            verify(picker.y + picker.height <= pressed.y, "the picker lies above the press")
+            picker.close()
+        }
+
         // Dragging a bubble sideways answers it: the send bar shows whom the next message
         // answers; a short drag answers nothing.
         function test_draggingABubbleSidewaysAnswersIt() {

@@ -49,7 +49,7 @@ Page {
         function openPin(messageId, edit) { pinDialog.openFor(messageId, edit) }
         function openMember(userId, firstName, messageId) { memberSheet.openFor(userId, firstName, messageId) }
         function openReactions(messageId) { reactionsSheet.openFor(messageId) }
-        function openEmojis(messageId, all) { emojiPicker.openFor(messageId, all) }
+        function openEmojis(messageId, all, atY) { emojiPicker.openFor(messageId, all, atY) }
     }
     TribeMessageReactionsSheet {
         id: reactionsSheet

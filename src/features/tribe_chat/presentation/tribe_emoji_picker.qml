@@ -20,7 +20,10 @@ Popup {
     width: expanded ? fullWidth : shortRow.implicitWidth + 2 * padding
     height: expanded ? (parent ? parent.height * 0.4 : 280) : 56
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
+    // Above the long-pressed point when there is one (kept inside the window), else centred.
+    property real pressY: -1
+    y: !parent ? 0 : pressY < 0 ? (parent.height - height) / 2
+                                : Math.max(8, Math.min(pressY - height - 10, parent.height - height - 8))
     background: Rectangle {
         color: Theme.darkMode ? "#222E3A" : "white"
         radius: 12
@@ -30,8 +33,9 @@ Popup {
     Behavior on height { NumberAnimation { duration: 300 } }
 
     // Opens for a message: its shortlist, or (`all`) the whole table at once.
-    function openFor(messageId, all) {
+    function openFor(messageId, all, atY) {
         root.messageId = messageId
+        pressY = atY === undefined ? -1 : atY
         selectedId = cubit ? cubit.selectedEmojiId(messageId) : 0
         expanded = all
         open()

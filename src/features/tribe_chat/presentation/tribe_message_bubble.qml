@@ -63,7 +63,13 @@ Item {
         Accessible.name: (root.mine ? "" : root.event.senderName + ": ") + root.event.content
         Accessible.onPressAction: options.open()
 
-        TapHandler { onTapped: options.open() }
+        // A tap opens the options; a long press opens the emoji picker above the pressed point.
+        TapHandler {
+            onTapped: options.open()
+            onLongPressed: if (root.roomActions)
+                               root.roomActions.openEmojis(root.event.messageId, false,
+                                                           bubble.mapToItem(null, point.position.x, point.position.y).y)
+        }
         DragHandler {
             id: swipe
             objectName: "replySwipe"
