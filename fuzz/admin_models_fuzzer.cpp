@@ -9,6 +9,7 @@
 #include "features/reports/data/models/report_model.h"
 #include "features/verification_requests/data/models/verification_request_model.h"
 #include "core/utilities/json_byte_document.h"
+#include "fuzz_models.h"
 #include "fuzz_support.h"
 
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <string>
 
 using namespace tamsel;
+using tamsel::fuzz::readsTheSameBothWays;
 
 namespace {
 
@@ -40,31 +42,6 @@ template <class Model> void writesWhatItReads(const QJsonObject &json)
     const std::optional<Model> again = readOrNothing<Model>(written);
     FUZZ_CHECK(again.has_value());
     FUZZ_CHECK(again->toJson() == written);
-}
-
-// A model read from the parsed object and from the bytes: the same model, or the same error.
-template <class Model> void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
-{
-    std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
-    try {
-        fromBytes = Model::fromJson(bytes);
-    } catch (const std::exception &e) {
-        bytesError = e.what();
-    }
-    FUZZ_CHECK(parsedError == bytesError);
-    FUZZ_CHECK(fromParsed.has_value() == fromBytes.has_value());
-    if (!fromParsed)
-        return;
-    if constexpr (requires { fromParsed->toJson(); })
-        FUZZ_CHECK(fromParsed->toJson() == fromBytes->toJson());
-    else
-        FUZZ_CHECK(*fromParsed == *fromBytes);
 }
 
 void bodyKeepsToItsSchedule(const QJsonObject &json)

@@ -16,6 +16,7 @@
 #include "features/profile/data/models/user_questions.h"
 #include "features/profile/data/models/user_profile_response.h"
 #include "features/static/data/models/static_page_response.h"
+#include "fuzz_models.h"
 #include "fuzz_support.h"
 
 #include <QJsonDocument>
@@ -24,34 +25,9 @@
 #include <string>
 
 using namespace tamsel;
+using tamsel::fuzz::readsTheSameBothWays;
 
 namespace {
-
-// A model read both ways: the same model, or the same error.
-template <class Model>
-void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
-{
-    std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
-    try {
-        fromBytes = Model::fromJson(bytes);
-    } catch (const std::exception &e) {
-        bytesError = e.what();
-    }
-    FUZZ_CHECK(parsedError == bytesError);
-    FUZZ_CHECK(fromParsed.has_value() == fromBytes.has_value());
-    if (!fromParsed)
-        return;
-    if constexpr (requires { fromParsed->toJson(); })
-        FUZZ_CHECK(fromParsed->toJson() == fromBytes->toJson());
-    else
-        FUZZ_CHECK(*fromParsed == *fromBytes);
-}
 
 template <class... Models>
 void readTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)

@@ -6,6 +6,7 @@
 // inside a mention and removes only whole mentions.
 #include "core/utilities/clock.h"
 #include "core/utilities/json_byte_document.h"
+#include "fuzz_models.h"
 #include "fuzz_support.h"
 #include "shared/tribe_chat/mention_markup.h"
 #include "shared/tribe_chat/tribe_message_model.h"
@@ -17,6 +18,7 @@
 #include <string>
 
 using namespace tamsel;
+using tamsel::fuzz::readsTheSameBothWays;
 
 namespace {
 
@@ -24,27 +26,6 @@ class FixedClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC); }
 };
-
-template <class Model>
-void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
-{
-    std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
-    try {
-        fromBytes = Model::fromJson(bytes);
-    } catch (const std::exception &e) {
-        bytesError = e.what();
-    }
-    FUZZ_CHECK(parsedError == bytesError);
-    FUZZ_CHECK(fromParsed.has_value() == fromBytes.has_value());
-    if (fromParsed)
-        FUZZ_CHECK(*fromParsed == *fromBytes);
-}
 
 bool insideMention(const QString &text, int offset)
 {

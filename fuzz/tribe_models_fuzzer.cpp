@@ -4,6 +4,7 @@
 // was given, in order, and names its leader the signed-in user only when the leader's id is
 // that user's.
 #include "core/utilities/json_byte_document.h"
+#include "fuzz_models.h"
 #include "fuzz_support.h"
 #include "shared/tribes/single_tribe_data.h"
 #include "shared/tribes/tribes_responses.h"
@@ -15,29 +16,9 @@
 #include <string>
 
 using namespace tamsel;
+using tamsel::fuzz::readsTheSameBothWays;
 
 namespace {
-
-template <class Model>
-void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
-{
-    std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
-    try {
-        fromBytes = Model::fromJson(bytes);
-    } catch (const std::exception &e) {
-        bytesError = e.what();
-    }
-    FUZZ_CHECK(parsedError == bytesError);
-    FUZZ_CHECK(fromParsed.has_value() == fromBytes.has_value());
-    if (fromParsed)
-        FUZZ_CHECK(*fromParsed == *fromBytes);
-}
 
 } // namespace
 
