@@ -2,7 +2,11 @@
 // In-memory data of the local back end, built from the seed on every start and on reset.
 // Both servers share one store object; reset() refills it in place so references stay valid.
 // Passwords are kept as scrypt hashes and session tokens as SHA-256 digests.
+// Given a state directory, the session digests (never the tokens) are also kept in a file
+// there, so a restart does not sign running programs out; the rest is rebuilt from the seed.
 const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
 const seed = require('./seed');
 
 const SCRYPT_KEYLEN = 32;
@@ -24,6 +28,41 @@ function verifyPassword(password, stored) {
 
 function digest(token) {
   return crypto.createHash('sha256').update(String(token)).digest('hex');
+}
+
+const SESSIONS_FILE = 'sessions.json';
+
+// Sessions kept in stateDir by an earlier run, for users the seed still has. A missing or
+// unreadable file means no sessions.
+function loadSessions(stateDir, store) {
+  const sessions = new Map();
+  let saved;
+  try {
+    saved = JSON.parse(fs.readFileSync(path.join(stateDir, SESSIONS_FILE), 'utf8'));
+  } catch {
+    return sessions;
+  }
+  if (!saved || !Array.isArray(saved.sessions)) return sessions;
+  for (const entry of saved.sessions) {
+    if (!Array.isArray(entry) || entry.length !== 2) continue;
+    const [key, session] = entry;
+    if (typeof key !== 'string' || !/^[0-9a-f]{64}$/.test(key)) continue;
+    if (!session || !Number.isInteger(session.userId) || !store.userById(session.userId)) continue;
+    sessions.set(key, { userId: session.userId, createdAt: Number(session.createdAt) || 0 });
+  }
+  return sessions;
+}
+
+// Written to a temporary file first and renamed, so a stop mid-write leaves the old file.
+// Owner-only: the digests are enough to tell which sessions exist.
+function saveSessions(stateDir, sessions) {
+  fs.mkdirSync(stateDir, { recursive: true, mode: 0o700 });
+  const file = path.join(stateDir, SESSIONS_FILE);
+  const temporary = `${file}.${process.pid}.tmp`;
+  const text = JSON.stringify({ version: 1, sessions: [...sessions] });
+  fs.writeFileSync(temporary, text, { mode: 0o600 });
+  fs.chmodSync(temporary, 0o600);
+  fs.renameSync(temporary, file);
 }
 
 function fillFromSeed(store) {
@@ -50,10 +89,15 @@ function fillFromSeed(store) {
   });
 }
 
-function createStore() {
+// stateDir: where the session digests are kept between runs; without it they live in memory only.
+function createStore({ stateDir } = {}) {
+  const persist = () => {
+    if (stateDir) saveSessions(stateDir, store.sessions);
+  };
   const store = {
     reset() {
       fillFromSeed(store);
+      persist();
     },
     nextId(kind) {
       store.nextIds[kind] += 1;
@@ -84,6 +128,7 @@ function createStore() {
     issueToken(userId) {
       const token = crypto.randomBytes(30).toString('base64url');
       store.sessions.set(digest(token), { userId, createdAt: Date.now() });
+      persist();
       return token;
     },
     userForToken(token) {
@@ -92,15 +137,17 @@ function createStore() {
       return session ? store.userById(session.userId) : null;
     },
     revokeToken(token) {
-      store.sessions.delete(digest(token));
+      if (store.sessions.delete(digest(token))) persist();
     },
     revokeTokensOf(userId) {
       for (const [key, session] of store.sessions) {
         if (session.userId === userId) store.sessions.delete(key);
       }
+      persist();
     },
   };
   fillFromSeed(store);
+  if (stateDir) store.sessions = loadSessions(stateDir, store);
   return store;
 }
 

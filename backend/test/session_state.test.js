@@ -1,0 +1,76 @@
+'use strict';
+// Sessions kept in a state directory outlive a restart of the back end.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { startBackend } = require('./helpers');
+
+const YOUSEF = 'yousef_n@tamsel.test';
+const NASSER = 'nasser_h@tamsel.test';
+
+function freshStateDir(t) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tamsel-state-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  return path.join(dir, 'state'); // not there yet: the back end makes it
+}
+
+test('a token outlives a restart with the same state directory; a logged-out one stays refused', async (t) => {
+  const stateDir = freshStateDir(t);
+  const first = await startBackend({ stateDir });
+  let kept;
+  let loggedOut;
+  try {
+    kept = await first.login(YOUSEF);
+    loggedOut = await first.login(NASSER);
+    assert.strictEqual((await first.call('POST', '/api/logout', { token: loggedOut })).status, 200);
+  } finally {
+    await first.close();
+  }
+
+  const file = path.join(stateDir, 'sessions.json');
+  assert.strictEqual(fs.statSync(file).mode & 0o777, 0o600);
+  const text = fs.readFileSync(file, 'utf8');
+  assert.ok(!text.includes(kept) && !text.includes(loggedOut), 'only digests are written');
+
+  const second = await startBackend({ stateDir });
+  t.after(() => second.close());
+  const me = await second.call('GET', '/api/v2/user', { token: kept });
+  assert.strictEqual(me.status, 200);
+  assert.strictEqual(second.backend.store.userForToken(kept).email, YOUSEF);
+  assert.strictEqual((await second.call('GET', '/api/v2/user', { token: loggedOut })).status, 401);
+});
+
+test('without a state directory a restart signs everyone out', async () => {
+  const first = await startBackend({ stateDir: null });
+  const token = await first.login(YOUSEF);
+  await first.close();
+  const second = await startBackend({ stateDir: null });
+  try {
+    assert.strictEqual((await second.call('GET', '/api/v2/user', { token })).status, 401);
+  } finally {
+    await second.close();
+  }
+});
+
+test('an unreadable or foreign state file starts with no sessions', async (t) => {
+  const stateDir = freshStateDir(t);
+  fs.mkdirSync(stateDir, { recursive: true });
+  const cases = [
+    'not json',
+    JSON.stringify({ sessions: [['short', { userId: 1600 }]] }),
+    JSON.stringify({ sessions: [['a'.repeat(64), { userId: 999999 }]] }), // no such user
+  ];
+  for (const content of cases) {
+    fs.writeFileSync(path.join(stateDir, 'sessions.json'), content);
+    const backend = await startBackend({ stateDir });
+    try {
+      assert.strictEqual(backend.backend.store.sessions.size, 0, content);
+      await backend.login(YOUSEF); // and it still signs in and writes a sound file
+    } finally {
+      await backend.close();
+    }
+    assert.strictEqual(JSON.parse(fs.readFileSync(path.join(stateDir, 'sessions.json'), 'utf8')).sessions.length, 1);
+  }
+});
