@@ -2,8 +2,9 @@
 // In-memory data of the local back end, built from the seed on every start and on reset.
 // Both servers share one store object; reset() refills it in place so references stay valid.
 // Passwords are kept as scrypt hashes and session tokens as SHA-256 digests.
-// Given a state directory, the session digests (never the tokens) are also kept in a file
-// there, so a restart does not sign running programs out; the rest is rebuilt from the seed.
+// Given a state directory, the session digests (never the tokens) and the tribe room messages
+// written since the start are also kept in files there, so a restart neither signs running
+// programs out nor takes back what they saw; the rest is rebuilt from the seed.
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
@@ -31,17 +32,21 @@ function digest(token) {
 }
 
 const SESSIONS_FILE = 'sessions.json';
+const ROOM_MESSAGES_FILE = 'tribe_room_messages.json';
+
+function readState(stateDir, name) {
+  try {
+    return JSON.parse(fs.readFileSync(path.join(stateDir, name), 'utf8'));
+  } catch {
+    return null;
+  }
+}
 
 // Sessions kept in stateDir by an earlier run, for users the seed still has. A missing or
 // unreadable file means no sessions.
 function loadSessions(stateDir, store) {
   const sessions = new Map();
-  let saved;
-  try {
-    saved = JSON.parse(fs.readFileSync(path.join(stateDir, SESSIONS_FILE), 'utf8'));
-  } catch {
-    return sessions;
-  }
+  const saved = readState(stateDir, SESSIONS_FILE);
   if (!saved || !Array.isArray(saved.sessions)) return sessions;
   for (const entry of saved.sessions) {
     if (!Array.isArray(entry) || entry.length !== 2) continue;
@@ -55,14 +60,49 @@ function loadSessions(stateDir, store) {
 
 // Written to a temporary file first and renamed, so a stop mid-write leaves the old file.
 // Owner-only: the digests are enough to tell which sessions exist.
-function saveSessions(stateDir, sessions) {
+function writeState(stateDir, name, value) {
   fs.mkdirSync(stateDir, { recursive: true, mode: 0o700 });
-  const file = path.join(stateDir, SESSIONS_FILE);
+  const file = path.join(stateDir, name);
   const temporary = `${file}.${process.pid}.tmp`;
-  const text = JSON.stringify({ version: 1, sessions: [...sessions] });
+  const text = JSON.stringify(value);
   fs.writeFileSync(temporary, text, { mode: 0o600 });
   fs.chmodSync(temporary, 0o600);
   fs.renameSync(temporary, file);
+}
+
+function saveSessions(stateDir, sessions) {
+  writeState(stateDir, SESSIONS_FILE, { version: 1, sessions: [...sessions] });
+}
+
+// The room messages written after the seed's: their ids go on from the seed's last one, so
+// after a restart new messages must not take ids the running programs already hold.
+function runtimeRoomMessages(store) {
+  const firstId = store.seedNextMessageId;
+  const saved = [];
+  for (const [tribeId, room] of Object.entries(store.tribeChat.rooms)) {
+    for (const message of room.messages) {
+      if (message.id >= firstId) saved.push({ tribeId, message });
+    }
+  }
+  return saved.sort((a, b) => a.message.id - b.message.id);
+}
+
+function saveRoomMessages(stateDir, store) {
+  writeState(stateDir, ROOM_MESSAGES_FILE,
+    { version: 1, seedNextMessageId: store.seedNextMessageId, messages: runtimeRoomMessages(store) });
+}
+
+// Puts back the messages of an earlier run, unless the seed has changed its ids since.
+function loadRoomMessages(stateDir, store) {
+  const saved = readState(stateDir, ROOM_MESSAGES_FILE);
+  if (!saved || saved.seedNextMessageId !== store.seedNextMessageId || !Array.isArray(saved.messages)) return;
+  const chat = store.tribeChat;
+  for (const { tribeId, message } of saved.messages) {
+    const room = chat.rooms[tribeId];
+    if (!room || !message || !Number.isInteger(message.id) || message.id < chat.nextMessageId) continue;
+    room.messages.push(message);
+    chat.nextMessageId = message.id + 1;
+  }
 }
 
 function fillFromSeed(store) {
@@ -87,6 +127,7 @@ function fillFromSeed(store) {
     uploads: new Map(), // name -> { mimetype, buffer }
     nextIds: { user: 100, notification: 1000, invitation: 100, verification: 1 },
   });
+  store.seedNextMessageId = store.tribeChat.nextMessageId;
 }
 
 // stateDir: where the session digests are kept between runs; without it they live in memory only.
@@ -98,6 +139,11 @@ function createStore({ stateDir } = {}) {
     reset() {
       fillFromSeed(store);
       persist();
+      store.roomMessagesChanged();
+    },
+    // Called when a room message is added.
+    roomMessagesChanged() {
+      if (stateDir) saveRoomMessages(stateDir, store);
     },
     nextId(kind) {
       store.nextIds[kind] += 1;
@@ -147,7 +193,10 @@ function createStore({ stateDir } = {}) {
     },
   };
   fillFromSeed(store);
-  if (stateDir) store.sessions = loadSessions(stateDir, store);
+  if (stateDir) {
+    store.sessions = loadSessions(stateDir, store);
+    loadRoomMessages(stateDir, store);
+  }
   return store;
 }
 

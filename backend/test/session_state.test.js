@@ -74,3 +74,43 @@ test('an unreadable or foreign state file starts with no sessions', async (t) =>
     assert.strictEqual(JSON.parse(fs.readFileSync(path.join(stateDir, 'sessions.json'), 'utf8')).sessions.length, 1);
   }
 });
+
+const ROOM = 11; // the seeded tribe room both chat accounts belong to
+
+async function roomCall(api, method, token, form) {
+  const res = await fetch(`${api.backend.chat.url}/api/tribes/${ROOM}/messages`, {
+    method, headers: { Authorization: `Bearer ${token}`, 'X-App_Locale': 'en' }, body: form,
+  });
+  return res.json();
+}
+
+async function sendText(api, token, text) {
+  const form = new FormData();
+  form.append('content', text);
+  assert.strictEqual((await roomCall(api, 'POST', token, form)).status, true);
+}
+
+// Regression: the room forgot what was said before a restart and gave the next message an
+// id a running program already held, which then overwrote that older message in its list.
+test('room messages outlive a restart and new ones take fresh ids', async (t) => {
+  const stateDir = freshStateDir(t);
+  const first = await startBackend({ stateDir });
+  let token;
+  let before;
+  try {
+    token = await first.login(YOUSEF);
+    await sendText(first, token, 'before the restart');
+    before = (await roomCall(first, 'GET', token)).data;
+  } finally {
+    await first.close();
+  }
+  const second = await startBackend({ stateDir });
+  t.after(() => second.close());
+  await sendText(second, token, 'after the restart');
+  const after = (await roomCall(second, 'GET', token)).data;
+  const said = after.filter((m) => m.content === 'before the restart' || m.content === 'after the restart');
+  assert.strictEqual(said.length, 2);
+  const ids = after.map((m) => String(m.id));
+  assert.strictEqual(new Set(ids).size, ids.length, 'no id is given twice');
+  for (const m of before) assert.ok(ids.includes(String(m.id)), `message ${m.id} is still there`);
+});
