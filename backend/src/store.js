@@ -33,6 +33,20 @@ function digest(token) {
 
 const SESSIONS_FILE = 'sessions.json';
 const ROOM_MESSAGES_FILE = 'tribe_room_messages.json';
+// The seed's dates stay those of the first start, as on a server that kept running: the
+// seeded messages keep their times, before the ones kept from an earlier run.
+const SEED_TIME_FILE = 'seed_time.json';
+
+function seedTimeOf(stateDir) {
+  const saved = readState(stateDir, SEED_TIME_FILE);
+  if (saved && Number.isFinite(saved.seedTime)) return saved.seedTime;
+  return saveSeedTime(stateDir, Date.now());
+}
+
+function saveSeedTime(stateDir, seedTime) {
+  writeState(stateDir, SEED_TIME_FILE, { version: 1, seedTime });
+  return seedTime;
+}
 
 function readState(stateDir, name) {
   try {
@@ -105,8 +119,9 @@ function loadRoomMessages(stateDir, store) {
   }
 }
 
-function fillFromSeed(store) {
-  const data = seed.build();
+// seedTime: the instant the seed's dates are relative to.
+function fillFromSeed(store, seedTime = Date.now()) {
+  const data = seed.build(seedTime);
   // The seed accounts share one password: it is hashed once per fill, not once per account.
   const hashes = new Map();
   for (const user of data.users) {
@@ -137,7 +152,7 @@ function createStore({ stateDir } = {}) {
   };
   const store = {
     reset() {
-      fillFromSeed(store);
+      fillFromSeed(store, stateDir ? saveSeedTime(stateDir, Date.now()) : Date.now());
       persist();
       store.roomMessagesChanged();
     },
@@ -192,7 +207,7 @@ function createStore({ stateDir } = {}) {
       persist();
     },
   };
-  fillFromSeed(store);
+  fillFromSeed(store, stateDir ? seedTimeOf(stateDir) : Date.now());
   if (stateDir) {
     store.sessions = loadSessions(stateDir, store);
     loadRoomMessages(stateDir, store);

@@ -113,4 +113,11 @@ test('room messages outlive a restart and new ones take fresh ids', async (t) =>
   const ids = after.map((m) => String(m.id));
   assert.strictEqual(new Set(ids).size, ids.length, 'no id is given twice');
   for (const m of before) assert.ok(ids.includes(String(m.id)), `message ${m.id} is still there`);
+  // The seeded messages keep their times, so what was said before the restart stays after them.
+  const keptTime = after.find((m) => m.content === 'before the restart').created_at;
+  for (const m of before) {
+    const now = after.find((a) => String(a.id) === String(m.id));
+    assert.strictEqual(now.created_at, m.created_at, `message ${m.id} keeps its time`);
+    if (m.content !== 'before the restart') assert.ok(m.created_at <= keptTime);
+  }
 });
