@@ -6,6 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export TAMSEL_LOCAL_REST_PORT="${TAMSEL_LOCAL_REST_PORT:-8088}"
 export TAMSEL_LOCAL_CHAT_PORT="${TAMSEL_LOCAL_CHAT_PORT:-3000}"
 LOG="${TMPDIR:-/tmp}/tamsel-backend.log"
+# Sessions outlive a restart on the same ports: the back end keeps their digests here.
+export TAMSEL_BACKEND_STATE_DIR="${TAMSEL_BACKEND_STATE_DIR:-${TMPDIR:-/tmp}/tamsel-backend-state-${TAMSEL_LOCAL_REST_PORT}-${TAMSEL_LOCAL_CHAT_PORT}}"
 node "$ROOT/backend/src/index.js" >"$LOG" 2>&1 &
 TAMSEL_BACKEND_PID=$!
 export TAMSEL_BACKEND_PID

@@ -10,8 +10,10 @@ async function start({
   chatPort = Number(process.env.TAMSEL_LOCAL_CHAT_PORT || 3000),
   host = '127.0.0.1',
   withTestRoutes,
+  // Directory that keeps the sessions across restarts; null keeps them in memory only.
+  stateDir = process.env.TAMSEL_BACKEND_STATE_DIR || undefined,
 } = {}) {
-  const store = createStore();
+  const store = createStore({ stateDir });
   const rest = await createRestServer({ store, port: restPort, host, withTestRoutes });
   store.restOrigin = rest.url; // where the chat server's answers point for pictures
   const chat = await createChatServer({ store, port: chatPort, host });

@@ -190,6 +190,7 @@ function addMessage(store, tribeId, user, fields) {
   };
   room.messages.push(message);
   room.lastSeen[String(user.id)] = id;
+  if (store.roomMessagesChanged) store.roomMessagesChanged();
   return message;
 }
 

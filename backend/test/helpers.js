@@ -12,7 +12,8 @@ const SEED = {
 };
 
 async function startBackend(options = {}) {
-  const backend = await start({ restPort: 0, chatPort: 0, ...options });
+  // Memory-only sessions unless a test names a state directory, whatever the shell exports.
+  const backend = await start({ restPort: 0, chatPort: 0, stateDir: null, ...options });
   const base = backend.rest.url;
   const secret = backend.store.appSecret;
 
