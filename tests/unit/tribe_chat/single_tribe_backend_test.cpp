@@ -264,6 +264,22 @@ TEST_F(SingleTribeBackendTest, TwoMembersTalkInRealTime)
     session().sessionToken = memberToken;
 }
 
+// Only sockets already in a room hear of a member coming online, and each room reads the
+// record before its own socket joins: both rooms once showed one member online (0 and 1 by
+// turns) while two were there.
+TEST_F(SingleTribeBackendTest, EveryRoomCountsEveryoneConnectedItselfIncluded)
+{
+    openRoom();
+    session().sessionToken = leaderToken;
+    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
+    other->open(kTribe);
+    ASSERT_TRUE(waitFor([&] { return other->connectionState() == ChatConnection::State::Connected; }));
+    EXPECT_TRUE(waitFor([&] { return room->onlineCount() == 2 && other->onlineCount() == 2; }, 8000))
+        << room->onlineCount() << " and " << other->onlineCount();
+    other->close();
+    session().sessionToken = memberToken;
+}
+
 TEST_F(SingleTribeBackendTest, ClosingTheRoomClosesItsConnectionAndIgnoresLateAnswers)
 {
     room->open(kTribe);

@@ -67,6 +67,8 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         connect(this, changed, this, &SingleTribeCubit::voiceButtonChanged);
     if (m_user)
         connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::voiceButtonChanged);
+    if (m_user)
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::currentUserChanged);
 }
 
 SingleTribeCubit::~SingleTribeCubit() = default;
@@ -160,6 +162,12 @@ void SingleTribeCubit::connectRoom()
     if (!m_connection) {
         m_connection = std::make_unique<ChatConnection>(m_tribeId);
         connect(m_connection.get(), &ChatConnection::stateChanged, this, &SingleTribeCubit::connectionStateChanged);
+        // Only sockets already in the room hear of a member coming online: whoever joined
+        // between the members' load and this socket's (re)joining is read again from the record.
+        connect(m_connection.get(), &ChatConnection::stateChanged, this, [this] {
+            if (live())
+                m_memberRefresh.start();
+        });
         subscribe();
     }
     m_connection->open();

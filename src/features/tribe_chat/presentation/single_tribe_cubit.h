@@ -101,7 +101,7 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(bool showScrollButton READ showScrollButton NOTIFY scrollChanged)
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     Q_PROPERTY(bool canSendImages READ canSendImages NOTIFY tribeChanged)
-    Q_PROPERTY(QString currentUserId READ currentUserId CONSTANT)
+    Q_PROPERTY(QString currentUserId READ currentUserId NOTIFY currentUserChanged)
     // The field ends with "@": the member list is open.
     Q_PROPERTY(bool showMemberList READ showMemberList NOTIFY composerChanged)
     // The pinned messages, the latest pin first.
@@ -285,6 +285,8 @@ public:
     LoadStatus memberStatus() const { return m_memberStatus; }
 
 signals:
+    // The signed-in member changed (the profile arrived after the room opened).
+    void currentUserChanged();
     void statusChanged();
     void tribeChanged();
     void connectedChanged();

@@ -31,7 +31,8 @@ Item {
     required property string senderCups
     required property string senderDays
 
-    readonly property bool mine: cubit !== null && cubit.isMine(userId)
+    // Read again when the signed-in member changes (a room opened before the profile arrived).
+    readonly property bool mine: cubit !== null && cubit.currentUserId.length > 0 && cubit.isMine(userId)
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     height: implicitHeight

@@ -31,6 +31,8 @@ UniversalChatCubit::UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway
       m_messages(this, batchWindow)
 {
     connect(&m_messages, &ChatRoomMessages::flushed, this, [this] { emitNew<GetUniversalChatSuccess>(); });
+    if (m_user)
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &UniversalChatCubit::currentUserChanged);
 }
 
 UniversalChatCubit::~UniversalChatCubit() = default;

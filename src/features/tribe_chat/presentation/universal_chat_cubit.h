@@ -50,7 +50,7 @@ class UniversalChatCubit : public Cubit {
     Q_PROPERTY(bool hasReply READ hasReply NOTIFY replyChanged)
     Q_PROPERTY(QString replyName READ replyName NOTIFY replyChanged)
     Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
-    Q_PROPERTY(QString currentUserId READ currentUserId CONSTANT)
+    Q_PROPERTY(QString currentUserId READ currentUserId NOTIFY currentUserChanged)
 
 public:
     UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
@@ -102,6 +102,8 @@ public:
     ChatConnection *connection() const { return m_connection.get(); }
 
 signals:
+    // The signed-in member changed (the profile arrived after the room opened).
+    void currentUserChanged();
     void statusChanged();
     void sendingChanged();
     void reportingChanged();

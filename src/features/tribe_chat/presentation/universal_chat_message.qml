@@ -21,7 +21,8 @@ Item {
     required property string parentName
     required property string parentContent
     required property bool parentIsVoice
-    readonly property bool mine: cubit !== null && cubit.isMine(userId)
+    // Read again when the signed-in member changes (a room opened before the profile arrived).
+    readonly property bool mine: cubit !== null && cubit.currentUserId.length > 0 && cubit.isMine(userId)
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
     height: implicitHeight
