@@ -5,6 +5,7 @@ import Tamsel
 // Creating a tribe from the directory: the form in a tall sheet.
 Drawer {
     id: root
+    objectName: "createTribeSheet"
     PopupAccessibleName { popup: root; name: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة") }
     property CreateTribeCubit cubit
 
@@ -44,6 +45,7 @@ Drawer {
             }
         }
         Flickable {
+            objectName: "createTribeFlickable"
             width: parent.width
             height: parent.height - 64
             contentHeight: form.implicitHeight + 32
