@@ -194,9 +194,10 @@ Item {
             compare(page.createCubit.location, "Jordan")
         }
 
-        // Regression: with the toast host over the overlay, a wheel turned over an open sheet
-        // was swallowed as a turn outside it, and the tribe form never reached Create.
-        function test_theToastHostDoesNotSwallowTheWheelOverTheCreateSheet() {
+        // Regression: a wheel turned over an open sheet was swallowed as a turn outside it, by
+        // the toast host over the overlay and by the modal sheet under the countries' sheet,
+        // and the tribe form never reached Create.
+        function test_theWheelOverAnOpenSheetIsNotSwallowed() {
             TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
             openDirectory()
             const host = createTemporaryObject(toastHostComponent, root.Overlay.overlay, { z: 1000 })
@@ -226,6 +227,14 @@ Item {
             }
             mouseRelease(flick, x, y)
             tryVerify(() => flick.contentY > before)
+
+            // The countries' sheet, opened from the form over the form's sheet, scrolls too.
+            mouseClick(findChild(page, "tribeLocationField"))
+            const countries = findChild(page, "tribeCountryList")
+            tryVerify(() => countries.visible && countries.count > 20 && countries.contentHeight > countries.height)
+            wait(500)
+            mouseWheel(countries, countries.width / 2, countries.height / 2, 0, -120)
+            tryVerify(() => countries.contentY > countries.originY)
         }
 
         function test_warMembersFlipAndStartTheSearch() {

@@ -12,7 +12,10 @@ Drawer {
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.9 : 600
-    modal: true
+    // A modal sheet under another open one swallows the wheel turned over the upper sheet
+    // (it takes the turn for one outside itself): it stays modal only while nothing of the
+    // form is open above it.
+    modal: !form.pickerOpen
     background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
     onAboutToShow: if (cubit) cubit.startCreating()
 
