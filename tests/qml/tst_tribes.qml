@@ -13,6 +13,9 @@ Item {
     LayoutMirroring.enabled: !L.isEnglish
     LayoutMirroring.childrenInherit: true
 
+    // The window's toast host, as the application window places it: over every sheet.
+    Component { id: toastHostComponent; ToastHost { model: [] } }
+
     TestCase {
         id: tc
         name: "Tribes"
@@ -189,6 +192,49 @@ Item {
             verify(!page.createCubit.canCreate)
             page.createCubit.selectCountry("JO")
             compare(page.createCubit.location, "Jordan")
+        }
+
+        // Regression: a wheel turned over an open sheet was swallowed as a turn outside it, by
+        // the toast host over the overlay and by the modal sheet under the countries' sheet,
+        // and the tribe form never reached Create.
+        function test_theWheelOverAnOpenSheetIsNotSwallowed() {
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            openDirectory()
+            const host = createTemporaryObject(toastHostComponent, root.Overlay.overlay, { z: 1000 })
+            verify(host !== null)
+            const sheet = findChild(page, "createTribeSheet")
+            mouseClick(findChild(page, "createTribeButton"))
+            tryVerify(() => sheet.opened)
+            const flick = findChild(page, "createTribeFlickable")
+            verify(flick.contentHeight > flick.height)
+
+            // Over a field, the way a mouse wheel arrives: through the window.
+            const field = findChild(page, "tribeDescriptionField")
+            const over = field.mapToItem(flick, field.width / 2, field.height / 2)
+            mouseWheel(flick, over.x, over.y, 0, -120)
+            tryVerify(() => flick.contentY > 0)
+            tryVerify(() => !flick.moving)
+
+            // A mouse dragged upwards in small steps, as a hand moves it, carries the form on
+            // towards Create.
+            const before = flick.contentY
+            const x = flick.width / 2
+            let y = flick.height - 40
+            mousePress(flick, x, y)
+            for (let step = 0; step < 30; ++step) {
+                y -= 5
+                mouseMove(flick, x, y)
+            }
+            mouseRelease(flick, x, y)
+            tryVerify(() => flick.contentY > before)
+
+            // The countries' sheet, opened from the form over the form's sheet, scrolls too.
+            mouseClick(findChild(page, "tribeLocationField"))
+            const countries = findChild(page, "tribeCountryList")
+            tryVerify(() => countries.visible && countries.count > 20 && countries.contentHeight > countries.height)
+            wait(500)
+            mouseWheel(countries, countries.width / 2, countries.height / 2, 0, -120)
+            tryVerify(() => countries.contentY > countries.originY)
         }
 
         function test_warMembersFlipAndStartTheSearch() {

@@ -4,10 +4,16 @@ import Tamsel
 // Shows the toasts of a queue, newest at the bottom. `model` is a list model (or an array)
 // whose rows carry `message` (text) and `state` (a ToastStates value); the queue decides
 // how long each row stays.
+//
+// The host covers the whole window in the popups' overlay, above every dialog and sheet, and
+// takes no input: an enabled item there is where the overlay meets a wheel turned over an
+// open modal sheet, and the overlay swallows it as a turn outside the sheet, so the sheet's
+// content never scrolls under a real mouse.
 Item {
     id: root
     property var model
     anchors.fill: parent
+    enabled: false
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -10,6 +10,8 @@ Column {
     readonly property bool editing: cubit !== null && cubit.editing
     signal created()
     signal updated()
+    // While one of the form's own sheets is up over the sheet holding the form.
+    readonly property bool pickerOpen: iconsSheet.visible || countrySheet.visible
 
     spacing: 16
 

@@ -5,13 +5,17 @@ import Tamsel
 // Creating a tribe from the directory: the form in a tall sheet.
 Drawer {
     id: root
+    objectName: "createTribeSheet"
     PopupAccessibleName { popup: root; name: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة") }
     property CreateTribeCubit cubit
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.9 : 600
-    modal: true
+    // A modal sheet under another open one swallows the wheel turned over the upper sheet
+    // (it takes the turn for one outside itself): it stays modal only while nothing of the
+    // form is open above it.
+    modal: !form.pickerOpen
     background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
     onAboutToShow: if (cubit) cubit.startCreating()
 
@@ -44,6 +48,7 @@ Drawer {
             }
         }
         Flickable {
+            objectName: "createTribeFlickable"
             width: parent.width
             height: parent.height - 64
             contentHeight: form.implicitHeight + 32
