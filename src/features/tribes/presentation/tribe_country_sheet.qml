@@ -46,7 +46,12 @@ Drawer {
                     root.close()
                 }
                 Text {
+                    // Starts at the reading edge: the list's mirroring turns left into right in Arabic.
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
                     text: (modelData.flag.length > 0 ? modelData.flag + "  " : "") + modelData.name
                     font: Theme.font(14, 400)
                     color: Theme.textTheme.titleLarge.color
