@@ -39,13 +39,17 @@ Column {
         }
     }
 
+    // Captions start at the reading edge: the sheet's mirroring turns left into right in Arabic.
     component FieldCaption: Text {
+        width: parent ? parent.width : 0
+        horizontalAlignment: Text.AlignLeft
         font: Theme.font(13, 400)
         color: Theme.darkMode ? "white" : "#3D3D3D"
     }
 
     FieldCaption { text: L.t("Badge", "الشارة") }
     Row {
+        width: parent.width
         spacing: 16
         Rectangle {
             width: 64
