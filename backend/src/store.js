@@ -36,6 +36,9 @@ const ROOM_MESSAGES_FILE = 'tribe_room_messages.json';
 // The seed's dates stay those of the first start, as on a server that kept running: the
 // seeded messages keep their times, before the ones kept from an earlier run.
 const SEED_TIME_FILE = 'seed_time.json';
+// A state older than this is stale: the seed's relative dates (seasons, counters, messages)
+// would have aged past what they are meant to show, so the back end starts over.
+const STATE_MAX_AGE_MS = 12 * 60 * 60 * 1000;
 
 function seedTimeOf(stateDir) {
   const saved = readState(stateDir, SEED_TIME_FILE);
@@ -207,10 +210,16 @@ function createStore({ stateDir } = {}) {
       persist();
     },
   };
-  fillFromSeed(store, stateDir ? seedTimeOf(stateDir) : Date.now());
-  if (stateDir) {
+  let seedTime = stateDir ? seedTimeOf(stateDir) : Date.now();
+  const stale = Boolean(stateDir) && Date.now() - seedTime > STATE_MAX_AGE_MS;
+  if (stale) seedTime = saveSeedTime(stateDir, Date.now());
+  fillFromSeed(store, seedTime);
+  if (stateDir && !stale) {
     store.sessions = loadSessions(stateDir, store);
     loadRoomMessages(stateDir, store);
+  } else if (stale) {
+    persist();
+    store.roomMessagesChanged();
   }
   return store;
 }

@@ -121,3 +121,21 @@ test('room messages outlive a restart and new ones take fresh ids', async (t) =>
     if (m.content !== 'before the restart') assert.ok(m.created_at <= keptTime);
   }
 });
+
+test('a state older than half a day is stale: the seed starts over and its sessions are gone', async (t) => {
+  const stateDir = freshStateDir(t);
+  const first = await startBackend({ stateDir });
+  let token;
+  try {
+    token = await first.login(YOUSEF);
+  } finally {
+    await first.close();
+  }
+  const day = 24 * 60 * 60 * 1000;
+  fs.writeFileSync(path.join(stateDir, 'seed_time.json'), JSON.stringify({ version: 1, seedTime: Date.now() - day }));
+  const second = await startBackend({ stateDir });
+  t.after(() => second.close());
+  assert.strictEqual((await second.call('GET', '/api/v2/user', { token })).status, 401);
+  const saved = JSON.parse(fs.readFileSync(path.join(stateDir, 'seed_time.json'), 'utf8'));
+  assert.ok(Date.now() - saved.seedTime < 60 * 1000, 'the seed is dated from this start');
+});
