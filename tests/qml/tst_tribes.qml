@@ -202,9 +202,10 @@ Item {
             openDirectory()
             const host = createTemporaryObject(toastHostComponent, root.Overlay.overlay, { z: 1000 })
             verify(host !== null)
-            const sheet = findChild(page, "createTribeSheet")
             mouseClick(findChild(page, "createTribeButton"))
-            tryVerify(() => sheet.opened)
+            // The sheet is built when first asked for: look for it once the button was pressed.
+            tryVerify(() => findChild(page, "createTribeSheet") !== null && findChild(page, "createTribeSheet").opened, 10000)
+            const sheet = findChild(page, "createTribeSheet")
             const flick = findChild(page, "createTribeFlickable")
             verify(flick.contentHeight > flick.height)
 
