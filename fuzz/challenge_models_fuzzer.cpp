@@ -6,6 +6,7 @@
 #include "core/utilities/json_byte_document.h"
 #include "features/challenges/data/models/challenge_models.h"
 #include "features/promises/data/models/promise_models.h"
+#include "fuzz_models.h"
 #include "fuzz_support.h"
 
 #include <QJsonDocument>
@@ -14,32 +15,7 @@
 #include <string>
 
 using namespace tamsel;
-
-namespace {
-
-template <class Model>
-std::optional<Model> readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject *bytes)
-{
-    std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
-    if (bytes) {
-        try {
-            fromBytes = Model::fromJson(*bytes);
-        } catch (const std::exception &e) {
-            bytesError = e.what();
-        }
-        FUZZ_CHECK(parsedError == bytesError);
-        FUZZ_CHECK(fromParsed == fromBytes);
-    }
-    return fromParsed;
-}
-
-} // namespace
+using tamsel::fuzz::readsTheSameBothWays;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

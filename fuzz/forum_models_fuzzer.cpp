@@ -7,6 +7,7 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/json_byte_document.h"
 #include "features/forum/data/models/forum_responses.h"
+#include "fuzz_models.h"
 #include "fuzz_support.h"
 
 #include <QJsonDocument>
@@ -15,30 +16,10 @@
 #include <string>
 
 using namespace tamsel;
+using tamsel::fuzz::readsTheSameBothWays;
 
 namespace {
 
-template <class Model>
-std::optional<Model> readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject *bytes)
-{
-    std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
-    if (bytes) {
-        try {
-            fromBytes = Model::fromJson(*bytes);
-        } catch (const std::exception &e) {
-            bytesError = e.what();
-        }
-        FUZZ_CHECK(parsedError == bytesError);
-        FUZZ_CHECK(fromParsed == fromBytes);
-    }
-    return fromParsed;
-}
 
 void checkComments(QList<CommentModel> comments)
 {

@@ -38,4 +38,27 @@ template <class Model> void readsTheSameBothWays(const QJsonObject &parsed, cons
         FUZZ_CHECK(*fromParsed == *fromBytes);
 }
 
+// The same oracle where the bytes may be missing (an input that is not one JSON object):
+// the parsed reading alone is then made. Returns the model read from the parsed object.
+template <class Model> std::optional<Model> readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject *bytes)
+{
+    std::string parsedError, bytesError;
+    std::optional<Model> fromParsed, fromBytes;
+    try {
+        fromParsed = Model::fromJson(parsed);
+    } catch (const std::exception &e) {
+        parsedError = e.what();
+    }
+    if (bytes) {
+        try {
+            fromBytes = Model::fromJson(*bytes);
+        } catch (const std::exception &e) {
+            bytesError = e.what();
+        }
+        FUZZ_CHECK(parsedError == bytesError);
+        FUZZ_CHECK(fromParsed == fromBytes);
+    }
+    return fromParsed;
+}
+
 } // namespace tamsel::fuzz
