@@ -6,18 +6,25 @@
 #
 #   bash scripts/measure_idle.sh              # settle 15 s, then sample the processor 20 s
 #   SETTLE=20 SAMPLE=30 bash scripts/measure_idle.sh
+#   WARMUP=0 bash scripts/measure_idle.sh     # each program at its first start
 #
 # It starts the local back end on TAMSEL_LOCAL_REST_PORT / TAMSEL_LOCAL_CHAT_PORT (defaults
 # 8088 / 3000), signs member@tamsel.test in through the API, and starts the application with
-# that session in a fresh data folder, so it opens on the main layout (home tab). Memory is
-# VmRSS from /proc after the settle time; the processor share is (user + system time) over
-# the sample time, 100% being one core. The pages the application opened are listed after
-# its figures, to show it stood on the main layout.
+# that session in a fresh data folder, so it opens on the main layout (home tab). Each program
+# has its own cache folder (QML, shader and Mesa caches) and is started once and stopped
+# before it is measured, so both are measured with warm caches, as on a device after the
+# first start (WARMUP=0: measured at their first start, caches cold); a shared cache would
+# let the second program load what the first compiled.
+# Memory is VmRSS from /proc after the settle time; the processor share is (user + system
+# time) over the sample time, 100% being one core. The pages the application opened are
+# listed after its figures, to show it stood on the main layout. With SMAPS_DIR set, each
+# program's /proc/PID/smaps at that moment is copied there.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BIN="${TAMSEL_BUILD_DIR:-$ROOT/build}/bin"
 SETTLE="${SETTLE:-15}"
 SAMPLE="${SAMPLE:-20}"
+WARMUP="${WARMUP:-8}"
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
@@ -43,11 +50,12 @@ TOKEN="$(curl -fsS -H "X_APP_SECRET: $TAMSEL_APP_SECRET" -H 'Content-Type: appli
 # store of a fresh installation, so the application is started once (to the sign-in page)
 # before the session is put in.
 DATA="$WORK/data/Tamsel/tamsel"
-run_env() { # always started in the background: the subshell becomes the program
+run_env() { # run_env NAME COMMAND...; always started in the background: the subshell becomes the program
+  local name="$1"; shift
   exec env -u DBUS_SESSION_BUS_ADDRESS QT_LOGGING_RULES="tamsel.router.debug=true" XDG_DATA_HOME="$WORK/data" \
-    XDG_CACHE_HOME="$WORK/cache" XDG_CONFIG_HOME="$WORK/config" "$@"
+    XDG_CACHE_HOME="$WORK/cache-$name" XDG_CONFIG_HOME="$WORK/config" "$@"
 }
-run_env "$BIN/tamsel" >"$WORK/first-start.log" 2>&1 &
+run_env tamsel "$BIN/tamsel" >"$WORK/first-start.log" 2>&1 &
 APP_PID=$!
 for _ in $(seq 1 200); do
   [ -f "$DATA/preferences.prefs" ] && break
@@ -65,12 +73,19 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # measure NAME COMMAND...: starts it, waits, prints memory and processor share.
 measure() {
   local name="$1"; shift
-  run_env "$@" >"$WORK/$name.log" 2>&1 &
+  if [ "$WARMUP" != 0 ]; then
+    run_env "$name" "$@" >"$WORK/$name-warm-up.log" 2>&1 &
+    APP_PID=$!
+    sleep "$WARMUP"
+    kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
+  fi
+  run_env "$name" "$@" >"$WORK/$name.log" 2>&1 &
   APP_PID=$!
   sleep "$SETTLE"
   kill -0 "$APP_PID" 2>/dev/null || { echo "$name ended early:" >&2; tail "$WORK/$name.log" >&2; exit 1; }
   local rss start end
   rss="$(rss_kb "$APP_PID")"
+  [ -z "${SMAPS_DIR:-}" ] || cp "/proc/$APP_PID/smaps" "$SMAPS_DIR/$name.smaps"
   start="$(cpu_ticks "$APP_PID")"
   sleep "$SAMPLE"
   end="$(cpu_ticks "$APP_PID")"

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 namespace tamsel {
 
@@ -24,6 +25,11 @@ bool installAppFonts()
         QFont font = QGuiApplication::font();
         font.setFamilies({QString::fromLatin1(kAppFontFamily)});
         QGuiApplication::setFont(font);
+        // Texts are drawn as glyphs rasterised at their size, not through distance fields:
+        // the application never animates or enlarges text, and the distance-field atlases of the
+        // Arabic and Latin faces at their weights cost some 5 MB at rest and time in every
+        // frame under a software renderer.
+        QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
         return ok;
     }();
     return installed;
