@@ -171,5 +171,14 @@ Item {
             compare(accept.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "approve"))
             compare(reject.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "reject"))
         }
+
+        function test_genderTabsShowTheirDrawings() {
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))
+            open("/promises-admin")
+            for (const i of [0, 1]) {
+                const picture = findChild(findChild(page, "genderTabIcon" + i), "svgImage")
+                tryCompare(picture, "status", Image.Ready, 3000)
+            }
+        }
     }
 }

@@ -49,12 +49,24 @@ Page {
                         color: selected ? "#DEFDFF" : "transparent"
                         Accessible.role: Accessible.PageTab
                         Accessible.name: modelData
-                        Text {
+                        Row {
                             anchors.centerIn: parent
-                            text: modelData
-                            textFormat: Text.PlainText
-                            font: Theme.font(14, 700)
-                            color: parent.selected ? "#159EA6" : "#737B80"
+                            spacing: 6
+                            AppSVGImage {
+                                objectName: "genderTabIcon" + index
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 18
+                                height: 18
+                                source: index === 0 ? "qrc:/assets/icons/male.svg" : "qrc:/assets/icons/female.svg"
+                                tint: parent.parent.selected ? "#159EA6" : "#737B80"
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData
+                                textFormat: Text.PlainText
+                                font: Theme.font(14, 700)
+                                color: parent.parent.selected ? "#159EA6" : "#737B80"
+                            }
                         }
                         Accessible.onPressAction: page.cubit.changeView(index)
                         TapHandler { onTapped: page.cubit.changeView(index) }
