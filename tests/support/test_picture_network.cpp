@@ -3,6 +3,8 @@
 #include "core/network/canned_network_reply.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
 
@@ -26,7 +28,7 @@ QByteArray greyPicture()
 
 class PictureNetwork final : public QNetworkAccessManager {
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    PictureNetwork(QString pictureFolder, QObject *parent) : QNetworkAccessManager(parent), m_pictureFolder(std::move(pictureFolder)) {}
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override
@@ -37,15 +39,25 @@ protected:
         CannedAnswer answer;
         answer.body = greyPicture();
         answer.contentType = QByteArrayLiteral("image/png");
+        if (!m_pictureFolder.isEmpty() && request.url().host() == QLatin1String("pictures.test")) {
+            QFile file(QDir(m_pictureFolder).filePath(request.url().fileName()));
+            if (file.open(QIODevice::ReadOnly)) {
+                answer.body = file.readAll();
+                answer.contentType = QByteArrayLiteral("image/jpeg");
+            }
+        }
         return new CannedNetworkReply(op, request, answer, this);
     }
+
+private:
+    QString m_pictureFolder;
 };
 
 } // namespace
 
 QNetworkAccessManager *TestPictureNetworkFactory::create(QObject *parent)
 {
-    return new PictureNetwork(parent);
+    return new PictureNetwork(m_pictureFolder, parent);
 }
 
 } // namespace tamsel::test

@@ -15,6 +15,7 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/theme/app_fonts.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
@@ -24,6 +25,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -102,6 +105,18 @@ int main(int argc, char *argv[])
     tamsel::SecureStorageHelper::init();
     tamsel::SharedPrefHelper::init();
     tamsel::test::QmlTestBackend::registerQmlType();
+    // The sample answers name the back end's pictures by https addresses (the cache downloads
+    // nothing else): they are put in the picture cache here, as if downloaded before, and the
+    // views' own network answers them from the folder.
+    const QDir pictureDir(QFileInfo(QStringLiteral(RENDER_PAGES_QML)).dir().absoluteFilePath(QStringLiteral("../../../backend/assets/pictures")));
+    {
+        const auto cache = tamsel::getIt().get<tamsel::FileCache>();
+        for (const QFileInfo &picture : pictureDir.entryInfoList({QStringLiteral("*.jpg")}, QDir::Files)) {
+            QFile file(picture.absoluteFilePath());
+            if (file.open(QIODevice::ReadOnly))
+                cache->putFile(QStringLiteral("https://pictures.test/") + picture.fileName(), file.readAll());
+        }
+    }
     tamsel::test::ViewTestSession viewSession;
     tamsel::test::ViewTestSession::registerQmlType(&viewSession);
 
@@ -111,7 +126,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: QML warning: %s\n", qPrintable(page), qPrintable(warning.toString()));
         ++failures;
     });
-    tamsel::test::TestPictureNetworkFactory pictures;
+    tamsel::test::TestPictureNetworkFactory pictures(pictureDir.absolutePath());
     QQmlApplicationEngine engine;
     engine.setNetworkAccessManagerFactory(&pictures);
     warnings.watch(&engine);

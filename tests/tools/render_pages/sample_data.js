@@ -318,8 +318,10 @@ function capsules(ar) {
 }
 
 // The local back end's wallpapers, read from the source tree.
+// The back end's sample pictures (backend/assets/pictures/NN.jpg), which the renderer puts in
+// the picture cache under these addresses before the first page.
 function pictureUrl(number) {
-    return Qt.resolvedUrl("../../../backend/assets/pictures/" + (number < 10 ? "0" : "") + number + ".jpg")
+    return "https://pictures.test/" + (number < 10 ? "0" : "") + number + ".jpg"
 }
 
 function pictures() {
