@@ -14,20 +14,22 @@
 
 namespace tamsel::fuzz {
 
+// The model read from `source`, or nothing with the reading's error in `error`.
+template <class Model, class Source> std::optional<Model> readModel(const Source &source, std::string &error)
+{
+    try {
+        return Model::fromJson(source);
+    } catch (const std::exception &e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
 template <class Model> void readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject &bytes)
 {
     std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
-    try {
-        fromBytes = Model::fromJson(bytes);
-    } catch (const std::exception &e) {
-        bytesError = e.what();
-    }
+    const std::optional<Model> fromParsed = readModel<Model>(parsed, parsedError);
+    const std::optional<Model> fromBytes = readModel<Model>(bytes, bytesError);
     FUZZ_CHECK(parsedError == bytesError);
     FUZZ_CHECK(fromParsed.has_value() == fromBytes.has_value());
     if (!fromParsed)
@@ -43,18 +45,9 @@ template <class Model> void readsTheSameBothWays(const QJsonObject &parsed, cons
 template <class Model> std::optional<Model> readsTheSameBothWays(const QJsonObject &parsed, const json::ByteObject *bytes)
 {
     std::string parsedError, bytesError;
-    std::optional<Model> fromParsed, fromBytes;
-    try {
-        fromParsed = Model::fromJson(parsed);
-    } catch (const std::exception &e) {
-        parsedError = e.what();
-    }
+    std::optional<Model> fromParsed = readModel<Model>(parsed, parsedError);
     if (bytes) {
-        try {
-            fromBytes = Model::fromJson(*bytes);
-        } catch (const std::exception &e) {
-            bytesError = e.what();
-        }
+        const std::optional<Model> fromBytes = readModel<Model>(*bytes, bytesError);
         FUZZ_CHECK(parsedError == bytesError);
         FUZZ_CHECK(fromParsed == fromBytes);
     }
