@@ -18,7 +18,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -108,6 +107,20 @@ public:
     QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString) override { return refused(); }
 };
 
+// --plain: rows of text of three heights, nothing of the application.
+constexpr char kPlainList[] = R"(import QtQuick
+ListView {
+    verticalLayoutDirection: ListView.BottomToTop
+    model: 5000
+    delegate: Rectangle {
+        width: ListView.view.width
+        height: 48 + (index % 3) * 20
+        color: index % 2 ? "#f4f6f8" : "white"
+        Text { anchors.fill: parent; anchors.margins: 8; wrapMode: Text.Wrap; text: "Member " + (index % 7) + ": Keep going, the first month is the hardest. " + index }
+    }
+}
+)";
+
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -138,26 +151,10 @@ int main(int argc, char **argv)
     view.engine()->addImportPath(parser.value(importOption));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setInitialProperties({{QStringLiteral("cubit"), QVariant::fromValue(room.get())}});
+    QQmlComponent plainList(view.engine());
     if (parser.isSet(plainOption)) {
-        const QString plain = QStringLiteral("/plain_list.qml");
-        QFile file(QDir::tempPath() + plain);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(R"(import QtQuick
-ListView {
-    property var cubit
-    verticalLayoutDirection: ListView.BottomToTop
-    model: 5000
-    delegate: Rectangle {
-        width: ListView.view.width
-        height: 48 + (index % 3) * 20
-        color: index % 2 ? "#f4f6f8" : "white"
-        Text { anchors.fill: parent; anchors.margins: 8; wrapMode: Text.Wrap; text: "Member " + (index % 7) + ": Keep going, the first month is the hardest. " + index }
-    }
-}
-)");
-        file.close();
-        view.setSource(QUrl::fromLocalFile(file.fileName()));
+        plainList.setData(kPlainList, QUrl());
+        view.setContent(QUrl(), &plainList, plainList.create());
     } else {
         view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/features/tribe_chat/presentation/tribe_events_list.qml")));
     }

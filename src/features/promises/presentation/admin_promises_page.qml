@@ -39,6 +39,7 @@ Page {
                 Repeater {
                     model: [L.t("Males", "ذكور"), L.t("Females", "إناث")]
                     delegate: Rectangle {
+                        id: genderTab
                         required property string modelData
                         required property int index
                         objectName: "genderTab" + index
@@ -58,14 +59,14 @@ Page {
                                 width: 18
                                 height: 18
                                 source: index === 0 ? "qrc:/assets/icons/male.svg" : "qrc:/assets/icons/female.svg"
-                                tint: parent.parent.selected ? "#159EA6" : "#737B80"
+                                tint: genderTab.selected ? "#159EA6" : "#737B80"
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData
                                 textFormat: Text.PlainText
                                 font: Theme.font(14, 700)
-                                color: parent.parent.selected ? "#159EA6" : "#737B80"
+                                color: genderTab.selected ? "#159EA6" : "#737B80"
                             }
                         }
                         Accessible.onPressAction: page.cubit.changeView(index)
