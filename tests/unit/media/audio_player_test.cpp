@@ -38,3 +38,26 @@ TEST(DesktopAudioPlayerTest, MediaBackendLoadedAtStartUpByAnIdlePlayer)
     EXPECT_NEAR(player.findChildren<QAudioOutput *>().first()->volume(), 0.4, 1e-6);
     EXPECT_EQ(player.source(), source);
 }
+
+// Regression: a voice message in a tribe room sets its rate before its first source, and the
+// desktop player set it on the Qt player it had not built yet (a segmentation fault on every
+// play). The rate is kept and goes to the player when it is built.
+TEST(DesktopAudioPlayerTest, PlaybackRateSetBeforeThePlayerExistsCrashed)
+{
+    DesktopAudioPlayer player;
+    EXPECT_DOUBLE_EQ(player.playbackRate(), 1.0);
+
+    player.setPlaybackRate(1.5);
+    EXPECT_DOUBLE_EQ(player.playbackRate(), 1.5);
+    EXPECT_TRUE(player.findChildren<QMediaPlayer *>().isEmpty());
+
+    player.seek(0); // builds the Qt player
+    const auto players = player.findChildren<QMediaPlayer *>();
+    ASSERT_EQ(players.size(), 1);
+    EXPECT_DOUBLE_EQ(players.first()->playbackRate(), 1.5) << "the rate chosen before reaches the player";
+
+    player.setPlaybackRate(2.0);
+    EXPECT_DOUBLE_EQ(players.first()->playbackRate(), 2.0);
+    player.setSource(QUrl::fromLocalFile(QStringLiteral("/nonexistent/tamsel-test.wav")));
+    EXPECT_DOUBLE_EQ(player.playbackRate(), 2.0) << "kept across sources";
+}

@@ -52,6 +52,7 @@ QMediaPlayer *DesktopAudioPlayer::player()
     m_output = new QAudioOutput(this);
     m_output->setVolume(float(m_volume));
     m_player->setAudioOutput(m_output);
+    m_player->setPlaybackRate(m_rate);
 
     connect(m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
     connect(m_player, &QMediaPlayer::durationChanged, this, &AudioPlayer::durationChanged);
@@ -139,14 +140,18 @@ void DesktopAudioPlayer::setVolume(double volume)
         emit volumeChanged(volume);
 }
 
+// The rate is kept here, so that a rate chosen before the first source (the voice message's
+// rate button) reaches the player when it is built.
 void DesktopAudioPlayer::setPlaybackRate(double rate)
 {
-    m_player->setPlaybackRate(rate);
+    m_rate = rate;
+    if (m_player)
+        m_player->setPlaybackRate(rate);
 }
 
 double DesktopAudioPlayer::playbackRate() const
 {
-    return m_player->playbackRate();
+    return m_rate;
 }
 
 qint64 DesktopAudioPlayer::position() const

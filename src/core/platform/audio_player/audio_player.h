@@ -94,6 +94,7 @@ private:
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
     double m_volume = 1.0;
+    double m_rate = 1.0;
     AudioProcessingState m_state = AudioProcessingState::idle;
 };
 
