@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -438,6 +440,21 @@ TEST(DesktopImageLayers, ThePickerAnswersWhatTheViewChose)
     QObject::connect(bridge, &ImagePickerBridge::pickRequested, bridge, [&] { bridge->cancel(); }, Qt::SingleShotConnection);
     EXPECT_EQ(test::runTask(picker.pickImage()), std::nullopt);
     EXPECT_FALSE(bridge->pending());
+}
+
+// Regression: the bridge's constructor was public (inherited from QObject), so the QML engine
+// built an instance of its own: the root view's file dialog listened to that one, the picker
+// asked the other, no dialog opened and a second request cancelled the first.
+TEST(DesktopImageLayers, TheViewsBridgeWasNotThePickersOne)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tamsel\nQtObject { property var bridge: ImagePickerBridge }",
+                      QUrl(QStringLiteral("qrc:/image_picker_bridge.qml")));
+    std::unique_ptr<QObject> view(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    EXPECT_EQ(view->property("bridge").value<QObject *>(), ImagePickerBridge::instance());
 }
 
 TEST(DesktopImageLayers, TheCropperWritesTheCentreSquareAsANewFile)

@@ -50,7 +50,12 @@ signals:
     void answered(const QString &path);
 
 private:
-    using QObject::QObject;
+    // Private, so that the QML engine takes the one instance from `create` and never builds its
+    // own (an inherited constructor would be public whatever section names it).
+    explicit ImagePickerBridge(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
     void finish(const QString &path);
     bool m_pending = false;
 };
