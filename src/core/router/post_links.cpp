@@ -37,7 +37,7 @@ void PostLinks::launchPostUrl(const QString &url)
         }
     }
     // Any other link, including a page of the product's site that is not a post.
-    OutsideLinks::openUrl(url);
+    openOutsideLink(url);
 }
 
 } // namespace tamsel

@@ -7,7 +7,8 @@ namespace tamsel {
 class PostLinks {
 public:
     // A post share link (the web base followed by a post number) opens /single-post inside
-    // the application; any other link goes to OutsideLinks::openUrl.
+    // the application; any other link goes to openOutsideLink, which tells the person when it
+    // could not be opened.
     static void launchPostUrl(const QString &url);
 };
 

@@ -1,6 +1,5 @@
 #include "core/widget/safe_html.h"
 
-#include "core/logging/app_log.h"
 #include "core/utilities/html_filter.h"
 #include "core/platform/url_launcher/outside_links.h"
 
@@ -15,11 +14,7 @@ void SafeHtml::openLink(const QString &url)
 {
     if (!HtmlFilter::isSafeLink(url))
         return;
-    try {
-        OutsideLinks::openUrl(url);
-    } catch (const std::exception &) {
-        qCInfo(lcPlatform) << "a link of the page could not be opened";
-    }
+    openOutsideLink(url);
 }
 
 QString SafeHtml::highlightPieces(const QVariantList &pieces, const QColor &color)

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include "core/controllers/notifications/notification_prompts.h"
 #include "core/controllers/notifications/notification_taps.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "core/models/challenge_trophy_model.h"
@@ -110,7 +111,7 @@ TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
         const char *action;
         QList<QUrl> opened;
         QStringList calls;
-        bool throws;
+        bool refused; // told by a toast, nothing opened
     } cases[] = {
         {"https://tamsel.test/news", "1", {QUrl("https://tamsel.test/news")}, {}, false},
         {"http://tamsel.test", "1", {QUrl("http://tamsel.test")}, {}, false},
@@ -126,12 +127,14 @@ TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
         const RemoteMessage m = message({{"type", "general"}, {"buttons", buttons(c.url, c.action)}});
         const auto action = LocalNotificationsServices::getCurrentAction(QString::fromLatin1(c.action), m.data);
         ASSERT_TRUE(action);
-        if (c.throws)
-            EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(m, action));
-        else
-            NotificationTaps::handleNotificationOnTap(m, action);
+        EXPECT_NO_THROW(NotificationTaps::handleNotificationOnTap(m, action));
         EXPECT_EQ(urls->openedUrls, c.opened);
         EXPECT_EQ(nav.calls, c.calls);
+        const std::optional<Toast> told = getIt().get<ToastService>()->takeNext();
+        EXPECT_EQ(told.has_value(), c.refused);
+        if (told) {
+            EXPECT_EQ(told->message, QString("Could not launch ") + c.url);
+        }
     }
 }
 

@@ -171,21 +171,11 @@ TEST_F(UtilsTest, OpenUrlOpensOnlyWebAddresses)
     };
     for (const auto &[url, opens] : cases) {
         launcher().openedUrls.clear();
-        if (opens) {
-            EXPECT_NO_THROW(OutsideLinks::openUrl(url)) << url;
-            EXPECT_EQ(launcher().openedUrls.size(), 1) << url;
-        } else {
-            try {
-                OutsideLinks::openUrl(url);
-                ADD_FAILURE() << "opened " << url;
-            } catch (const UrlLaunchError &e) {
-                EXPECT_EQ(QString::fromStdString(e.what()), QString("Could not launch ") + url);
-            }
-            EXPECT_TRUE(launcher().openedUrls.isEmpty()) << url;
-        }
+        EXPECT_EQ(OutsideLinks::openUrl(url), opens) << url;
+        EXPECT_EQ(launcher().openedUrls.size(), opens ? 1 : 0) << url;
     }
     launcher().succeeds = false;
-    EXPECT_THROW(OutsideLinks::openUrl("https://example.com"), UrlLaunchError);
+    EXPECT_FALSE(OutsideLinks::openUrl("https://example.com"));
 }
 
 TEST_F(UtilsTest, PostLinksOpenInsideTheAppOthersOutside)
@@ -201,16 +191,17 @@ TEST_F(UtilsTest, PostLinksOpenInsideTheAppOthersOutside)
         PostLinks::launchPostUrl(outside);
     EXPECT_EQ(navigator.pushes.size(), 1);
     EXPECT_EQ(launcher().openedUrls.size(), 4);
-    EXPECT_THROW(PostLinks::launchPostUrl("javascript:alert(1)"), UrlLaunchError);
+    EXPECT_NO_THROW(PostLinks::launchPostUrl("javascript:alert(1)"));
+    EXPECT_EQ(launcher().openedUrls.size(), 4);
 }
 
 TEST_F(UtilsTest, OpenFileNeedsAnExistingFile)
 {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
-    OutsideLinks::openFile(file.fileName());
+    EXPECT_TRUE(OutsideLinks::openFile(file.fileName()));
     EXPECT_EQ(launcher().openedFiles, QStringList{QFileInfo(file.fileName()).absoluteFilePath()});
-    EXPECT_THROW(OutsideLinks::openFile(file.fileName() + ".missing"), UrlLaunchError);
+    EXPECT_FALSE(OutsideLinks::openFile(file.fileName() + ".missing"));
 }
 
 TEST_F(UtilsTest, CopyTextAndToastQueue)

@@ -11,7 +11,7 @@
 
 namespace tamsel {
 
-void OutsideLinks::openUrl(const QString &url)
+bool OutsideLinks::openUrl(const QString &url)
 {
     const QUrl parsed(url.trimmed());
     const QString scheme = parsed.scheme().toLower();
@@ -21,17 +21,27 @@ void OutsideLinks::openUrl(const QString &url)
                      && !parsed.host().isEmpty();
     if (!web) {
         qCWarning(lcPlatform) << "refused to open a link that is not a web address; scheme:" << scheme;
-        throw UrlLaunchError(("Could not launch " + url).toStdString());
+        return false;
     }
-    if (!getIt().get<UrlLauncher>()->openExternal(parsed))
-        throw UrlLaunchError(("Could not launch " + url).toStdString());
+    if (!getIt().get<UrlLauncher>()->openExternal(parsed)) {
+        qCWarning(lcPlatform) << "no application opened a web address";
+        return false;
+    }
+    return true;
 }
 
-void OutsideLinks::openFile(const QString &path)
+bool OutsideLinks::openFile(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || !getIt().get<UrlLauncher>()->openFile(info.absoluteFilePath()))
-        throw UrlLaunchError(("Could not open " + path).toStdString());
+    if (!info.isFile()) {
+        qCWarning(lcPlatform) << "refused to open a file that does not exist";
+        return false;
+    }
+    if (!getIt().get<UrlLauncher>()->openFile(info.absoluteFilePath())) {
+        qCWarning(lcPlatform) << "no application opened a file";
+        return false;
+    }
+    return true;
 }
 
 bool OutsideLinks::openAppOnStore()
@@ -46,14 +56,18 @@ bool OutsideLinks::openAppOnStore()
 
 bool openOutsideLink(const QString &url)
 {
-    try {
-        OutsideLinks::openUrl(url);
+    if (OutsideLinks::openUrl(url))
         return true;
-    } catch (const UrlLaunchError &e) {
-        qCWarning(lcPlatform) << "an outside page could not be opened";
-        getIt().get<ToastService>()->show(QString::fromUtf8(e.what()), ToastStates::error);
-        return false;
-    }
+    getIt().get<ToastService>()->show(QStringLiteral("Could not launch ") + url, ToastStates::error);
+    return false;
+}
+
+bool openOutsideFile(const QString &path)
+{
+    if (OutsideLinks::openFile(path))
+        return true;
+    getIt().get<ToastService>()->show(QStringLiteral("Could not open ") + path, ToastStates::error);
+    return false;
 }
 
 } // namespace tamsel

@@ -77,7 +77,7 @@ void AdvertisementCubit::openLink()
 {
     if (!m_shown || !HtmlFilter::isSafeLink(m_shown->url))
         return; // only http and https links leave the application
-    OutsideLinks::openUrl(m_shown->url);
+    openOutsideLink(m_shown->url);
 }
 
 QVariantMap AdvertisementCubit::advertisement() const

@@ -61,7 +61,7 @@ void ChallengesPageState::start()
 void ChallengesPageState::openLink(const QString &url)
 {
     if (isWebAddress(QUrl(url)))
-        OutsideLinks::openUrl(url);
+        openOutsideLink(url);
 }
 
 void ChallengesPageState::openTribes()

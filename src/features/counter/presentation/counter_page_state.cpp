@@ -155,7 +155,7 @@ QString CounterPageState::infoVideoThumbnail()
 
 void CounterPageState::openInfoVideo() const
 {
-    OutsideLinks::openUrl(AppConfig::instance().counterInfoVideo);
+    openOutsideLink(AppConfig::instance().counterInfoVideo);
 }
 
 void CounterPageState::selectStoredShape()

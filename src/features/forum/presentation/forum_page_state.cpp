@@ -1,7 +1,6 @@
 #include "features/forum/presentation/forum_page_state.h"
 
 #include "core/di/injection.h"
-#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/page_arguments.h"
 #include "core/router/post_links.h"
 #include "core/router/root_navigator.h"
@@ -185,11 +184,7 @@ void ForumPageState::openLink(const QString &href)
         chooseHashtag(tag);
         return;
     }
-    try {
-        PostLinks::launchPostUrl(href);
-    } catch (const UrlLaunchError &e) {
-        Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
-    }
+    PostLinks::launchPostUrl(href);
 }
 
 void ForumPageState::chooseHashtag(const QString &tag)

@@ -14,17 +14,13 @@ bool openVideoOutside(const QString &link)
 {
     if (!isWebAddress(QUrl(link)))
         return false;
-    try {
-        OutsideLinks::openUrl(link);
+    if (OutsideLinks::openUrl(link))
         return true;
-    } catch (const std::exception &e) {
-        qCWarning(lcNet).noquote() << "video not opened:" << e.what();
-        Utils::showToast(session().isEnglish()
-                             ? QStringLiteral("The video could not be opened: no web browser was found")
-                             : QStringLiteral("تعذر فتح المقطع: لم يعثر على متصفح"),
-                         ToastStates::error);
-        return false;
-    }
+    qCWarning(lcNet) << "video not opened";
+    Utils::showToast(session().isEnglish() ? QStringLiteral("The video could not be opened: no web browser was found")
+                                           : QStringLiteral("تعذر فتح المقطع: لم يعثر على متصفح"),
+                     ToastStates::error);
+    return false;
 }
 
 } // namespace tamsel

@@ -2,9 +2,7 @@
 
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
-#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/post_links.h"
-#include "core/utilities/utils.h"
 #include "core/widget/linkified_text.h"
 #include "features/notifications/data/repo/notifications_repository.h"
 #include "features/notifications/presentation/notification_tap_router.h"
@@ -113,11 +111,7 @@ void NotificationsCubit::openLink(const QString &href)
 {
     if (href.isEmpty() || !LinkifiedText::hashtagOf(href).isEmpty())
         return;
-    try {
-        PostLinks::launchPostUrl(href);
-    } catch (const UrlLaunchError &e) {
-        Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
-    }
+    PostLinks::launchPostUrl(href);
 }
 
 void NotificationsCubit::pageOpened()

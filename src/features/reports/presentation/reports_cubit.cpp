@@ -214,7 +214,7 @@ void ReportsCubit::tap(int action, int id, bool tribe)
 void ReportsCubit::openLink(const QString &url)
 {
     if (HtmlFilter::isSafeLink(url))
-        OutsideLinks::openUrl(url);
+        openOutsideLink(url);
 }
 
 void ReportsCubit::confirm(int action, int id, bool tribe)

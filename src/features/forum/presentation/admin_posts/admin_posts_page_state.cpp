@@ -1,6 +1,5 @@
 #include "features/forum/presentation/admin_posts/admin_posts_page_state.h"
 
-#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/post_links.h"
 #include "core/utilities/utils.h"
 #include "core/widget/linkified_text.h"
@@ -27,11 +26,7 @@ void AdminPostsPageState::openLink(const QString &href)
 {
     if (!LinkifiedText::hashtagOf(href).isEmpty())
         return;
-    try {
-        PostLinks::launchPostUrl(href);
-    } catch (const UrlLaunchError &e) {
-        Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
-    }
+    PostLinks::launchPostUrl(href);
 }
 
 void AdminPostsPageState::onState(const QString &)
