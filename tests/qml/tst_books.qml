@@ -14,6 +14,19 @@ Item {
     LayoutMirroring.enabled: !L.isEnglish
     LayoutMirroring.childrenInherit: true
 
+    // A book card alone, in a page of the given direction.
+    Component {
+        id: edgeCardHost
+        Item {
+            property bool mirrored: false
+            width: root.width
+            height: root.height
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            BookCard { objectName: "edgeCard"; width: 130; height: 190; bookId: 1; title: "Edge" }
+        }
+    }
+
     TestCase {
         id: tc
         name: "Books"
@@ -164,6 +177,39 @@ Item {
             tryVerify(() => dialog.opened)
             mouseClick(findChild(dialog.contentItem, "downloadCancel"))
             tryVerify(() => !dialog.opened)
+        }
+
+        // Regression: a card's menu placed past the window's edge froze the application (its
+        // place followed its width, which the popup then shrank to fit: a polish loop).
+        function test_aBookMenuPastTheWindowEdgeFrozeTheApplication() {
+            failOnWarning(/polish/)
+            const places = [{ edge: "left", x: 0, y: 250 }, { edge: "right", x: root.width - 130, y: 250 },
+                            { edge: "top", x: 115, y: 0 }, { edge: "bottom", x: 115, y: root.height - 40 }]
+            const window = root.Window.window
+            for (const mirrored of [false, true]) {
+                for (const place of places) {
+                    const host = createTemporaryObject(edgeCardHost, root, { mirrored: mirrored })
+                    const card = findChild(host, "edgeCard")
+                    card.x = place.x
+                    card.y = place.y
+                    const button = findChild(card, "bookOptionsButton")
+                    const menu = findChild(button, "bookOptionsMenu")
+                    mouseClick(button)
+                    tryVerify(() => menu.opened)
+                    wait(50)
+                    const panel = menu.contentItem.parent
+                    const at = panel.mapToItem(null, 0, 0)
+                    const where = place.edge + (mirrored ? ", right to left" : "")
+                    verify(at.x >= 0 && at.x + panel.width <= window.width, where + ": x " + at.x)
+                    verify(at.y >= 0 && at.y + panel.height <= window.height, where + ": y " + at.y)
+                    compare(panel.width, panel.implicitWidth, where + ": the whole menu")
+                    const b = button.mapToItem(null, 0, 0)
+                    verify(at.y >= b.y + button.height || at.y + panel.height <= b.y, where + ": beside the button")
+                    menu.close()
+                    tryVerify(() => !menu.visible)
+                    host.destroy()
+                }
+            }
         }
     }
 }

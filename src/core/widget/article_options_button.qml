@@ -27,11 +27,10 @@ Item {
     }
     MouseArea { anchors.fill: parent; onClicked: menu.open() }
 
-    Popup {
+    AnchoredMenu {
         id: menu
         objectName: "articleOptionsMenu"
-        y: root.height
-        x: Localization.rightToLeft ? 0 : root.width - width
+        rightToLeft: Localization.rightToLeft
         padding: 8
         modal: false
         background: Rectangle {

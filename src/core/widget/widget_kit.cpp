@@ -62,6 +62,20 @@ bool WidgetKit::dragTriggers(qreal distance)
     return distance > kDragActionThreshold;
 }
 
+QPointF WidgetKit::menuPosition(const QRectF &anchor, const QSizeF &menu, const QSizeF &window, bool mirrored,
+                                qreal margin)
+{
+    // The position along one side: `wanted` pushed into [margin, extent - size - margin].
+    const auto inside = [margin](qreal wanted, qreal size, qreal extent) {
+        return std::max(margin, std::min(wanted, extent - size - margin));
+    };
+    const qreal x = mirrored ? anchor.left() : anchor.right() - menu.width();
+    qreal y = anchor.bottom();
+    if (y + menu.height() > window.height() - margin && anchor.top() - menu.height() >= margin)
+        y = anchor.top() - menu.height();
+    return {inside(x, menu.width(), window.width()), inside(y, menu.height(), window.height())};
+}
+
 int WidgetKit::dropdownIndex(const QVariantList &choices, const QVariant &value)
 {
     return DropdownModel::indexOf(choices, value);

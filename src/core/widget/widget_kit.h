@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QQmlEngine>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 namespace tamsel {
@@ -50,6 +53,14 @@ public:
     // CustomDropdown: the position of the choice ({label, value} maps) holding `value`; -1
     // when none does, so the box shows no choice.
     Q_INVOKABLE static int dropdownIndex(const QVariantList &choices, const QVariant &value);
+
+    // Where a menu of `menu` size opens for its button at `anchor` (both in the window's
+    // coordinates), kept `margin` inside a window of `window` size: below the button, or above
+    // it when it does not fit below; its end aligned with the button's end in the reading
+    // direction (the button's right edge left to right, its left edge when `mirrored`),
+    // pushed in from the window's edges. A menu larger than the window starts at the margin.
+    Q_INVOKABLE static QPointF menuPosition(const QRectF &anchor, const QSizeF &menu, const QSizeF &window,
+                                            bool mirrored, qreal margin);
 
     // Whether a tap on a button runs its action.
     Q_INVOKABLE static bool buttonAcceptsTap(bool isLoading, bool isEnabled) { return !isLoading && isEnabled; }

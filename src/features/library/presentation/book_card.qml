@@ -76,11 +76,9 @@ Item {
             }
             MouseArea { anchors.fill: parent; onClicked: menu.open() }
 
-            Popup {
+            AnchoredMenu {
                 id: menu
                 objectName: "bookOptionsMenu"
-                y: parent.height
-                x: parent.width - width
                 padding: 8
                 background: Rectangle {
                     radius: 8

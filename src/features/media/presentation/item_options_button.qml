@@ -26,11 +26,9 @@ Item {
     }
     TapHandler { onTapped: menu.opened ? menu.close() : menu.open() }
 
-    Popup {
+    AnchoredMenu {
         id: menu
         objectName: "optionsMenu"
-        y: root.height
-        x: root.LayoutMirroring.enabled ? 0 : root.width - width
         padding: 10
         background: Rectangle { radius: 12; color: Theme.cardColor; border.color: Theme.dividerColor }
         PopupAccessibleName { popup: menu; name: L.t("Options", "خيارات") }
