@@ -278,5 +278,24 @@ Item {
             tryVerify(() => shown("playlistVideos"))
             compare(findChild(page, "playlistVideos").children.length - 1, 3)
         }
+
+        // Regression: the options button's tap reached the row too, which opened the session
+        // (or the video) under the menu.
+        function test_hTheOptionsButtonAlsoOpenedTheRow() {
+            const row = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/features/media/presentation/record_row.qml"),
+                                              root, { width: root.width, session: { id: 5, title: "Five" } })
+            verify(row !== null)
+            let taps = 0
+            row.tap.connect(() => ++taps)
+            const options = findChild(row, "recordOptions")
+            mouseClick(options)
+            const menu = findChild(options, "optionsMenu")
+            tryVerify(() => menu.opened)
+            compare(taps, 0, "the row stays closed")
+            menu.close()
+            tryVerify(() => !menu.visible)
+            mouseClick(row, row.width / 2, row.height / 2)
+            compare(taps, 1, "a tap beside the button opens the row")
+        }
     }
 }

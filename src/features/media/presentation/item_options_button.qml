@@ -24,7 +24,13 @@ Item {
         source: "qrc:/assets/icons/more_vertical.svg"
         tint: Theme.iconColor
     }
-    TapHandler { onTapped: menu.opened ? menu.close() : menu.open() }
+    // A mouse area takes the press for itself: the row around it (which opens the item on a
+    // tap) never hears it.
+    MouseArea {
+        objectName: "optionsButtonArea"
+        anchors.fill: parent
+        onClicked: menu.opened ? menu.close() : menu.open()
+    }
 
     AnchoredMenu {
         id: menu
