@@ -22,7 +22,10 @@ Item {
         objectName: "cachedImagePicture"
         anchors.fill: parent
         source: PictureEffects.rounded(root.imageUrl, root.circle, root.borderRadius, root.width, root.height)
-        fillMode: root.fit
+        // Hidden behind the canvas, the item only tells the picture's state and size: stretched,
+        // it asks for the picture exactly as the canvas does, so the two share one load (a
+        // cropping item would ask for another and the picture be fetched twice).
+        fillMode: root.masked ? Image.Stretch : root.fit
         asynchronous: true
         cache: true
         sourceSize.width: root.isSvg ? root.width * 2 : undefined
