@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tamsel
 
 // The "more" button of an article card and its menu: add to or remove from favourites, mark

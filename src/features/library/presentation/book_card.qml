@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tamsel
 
 // One book: its cover (darkened, with a band above and the "completed" badge once read) and

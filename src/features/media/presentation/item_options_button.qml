@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tamsel
 
 // The overflow button of a session or video row: a menu with the favourite entry and the
