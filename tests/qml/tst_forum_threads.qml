@@ -262,6 +262,21 @@ Item {
             compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 1)
         }
 
+        function test_aFirstCommentWithoutTheQuestionnaireOffersIt() {
+            signIn({ users_questions: null })
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))
+            open("/single-post", 5)
+            tryVerify(() => page.cubit.hasPost)
+            page.cubit.commentText = "thanks"
+            mouseClick(findChild(page, "sendComment"))
+            const ok = findChild(Overlay.overlay, "completeInfoOk")
+            tryVerify(() => ok !== null && ok.visible)
+            compare(page.cubit.commentText, "thanks")
+            compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 0)
+            mouseClick(ok)
+            tryCompare(Router.top, "path", "/users-questions")
+        }
+
         function test_aFailedFirstLoadOffersARetry() {
             TestBackend.reply("GET", "/api/v2/posts/5", 500, { success: false, message: "boom" })
             open("/single-post", 5)
