@@ -17,15 +17,16 @@ namespace tamsel {
 
 namespace {
 
+// The kept categories of one interface language (their names come in it).
 QString categoriesKey()
 {
-    return QString::fromLatin1(SecureStorageKeys::postCategories);
+    return QString::fromLatin1(SecureStorageKeys::postCategories) + QLatin1Char('_') + static_cast<const QString &>(session().appLanguage);
 }
 
 // The stored object under `key`; nothing when absent, empty or not a JSON object.
-std::optional<QJsonObject> storedObject(const char *key)
+std::optional<QJsonObject> storedObject(const QString &key)
 {
-    const std::optional<QString> text = SecureStorageHelper::getData(QString::fromLatin1(key));
+    const std::optional<QString> text = SecureStorageHelper::getData(key);
     if (!text || text->isEmpty())
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
@@ -56,7 +57,7 @@ QCoro::Task<NetworkResult<PostCategoriesResponse>> ForumRepository::getPostCateg
 QList<PostCategory> ForumRepository::getOfflineCategories()
 {
     try {
-        const std::optional<QJsonObject> stored = storedObject(SecureStorageKeys::postCategories);
+        const std::optional<QJsonObject> stored = storedObject(categoriesKey());
         if (!stored)
             return {};
         const PostCategoriesResponse answer = PostCategoriesResponse::fromJson(*stored);
@@ -72,7 +73,7 @@ QList<PostCategory> ForumRepository::getOfflineCategories()
 std::optional<QList<PostModel>> ForumRepository::getOfflinePosts()
 {
     try {
-        const std::optional<QJsonObject> stored = storedObject(SecureStorageKeys::offlinePosts);
+        const std::optional<QJsonObject> stored = storedObject(QString::fromLatin1(SecureStorageKeys::offlinePosts));
         if (!stored)
             return std::nullopt;
         OfflinePostsResponse answer = OfflinePostsResponse::fromJson(*stored);
