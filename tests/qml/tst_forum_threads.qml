@@ -269,12 +269,12 @@ Item {
             tryVerify(() => page.cubit.hasPost)
             page.cubit.commentText = "thanks"
             mouseClick(findChild(page, "sendComment"))
-            const ok = findChild(Overlay.overlay, "completeInfoOk")
-            tryVerify(() => ok !== null && ok.visible)
+            tryVerify(() => visibleNamed("completeInfoOk"))
+            const ok = findChild(page, "completeInfoOk")
             compare(page.cubit.commentText, "thanks")
             compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 0)
             mouseClick(ok)
-            tryCompare(Router.top, "path", "/users-questions")
+            tryCompare(Router, "location", "/users-questions")
         }
 
         function test_aFailedFirstLoadOffersARetry() {
