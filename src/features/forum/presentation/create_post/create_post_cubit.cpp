@@ -4,7 +4,6 @@
 #include "core/network/network_exceptions.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/utilities/app_date_formatter.h"
-#include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "l10n/localization_helper.h"
@@ -69,14 +68,10 @@ void CreatePostCubit::initUpdateForm(const PostModel &post)
 QCoro::Task<void> CreatePostCubit::start(QVariant editedPost)
 {
     const auto op = begin();
-    // The chips' names come in the interface language: asked for again after a change.
-    const QString language = session().appLanguage;
-    if (m_categories.isEmpty() || m_categoriesLanguage != language) {
+    if (m_categories.isEmpty()) {
         const auto result = co_await m_repository->getPostCategories();
-        if (result.isSuccess() && result.data().success && result.data().data) {
+        if (result.isSuccess() && result.data().success && result.data().data)
             setCategories(result.data().data->categories.value_or(QList<PostCategory>()));
-            m_categoriesLanguage = language;
-        }
     }
     QJsonObject post;
     if (editedPost.typeId() == QMetaType::QJsonObject)

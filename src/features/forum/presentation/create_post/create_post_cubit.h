@@ -137,8 +137,6 @@ private:
     std::shared_ptr<ImagePicker> m_imagePicker;
     std::function<void(int)> m_onPosted;
     QList<PostCategory> m_categories;
-    // The interface language the categories were loaded in.
-    QString m_categoriesLanguage;
     std::optional<PostCategory> m_category;
     std::optional<PostModel> m_editedPost;
     bool m_anonymous = false;
