@@ -29,8 +29,8 @@ QtObject {
         if (!panel)
             return
         panel.Accessible.name = name
-        if (!dismissible)
-            return
+        if (!dismissible || dismissComponent === null)
+            return // a popup that must stay; or not built yet (Component.onCompleted comes back)
         if ((popup.closePolicy & (Popup.CloseOnPressOutside | Popup.CloseOnPressOutsideParent)) !== 0
                 && (popup.closePolicy & Popup.CloseOnEscape) === 0)
             popup.closePolicy |= Popup.CloseOnEscape
