@@ -231,8 +231,8 @@ import Tamsel
 
 Window {
     width: 360; height: 640; visible: true
-    Dialog { objectName: "plain"; width: 200; height: 120; modal: true
-        PopupAccessibleName { popup: parent; name: "Plain" } }
+    Dialog { id: plain; objectName: "plain"; width: 200; height: 120; modal: true
+        PopupAccessibleName { popup: plain; name: "Plain" } }
     Dialog { id: outsideOnly; objectName: "outsideOnly"; width: 200; height: 120; modal: true
         closePolicy: Popup.CloseOnPressOutside
         PopupAccessibleName { popup: outsideOnly; name: "Outside only" } }
