@@ -226,6 +226,19 @@ Item {
             verify(list.interactive)
         }
 
+        // The "results at the end of the season" dialog closed only on Escape, over the back arrow.
+        function test_championsRoundDialogClosesOnATapOutside() {
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: [], paginate: { hasMore: false } } })
+            const end = Qt.formatDateTime(new Date(Date.now() + 3 * 3600 * 1000), "yyyy-MM-ddTHH:mm:ss")
+            open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: end })
+            const dialog = findChild(page, "roundTimerDialog")
+            tryVerify(() => dialog.opened, 3000)
+            waitForRendering(page)
+            mouseClick(root, 20, 20)
+            tryVerify(() => !dialog.visible, 3000)
+        }
+
         function test_championsPodiumAndList() {
             const items = []
             for (let i = 1; i <= 10; ++i)

@@ -262,6 +262,21 @@ Item {
             compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 1)
         }
 
+        function test_aFirstCommentWithoutTheQuestionnaireOffersIt() {
+            signIn({ users_questions: null })
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))
+            open("/single-post", 5)
+            tryVerify(() => page.cubit.hasPost)
+            page.cubit.commentText = "thanks"
+            mouseClick(findChild(page, "sendComment"))
+            tryVerify(() => visibleNamed("completeInfoOk"))
+            const ok = findChild(page, "completeInfoOk")
+            compare(page.cubit.commentText, "thanks")
+            compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 0)
+            mouseClick(ok)
+            tryCompare(Router, "location", "/users-questions")
+        }
+
         function test_aFailedFirstLoadOffersARetry() {
             TestBackend.reply("GET", "/api/v2/posts/5", 500, { success: false, message: "boom" })
             open("/single-post", 5)

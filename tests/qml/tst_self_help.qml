@@ -174,6 +174,22 @@ Item {
             tryCompare(Router, "location", "/")
         }
 
+        // Without a tap or a swipe (a keyboard, a screen reader) the stories have a way out too.
+        function test_storiesCloseOnEscapeAndOnTheScreenReadersClose() {
+            push("/stories")
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            tryCompare(Router, "location", "/")
+
+            push("/stories")
+            const close = findChild(page, "storiesDismiss")
+            verify(close !== null)
+            compare(close.Accessible.role, Accessible.Button)
+            compare(close.Accessible.name, "إغلاق")
+            close.dismissed()
+            tryCompare(Router, "location", "/")
+        }
+
         function test_taskBoxOpensToOneTask() {
             TestBackend.setLanguage("en")
             push("/help-task")

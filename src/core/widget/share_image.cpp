@@ -63,7 +63,7 @@ QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
     std::optional<QByteArray> png;
     {
         const CapturingFlag flag(item);
-        auto grabbing = ImageCaptureHelper::captureWidget(QPointer<QQuickItem>(item));
+        auto grabbing = ImageCaptureHelper::captureWidget(QPointer<QQuickItem>(item), m_pixelRatio);
         png = co_await std::move(grabbing);
     }
     if (!self)

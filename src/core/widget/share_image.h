@@ -22,6 +22,8 @@ class ShareImage : public QObject {
     Q_PROPERTY(QString preview READ preview NOTIFY imageChanged)
     // Where the last share saved the picture; empty before.
     Q_PROPERTY(QString savedPath READ savedPath NOTIFY savedChanged)
+    // Pixels of the picture per point of the item; three unless the card is shared as shown.
+    Q_PROPERTY(qreal pixelRatio MEMBER m_pixelRatio NOTIFY pixelRatioChanged)
 
 public:
     explicit ShareImage(QObject *parent = nullptr);
@@ -31,7 +33,7 @@ public:
     QString savedPath() const { return m_savedPath; }
     const QByteArray &png() const { return m_png; }
 
-    // Captures the item at three times its size; `captured` or `captureFailed` follows. An
+    // Captures the item at `pixelRatio` times its size; `captured` or `captureFailed` follows. An
     // item with a boolean `capturing` property has it set while it is captured.
     Q_INVOKABLE void capture(QQuickItem *item);
     QCoro::Task<bool> captureItem(QQuickItem *item);
@@ -46,10 +48,12 @@ signals:
     void savedChanged();
     void captured();
     void captureFailed();
+    void pixelRatioChanged();
 
 private:
     QByteArray m_png;
     QString m_savedPath;
+    qreal m_pixelRatio = 3.0;
 };
 
 } // namespace tamsel

@@ -10,6 +10,7 @@ Dialog {
     id: root
     PopupAccessibleName { popup: root; name: L.t("Share", "مشاركة") }
     property real imageHeight: 150
+    property real pixelRatio: 3
     readonly property alias shareImage: image
     readonly property bool saved: image.savedPath !== ""
 
@@ -29,6 +30,7 @@ Dialog {
 
     ShareImage {
         id: image
+        pixelRatio: root.pixelRatio
         onCaptured: root.open()
     }
 

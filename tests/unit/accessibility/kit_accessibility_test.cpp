@@ -220,3 +220,75 @@ TEST_F(KitAccessibilityTest, TheLinksOfARichTextAreLinkElements)
     links[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window->property("lastLink").toString(), "https://tamsel.app/guide");
 }
+
+namespace {
+
+// Dialogs that a tap outside closes, one that closes only that way, and one that must stay.
+const char *kDialogs = R"(
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+Window {
+    width: 360; height: 640; visible: true
+    Dialog { id: plain; objectName: "plain"; width: 200; height: 120; modal: true
+        PopupAccessibleName { popup: plain; name: "Plain" } }
+    Dialog { id: outsideOnly; objectName: "outsideOnly"; width: 200; height: 120; modal: true
+        closePolicy: Popup.CloseOnPressOutside
+        PopupAccessibleName { popup: outsideOnly; name: "Outside only" } }
+    Dialog { id: staying; objectName: "staying"; width: 200; height: 120; modal: true
+        closePolicy: Popup.NoAutoClose
+        PopupAccessibleName { popup: staying; name: "Staying" } }
+}
+)";
+
+} // namespace
+
+// A person who cannot tap outside a dialog (a screen reader, a keyboard) has a way out: a
+// "Close" action in the accessibility tree and Escape; a dialog that must stay has neither.
+TEST_F(KitAccessibilityTest, EveryDismissibleDialogHasACloseActionAndEscape)
+{
+    QQmlComponent component(&engine);
+    component.setData(QByteArray(kDialogs), QUrl(QStringLiteral("qrc:/kit_dialogs.qml")));
+    std::unique_ptr<QQuickWindow> dialogs(qobject_cast<QQuickWindow *>(component.create()));
+    ASSERT_TRUE(dialogs) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogs.get()));
+    dialogs->requestActivate();
+    (void)QTest::qWaitForWindowActive(dialogs.get());
+    const auto popup = [&](const char *name) { return dialogs->findChild<QObject *>(QString::fromLatin1(name)); };
+    const auto open = [](QObject *dialog) {
+        QMetaObject::invokeMethod(dialog, "open");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+    };
+    const auto dismiss = [](QObject *dialog) {
+        auto *content = dialog->property("contentItem").value<QQuickItem *>();
+        return content && content->parentItem() ? content->parentItem()->findChild<QQuickItem *>(QStringLiteral("popupDismiss"))
+                                                : nullptr;
+    };
+
+    for (const char *name : {"plain", "outsideOnly"}) {
+        SCOPED_TRACE(name);
+        QObject *dialog = popup(name);
+        ASSERT_NE(dialog, nullptr);
+        open(dialog);
+        QQuickItem *action = dismiss(dialog);
+        ASSERT_NE(action, nullptr);
+        QAccessibleInterface *iface = accessible(action);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(iface->text(QAccessible::Name), "Close");
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        open(dialog);
+        QTest::keyClick(dialogs.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    QObject *staying = popup("staying");
+    open(staying);
+    EXPECT_EQ(dismiss(staying), nullptr);
+    QTest::keyClick(dialogs.get(), Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_TRUE(staying->property("visible").toBool());
+}

@@ -177,7 +177,6 @@ TEST_F(CounterCubitTest, SlipIsRecordedLocallyEvenWhenTheServerFails)
 {
     running("2024-05-01 08:00:00");
     network().on("POST", "/api/v2/slip-day").reply(500, QJsonObject{{"success", false}, {"message", "Server down"}});
-    QSignalSpy failed(cubit.get(), &CounterCubit::followupFailed);
     StateRecorder states(*cubit);
 
     cubit->addSlip();
@@ -185,7 +184,6 @@ TEST_F(CounterCubitTest, SlipIsRecordedLocallyEvenWhenTheServerFails)
     settle();
 
     EXPECT_TRUE(cubit->isIn<FollowupError>());
-    EXPECT_EQ(failed.size(), 1);
     EXPECT_FALSE(cubit->followupBusy());
     EXPECT_EQ(session().numberOfSlips, 1);
     EXPECT_EQ(session().slipDays, 1);
@@ -241,12 +239,10 @@ TEST_F(CounterCubitTest, FailedResetShowsAToast)
 {
     running("2024-04-01 08:00:00");
     network().on("POST", "/api/v2/user/reset_counter").reply(500, QJsonObject{{"success", false}, {"message", "Try later"}});
-    QSignalSpy failed(cubit.get(), &CounterCubit::resetFailed);
     StateRecorder states(*cubit);
 
     runTask(cubit->resetCounter());
 
-    EXPECT_EQ(failed.size(), 1);
     EXPECT_TRUE(states.names.contains("ResetCounterError"));
     EXPECT_EQ(states.names.last(), "ResetCounter");
     ASSERT_EQ(toasts().size(), 1);

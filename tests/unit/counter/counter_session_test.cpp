@@ -6,6 +6,7 @@
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/clock.h"
+#include "core/widget/share_image.h"
 #include "features/battle/presentation/battle_cubit.h"
 #include "features/champions/presentation/tamsel_champions_cubit.h"
 #include "features/counter/data/repo/counter_repo.h"
@@ -205,7 +206,7 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
 }
 
 // The share button captures the counter at its shown size; "Share" writes a new PNG file
-// each time and hands it to the share sheet.
+// each time, which this desktop then offers to show in its folder or to copy.
 TEST_F(CounterSessionTest, SharedCounterPictureIsTheCapturedPartWrittenToANewFileEachTime)
 {
     QQmlEngine engine;
@@ -220,36 +221,34 @@ TEST_F(CounterSessionTest, SharedCounterPictureIsTheCapturedPartWrittenToANewFil
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const auto counter = getIt().get<CounterCubit>();
-    QSignalSpy captured(counter.get(), &CounterCubit::imageCaptured);
-    ASSERT_TRUE(runTask(counter->captureWidget(item)));
-    EXPECT_EQ(captured.size(), 1);
-    const QImage picture = QImage::fromData(counter->capturedPng(), "PNG");
+    ShareImage image;
+    image.setProperty("pixelRatio", 1.0);
+    ASSERT_TRUE(runTask(image.captureItem(item)));
+    const QImage picture = QImage::fromData(image.png(), "PNG");
     EXPECT_EQ(picture.size(), QSize(180, 120)) << "shared at its own size";
-    EXPECT_TRUE(counter->capturedImage().startsWith("data:image/png;base64,"));
 
     const auto sheet = std::dynamic_pointer_cast<FakeShareSheet>(getIt().get<ShareSheet>());
     ASSERT_TRUE(sheet);
-    const QString first = counter->shareCapturedImage();
+    ASSERT_TRUE(image.share());
+    const QString first = image.savedPath();
     clock->setNow(at("2024-05-10 12:00:01"));
-    const QString second = counter->shareCapturedImage();
-    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(image.share());
+    const QString second = image.savedPath();
     EXPECT_NE(first, second);
     EXPECT_EQ(QFileInfo(first).fileName(), "2024-05-10 12:00:00.000.png");
-    ASSERT_EQ(sheet->shared.size(), 2);
-    EXPECT_EQ(sheet->shared[1], QStringList{second});
     QFile file(second);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), counter->capturedPng()) << "the file holds exactly the captured picture";
+    EXPECT_EQ(file.readAll(), image.png()) << "the file holds exactly the captured picture";
+    EXPECT_TRUE(image.copyImage());
+    EXPECT_EQ(sheet->copiedImages, QStringList{second});
     QFile::remove(first);
     QFile::remove(second);
 
-    // Nothing shown: nothing captured, nothing shared.
-    const auto fresh = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
-    EXPECT_FALSE(runTask(fresh->captureWidget(nullptr)));
-    EXPECT_TRUE(fresh->shareCapturedImage().isEmpty());
-    EXPECT_EQ(sheet->shared.size(), 2);
-    fresh->close();
+    // Nothing shown: nothing captured, nothing saved.
+    ShareImage fresh;
+    EXPECT_FALSE(runTask(fresh.captureItem(nullptr)));
+    EXPECT_FALSE(fresh.share());
+    EXPECT_TRUE(fresh.savedPath().isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
+#include "core/utilities/app_session.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
 #include "support/network_test.h"
@@ -123,6 +124,24 @@ TEST_F(ForumRepositoryTest, OnlyASuccessfulLoadReplacesTheKeptCategories)
 
     EXPECT_TRUE(runTask(repository->getPostCategories()).isFailure());
     EXPECT_EQ(repository->getOfflineCategories(), kept) << "a failed load leaves the copy";
+}
+
+// The kept categories are named in the language they came in: another language has none.
+TEST_F(ForumRepositoryTest, TheKeptCategoriesAreOnlyThoseOfTheInterfaceLanguage)
+{
+    session().appLanguage = QStringLiteral("ar");
+    network().on("GET", "/api/v2/community/post_categories").replyFile(200, "forum/categories.json");
+    ASSERT_TRUE(runTask(repository->getPostCategories()).isSuccess());
+    EXPECT_EQ(network().last().header("X-App_Locale"), "ar");
+    EXPECT_FALSE(repository->getOfflineCategories().isEmpty());
+
+    session().appLanguage = QStringLiteral("en");
+    EXPECT_TRUE(repository->getOfflineCategories().isEmpty()) << "the Arabic copy is no English one";
+    network().on("GET", "/api/v2/community/post_categories").replyFile(200, "forum/categories.json");
+    ASSERT_TRUE(runTask(repository->getPostCategories()).isSuccess());
+    EXPECT_EQ(network().last().header("X-App_Locale"), "en");
+    EXPECT_FALSE(repository->getOfflineCategories().isEmpty());
+    session().appLanguage = QStringLiteral("ar");
 }
 
 TEST_F(ForumRepositoryTest, TheOfflinePostListIsAbsentWhenNothingIsKeptAndOldestFirstOtherwise)

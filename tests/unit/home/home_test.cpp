@@ -174,6 +174,39 @@ TEST_F(HomeTest, AWronglyTypedTipFailsTheWholeAnswer)
 
 // ---- HomeCubit ------------------------------------------------------------------------------
 
+// The tip stayed Arabic after switching to English until a restart: a loaded tip is asked for
+// again in the new language, and the device's copy answers only in the language it holds.
+TEST_F(HomeTest, ALanguageSwitchAsksForTheTipsAgainAndTheCopyIsKeptPerLanguage)
+{
+    session().appLanguage = QStringLiteral("ar");
+    network().on("GET", kTips).reply(200, tipsAnswer(3));
+    auto cubit = getIt().get<HomeCubit>();
+    runTask(cubit->getTips());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cached(); }, 5000));
+    EXPECT_EQ(network().last().header("X-App_Locale"), "ar");
+    const int asked = network().requests().size();
+
+    QJsonObject english = tipsAnswer(1);
+    english["data"] = QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 9}, {"description", "an English tip"}}}}};
+    network().on("GET", kTips).reply(200, english);
+    session().appLanguage = QStringLiteral("en");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->tipText() == "an English tip"; }, 5000));
+    ASSERT_EQ(network().requests().size(), asked + 1);
+    EXPECT_EQ(network().last().header("X-App_Locale"), "en");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tipRows().size() == 1; }, 5000)) << "the copy now holds English";
+
+    // Offline in Arabic, the English copy does not answer.
+    network().on("GET", kTips).fail(QNetworkReply::ConnectionRefusedError);
+    session().appLanguage = QStringLiteral("ar");
+    EXPECT_TRUE(runTask(repository()->getTips()).isFailure());
+    session().appLanguage = QStringLiteral("en");
+    const auto offline = runTask(repository()->getTips());
+    ASSERT_TRUE(offline.isSuccess());
+    EXPECT_EQ(offline.data().data.items.value(0).description.value_or(QString()), "an English tip");
+    network().waitUntilIdle();
+    session().appLanguage = QStringLiteral("ar");
+}
+
 TEST_F(HomeTest, TheTipShownAfterALoadIsTheWidgetsTipAndLaterDrawsLeaveTheWidget)
 {
     network().on("GET", kTips).reply(200, tipsAnswer(30));

@@ -1,6 +1,9 @@
 // The send bar's voice message: what happens to the recording at its longest length, after a
 // failed send, and when the recorder does not stop in time.
 #include "features/tribe_chat/presentation/tribe_voice_composer.h"
+#include "core/di/injection.h"
+#include "core/di/service_locator.h"
+#include "core/utilities/toast_service.h"
 #include "support/doubles/audio_recorder_double.h"
 #include "support/doubles/clock_double.h"
 #include "support/doubles/microphone_permission_double.h"
@@ -53,6 +56,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
+        configureDependencies(PlatformEnvironment::Test);
         clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 12, 15), QTime(6, 0)));
         Clock::install(clock);
         permission = std::make_shared<FakeMicrophonePermission>();
@@ -178,12 +182,17 @@ TEST_F(TribeVoiceComposerTest, StoppingInTimeOrNotDecidesWhatIsSentAndWhetherThe
     }
 }
 
-TEST_F(TribeVoiceComposerTest, ARefusedMicrophoneOpensNothing)
+// Without a microphone the voice button used to do nothing at all: the person is told.
+TEST_F(TribeVoiceComposerTest, AMissingMicrophoneIsToldAndOpensNothing)
 {
     permission->granted = false;
     EXPECT_EQ(runTask(voice->record()), VoiceNoteRecorder::StartOutcome::NoMicrophone);
     EXPECT_FALSE(voice->isOpen());
     EXPECT_FALSE(voice->isBusy());
+    const QList<Toast> toasts = getIt().get<ToastService>()->pending();
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts[0].state, ToastStates::error);
+    EXPECT_FALSE(toasts[0].message.isEmpty());
 }
 
 } // namespace

@@ -61,6 +61,12 @@ ArticlesCubit::ArticlesCubit(std::shared_ptr<ArticlesRepository> repository)
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &ArticlesCubit::countChanged);
     readOfflineCopy();
+    // The categories and article titles come in the interface language: asked for again in
+    // the new one (the offline copy keeps each language apart).
+    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
+        if (m_status != LoadStatus::Idle)
+            retry();
+    });
 }
 
 ArticlesCubit::~ArticlesCubit() = default;

@@ -144,7 +144,6 @@ QCoro::Task<void> BattleCubit::startChallenge()
             Utils::showToast(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
                              ToastStates::error);
             emitNew<InternetRequired>();
-            emit internetRequired();
             co_return;
         }
         const int id = m_available.first().challengeId;
@@ -169,7 +168,6 @@ QCoro::Task<void> BattleCubit::startChallenge()
             Utils::showToast(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
                              ToastStates::error);
             emitNew<InternetRequired>();
-            emit internetRequired();
         }
     } catch (const std::exception &e) {
         m_startBusy = false;

@@ -88,7 +88,6 @@ signals:
     void tourCompleted(const QVariantMap &tour);
     void startSucceeded();
     void startFailed(const QString &message);
-    void internetRequired();
 
 private:
     QVariantList toView(const BattleChallenges &tours) const;

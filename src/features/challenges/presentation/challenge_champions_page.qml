@@ -28,6 +28,7 @@ Page {
 
     RoundTimerDialog {
         id: roundDialog
+        objectName: "roundTimerDialog"
         onEnded: page.cubit.changeChampionsAvailability()
     }
 

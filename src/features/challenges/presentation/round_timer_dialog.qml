@@ -20,7 +20,6 @@ Dialog {
     x: 20
     width: parent ? parent.width - 40 : 320
     y: parent ? (parent.height - height) / 2 : 100
-    closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: Theme.cardColor; radius: 20 }
     onClosed: countdown.stop()
 

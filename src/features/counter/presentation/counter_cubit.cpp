@@ -8,7 +8,6 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
-#include "core/widget/image_capture_helper.h"
 #include "core/utilities/utils.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_catalog.h"
@@ -17,7 +16,6 @@
 #include "shared/account/current_user.h"
 
 #include <QDir>
-#include <QQuickItem>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -311,7 +309,6 @@ QCoro::Task<void> CounterCubit::submitSlip()
     } else {
         const QString message = NetworkExceptions::getErrorMessage(result.error());
         emitNew<FollowupError>(message);
-        emit followupFailed(message);
     }
 }
 
@@ -329,7 +326,6 @@ QCoro::Task<void> CounterCubit::submitVictory()
     } else {
         const QString message = NetworkExceptions::getErrorMessage(result.error());
         emitNew<FollowupError>(message);
-        emit followupFailed(message);
     }
 }
 
@@ -372,7 +368,6 @@ QCoro::Task<void> CounterCubit::resetCounter()
         // does not silently come back with the next profile load.
         Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
         emitNew<ResetCounterError>();
-        emit resetFailed();
     }
     session().counterActive = false;
     emitNew<ResetCounter>();
@@ -483,46 +478,6 @@ QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int d
 void CounterCubit::download(const QString &certificateId, int days)
 {
     runDetached(downloadCertificate(certificateId, days), "downloadCertificate");
-}
-
-// ---- Sharing ----
-
-QString CounterCubit::capturedImage() const
-{
-    if (m_capturedPng.isEmpty())
-        return {};
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(m_capturedPng.toBase64());
-}
-
-QCoro::Task<bool> CounterCubit::captureWidget(QPointer<QQuickItem> boundary)
-{
-    const auto op = begin(); // the holder lives until this operation ends
-    // The picture is shared at the size it is shown.
-    auto capture = ImageCaptureHelper::captureWidget(std::move(boundary), 1.0);
-    const std::optional<QByteArray> png = co_await std::move(capture);
-    if (!png) {
-        qCWarning(lcBloc) << "the counter could not be captured";
-        co_return false;
-    }
-    m_capturedPng = *png;
-    emit capturedImageChanged();
-    emit imageCaptured();
-    co_return true;
-}
-
-void CounterCubit::shareCounter(QObject *boundary)
-{
-    runDetached(captureWidget(QPointer<QQuickItem>(qobject_cast<QQuickItem *>(boundary))), "captureWidget");
-}
-
-QString CounterCubit::shareCapturedImage()
-{
-    try {
-        return ImageCaptureHelper::shareCapturedImage(m_capturedPng);
-    } catch (const std::exception &e) {
-        qCWarning(lcBloc) << "sharing the counter picture failed:" << e.what();
-        return {};
-    }
 }
 
 // ---- Helpers ----

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class QQuickItem;
 
 namespace tamsel {
 
@@ -82,7 +81,6 @@ class CounterCubit : public Cubit {
     Q_PROPERTY(QVariantList certificates READ certificatesList NOTIFY changed)
     Q_PROPERTY(QDate earliestStartDate READ earliestStartDate NOTIFY changed)
     Q_PROPERTY(QDate today READ today NOTIFY changed)
-    Q_PROPERTY(QString capturedImage READ capturedImage NOTIFY capturedImageChanged)
 
 public:
     enum class Followup { Victory, Slip };
@@ -118,10 +116,6 @@ public:
     QDate earliestStartDate() const;
     QDate today() const;
     bool clockRunning() const { return m_clockTimer.isActive(); }
-    // The last captured counter picture as a data address for the share dialog.
-    QString capturedImage() const;
-    const QByteArray &capturedPng() const { return m_capturedPng; }
-
     // Recomputes from the start date, mirrors to the server, restarts the clock and writes
     // the day count to the widget store.
     Q_INVOKABLE void initCounterData();
@@ -163,14 +157,6 @@ public:
     // ("Certificate 30 Days.jpg"), built from the day count only, inside the documents folder.
     // The download says where the file went, or that it failed, in a toast.
     static QString certificateFilePath(int days);
-    // Sharing the counter: captures the boundary at its own size as a PNG; when that worked
-    // the picture is kept and imageCaptured() asks the view to show the share dialog.
-    QCoro::Task<bool> captureWidget(QPointer<QQuickItem> boundary);
-    Q_INVOKABLE void shareCounter(QObject *boundary);
-    // The dialog's "Share": writes the picture to a new file in the temporary folder, named
-    // by the current date-time, and hands it to the share sheet. Answers the file's path,
-    // empty when nothing was shared.
-    Q_INVOKABLE QString shareCapturedImage();
     // Stops the one-second clock.
     Q_INVOKABLE void stopClock();
     void close() override;
@@ -180,12 +166,7 @@ signals:
     void clockChanged();
     // The server answered a daily follow-up (the home page opens its result dialogs).
     void followupDone(Followup kind);
-    void followupFailed(const QString &message);
     void resetSucceeded();
-    void resetFailed();
-    // A counter picture was captured: show it with the "Share" button.
-    void imageCaptured();
-    void capturedImageChanged();
 
 private:
     void tick();
@@ -210,7 +191,6 @@ private:
     bool m_downloadBusy = false;
     QString m_downloadingCertificate;
     QList<CertificateModel> m_certificates;
-    QByteArray m_capturedPng;
 };
 
 } // namespace tamsel

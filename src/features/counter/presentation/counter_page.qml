@@ -38,8 +38,8 @@ Page {
                 tint: Theme.appBarForeground
                 Accessible.role: Accessible.Button
                 Accessible.name: L.t("Share", "مشاركة")
-                Accessible.onPressAction: page.cubit.shareCounter(shareBoundary)
-                TapHandler { onTapped: page.cubit.shareCounter(shareBoundary) }
+                Accessible.onPressAction: shareDialog.capture(shareBoundary)
+                TapHandler { onTapped: shareDialog.capture(shareBoundary) }
             }
             AppSVGImage {
                 objectName: "counterInfoButton"
@@ -64,13 +64,12 @@ Page {
         }
     }
 
-    CounterShareDialog {
+    // The card is shared at the size it is shown.
+    ShareImageDialog {
         id: shareDialog
-        cubit: page.cubit
-    }
-    Connections {
-        target: page.cubit
-        function onImageCaptured() { shareDialog.open() }
+        objectName: "counterShareDialog"
+        pixelRatio: 1
+        imageHeight: 300
     }
 
     CounterDateDialog {

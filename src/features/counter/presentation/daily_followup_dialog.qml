@@ -42,6 +42,7 @@ Item {
     Dialog {
         id: question
         objectName: "dailyFollowupDialog"
+        PopupAccessibleName { popup: question; name: L.t("How were you today?", "كيف كان حالك اليوم؟") }
         modal: true
         x: 24
         width: parent.width - 48

@@ -41,6 +41,13 @@ ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_
     , m_posts(new PostListModel(postKey, postRoles(), this))
     , m_loader(m_posts)
 {
+    // The categories' names come in the interface language: known ones are asked for again.
+    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
+        if (m_categoriesStatus == LoadStatus::Idle)
+            return;
+        setCategories({});
+        runDetached(getPostCategories(), "forum categories");
+    });
 }
 
 ForumCubit::~ForumCubit() = default;

@@ -27,6 +27,9 @@ Page {
     }
 
     Component.onCompleted: if (cubit) cubit.start()
+    // Without a swipe back: Escape, or the screen reader's "Close", leaves the stories.
+    focus: true
+    Keys.onEscapePressed: Context.popRoute()
     Component.onDestruction: pageState.dispose()
 
     // The current story.
@@ -62,6 +65,11 @@ Page {
         }
         onReleased: if (held) page.cubit.longPressEnded()
         onClicked: (mouse) => page.cubit.tapAt(mouse.x, width)
+    }
+
+    DismissAction {
+        objectName: "storiesDismiss"
+        onDismissed: Context.popRoute()
     }
 
     // One bar per story, on top of the content.

@@ -6,6 +6,7 @@ import Tamsel
 // The daily follow-up needs the internet.
 Dialog {
     id: root
+    PopupAccessibleName { popup: root; name: L.t("Internet required for follow up", "يجب توفر انترنت لتسجل المتابعة") }
     modal: true
     x: 24
     width: parent ? parent.width - 48 : 312

@@ -2,6 +2,7 @@
 
 #include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
+#include "core/utilities/app_session.h"
 #include "features/home/data/repo/home_repository.h"
 
 #include <QRandomGenerator>
@@ -14,6 +15,11 @@ HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository)
     : Cubit(std::make_shared<const HomeInitial>())
     , m_repository(std::move(repository))
 {
+    // The tips come in the interface language: a loaded tip is asked for again in the new one.
+    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
+        if (m_status != LoadStatus::Idle)
+            loadTips();
+    });
 }
 
 void HomeCubit::loadTips()

@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/cancel_token.h"
+#include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/library/data/repo/library_repository.h"
 
@@ -19,6 +20,11 @@ LibraryCubit::LibraryCubit(std::shared_ptr<LibraryRepository> repository)
     , m_loader(m_model)
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &LibraryCubit::countChanged);
+    // The categories and book titles come in the interface language: asked for again in the new one.
+    connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
+        if (m_status != LoadStatus::Idle)
+            retry();
+    });
 }
 
 LibraryCubit::~LibraryCubit() = default;

@@ -217,7 +217,6 @@ void VideosCubit::updateWatchStatus(int categoryId, const QString &videoId, bool
     playlists->setFlags(videoId, watched, std::nullopt);
     if (watched)
         playlists->moveWatchedVideoToBottom(categoryId, videoId);
-    emit videoChanged(categoryId, videoId, watched);
 }
 
 void VideosCubit::moveWatchedVideoToBottom(int categoryId, const QString &videoId)

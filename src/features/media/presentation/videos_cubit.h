@@ -134,8 +134,6 @@ signals:
     void statusChanged();
     void categoriesListed();
     void refreshingChanged();
-    // A video's flags changed or it moved, in the playlist `categoryId`.
-    void videoChanged(int categoryId, const QString &videoId, bool watched);
 
 private:
     QCoro::Task<void> loadPage();

@@ -7,6 +7,7 @@ import Tamsel
 Dialog {
     id: root
     objectName: "ratingDialog"
+    PopupAccessibleName { popup: root; name: L.t("Your support makes a difference!", "دعمكم يُحدث الفرق!") }
     modal: true
     padding: 20
     width: parent ? Math.min(parent.width - 32, 420) : 328

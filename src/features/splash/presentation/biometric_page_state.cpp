@@ -47,7 +47,6 @@ QCoro::Task<void> BiometricPageState::run()
         if (passed) {
             if (RootNavigator *navigator = m_navigator())
                 navigator->pushAndRemoveUntil(QStringLiteral("/app-layout"));
-            emit unlocked();
             co_return;
         }
         // Failed or cancelled: prompt again on the next turn of the event loop.

@@ -33,7 +33,6 @@ public:
 
 signals:
     void attemptsChanged();
-    void unlocked();
 
 private:
     QCoro::Task<void> run();

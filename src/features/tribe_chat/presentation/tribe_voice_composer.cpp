@@ -2,6 +2,8 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
+#include "core/utilities/utils.h"
+#include "l10n/localization_helper.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -138,10 +140,22 @@ QCoro::Task<VoiceNoteRecorder::StartOutcome> TribeVoiceComposer::record()
     if (!self)
         co_return outcome;
     setBusy(false);
-    if (outcome == VoiceNoteRecorder::StartOutcome::Started) {
+    switch (outcome) {
+    case VoiceNoteRecorder::StartOutcome::Started:
         m_keptLevels.clear();
         m_open = true;
         emit changed();
+        break;
+    case VoiceNoteRecorder::StartOutcome::NoMicrophone:
+        Utils::showToast(localized("No microphone is available, or access to it was refused",
+                                   "لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه"),
+                         ToastStates::error);
+        break;
+    case VoiceNoteRecorder::StartOutcome::Failed:
+        Utils::showToast(localized("The recording could not start", "تعذر بدء التسجيل"), ToastStates::error);
+        break;
+    case VoiceNoteRecorder::StartOutcome::Busy:
+        break;
     }
     co_return outcome;
 }

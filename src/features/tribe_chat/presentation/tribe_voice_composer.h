@@ -50,7 +50,8 @@ public:
                        Send send, QString folder, QObject *parent = nullptr);
     ~TribeVoiceComposer() override;
 
-    // Starts a recording (the microphone is asked for first).
+    // Starts a recording (the microphone is asked for first); a missing or refused microphone
+    // and a recorder that does not start are told with an error toast.
     QCoro::Task<VoiceNoteRecorder::StartOutcome> record();
     // Stops and sends the recording, or sends the one kept after a failure; true when it left.
     QCoro::Task<bool> sendRecording();

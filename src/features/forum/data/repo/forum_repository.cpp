@@ -22,10 +22,14 @@ QString categoriesKey()
     return QString::fromLatin1(SecureStorageKeys::postCategories);
 }
 
+// The kept categories carry the interface language they came in (their names are in it): a
+// copy of another language is no copy for this one. A copy kept before carries none.
+const QString kCategoriesLanguage = QStringLiteral("language");
+
 // The stored object under `key`; nothing when absent, empty or not a JSON object.
-std::optional<QJsonObject> storedObject(const char *key)
+std::optional<QJsonObject> storedObject(const QString &key)
 {
-    const std::optional<QString> text = SecureStorageHelper::getData(QString::fromLatin1(key));
+    const std::optional<QString> text = SecureStorageHelper::getData(key);
     if (!text || text->isEmpty())
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
@@ -44,11 +48,13 @@ ForumRepository::ForumRepository(std::shared_ptr<ForumService> service, std::sha
 
 QCoro::Task<NetworkResult<PostCategoriesResponse>> ForumRepository::getPostCategories()
 {
+    const QString language = session().appLanguage;
     QCoro::Task<NetworkResult<PostCategoriesResponse>> call = guardCall(m_service, &ForumService::getPostCategories);
     NetworkResult<PostCategoriesResponse> result = co_await std::move(call);
     if (result.isSuccess()) {
-        SecureStorageHelper::saveData(categoriesKey(),
-                                      QString::fromUtf8(QJsonDocument(toJson(result.data())).toJson(QJsonDocument::Compact)));
+        QJsonObject kept = toJson(result.data());
+        kept.insert(kCategoriesLanguage, language);
+        SecureStorageHelper::saveData(categoriesKey(), QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
     }
     co_return result;
 }
@@ -56,8 +62,11 @@ QCoro::Task<NetworkResult<PostCategoriesResponse>> ForumRepository::getPostCateg
 QList<PostCategory> ForumRepository::getOfflineCategories()
 {
     try {
-        const std::optional<QJsonObject> stored = storedObject(SecureStorageKeys::postCategories);
+        const std::optional<QJsonObject> stored = storedObject(categoriesKey());
         if (!stored)
+            return {};
+        const QJsonValue language = stored->value(kCategoriesLanguage);
+        if (language.isString() && language.toString() != session().appLanguage)
             return {};
         const PostCategoriesResponse answer = PostCategoriesResponse::fromJson(*stored);
         if (!answer.data || !answer.data->categories)
@@ -72,7 +81,7 @@ QList<PostCategory> ForumRepository::getOfflineCategories()
 std::optional<QList<PostModel>> ForumRepository::getOfflinePosts()
 {
     try {
-        const std::optional<QJsonObject> stored = storedObject(SecureStorageKeys::offlinePosts);
+        const std::optional<QJsonObject> stored = storedObject(QString::fromLatin1(SecureStorageKeys::offlinePosts));
         if (!stored)
             return std::nullopt;
         OfflinePostsResponse answer = OfflinePostsResponse::fromJson(*stored);

@@ -37,6 +37,7 @@ Page {
             reportSheet.close()
             menuSheet.close()
         }
+        onQuestionnaireMissing: completeInfo.open()
     }
 
     ForumPageState {
@@ -79,4 +80,5 @@ Page {
     EditCommentSheet { id: editSheet; cubit: page.cubit }
     DeleteCommentDialog { id: deleteDialog; cubit: page.cubit }
     ReportCommentSheet { id: reportSheet; cubit: page.cubit }
+    CompleteInfoDialog { id: completeInfo; parent: Overlay.overlay; onAccepted: forumState.openQuestionnaire() }
 }

@@ -36,14 +36,18 @@ void HomeLocalService::clearTipsTables()
     m_db->clearTable(kTable);
 }
 
-bool HomeLocalService::isTipsCached() const
+bool HomeLocalService::isTipsCached(const QString &language) const
 {
-    return SharedPrefHelper::getString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate)).has_value();
+    if (!SharedPrefHelper::getString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate)).has_value())
+        return false;
+    const std::optional<QString> cached = SharedPrefHelper::getString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage));
+    return cached.value_or(QStringLiteral("ar")) == language;
 }
 
-void HomeLocalService::markTipsCached()
+void HomeLocalService::markTipsCached(const QString &language)
 {
     SharedPrefHelper::setString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate), clockNow().toString(Qt::ISODateWithMs));
+    SharedPrefHelper::setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), language);
 }
 
 } // namespace tamsel
