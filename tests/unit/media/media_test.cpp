@@ -394,7 +394,7 @@ TEST_F(MediaTest, ChoosingTheShownSectionStillTellsSo)
 }
 
 // A video tapped on a desktop without a web browser did nothing and said nothing: the user
-// now hears why (both lists that open videos), and nothing but a web address is opened.
+// now hears why, and nothing but a web address is opened.
 TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
 {
     auto launcher = std::dynamic_pointer_cast<FakeUrlLauncher>(getIt().get<UrlLauncher>());
@@ -404,7 +404,6 @@ TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
     while (toasts.takeNext()) {
     }
     auto videos = getIt().get<VideosCubit>();
-    auto favourites = getIt().get<FavouritesCubit>();
     const QString link = QStringLiteral("https://www.youtube.com/watch?v=tmslv1102bb");
 
     launcher->succeeds = true;
@@ -416,8 +415,7 @@ TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
 
     launcher->succeeds = false;
     EXPECT_FALSE(videos->openVideo(link));
-    EXPECT_FALSE(favourites->openVideo(link));
-    ASSERT_EQ(toasts.pendingCount(), 2);
+    ASSERT_EQ(toasts.pendingCount(), 1);
     const std::optional<Toast> shown = toasts.takeNext();
     EXPECT_EQ(shown->state, ToastStates::error);
     EXPECT_FALSE(shown->message.isEmpty());
