@@ -261,12 +261,14 @@ TEST_F(MediaTest, ProgressPassesAtMostOnceASecondAndSeeksToWholeSeconds)
     EXPECT_EQ(audio().seeks.last(), 12000);
 }
 
-TEST_F(MediaTest, OnlyWebAndFileAddressesPlay)
+// An audio session played from any address, "file:" included: only http and https play now.
+TEST_F(MediaTest, OnlyWebAddressesPlayNotLocalFiles)
 {
     EXPECT_EQ(RecordPlayerCubit::playableSource("https://media.test/a.wav"), QUrl("https://media.test/a.wav"));
-    EXPECT_EQ(RecordPlayerCubit::playableSource("file:///tmp/a.wav"), QUrl("file:///tmp/a.wav"));
-    EXPECT_TRUE(RecordPlayerCubit::playableSource("javascript:alert(1)").isEmpty());
-    EXPECT_TRUE(RecordPlayerCubit::playableSource("").isEmpty());
+    EXPECT_EQ(RecordPlayerCubit::playableSource("http://media.test/a.wav"), QUrl("http://media.test/a.wav"));
+    for (const char *refused : {"file:///tmp/a.wav", "FILE:///etc/passwd", "qrc:/assets/a.wav", "data:audio/wav;base64,AA==",
+                                "javascript:alert(1)", "https:///nohost.wav", "/tmp/a.wav", ""})
+        EXPECT_TRUE(RecordPlayerCubit::playableSource(QString::fromLatin1(refused)).isEmpty()) << refused;
     const QUrl drive = RecordPlayerCubit::playableSource("https://drive.google.com/file/d/abc_1-2/view");
     EXPECT_TRUE(drive.toString().contains("id=abc_1-2")) << drive.toString().toStdString();
 }
