@@ -287,6 +287,23 @@ TEST_F(LibraryTest, OneDownloadAtATimeAndACancelledOneIsNotKept)
     EXPECT_EQ(notifications.shown.size(), announced);
 }
 
+// A finished book download showed nothing inside the application (only the desktop
+// notification): a success toast now says so.
+TEST_F(LibraryTest, AFinishedBookDownloadIsToldInTheApplication)
+{
+    network().on("GET", "/api/v2/books/9/download").replyRaw(200, "%PDF-1.4 a book", "application/pdf");
+    auto &toasts = *getIt().get<ToastService>();
+    while (toasts.takeNext()) {
+    }
+    session().appLanguage = QStringLiteral("en");
+    runTask(getIt().get<LibraryCubit>()->startDownload(QStringLiteral("Told"), 9));
+    const std::optional<Toast> shown = toasts.takeNext();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->state, ToastStates::success);
+    EXPECT_EQ(shown->message, "The book was downloaded");
+    QFile::remove(DownloadService::localFile(QStringLiteral("Told.pdf")).fileName());
+}
+
 TEST_F(LibraryTest, TheReaderOpensAtTheLastPageAndKeepsItOnlyWhenMoved)
 {
     QTemporaryDir dir;

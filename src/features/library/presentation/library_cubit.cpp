@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/cancel_token.h"
+#include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/library/data/repo/library_repository.h"
 
@@ -156,6 +157,10 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
         co_return;
     }
     emitNew<DownloadSuccess>();
+    // The desktop notification may go unseen: the person hears it here too.
+    if (!isClosed())
+        Utils::showToast(session().isEnglish() ? QStringLiteral("The book was downloaded") : QStringLiteral("تم تحميل الكتاب"),
+                         ToastStates::success);
 }
 
 void LibraryCubit::cancelDownload()
