@@ -75,6 +75,10 @@ int appMain(int argc, char *argv[])
     if (const std::optional<QString> task = backgroundTaskArgument(argc, argv))
         return backgroundMain(argc, argv, *task);
 
+    // The favourites' video player (a web engine view) is loaded the first time a video
+    // plays; it shares its OpenGL context with the windows, which must be asked for before
+    // the application object exists. Nothing of the web engine is loaded at start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     setApplicationNames();
 

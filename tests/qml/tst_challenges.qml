@@ -250,5 +250,29 @@ Item {
             compare(page.cubit.topRanked.length, 3)
             verify(page.available, "no round end: the results show")
         }
+
+        // The challenge champions' podium was mirrored: in Arabic the third stood on the right,
+        // unlike the counter's champions. Second, first, third in reading order in both.
+        function test_championsPodiumReadsSecondFirstThirdInTheTextDirection_data() {
+            return [{ tag: "ar", language: "ar" }, { tag: "en", language: "en" }]
+        }
+        function test_championsPodiumReadsSecondFirstThirdInTheTextDirection(data) {
+            TestBackend.setLanguage(data.language)
+            WidgetKit.language = data.language
+            const items = []
+            for (let i = 1; i <= 4; ++i)
+                items.push({ name: "user " + i, challenge_cups: 100 - i, ranking: i })
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: items, paginate: { hasMore: false } } })
+            open("/challenges-champions", { hasUser: false, roundEndAt: "" })
+            tryVerify(() => page.cubit.topRanked.length === 3, 5000)
+            tryVerify(() => findChild(page, "podiumPlace3") !== null)
+            const x = place => { const item = findChild(page, "podiumPlace" + place); return item.mapToItem(null, 0, 0).x }
+            if (data.language === "ar") {
+                verify(x(2) > x(1) && x(1) > x(3), "second on the right, third on the left")
+            } else {
+                verify(x(2) < x(1) && x(1) < x(3), "second on the left, third on the right")
+            }
+        }
     }
 }

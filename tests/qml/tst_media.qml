@@ -54,6 +54,14 @@ Item {
         }
     }
     SignalSpy { id: tabSpy; signalName: "selected" }
+    Component {
+        id: playerSiteComponent
+        // The video service's embedded player: a page that names the video it was asked for.
+        LoopbackPageServer {
+            html: "<html><head><title>player</title><script>document.title = 'player ' + location.pathname</script>"
+                  + "</head><body style='background:#202020'></body></html>"
+        }
+    }
 
     TestCase {
         name: "UnderlineTabBar"
@@ -296,6 +304,42 @@ Item {
             tryVerify(() => !menu.visible)
             mouseClick(row, row.width / 2, row.height / 2)
             compare(taps, 1, "a tap beside the button opens the row")
+        }
+
+        // A favourite video opened outside the application: it now plays in a dialog, in the
+        // video service's embedded player, built only while the dialog is open.
+        function test_iAFavouriteVideoPlaysInsideInTheEmbeddedPlayer() {
+            const site = createTemporaryObject(playerSiteComponent, root)
+            site.serveVideoPlayer()
+            TestBackend.reply("GET", "/api/v2/user/favorites/video", 200, { success: true, data: {
+                paginate: { hasMore: false },
+                items: [{ id: 7, youtube_id: "tmslv7", title: "Seven", link: "https://www.youtube.com/watch?v=tmslv7" },
+                        { id: 8, title: "Without an id" }] } })
+            open("/favourites")
+            findChild(page, "favouritesTabs").currentIndex = 1
+            tryVerify(() => shown("favouriteVideo7"))
+            const dialog = findChild(page, "favouriteVideoDialog")
+            verify(!dialog.visible)
+            compare(dialog.player, null)
+
+            mouseClick(findChild(page, "favouriteVideo7"))
+            tryVerify(() => dialog.opened)
+            verify(dialog.player !== null)
+            tryCompare(dialog.player, "title", "player /embed/tmslv7", 30000)
+            compare(site.paths[0], "/embed/tmslv7")
+            verify(!findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
+
+            mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
+            tryVerify(() => !dialog.visible)
+            compare(dialog.player, null)
+
+            // Without the service's id there is nothing to play: the dialog says so.
+            mouseClick(findChild(page, "favouriteVideo8"))
+            tryVerify(() => dialog.opened)
+            compare(dialog.player, null)
+            verify(findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
+            mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
+            tryVerify(() => !dialog.visible)
         }
     }
 }

@@ -4,17 +4,31 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "support/loopback_page_server.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
 #include "support/test_picture_network.h"
 #include "support/view_test_session.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QTest>
 #include <QtQuickTest>
 
+#include <unistd.h>
+
 class ViewTestSetup : public QObject {
     Q_OBJECT
+public:
+    ViewTestSetup()
+    {
+        // As the application: the web engine of the video player is loaded on first use.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        // The web engine's sandbox refuses to start under root (the test machines).
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+
 public slots:
     void applicationAvailable()
     {
@@ -23,6 +37,7 @@ public slots:
         tamsel::SecureStorageHelper::init();
         tamsel::SharedPrefHelper::init();
         tamsel::test::QmlTestBackend::registerQmlType();
+        tamsel::test::LoopbackPageServer::registerQmlType();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

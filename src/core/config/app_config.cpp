@@ -113,6 +113,7 @@ AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
     c.webBase = s.value(QStringLiteral("links/web_base"), c.webBase).toString();
     c.driveHost = s.value(QStringLiteral("links/drive_host"), c.driveHost).toString();
     c.videoThumbnailHost = s.value(QStringLiteral("links/video_thumbnail_host"), c.videoThumbnailHost).toString();
+    c.videoEmbedHost = s.value(QStringLiteral("links/video_embed_host"), c.videoEmbedHost).toString();
     c.counterInfoVideo = s.value(QStringLiteral("links/counter_info_video"), c.counterInfoVideo).toString();
     c.connectivityHost = s.value(QStringLiteral("links/connectivity_host"), c.connectivityHost).toString();
     c.supportChatUrl = s.value(QStringLiteral("links/support_chat"), c.supportChatUrl).toString();

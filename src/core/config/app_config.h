@@ -22,6 +22,7 @@ public:
     QString webBase;              // product web address (invitation and post share links)
     QString driveHost;            // cloud drive (direct-download links)
     QString videoThumbnailHost;   // online video service's thumbnails
+    QString videoEmbedHost;       // online video service's embedded player (<host>/embed/<id>)
     QString counterInfoVideo;     // the counter's explanatory video (a watch page address)
     QString connectivityHost;     // public name looked up by the internet check
     QString supportChatUrl;       // the product's support chat (a messaging channel link)

@@ -63,6 +63,23 @@ TEST_F(AdvertisementTest, TheLastUnseenAdvertisementShowsOnceAndIsMarkedSeen)
     EXPECT_EQ(shown.count(), 1);
 }
 
+// An advertisement shown to one account was never shown to the next account signed in
+// during the same run.
+TEST_F(AdvertisementTest, TheNextAccountSignedInSeesTheAdvertisementShownToThePreviousOne)
+{
+    network().on("GET", "/api/v2/ads").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{ad("a1", false)}}});
+    QSignalSpy shown(cubit.get(), &AdvertisementCubit::showRequested);
+    runTask(cubit->fetchAdvertisement());
+    ASSERT_EQ(shown.count(), 1);
+
+    session().sessionToken.clear(); // signed out
+    session().sessionToken = QStringLiteral("second account");
+    runTask(cubit->fetchAdvertisement());
+    EXPECT_EQ(shown.count(), 2);
+    runTask(cubit->fetchAdvertisement());
+    EXPECT_EQ(shown.count(), 2) << "once per account";
+}
+
 TEST_F(AdvertisementTest, NothingShowsForASeenAdvertisementAnEmptyOrFailedAnswerOrAfterLogout)
 {
     QSignalSpy shown(cubit.get(), &AdvertisementCubit::showRequested);

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 using namespace tamsel;
@@ -140,7 +141,10 @@ TEST_F(ModerationTest, TheSetAsideListAlwaysAsksForRequestsToRevise)
     EXPECT_EQ(network().last().query().queryItemValue("to_revise"), "1");
 }
 
-TEST_F(ModerationTest, ADecisionRemovesTheRequestAndAcceptAndRejectLowerTheCount)
+// A refused accept or reject (answered with status false) removed the card and lowered the
+// pending count as if it had been decided: the request now stays, the count too, and the
+// administrator is told.
+TEST_F(ModerationTest, ARefusedDecisionKeepsTheRequestAndTheCount)
 {
     network().on("GET", "/api/v2/female-verify-requests").reply(200, requestsPage(1, 4, 1, 1));
     auto cubit = requests();
@@ -152,16 +156,22 @@ TEST_F(ModerationTest, ADecisionRemovesTheRequestAndAcceptAndRejectLowerTheCount
     network().on("GET", "/api/v2/sent-to-revise/3").reply(200, QJsonObject{{"success", true}});
     network().on("GET", "/api/v2/accept-request/4").fail(QNetworkReply::ConnectionRefusedError);
     StateRecorder states(*cubit);
+    const qsizetype toastsBefore = toastTexts().size();
 
     runTask(cubit->decide(VerificationDecision::accept, "1"));
-    runTask(cubit->decide(VerificationDecision::reject, "2")); // answered with status false: still leaves
+    runTask(cubit->decide(VerificationDecision::reject, "2")); // refused: stays
     runTask(cubit->decide(VerificationDecision::pend, "3"));
     runTask(cubit->decide(VerificationDecision::accept, "4")); // no answer: stays
 
-    EXPECT_EQ(cubit->items().rowCount(), 1);
-    EXPECT_EQ(cubit->items().at(0).id, "4");
-    EXPECT_EQ(counters->verifications, 2) << "accept and reject lower the count, a pend does not";
+    ASSERT_EQ(cubit->items().rowCount(), 2);
+    EXPECT_EQ(cubit->items().at(0).id, "2");
+    EXPECT_EQ(cubit->items().at(1).id, "4");
+    EXPECT_EQ(counters->verifications, 1) << "only the accepted request lowers the count; a pend never does";
+    EXPECT_TRUE(states.names.contains("RejectRequestError"));
+    EXPECT_FALSE(states.names.contains("RejectRequestSuccess"));
     EXPECT_EQ(states.names.last(), "AcceptRequestError");
+    EXPECT_EQ(toastTexts().size() - toastsBefore, 2) << "the refusal and the failure are both told";
+    EXPECT_TRUE(toastTexts().contains("no"));
     EXPECT_TRUE(cubit->busyIds().isEmpty());
 }
 

@@ -132,6 +132,30 @@ TEST_F(BattleCubitTest, SlipFailsTheRunningTourOnly)
     EXPECT_EQ(posts()[0].json().value("data").toArray()[1].toObject().value("slipped"), 1);
 }
 
+// A slip made before the battle page had been opened since sign-in (the table still empty)
+// did not reach the running tour: the back end's tours are read first, then the slip is
+// made and posted.
+TEST_F(BattleCubitTest, ASlipBeforeTheBattlePageOpensReachesTheRunningTour)
+{
+    BattleChallenges remote = getAllChallenges();
+    remote[0].completed = true;
+    remote[1].available = true;
+    remote[1].challengeStartDate = at("2024-05-09 12:00:00");
+    network().on("GET", "/api/v2/battles").reply(200, QJsonObject{
+        {"success", true}, {"message", "ok"}, {"data", battleChallengesToJson(remote)}});
+    ASSERT_TRUE(local->getChallenges().isEmpty());
+
+    runTask(cubit->slipCurrentChallenge());
+    settle();
+    const BattleChallenges stored = local->getChallenges();
+    ASSERT_EQ(stored.size(), 8);
+    EXPECT_TRUE(stored[1].slipped);
+    EXPECT_FALSE(stored[1].challengeStartDate);
+    EXPECT_TRUE(stored[0].completed);
+    ASSERT_EQ(posts().size(), 1);
+    EXPECT_EQ(posts()[0].json().value("data").toArray()[1].toObject().value("slipped"), 1);
+}
+
 // A fresh install adopts the back end's tours before completing a due one, so it never
 // posts its seeded tours over the user's progress.
 TEST_F(BattleCubitTest, RemoteToursAreAdoptedBeforeADueOneIsCompletedAndPosted)

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -286,6 +287,23 @@ TEST_F(LibraryTest, OneDownloadAtATimeAndACancelledOneIsNotKept)
     EXPECT_EQ(notifications.shown.size(), announced);
 }
 
+// A finished book download showed nothing inside the application (only the desktop
+// notification): a success toast now says so.
+TEST_F(LibraryTest, AFinishedBookDownloadIsToldInTheApplication)
+{
+    network().on("GET", "/api/v2/books/9/download").replyRaw(200, "%PDF-1.4 a book", "application/pdf");
+    auto &toasts = *getIt().get<ToastService>();
+    while (toasts.takeNext()) {
+    }
+    session().appLanguage = QStringLiteral("en");
+    runTask(getIt().get<LibraryCubit>()->startDownload(QStringLiteral("Told"), 9));
+    const std::optional<Toast> shown = toasts.takeNext();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->state, ToastStates::success);
+    EXPECT_EQ(shown->message, "The book was downloaded");
+    QFile::remove(DownloadService::localFile(QStringLiteral("Told.pdf")).fileName());
+}
+
 TEST_F(LibraryTest, TheReaderOpensAtTheLastPageAndKeepsItOnlyWhenMoved)
 {
     QTemporaryDir dir;
@@ -389,4 +407,25 @@ TEST_F(LibraryTest, BookmarksAreUniquePerBookAndPageAndListedByBook)
     EXPECT_EQ(cubit->count(), 0);
     cubit->getBookmarks(std::nullopt);
     EXPECT_EQ(cubit->count(), 1);
+}
+
+// "Bookmark added successfully" showed when the bookmark could not be stored.
+TEST_F(LibraryTest, ABookmarkThatCannotBeSavedSaysSoAndNotSuccess)
+{
+    auto cubit = getIt().get<BookmarksCubit>();
+    auto &toasts = *getIt().get<ToastService>();
+    while (toasts.takeNext()) {
+    }
+    session().appLanguage = QStringLiteral("en");
+    QSqlQuery(db->database()).exec(QStringLiteral("DROP TABLE BOOKMARKS"));
+    StateRecorder states(*cubit);
+
+    cubit->addBookmark(7, "Seven", "https://books.test/7.pdf", 4);
+
+    EXPECT_EQ(states.names.last(), "SaveBookmarkError");
+    const std::optional<Toast> shown = toasts.takeNext();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->state, ToastStates::error);
+    EXPECT_EQ(shown->message, "The bookmark could not be saved");
+    EXPECT_FALSE(toasts.takeNext());
 }

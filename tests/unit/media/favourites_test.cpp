@@ -1,7 +1,9 @@
 // The favourites: each kind loads page after page as its grid reaches its end and stops after
 // the last; a refusal ends a load; a heart takes the item off before the server answers.
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "features/media/presentation/favourites_cubit.h"
+#include "support/doubles/url_launcher_double.h"
 #include "support/network_test.h"
 
 #include <QJsonArray>
@@ -86,4 +88,59 @@ TEST_F(FavouritesTest, ARefusalEndsTheLoadAndAHeartRemovesTheItemBeforeTheAnswer
     EXPECT_EQ(cubit->videosModel()->value(1, "videoId").toInt(), 3);
     network().waitUntilIdle();
     EXPECT_EQ(network().requestsTo("POST", "/api/v2/videos/2//like").size(), 1);
+}
+
+// A liked video opened outside the application; it now plays in the page's dialog, in the
+// video service's embedded player on the configured host. An id that is not the service's
+// gives no address, and the player never wanders off its host: other links go outside.
+TEST_F(FavouritesTest, ALikedVideoPlaysInTheEmbeddedPlayerAndLinksOffItGoOutside)
+{
+    const AppConfig saved = AppConfig::instance();
+    AppConfig config = saved;
+    config.videoEmbedHost = QStringLiteral("http://127.0.0.1:4567/");
+    AppConfig::setInstance(config);
+
+    QJsonObject answer = page(1, 3, false);
+    QJsonObject data = answer["data"].toObject();
+    QJsonArray items = data["items"].toArray();
+    const QStringList ids{QStringLiteral("tmsl-v_1102"), QStringLiteral("../../x?y=1"), QString()};
+    for (int i = 0; i < items.size(); ++i) {
+        QJsonObject item = items[i].toObject();
+        if (!ids[i].isEmpty())
+            item["youtube_id"] = ids[i];
+        items[i] = item;
+    }
+    data["items"] = items;
+    answer["data"] = data;
+    network().on("GET", "/api/v2/user/favorites/video").reply(200, answer);
+    runTask(cubit->getLikedVideos());
+    ASSERT_EQ(cubit->videos().size(), 3);
+    EXPECT_EQ(cubit->videosModel()->value(0, "playerAddress").toString(), "http://127.0.0.1:4567/embed/tmsl-v_1102");
+    EXPECT_EQ(cubit->videosModel()->value(1, "playerAddress").toString(), "");
+    EXPECT_EQ(cubit->videosModel()->value(2, "playerAddress").toString(), "");
+
+    const struct {
+        const char *url;
+        bool keeps;
+    } cases[] = {
+        {"http://127.0.0.1:4567/embed/other", true},
+        {"http://127.0.0.1:4567/s/player.js", true},
+        {"http://127.0.0.1:4568/embed/other", false},
+        {"https://127.0.0.1:4567/embed/other", false},
+        {"https://www.example.com/watch?v=1", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cubit->playerKeeps(QUrl(QString::fromLatin1(c.url))), c.keeps) << c.url;
+
+    auto &launcher = static_cast<FakeUrlLauncher &>(*getIt().get<UrlLauncher>());
+    launcher.openedUrls.clear();
+    cubit->leavePlayer(QUrl(QStringLiteral("https://www.example.com/watch?v=1")));
+    cubit->leavePlayer(QUrl(QStringLiteral("file:///etc/passwd")));
+    EXPECT_EQ(launcher.openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/watch?v=1"))});
+
+    config.videoEmbedHost = QStringLiteral("file:///tmp");
+    AppConfig::setInstance(config);
+    EXPECT_FALSE(cubit->playerKeeps(QUrl(QStringLiteral("file:///tmp/embed/x"))));
+    AppConfig::setInstance(saved);
 }

@@ -261,12 +261,14 @@ TEST_F(MediaTest, ProgressPassesAtMostOnceASecondAndSeeksToWholeSeconds)
     EXPECT_EQ(audio().seeks.last(), 12000);
 }
 
-TEST_F(MediaTest, OnlyWebAndFileAddressesPlay)
+// An audio session played from any address, "file:" included: only http and https play now.
+TEST_F(MediaTest, OnlyWebAddressesPlayNotLocalFiles)
 {
     EXPECT_EQ(RecordPlayerCubit::playableSource("https://media.test/a.wav"), QUrl("https://media.test/a.wav"));
-    EXPECT_EQ(RecordPlayerCubit::playableSource("file:///tmp/a.wav"), QUrl("file:///tmp/a.wav"));
-    EXPECT_TRUE(RecordPlayerCubit::playableSource("javascript:alert(1)").isEmpty());
-    EXPECT_TRUE(RecordPlayerCubit::playableSource("").isEmpty());
+    EXPECT_EQ(RecordPlayerCubit::playableSource("http://media.test/a.wav"), QUrl("http://media.test/a.wav"));
+    for (const char *refused : {"file:///tmp/a.wav", "FILE:///etc/passwd", "qrc:/assets/a.wav", "data:audio/wav;base64,AA==",
+                                "javascript:alert(1)", "https:///nohost.wav", "/tmp/a.wav", ""})
+        EXPECT_TRUE(RecordPlayerCubit::playableSource(QString::fromLatin1(refused)).isEmpty()) << refused;
     const QUrl drive = RecordPlayerCubit::playableSource("https://drive.google.com/file/d/abc_1-2/view");
     EXPECT_TRUE(drive.toString().contains("id=abc_1-2")) << drive.toString().toStdString();
 }
@@ -394,7 +396,7 @@ TEST_F(MediaTest, ChoosingTheShownSectionStillTellsSo)
 }
 
 // A video tapped on a desktop without a web browser did nothing and said nothing: the user
-// now hears why (both lists that open videos), and nothing but a web address is opened.
+// now hears why, and nothing but a web address is opened.
 TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
 {
     auto launcher = std::dynamic_pointer_cast<FakeUrlLauncher>(getIt().get<UrlLauncher>());
@@ -404,7 +406,6 @@ TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
     while (toasts.takeNext()) {
     }
     auto videos = getIt().get<VideosCubit>();
-    auto favourites = getIt().get<FavouritesCubit>();
     const QString link = QStringLiteral("https://www.youtube.com/watch?v=tmslv1102bb");
 
     launcher->succeeds = true;
@@ -416,8 +417,7 @@ TEST_F(MediaTest, AVideoThatCannotBeOpenedSaysSo)
 
     launcher->succeeds = false;
     EXPECT_FALSE(videos->openVideo(link));
-    EXPECT_FALSE(favourites->openVideo(link));
-    ASSERT_EQ(toasts.pendingCount(), 2);
+    ASSERT_EQ(toasts.pendingCount(), 1);
     const std::optional<Toast> shown = toasts.takeNext();
     EXPECT_EQ(shown->state, ToastStates::error);
     EXPECT_FALSE(shown->message.isEmpty());

@@ -18,6 +18,9 @@ AdvertisementCubit::AdvertisementCubit(std::shared_ptr<AdvertisementRepository> 
     : Cubit(std::make_shared<const AdvertisementInitial>())
     , m_repository(std::move(repository))
 {
+    // What this run has shown belongs to the account signed in: a sign-out or a sign-in
+    // starts afresh, so the next account sees its advertisement.
+    connect(&session().sessionToken, &SessionValueSignal::changed, this, [this] { m_shownIds.clear(); });
 }
 
 AdvertisementCubit::~AdvertisementCubit() = default;

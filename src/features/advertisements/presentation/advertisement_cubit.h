@@ -30,8 +30,9 @@ TAMSEL_MESSAGE_STATE(GetAdvertisementError)
 
 // The advertisement a user sees once as a pop-up: the home page asks for it (as the
 // registry's AdvertisementPrompt) after each profile load; an advertisement the server does
-// not yet count as seen, and that this run has not shown, is offered to the root window's
-// pop-up (`advertisement`, `showRequested`) and marked seen on the server.
+// not yet count as seen, and that this run has not shown to the account signed in, is
+// offered to the root window's pop-up (`advertisement`, `showRequested`) and marked seen on
+// the server.
 class AdvertisementCubit : public Cubit, public AdvertisementPrompt {
     Q_OBJECT
     QML_NAMED_ELEMENT(Advertisements)

@@ -207,8 +207,17 @@ QCoro::Task<void> BattleCubit::slipCurrentChallenge()
 {
     const auto op = begin(); // the holder lives until this operation ends
     BattleChallenges tours = m_repo->local().getChallenges();
-    if (tours.isEmpty())
-        co_return;
+    if (tours.isEmpty()) {
+        // The tours are read into the table when the battle page first opens after sign-in;
+        // a slip before that finds the running tour on the server only.
+        auto call = m_repo->getRemoteChallenges();
+        const NetworkResult<BattleChallengesRemoteResponse> remote = co_await std::move(call);
+        if (remote.isFailure() || remote.data().data.isEmpty()) {
+            qCWarning(lcBloc) << "a slip found no battle tour to fail";
+            co_return;
+        }
+        m_repo->local().saveAllChallenges(remote.data().data);
+    }
     m_repo->local().slipCurrentChallenge();
     tours = m_repo->local().getChallenges();
     runDetached([](BattleCubit *self, BattleChallenges updated) -> QCoro::Task<void> {

@@ -1,7 +1,8 @@
 import QtQuick
 import Tamsel
 
-// The podium: second, first and third in reading order (the first in the middle, raised).
+// The podium: second, first and third in reading order (the first in the middle, raised);
+// the row follows the page's mirroring, as the counter's champions podium does.
 Rectangle {
     id: root
     property var users: []
@@ -33,7 +34,6 @@ Rectangle {
             id: podium
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
-            layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             Repeater {
                 // Reading order: second (when there is one), first, third (when there is one).
                 model: root.users.length >= 2 ? (root.users.length >= 3 ? [1, 0, 2] : [1, 0]) : (root.users.length === 1 ? [0] : [])

@@ -55,7 +55,7 @@ void BookmarksCubit::getBookmarks(std::optional<int> bookId)
     }
 }
 
-void BookmarksCubit::saveBookmark(int bookId, const QString &title, const QString &fileUrl, int page)
+bool BookmarksCubit::saveBookmark(int bookId, const QString &title, const QString &fileUrl, int page)
 {
     emitNew<SaveBookmarkLoading>();
     BookmarkModel bookmark;
@@ -66,9 +66,11 @@ void BookmarksCubit::saveBookmark(int bookId, const QString &title, const QStrin
     try {
         m_repository->saveBookmark(bookmark);
         emitNew<SaveBookmarkSuccess>();
+        return true;
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << e.what();
         emitNew<SaveBookmarkError>();
+        return false;
     }
 }
 
@@ -92,7 +94,12 @@ void BookmarksCubit::load(int bookId)
 
 void BookmarksCubit::addBookmark(int bookId, const QString &title, const QString &fileUrl, int page)
 {
-    saveBookmark(bookId, title, fileUrl, page);
+    if (!saveBookmark(bookId, title, fileUrl, page)) {
+        Utils::showToast(session().isEnglish() ? QStringLiteral("The bookmark could not be saved")
+                                               : QStringLiteral("تعذر حفظ الإشارة المرجعية"),
+                         ToastStates::error);
+        return;
+    }
     Utils::showToast(session().isEnglish() ? QStringLiteral("Bookmark added successfully")
                                            : QStringLiteral(" تم إضافة إشارة مرجعية"),
                      ToastStates::success);

@@ -52,7 +52,8 @@ public:
     // Loads one book's bookmarks, or all without a book.
     void getBookmarks(std::optional<int> bookId);
     // Saves a bookmark on the page; the list is read again when a bookmarks page opens.
-    void saveBookmark(int bookId, const QString &title, const QString &fileUrl, int page);
+    // False when the bookmark could not be stored.
+    bool saveBookmark(int bookId, const QString &title, const QString &fileUrl, int page);
     // Takes the bookmark out of the list at once and out of the table.
     void deleteBookmark(int id);
 

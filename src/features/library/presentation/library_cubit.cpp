@@ -162,6 +162,10 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
         co_return;
     }
     emitNew<DownloadSuccess>();
+    // The desktop notification may go unseen: the person hears it here too.
+    if (!isClosed())
+        Utils::showToast(session().isEnglish() ? QStringLiteral("The book was downloaded") : QStringLiteral("تم تحميل الكتاب"),
+                         ToastStates::success);
 }
 
 void LibraryCubit::cancelDownload()

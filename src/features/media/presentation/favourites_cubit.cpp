@@ -73,7 +73,9 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository)
                  [](const LikedVideoModel &v) {
                      return QVariant(v.youtubeId && !v.youtubeId->isEmpty() ? Utils::getYoutubeThumbnail(*v.youtubeId) : QString());
                  }},
-                {"link", [](const LikedVideoModel &v) { return QVariant(orEmpty(v.link)); }}})
+                {"link", [](const LikedVideoModel &v) { return QVariant(orEmpty(v.link)); }},
+                {"playerAddress",
+                 [](const LikedVideoModel &v) { return QVariant(videoPlayerAddress(orEmpty(v.youtubeId)).toString()); }}})
     , m_sessions([](const SessionModel &s) { return s.id; },
                  {{"sessionId", [](const SessionModel &s) { return QVariant(s.id); }},
                   {"title", [](const SessionModel &s) { return QVariant(orEmpty(s.title)); }},
@@ -205,9 +207,15 @@ void FavouritesCubit::openArticle(int articleId) const
     navigator->push(QStringLiteral("/single-article"), QVariant::fromValue(args));
 }
 
-bool FavouritesCubit::openVideo(const QString &link) const
+bool FavouritesCubit::playerKeeps(const QUrl &url) const
 {
-    return openVideoOutside(link);
+    return staysInVideoPlayer(url);
+}
+
+void FavouritesCubit::leavePlayer(const QUrl &url) const
+{
+    if (!isClosed())
+        openVideoOutside(url.toString());
 }
 
 } // namespace tamsel

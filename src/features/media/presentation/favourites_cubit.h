@@ -7,6 +7,7 @@
 #include "features/media/data/models/liked_models.h"
 
 #include <QCoroTask>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -44,7 +45,8 @@ class FavouritesCubit : public Cubit {
     QML_UNCREATABLE("Made by the route")
     // Roles: articleId, title, image, pinned.
     Q_PROPERTY(tamsel::PagedListModelBase *articles READ articlesModel CONSTANT)
-    // Roles: videoId, title, thumbnail, link.
+    // Roles: videoId, title, thumbnail, link, playerAddress (the embedded player's address,
+    // empty when the video has no usable id).
     Q_PROPERTY(tamsel::PagedListModelBase *videos READ videosModel CONSTANT)
     // Roles: sessionId, title, image, session (the map the player takes).
     Q_PROPERTY(tamsel::PagedListModelBase *sessions READ sessionsModel CONSTANT)
@@ -76,9 +78,11 @@ public:
     Q_INVOKABLE void openArticle(int articleId) const;
     Q_INVOKABLE void unlikeVideo(int videoId);
     Q_INVOKABLE void unlikeSession(int sessionId) { removeLikedSession(sessionId); }
-    // Opens a liked video at the video service (this build has no in-app player for the
-    // service's videos); false when it has no web address or nothing opened it.
-    Q_INVOKABLE bool openVideo(const QString &link) const;
+    // The embedded player of a liked video, shown in the page's player dialog: whether it
+    // may show `url` in its own frame, and where a link that leaves it goes (outside the
+    // application, as any web address).
+    Q_INVOKABLE bool playerKeeps(const QUrl &url) const;
+    Q_INVOKABLE void leavePlayer(const QUrl &url) const;
 
     PagedListModelBase *articlesModel() { return &m_articles; }
     PagedListModelBase *videosModel() { return &m_videos; }

@@ -68,13 +68,14 @@ Page {
                 required property int videoId
                 required property string title
                 required property string thumbnail
-                required property string link
+                required property string playerAddress
+                objectName: "favouriteVideo" + videoId
                 width: GridView.view.cellWidth - 8
                 height: GridView.view.cellHeight - 8
                 cardTitle: title
                 cardImage: thumbnail
                 playable: true
-                onTap: page.cubit.openVideo(link)
+                onTap: videoDialog.play(playerAddress)
                 onUnlike: page.cubit.unlikeVideo(videoId)
             }
         }
@@ -108,5 +109,10 @@ Page {
                 }
             }
         }
+    }
+
+    FavouriteVideoDialog {
+        id: videoDialog
+        cubit: page.cubit
     }
 }

@@ -5,6 +5,7 @@
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
+#include "core/utilities/web_address.h"
 #include "features/media/presentation/records_cubit.h"
 
 #include <QUrl>
@@ -44,16 +45,15 @@ RecordPlayerCubit::~RecordPlayerCubit() = default;
 
 QUrl RecordPlayerCubit::playableSource(const QString &address)
 {
-    if (address.contains(QLatin1String("/d/")) && !address.startsWith(QLatin1String("file:"))) {
+    if (address.contains(QLatin1String("/d/"))) {
         const QString direct = Utils::convertDriveLinkToDownloadLink(address);
         if (!direct.isEmpty())
             return QUrl(direct);
     }
+    // The sessions come from the server: only a web address plays, as for pictures and
+    // downloads; a "file:" or any other address would read something on this device.
     const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http") || scheme == QLatin1String("file")))
-        return url;
-    return {};
+    return isWebAddress(url) ? url : QUrl();
 }
 
 void RecordPlayerCubit::startRecord(const SessionModel &session, std::optional<QList<SessionModel>> playlist)

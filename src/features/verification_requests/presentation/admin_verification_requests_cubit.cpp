@@ -1,6 +1,8 @@
 #include "features/verification_requests/presentation/admin_verification_requests_cubit.h"
 
 #include "core/network/network_exceptions.h"
+#include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
 #include "shared/account/pending_counters.h"
 
 namespace tamsel {
@@ -81,16 +83,23 @@ QCoro::Task<void> AdminVerificationRequestsCubit::decide(VerificationDecision de
     const auto result = co_await m_repository->decide(decision, id);
     m_busy.remove(id);
     emit busyChanged();
-    if (result.isFailure()) {
-        const QString message = NetworkExceptions::getErrorMessage(result.error());
+    // A refused decision is no decision: the request stays, and so does the pending count.
+    const bool decided = !result.isFailure() && result.data().status;
+    if (!decided) {
+        QString message = result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message;
+        if (message.isEmpty())
+            message = session().isEnglish() ? QStringLiteral("The request could not be decided, try again")
+                                            : QStringLiteral("تعذر البت في الطلب، حاول مرة أخرى");
         switch (decision) {
         case VerificationDecision::accept: emitNew<AcceptRequestError>(id, message); break;
         case VerificationDecision::reject: emitNew<RejectRequestError>(id, message); break;
         case VerificationDecision::pend: emitNew<PendRequestError>(id, message); break;
         }
+        if (!isClosed())
+            Utils::showToast(message, ToastStates::error);
         co_return;
     }
-    // Answered, whatever its status: the request leaves the list.
+    // Decided: the request leaves the list.
     m_model->removeByKey(id);
     const QString message = result.data().message;
     switch (decision) {

@@ -1,0 +1,32 @@
+import QtQuick
+import QtWebEngine
+import Tamsel
+
+// The video service's embedded player for one video. Loaded by its address, only while the
+// favourites' player dialog is open: the web engine is loaded the first time a video plays
+// and costs nothing before. A link that leaves the player's host opens outside.
+WebEngineView {
+    id: view
+    property string address
+    property FavouritesCubit cubit
+
+    url: address
+    backgroundColor: "black"
+    Accessible.name: L.t("Video player", "مشغل الفيديو")
+    settings.playbackRequiresUserGesture: false
+    settings.localContentCanAccessFileUrls: false
+    settings.localContentCanAccessRemoteUrls: false
+
+    onNavigationRequested: request => {
+        if (request.isMainFrame && view.cubit && !view.cubit.playerKeeps(request.url)) {
+            request.reject()
+            view.cubit.leavePlayer(request.url)
+        }
+    }
+    onNewWindowRequested: request => {
+        if (view.cubit)
+            view.cubit.leavePlayer(request.requestedUrl)
+    }
+    // Full screen fills the dialog, which already fills the window.
+    onFullScreenRequested: request => request.accept()
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// A liked video, played in the video service's embedded player. The player (and with it the
+// web engine) is built when the dialog opens and goes with it when it closes.
+Popup {
+    id: root
+    objectName: "favouriteVideoDialog"
+    property FavouritesCubit cubit
+    // The embedded player's address; empty when the video cannot be played.
+    property string address
+    readonly property var player: playerLoader.item
+
+    function play(playerAddress) {
+        address = playerAddress
+        open()
+    }
+
+    modal: true
+    dim: true
+    padding: 0
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    closePolicy: Popup.CloseOnEscape
+    background: Rectangle { color: "black" }
+    PopupAccessibleName { popup: root; name: L.t("Video", "فيديو") }
+
+    onOpened: {
+        if (root.address !== "")
+            playerLoader.setSource(Qt.resolvedUrl("embedded_video_player.qml"), { address: root.address, cubit: root.cubit })
+    }
+    onClosed: playerLoader.source = ""
+
+    contentItem: Item {
+        Loader {
+            id: playerLoader
+            objectName: "favouriteVideoPlayer"
+            anchors.centerIn: parent
+            width: parent.width
+            height: Math.min(parent.height, parent.width * 9 / 16)
+        }
+        Text {
+            objectName: "favouriteVideoUnplayable"
+            visible: root.address === ""
+            anchors.centerIn: parent
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "white"
+            font.pixelSize: 16
+            text: L.t("This video cannot be played", "تعذر تشغيل هذا الفيديو")
+        }
+        ToolButton {
+            objectName: "favouriteVideoClose"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 12
+            icon.source: "qrc:/assets/icons/close.svg"
+            icon.color: "white"
+            Accessible.name: L.t("Close", "إغلاق")
+            onClicked: root.close()
+        }
+    }
+}
