@@ -27,7 +27,7 @@ describe('recovery counter', () => {
   test('the mirror keeps the counter for the next login; the reset removes it', async () => {
     const start = '2024-03-01 21:30:00.000';
     const q = `counter_start_date=${encodeURIComponent(start)}&last_clean_date=${encodeURIComponent(start)}`
-      + '&clean_days=5&slip_days=1&number_of_slips=2&longest_clean_days=9&last_shield_shown=1&clean_days_bad=x';
+      + '&clean_days=5&slip_days=1&number_of_slips=2&longest_clean_days=9&last_shield_shown=1';
     const saved = await api.call('GET', `/api/v2/user/recovery_counter?${q}`, { token });
     assert.strictEqual(saved.status, 200);
     const tracker = (await profile()).tracker;

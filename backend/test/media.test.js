@@ -51,12 +51,11 @@ describe('media', () => {
     assert.strictEqual((await api.call('GET', '/api/v2/like-session/999', { token })).status, 404);
   });
 
-  test('the playlists come page by page; one playlist with ?category', async () => {
+  test('every playlist comes in one answer; one playlist with ?category; no paging keys', async () => {
     const first = await api.call('GET', '/api/v2/videos', { token });
-    assert.strictEqual(first.body.data.paginate.hasMore, true);
-    const second = await api.call('GET', '/api/v2/videos?page=2', { token });
-    assert.strictEqual(second.body.data.paginate.hasMore, false);
-    const ids = [...first.body.data.items, ...second.body.data.items].map((p) => p.id);
+    assert.strictEqual(first.body.data.paginate.hasMore, false);
+    assert.strictEqual((await api.call('GET', '/api/v2/videos?page=2', { token })).status, 422);
+    const ids = first.body.data.items.map((p) => p.id);
     assert.strictEqual(new Set(ids).size, ids.length);
     assert.ok(ids.length >= 4);
     const playlist = first.body.data.items[0];

@@ -98,6 +98,21 @@ Item {
             compare(findChild(page, "articlesTabBar").count, 4)
         }
 
+        // Regression: a category tab bound its category to itself and asked `category=0`, so
+        // every tab stayed empty.
+        function test_aCategoryTabAsksForItsOwnCategory() {
+            TestBackend.reply("GET", "/api/v2/articles", 200, categories([2, 3]))
+            open("/articles")
+            page.cubit.retry()
+            tryCompare(page.cubit, "count", 2)
+            findChild(page, "articlesTabBar").currentIndex = 3 // the second category, 12
+            const view = findChild(page, "categoryArticlesView")
+            tryVerify(() => view !== null && view.visible)
+            compare(view.categoryId, 12)
+            tryVerify(() => TestBackend.queries("GET", "/api/v2/articles").some((q) => q.indexOf("category=12") >= 0))
+            verify(!TestBackend.queries("GET", "/api/v2/articles").some((q) => q.indexOf("category=0") >= 0))
+        }
+
         function test_aFailedLoadShowsTheMessageAndRetryLoads() {
             TestBackend.reply("GET", "/api/v2/articles", 500, { success: false, message: "Server busy" })
             open("/articles")

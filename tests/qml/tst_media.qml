@@ -178,6 +178,17 @@ Item {
             Router.goTo("/")
         }
 
+        // Regression: the playlist card bound its count to itself and showed no count.
+        function test_aPlaylistCardShowsHowManyItemsItHolds() {
+            open("/media")
+            tryVerify(() => shown("videosBody"))
+            findChild(page, "videosView").tab = 1
+            const list = findChild(page, "videoPlaylists")
+            tryVerify(() => list.visible && list.itemAtIndex(0) !== null)
+            compare(findChild(list.itemAtIndex(0), "playlistCount").text, "2")
+            compare(TestBackend.queries("GET", "/api/v2/videos"), [""], "the playlists are asked without a query")
+        }
+
         function test_aFailedSessionsLoadOffersARetry() {
             TestBackend.reply("GET", "/api/v2/sessions", 500, { success: false, message: "Busy" })
             open("/media")

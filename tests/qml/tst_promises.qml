@@ -141,6 +141,31 @@ Item {
             }
         }
 
+        // Regression: each visit to a tab asked its list again (the next page, before the list
+        // had been scrolled to its end), and the saved tab started over on every visit.
+        function test_tabsLoadOnceAndPageOnlyAtTheirEnd() {
+            const items = []
+            for (let i = 1; i <= 10; ++i)
+                items.push(promise(i, false))
+            TestBackend.reply("GET", "/api/v2/stories", 200,
+                              { success: true, data: { items: items, paginate: { hasMore: true } } })
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 10, 5000)
+            wait(300)
+            compare(TestBackend.requestCount("GET", "/api/v2/stories"), 1, "one page while the list is not at its end")
+            for (const tab of [1, 0, 1, 3, 0, 3, 2, 0]) {
+                mouseClick(findChild(page, "promisesTab" + tab))
+                wait(150)
+            }
+            // latest, most liked, saved and mine: one request each, whatever the visits.
+            compare(TestBackend.requestCount("GET", "/api/v2/stories"), 4)
+            const list = findChild(page, "promises0List")
+            verify(list.contentHeight > list.height, "the first page fills the view")
+            list.positionViewAtEnd()
+            tryCompare(page.cubit.latest, "count", 20, 5000)
+            compare(TestBackend.requestCount("GET", "/api/v2/stories"), 5, "the next page at the end of the list")
+        }
+
         function test_closedPostingShowsTheNoticeWithoutARequest() {
             ViewTestSession.setCanSendStory(false)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))

@@ -62,6 +62,15 @@ int QmlTestBackend::requestCount(const QString &method, const QString &path) con
     return m_network ? static_cast<int>(m_network->requestsTo(method, path).size()) : 0;
 }
 
+QStringList QmlTestBackend::queries(const QString &method, const QString &path) const
+{
+    QStringList out;
+    if (m_network)
+        for (const RecordedRequest &request : m_network->requestsTo(method, path))
+            out.append(request.query().query(QUrl::FullyDecoded));
+    return out;
+}
+
 QString QmlTestBackend::lastBody(const QString &method, const QString &path) const
 {
     if (!m_network)

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE int requestCount(const QString &method, const QString &path) const;
     // The body of the last request to `path`, as text ("" when none came).
     Q_INVOKABLE QString lastBody(const QString &method, const QString &path) const;
+    // The query of each request to `path`, in order ("category=12", "" for none).
+    Q_INVOKABLE QStringList queries(const QString &method, const QString &path) const;
     // "METHOD /path" of every request that no canned answer matched (answered 404).
     Q_INVOKABLE QStringList unmatchedRequests() const;
 

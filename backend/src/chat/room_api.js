@@ -13,6 +13,7 @@ const { authenticate } = require('./auth');
 const { emitToTribe } = require('./rooms');
 const { keepUpload, serveUploads } = require('../rest/uploads');
 const room = require('../tribe_chat_rooms');
+const { namedKeys, refuseUnnamedFields } = require('../rest/named_keys');
 
 const PICTURES_DIR = path.join(__dirname, '..', '..', 'assets', 'pictures');
 
@@ -41,8 +42,29 @@ const upload = multer({
   },
 }).fields([{ name: 'image', maxCount: 1 }, { name: 'voice_message', maxCount: 1 }]);
 
+// The room's calls. The history and the sending name the room and the member in the query
+// too; a message is a form with its text, a picture or a voice note, and its reply.
+const ROOM_QUERY = ['tribe_id', 'user_id'];
+
+const ROOM_KEYS = {
+  'GET /static/chat/:name': {},
+  'GET /uploads/:name': {},
+  'GET /tribes/:tribeId/messages': { query: ROOM_QUERY },
+  'POST /tribes/:tribeId/messages': {
+    query: ROOM_QUERY,
+    form: ['content', 'parent_id', 'voice_duration', 'is_related_to_prev'],
+    files: ['image', 'voice_message'],
+  },
+  'GET /tribe-member-messages/:tribeId/:userName': {},
+  'POST /tribes/:tribeId/messages/react': { body: ['message_id', 'reaction'] },
+  'DELETE /tribes/:tribeId/messages/react': { body: ['message_id', 'reaction'] },
+  'POST /tribes/:tribeId/messages/pin': { body: ['message_id', 'pin_type_id'] },
+  'POST /tribes/:tribeId/messages/pin/edit': { body: ['message_id', 'pin_type_id', 'content'] },
+};
+
 function createRoomRoutes({ store, io }) {
   const router = express.Router();
+  namedKeys(router, ROOM_KEYS);
   // The main API's server pushes its room events through the chat server's channel.
   store.chatEvents = { emitToTribe: (tribeId, event, payload) => emitToTribe(io, String(tribeId), event, payload) };
 
@@ -85,7 +107,7 @@ function createRoomRoutes({ store, io }) {
 
   router.post('/tribes/:tribeId/messages', member, (req, res, next) => upload(req, res, (err) => {
     if (err) return res.status(422).json({ status: false, message: texts(req, 'The file is too large', 'الملف كبير جدا') });
-    return next();
+    return refuseUnnamedFields(req, res, next);
   }), (req, res) => {
     const body = req.body || {};
     const files = req.files || {};

@@ -3,9 +3,17 @@
 // connected sockets with what they sent, emit an event, disconnect everyone.
 const express = require('express');
 const { tribeRoom, userRoom } = require('./rooms');
+const { namedKeys } = require('../rest/named_keys');
+
+const CHAT_TEST_KEYS = {
+  'GET /sockets': {},
+  'POST /emit': { body: ['event', 'payload', 'tribe_id', 'user_id'] },
+  'POST /disconnect-all': {},
+};
 
 function createTestControlRouter({ io }) {
   const router = express.Router();
+  namedKeys(router, CHAT_TEST_KEYS);
 
   router.get('/sockets', async (req, res) => {
     const sockets = await io.fetchSockets();

@@ -6,6 +6,7 @@ const express = require('express');
 const { authenticate } = require('./auth');
 const { emitToUser } = require('./rooms');
 const { tribeById, tribeOfUser, tribeSummary } = require('../tribes_store');
+const { namedKeys } = require('../rest/named_keys');
 
 const MESSAGE_MAX = 500;
 
@@ -20,8 +21,15 @@ function tokenOf(req) {
   return match ? match[1] : header.trim();
 }
 
+const DIRECTORY_KEYS = {
+  'GET /fetch-tribes': { query: ['name'] },
+  'POST /tribes/join': { body: ['tribe_id', 'invitation_code', 'message'] },
+  'POST /tribes/accept/:id': {},
+};
+
 function tribesDirectoryRoutes({ store, io }) {
   const router = express.Router();
+  namedKeys(router, DIRECTORY_KEYS);
   const answer = (res, status, ok, message, data = null) => res.status(status).json({ status: ok, message, data });
 
   router.use(['/fetch-tribes', '/tribes/join', '/tribes/accept'], (req, res, next) => {

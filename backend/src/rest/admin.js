@@ -5,6 +5,7 @@
 const express = require('express');
 const { ok, fail, paginate, requireAuth, origin, text } = require('./http');
 const { localeOf } = require('./messages');
+const { namedKeys } = require('./named_keys');
 
 function say(req, english, arabic) {
   return localeOf(req) === 'en' ? english : arabic;
@@ -105,8 +106,37 @@ function isCurrent(ad, now = new Date()) {
   return ad.from_date <= today && today <= ad.to_date;
 }
 
+const ANNOUNCEMENT_BODY = ['title', 'content', 'notify_via', 'select_users', 'email', 'is_scheduled',
+  'frequency', 'send_at_time', 'send_at_date', 'recurring_weekday', 'recurring_day', 'start_at',
+  'end_at', 'gender', 'countries', 'created_after', 'created_before', 'last_active_after',
+  'last_active_before', 'buttons'];
+const ADVERTISEMENT_BODY = ['from_date', 'to_date', 'from_time', 'to_time', 'url', 'content'];
+
+const ADMIN_KEYS = {
+  'GET /announcement': { query: ['page', 'sent_announcements', 'scheduled'] },
+  'GET /announcement/:id': {},
+  'POST /announcement/send/:id': {},
+  'POST /announcement': { body: ANNOUNCEMENT_BODY },
+  'POST /announcement/:id': { body: ANNOUNCEMENT_BODY },
+  'GET /ads': { query: ['for_admin'] },
+  'GET /ads/:id': {},
+  'POST /ads': { body: ADVERTISEMENT_BODY },
+  'POST /ads/:id': { body: ADVERTISEMENT_BODY },
+  'GET /female-verify-requests': { query: ['page', 'to_revise'] },
+  'GET /accept-request/:id': {},
+  'GET /decline-request/:id': {},
+  'GET /sent-to-revise/:id': {},
+  'GET /reports': { query: ['page', 'per_page', 'tribe_reports'] },
+  'POST /reports/:id/ignore': {},
+  'POST /reports/:id/delete': {},
+  'POST /reports/:id/muteUser': {},
+  'POST /reports/:id/ban': {},
+  'POST /reports/:id/partialBanUser': {},
+};
+
 function adminRoutes(store) {
   const router = express.Router();
+  namedKeys(router, ADMIN_KEYS);
   const auth = requireAuth(store);
 
   // ---- announcements ----
@@ -233,8 +263,13 @@ function adminRoutes(store) {
 }
 
 // The seed's voice recordings of the verification requests.
+const ADMIN_ASSET_KEYS = {
+  'GET /admin/:name': {},
+};
+
 function adminAssets(store) {
   const router = express.Router();
+  namedKeys(router, ADMIN_ASSET_KEYS);
   router.get('/admin/:name', (req, res) => {
     const wav = store.adminRecordings && store.adminRecordings.get(req.params.name);
     if (!wav) return res.status(404).end();

@@ -10,6 +10,7 @@
 const express = require('express');
 const { t } = require('./messages');
 const { fail, requireAppSecret } = require('./http');
+const { namedKeys } = require('./named_keys');
 const { authRoutes } = require('./auth');
 const { profileRoutes } = require('./profile');
 const { notificationRoutes } = require('./notifications');
@@ -44,6 +45,7 @@ function testToolsWanted() {
 function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   const app = express();
   app.disable('x-powered-by');
+  namedKeys(app, { 'GET /health': {}, 'GET /uploads/:name': {} });
   app.get('/health', (req, res) => res.json({ success: true, message: 'ok', data: null }));
   app.use('/static', staticAssets());
   app.use('/static', certificateAssets());

@@ -7,6 +7,7 @@ const express = require('express');
 const { localeOf, t } = require('./messages');
 const { ok, fail, requireAuth, optionalAuth, origin } = require('./http');
 const { libraryPage } = require('./library_paging');
+const { namedKeys } = require('./named_keys');
 
 // How many articles a category embeds in the list of categories.
 const EMBEDDED = 6;
@@ -63,8 +64,18 @@ function articleJson(req, store, article, withContent) {
   };
 }
 
+const ARTICLE_KEYS = {
+  'GET /articles': { query: ['category', 'page', 'per_page'] },
+  'GET /articles/:id': {},
+  'POST /articles/:id//like': {},
+  'POST /articles/:id/like': {},
+  'GET /read-article/:id': {},
+  'GET /unread-article/:id': {},
+};
+
 function articleRoutes(store) {
   const router = express.Router();
+  namedKeys(router, ARTICLE_KEYS);
   const lib = () => store.library;
   const findArticle = (id) => lib().articles.find((a) => String(a.id) === String(id));
 
@@ -130,8 +141,13 @@ function articleSvg(colour, label) {
     + '</svg>';
 }
 
+const ARTICLE_ASSET_KEYS = {
+  'GET /articles/:name.svg': {},
+};
+
 function articleAssets(store) {
   const router = express.Router();
+  namedKeys(router, ARTICLE_ASSET_KEYS);
   router.get('/articles/:name.svg', (req, res) => {
     const name = req.params.name;
     const category = /^category-(\d+)$/.exec(name);

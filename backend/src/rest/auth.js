@@ -9,6 +9,7 @@ const {
 } = require('./accounts');
 const { PROVIDERS, verifyIdentityToken } = require('./social_identity');
 const { baseUser } = require('../seed');
+const { namedKeys } = require('./named_keys');
 
 function fcmProblem(body) {
   const fcm = body.FCM;
@@ -70,8 +71,30 @@ function newUser(store, fields) {
   };
 }
 
+const INVITER = ['inviter_user_name', 'inviter_device_id'];
+
+// What each account call takes. Social sign-in also carries the provider's identity token
+// (`id_token`), which the server checks before it trusts the account id and e-mail.
+const ACCOUNT_KEYS = {
+  'POST /login': { body: ['email', 'password', 'FCM', 'device_id'] },
+  'POST /social/login': {
+    body: ['FCM', 'provider_id', 'provider_name', 'email', 'first_name', 'picture_url', 'device_id',
+      'id_token', ...INVITER],
+  },
+  'POST /register': {
+    body: ['first_name', 'last_name', 'user_name', 'email', 'password', 'password_confirmation',
+      'gender', 'FCM', 'device_id', ...INVITER],
+  },
+  'POST /email/verify/request': { body: ['email'] },
+  'POST /email/verify': { body: ['code', 'email', 'FCM'] },
+  'POST /password/reset/request': { body: ['email'] },
+  'POST /password/reset/check': { body: ['code', 'email'] },
+  'POST /password/reset': { body: ['code', 'email', 'password', 'password_confirmation'] },
+};
+
 function authRoutes(store) {
   const router = express.Router();
+  namedKeys(router, ACCOUNT_KEYS);
 
   router.post('/login', (req, res) => {
     const body = req.body || {};

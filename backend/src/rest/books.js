@@ -9,6 +9,7 @@ const { localeOf, t } = require('./messages');
 const { ok, fail, requireAuth, optionalAuth, origin } = require('./http');
 const { libraryPage } = require('./library_paging');
 const { makePdf } = require('./pdf');
+const { namedKeys } = require('./named_keys');
 
 const EMBEDDED = 6;
 const pdfs = new Map(); // book id -> Buffer
@@ -37,8 +38,16 @@ function bookJson(req, store, book) {
   };
 }
 
+const BOOK_KEYS = {
+  'GET /books': { query: ['category', 'page', 'per_page'] },
+  'GET /read-book/:id': {},
+  'GET /unread-book/:id': {},
+  'GET /books/:id/download': {},
+};
+
 function bookRoutes(store) {
   const router = express.Router();
+  namedKeys(router, BOOK_KEYS);
   const lib = () => store.library;
   const findBook = (id) => lib().books.find((b) => String(b.id) === String(id));
 
@@ -92,8 +101,13 @@ function coverSvg(colour, label) {
     + '</svg>';
 }
 
+const BOOK_ASSET_KEYS = {
+  'GET /books/:name': {},
+};
+
 function bookAssets(store) {
   const router = express.Router();
+  namedKeys(router, BOOK_ASSET_KEYS);
   router.get('/books/:name', (req, res) => {
     const name = req.params.name;
     let m = /^(\d+)\.pdf$/.exec(name);

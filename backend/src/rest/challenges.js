@@ -4,6 +4,7 @@
 const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, fail, invalid, paginate, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 const TEXT_MAX = 255;
 const ADDITIONAL_CUPS = 1;
@@ -59,8 +60,20 @@ function checkText(req, body) {
   return null;
 }
 
+const CHALLENGE_KEYS = {
+  'GET /challenges': {},
+  'GET /challenges/instructions': {},
+  'GET /challenges/champions': { query: ['page'] },
+  'POST /challenges/additional_tasks': { body: ['text'] },
+  'PUT /challenges/additional_tasks/:id': { body: ['text'] },
+  'DELETE /challenges/additional_tasks/:id': {},
+  'POST /challenges/additional_tasks/:id': {},
+  'POST /challenges/:challengeId/tasks/:taskId': {},
+};
+
 function challengeRoutes(store) {
   const router = express.Router();
+  namedKeys(router, CHALLENGE_KEYS);
   const auth = requireAuth(store);
 
   const seasonClosed = (req, res) => fail(res, 422, say(req,
@@ -143,8 +156,14 @@ function challengeRoutes(store) {
 }
 
 // Test tools: close the season until a start `in_seconds` from now, or open it again.
+const CHALLENGE_TEST_KEYS = {
+  'POST /challenges/season': { body: ['open', 'in_seconds'] },
+  'POST /challenges/round': { body: ['round_end_at'] },
+};
+
 function challengeTestRoutes(store) {
   const router = express.Router();
+  namedKeys(router, CHALLENGE_TEST_KEYS);
   router.post('/challenges/season', (req, res) => {
     const body = req.body || {};
     if (body.open) {

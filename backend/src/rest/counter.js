@@ -5,6 +5,7 @@
 const express = require('express');
 const { ok, fail, requireAuth, origin } = require('./http');
 const { localeOf } = require('./messages');
+const { namedKeys } = require('./named_keys');
 
 const DAY_MS = 24 * 60 * 60 * 1000;
 const CERTIFICATE_DAYS = [30, 60, 90, 180, 270, 365];
@@ -107,8 +108,26 @@ function validTour(tour) {
     && Number.isInteger(tour.challenge_id) && Number.isInteger(tour.days) && Number.isInteger(tour.prev_challenge_days);
 }
 
+// The counter's mirror and the certificates report the device's counter values in the query.
+const COUNTER_QUERY = ['counter_start_date', 'last_clean_date', 'clean_days', 'slip_days',
+  'number_of_slips', 'longest_clean_days', 'last_shield_shown'];
+
+const COUNTER_KEYS = {
+  'GET /user/recovery_counter': { query: COUNTER_QUERY },
+  'POST /victory': {},
+  'POST /slip-day': {},
+  'POST /user/reset_counter': {},
+  'GET /certificates': { query: COUNTER_QUERY },
+  'GET /certificates/:id/download': {},
+  'GET /my-war-titles': {},
+  'GET /recovery_counter/champions': {},
+  'GET /battles': {},
+  'POST /battles': { body: ['data'] },
+};
+
 function counterRoutes(store) {
   const router = express.Router();
+  namedKeys(router, COUNTER_KEYS);
   const auth = requireAuth(store);
 
   router.get('/user/recovery_counter', auth, (req, res) => {
@@ -172,8 +191,13 @@ function counterRoutes(store) {
   return router;
 }
 
+const CERTIFICATE_ASSET_KEYS = {
+  'GET /certificates/:days.svg': {},
+};
+
 function certificateAssets() {
   const router = express.Router();
+  namedKeys(router, CERTIFICATE_ASSET_KEYS);
   router.get('/certificates/:days.svg', (req, res) => {
     const days = Number(req.params.days);
     if (!CERTIFICATE_DAYS.includes(days)) return res.status(404).end();

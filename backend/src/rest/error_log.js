@@ -6,6 +6,7 @@ const express = require('express');
 const { t } = require('./messages');
 const { ok } = require('./http');
 const { digest } = require('../store');
+const { namedKeys } = require('./named_keys');
 
 const SECRET_KEYS = [
   'password', 'password_confirmation', 'current_password', 'new_password',
@@ -50,8 +51,13 @@ function scalar(value) {
   return typeof value === 'string' || typeof value === 'number' ? value : null;
 }
 
+const ERROR_LOG_KEYS = {
+  'POST /log_request': { body: ['user_id', 'email', 'request', 'response', 'route', 'token'] },
+};
+
 function errorLogRoutes(store) {
   const router = express.Router();
+  namedKeys(router, ERROR_LOG_KEYS);
   router.post('/log_request', (req, res) => {
     const body = req.body || {};
     store.logs.push({

@@ -8,6 +8,7 @@ const path = require('path');
 const { localeOf } = require('./messages');
 const { ok, fail, invalid, paginate, clampInt, requireAuth, text, origin } = require('./http');
 const { keepUpload } = require('./uploads');
+const { namedKeys, refuseUnnamedFields } = require('./named_keys');
 
 const TEXTS = {
   categoriesOk: ['Categories', 'الأقسام'],
@@ -219,7 +220,7 @@ function formParser() {
     limits: { fileSize: 20 * 1024 * 1024, files: 1, fields: 60 },
   }).single('attachment');
   return (req, res, next) => parser(req, res, (err) => {
-    if (!err) return next();
+    if (!err) return refuseUnnamedFields(req, res, next);
     if (err instanceof multer.MulterError) return invalid(req, res, { attachment: tr(req, 'badAttachment') });
     return next(err);
   });
@@ -246,8 +247,39 @@ function mayWrite(req, res) {
   return true;
 }
 
+const POST_FORM = ['title', 'anonymous', 'content', 'category_id', 'inline_hashtags', 'hashtags',
+  'attachment_type'];
+const COMMENT_FORM = ['comment', 'anonymous', 'attachment_type'];
+
+// A post's edit form is the composer's form with its link, or the feed's single switch; a
+// comment's form is a reply, or an edit or a pin sent with `_method` = "PUT".
+const FORUM_KEYS = {
+  'GET /community/post_categories': {},
+  'GET /community/instructions': {},
+  'GET /posts': { query: ['category_id', 'hashtag', 'gender', 'type', 'user_id', 'page', 'per_page'] },
+  'GET /posts/:id': {},
+  'POST /posts': { form: POST_FORM, files: ['attachment'] },
+  'POST /posts/:id': {
+    form: [...POST_FORM, 'link', 'link_title', 'pinned', 'deactivate_comments'], files: ['attachment'],
+  },
+  'DELETE /posts/:id': {},
+  'POST /posts/:id/like': {},
+  'POST /posts/:id/bookmark': {},
+  'POST /posts/:id/report': { body: ['reason'] },
+  'POST /posts/:id/approve': {},
+  'POST /posts/:id/reject': {},
+  'POST /user-action': { body: ['user_id', 'post_id', 'action'] },
+  'POST /posts/:id/comments': { form: COMMENT_FORM, files: ['attachment'] },
+  'POST /comments/:id': { form: [...COMMENT_FORM, '_method', 'pinned'], files: ['attachment'] },
+  'DELETE /comments/:id': {},
+  'POST /comments/:id/like': {},
+  'POST /comments/:id/report': { body: ['reason'] },
+  'GET /user/comments': { query: ['user_id', 'page', 'per_page'] },
+};
+
 function forumRoutes(store) {
   const router = express.Router();
+  namedKeys(router, FORUM_KEYS);
   const auth = requireAuth(store);
   router.use((req, res, next) => {
     req.store = store;
@@ -580,8 +612,13 @@ const ICON_SHAPES = {
 };
 
 // The categories' icons (line drawings, tinted by the application).
+const FORUM_ASSET_KEYS = {
+  'GET /forum/icons/:name.svg': {},
+};
+
 function forumAssets() {
   const router = express.Router();
+  namedKeys(router, FORUM_ASSET_KEYS);
   router.get('/forum/icons/:name.svg', (req, res) => {
     const shape = ICON_SHAPES[req.params.name];
     if (!shape) return res.status(404).end();

@@ -4,6 +4,7 @@
 const express = require('express');
 const { t } = require('./messages');
 const { ok, fail, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 function maySeeAnswers(viewer, member) {
   if (viewer.id === member.id) return true;
@@ -25,8 +26,13 @@ function memberProfile(member, viewer) {
   };
 }
 
+const MEMBER_KEYS = {
+  'GET /user/get-user-data-by-id/:id': {},
+};
+
 function forumMemberRoutes(store) {
   const router = express.Router();
+  namedKeys(router, MEMBER_KEYS);
   router.get('/user/get-user-data-by-id/:id', requireAuth(store), (req, res) => {
     const member = store.users.find((u) => String(u.id) === String(req.params.id));
     if (!member) return fail(res, 404, t(req, 'notFound'));

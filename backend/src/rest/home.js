@@ -5,6 +5,7 @@
 const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, clampInt, requireAuth, origin } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 const TIPS = [
   ['Urges usually fade within 15 to 20 minutes. Wait them out with something that keeps your hands busy.', 'الرغبة تخف عادة خلال 15 إلى 20 دقيقة. انتظرها وأنت تشغل يديك بشيء مفيد.'],
@@ -85,8 +86,13 @@ function capsuleJson(req, capsule) {
   };
 }
 
+const CAPSULE_ASSET_KEYS = {
+  'GET /capsules/:id.svg': {},
+};
+
 function capsuleAssets() {
   const router = express.Router();
+  namedKeys(router, CAPSULE_ASSET_KEYS);
   router.get('/capsules/:id.svg', (req, res) => {
     const capsule = CAPSULES.find((c) => String(c.id) === req.params.id);
     if (!capsule) return res.status(404).end();
@@ -107,8 +113,14 @@ function page(list, pageValue, perPageValue, fallbackSize) {
   };
 }
 
+const HOME_KEYS = {
+  'GET /tips/app': { query: ['page', 'per_page'] },
+  'GET /capsules': {},
+};
+
 function homeRoutes(store) {
   const router = express.Router();
+  namedKeys(router, HOME_KEYS);
 
   router.get('/tips/app', requireAuth(store), (req, res) => {
     const tips = TIPS.map((pair, i) => ({ id: i + 1, description: say(req, pair) }));

@@ -3,9 +3,15 @@
 const express = require('express');
 const { t } = require('./messages');
 const { ok, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
+
+const INVITATION_KEYS = {
+  'GET /user/invitations': {},
+};
 
 function invitationRoutes(store) {
   const router = express.Router();
+  namedKeys(router, INVITATION_KEYS);
 
   router.get('/user/invitations', requireAuth(store), (req, res) => {
     const own = store.invitations.filter((i) => i.inviter_id === req.user.id);

@@ -4,6 +4,7 @@
 const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, invalid, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 // A local date-time as ISO-8601 text, or a date alone: 2024-06-01, 2024-06-01T12:00:00.000.
 const START_RE = /^(\d{4})-(\d{2})-(\d{2})(?:[T ]([01]\d|2[0-3]):([0-5]\d)(?::([0-5]\d)(?:[.,]\d{1,6})?)?)?$/;
@@ -21,8 +22,13 @@ function say(req, en, ar) {
   return localeOf(req) === 'en' ? en : ar;
 }
 
+const JOURNEY_KEYS = {
+  'POST /journey-start': { body: ['date'] },
+};
+
 function journeyRoutes(store) {
   const router = express.Router();
+  namedKeys(router, JOURNEY_KEYS);
 
   router.post('/journey-start', requireAuth(store), (req, res) => {
     const date = (req.body || {}).date;

@@ -8,13 +8,13 @@ const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, fail, paginate, requireAuth, origin } = require('./http');
 const { PICTURE_FILES } = require('./pictures');
+const { namedKeys } = require('./named_keys');
 
 const SAMPLE_RATE = 8000;
 const TONE_SECONDS = 12;
 // Base frequencies of the four tones (a calm major chord on each).
 const TONES = [220, 196, 174.61, 246.94];
 // Playlists per page of GET /videos when the caller names no page size.
-const PLAYLISTS_PER_PAGE = 3;
 
 const wavCache = new Map();
 
@@ -128,8 +128,31 @@ function findVideo(store, id) {
   return null;
 }
 
+// The application asks for every playlist at once and for one playlist's videos at once: the
+// paging keys of these lists are never sent, so they are not taken either.
+const MEDIA_KEYS = {
+  'GET /sessions': {},
+  'GET /like-session/:id': {},
+  'GET /finished-session/:id': {},
+  'GET /unfinished-session/:id': {},
+  'GET /videos': { query: ['category'] },
+  'GET /watch-video/:id': {},
+  'GET /unwatch-video/:id': {},
+  'POST /videos/:id//like': {},
+  'GET /user/favorites/video': { query: ['page', 'per_page'] },
+  'GET /user/favorites/article': { query: ['page', 'per_page'] },
+  'GET /user/favorites/sessions': { query: ['page', 'per_page'] },
+};
+
+// The playlists, and one playlist's videos, come whole in one answer: the application asks
+// for them without paging.
+function whole(list) {
+  return { items: list, paginate: { hasMore: false, current: 1, total: 1, total_items: list.length } };
+}
+
 function mediaRoutes(store) {
   const router = express.Router();
+  namedKeys(router, MEDIA_KEYS);
   const signedIn = requireAuth(store);
   // A fault asked for by the test tools: the next media answer is a refusal.
   const faultable = (req, res, next) => {
@@ -171,14 +194,14 @@ function mediaRoutes(store) {
     if (req.query.category !== undefined) {
       const playlist = store.media.playlists.find((p) => String(p.id) === String(req.query.category));
       if (!playlist) return fail(res, 404, pick(req, ['The playlist was not found', 'قائمة التشغيل غير موجودة']));
-      const page = paginate(playlist.videos, req.query.page, req.query.per_page || 10);
+      const page = whole(playlist.videos);
       return ok(res, pick(req, playlist.title), {
         paginate: page.paginate,
         category: { id: playlist.id, image: cover(req, playlist.id), image_extension: 'jpg', title: pick(req, playlist.title) },
         items: page.items.map((v) => videoJson(req, store, playlist, v)),
       });
     }
-    const page = paginate(store.media.playlists, req.query.page, req.query.per_page || PLAYLISTS_PER_PAGE);
+    const page = whole(store.media.playlists);
     return ok(res, pick(req, ['Videos', 'الفيديوهات']), {
       paginate: page.paginate,
       items: page.items.map((p) => playlistJson(req, store, p)),
@@ -239,8 +262,13 @@ function mediaRoutes(store) {
   return router;
 }
 
+const MEDIA_ASSET_KEYS = {
+  'GET /media/sessions/:name': {},
+};
+
 function mediaAssets() {
   const router = express.Router();
+  namedKeys(router, MEDIA_ASSET_KEYS);
   // Only the four tones: a name from the address never builds a path.
   router.get('/media/sessions/:name', (req, res) => {
     const match = /^([1-4])\.wav$/.exec(req.params.name);
@@ -252,8 +280,14 @@ function mediaAssets() {
 
 // Test tool: POST /__test/media-fault makes the next media answer (or the next `count`, up to
 // 10) a refusal (HTTP 500).
+const MEDIA_TEST_KEYS = {
+  'POST /media-fault': { query: ['count'], body: ['count'] },
+  'GET /media-fault': {},
+};
+
 function mediaTestRoutes(store) {
   const router = express.Router();
+  namedKeys(router, MEDIA_TEST_KEYS);
   router.post('/media-fault', (req, res) => {
     const count = Math.min(10, Math.max(1, Number.parseInt((req.body && req.body.count) || req.query.count, 10) || 1));
     store.media.failNext = count;

@@ -10,6 +10,7 @@ const TEXTS = {
   serverError: ['Something went wrong on the server', 'حدث خطأ في الخادم'],
   invalidData: ['The given data was invalid.', 'البيانات المدخلة غير صحيحة'],
   fileTooLarge: ['The file is too large', 'حجم الملف كبير جدا'],
+  unknownKey: ['The request carries a key this endpoint does not take', 'الطلب يحمل مفتاحا لا تقبله هذه الخدمة'],
 
   emailRequired: ['Please enter a valid email', 'البريد الإليكتروني غير صحيح'],
   emailTaken: ['The email has already been taken.', 'البريد الإلكتروني مستخدم من قبل'],

@@ -4,6 +4,7 @@
 const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, fail, invalid, clampInt, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 const TITLE_MAX = 255;
 const CONTENT_MAX = 20000;
@@ -43,8 +44,20 @@ function check(req, body) {
   return Object.keys(errors).length > 0 ? errors : null;
 }
 
+// An update sends the whole note back as it was read, with the new title and content.
+const NOTE_RECORD = ['id', 'note_id', 'title', 'content', 'user_id', 'user_name', 'synced', 'created_at'];
+
+const NOTE_KEYS = {
+  'GET /notes': { query: ['page', 'per_page'] },
+  'GET /notes/:id': {},
+  'POST /notes': { body: ['timestamp', 'title', 'content', 'created_at', 'synced'] },
+  'POST /notes/:id': { body: NOTE_RECORD },
+  'DELETE /notes/:id': {},
+};
+
 function noteRoutes(store) {
   const router = express.Router();
+  namedKeys(router, NOTE_KEYS);
   const auth = requireAuth(store);
 
   const own = (req) => store.notes.find((n) => String(n.id) === req.params.id && n.user_id === req.user.id);

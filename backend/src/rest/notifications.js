@@ -3,6 +3,7 @@
 const express = require('express');
 const { t, localeOf } = require('./messages');
 const { ok, fail, paginate, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 // The creation time as the inbox shows it: how long ago, in the request's language.
 function ago(iso, req, now = Date.now()) {
@@ -32,8 +33,14 @@ function wire(n, req) {
   };
 }
 
+const NOTIFICATION_KEYS = {
+  'GET /user/notifications': { query: ['page', 'per_page'] },
+  'GET /user/notifications/:id': {},
+};
+
 function notificationRoutes(store) {
   const router = express.Router();
+  namedKeys(router, NOTIFICATION_KEYS);
   const auth = requireAuth(store);
 
   router.get('/user/notifications', auth, (req, res) => {

@@ -7,9 +7,16 @@ const { ok, origin } = require('./http');
 const {
   pick, SLIDES, PAGES, INSTRUCTIONS, slideSvg, iconSvg,
 } = require('./content');
+const { namedKeys } = require('./named_keys');
+
+const PAGE_KEYS = {
+  'GET /page/:name': {},
+  'GET /instructions': {},
+};
 
 function pageRoutes() {
   const router = express.Router();
+  namedKeys(router, PAGE_KEYS);
 
   for (const name of Object.keys(PAGES)) {
     router.get(`/page/${name}`, (req, res) => ok(res, t(req, 'ok'), {
@@ -28,8 +35,13 @@ function pageRoutes() {
   return router;
 }
 
+const ONBOARDING_KEYS = {
+  'GET /splashes': {},
+};
+
 function onboardingRoutes() {
   const router = express.Router();
+  namedKeys(router, ONBOARDING_KEYS);
   router.get('/splashes', (req, res) => ok(res, t(req, 'ok'), SLIDES.map((slide) => ({
     id: slide.id,
     sort: slide.sort,
@@ -40,8 +52,14 @@ function onboardingRoutes() {
 }
 
 // Pictures are public, like files on a content host: no application secret needed.
+const PAGE_ASSET_KEYS = {
+  'GET /slides/:id.svg': {},
+  'GET /icons/:name.svg': {},
+};
+
 function staticAssets() {
   const router = express.Router();
+  namedKeys(router, PAGE_ASSET_KEYS);
   router.get('/slides/:id.svg', (req, res) => {
     const slide = SLIDES.find((s) => String(s.id) === req.params.id);
     if (!slide) return res.status(404).end();

@@ -9,6 +9,7 @@ const {
 } = require('./http');
 const { profileOf, userNameProblem } = require('./accounts');
 const { singleFile, keepUpload } = require('./uploads');
+const { namedKeys } = require('./named_keys');
 
 const TIME_RE = /^([01]?\d|2[0-3]):([0-5]\d)(:[0-5]\d)?$/;
 
@@ -48,8 +49,28 @@ function normaliseTime(value) {
   return match ? `${match[1].padStart(2, '0')}:${match[2]}` : null;
 }
 
+const COUNTER_QUERY = ['counter_start_date', 'last_clean_date', 'clean_days', 'slip_days',
+  'number_of_slips', 'longest_clean_days', 'last_shield_shown'];
+
+const PROFILE_KEYS = {
+  'GET /v2/user': {
+    query: ['platform', 'FCM', ...COUNTER_QUERY, 'last_certificate_shown', 'counter_shape', 'device_id',
+      'timezone', 'timezone_offset', 'user_app_version'],
+  },
+  'POST /v2/check_username': { body: ['user_name'] },
+  'POST /logout': {},
+  'DELETE /user': {},
+  'POST /settings/account': { form: ['first_name', 'user_name', 'gender'], files: ['picture'] },
+  'POST /settings/password': { body: ['current_password', 'new_password', 'new_password_confirmation'] },
+  'POST /v2/user/settings/motivational_message': { body: ['daily_motivation_on', 'daily_motivation_at'] },
+  'POST /v2/user/settings/challenge_reminder': { body: ['challenge_reminder_on', 'challenge_reminder_at'] },
+  'GET /v2/update-tribe-notifications-settings': {},
+  'POST /v2/verify-female-account': { files: ['attachment'] },
+};
+
 function profileRoutes(store) {
   const router = express.Router();
+  namedKeys(router, PROFILE_KEYS);
   const auth = requireAuth(store);
 
   router.get('/v2/user', auth, (req, res) => {

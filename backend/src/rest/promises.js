@@ -5,6 +5,7 @@
 const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, fail, invalid, paginate, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 const CONTENT_MAX = 2000;
 const PER_PAGE = 10;
@@ -83,8 +84,23 @@ function cooldown(store, user, now = Date.now()) {
   };
 }
 
+const PROMISE_KEYS = {
+  'GET /stories': { query: ['page', 'type', 'hashtags', 'gender'] },
+  'GET /stories/instructions': {},
+  'GET /hashtags': {},
+  'GET /story-remaining-time': {},
+  'POST /stories': { body: ['content', 'anonymous', 'hashtags'] },
+  'POST /stories/:id/like': {},
+  'POST /stories/:id/bookmark': {},
+  'POST /stories/pin-posts': { body: ['posts_ids'] },
+  'POST /stories/unpin-posts': { body: ['posts_ids'] },
+  'POST /stories/:id/approve': {},
+  'POST /stories/:id/reject': {},
+};
+
 function promiseRoutes(store) {
   const router = express.Router();
+  namedKeys(router, PROMISE_KEYS);
   const auth = requireAuth(store);
 
   const notFound = (req, res) => fail(res, 404, say(req, 'The promise was not found', 'البشرية غير موجودة'));

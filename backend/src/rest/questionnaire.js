@@ -4,6 +4,7 @@
 const express = require('express');
 const { t } = require('./messages');
 const { ok, invalid, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 const TEXT_QUESTIONS = [
   'question_two', 'question_three', 'question_four', 'question_five', 'question_six',
@@ -12,8 +13,13 @@ const TEXT_QUESTIONS = [
 ];
 const MAX_ANSWER = 1000;
 
+const QUESTIONNAIRE_KEYS = {
+  'POST /answer-questions': { body: ['data'] },
+};
+
 function questionnaireRoutes(store) {
   const router = express.Router();
+  namedKeys(router, QUESTIONNAIRE_KEYS);
 
   router.post('/answer-questions', requireAuth(store), (req, res) => {
     const data = (req.body || {}).data;

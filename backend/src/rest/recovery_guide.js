@@ -5,6 +5,7 @@
 const express = require('express');
 const { localeOf } = require('./messages');
 const { ok, fail, requireAuth } = require('./http');
+const { namedKeys } = require('./named_keys');
 
 const GUIDE_CATEGORY = { id: 900, title: ['Recovery Guide', 'دليل التعافي'] };
 
@@ -51,8 +52,14 @@ function videoJson(req, store, video) {
   };
 }
 
+const GUIDE_KEYS = {
+  'GET /recovery_guide': {},
+  'POST /videos/:id//like': {},
+};
+
 function recoveryGuideRoutes(store) {
   const router = express.Router();
+  namedKeys(router, GUIDE_KEYS);
   const auth = requireAuth(store);
 
   router.get('/recovery_guide', auth, (req, res) => {

@@ -6,9 +6,16 @@ const express = require('express');
 const { t } = require('./messages');
 const { ok, paginate, requireAuth } = require('./http');
 const { pick, FAQS, CARDS } = require('./content');
+const { namedKeys } = require('./named_keys');
+
+const SUPPORT_KEYS = {
+  'GET /FAQ': { query: ['type'] },
+  'GET /card': {},
+};
 
 function supportRoutes(store) {
   const router = express.Router();
+  namedKeys(router, SUPPORT_KEYS);
   const auth = requireAuth(store);
 
   function faqs(kind) {

@@ -5,9 +5,21 @@
 const express = require('express');
 const { ok, fail, isEmail } = require('./http');
 const { PROVIDERS, mintIdentityToken } = require('./social_identity');
+const { namedKeys } = require('./named_keys');
+
+const TEST_TOOL_KEYS = {
+  'POST /reset': {},
+  'GET /logs': {},
+  'POST /invitation-target': { body: ['target'] },
+  'GET /codes': { query: ['email', 'purpose'] },
+  'POST /codes/expire': { body: ['email'] },
+  'POST /points': { body: ['email', 'points'] },
+  'GET /social-token': { query: ['provider', 'id', 'email'] },
+};
 
 function testRoutes(store) {
   const router = express.Router();
+  namedKeys(router, TEST_TOOL_KEYS);
 
   router.post('/reset', (req, res) => {
     store.reset();

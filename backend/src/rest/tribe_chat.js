@@ -8,6 +8,8 @@ const express = require('express');
 const { ok, fail, requireAuth } = require('./http');
 const { localeOf } = require('./messages');
 const room = require('../tribe_chat_rooms');
+const { namedKeys } = require('./named_keys');
+const { MEMBERSHIP_KEYS } = require('./tribes');
 
 function say(req, en, ar) {
   return localeOf(req) === 'en' ? en : ar;
@@ -29,6 +31,7 @@ function origin(req) {
 
 function tribeChatRoutes(store) {
   const router = express.Router();
+  namedKeys(router, MEMBERSHIP_KEYS);
   const auth = requireAuth(store);
 
   // A GET that changes data, with a JSON body, as the application sends it.

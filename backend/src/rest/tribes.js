@@ -10,6 +10,7 @@ const { ok, fail, invalid, requireAuth, origin } = require('./http');
 const {
   tribeById, tribeOfUser, tribeSummary, tribeRecord, iconUrl, badgePng,
 } = require('../tribes_store');
+const { namedKeys, refuseUnnamedFields } = require('./named_keys');
 
 const NAME_MAX = 40;
 const DESCRIPTION_MAX = 500;
@@ -18,7 +19,8 @@ function say(req, en, ar) {
   return localeOf(req) === 'en' ? en : ar;
 }
 
-const formOnly = multer({ limits: { fields: 20, fieldSize: 4096 } }).none();
+const formParser = multer({ limits: { fields: 20, fieldSize: 4096 } }).none();
+const formOnly = (req, res, next) => formParser(req, res, (err) => (err ? next(err) : refuseUnnamedFields(req, res, next)));
 
 function readForm(req) {
   const body = req.body || {};
@@ -45,8 +47,32 @@ function checkForm(req, store, form, { creating }) {
   return Object.keys(errors).length > 0 ? errors : null;
 }
 
+const TRIBE_FORM = ['icon', 'name', 'description', 'location', 'required_cups_count', 'invitation_type'];
+
+// Membership changes the rooms ask for (some of them GET requests, one with a JSON body).
+const MEMBERSHIP_KEYS = {
+  'GET /removeUserFromTribe/:id': {},
+  'GET /updateTribeMemberTitle': { body: ['user_id', 'tribe_id', 'tribe_title_id'] },
+  'POST /report-tribe-message': { body: ['message_id', 'reason'] },
+  'POST /leave-tribe': { body: ['user_id'] },
+  'POST /send-tribe-notification': { body: ['message'] },
+};
+
+const TRIBE_KEYS = {
+  'GET /tribes-icons': {},
+  'GET /helpers/pin-types': {},
+  'GET /topTribes': {},
+  'GET /tribes/:id': {},
+  'GET /tribes/:id/users/:userId/titles': {},
+  'POST /tribes': { form: TRIBE_FORM },
+  'POST /tribes/:id': { form: TRIBE_FORM },
+  'GET /reject-requests/:id': {},
+  ...MEMBERSHIP_KEYS,
+};
+
 function tribeRoutes(store) {
   const router = express.Router();
+  namedKeys(router, TRIBE_KEYS);
   const auth = requireAuth(store);
   const notFound = (req, res) => fail(res, 404, say(req, 'The tribe was not found', 'القبيلة غير موجودة'));
 
@@ -189,8 +215,13 @@ function tribeRoutes(store) {
 }
 
 // The badges' pictures (public, like a content host).
+const TRIBE_ASSET_KEYS = {
+  'GET /tribe-icons/:id.png': {},
+};
+
 function tribeIconAssets() {
   const router = express.Router();
+  namedKeys(router, TRIBE_ASSET_KEYS);
   const cache = new Map();
   router.get('/tribe-icons/:id.png', (req, res) => {
     const seed = require('../seed_tribes');
@@ -208,4 +239,6 @@ function profileTribe(store, user, originText) {
   return tribe ? tribeSummary(store, tribe, originText, user) : null;
 }
 
-module.exports = { tribeRoutes, tribeIconAssets, profileTribe };
+module.exports = {
+  tribeRoutes, tribeIconAssets, profileTribe, MEMBERSHIP_KEYS,
+};

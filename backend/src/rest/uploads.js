@@ -6,6 +6,7 @@ const path = require('path');
 const multer = require('multer');
 const { fail } = require('./http');
 const { t } = require('./messages');
+const { refuseUnnamedFields } = require('./named_keys');
 
 const KINDS = {
   image: { maxBytes: 5 * 1024 * 1024, mime: /^image\/(png|jpe?g|gif|webp|heic|heif)$/, ext: /^\.(png|jpe?g|gif|webp|heic|heif)$/ },
@@ -27,7 +28,7 @@ function singleFile(field, kind) {
     },
   }).single(field);
   return (req, res, next) => parser(req, res, (err) => {
-    if (!err) return next();
+    if (!err) return refuseUnnamedFields(req, res, next);
     if (err instanceof multer.MulterError) {
       const message = err.code === 'LIMIT_FILE_SIZE' ? t(req, 'fileTooLarge') : t(req, 'invalidData');
       return fail(res, 422, message, { [field]: message });

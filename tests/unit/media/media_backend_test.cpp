@@ -62,10 +62,8 @@ TEST(MediaBackend, SessionsAndPlaylistsLoadAndTheSessionsOwnAudioOpensAndDownloa
 
     auto videos = getIt().get<VideosCubit>();
     test::runTask(videos->getAllMedia());
-    ASSERT_EQ(videos->status(), LoadStatus::Loaded);
-    const qsizetype firstPage = videos->categories().size();
-    test::runTask(videos->getMoreMedia());
-    EXPECT_GT(videos->categories().size(), firstPage) << "the second page of playlists";
+    ASSERT_EQ(videos->status(), LoadStatus::Loaded) << videos->errorMessage().toStdString();
+    EXPECT_GE(videos->categories().size(), 4) << "every playlist in the one answer";
 
     // This machine's player opens the back end's WAV and knows its length (12 seconds).
     DesktopAudioPlayer player;

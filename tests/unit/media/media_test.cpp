@@ -273,9 +273,10 @@ TEST_F(MediaTest, OnlyWebAddressesPlayNotLocalFiles)
     EXPECT_TRUE(drive.toString().contains("id=abc_1-2")) << drive.toString().toStdString();
 }
 
-// Regression: a list whose first answer is a refusal stayed "loading"; and paging stopped
-// after the first page.
-TEST_F(MediaTest, ARefusalEndsTheVideosLoadAndScrollingLoadsEveryFurtherPage)
+// Regression: a list whose first answer is a refusal stayed "loading". Regression: the
+// videos section never loaded: it asked `GET /videos?page=1`, and the server takes no paging
+// key there; it sends every playlist in one answer.
+TEST_F(MediaTest, TheVideosSectionAsksWithoutAPageKeyAndTakesTheWholeList)
 {
     auto cubit = getIt().get<VideosCubit>();
     network().on("GET", kVideos).reply(200, QJsonObject{{"success", false}, {"message", "Busy"}});
@@ -284,49 +285,58 @@ TEST_F(MediaTest, ARefusalEndsTheVideosLoadAndScrollingLoadsEveryFurtherPage)
     EXPECT_FALSE(cubit->categoriesModel()->loading());
     EXPECT_EQ(cubit->errorMessage(), "Busy");
 
-    const auto page = [](int id, bool more) {
-        return QJsonObject{{"success", true},
-                           {"data", QJsonObject{{"paginate", QJsonObject{{"hasMore", more}}},
-                                                {"items", QJsonArray{QJsonObject{{"id", id}, {"videos", QJsonArray{}}}}}}}};
-    };
-    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, true)).reply(200, page(3, false));
+    const auto playlist = [](int id) { return QJsonObject{{"id", id}, {"videos", QJsonArray{}}}; };
+    // Even an answer that says more would follow is the whole list: nothing is asked after it.
+    network().on("GET", kVideos).reply(200, QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"paginate", QJsonObject{{"hasMore", true}}},
+                             {"items", QJsonArray{playlist(1), playlist(2), playlist(3)}}}}});
     runTask(cubit->getAllMedia());
-    ASSERT_EQ(cubit->categories().size(), 1);
+    EXPECT_EQ(cubit->categories().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        cubit->scroll(100, 100);
+        network().waitUntilIdle();
+        QTest::qWait(10);
+    }
+    const auto asked = network().requestsTo("GET", kVideos);
+    ASSERT_EQ(asked.size(), 2) << "one request per load, none on scrolling";
+    for (const auto &request : asked)
+        EXPECT_TRUE(request.query().isEmpty()) << request.url.toString().toStdString();
+
     // Opening the page again starts over: a failure then leaves no stale list behind the error.
     network().on("GET", kVideos).reply(500, QJsonObject{{"success", false}});
     runTask(cubit->getAllMedia());
     EXPECT_TRUE(cubit->categories().isEmpty());
     EXPECT_EQ(cubit->categoriesModel()->count(), 0);
-    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, true)).reply(200, page(3, false));
-    runTask(cubit->getAllMedia());
-    for (int i = 0; i < 4; ++i) {
-        cubit->scroll(100, 100);
-        network().waitUntilIdle();
-        QTest::qWait(10);
-    }
-    EXPECT_EQ(cubit->categories().size(), 3);
-    EXPECT_EQ(network().requestsTo("GET", kVideos).size(), 6) << "no request after the last page";
+
+    // One playlist is asked by its id alone.
+    auto playlists = getIt().get<CategoryVideosCubit>();
+    network().on("GET", kVideos).reply(200, QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"paginate", QJsonObject{{"hasMore", true}}},
+                             {"items", QJsonArray{QJsonObject{{"id", 71}}, QJsonObject{{"id", 72}}}}}}});
+    runTask(playlists->getCategoryMedia(7));
+    EXPECT_EQ(playlists->videosOf(7).size(), 2);
+    EXPECT_EQ(network().requestsTo("GET", kVideos).last().query().query(), "category=7");
 }
 
-// Regression: reopening the media page while a further page was on its way did not start
-// the list over, so a failed reload left the old list in place of the error.
-TEST_F(MediaTest, StartingOverWinsOverAFurtherPageOnItsWay)
+// Regression: reopening the media page while its answer was on its way did not start the
+// list over, so a failed reload left the old list in place of the error.
+TEST_F(MediaTest, StartingOverWinsOverAnAnswerOnItsWay)
 {
     auto cubit = getIt().get<VideosCubit>();
-    const auto page = [](int id, bool more) {
-        return QJsonObject{{"success", true},
-                           {"data", QJsonObject{{"paginate", QJsonObject{{"hasMore", more}}},
-                                                {"items", QJsonArray{QJsonObject{{"id", id}}}}}}};
+    const auto page = [](int id) {
+        return QJsonObject{{"success", true}, {"data", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", id}}}}}}};
     };
-    network().on("GET", kVideos).reply(200, page(1, true)).reply(200, page(2, false)).after(std::chrono::milliseconds(300));
-    runTask(cubit->getAllMedia());
-    cubit->scroll(0, 0); // the next page starts and waits for its late answer
+    network().on("GET", kVideos).reply(200, page(1)).after(std::chrono::milliseconds(300));
+    cubit->load();
     ASSERT_TRUE(cubit->categoriesModel()->loading());
     network().on("GET", kVideos).reply(500, QJsonObject{{"success", false}});
+    QTest::qWait(10);
     runTask(cubit->getAllMedia());
     QTest::qWait(400);
     EXPECT_EQ(cubit->status(), LoadStatus::Failed);
-    EXPECT_TRUE(cubit->categories().isEmpty()) << "the late page never lands in the new list";
+    EXPECT_TRUE(cubit->categories().isEmpty()) << "the late answer never lands in the new list";
 }
 
 TEST_F(MediaTest, WatchingMovesTheVideoEvenWhenTheCallFailsAndTheOrdersSort)

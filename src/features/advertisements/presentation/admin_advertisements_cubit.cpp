@@ -7,6 +7,7 @@
 #include "core/utilities/utils.h"
 #include "core/widget/form_kit.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
+#include "l10n/localization_helper.h"
 
 #include <QTextDocumentFragment>
 
@@ -142,6 +143,12 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
         co_return false;
     if (!hasContent(content())) {
         Utils::showToast(QStringLiteral("اكتب محتوي الاعلان"), ToastStates::error);
+        co_return false;
+    }
+    if (!m_body.hasPeriod()) {
+        Utils::showToast(LocalizationHelper::instance()->pick(QStringLiteral("The end must come after the start"),
+                                                              QStringLiteral("يجب أن تكون النهاية بعد البداية")),
+                         ToastStates::error);
         co_return false;
     }
     emitNew<CreateAdvertisementLoading>();

@@ -62,13 +62,14 @@ Page {
                 model: page.cubit ? page.cubit.categories : null
                 // A tab's list is made the first time the tab is shown, then kept.
                 Loader {
+                    id: categoryTab
                     required property int index
                     required property int categoryId
                     active: stack.currentIndex === index + 2 || item !== null
                     sourceComponent: CategoryArticlesView {
                         cubit: page.cubit
                         categoryCubit: page.categoryCubit
-                        categoryId: categoryId
+                        categoryId: categoryTab.categoryId
                         embeddedOnFailure: true
                     }
                 }

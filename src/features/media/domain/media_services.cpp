@@ -13,10 +13,6 @@ QString pathPart(const QString &id)
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
-QVariantMap pageQuery(int page)
-{
-    return page > 0 ? QVariantMap{{QStringLiteral("page"), page}} : QVariantMap{};
-}
 
 class SessionsServiceImpl final : public SessionsService, private RestClient {
 public:
@@ -44,14 +40,13 @@ class MediaServiceImpl final : public MediaService, private RestClient {
 public:
     using RestClient::RestClient;
 
-    QCoro::Task<AllMediaResponse> getAllMedia(int page) override
+    QCoro::Task<AllMediaResponse> getAllMedia() override
     {
-        return fetchJson<AllMediaResponse>(HttpRequest::get(QStringLiteral("/videos"), pageQuery(page)));
+        return fetchJson<AllMediaResponse>(HttpRequest::get(QStringLiteral("/videos")));
     }
-    QCoro::Task<CategoryMediaResponse> getCategoryMedia(QString categoryId, int page) override
+    QCoro::Task<CategoryMediaResponse> getCategoryMedia(QString categoryId) override
     {
-        QVariantMap query = pageQuery(page);
-        query.insert(QStringLiteral("category"), categoryId);
+        const QVariantMap query{{QStringLiteral("category"), categoryId}};
         return fetchJson<CategoryMediaResponse>(HttpRequest::get(QStringLiteral("/videos"), query));
     }
     QCoro::Task<GeneralResponseModel> watchVideo(QString id) override

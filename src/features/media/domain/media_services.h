@@ -34,10 +34,10 @@ public:
 class MediaService {
 public:
     virtual ~MediaService() = default;
-    // GET /videos: the playlists with their videos; `page` 0 sends no paging.
-    virtual QCoro::Task<AllMediaResponse> getAllMedia(int page) = 0;
-    // GET /videos?category=id: one playlist's videos; `page` 0 sends no paging.
-    virtual QCoro::Task<CategoryMediaResponse> getCategoryMedia(QString categoryId, int page) = 0;
+    // GET /videos: every playlist with its videos, in one answer (no query).
+    virtual QCoro::Task<AllMediaResponse> getAllMedia() = 0;
+    // GET /videos?category=id: one playlist's videos, in one answer.
+    virtual QCoro::Task<CategoryMediaResponse> getCategoryMedia(QString categoryId) = 0;
     // GET /watch-video/{id} and /unwatch-video/{id}.
     virtual QCoro::Task<GeneralResponseModel> watchVideo(QString videoId) = 0;
     virtual QCoro::Task<GeneralResponseModel> unwatchVideo(QString videoId) = 0;

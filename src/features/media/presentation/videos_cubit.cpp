@@ -115,7 +115,7 @@ QCoro::Task<void> VideosCubit::loadPage()
         co_return; // a page is on its way, or the last one has come
     setStatus(m_status, LoadStatus::Loading, &VideosCubit::statusChanged);
     emitNew<GetAllVideosLoading>();
-    const auto result = co_await m_repository->getAllMedia(ticket.page());
+    const auto result = co_await m_repository->getAllMedia();
     if (!m_loader.owns(ticket))
         co_return; // started over meanwhile
     if (result.isFailure()) {
@@ -133,7 +133,8 @@ QCoro::Task<void> VideosCubit::loadPage()
         emitNew<GetAllVideosError>(m_errorMessage);
         co_return;
     }
-    m_loader.take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
+    // The server sends every playlist at once: the answer is the whole list.
+    m_loader.take(ticket, response.data->itemsOrEmpty(), false);
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &VideosCubit::statusChanged);
     emitNew<GetAllVideosSuccess>();
@@ -327,24 +328,15 @@ QCoro::Task<void> CategoryVideosCubit::getCategoryMedia(int categoryId)
     m_failed.remove(categoryId);
     changed();
     emitNew<GetCategoryMediaLoading>(categoryId);
-    // Every page of the playlist, one after the other: a list is never cut at its first page.
+    // The playlist's videos come whole in one answer.
     QList<VideoModel> loaded;
     bool failed = false;
-    for (int page = 1;; ++page) {
-        const auto result = co_await m_repository->getCategoryMedia(QString::number(categoryId), page);
-        if (result.isFailure()) {
-            qCWarning(lcNet).noquote() << "Get Category Media Error: " << NetworkExceptions::caseName(result.error().kind());
-            failed = true;
-            break;
-        }
-        const CategoryMediaResponse &response = result.data();
-        if (!response.success || !response.data)
-            break; // a refusal ends the load with what came before it
-        const CategoryMediaData &data = *response.data;
-        const QList<VideoModel> items = data.items.value_or(QList<VideoModel>{});
-        loaded << items;
-        if (!data.paginate || !data.paginate->hasMore || items.isEmpty())
-            break;
+    const auto result = co_await m_repository->getCategoryMedia(QString::number(categoryId));
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Category Media Error: " << NetworkExceptions::caseName(result.error().kind());
+        failed = true;
+    } else if (result.data().success && result.data().data) {
+        loaded = result.data().data->items.value_or(QList<VideoModel>{}); // a refusal loads nothing
     }
     m_loading.remove(categoryId);
     if (failed) {

@@ -93,9 +93,10 @@ public:
     explicit VideosCubit(std::shared_ptr<MediaRepository> repository);
     ~VideosCubit() override;
 
-    // Starts over from the first page; a call while a page is on its way does nothing.
+    // Asks for the playlists again (every one comes in the one answer); a call while the
+    // answer is on its way does nothing.
     QCoro::Task<void> getAllMedia();
-    // The next page, when the server has one.
+    // Nothing follows the one answer; kept for the list's end-of-scroll call.
     QCoro::Task<void> getMoreMedia();
     QCoro::Task<void> likeVideo(QString videoId);
     QCoro::Task<void> completeWatchVideo(QString videoId);

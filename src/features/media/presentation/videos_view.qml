@@ -113,15 +113,17 @@ Item {
                     onContentYChanged: root.reportScroll(playlistList)
                     onContentHeightChanged: root.reportScroll(playlistList)
                     delegate: PlaylistCard {
+                        id: playlistCard
                         required property int categoryId
                         required property string title
                         required property string image
-                        required property string countText
+                        // The card's own countText takes the row's count.
+                        required property var model
                         width: ListView.view.width
                         cardTitle: title
                         cardDescription: L.t("Tamsel", "تامسل") + " -" + L.t("Playlist", "قائمة التشغيل")
                         cardImage: image
-                        countText: countText
+                        countText: playlistCard.model.countText
                         onTap: Context.pushNamed("/category-media", root.cubit.category(categoryId))
                     }
                 }

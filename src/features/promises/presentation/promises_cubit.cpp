@@ -267,6 +267,17 @@ void PromisesCubit::selectHashtag(const HashtagModel &hashtag)
     runDetached(refresh(Kind::Hashtag), "hashtag promises");
 }
 
+void PromisesCubit::showTab(int kind)
+{
+    if (kind < 0 || kind >= kKinds || m_shown[kind])
+        return;
+    m_shown[kind] = true;
+    if (Kind(kind) == Kind::Bookmarked)
+        refreshList(kind);
+    else
+        load(kind);
+}
+
 void PromisesCubit::load(int kind)
 {
     if (kind >= 0 && kind < kKinds)

@@ -83,6 +83,10 @@ public:
     void selectHashtag(const HashtagModel &hashtag);
 
     // For the views; `kind` is a Kind.
+    // A tab of the promises page is shown: its list loads the first time only (the saved tab
+    // from its first page); a tab shown again keeps what it has, and further pages come from
+    // scrolling to its end.
+    Q_INVOKABLE void showTab(int kind);
     Q_INVOKABLE void load(int kind);
     Q_INVOKABLE void refreshList(int kind);
     Q_INVOKABLE void scroll(int kind, qreal position, qreal maxExtent);
@@ -130,6 +134,7 @@ private:
     std::array<PromisesListModel *, kKinds> m_lists{};
     std::array<std::unique_ptr<PagedLoader<PromiseModel, int>>, kKinds> m_loaders;
     std::array<bool, kKinds> m_failed{};
+    std::array<bool, kKinds> m_shown{};
     std::optional<HashtagModel> m_selectedHashtag;
     bool m_checkingTimer = false;
 };

@@ -17,7 +17,7 @@ Page {
     header: SidePageAppBar { title: page.title }
 
     PromisesPageState { id: feedState; cubit: page.cubit; ownsHolder: true }
-    Component.onCompleted: if (cubit) cubit.load(0)
+    Component.onCompleted: if (cubit) cubit.showTab(0)
     Component.onDestruction: feedState.dispose()
 
     Connections {
@@ -75,15 +75,7 @@ Page {
                     }
                 }
             }
-            onCurrentIndexChanged: {
-                if (!page.cubit)
-                    return
-                // The saved tab always starts again from its first page.
-                if (currentIndex === 3)
-                    page.cubit.refreshList(3)
-                else if (page.cubit.failedLists[currentIndex] !== true)
-                    page.cubit.load(currentIndex)
-            }
+            onCurrentIndexChanged: if (page.cubit) page.cubit.showTab(currentIndex)
         }
         StackLayout {
             Layout.fillWidth: true

@@ -82,8 +82,12 @@ struct CreateAdvertisementModel {
     ContentModel englishContent{QStringLiteral("en"), {}, {}, {}};
     ContentModel arabicContent{QStringLiteral("ar"), {}, {}, {}};
 
+    // A new advertisement runs from now (to the minute) for one day.
     static CreateAdvertisementModel createNew(const QDateTime &now);
     static CreateAdvertisementModel fromAdvertisementModel(const AdminAdvertisementModel &model);
+    // Whether the end comes after the start (both readable): an advertisement shows for a
+    // while, never for an empty or reversed period.
+    bool hasPeriod() const;
     QJsonObject toJson() const;
     bool operator==(const CreateAdvertisementModel &) const = default;
 };

@@ -22,14 +22,14 @@ QCoro::Task<NetworkResult<GeneralResponseModel>> SessionsRepo::unFinishSession(i
     return guardCall(m_service, &SessionsService::unFinishSession, sessionId);
 }
 
-QCoro::Task<NetworkResult<AllMediaResponse>> MediaRepository::getAllMedia(int page)
+QCoro::Task<NetworkResult<AllMediaResponse>> MediaRepository::getAllMedia()
 {
-    return guardCall(m_service, &MediaService::getAllMedia, page);
+    return guardCall(m_service, &MediaService::getAllMedia);
 }
 
-QCoro::Task<NetworkResult<CategoryMediaResponse>> MediaRepository::getCategoryMedia(QString categoryId, int page)
+QCoro::Task<NetworkResult<CategoryMediaResponse>> MediaRepository::getCategoryMedia(QString categoryId)
 {
-    return guardCall(m_service, &MediaService::getCategoryMedia, std::move(categoryId), page);
+    return guardCall(m_service, &MediaService::getCategoryMedia, std::move(categoryId));
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> MediaRepository::watchVideo(QString videoId)

@@ -28,8 +28,8 @@ class MediaRepository {
 public:
     explicit MediaRepository(std::shared_ptr<MediaService> service) : m_service(std::move(service)) {}
 
-    QCoro::Task<NetworkResult<AllMediaResponse>> getAllMedia(int page);
-    QCoro::Task<NetworkResult<CategoryMediaResponse>> getCategoryMedia(QString categoryId, int page);
+    QCoro::Task<NetworkResult<AllMediaResponse>> getAllMedia();
+    QCoro::Task<NetworkResult<CategoryMediaResponse>> getCategoryMedia(QString categoryId);
     QCoro::Task<NetworkResult<GeneralResponseModel>> watchVideo(QString videoId);
     QCoro::Task<NetworkResult<GeneralResponseModel>> unwatchVideo(QString videoId);
     QCoro::Task<NetworkResult<GeneralResponseModel>> likeVideo(QString videoId);
