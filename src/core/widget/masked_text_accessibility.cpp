@@ -1,5 +1,7 @@
 #include "core/widget/masked_text_accessibility.h"
 
+#include "core/widget/screen_reader_support.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QPointer>
@@ -16,14 +18,7 @@ namespace {
 // The echo modes of a text input (TextInput.EchoMode).
 constexpr int kEchoNormal = 0;
 
-// The `Accessible` attached object of a QML item, when the view gave it one.
-QObject *accessibleAttached(const QObject *item)
-{
-    for (QObject *child : item->children())
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    return nullptr;
-}
+QObject *accessibleAttached(const QObject *item) { return accessibleObjectOf(item); }
 
 class MaskedTextInputAccessible final : public QAccessibleObject,
                                         public QAccessibleTextInterface,
@@ -44,17 +39,7 @@ public:
 
     QWindow *window() const override { return item()->window(); }
 
-    QAccessibleInterface *parent() const override
-    {
-        QQuickWindow *window = item()->window();
-        QQuickItem *parent = item()->parentItem();
-        // The nearest ancestor that the view made accessible, else the window.
-        while (parent && (!window || parent != window->contentItem()) && !accessibleAttached(parent))
-            parent = parent->parentItem();
-        if (!parent || (window && parent == window->contentItem()))
-            return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-        return QAccessible::queryAccessibleInterface(parent);
-    }
+    QAccessibleInterface *parent() const override { return accessibleParentOf(item()); }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
