@@ -20,13 +20,11 @@ constexpr int kEchoNormal = 0;
 
 QObject *accessibleAttached(const QObject *item) { return accessibleObjectOf(item); }
 
-class MaskedTextInputAccessible final : public QAccessibleObject,
+class MaskedTextInputAccessible final : public LeafItemAccessible,
                                         public QAccessibleTextInterface,
                                         public QAccessibleActionInterface {
 public:
-    explicit MaskedTextInputAccessible(QQuickItem *item) : QAccessibleObject(item) {}
-
-    QQuickItem *item() const { return static_cast<QQuickItem *>(object()); }
+    explicit MaskedTextInputAccessible(QQuickItem *item) : LeafItemAccessible(item) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -34,15 +32,9 @@ public:
             return static_cast<QAccessibleTextInterface *>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
-        return QAccessibleObject::interface_cast(type);
+        return LeafItemAccessible::interface_cast(type);
     }
 
-    QWindow *window() const override { return item()->window(); }
-
-    QAccessibleInterface *parent() const override { return accessibleParentOf(item()); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
 
     QAccessible::Role role() const override { return QAccessible::EditableText; }
@@ -86,16 +78,6 @@ public:
     {
         if (kind == QAccessible::Value && !item()->property("readOnly").toBool())
             item()->setProperty("text", text);
-    }
-
-    QRect rect() const override
-    {
-        const QQuickItem *input = item();
-        const QQuickWindow *window = input->window();
-        if (!window)
-            return {};
-        const QRectF scene = input->mapRectToScene(QRectF(0, 0, input->width(), input->height()));
-        return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
     }
 
     // ---- Text: what the field shows, the mask of a password ----

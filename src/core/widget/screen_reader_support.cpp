@@ -342,14 +342,12 @@ private:
 
 // A wheel (Tumbler) as a spin box: its name, the value it shows and a step either way. Its
 // digits, laid on a path that wraps, would be read out of order.
-class WheelAccessible final : public QAccessibleObject,
+class WheelAccessible final : public LeafItemAccessible,
                               public OwnElement,
                               public QAccessibleValueInterface,
                               public QAccessibleActionInterface {
 public:
-    explicit WheelAccessible(QQuickItem *wheel) : QAccessibleObject(wheel) {}
-
-    QQuickItem *item() const { return static_cast<QQuickItem *>(object()); }
+    explicit WheelAccessible(QQuickItem *wheel) : LeafItemAccessible(wheel) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -357,14 +355,9 @@ public:
             return static_cast<QAccessibleValueInterface *>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
-        return QAccessibleObject::interface_cast(type);
+        return LeafItemAccessible::interface_cast(type);
     }
 
-    QWindow *window() const override { return item()->window(); }
-    QAccessibleInterface *parent() const override { return accessibleParentOf(item()); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::SpinBox; }
     QAccessible::State state() const override
     {
@@ -389,7 +382,6 @@ public:
             return {};
         }
     }
-    QRect rect() const override { return globalRect(item()); }
 
     // ---- Value: the number shown; the wheel's numbers follow one another ----
     QVariant currentValue() const override { return offset() + index(); }
@@ -666,6 +658,16 @@ public:
     }
 };
 } // namespace
+
+LeafItemAccessible::LeafItemAccessible(QQuickItem *item) : QAccessibleObject(item) {}
+
+QQuickItem *LeafItemAccessible::item() const { return static_cast<QQuickItem *>(object()); }
+
+QWindow *LeafItemAccessible::window() const { return item()->window(); }
+
+QAccessibleInterface *LeafItemAccessible::parent() const { return accessibleParentOf(item()); }
+
+QRect LeafItemAccessible::rect() const { return globalRect(item()); }
 
 bool signalIsConnected(const QObject *object, const char *signal)
 {

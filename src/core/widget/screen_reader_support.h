@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QAccessibleObject>
 #include <QString>
 
 #include <functional>
 
-class QAccessibleInterface;
-class QObject;
 class QQuickItem;
 
 namespace tamsel {
@@ -37,6 +36,21 @@ QObject *accessibleObjectOf(const QObject *item);
 // The element a reader meets above `item`: the nearest item with an Accessible object, else
 // the item's window.
 QAccessibleInterface *accessibleParentOf(const QQuickItem *item);
+
+// An element of a QML item with nothing under it (a field, a wheel): its place in the tree
+// and on the screen.
+class LeafItemAccessible : public QAccessibleObject {
+public:
+    explicit LeafItemAccessible(QQuickItem *item);
+
+    QQuickItem *item() const;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QRect rect() const override;
+};
 
 // Whether `signal` ("pressAction()") of `object` has a receiver, QML handlers included.
 bool signalIsConnected(const QObject *object, const char *signal);
