@@ -83,7 +83,8 @@ QAccessible::Role buttonRole(const QObject *button)
 bool isControl(const QQuickItem *item)
 {
     const QObject *attached = accessibleAttached(item);
-    if (!attached)
+    // A page calls itself a page tab, yet it holds a page, and nobody presses it.
+    if (!attached || item->inherits("QQuickPage"))
         return false;
     const QAccessible::Role role = attachedRole(attached);
     if (isButton(item))

@@ -194,7 +194,10 @@ bool textIsRead(const QQuickItem *text, const QString &readable)
         if (!iface)
             continue;
         const QString name = spokenName(parent, iface);
-        if ((isPressableRole(iface->role()) || parent->inherits("QQuickAbstractButton")) && !name.isEmpty())
+        // A page calls itself a page tab: it does not read what it holds.
+        const bool control = !parent->inherits("QQuickPage")
+                             && (isPressableRole(iface->role()) || parent->inherits("QQuickAbstractButton"));
+        if (control && !name.isEmpty())
             return true;
         // A wheel or a slider reads its value, named.
         if ((iface->role() == QAccessible::SpinBox || iface->role() == QAccessible::Slider) && !name.isEmpty())
