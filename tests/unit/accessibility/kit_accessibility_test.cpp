@@ -120,6 +120,7 @@ Window {
         Text { objectName: "days"; text: "12 days" }
         Text { objectName: "styled"; text: "<b>Rules</b> of&nbsp;the tribe"; textFormat: Text.StyledText }
         Text { objectName: "named"; text: "3"; Accessible.name: "3 medals" }
+        Page { width: 200; height: 30; title: "Journey"; Text { objectName: "inPage"; text: "Day 5" } }
         Button { objectName: "button"; text: "Start"; Text { objectName: "inner"; text: "inside" } }
         Button { objectName: "greyed"; text: "Start"; enabled: false }
         CustomButton { objectName: "greyedKit"; text: "Save"; isEnabled: false; onTap: presses++ }
@@ -301,7 +302,7 @@ TEST_F(ScreenReaderTest, PlainTextIsInvisibleToTheReaderNoLonger)
     struct Case {
         const char *object;
         const char *name;
-    } cases[] = {{"days", "12 days"}, {"styled", "Rules of the tribe"}, {"named", "3 medals"}};
+    } cases[] = {{"days", "12 days"}, {"styled", "Rules of the tribe"}, {"named", "3 medals"}, {"inPage", "Day 5"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);
         QAccessibleInterface *iface = accessible(item(c.object));
