@@ -479,11 +479,16 @@ private:
 // announces each alert as it shows.
 class ReaderTree final : public QObject, public QAccessible::ActivationObserver {
 public:
+    // One per application, gone with it.
     static ReaderTree &instance()
     {
-        static ReaderTree tree;
-        return tree;
+        static QPointer<ReaderTree> tree;
+        if (!tree)
+            tree = new ReaderTree(qGuiApp);
+        return *tree;
     }
+
+    ~ReaderTree() override { QAccessible::removeActivationObserver(this); }
 
     void accessibilityActiveChanged(bool active) override
     {
@@ -502,7 +507,7 @@ public:
     }
 
 private:
-    ReaderTree()
+    explicit ReaderTree(QObject *parent) : QObject(parent)
     {
         QAccessible::installActivationObserver(this);
         // A window made later: its items are met when it takes the focus.
