@@ -564,7 +564,9 @@ private:
     static bool insideControl(const QQuickItem *item)
     {
         for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
-            if (isButton(parent) || isControl(parent) || parent->inherits("QQuickTumbler"))
+            // A field's hint is read as the field's name.
+            if (isButton(parent) || isControl(parent) || parent->inherits("QQuickTumbler")
+                || parent->inherits("QQuickTextInput") || parent->inherits("QQuickTextEdit"))
                 return true;
             const QAccessible::Role role = attachedRole(accessibleAttached(parent));
             if (role == QAccessible::SpinBox || role == QAccessible::Slider)

@@ -199,8 +199,9 @@ bool textIsRead(const QQuickItem *text, const QString &readable)
                              && (isPressableRole(iface->role()) || parent->inherits("QQuickAbstractButton"));
         if (control && !name.isEmpty())
             return true;
-        // A wheel or a slider reads its value, named.
-        if ((iface->role() == QAccessible::SpinBox || iface->role() == QAccessible::Slider) && !name.isEmpty())
+        // A wheel or a slider reads its value, a field its hint as its name.
+        const QAccessible::Role role = iface->role();
+        if ((role == QAccessible::SpinBox || role == QAccessible::Slider || role == QAccessible::EditableText) && !name.isEmpty())
             return true;
         // An element that names itself after what it holds (a card, a toast) speaks for it.
         if (name.contains(readable))
