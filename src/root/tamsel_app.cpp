@@ -8,6 +8,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/utilities/app_session.h"
 #include "core/widget/masked_text_accessibility.h"
+#include "core/widget/screen_reader_support.h"
 #include "core/widget/widget_kit.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "l10n/localization_helper.h"
@@ -86,6 +87,8 @@ void TamselApp::start()
     GoRouterConfig::router()->attachView();
     // The window exists now: password fields give screen readers their mask only.
     installMaskedTextAccessibility();
+    // Texts, controls and modal popups as a screen reader should meet them.
+    installScreenReaderSupport();
 
     if (!m_started) {
         m_started = true;

@@ -48,6 +48,8 @@ Dialog {
             Tumbler {
                 id: days
                 objectName: "dayTumbler"
+                // A wheel is read as one spin box: its name and the value it shows.
+                Accessible.name: L.t("Day", "اليوم")
                 model: FormKit.daysInMonth(years.currentIndex + root.firstYear, months.currentIndex + 1)
                 visibleItemCount: 3
                 width: 56
@@ -57,6 +59,7 @@ Dialog {
             Tumbler {
                 id: months
                 objectName: "monthTumbler"
+                Accessible.name: L.t("Month", "الشهر")
                 model: 12
                 visibleItemCount: 3
                 width: 56
@@ -66,6 +69,7 @@ Dialog {
             Tumbler {
                 id: years
                 objectName: "yearTumbler"
+                Accessible.name: L.t("Year", "السنة")
                 model: FormKit.lastYear() - root.firstYear + 1
                 visibleItemCount: 3
                 width: 80

@@ -29,8 +29,10 @@ Dialog {
             LayoutMirroring.childrenInherit: true
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12
-            Tumbler { id: hours; objectName: "hourWheel"; model: 24; visibleItemCount: 3; width: 64; height: 140; delegate: digit }
-            Tumbler { id: minutes; objectName: "minuteWheel"; model: 60; visibleItemCount: 3; width: 64; height: 140; delegate: digit }
+            Tumbler { id: hours; objectName: "hourWheel"; model: 24; visibleItemCount: 3; width: 64; height: 140; delegate: digit
+                Accessible.name: L.t("Hour", "الساعة") }
+            Tumbler { id: minutes; objectName: "minuteWheel"; model: 60; visibleItemCount: 3; width: 64; height: 140; delegate: digit
+                Accessible.name: L.t("Minute", "الدقيقة") }
         }
         Row {
             width: parent.width

@@ -1,5 +1,7 @@
 #include "core/widget/masked_text_accessibility.h"
 
+#include "core/widget/screen_reader_support.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QPointer>
@@ -16,22 +18,13 @@ namespace {
 // The echo modes of a text input (TextInput.EchoMode).
 constexpr int kEchoNormal = 0;
 
-// The `Accessible` attached object of a QML item, when the view gave it one.
-QObject *accessibleAttached(const QObject *item)
-{
-    for (QObject *child : item->children())
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    return nullptr;
-}
+QObject *accessibleAttached(const QObject *item) { return accessibleObjectOf(item); }
 
-class MaskedTextInputAccessible final : public QAccessibleObject,
+class MaskedTextInputAccessible final : public LeafItemAccessible,
                                         public QAccessibleTextInterface,
                                         public QAccessibleActionInterface {
 public:
-    explicit MaskedTextInputAccessible(QQuickItem *item) : QAccessibleObject(item) {}
-
-    QQuickItem *item() const { return static_cast<QQuickItem *>(object()); }
+    explicit MaskedTextInputAccessible(QQuickItem *item) : LeafItemAccessible(item) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -39,25 +32,9 @@ public:
             return static_cast<QAccessibleTextInterface *>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
-        return QAccessibleObject::interface_cast(type);
+        return LeafItemAccessible::interface_cast(type);
     }
 
-    QWindow *window() const override { return item()->window(); }
-
-    QAccessibleInterface *parent() const override
-    {
-        QQuickWindow *window = item()->window();
-        QQuickItem *parent = item()->parentItem();
-        // The nearest ancestor that the view made accessible, else the window.
-        while (parent && (!window || parent != window->contentItem()) && !accessibleAttached(parent))
-            parent = parent->parentItem();
-        if (!parent || (window && parent == window->contentItem()))
-            return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
-        return QAccessible::queryAccessibleInterface(parent);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
 
     QAccessible::Role role() const override { return QAccessible::EditableText; }
@@ -101,16 +78,6 @@ public:
     {
         if (kind == QAccessible::Value && !item()->property("readOnly").toBool())
             item()->setProperty("text", text);
-    }
-
-    QRect rect() const override
-    {
-        const QQuickItem *input = item();
-        const QQuickWindow *window = input->window();
-        if (!window)
-            return {};
-        const QRectF scene = input->mapRectToScene(QRectF(0, 0, input->width(), input->height()));
-        return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
     }
 
     // ---- Text: what the field shows, the mask of a password ----

@@ -5,6 +5,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/widget/masked_text_accessibility.h"
+#include "core/widget/screen_reader_support.h"
 #include "core/widget/widget_kit.h"
 
 #include <QAccessible>
@@ -58,6 +59,9 @@ Window {
 
 class KitAccessibilityTest : public ::testing::Test {
 protected:
+    // The window the test looks at.
+    virtual const char *view() const { return kControls; }
+
     static void SetUpTestSuite()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -71,7 +75,7 @@ protected:
     {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
-        component.setData(QByteArray(kControls), QUrl(QStringLiteral("qrc:/kit_accessibility.qml")));
+        component.setData(QByteArray(view()), QUrl(QStringLiteral("qrc:/kit_accessibility.qml")));
         window.reset(qobject_cast<QQuickWindow *>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -97,6 +101,76 @@ protected:
 
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
+};
+
+// Any view as a screen reader meets it once one runs: texts, tabs, menu items, rows, greyed
+// controls, wheels, modal popups and toasts.
+const char *kView = R"(
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+Window {
+    width: 360; height: 900; visible: true
+    property int presses: 0
+    property var toasts: []
+    Column {
+        objectName: "page"
+        width: 360
+        Text { objectName: "days"; text: "12 days" }
+        Text { objectName: "styled"; text: "<b>Rules</b> of&nbsp;the tribe"; textFormat: Text.StyledText }
+        Text { objectName: "named"; text: "3"; Accessible.name: "3 medals" }
+        Page { width: 200; height: 30; title: "Journey"; Text { objectName: "inPage"; text: "Day 5" } }
+        Button { objectName: "button"; text: "Start"; Text { objectName: "inner"; text: "inside" } }
+        Button { objectName: "greyed"; text: "Start"; enabled: false }
+        CustomButton { objectName: "greyedKit"; text: "Save"; isEnabled: false; onTap: presses++ }
+        TabButton { objectName: "tab"; text: "Battle"; onClicked: presses++ }
+        MenuItem { objectName: "menuItem"; text: "Reply"; onTriggered: presses += 10 }
+        ItemDelegate { objectName: "row"; text: "Egypt"; onClicked: presses += 100 }
+        Item {
+            objectName: "customRow"; width: 10; height: 10
+            Accessible.role: Accessible.ListItem; Accessible.name: "Male"
+            Accessible.onPressAction: presses += 1000
+        }
+        Tumbler {
+            objectName: "years"; model: 3; width: 60; height: 120; visibleItemCount: 3; currentIndex: 1
+            Accessible.name: "Year"
+            delegate: Text { required property int index; text: 2024 + index }
+        }
+    }
+    Dialog { objectName: "dialog"; title: "Delete?"; modal: true; Text { objectName: "question"; text: "Really?" } }
+    ToastHost { objectName: "toasts"; model: toasts }
+}
+)";
+
+class ScreenReaderTest : public KitAccessibilityTest {
+protected:
+    const char *view() const override { return kView; }
+
+    void SetUp() override
+    {
+        KitAccessibilityTest::SetUp();
+        installScreenReaderSupport();
+        QAccessible::setActive(true);
+    }
+
+    void TearDown() override { setAnnouncementListener({}); }
+
+    // The items the window's element leads to, all the way down.
+    QList<QObject *> reachable() const
+    {
+        QList<QObject *> found;
+        std::function<void(QAccessibleInterface *)> collect = [&](QAccessibleInterface *iface) {
+            for (int i = 0; i < iface->childCount(); ++i)
+                if (QAccessibleInterface *child = iface->child(i)) {
+                    found.append(child->object());
+                    collect(child);
+                }
+        };
+        collect(accessible(window.get()));
+        return found;
+    }
+
 };
 
 } // namespace
@@ -291,4 +365,116 @@ TEST_F(KitAccessibilityTest, EveryDismissibleDialogHasACloseActionAndEscape)
     QTest::keyClick(dialogs.get(), Qt::Key_Escape);
     QTest::qWait(50);
     EXPECT_TRUE(staying->property("visible").toBool());
+}
+
+// Regression: a plain Text was no element at all; the counter's days, rules, headings and
+// every other text a person reads were silent.
+TEST_F(ScreenReaderTest, PlainTextIsInvisibleToTheReaderNoLonger)
+{
+    struct Case {
+        const char *object;
+        const char *name;
+    } cases[] = {{"days", "12 days"}, {"styled", "Rules of the tribe"}, {"named", "3 medals"}, {"inPage", "Day 5"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.object);
+        QAccessibleInterface *iface = accessible(item(c.object));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::StaticText);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_TRUE(reachable().contains(item(c.object)));
+    }
+    // The name follows the text.
+    item("days")->setProperty("text", QStringLiteral("13 days"));
+    EXPECT_EQ(accessible(item("days"))->text(QAccessible::Name), "13 days");
+    // A caption is read through its control, not twice.
+    EXPECT_EQ(accessible(item("inner")), nullptr);
+}
+
+// Regression: tabs, menu items and rows offered only the focus, never a press.
+TEST_F(ScreenReaderTest, TabsMenuItemsAndRowsCanBePressed)
+{
+    struct Case {
+        const char *object;
+        QAccessible::Role role;
+        const char *name;
+        int presses;
+    } cases[] = {{"tab", QAccessible::PageTab, "Battle", 1},
+                 {"menuItem", QAccessible::MenuItem, "Reply", 10},
+                 {"row", QAccessible::ListItem, "Egypt", 100},
+                 {"customRow", QAccessible::ListItem, "Male", 1000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.object);
+        QAccessibleInterface *iface = accessible(item(c.object));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), c.role);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        ASSERT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const int before = presses();
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(presses(), before + c.presses);
+    }
+}
+
+// Regression: a greyed control was reported as enabled, and its press was offered.
+TEST_F(ScreenReaderTest, AGreyedControlReadsAsUnavailable)
+{
+    for (const char *name : {"greyed", "greyedKit"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface *greyed = accessible(item(name));
+        ASSERT_NE(greyed, nullptr);
+        EXPECT_TRUE(greyed->state().disabled);
+        EXPECT_TRUE(greyed->actionInterface()->actionNames().isEmpty());
+    }
+    EXPECT_FALSE(accessible(item("button"))->state().disabled);
+}
+
+// Regression: the page behind an open dialog stayed in the reader's reach.
+TEST_F(ScreenReaderTest, AModalPopupHidesThePageBehindIt)
+{
+    EXPECT_TRUE(reachable().contains(item("days")));
+    QObject *dialog = window->findChild<QObject *>(QStringLiteral("dialog"));
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+    const QList<QObject *> shown = reachable();
+    EXPECT_FALSE(shown.contains(item("days")));
+    EXPECT_FALSE(shown.contains(item("tab")));
+    EXPECT_TRUE(shown.contains(item("question")));
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(reachable().contains(item("days")));
+}
+
+// Regression: a toast showed and went without a word to the reader.
+TEST_F(ScreenReaderTest, AToastIsAnnouncedAsItShows)
+{
+    QStringList announced;
+    setAnnouncementListener([&](const QString &text) { announced.append(text); });
+    window->setProperty("toasts", QVariant::fromValue(QVariantList{QVariantMap{{QStringLiteral("message"), QStringLiteral("Saved")}}}));
+    QQuickItem *toast = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (toast = visualChild(item("toasts"), QStringLiteral("toast"))) != nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !announced.isEmpty(); }, 2000));
+    EXPECT_EQ(announced, QStringList{QStringLiteral("Saved")});
+    QAccessibleInterface *iface = accessible(toast);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Saved");
+}
+
+// Regression: the date-time picker was five unnamed wheels whose digits were read in the
+// order of their path (2025, 2026, 2024 from top to bottom).
+TEST_F(ScreenReaderTest, AWheelIsOneNamedSpinBoxReadingItsValue)
+{
+    QAccessibleInterface *wheel = accessible(item("years"));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->role(), QAccessible::SpinBox);
+    EXPECT_EQ(wheel->text(QAccessible::Name), "Year");
+    EXPECT_EQ(wheel->text(QAccessible::Value), "2025");
+    EXPECT_EQ(wheel->childCount(), 0) << "its digits are not read one by one";
+    ASSERT_NE(wheel->valueInterface(), nullptr);
+    EXPECT_EQ(wheel->valueInterface()->minimumValue().toInt(), 2024);
+    EXPECT_EQ(wheel->valueInterface()->maximumValue().toInt(), 2026);
+    wheel->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(wheel->text(QAccessible::Value), "2026");
+    EXPECT_EQ(item("years")->property("currentIndex").toInt(), 2);
 }

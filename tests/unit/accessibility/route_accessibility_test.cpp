@@ -1,17 +1,23 @@
 // Every page of the route table as a screen reader meets it: each control a person can press
 // (a mouse area or tap handler that acts, a Quick Controls button, anything that calls itself
 // a button, tab, check box or link) is an accessible element with a pressable role, a name,
-// and a press (or toggle) action that is wired to something. The pages are opened with the
-// page renderer's window, its sample arguments and its sample answers of the back end.
+// and a press (or toggle) action that is wired to something; a greyed one reads as
+// unavailable. Every text a person reads is an element of its own (static text named by its
+// content) or is read through the named control it lies in. Behind an open modal popup the
+// page is out of reach. The pages are opened with the page renderer's window, its sample
+// arguments and its sample answers of the back end; a QML warning fails the walk too.
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/widget/screen_reader_support.h"
 #include "support/qml_test_backend.h"
+#include "support/qml_warning_guard.h"
 #include "support/view_test_session.h"
 
 #include <QAccessible>
 #include <QEventLoop>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -21,6 +27,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <set>
 
 using namespace tamsel;
@@ -55,23 +63,10 @@ void settle(int milliseconds)
     loop.exec();
 }
 
-// Whether a signal of `object` has a receiver, QML handlers included. QObject keeps the
-// question to itself (protected); a derived class may name it as a pointer to member.
-class SignalPeek : public QObject {
-public:
-    static bool connected(const QObject *object, const char *signature)
-    {
-        const QMetaObject *meta = object->metaObject();
-        const int index = meta->indexOfSignal(signature);
-        constexpr auto isConnected = &SignalPeek::isSignalConnected;
-        return index >= 0 && (object->*isConnected)(meta->method(index));
-    }
-};
-
 bool anyConnected(const QObject *object, std::initializer_list<const char *> signatures)
 {
     for (const char *signature : signatures)
-        if (SignalPeek::connected(object, signature))
+        if (signalIsConnected(object, signature))
             return true;
     return false;
 }
@@ -124,17 +119,17 @@ const QObject *accessibleAttached(const QQuickItem *item)
     return nullptr;
 }
 
-// The press of an element reaches the control: a Quick Controls button clicks itself, any
-// other item needs an Accessible.onPressAction (or onToggleAction) handler; a text field takes
-// the focus.
-bool pressIsWired(const QQuickItem *item, QAccessibleInterface *iface)
+// The press of an element reaches the control: the reader is offered a press (or toggle)
+// action; a text field takes the focus.
+bool pressIsWired(QAccessibleInterface *iface)
 {
-    if (item->inherits("QQuickAbstractButton"))
-        return true;
     if (iface->role() == QAccessible::EditableText || iface->role() == QAccessible::ComboBox)
         return iface->state().focusable;
-    const QObject *attached = accessibleAttached(item);
-    return attached && anyConnected(attached, {"pressAction()", "toggleAction()"});
+    const QAccessibleActionInterface *actions = iface->actionInterface();
+    if (!actions)
+        return false;
+    const QStringList names = actions->actionNames();
+    return names.contains(QAccessibleActionInterface::pressAction()) || names.contains(QAccessibleActionInterface::toggleAction());
 }
 
 // "Type(objectName) < Parent(...) < ..." over four levels: enough to find the control.
@@ -170,9 +165,49 @@ QString spokenName(const QQuickItem *item, QAccessibleInterface *iface)
     return name.trimmed();
 }
 
+// Shown to a person, greyed or not.
 bool isShown(const QQuickItem *item)
 {
-    return item->isVisible() && item->opacity() > 0 && item->isEnabled();
+    return item->isVisible() && item->opacity() > 0;
+}
+
+// What the walk counts on a page: controls and those with a name, texts and those exposed.
+struct Tally {
+    int controls = 0;
+    int named = 0;
+    int texts = 0;
+    int exposed = 0;
+    QHash<QString, int> names; // how many controls carry each name
+};
+
+// Whether a text a person reads reaches the reader: as an element of its own with a name, or
+// through a named control (or a named element that speaks for it) it lies in.
+bool textIsRead(const QQuickItem *text, const QString &readable)
+{
+    QAccessibleInterface *own = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(text));
+    const QObject *attached = accessibleAttached(text);
+    const bool ignored = attached && attached->property("ignored").toBool();
+    if (own && !ignored && !own->text(QAccessible::Name).trimmed().isEmpty())
+        return true;
+    for (QQuickItem *parent = text->parentItem(); parent; parent = parent->parentItem()) {
+        QAccessibleInterface *iface = accessibleAttached(parent) ? QAccessible::queryAccessibleInterface(parent) : nullptr;
+        if (!iface)
+            continue;
+        const QString name = spokenName(parent, iface);
+        // A page calls itself a page tab: it does not read what it holds.
+        const bool control = !parent->inherits("QQuickPage")
+                             && (isPressableRole(iface->role()) || parent->inherits("QQuickAbstractButton"));
+        if (control && !name.isEmpty())
+            return true;
+        // A wheel or a slider reads its value, a field its hint as its name.
+        const QAccessible::Role role = iface->role();
+        if ((role == QAccessible::SpinBox || role == QAccessible::Slider || role == QAccessible::EditableText) && !name.isEmpty())
+            return true;
+        // An element that names itself after what it holds (a card, a toast) speaks for it.
+        if (name.contains(readable))
+            return true;
+    }
+    return false;
 }
 
 class RouteAccessibilityTest : public ::testing::Test {
@@ -195,6 +230,8 @@ protected:
         ASSERT_FALSE(engine.rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         ASSERT_NE(window, nullptr);
+        installScreenReaderSupport();
+        warnings.watch(&engine);
     }
 
     QStringList routePaths() const
@@ -250,18 +287,31 @@ protected:
     }
 
     // The faults of the controls shown in the window, one line each.
-    QStringList faults() const
+    QStringList faults(Tally *tally = nullptr) const
     {
         QStringList found;
         std::set<const QQuickItem *> checked;
-        walk(window->contentItem(), found, checked);
+        Tally counted;
+        walk(window->contentItem(), found, checked, counted);
+        if (tally)
+            *tally = counted;
         return found;
     }
 
-    static void walk(QQuickItem *item, QStringList &found, std::set<const QQuickItem *> &checked)
+    static void walk(QQuickItem *item, QStringList &found, std::set<const QQuickItem *> &checked, Tally &tally)
     {
         if (!isShown(item))
             return;
+        if (item->inherits("QQuickText")) {
+            const QString readable = readableText(item);
+            if (!readable.isEmpty() && item->width() > 0 && item->height() > 0) {
+                ++tally.texts;
+                if (textIsRead(item, readable))
+                    ++tally.exposed;
+                else
+                    found.append(describe(item) + QStringLiteral(" reads \"%1\" to no one").arg(readable.left(40)));
+            }
+        }
         QAccessibleInterface *own = QAccessible::queryAccessibleInterface(item);
         // A press area marked Accessible.ignored (a dialog's backdrop, say) has another way in.
         const QObject *attached = accessibleAttached(item);
@@ -279,7 +329,16 @@ protected:
             if (!element || !iface)
                 found.append(describe(item) + QStringLiteral(": no accessible element"));
             else if (checked.insert(element).second)
-                check(element, iface, element == item ? QString() : describe(item), found);
+                check(element, iface, element == item ? QString() : describe(item), found, tally);
+        }
+        // A wheel, a slider or a spin box says what it sets.
+        if (item->inherits("QQuickSlider") || item->inherits("QQuickTumbler") || item->inherits("QQuickSpinBox")
+            || item->inherits("QQuickDial")) {
+            ++tally.controls;
+            if (!own || spokenName(item, own).isEmpty())
+                found.append(describe(item) + QStringLiteral(" sets a value without a name"));
+            else
+                ++tally.named;
         }
         // A page or a dialog is announced by its name when it shows.
         if (own && (item->inherits("QQuickPage") || own->role() == QAccessible::Dialog)
@@ -289,27 +348,62 @@ protected:
         if (item->inherits("QQuickTabButton") && item->property("font").value<QFont>().capitalization() == QFont::AllUppercase)
             found.append(describe(item) + QStringLiteral(" upper-cases its caption"));
         for (QQuickItem *child : item->childItems())
-            walk(child, found, checked);
+            walk(child, found, checked, tally);
     }
 
     // `control` names the pressable control that `element` speaks for, when it is another item.
-    static void check(const QQuickItem *element, QAccessibleInterface *iface, const QString &control, QStringList &found)
+    static void check(const QQuickItem *element, QAccessibleInterface *iface, const QString &control, QStringList &found,
+                      Tally &tally)
     {
         QStringList missing;
         const bool editable = iface->role() == QAccessible::EditableText;
         if ((!isPressableRole(iface->role()) && !editable) || element->inherits("QQuickPage"))
             missing.append(QStringLiteral("a pressable role (it is %1)").arg(int(iface->role())));
-        if (spokenName(element, iface).isEmpty())
+        ++tally.controls;
+        const QString name = spokenName(element, iface);
+        if (name.isEmpty()) {
             missing.append(QStringLiteral("a name"));
-        if (!pressIsWired(element, iface))
+        } else {
+            ++tally.named;
+            ++tally.names[name];
+        }
+        // A greyed control is read as unavailable and offers nothing to press.
+        const QVariant greyable = element->property("isEnabled"); // the kit's buttons grey themselves
+        if (!element->isEnabled() || (greyable.typeId() == QMetaType::Bool && !greyable.toBool())) {
+            if (!iface->state().disabled)
+                found.append(describe(element) + QStringLiteral(" is greyed yet reported as enabled"));
+        } else if (!pressIsWired(iface)) {
             missing.append(QStringLiteral("an action"));
+        }
         if (!missing.isEmpty())
             found.append(describe(element) + QStringLiteral(" lacks ") + missing.join(QStringLiteral(", "))
                          + (control.isEmpty() ? QString() : QStringLiteral(" (for ") + control + QLatin1Char(')')));
     }
 
+    // The elements the reader reaches from the window that lie on the page (not in a popup).
+    QStringList reachablePageElements() const
+    {
+        QStringList found;
+        auto *page = window->property("page").value<QQuickItem *>();
+        std::function<void(QAccessibleInterface *, int)> collect = [&](QAccessibleInterface *iface, int depth) {
+            for (int i = 0; i < iface->childCount() && depth < 64; ++i) {
+                QAccessibleInterface *child = iface->child(i);
+                if (!child)
+                    continue;
+                auto *item = qobject_cast<QQuickItem *>(child->object());
+                if (item && page && (item == page || page->isAncestorOf(item)))
+                    found.append(describe(item));
+                else
+                    collect(child, depth + 1);
+            }
+        };
+        collect(QAccessible::queryAccessibleInterface(window), 0);
+        return found;
+    }
+
     static inline test::ViewTestSession *session = nullptr;
     QQmlApplicationEngine engine;
+    test::QmlWarningGuard warnings;
     QQuickWindow *window = nullptr;
 };
 
@@ -335,8 +429,21 @@ TEST_F(RouteAccessibilityTest, EveryPressableControlOfEveryPageHasARoleANameAndA
         SCOPED_TRACE(label.toStdString());
         const QString error = show(view);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        for (const QString &fault : faults())
+        Tally tally;
+        for (const QString &fault : faults(&tally))
             ADD_FAILURE() << qPrintable(label) << ": " << qPrintable(fault);
+        std::cout << qPrintable(label) << ": named controls " << tally.named << "/" << tally.controls << ", exposed texts "
+                  << tally.exposed << "/" << tally.texts << std::endl;
+        for (auto it = tally.names.cbegin(); it != tally.names.cend(); ++it)
+            if (it.value() > 1)
+                std::cout << "  " << it.value() << " controls named \"" << qPrintable(it.key()) << "\"" << std::endl;
+        // The drawer is modal: the page behind it is out of reach.
+        if (view.openDrawer)
+            for (const QString &element : reachablePageElements())
+                ADD_FAILURE() << qPrintable(label) << ": the reader reaches " << qPrintable(element) << " behind the drawer";
+        for (const QString &warning : warnings.warnings())
+            ADD_FAILURE() << qPrintable(label) << ": " << qPrintable(warning);
+        warnings.clear();
         if (view.layoutTab >= 0 || view.openDrawer || view.scenario != QLatin1String("content"))
             continue;
         // Then each of its popups, opened one at a time.
@@ -351,6 +458,13 @@ TEST_F(RouteAccessibilityTest, EveryPressableControlOfEveryPageHasARoleANameAndA
             QAccessible::setActive(true);
             for (const QString &fault : faults())
                 ADD_FAILURE() << qPrintable(label) << " with " << qPrintable(name) << " open: " << qPrintable(fault);
+            if (popup && popup->property("modal").toBool() && popup->property("opened").toBool())
+                for (const QString &element : reachablePageElements())
+                    ADD_FAILURE() << qPrintable(label) << " with " << qPrintable(name) << " open: the reader reaches "
+                                  << qPrintable(element) << " behind it";
+            for (const QString &warning : warnings.warnings())
+                ADD_FAILURE() << qPrintable(label) << " with " << qPrintable(name) << " open: " << qPrintable(warning);
+            warnings.clear();
             if (popup)
                 QMetaObject::invokeMethod(popup, "close");
             settle(300);

@@ -70,7 +70,7 @@ Rectangle {
                 source: "qrc:/assets/icons/more_nav_icon.svg"
                 tint: Theme.textTheme.titleLarge.color
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("More", "المزيد")
+                Accessible.name: L.t("More", "المزيد") + ": " + root.title
                 Accessible.onPressAction: menu.open()
                 MouseArea {
                     anchors.fill: parent

@@ -179,6 +179,8 @@ Page {
                 width: parent.width
                 fillColor: card.tour.available ? card.tour.mainColor : "#9BAAAB"
                 text: L.t("Start Now", "ابدأ")
+                Accessible.name: L.t("Start Now", "ابدأ") + ": " + card.tour.name
+                Accessible.description: card.tour.available ? "" : L.t("Not available: one challenge at a time", "غير متاح: تحدٍّ واحد في كل مرة")
                 child: Row {
                     spacing: 8
                     AppSVGImage { objectName: "startCup"; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter

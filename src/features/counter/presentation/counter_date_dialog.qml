@@ -60,16 +60,22 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
             Tumbler { id: days; objectName: "dayTumbler"; width: 44; height: 130; visibleItemCount: 3
+                // A wheel is read as one spin box: its name and the value it shows.
+                Accessible.name: L.t("Day", "اليوم")
                 model: root.counter ? root.counter.daysInMonth(root.year, months.currentIndex + 1) : 31
                 delegate: Digit { offset: 1 } }
             Tumbler { id: months; objectName: "monthTumbler"; model: 12; width: 44; height: 130; visibleItemCount: 3
+                Accessible.name: L.t("Month", "الشهر")
                 delegate: Digit { offset: 1 } }
             Tumbler { id: years; objectName: "yearTumbler"; model: 1; width: 64; height: 130; visibleItemCount: 3
+                Accessible.name: L.t("Year", "السنة")
                 delegate: Digit { offset: root.earliest.getFullYear() } }
             Item { width: 12; height: 1 }
             Tumbler { id: hours; objectName: "hourTumbler"; model: 24; width: 44; height: 130; visibleItemCount: 3
+                Accessible.name: L.t("Hour", "الساعة")
                 delegate: Digit {} }
             Tumbler { id: minutes; objectName: "minuteTumbler"; model: 60; width: 44; height: 130; visibleItemCount: 3
+                Accessible.name: L.t("Minute", "الدقيقة")
                 delegate: Digit {} }
         }
         Row {

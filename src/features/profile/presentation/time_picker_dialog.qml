@@ -44,6 +44,8 @@ Dialog {
             Tumbler {
                 id: hours
                 objectName: "hourTumbler"
+                // A wheel is read as one spin box: its name and the value it shows.
+                Accessible.name: L.t("Hour", "الساعة")
                 model: 24
                 visibleItemCount: 3
                 width: 64
@@ -59,6 +61,7 @@ Dialog {
             Tumbler {
                 id: minutes
                 objectName: "minuteTumbler"
+                Accessible.name: L.t("Minute", "الدقيقة")
                 model: 60
                 visibleItemCount: 3
                 width: 64

@@ -74,7 +74,7 @@ Item {
         source: "qrc:/assets/icons/more_nav_icon.svg"
         tint: Theme.textTheme.titleLarge.color
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("More", "المزيد")
+        Accessible.name: L.t("More", "المزيد") + ": " + root.name
         Accessible.onPressAction: menu.open()
         MouseArea {
             anchors.fill: parent

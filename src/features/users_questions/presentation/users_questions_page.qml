@@ -142,6 +142,7 @@ Page {
                     }
                     Slider {
                         objectName: "ageSlider"
+                        Accessible.name: L.t("Age", "العمر")
                         width: parent.width
                         from: 15
                         to: 60

@@ -87,7 +87,7 @@ Item {
                     width: 24
                     height: 24
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("More", "المزيد")
+                    Accessible.name: L.t("More", "المزيد") + ": " + root.authorName
                     Text {
                         anchors.centerIn: parent
                         text: "⋮"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAccessibleObject>
+#include <QString>
+
+#include <functional>
+
+class QQuickItem;
+
+namespace tamsel {
+
+// What a screen reader meets in the views, beyond what Qt Quick gives by itself:
+//
+// - every Text a person reads is an element of its own: static text named by its content
+//   (plain text: markup is read as the words it shows). A text inside a control (a button's
+//   caption, say) is read through the control's name and stays out. A text the view names or
+//   ignores itself keeps what the view said.
+// - a control a person presses (button, tab, menu item, list row, link, check box) offers a
+//   press action that reaches it, names itself after its caption when the view gave no
+//   name, and reads as unavailable while it is disabled.
+// - while a modal popup (dialog, sheet, the drawer) is open, the window offers only the
+//   popups: the page behind it is out of the reader's reach.
+// - an alert (a toast: Accessible.AlertMessage) is announced when it shows.
+//
+// Nothing of this runs until a screen reader is active. Installed once the first window
+// exists, so that it is asked before Qt Quick's own.
+void installScreenReaderSupport();
+
+// Told the text of each alert as it is announced to the platform (which hears it only while a
+// screen reader runs): for tools that follow what a reader is told. Empty: nobody.
+void setAnnouncementListener(std::function<void(const QString &text)> listener);
+
+// The Accessible object of a QML item, when the item has one (a reader meets only those).
+QObject *accessibleObjectOf(const QObject *item);
+
+// The element a reader meets above `item`: the nearest item with an Accessible object, else
+// the item's window.
+QAccessibleInterface *accessibleParentOf(const QQuickItem *item);
+
+// An element of a QML item with nothing under it (a field, a wheel): its place in the tree
+// and on the screen.
+class LeafItemAccessible : public QAccessibleObject {
+public:
+    explicit LeafItemAccessible(QQuickItem *item);
+
+    QQuickItem *item() const;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QRect rect() const override;
+};
+
+// Whether `signal` ("pressAction()") of `object` has a receiver, QML handlers included.
+bool signalIsConnected(const QObject *object, const char *signal);
+
+// What a screen reader reads for a text item: its text as plain words.
+QString readableText(const QQuickItem *text);
+
+} // namespace tamsel
