@@ -33,7 +33,6 @@ Rectangle {
             id: podium
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
-            layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             Repeater {
                 // Reading order: second (when there is one), first, third (when there is one).
                 model: root.users.length >= 2 ? (root.users.length >= 3 ? [1, 0, 2] : [1, 0]) : (root.users.length === 1 ? [0] : [])
