@@ -183,6 +183,29 @@ Item {
             compareLeading(data.tag + ", first piece", english[0], arabic[0])
         }
 
+        // A member's text keeps its own direction in either page: an English post in the
+        // Arabic feed starts at the left with its full stop at its end, an Arabic one at the right.
+        Component {
+            id: postTextComponent
+            PostText { width: 300 }
+        }
+        function test_member_text_aligns_by_its_first_strong_character_data() {
+            return [
+                { tag: "english post, arabic page", language: "ar", text: "I made it. Day 12!", alignment: Text.AlignLeft },
+                { tag: "arabic post, arabic page", language: "ar", text: "نجحت. اليوم 12!", alignment: Text.AlignRight },
+                { tag: "arabic post, english page", language: "en", text: "نجحت. اليوم 12!", alignment: Text.AlignRight },
+                { tag: "number first, then arabic", language: "en", text: "12 يوم بلا زلات.", alignment: Text.AlignRight },
+                { tag: "english post, english page", language: "en", text: "I made it.", alignment: Text.AlignLeft },
+            ]
+        }
+        function test_member_text_aligns_by_its_first_strong_character(data) {
+            WidgetKit.language = data.language
+            const text = createTemporaryObject(postTextComponent, root, { text: data.text })
+            verify(text !== null)
+            const label = findChild(text, "postText")
+            compare(label.effectiveHorizontalAlignment, data.alignment)
+        }
+
         // Where the item's picture has ink: the columns, in its middle band, whose colour is
         // not the one at its left edge.
         function ink(item) {
