@@ -97,6 +97,12 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        // The language's direction is said here and nowhere below: the pages, and the popups
+        // in the window's overlay (outside the pages' tree), inherit it; a row or an alignment
+        // inside follows it on its own, so a view that said it again would turn it back.
+        const overlay = window.Overlay.overlay
+        overlay.LayoutMirroring.enabled = Qt.binding(() => TamselApp.rightToLeft)
+        overlay.LayoutMirroring.childrenInherit = true
         Context.setScreenSize(width, height)
         TamselApp.start()
         showRequestedRating()

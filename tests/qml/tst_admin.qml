@@ -58,6 +58,13 @@ Item {
             return { success: true, message: "", data: { items: items, paginate: { hasMore: false } } }
         }
 
+        function initTestCase() {
+            // As the application's window: the popups in the overlay take the language's
+            // direction from the root.
+            const overlay = root.Window.window.Overlay.overlay
+            overlay.LayoutMirroring.enabled = Qt.binding(() => !L.isEnglish)
+            overlay.LayoutMirroring.childrenInherit = true
+        }
         function init() {
             TestBackend.reset()
             TestBackend.setOnline(true)
@@ -169,8 +176,8 @@ Item {
             }
         }
 
-        // The ban menu and the confirmation lie in the overlay, which does not take the page's
-        // direction: in Arabic their entries and buttons used to run left to right.
+        // The ban menu and the confirmation lie in the overlay, outside the page's tree: in
+        // Arabic their entries and buttons used to run left to right.
         function test_theBanMenuAndTheConfirmationReadRightToLeftInArabic() {
             TestBackend.setLanguage("ar")
             WidgetKit.language = "ar"

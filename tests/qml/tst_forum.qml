@@ -97,7 +97,7 @@ Item {
             mouseClick(findChild(page, "forumCategory3"))
             tryVerify(() => !grid.visible)
             const card = firstCard()
-            compare(findChild(card, "postAuthorName").text, "Bilal Mansour")
+            compare(findChild(card, "postAuthorName").text, "\u200E\u2068Bilal Mansour\u2069")
             verify(findChild(card, "postHashtags").visible)
             compare(findChild(page, "forumTab3").color, Qt.color("#4F5BD5"), "the chosen tab is filled with its colour")
             compare(TestBackend.requestCount("GET", "/api/v2/posts"), 1)

@@ -119,7 +119,7 @@ Item {
                                                                        user: { id: 9, name: "Author", is_admin: false } }))
             open("/single-post", 5)
             const card = postCard()
-            compare(findChild(card, "postAuthorName").text, "Author")
+            compare(findChild(card, "postAuthorName").text, "\u200E\u2068Author\u2069")
             verify(findChild(card, "postHashtags").visible)
             // The like shows at once in the card and runs on the feed holder.
             TestBackend.reply("POST", "/api/v2/posts/5/like", 200, { success: true, data: { liked: true, likes_count: 4 } })
@@ -198,7 +198,7 @@ Item {
             open("/adminPosts")
             tryVerify(() => visibleNamed("adminPost_5"))
             const card = findChild(page, "adminPost_5")
-            compare(findChild(card, "postAuthorName").text, "Author")
+            compare(findChild(card, "postAuthorName").text, "\u200E\u2068Author\u2069")
             compare(findChild(card, "postPoints").visible, true)
             verify(!findChild(card, "postMenuButton").visible, "a pending post has no menu")
             compare(findChild(card, "adminPostCategory").visible, true)

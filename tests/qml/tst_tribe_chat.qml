@@ -448,7 +448,7 @@ Item {
             verify(!page.cubit.hasReply)
             mouseDrag(bubble, bubble.width / 2, bubble.height / 2, -120, 0, Qt.LeftButton, Qt.NoModifier, 10)
             tryVerify(() => page.cubit.hasReply)
-            compare(page.cubit.replyName, "Khalid")
+            compare(page.cubit.replyName, "\u2068Khalid\u2069")
             compare(bubble.transform[0].x, 0) // back in its place
         }
 

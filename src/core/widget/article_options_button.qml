@@ -39,11 +39,8 @@ Item {
             border.color: Theme.dividerColor
         }
         PopupAccessibleName { popup: menu; name: L.t("Article options", "خيارات المقال") }
-        // A pop-up leaves the window's mirroring: its rows take the reading direction here.
         contentItem: Column {
             spacing: 4
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
             CustomMenuButton {
                 objectName: "articleFavouriteOption"
                 icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"

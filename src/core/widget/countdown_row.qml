@@ -23,7 +23,6 @@ Item {
         // Evenly around: half a gap at each end, a whole one between the boxes.
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Math.max(ScreenUtil.w(8), (root.width - daysBox.width - hoursBox.width - minutesBox.width) / 3)
-        layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         TimeNumberWidget {
             id: daysBox

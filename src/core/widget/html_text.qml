@@ -8,7 +8,7 @@ Text {
     property string html
 
     objectName: "htmlText"
-    text: SafeHtml.toRichText(html)
+    text: SafeHtml.toDirectedRichText(html)
     textFormat: Text.RichText
     wrapMode: Text.Wrap
     font: Theme.font(14, 400)

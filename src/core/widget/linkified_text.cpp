@@ -1,5 +1,7 @@
 #include "core/widget/linkified_text.h"
 
+#include "core/utilities/member_text.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -103,10 +105,10 @@ QString LinkifiedText::hashtagOf(const QString &href)
 
 void LinkifiedText::setText(const QString &text)
 {
-    if (text == m_text && !m_result.html.isEmpty())
+    if (text == m_text && !m_html.isEmpty())
         return;
     m_text = text;
-    m_result = linkify(m_text, m_linkColor);
+    relink();
     emit textChanged();
 }
 
@@ -115,8 +117,16 @@ void LinkifiedText::setLinkColor(const QColor &color)
     if (color == m_linkColor)
         return;
     m_linkColor = color;
-    m_result = linkify(m_text, m_linkColor);
+    relink();
     emit textChanged();
+}
+
+void LinkifiedText::relink()
+{
+    // A member's text: its direction controls end inside it, and it reads in the direction
+    // of its own first strong character.
+    m_result = linkify(member_text::balanced(m_text), m_linkColor);
+    m_html = member_text::paragraph(m_text, m_result.html);
 }
 
 QVariantList LinkifiedText::links() const

@@ -45,7 +45,9 @@ public:
     void setText(const QString &text);
     QColor linkColor() const { return m_linkColor; }
     void setLinkColor(const QColor &color);
-    QString html() const { return m_result.html; }
+    // The linked text as a paragraph of its own: its direction controls closed inside it,
+    // led by the direction of its first strong character.
+    QString html() const { return m_html; }
     // Each link as {kind: "url" | "email" | "hashtag", href, display}.
     QVariantList links() const;
 
@@ -56,7 +58,10 @@ signals:
     void textChanged();
 
 private:
+    void relink();
+
     QString m_text;
+    QString m_html;
     QColor m_linkColor;
     Result m_result;
 };

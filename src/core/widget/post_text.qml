@@ -34,7 +34,6 @@ Item {
         text: linkified.html
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignLeft
         font: Theme.font(14, 400)
         color: Theme.colors.strongText
     }

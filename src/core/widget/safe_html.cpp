@@ -10,6 +10,30 @@ QString SafeHtml::toRichText(const QString &html)
     return HtmlFilter::sanitize(html);
 }
 
+QString SafeHtml::toDirectedRichText(const QString &html)
+{
+    const QString safe = toRichText(html);
+    // The text alone: tags and character references are left out.
+    QString text;
+    text.reserve(safe.size());
+    bool inTag = false;
+    bool inReference = false;
+    for (const QChar c : safe) {
+        if (inTag)
+            inTag = c != QLatin1Char('>');
+        else if (inReference)
+            inReference = c != QLatin1Char(';');
+        else if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('&'))
+            inReference = true;
+        else
+            text.append(c);
+    }
+    const QLatin1String direction(text.isRightToLeft() ? "rtl" : "ltr");
+    return QStringLiteral("<div dir=\"%1\">%2</div>").arg(direction, safe);
+}
+
 void SafeHtml::openLink(const QString &url)
 {
     if (!HtmlFilter::isSafeLink(url))

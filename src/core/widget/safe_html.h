@@ -23,6 +23,10 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString toRichText(const QString &html);
+    // The safe rich text in a block that reads in the direction of its first strong
+    // character, so that every paragraph and list item (and its bullet) takes the text's
+    // direction and not each its own.
+    Q_INVOKABLE static QString toDirectedRichText(const QString &html);
     // Opens a link of sanitized text: web addresses only; a refused one is ignored.
     Q_INVOKABLE static void openLink(const QString &url);
     // Styled text for one of our own sentences with some words emphasised. Each piece is a

@@ -3,6 +3,7 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/member_text.h"
 #include "core/utilities/utils.h"
 
 namespace tamsel {
@@ -21,8 +22,8 @@ PostListModel::Roles postRoles()
         {"userId", [](P p) { return QVariant(p.userId); }},
         {"authorName", [](P p) {
              if (p.anonymous.value_or(false))
-                 return QVariant(p.anonymousName.value_or(QString()));
-             return QVariant(p.user && p.user->name ? *p.user->name : QStringLiteral("User Name"));
+                 return QVariant(member_text::paragraph(p.anonymousName.value_or(QString())));
+             return QVariant(p.user && p.user->name ? member_text::paragraph(*p.user->name) : QStringLiteral("User Name"));
          }},
         {"authorId", [](P p) { return QVariant(p.user && p.user->id ? QString::number(*p.user->id) : QString()); }},
         {"authorPoints", [](P p) { return QVariant(p.user ? p.user->trackerPoints.value_or(QStringLiteral("0")) : QStringLiteral("0")); }},

@@ -1,5 +1,7 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 
+#include "core/utilities/member_text.h"
+
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -14,6 +16,12 @@ namespace {
 QVariant text(const std::optional<QString> &value)
 {
     return value.value_or(QString());
+}
+
+// A member's name or text as a paragraph of its own direction that nothing in it can leave.
+QVariant memberText(const std::optional<QString> &value)
+{
+    return member_text::paragraph(value.value_or(QString()));
 }
 
 // A picture or recording of a message is fetched only from the web: any other scheme (a
@@ -75,15 +83,15 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"isRelatedToPrev", [](const M &m) { return QVariant(m.isRelatedToPrev); }},
         {"memberTitle", [](const M &m) { return text(m.memberTitle); }},
         {"senderId", [](const M &m) { return m.sender ? text(m.sender->id) : QVariant(QString()); }},
-        {"senderName", [](const M &m) { return m.sender ? text(m.sender->firstName) : QVariant(QString()); }},
+        {"senderName", [](const M &m) { return m.sender ? memberText(m.sender->firstName) : QVariant(QString()); }},
         {"senderUserName", [](const M &m) { return m.sender ? text(m.sender->userName) : QVariant(QString()); }},
         {"senderPicture", [](const M &m) { return m.sender ? webUrl(m.sender->pictureUrl) : QVariant(QString()); }},
         {"senderDays", [](const M &m) { return m.sender ? text(m.sender->challengeDaysCounter) : QVariant(QString()); }},
         {"senderCups", [](const M &m) { return m.sender ? text(m.sender->challengeCups) : QVariant(QString()); }},
         {"hasParent", [](const M &m) { return QVariant(m.parent.has_value()); }},
         {"parentId", [](const M &m) { return m.parent ? text(m.parent->id) : QVariant(QString()); }},
-        {"parentName", [](const M &m) { return m.parent ? text(m.parent->senderFirstName) : QVariant(QString()); }},
-        {"parentContent", [](const M &m) { return m.parent ? text(m.parent->content) : QVariant(QString()); }},
+        {"parentName", [](const M &m) { return m.parent ? memberText(m.parent->senderFirstName) : QVariant(QString()); }},
+        {"parentContent", [](const M &m) { return m.parent ? memberText(m.parent->content) : QVariant(QString()); }},
         {"parentIsVoice", [](const M &m) { return QVariant(m.parent && m.parent->voiceMessageUrl && !m.parent->voiceMessageUrl->isEmpty()); }},
         {"parentIsImage", [](const M &m) { return QVariant(m.parent && m.parent->imageMessageUrl && !m.parent->imageMessageUrl->isEmpty()); }},
         {"pinTypeName", [](const M &m) { return m.pinType ? text(m.pinType->name) : QVariant(QString()); }},

@@ -26,7 +26,13 @@ ApplicationWindow {
 
     onWidthChanged: Context.setScreenSize(width, height)
     onHeightChanged: Context.setScreenSize(width, height)
-    Component.onCompleted: Context.setScreenSize(width, height)
+    Component.onCompleted: {
+        // As in the application: the popups in the overlay take the language's direction.
+        const overlay = window.Overlay.overlay
+        overlay.LayoutMirroring.enabled = Qt.binding(() => !WidgetKit.isEnglish)
+        overlay.LayoutMirroring.childrenInherit = true
+        Context.setScreenSize(width, height)
+    }
 
     Item {
         id: stage

@@ -1,6 +1,8 @@
 #include "core/utilities/html_filter.h"
 #include "core/widget/safe_html.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace tamsel;
@@ -69,4 +71,26 @@ TEST(SafeHtml, HighlightPiecesEscapesOurTextAndEmphasisesOnlyTheMarkedPieces)
               "a &lt;i&gt;&amp;&lt;/i&gt;<b>&lt;b&gt;</b>")
         << "markup in a piece stays text; an invalid colour leaves the bold alone";
     EXPECT_EQ(SafeHtml::highlightPieces({}, QColor("red")), "");
+}
+
+// An Arabic article whose list item starts with an English word drew that item's bullet on
+// the left: every block took the direction of its own first word.
+TEST(SafeHtml, ListItemStartingInAnotherScriptKeepsTheTextsDirection)
+{
+    struct Row { const char *name; QString html; Qt::LayoutDirection direction; };
+    const Row rows[] = {
+        {"arabic text, english item", QString::fromUtf8("<p>مقدمة</p><ul><li>Netflix ليس صديقك</li><li>نص</li></ul>"), Qt::RightToLeft},
+        {"english text, arabic item", QString::fromUtf8("<h2>Intro</h2><ol><li>مرحبا means hello</li></ol>"), Qt::LeftToRight},
+        {"led by markup and references", QString::fromUtf8("<p><b>&amp; 12 </b>مرحبا</p><ul><li>OK</li></ul>"), Qt::RightToLeft},
+    };
+    for (const Row &row : rows) {
+        QTextDocument document;
+        document.setHtml(SafeHtml::toDirectedRichText(row.html));
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.text().isEmpty())
+                continue;
+            EXPECT_EQ(block.textDirection(), row.direction) << row.name << ": " << block.text().toStdString();
+        }
+    }
+    EXPECT_EQ(SafeHtml::toDirectedRichText("<p>Hi</p>"), "<div dir=\"ltr\"><p>Hi</p></div>");
 }

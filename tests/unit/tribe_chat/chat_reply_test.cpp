@@ -56,7 +56,7 @@ TYPED_TEST(ChatReplyTest, ChoosesAListedMessageAndClearsIt)
     holder.selectReply(QStringLiteral("20"));
     ASSERT_TRUE(holder.hasReply());
     EXPECT_EQ(holder.replyTarget()->id, QStringLiteral("20"));
-    EXPECT_EQ(holder.replyName(), QStringLiteral("Member 20"));
+    EXPECT_EQ(holder.replyName(), QStringLiteral("\u2068Member 20\u2069"));
     holder.selectReply(QStringLiteral("20")); // the same message again still tells the view
     EXPECT_EQ(changes.count(), 2);
 

@@ -78,7 +78,7 @@ TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOw
     user->isMuted = false;
 
     chat->selectReply(QStringLiteral("1"));
-    EXPECT_EQ(chat->replyName(), QStringLiteral("Member 5"));
+    EXPECT_EQ(chat->replyName(), QStringLiteral("\u2068Member 5\u2069"));
     gateway->sendAnswer = SendTribeMessageResponse{true, QStringLiteral("Sent")};
     QSignalSpy sent(chat.get(), &UniversalChatCubit::sent);
     EXPECT_TRUE(test::runTask(chat->sendMessage(QStringLiteral("Salam"))));

@@ -82,7 +82,6 @@ Rectangle {
                 id: menu
                 PopupAccessibleName { popup: menu; name: L.t("Advertisement actions", "إجراءات الإعلان") }
                 MenuItem {
-                    LayoutMirroring.enabled: Localization.rightToLeft
                     objectName: "editAdvertisement"
                     visible: root.canEdit
                     height: visible ? implicitHeight : 0

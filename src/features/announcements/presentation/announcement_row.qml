@@ -100,7 +100,6 @@ Rectangle {
                 PopupAccessibleName { popup: menu; name: L.t("Announcement actions", "إجراءات الإشعار") }
                 objectName: "announcementMenuList"
                 MenuItem {
-                    LayoutMirroring.enabled: Localization.rightToLeft
                     objectName: "editAnnouncement"
                     visible: root.canEdit
                     height: visible ? implicitHeight : 0
@@ -108,7 +107,6 @@ Rectangle {
                     onTriggered: root.edit()
                 }
                 MenuItem {
-                    LayoutMirroring.enabled: Localization.rightToLeft
                     objectName: "sendAnnouncement"
                     visible: root.canSend
                     height: visible ? implicitHeight : 0

@@ -42,8 +42,6 @@ Drawer {
         sourceComponent: Component {
             ColumnLayout {
                 spacing: 0
-                LayoutMirroring.enabled: Localization.rightToLeft
-                LayoutMirroring.childrenInherit: true
 
                 DrawerTitle {
                     Layout.fillWidth: true

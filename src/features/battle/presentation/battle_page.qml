@@ -140,6 +140,8 @@ Page {
             width: parent.width - 24
             spacing: 8
             Row {
+                objectName: "tourHeader"
+                anchors.left: parent.left
                 spacing: 10
                 TourIcon { tour: card.tour }
                 Column {

@@ -43,9 +43,6 @@ Dialog {
 
     contentItem: Column {
         spacing: 12
-        // Popups do not inherit the page's direction.
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -30,8 +30,6 @@ Popup {
 
     contentItem: Column {
         spacing: 16
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         Text {
             width: parent.width
             text: root.heading

@@ -53,8 +53,6 @@ Page {
             width: list.width - 32
             spacing: 12
             bottomPadding: 12
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
             MyRankCard {
                 objectName: "myRankCard"
                 visible: page.cubit !== null && page.cubit.args.hasUser

@@ -65,7 +65,6 @@ Page {
         x: 16
         y: visible ? 8 : 0
         spacing: 10
-        LayoutMirroring.enabled: Localization.rightToLeft
         Repeater {
             model: [
                 { key: "challenges", title: L.t("Challenges", "التحديات"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
@@ -123,8 +122,6 @@ Page {
             y: 16
             width: flick.width - 32
             spacing: 12
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
 
             ChallengesStatisticsCard {
                 width: parent.width
@@ -185,6 +182,7 @@ Page {
 
             Text {
                 objectName: "additionalHeader"
+                anchors.left: parent.left
                 visible: page.cubit !== null && page.cubit.additionalTasks.count > 0
                 text: L.t("Additional Challenges", "المهام الاضافية")
                 textFormat: Text.PlainText

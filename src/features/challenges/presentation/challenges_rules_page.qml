@@ -41,7 +41,6 @@ Page {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 spacing: 10
-                LayoutMirroring.enabled: Localization.rightToLeft
                 Rectangle {
                     width: 26; height: 26; radius: 13
                     color: Theme.primaryColor

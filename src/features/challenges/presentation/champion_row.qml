@@ -14,7 +14,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         spacing: 10
-        LayoutMirroring.enabled: Localization.rightToLeft
         Text {
             width: 32
             anchors.verticalCenter: parent.verticalCenter

@@ -51,9 +51,6 @@ Item {
         background: Rectangle { color: Theme.cardColor; radius: 16 }
         contentItem: Column {
             spacing: 16
-            // Popups do not inherit the page's direction.
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
             AnimatedImage { id: questionGif; anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120
                 source: "qrc:/assets/images/question.gif"; fillMode: Image.PreserveAspectFit
                 playing: questionGate.running

@@ -39,7 +39,9 @@ Page {
                 Image { anchors.fill: parent; source: "qrc:/assets/images/counter_value_pattern.png"
                     fillMode: Image.PreserveAspectCrop; opacity: 0.4 }
                 Row {
-                    x: 16
+                    objectName: "statisticRow"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 14
                     Rectangle {
@@ -52,7 +54,7 @@ Page {
                         spacing: 4
                         Text { text: modelData.title; textFormat: Text.PlainText; font: Theme.font(14, 600)
                             color: Theme.textTheme.bodyMedium.color }
-                        Text { objectName: "statisticValue"; text: modelData.value; textFormat: Text.PlainText
+                        Text { objectName: "statisticValue"; anchors.left: parent.left; text: modelData.value; textFormat: Text.PlainText
                             font: Theme.font(26, 800); color: modelData.color }
                     }
                 }

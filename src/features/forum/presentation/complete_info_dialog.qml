@@ -16,8 +16,6 @@ Dialog {
     background: Rectangle { radius: 16; color: Theme.cardColor }
 
     contentItem: Column {
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         spacing: 16
         AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/alert_triangle.svg"; tint: "#F5A623" }
         Text {

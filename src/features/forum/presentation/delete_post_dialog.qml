@@ -19,8 +19,6 @@ Dialog {
     background: Rectangle { radius: 16; color: Theme.cardColor }
 
     contentItem: Column {
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         spacing: 16
         AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 44; height: 44; source: "qrc:/assets/icons/delete_post.svg"; tint: "#E53935" }
         Text {

@@ -19,8 +19,6 @@ Drawer {
 
     ListView {
         id: list
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         objectName: "postMenu"
         anchors.fill: parent
         anchors.topMargin: 20

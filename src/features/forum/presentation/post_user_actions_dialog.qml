@@ -20,8 +20,6 @@ Dialog {
     background: Rectangle { radius: 16; color: Theme.cardColor }
 
     contentItem: Column {
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         spacing: 16
         AppSVGImage {
             anchors.horizontalCenter: parent.horizontalCenter

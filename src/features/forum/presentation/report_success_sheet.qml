@@ -15,8 +15,6 @@ Drawer {
 
     Column {
         id: content
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         x: 20
         y: 20
         width: parent.width - 40

@@ -86,11 +86,8 @@ Item {
                     border.color: Theme.dividerColor
                 }
                 PopupAccessibleName { popup: menu; name: L.t("Book options", "خيارات الكتاب") }
-                // A pop-up leaves the window's mirroring: its rows take the reading direction here.
                 contentItem: Column {
                     spacing: 4
-                    LayoutMirroring.enabled: Localization.rightToLeft
-                    LayoutMirroring.childrenInherit: true
                     CustomMenuButton {
                         objectName: "bookDownloadOption"
                         icon: "qrc:/assets/icons/download.svg"

@@ -29,9 +29,6 @@ Drawer {
     }
 
     Flickable {
-        // Popups do not inherit the page's direction.
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         anchors.fill: parent
         anchors.margins: 24
         contentHeight: sheetContent.implicitHeight

@@ -35,7 +35,6 @@ Page {
             Row {
                 anchors.fill: parent
                 anchors.margins: 4
-                LayoutMirroring.enabled: Localization.rightToLeft
                 Repeater {
                     model: [L.t("Males", "ذكور"), L.t("Females", "إناث")]
                     delegate: Rectangle {
@@ -110,9 +109,8 @@ Page {
                             y: 14
                             width: parent.width - 28
                             spacing: 10
-                            LayoutMirroring.enabled: Localization.rightToLeft
-                            LayoutMirroring.childrenInherit: true
                             PromisingUser {
+                                anchors.left: parent.left
                                 anonymous: model.anonymous
                                 name: model.authorName
                                 picture: model.authorPicture

@@ -61,8 +61,6 @@ Page {
             y: 16
             width: parent.width - 32
             spacing: 14
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
 
             Item {
                 width: parent.width

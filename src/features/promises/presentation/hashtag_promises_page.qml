@@ -55,16 +55,16 @@ Page {
         y: 12
         width: parent.width - 32
         spacing: 4
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         Text {
             objectName: "hashtagTitle"
+            anchors.left: parent.left
             text: "# " + (page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : "")
             textFormat: Text.PlainText
             font: Theme.font(18, 800)
             color: "#3FAB60"
         }
         Text {
+            anchors.left: parent.left
             text: (page.cubit && page.cubit.selectedHashtag.promisesNum !== undefined ? page.cubit.selectedHashtag.promisesNum : 0)
                   + " " + L.t("Story", "بشرية")
             textFormat: Text.PlainText

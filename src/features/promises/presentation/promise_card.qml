@@ -43,8 +43,6 @@ Rectangle {
         y: 14
         width: parent.width - 28
         spacing: 10
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
 
         Item {
             width: parent.width

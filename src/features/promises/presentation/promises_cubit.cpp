@@ -4,6 +4,7 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/member_text.h"
 #include "features/promises/data/repo/promises_repository.h"
 
 namespace tamsel {
@@ -42,13 +43,13 @@ PromisesListModel::PromisesListModel(QObject *parent)
     : PagedListModel<PromiseModel, int>(
           [](const PromiseModel &p) { return p.id; },
           {{"promiseId", [](const PromiseModel &p) { return p.id; }},
-           {"content", [](const PromiseModel &p) { return p.content; }},
+           {"content", [](const PromiseModel &p) { return member_text::paragraph(p.content); }},
            {"likesCount", [](const PromiseModel &p) { return p.likesCount; }},
            {"liked", [](const PromiseModel &p) { return p.liked; }},
            {"bookmarked", [](const PromiseModel &p) { return p.bookmarked; }},
            {"pinned", [](const PromiseModel &p) { return p.pinned; }},
            {"anonymous", [](const PromiseModel &p) { return p.anonymous; }},
-           {"authorName", [](const PromiseModel &p) { return p.authorName(); }},
+           {"authorName", [](const PromiseModel &p) { return member_text::paragraph(p.authorName()); }},
            {"authorPicture", [](const PromiseModel &p) { return p.authorPicture(); }},
            {"authorIsAdmin", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isAdmin; }},
            {"authorIsMale", [](const PromiseModel &p) { return p.authorIsMale(); }},

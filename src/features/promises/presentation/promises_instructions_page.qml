@@ -35,8 +35,6 @@ Page {
             y: 20
             width: parent.width - 40
             spacing: 14
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
             Repeater {
                 model: [
                     L.t("Promise is published successively within the application and priority is published for distinguished promise beings that meet the conditions exclusively and contain details and useful experiences in recovery.",

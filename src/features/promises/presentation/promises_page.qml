@@ -98,8 +98,7 @@ Page {
         objectName: "addPromiseButton"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        anchors.right: Localization.rightToLeft ? undefined : parent.right
-        anchors.left: Localization.rightToLeft ? parent.left : undefined
+        anchors.right: parent.right
         anchors.margins: 20
         width: 60
         height: 60

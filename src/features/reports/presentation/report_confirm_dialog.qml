@@ -41,9 +41,6 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        // Popups do not inherit the page's direction: the confirmation comes first in reading order.
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         AnimatedImage {
             id: picture
             objectName: "confirmPicture"

@@ -50,6 +50,8 @@ Item {
             }
         }
         Rectangle {
+            objectName: "roleChip"
+            anchors.left: parent.left
             width: roleText.implicitWidth + 16
             height: roleText.implicitHeight + 6
             radius: 8
@@ -85,10 +87,8 @@ Item {
             id: menu
             objectName: "banMenu"
             PopupAccessibleName { popup: menu; name: L.t("Ban", "حظر") }
-            // Popups do not inherit the page's direction: each entry reads it.
             MenuItem {
                 objectName: "permanentBanItem"
-                LayoutMirroring.enabled: Localization.rightToLeft
                 icon.source: "qrc:/assets/icons/block_outline.svg"
                 icon.color: "#BB2727"
                 text: L.t("Permanent Ban", "حظر نهائي")
@@ -96,7 +96,6 @@ Item {
             }
             MenuItem {
                 objectName: "partialBanItem"
-                LayoutMirroring.enabled: Localization.rightToLeft
                 icon.source: "qrc:/assets/icons/person_block.svg"
                 icon.color: "#BB2727"
                 text: L.t("Partial Ban", "حظر جزئي")

@@ -43,8 +43,6 @@ Drawer {
         clip: true
         Column {
             id: body
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
             width: parent.width
             spacing: 16
             Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 5; radius: 3; color: "#9AA5B1" }
@@ -421,8 +419,6 @@ Drawer {
         background: Rectangle { color: Theme.cardColor; radius: 16 }
         Column {
             id: leaderColumn
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
             x: 20
             y: 20
             width: parent.width - 40
@@ -494,8 +490,6 @@ Drawer {
         background: Rectangle { color: Theme.cardColor; radius: 16 }
         Column {
             id: broadcastColumn
-            LayoutMirroring.enabled: Localization.rightToLeft
-            LayoutMirroring.childrenInherit: true
             x: 20
             y: 20
             width: parent.width - 40

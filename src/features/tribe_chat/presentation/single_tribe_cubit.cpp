@@ -7,6 +7,7 @@
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/image_picker/picture_picking.h"
 #include "core/platform/microphone/microphone_permission.h"
+#include "core/utilities/member_text.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 #include "core/platform/clipboard/clipboard_copy.h"
@@ -522,7 +523,8 @@ void SingleTribeCubit::replySwiped(const QString &messageId, qreal distance)
 
 QString SingleTribeCubit::replyName() const
 {
-    return m_reply.name();
+    // Put after our "Replying to": isolated, so that nothing in it reorders our text.
+    return member_text::isolated(m_reply.name());
 }
 
 QString SingleTribeCubit::replyText() const
@@ -709,8 +711,11 @@ QVariantList SingleTribeCubit::textRuns(const QString &content) const
 
 QString SingleTribeCubit::styledText(const QString &content, const QColor &mentionColor) const
 {
+    // A member's text: its direction controls end inside it, and it reads in the direction of
+    // its own first strong character.
     QString out;
-    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+    const QString balanced = member_text::balanced(content);
+    for (const mention::Run &run : mention::runs(balanced, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
         QString text = run.text.toHtmlEscaped();
         text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
         if (run.isMention) {
@@ -723,7 +728,7 @@ QString SingleTribeCubit::styledText(const QString &content, const QColor &menti
             out += text;
         }
     }
-    return out;
+    return member_text::paragraph(content, out);
 }
 
 QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)

@@ -147,8 +147,6 @@ Rectangle {
         height: 44
         visible: root.cubit !== null && root.cubit.pinnedCount > 0
         color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.Button
         Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + pinText.text
         Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")

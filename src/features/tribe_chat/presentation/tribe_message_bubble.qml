@@ -16,8 +16,6 @@ Item {
     readonly property bool mine: event.mine
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
-    LayoutMirroring.enabled: Localization.rightToLeft
-    LayoutMirroring.childrenInherit: true
 
     CachedImage {
         id: picture

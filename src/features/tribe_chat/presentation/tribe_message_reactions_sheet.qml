@@ -28,8 +28,6 @@ Drawer {
 
     Item {
         anchors.fill: parent
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
 
         ListView {
             id: tabBar

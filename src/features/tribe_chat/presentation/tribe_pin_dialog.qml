@@ -29,8 +29,6 @@ Dialog {
     }
 
     contentItem: Column {
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         spacing: 16
         ComboBox {
             objectName: "pinTypeBox"

@@ -14,8 +14,6 @@ Rectangle {
     width: parent ? parent.width : 360
     height: column.implicitHeight + 16
     color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground
-    LayoutMirroring.enabled: Localization.rightToLeft
-    LayoutMirroring.childrenInherit: true
 
     Connections {
         target: root.cubit
@@ -161,7 +159,6 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 8
-            layoutDirection: Qt.LeftToRight
 
             // While a voice message is recorded: drop it, its levels and time, and send it.
             Rectangle {

@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
+#include "core/utilities/member_text.h"
 #include "shared/account/current_user.h"
 
 #include <QPointer>
@@ -215,7 +216,8 @@ void UniversalChatCubit::scrollToMessage(const QString &messageId)
 
 QString UniversalChatCubit::replyName() const
 {
-    return m_reply.name();
+    // Put after our "Replying to": isolated, so that nothing in it reorders our text.
+    return member_text::isolated(m_reply.name());
 }
 
 // ---- reports ----

@@ -26,8 +26,6 @@ Item {
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
     height: implicitHeight
-    LayoutMirroring.enabled: Localization.rightToLeft
-    LayoutMirroring.childrenInherit: true
 
     CachedImage {
         id: picture

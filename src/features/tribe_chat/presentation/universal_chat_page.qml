@@ -27,8 +27,6 @@ Page {
         width: page.width
         height: 64
         color: Theme.appBarBackground
-        LayoutMirroring.enabled: Localization.rightToLeft
-        LayoutMirroring.childrenInherit: true
         Item {
             id: back
             objectName: "backButton"
@@ -135,7 +133,6 @@ Page {
                 height: visible ? 24 : 0
                 visible: page.cubit !== null && page.cubit.hasReply
                 spacing: 6
-                LayoutMirroring.enabled: Localization.rightToLeft
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 30
@@ -160,7 +157,6 @@ Page {
             Row {
                 width: parent.width
                 spacing: 8
-                layoutDirection: Qt.LeftToRight
                 Rectangle {
                     width: parent.width - sendButton.width - 8
                     height: Math.max(44, field.implicitHeight)

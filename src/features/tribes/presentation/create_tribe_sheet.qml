@@ -21,8 +21,6 @@ Drawer {
 
     Column {
         anchors.fill: parent
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         Rectangle {
             width: parent.width
             height: 64

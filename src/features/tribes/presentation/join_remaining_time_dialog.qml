@@ -30,8 +30,6 @@ Dialog {
     }
 
     contentItem: Column {
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         spacing: 16
         AppSVGImage {
             anchors.horizontalCenter: parent.horizontalCenter

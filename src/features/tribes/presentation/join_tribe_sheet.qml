@@ -18,8 +18,6 @@ Drawer {
 
     Column {
         id: content
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         width: parent.width
         spacing: 16
 

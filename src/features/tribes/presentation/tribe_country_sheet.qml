@@ -20,8 +20,6 @@ Drawer {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         TextField {
             id: search
             objectName: "tribeCountrySearch"

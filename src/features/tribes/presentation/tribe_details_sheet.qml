@@ -41,8 +41,6 @@ Drawer {
     }
 
     Flickable {
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         anchors.fill: parent
         anchors.topMargin: 20
         contentHeight: content.implicitHeight + 32

@@ -20,8 +20,6 @@ Drawer {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 16
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

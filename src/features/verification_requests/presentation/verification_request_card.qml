@@ -30,6 +30,8 @@ Rectangle {
         width: parent.width - 32
         spacing: 12
         Row {
+            objectName: "requestAuthor"
+            anchors.left: parent.left
             spacing: 10
             PostUserImage {
                 size: 40

@@ -24,7 +24,6 @@ Flickable {
             width: parent.width
             height: 44
             orientation: ListView.Horizontal
-            layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
             spacing: 16
             clip: true
             model: root.cubit ? root.cubit.categories : []
@@ -158,7 +157,7 @@ Flickable {
                     textFormat: TextEdit.PlainText
                     font: Theme.font(14, 400)
                     color: Theme.textTheme.bodyMedium.color
-                    horizontalAlignment: Localization.rightToLeft ? TextEdit.AlignRight : TextEdit.AlignLeft
+                    horizontalAlignment: TextEdit.AlignLeft
                     background: null
                     text: root.cubit ? root.cubit.content : ""
                     onTextChanged: if (root.cubit && text !== root.cubit.content) root.cubit.content = text
@@ -229,7 +228,7 @@ Flickable {
             objectName: "lengthCounter"
             visible: root.cubit !== null && root.cubit.showLengthCounter
             width: parent.width
-            horizontalAlignment: Localization.rightToLeft ? Text.AlignLeft : Text.AlignRight
+            horizontalAlignment: Text.AlignRight
             text: root.cubit ? root.cubit.lengthCounter : ""
             textFormat: Text.PlainText
             font: Theme.font(14, 400)

@@ -18,8 +18,6 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         AppSVGImage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 80

@@ -19,7 +19,6 @@ ForumNoticeDialog {
     Row {
         objectName: "limitTime"
         anchors.horizontalCenter: parent.horizontalCenter
-        layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
         spacing: 10
         TimeSectorWidget { value: root.left[0]; label: L.t("Days", "يوم") }
         TimeSectorWidget { value: root.left[1]; label: L.t("Hours", "ساعة") }

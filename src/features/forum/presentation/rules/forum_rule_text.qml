@@ -24,7 +24,7 @@ Item {
         text: root.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        horizontalAlignment: Localization.rightToLeft ? Text.AlignRight : Text.AlignLeft
+        horizontalAlignment: Text.AlignLeft
         font: Theme.font(14, 400)
         color: Theme.textTheme.bodyMedium.color
     }

@@ -37,7 +37,7 @@ Item {
                           "أي مخالفة لقوانين المنتدى قد تؤدي إلى حظرك من التطبيق بالكامل دون إشعار مسبق، وإلى فقدان تقدمك. نرجو الالتزام بالقواعد ليبقى المنتدى مكاناً آمناً ونتعافى جميعاً في بيئة نظيفة.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                horizontalAlignment: Localization.rightToLeft ? Text.AlignRight : Text.AlignLeft
+                horizontalAlignment: Text.AlignLeft
                 font: Theme.font(14, 500)
                 color: Theme.textTheme.bodyMedium.color
             }
@@ -46,7 +46,7 @@ Item {
                 width: parent.width
                 text: L.t("Forum Rules", "قوانين المنتدى") + " : "
                 textFormat: Text.PlainText
-                horizontalAlignment: Localization.rightToLeft ? Text.AlignRight : Text.AlignLeft
+                horizontalAlignment: Text.AlignLeft
                 font: Theme.font(16, 700)
                 color: Theme.primaryColor
             }

@@ -17,7 +17,7 @@ ScrollView {
         textFormat: TextEdit.PlainText
         font: Theme.font(14, 400)
         color: Theme.darkMode ? "white" : "black"
-        horizontalAlignment: Localization.rightToLeft ? TextEdit.AlignRight : TextEdit.AlignLeft
+        horizontalAlignment: TextEdit.AlignLeft
         text: root.cubit ? root.cubit.commentText : ""
         onTextChanged: if (root.cubit && text !== root.cubit.commentText) root.cubit.commentText = text
         Accessible.name: placeholderText

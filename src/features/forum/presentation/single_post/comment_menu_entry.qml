@@ -22,7 +22,7 @@ Rectangle {
         width: parent.width - 16
         text: root.text
         textFormat: Text.PlainText
-        horizontalAlignment: Localization.rightToLeft ? Text.AlignRight : Text.AlignLeft
+        horizontalAlignment: Text.AlignLeft
         font: Theme.font(14, 500)
         color: Theme.textTheme.bodyMedium.color
     }

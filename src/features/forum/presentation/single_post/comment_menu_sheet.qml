@@ -30,8 +30,6 @@ Drawer {
 
     Column {
         id: entries
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         x: 16
         y: 16
         width: parent.width - 32

@@ -18,8 +18,6 @@ Dialog {
     background: Rectangle { color: Theme.cardColor; radius: 16 }
 
     Column {
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         width: parent.width
         spacing: 16
         Text {

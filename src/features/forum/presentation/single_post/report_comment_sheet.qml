@@ -23,8 +23,6 @@ Drawer {
 
     Column {
         id: column
-        LayoutMirroring.enabled: !L.isEnglish
-        LayoutMirroring.childrenInherit: true
         x: 16
         y: 16
         width: parent.width - 32
