@@ -478,5 +478,116 @@ Item {
             })
             verify(!list.atNewest)
         }
+
+        // Regression: a message's picture did not open at all; now it opens full screen (and
+        // not the message's options), zooms with a double tap and goes with Escape or Close.
+        function test_aMessagePictureOpensFullScreenAndGoesBack() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "", { image_message_url: "https://chat.tamsel.test/pictures/1.png" })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const image = findChild(page, "messageImage")
+            tryVerify(() => image !== null && image.visible)
+            waitForRendering(page)
+            mouseClick(image)
+            let viewer = null
+            tryVerify(() => (viewer = findChild(page, "pictureViewer")) !== null && viewer.opened)
+            compare(viewer.source, "https://chat.tamsel.test/pictures/1.png")
+            const options = findChild(page, "messageOptionsMenu")
+            verify(options === null || !options.visible, "the tap opened the options too")
+            const picture = findChild(viewer.contentItem, "pictureViewerImage")
+            waitForRendering(viewer.contentItem)
+            mouseDoubleClickSequence(picture, picture.width / 2, picture.height / 2)
+            tryCompare(viewer, "zoom", viewer.doubleTapZoom)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(page, "pictureViewer") === null)
+
+            mouseClick(image)
+            tryVerify(() => (viewer = findChild(page, "pictureViewer")) !== null && viewer.opened)
+            const close = findChild(viewer.contentItem, "pictureViewerClose")
+            compare(close.Accessible.name, "Close")
+            waitForRendering(viewer.contentItem)
+            mouseClick(close)
+            tryVerify(() => findChild(page, "pictureViewer") === null)
+        }
+
+        // Regression: a tap on a sender's picture did not open that member's messages.
+        function test_aSendersPictureOpensTheirMessages() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const picture = findChild(page, "senderPicture")
+            tryVerify(() => picture !== null && picture.visible)
+            waitForRendering(page)
+            mouseClick(picture)
+            tryVerify(() => Router.location === "/tribeUserMessages")
+            compare(Router.top.properties.userName, "khalid_h")
+            compare(Router.top.properties.firstName, "Khalid")
+        }
+
+        // Regression: the pinned bar showed an empty preview for a pinned voice message.
+        function test_aPinnedVoiceMessageShowsItsPlayerInThePinnedBar() {
+            const voice = message(3, 1600, "Khalid", "khalid_h", 2, "",
+                                  { is_pinned: true, voice_message_url: "https://chat.tamsel.test/voice/3.m4a", voice_duration: "00:42" })
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([voice], [voice]))
+            open()
+            const bar = findChild(page, "pinnedBar")
+            tryVerify(() => bar.visible)
+            const player = findChild(bar, "latestPinVoice")
+            tryVerify(() => player.visible && player.item !== null)
+            verify(!findChild(bar, "latestPin").visible)
+            compare(findChild(player.item, "voiceTime").text, "00:42 ")
+            compare(bar.Accessible.name, "Pinned Message: Voice Message")
+        }
+
+        // The flat bar that stood in for a voice message's waveform: the bars of the file's
+        // peaks, the played ones in the active colour.
+        function test_aPlayedVoiceMessageDrawsItsWaveform() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/1.m4a", voice_duration: "00:42" })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const wave = findChild(page, "voiceWaveform")
+            verify(!wave.visible)
+            waitForRendering(page)
+            mouseClick(findChild(page, "voicePlayButton"))
+            tryVerify(() => wave.visible, 3000)
+            const bars = []
+            for (let i = 0; i < wave.children.length; ++i)
+                if (wave.children[i].modelData !== undefined)
+                    bars.push(wave.children[i])
+            compare(bars.length, 4) // the test double's peaks: 0.2, 0.6, 1.0, 0.4
+            bars.sort((a, b) => a.index - b.index)
+            tryCompare(bars[2], "height", findChild(page, "voiceTrack").height)
+            verify(bars[0].height < bars[2].height)
+            verify(!bars[0].played) // nothing played yet
+        }
+
+        // Regression: a report of a tribe message ended without its confirmation.
+        function test_aTribeMessageReportEndsWithItsConfirmation() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            TestBackend.reply("GET", "/api/v2/tribes/7/users/1600/titles", 200, { success: true, message: "", data: {} })
+            TestBackend.reply("POST", "/api/v2/report-tribe-message", 200, { success: true, message: "Thank you" })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const sheet = findChild(page, "tribeMemberActionsSheet")
+            sheet.openFor("1600", "Khalid", "1")
+            tryVerify(() => sheet.opened)
+            const reportButton = findChild(sheet.contentItem, "reportButton")
+            tryVerify(() => reportButton.visible)
+            waitForRendering(sheet.contentItem)
+            mouseClick(reportButton)
+            const reportSheet = findChild(page, "tribeReportSheet")
+            tryVerify(() => reportSheet.opened)
+            reportSheet.reasonPicked(reportSheet.reasons[0])
+            tryCompare(reportSheet, "chosenReason", reportSheet.reasons[0])
+            waitForRendering(reportSheet.contentItem)
+            mouseClick(findChild(reportSheet.contentItem, "reportSend"))
+            const confirmation = findChild(page, "tribeReportSuccess")
+            tryVerify(() => confirmation.opened)
+            tryVerify(() => !reportSheet.visible && !sheet.visible)
+            compare(TestBackend.requestCount("POST", "/api/v2/report-tribe-message"), 1)
+            confirmation.close()
+        }
     }
 }

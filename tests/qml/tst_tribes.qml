@@ -93,6 +93,38 @@ Item {
             compare(page.cubit.joinButton, JoinButton.Open)
         }
 
+        // Regression: a member's photo in the details did not open full screen.
+        function test_aMembersPhotoOpensFullScreen() {
+            const details = record("11", "1", 3, 12)
+            details.data.members[1].member_image = "https://cdn.tamsel.test/members/1501.png"
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, details)
+            openDirectory()
+            openDetails("11")
+            const box = findChild(page, "tribeMembersBox")
+            tryVerify(() => box.visible)
+            let photo = null
+            tryVerify(() => {
+                const photos = []
+                const walk = item => {
+                    if (item.objectName === "memberPhoto")
+                        photos.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(box)
+                photo = photos.length === 2 ? photos[1] : null
+                return photo !== null
+            })
+            compare(photo.Accessible.role, Accessible.Button)
+            waitForRendering(photo)
+            mouseClick(photo)
+            let viewer = null
+            tryVerify(() => (viewer = findChild(page, "pictureViewer")) !== null && viewer.opened)
+            compare(viewer.source, "https://cdn.tamsel.test/members/1501.png")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(page, "pictureViewer") === null)
+        }
+
         function test_aRequestKeepsTheTypedMessageAndClosesTheSheetsOnSuccess() {
             TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
             TestBackend.reply("POST", "/api/tribes/join", 200, { status: true, message: "Your request was sent" })

@@ -14,6 +14,7 @@ void installTestDoubles(ServiceLocator &getIt)
     getIt.registerLazySingleton<FileCache>([] { return FileCache::inTemporaryFolder(); });
     getIt.registerFactory<AudioPlayer>([] { return std::make_shared<FakeAudioPlayer>(); });
     getIt.registerFactory<AudioRecorder>([] { return std::make_shared<FakeAudioRecorder>(); });
+    getIt.registerLazySingleton<AudioWaveform>([] { return std::make_shared<FakeAudioWaveform>(); });
     getIt.registerLazySingleton<BackgroundTaskManager>([] { return std::make_shared<InMemoryBackgroundTaskManager>(); });
     getIt.registerLazySingleton<BiometricAuthenticator>([] { return std::make_shared<FakeBiometricAuthenticator>(); });
     getIt.registerLazySingleton<Clipboard>([] { return std::make_shared<FakeClipboard>(); });

@@ -7,6 +7,7 @@
 #include "core/di/service_locator.h"
 #include "support/doubles/audio_player_double.h"
 #include "support/doubles/audio_recorder_double.h"
+#include "support/doubles/audio_waveform_double.h"
 #include "support/doubles/background_task_manager_double.h"
 #include "support/doubles/biometric_authenticator_double.h"
 #include "support/doubles/clipboard_double.h"

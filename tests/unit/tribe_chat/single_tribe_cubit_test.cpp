@@ -106,6 +106,31 @@ TEST_F(SingleTribeCubitTest, RegressionAHistoryReloadReplacesThePinsItHeld)
     EXPECT_EQ(room->roomMessages().count(), 2);
 }
 
+// The pinned bar showed nothing for a pinned voice message, and a tap on a sender's picture
+// opened nothing.
+TEST_F(SingleTribeCubitTest, AVoicePinOffersItsPlayerAndASendersPictureLeadsToTheirMessages)
+{
+    TribeMessageModel voice = message("1", 10, true);
+    voice.content.reset();
+    voice.voiceMessageUrl = QStringLiteral("https://chat.tamsel.test/voice/1.m4a");
+    TribeMessageModel named = message("2", 20);
+    named.sender = TribeMessageSender{};
+    named.sender->userName = QStringLiteral("khalid_h");
+    named.sender->firstName = QStringLiteral("Khalid");
+    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{voice}, {},
+                        QList<TribeMessageModel>{voice, named, message("3", 30)}};
+    test::runTask(room->getMessages());
+
+    EXPECT_EQ(room->latestPinVoiceUrl(), voice.voiceMessageUrl);
+    EXPECT_EQ(room->latestPinVoiceDuration(), QStringLiteral("00:00")) << "a voice note without a length";
+
+    const QVariantMap args = room->senderPageArgs(QStringLiteral("2"));
+    EXPECT_EQ(args.value(QStringLiteral("userName")), QStringLiteral("khalid_h"));
+    EXPECT_EQ(args.value(QStringLiteral("firstName")), QStringLiteral("Khalid"));
+    EXPECT_TRUE(room->senderPageArgs(QStringLiteral("3")).isEmpty()) << "no sender: nothing to open";
+    EXPECT_TRUE(room->senderPageArgs(QStringLiteral("missing")).isEmpty());
+}
+
 TEST_F(SingleTribeCubitTest, RegressionAHistoryThatAnswersAfterCloseOpensNothing)
 {
     gateway->history = {QString(), true, {}, {}, {}, {}, QList<TribeMessageModel>{message("1", 10)}};

@@ -1,6 +1,8 @@
 // The universal chat's holder with a gateway double: the room the profile names, sends with
 // a reply, reports that need a reason, and incoming messages applied once per window.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard.h"
+#include "support/doubles/clipboard_double.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
@@ -100,10 +102,59 @@ TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOw
     EXPECT_EQ(sent.count(), 1);
 }
 
+// A profile that names no universal room used to leave the page loading for ever and
+// drop every message typed into it without a word.
+TEST_F(UniversalChatCubitTest, AProfileWithoutAUniversalRoomSaysSoInsteadOfLoadingForEver)
+{
+    user->profileData = {{QStringLiteral("first_name"), QStringLiteral("Member")}};
+    chat->open();
+    EXPECT_TRUE(chat->noRoom());
+    QSignalSpy sent(chat.get(), &UniversalChatCubit::sent);
+    EXPECT_FALSE(test::runTask(chat->sendMessage(QStringLiteral("Salam"))));
+    EXPECT_TRUE(gateway->calls.isEmpty());
+    const auto *refused = chat->stateAs<SendUniversalMessageFailure>();
+    ASSERT_TRUE(refused) << "the person is told why nothing was sent";
+    EXPECT_FALSE(refused->message.isEmpty());
+    EXPECT_EQ(sent.count(), 0) << "the typed text stays";
+
+    // A later profile that names the room opens it.
+    user->profileData.insert(QStringLiteral("user_international_tribe"), QStringLiteral("1"));
+    emit user->profileChanged();
+    EXPECT_FALSE(chat->noRoom());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
+    EXPECT_EQ(gateway->calls, QStringList{QStringLiteral("history 1")});
+}
+
+TEST_F(UniversalChatCubitTest, TheMenuCopiesTextMessagesAndReportsOnlyOthersMessages)
+{
+    gateway->history->data->append(message("3", 30, "5"));
+    (*gateway->history->data)[2].voiceMessageUrl = QStringLiteral("https://example.com/voice.m4a");
+    user->profileData = {{QStringLiteral("user_international_tribe"), QStringLiteral("1")}};
+    chat->open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
+
+    struct Case {
+        const char *id;
+        bool copy;
+        bool report;
+    };
+    for (const Case &c : {Case{"1", true, true}, Case{"2", true, false}, Case{"3", false, true}}) {
+        const QVariantMap options = chat->messageOptions(QString::fromLatin1(c.id));
+        EXPECT_EQ(options.value(QStringLiteral("copy")).toBool(), c.copy) << c.id;
+        EXPECT_EQ(options.value(QStringLiteral("report")).toBool(), c.report) << c.id;
+    }
+    EXPECT_TRUE(chat->messageOptions(QStringLiteral("missing")).isEmpty());
+
+    chat->copyMessage(QStringLiteral("1"));
+    EXPECT_EQ(static_cast<FakeClipboard &>(*getIt().get<Clipboard>()).content, QStringLiteral("message 1"));
+}
+
 TEST_F(UniversalChatCubitTest, AReportNeedsAReasonAndSendsTheOneHeld)
 {
     EXPECT_FALSE(chat->report(QStringLiteral("2")));
+    EXPECT_TRUE(chat->stateAs<UniversalReportReasonMissing>()) << "the page warns";
     EXPECT_TRUE(gateway->calls.isEmpty());
+    QSignalSpy reported(chat.get(), &UniversalChatCubit::reported);
 
     chat->selectReportReason(QStringLiteral("Spam"));
     gateway->answer = GeneralResponseModel{QStringLiteral("Thank you for the report"), true, {}, {}};
@@ -113,6 +164,12 @@ TEST_F(UniversalChatCubitTest, AReportNeedsAReasonAndSendsTheOneHeld)
     ASSERT_TRUE(done);
     EXPECT_EQ(done->message, QStringLiteral("Thank you for the report"));
     EXPECT_FALSE(chat->reporting());
+    EXPECT_EQ(reported.count(), 1);
+
+    gateway->answer = GeneralResponseModel{QStringLiteral("Already reported"), false, {}, {}};
+    test::runTask(chat->reportMessage(QStringLiteral("2")));
+    EXPECT_TRUE(chat->stateAs<ReportUniversalChatMessageFailure>());
+    EXPECT_EQ(reported.count(), 1) << "a refused report opens no confirmation";
 }
 
 TEST_F(UniversalChatCubitTest, ThreeMessagesWithinTheWindowAreAppliedOnce)

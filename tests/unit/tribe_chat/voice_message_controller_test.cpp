@@ -6,6 +6,7 @@
 #include "support/run_task.h"
 #include "support/test_doubles.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace tamsel;
@@ -102,6 +103,30 @@ TEST_F(VoiceMessageControllerTest, TheRateCyclesAndReachesThePlayerEvenWhenChose
         EXPECT_DOUBLE_EQ(player->rates.last(), rate);
     }
     EXPECT_TRUE(voice.playing()); // changing the rate does not stop the message
+}
+
+// The waveform stood in as a flat bar: the file's peaks are read once it is there, from
+// the cached copy, and belong to that file only.
+TEST_F(VoiceMessageControllerTest, TheWaveformIsReadFromTheCachedFileAndGoesWithAnotherMessage)
+{
+    auto &waveform = static_cast<FakeAudioWaveform &>(*getIt().get<AudioWaveform>());
+    waveform.answer = {0.5, 1.0, 0.25};
+    VoiceMessageController voice;
+    voice.setUrl(first);
+    EXPECT_TRUE(voice.peaks().isEmpty());
+    QSignalSpy peaks(&voice, &VoiceMessageController::peaksChanged);
+    test::runTask(voice.tapped());
+    ASSERT_TRUE(peaks.count() > 0 || peaks.wait(1000));
+    EXPECT_EQ(voice.peaks(), waveform.answer);
+    ASSERT_EQ(waveform.paths.size(), 1);
+    EXPECT_EQ(QUrl::fromLocalFile(waveform.paths.first()), playerOf(voice)->source());
+
+    voice.playOrPause(); // pausing and playing again reads nothing more
+    voice.playOrPause();
+    EXPECT_EQ(waveform.paths.size(), 1);
+
+    voice.setUrl(second);
+    EXPECT_TRUE(voice.peaks().isEmpty());
 }
 
 } // namespace

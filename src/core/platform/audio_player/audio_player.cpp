@@ -11,12 +11,10 @@
 
 namespace tamsel {
 
-namespace {
-
 // Qt Multimedia's FFmpeg backend decodes the files and streams the back end serves (WAV, MP3,
 // AAC) without system plugins; the GStreamer one needs plugins a Debian system often lacks.
-// Chosen before the first player exists, unless the environment names one.
-QMediaPlayer *makePlayer(QObject *parent)
+// Chosen before the first player or decoder exists, unless the environment names one.
+void useMediaBackend()
 {
     static const bool chosen = [] {
         if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
@@ -24,6 +22,13 @@ QMediaPlayer *makePlayer(QObject *parent)
         return true;
     }();
     Q_UNUSED(chosen);
+}
+
+namespace {
+
+QMediaPlayer *makePlayer(QObject *parent)
+{
+    useMediaBackend();
     return new QMediaPlayer(parent);
 }
 

@@ -19,6 +19,10 @@ enum class AudioProcessingState {
     completed, // playback reached the end of the source
 };
 
+// Chooses Qt Multimedia's backend for this process, unless the environment names one; called
+// on the interface thread before anything of Qt Multimedia is made.
+void useMediaBackend();
+
 // One audio player of the platform: plays one source at a time. Positions and durations are
 // in milliseconds. The registry hands out a new player for every request; its owner keeps
 // it for as long as it shows the recording and releases it by dropping it.

@@ -1,5 +1,7 @@
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 
+#include "l10n/localization_helper.h"
+
 namespace tamsel::tribe_rules {
 
 MessageOptions messageOptions(const TribeMessageModel &message, const QString &currentUserId, bool mayPin)
@@ -14,6 +16,21 @@ MessageOptions messageOptions(const TribeMessageModel &message, const QString &c
     o.pin = mayPin && !pinned;
     o.unpin = mayPin && pinned;
     return o;
+}
+
+UniversalMessageOptions universalMessageOptions(const TribeMessageModel &message, const QString &currentUserId)
+{
+    UniversalMessageOptions o;
+    o.copy = message.voiceMessageUrl.value_or(QString()).isEmpty();
+    o.report = message.userId != currentUserId;
+    return o;
+}
+
+QStringList reportReasons()
+{
+    return {localized("Verbal Abuse", "الإساءة بالكلام"),    localized("Impersonation", "انتحال شخصية"),
+            localized("Sexual Content", "محتوى جنسي"),       localized("Sharing private links", "نشر روابط خاصة"),
+            localized("False information", "معلومات زائفة"), localized("Inciting arguments", "إثارة جدالات")};
 }
 
 bool hasTitle(const std::optional<TribeUserTitle> &title)

@@ -5,6 +5,7 @@
 #include "shared/tribes/tribes_responses.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,17 @@ struct MessageOptions {
     bool operator==(const MessageOptions &) const = default;
 };
 MessageOptions messageOptions(const TribeMessageModel &message, const QString &currentUserId, bool mayPin);
+
+// The entries of a universal chat message's options menu.
+struct UniversalMessageOptions {
+    bool copy = false;   // a text message (no voice)
+    bool report = false; // another member's message
+    bool operator==(const UniversalMessageOptions &) const = default;
+};
+UniversalMessageOptions universalMessageOptions(const TribeMessageModel &message, const QString &currentUserId);
+
+// The reasons a message can be reported for, in the app language, in the order shown.
+QStringList reportReasons();
 
 // The buttons of the member actions sheet.
 struct MemberButtons {

@@ -387,9 +387,7 @@ QCoro::Task<void> MyTribeCubit::removeUserFromTribe(QString userId)
 
 QStringList MyTribeCubit::reportReasons()
 {
-    return {pick("Verbal Abuse", "الإساءة بالكلام"),        pick("Impersonation", "انتحال شخصية"),
-            pick("Sexual Content", "محتوى جنسي"),           pick("Sharing private links", "نشر روابط خاصة"),
-            pick("False information", "معلومات زائفة"),     pick("Inciting arguments", "إثارة جدالات")};
+    return tribe_rules::reportReasons();
 }
 
 void MyTribeCubit::selectReportReason(const QString &reason)

@@ -312,6 +312,17 @@ QString SingleTribeCubit::latestPinText() const
     return mention::displayText(pin.content.value_or(QString())).remove(QChar(0x200B));
 }
 
+QString SingleTribeCubit::latestPinVoiceUrl() const
+{
+    return m_pins.isEmpty() ? QString() : m_pins.last().voiceMessageUrl.value_or(QString());
+}
+
+QString SingleTribeCubit::latestPinVoiceDuration() const
+{
+    const QString duration = m_pins.isEmpty() ? QString() : m_pins.last().voiceDuration.value_or(QString());
+    return duration.isEmpty() ? QStringLiteral("00:00") : duration;
+}
+
 void SingleTribeCubit::disposeSocket()
 {
     m_messages.cancel();
@@ -769,6 +780,18 @@ QVariantMap SingleTribeCubit::memberPageArgs(const QString &link) const
         return {};
     return {{QStringLiteral("userName"), QUrl::fromPercentEncoding(parts.at(1).toUtf8())},
             {QStringLiteral("firstName"), QUrl::fromPercentEncoding(parts.at(2).toUtf8())}};
+}
+
+QVariantMap SingleTribeCubit::senderPageArgs(const QString &messageId) const
+{
+    const TribeMessageModel *message = m_messages.find(messageId);
+    if (!message || !message->sender)
+        return {};
+    const QString userName = message->sender->userName.value_or(QString());
+    if (userName.isEmpty())
+        return {};
+    return {{QStringLiteral("userName"), userName},
+            {QStringLiteral("firstName"), message->sender->firstName.value_or(QString())}};
 }
 
 QVariantList SingleTribeCubit::taggableMembers() const

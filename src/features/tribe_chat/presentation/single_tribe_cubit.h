@@ -96,6 +96,9 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(int replyKind READ replyKind NOTIFY replyChanged) // 0 text, 1 voice, 2 image
     Q_PROPERTY(int pinnedCount READ pinnedCount NOTIFY pinsChanged)
     Q_PROPERTY(QString latestPinText READ latestPinText NOTIFY pinsChanged)
+    // The latest pin's voice note (empty for a text pin) and its length ("00:00" when none).
+    Q_PROPERTY(QString latestPinVoiceUrl READ latestPinVoiceUrl NOTIFY pinsChanged)
+    Q_PROPERTY(QString latestPinVoiceDuration READ latestPinVoiceDuration NOTIFY pinsChanged)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY scrollChanged)
     Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY scrollChanged)
     Q_PROPERTY(bool showScrollButton READ showScrollButton NOTIFY scrollChanged)
@@ -245,6 +248,9 @@ public:
     Q_INVOKABLE void loadMemberMessages(const QString &userName);
     // The arguments of the member messages page for a mention's link (see styledText).
     Q_INVOKABLE QVariantMap memberPageArgs(const QString &link) const;
+    // The member messages page of a listed message's sender: {userName, firstName}; empty
+    // when the sender has no user name.
+    Q_INVOKABLE QVariantMap senderPageArgs(const QString &messageId) const;
 
     // ---- reading ----
     const QString &tribeId() const { return m_tribeId; }
@@ -264,6 +270,8 @@ public:
     const std::optional<TribeMessageModel> &replyTarget() const { return m_reply.target(); }
     int pinnedCount() const { return int(m_pins.size()); }
     QString latestPinText() const;
+    QString latestPinVoiceUrl() const;
+    QString latestPinVoiceDuration() const;
     const QList<TribeMessageModel> &pins() const { return m_pins; }
     Q_INVOKABLE bool isPinned(const QString &messageId) const;
     int unreadCount() const { return m_unread; }

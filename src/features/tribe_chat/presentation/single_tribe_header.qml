@@ -148,9 +148,12 @@ Rectangle {
         visible: root.cubit !== null && root.cubit.pinnedCount > 0
         color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + pinText.text
+        Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + (pinned.voicePin ? L.t("Voice Message", "رسالة صوتية") : pinText.text)
         Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
-        TapHandler { onTapped: Context.pushNamed("/tribePinnedMessages") }
+        // A voice pin shows its player, whose buttons take their own taps: then the title
+        // leads to the pins.
+        readonly property bool voicePin: root.cubit !== null && root.cubit.latestPinVoiceUrl.length > 0
+        TapHandler { enabled: !pinned.voicePin; onTapped: Context.pushNamed("/tribePinnedMessages") }
         Text {
             id: pinTitle
             anchors.left: parent.left
@@ -161,10 +164,26 @@ Rectangle {
             font.pixelSize: 12
             font.weight: Font.Bold
             color: "#1BC5CF"
+            TapHandler { enabled: pinned.voicePin; onTapped: Context.pushNamed("/tribePinnedMessages") }
+        }
+        Loader {
+            objectName: "latestPinVoice"
+            active: pinned.voicePin
+            visible: active
+            anchors.left: pinTitle.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: VoiceMessagePlayer {
+                url: root.cubit.latestPinVoiceUrl
+                durationText: root.cubit.latestPinVoiceDuration
+            }
         }
         Text {
             id: pinText
             objectName: "latestPin"
+            visible: !pinned.voicePin
             anchors.left: pinTitle.right
             anchors.leftMargin: 8
             anchors.right: parent.right

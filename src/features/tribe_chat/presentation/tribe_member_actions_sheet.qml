@@ -37,6 +37,7 @@ Drawer {
         function onReported() {
             reportSheet.close()
             root.close()
+            reportSuccess.open()
         }
     }
 
@@ -204,6 +205,16 @@ Drawer {
     TribeReportMessageSheet {
         id: reportSheet
         parent: Overlay.overlay
-        cubit: root.cubit
+        reasons: root.cubit ? root.cubit.reportReasons : []
+        chosenReason: root.cubit ? root.cubit.reportReason : ""
+        busy: root.cubit !== null && root.cubit.reporting
+        onReasonPicked: (reason) => root.cubit.selectReportReason(reason)
+        onReportPressed: root.cubit.report()
+    }
+
+    ReportSuccessSheet {
+        id: reportSuccess
+        objectName: "tribeReportSuccess"
+        parent: Overlay.overlay
     }
 }

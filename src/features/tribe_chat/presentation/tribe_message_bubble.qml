@@ -28,6 +28,16 @@ Item {
         height: 32
         circle: true
         imageUrl: root.event.senderPicture
+        // Opens the sender's messages in this room.
+        Accessible.role: Accessible.Button
+        Accessible.name: L.t("Messages of", "رسائل") + " " + root.event.senderName
+        Accessible.onPressAction: openSender()
+        function openSender() {
+            const args = root.cubit ? root.cubit.senderPageArgs(root.event.messageId) : ({})
+            if (args.userName !== undefined)
+                Context.pushNamed("/tribeUserMessages", args)
+        }
+        TapHandler { onTapped: picture.openSender() }
     }
 
     Rectangle {
@@ -163,6 +173,15 @@ Item {
                     height: width * 0.75
                     borderRadius: 8
                     imageUrl: root.event.imageUrl
+                    // Opens the picture full screen. (A mouse area: it takes the press, so the
+                    // bubble under it does not open the message's options as well.)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: L.t("Open the picture", "فتح الصورة")
+                    Accessible.onPressAction: viewer.createObject(root).show(root.event.imageUrl)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: viewer.createObject(root).show(root.event.imageUrl)
+                    }
                 }
             }
 
@@ -233,5 +252,10 @@ Item {
             active = true
             item.open()
         }
+    }
+
+    Component {
+        id: viewer
+        PictureViewer {}
     }
 }

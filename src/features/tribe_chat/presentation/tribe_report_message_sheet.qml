@@ -3,11 +3,17 @@ import QtQuick.Controls
 import Tamsel
 
 // Why a message is reported: the six reasons in three rows of two, then "Report" and "Back".
+// The room's holder behind it gives the reasons, the chosen one and whether a report runs,
+// and hears the choice and the press.
 Drawer {
     id: root
     objectName: "tribeReportSheet"
     PopupAccessibleName { popup: root; name: L.t("Why are you reporting this message?", "لماذا تبلغ عن هذه الرسالة؟ ") }
-    property MyTribeCubit cubit: null
+    property var reasons: []
+    property string chosenReason
+    property bool busy: false
+    signal reasonPicked(string reason)
+    signal reportPressed()
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
@@ -53,17 +59,17 @@ Drawer {
             columns: 2
             rowSpacing: 8
             Repeater {
-                model: root.cubit ? root.cubit.reportReasons : []
+                model: root.reasons
                 delegate: Item {
                     id: reason
                     required property string modelData
-                    readonly property bool chosen: root.cubit !== null && root.cubit.reportReason === modelData
+                    readonly property bool chosen: root.chosenReason === modelData
                     width: content.width / 2
                     height: 36
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: modelData
                     Accessible.checked: chosen
-                    Accessible.onPressAction: root.cubit.selectReportReason(modelData)
+                    Accessible.onPressAction: root.reasonPicked(modelData)
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
@@ -85,7 +91,7 @@ Drawer {
                             color: Theme.colors.strongText
                         }
                     }
-                    TapHandler { onTapped: root.cubit.selectReportReason(reason.modelData) }
+                    TapHandler { onTapped: root.reasonPicked(reason.modelData) }
                 }
             }
         }
@@ -97,8 +103,8 @@ Drawer {
                 width: (parent.width - 12) / 2
                 text: L.t("Report", "إبلاغ")
                 fillColor: "#E53935"
-                isLoading: root.cubit !== null && root.cubit.reporting
-                onTap: root.cubit.report()
+                isLoading: root.busy
+                onTap: root.reportPressed()
             }
             CustomButton {
                 width: (parent.width - 12) / 2

@@ -3,7 +3,10 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/member_text.h"
+#include "features/tribe_chat/domain/tribe_member_rules.h"
+#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
 #include <QPointer>
@@ -54,14 +57,25 @@ void UniversalChatCubit::open()
         start(id);
         return;
     }
-    // The profile is not there yet: the room opens with it (a room without an id would ask
-    // the server for nothing).
+    // No room to ask for (a room without an id would ask the server for nothing): a profile
+    // that is there names none, otherwise the room opens with the profile. A later profile
+    // that names one opens it.
+    const bool noRoom = !m_user || m_user->signedIn();
+    if (noRoom != m_noRoom) {
+        m_noRoom = noRoom;
+        emit statusChanged();
+    }
     if (m_user)
-        connect(m_user.get(), &CurrentUser::profileChanged, this, &UniversalChatCubit::open, Qt::SingleShotConnection);
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &UniversalChatCubit::open,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
 }
 
 void UniversalChatCubit::start(const QString &roomId)
 {
+    if (m_noRoom) {
+        m_noRoom = false;
+        emit statusChanged();
+    }
     if (roomId != m_roomId) {
         disposeSocket();
         m_roomId = roomId;
@@ -143,8 +157,14 @@ void UniversalChatCubit::close()
 
 QCoro::Task<bool> UniversalChatCubit::sendMessage(QString text)
 {
-    if (text.trimmed().isEmpty() || m_roomId.isEmpty())
+    if (text.trimmed().isEmpty())
         co_return false;
+    if (m_roomId.isEmpty()) {
+        // Nowhere to send it: the text stays in the editor and the person is told.
+        emitNew<SendUniversalMessageFailure>(
+            localized("The universal chat is not available for your account", "المحادثة العالمية غير متاحة لحسابك"));
+        co_return false;
+    }
     const auto op = begin(m_sending, &UniversalChatCubit::sendingChanged);
     if (!op)
         co_return false;
@@ -220,7 +240,29 @@ QString UniversalChatCubit::replyName() const
     return member_text::isolated(m_reply.name());
 }
 
+// ---- the message menu ----
+
+QVariantMap UniversalChatCubit::messageOptions(const QString &messageId) const
+{
+    const TribeMessageModel *message = m_messages.find(messageId);
+    if (!message)
+        return {};
+    const tribe_rules::UniversalMessageOptions o = tribe_rules::universalMessageOptions(*message, currentUserId());
+    return {{QStringLiteral("copy"), o.copy}, {QStringLiteral("report"), o.report}};
+}
+
+void UniversalChatCubit::copyMessage(const QString &messageId) const
+{
+    if (const TribeMessageModel *message = m_messages.find(messageId))
+        ClipboardCopy::copyText(message->content.value_or(QString()));
+}
+
 // ---- reports ----
+
+QStringList UniversalChatCubit::reportReasons()
+{
+    return tribe_rules::reportReasons();
+}
 
 void UniversalChatCubit::selectReportReason(const QString &reason)
 {
@@ -244,14 +286,18 @@ QCoro::Task<void> UniversalChatCubit::reportMessage(QString messageId)
         emitNew<ReportUniversalChatMessageFailure>(NetworkExceptions::getErrorMessage(result.error()));
     else if (!result.data().status)
         emitNew<ReportUniversalChatMessageFailure>(result.data().message);
-    else
+    else {
         emitNew<ReportUniversalChatMessageSuccess>(result.data().message);
+        emit reported();
+    }
 }
 
 bool UniversalChatCubit::report(const QString &messageId)
 {
-    if (m_reportReason.isEmpty())
-        return false; // the view asks for a reason first
+    if (m_reportReason.isEmpty()) {
+        emitNew<UniversalReportReasonMissing>();
+        return false;
+    }
     runDetached(reportMessage(messageId), "universal chat report");
     return true;
 }

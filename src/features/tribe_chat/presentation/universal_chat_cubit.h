@@ -28,6 +28,7 @@ TAMSEL_MESSAGE_STATE(SendUniversalMessageFailure)
 TAMSEL_SIMPLE_STATE(UniversalChatMuted)
 TAMSEL_SIMPLE_STATE(SelectUniversalMessage)
 TAMSEL_SIMPLE_STATE(SelectReportReason)
+TAMSEL_SIMPLE_STATE(UniversalReportReasonMissing)
 TAMSEL_SIMPLE_STATE(ReportUniversalChatMessageLoading)
 TAMSEL_MESSAGE_STATE(ReportUniversalChatMessageSuccess)
 TAMSEL_MESSAGE_STATE(ReportUniversalChatMessageFailure)
@@ -45,11 +46,14 @@ class UniversalChatCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *messages READ messagesList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
+    // The signed-in profile names no universal room: there is nothing to load or send to.
+    Q_PROPERTY(bool noRoom READ noRoom NOTIFY statusChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(bool reporting READ reporting NOTIFY reportingChanged)
     Q_PROPERTY(bool hasReply READ hasReply NOTIFY replyChanged)
     Q_PROPERTY(QString replyName READ replyName NOTIFY replyChanged)
     Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
+    Q_PROPERTY(QStringList reportReasons READ reportReasons NOTIFY reportReasonChanged)
     Q_PROPERTY(QString currentUserId READ currentUserId NOTIFY currentUserChanged)
 
 public:
@@ -58,6 +62,8 @@ public:
     ~UniversalChatCubit() override;
 
     // The room the profile names (once the profile is there), then its history and connection.
+    // A profile without a room leaves `noRoom` set (and opens the room if a later profile
+    // names one).
     Q_INVOKABLE void open();
     QCoro::Task<void> getMessages();
     // The application went to the background / came back: the connection closes, and the
@@ -67,7 +73,8 @@ public:
     void close() override;
 
     // Sends `text` (trimmed empty: nothing) with the reply target. One send at a time; the
-    // view clears its editor on `sent()`. A muted user sends nothing (`UniversalChatMuted`).
+    // view clears its editor on `sent()`. A muted user sends nothing (`UniversalChatMuted`);
+    // without a room the text stays and the failure says why.
     QCoro::Task<bool> sendMessage(QString text);
     Q_INVOKABLE void send(const QString &text);
 
@@ -80,8 +87,14 @@ public:
     // answers): `scrollRequested` with its row; nothing for a message that is not listed.
     Q_INVOKABLE void scrollToMessage(const QString &messageId);
 
+    // The menu of a message: {copy, report}; empty for a message that is not listed.
+    Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
+    // Puts a listed message's text on the clipboard (with its own confirmation).
+    Q_INVOKABLE void copyMessage(const QString &messageId) const;
+
     Q_INVOKABLE void selectReportReason(const QString &reason);
-    // Reports a message with the held reason; without a reason nothing is sent (false).
+    // Reports a message with the held reason; without a reason nothing is sent (false, and
+    // `UniversalReportReasonMissing`). A report that went through signals `reported()`.
     QCoro::Task<void> reportMessage(QString messageId);
     Q_INVOKABLE bool report(const QString &messageId);
 
@@ -92,12 +105,14 @@ public:
     PagedListModelBase *messagesList() const { return m_messages.listModel(); }
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
+    bool noRoom() const { return m_noRoom; }
     bool sending() const { return m_sending; }
     bool reporting() const { return m_reporting; }
     bool hasReply() const { return m_reply.has(); }
     QString replyName() const;
     const std::optional<TribeMessageModel> &replyTarget() const { return m_reply.target(); }
     QString reportReason() const { return m_reportReason; }
+    static QStringList reportReasons();
     QString currentUserId() const;
     ChatConnection *connection() const { return m_connection.get(); }
 
@@ -111,6 +126,8 @@ signals:
     void reportReasonChanged();
     // A message left: the view clears its editor.
     void sent();
+    // A report went through: the report sheet closes and the confirmation opens.
+    void reported();
     // The list should bring this row into view.
     void scrollRequested(int row);
 
@@ -127,6 +144,7 @@ private:
     std::vector<ChatSubscription> m_subscriptions;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
+    bool m_noRoom = false;
     bool m_sending = false;
     bool m_reporting = false;
     ChatReplyTarget m_reply;

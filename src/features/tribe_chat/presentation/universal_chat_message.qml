@@ -4,11 +4,14 @@ import Tamsel
 
 // One message of the universal chat: others' messages start with the sender's picture and,
 // unless the sender also wrote the message before, the sender's name; then the reply
-// preview, the text and the time. A tap offers a reply, and so does dragging the bubble
-// sideways; a tap on the reply preview goes to the message it answers.
+// preview, the text and the time. A tap offers a reply, copying a text message and reporting
+// another member's message; dragging the bubble sideways answers it too; a tap on the reply
+// preview goes to the message it answers.
 Item {
     id: root
     property UniversalChatCubit cubit
+    // The page opens its report sheet for the message.
+    signal reportAsked(string messageId)
     required property string messageId
     required property string userId
     required property string content
@@ -165,11 +168,31 @@ Item {
 
     Menu {
         id: options
+        objectName: "universalMessageOptions"
+        // {copy, report}, read when the menu opens.
+        property var entries: ({})
+        onAboutToShow: entries = root.cubit ? root.cubit.messageOptions(root.messageId) : ({})
         PopupAccessibleName { popup: options; name: L.t("Message options", "خيارات الرسالة") }
         MenuItem {
             objectName: "universalReplyOption"
             text: L.t("Reply", "رد")
             onTriggered: root.cubit.selectReply(root.messageId)
+        }
+        MenuItem {
+            objectName: "universalCopyOption"
+            visible: options.entries.copy === true
+            height: visible ? implicitHeight : 0
+            text: L.t("Copy", "نسخ")
+            icon.source: "qrc:/assets/icons/copy_post.svg"
+            onTriggered: root.cubit.copyMessage(root.messageId)
+        }
+        MenuItem {
+            objectName: "universalReportOption"
+            visible: options.entries.report === true
+            height: visible ? implicitHeight : 0
+            text: L.t("Report", "إبلاغ")
+            icon.source: "qrc:/assets/icons/report_post.svg"
+            onTriggered: root.reportAsked(root.messageId)
         }
     }
 }

@@ -13,7 +13,7 @@ Page {
 
     property var route
     readonly property UniversalChatCubit cubit: route ? route.holder("universalChatCubit") : null
-    readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
+    readonly property bool loading: cubit !== null && !cubit.noRoom && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.messages.count === 0
 
     UniversalChatPageState { id: pageState; cubit: page.cubit }
@@ -97,6 +97,7 @@ Page {
             delegate: UniversalChatMessage {
                 width: list.width
                 cubit: page.cubit
+                onReportAsked: (messageId) => reportSheet.openFor(messageId)
             }
             ChatListJump { id: jump; view: list }
             Connections {
@@ -114,6 +115,13 @@ Page {
             visible: page.failed
             message: page.cubit ? page.cubit.errorMessage : ""
             onRetry: page.cubit.open()
+        }
+        NoDataWidget {
+            objectName: "universalChatNoRoom"
+            anchors.centerIn: parent
+            width: parent.width - 48
+            visible: page.cubit !== null && page.cubit.noRoom
+            text: L.t("The universal chat is not available for your account", "المحادثة العالمية غير متاحة لحسابك")
         }
     }
 
@@ -209,5 +217,31 @@ Page {
     Connections {
         target: page.cubit
         function onSent() { field.clear() }
+        function onReported() {
+            reportSheet.close()
+            reportSuccess.open()
+        }
+    }
+
+    TribeReportMessageSheet {
+        id: reportSheet
+        objectName: "universalReportSheet"
+        property string messageId
+        function openFor(id) {
+            messageId = id
+            open()
+        }
+        parent: Overlay.overlay
+        reasons: page.cubit ? page.cubit.reportReasons : []
+        chosenReason: page.cubit ? page.cubit.reportReason : ""
+        busy: page.cubit !== null && page.cubit.reporting
+        onReasonPicked: (reason) => page.cubit.selectReportReason(reason)
+        onReportPressed: page.cubit.report(messageId)
+    }
+
+    ReportSuccessSheet {
+        id: reportSuccess
+        objectName: "universalReportSuccess"
+        parent: Overlay.overlay
     }
 }

@@ -50,6 +50,8 @@ void UniversalChatPageState::onState(const QString &)
                          ToastStates::info);
     else if (const auto *s = chat->stateAs<SendUniversalMessageFailure>())
         Utils::showToast(s->message, ToastStates::error);
+    else if (chat->stateAs<UniversalReportReasonMissing>())
+        Utils::showToast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
     else if (const auto *s = chat->stateAs<ReportUniversalChatMessageFailure>())
         Utils::showToast(s->message, ToastStates::error);
 }

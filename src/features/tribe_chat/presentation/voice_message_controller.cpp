@@ -4,6 +4,7 @@
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/audio_player/audio_player.h"
+#include "core/platform/audio_waveform/audio_waveform.h"
 #include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
@@ -48,6 +49,10 @@ void VoiceMessageController::setUrl(const QString &url)
     }
     m_ready = false;
     m_failed = false;
+    if (!m_peaks.isEmpty()) {
+        m_peaks.clear();
+        emit peaksChanged();
+    }
     emit urlChanged();
     emit stateChanged();
     emit timeChanged();
@@ -126,6 +131,7 @@ QCoro::Task<void> VoiceMessageController::prepare()
     m_preparing = true;
     setLoading(true, false);
     const QString url = m_url;
+    QString path;
     try {
         if (!isWebAddress(QUrl(url)))
             throw std::runtime_error("not an http or https address");
@@ -158,7 +164,8 @@ QCoro::Task<void> VoiceMessageController::prepare()
             setLoading(false, true);
         });
         m_player->setPlaybackRate(rate());
-        m_player->setSource(AudioPlayer::sourceFor(file.filePath));
+        path = file.filePath;
+        m_player->setSource(AudioPlayer::sourceFor(path));
     } catch (const std::exception &e) {
         if (!self)
             co_return;
@@ -170,6 +177,20 @@ QCoro::Task<void> VoiceMessageController::prepare()
     m_ready = true;
     m_preparing = false;
     setLoading(false, false);
+    if (m_peaks.isEmpty())
+        runDetached(readPeaks(path), "voice waveform");
+}
+
+QCoro::Task<void> VoiceMessageController::readPeaks(QString path)
+{
+    QPointer<VoiceMessageController> self(this);
+    const QString url = m_url;
+    std::shared_ptr<AudioWaveform> waveform = getIt().get<AudioWaveform>();
+    QList<qreal> peaks = co_await waveform->peaks(path, kWaveformBars);
+    if (!self || self->m_url != url)
+        co_return; // gone, or another message meanwhile
+    self->m_peaks = std::move(peaks);
+    emit self->peaksChanged();
 }
 
 void VoiceMessageController::playOrPause()

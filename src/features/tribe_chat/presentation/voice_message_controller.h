@@ -16,7 +16,8 @@ class AudioPlayer;
 // own, then plays; later taps pause and play. One voice message plays at a time: starting one
 // pauses the one that was playing. While playing it shows the position, otherwise the
 // message's length ("00:00" when it has none). The rate button cycles 1.0x, 1.5x, 2.0x; the
-// rate chosen before the first tap is the one the message starts with.
+// rate chosen before the first tap is the one the message starts with. Once the file is
+// there, its waveform follows: `peaks` bars, read off the window's thread.
 class VoiceMessageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,10 +31,15 @@ class VoiceMessageController : public QObject {
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeChanged)
     // The share played, 0 to 1.
     Q_PROPERTY(double progress READ progress NOTIFY timeChanged)
+    // The file's loudness outline, `kWaveformBars` values from 0 to 1 (empty until read, and
+    // for a file that could not be read).
+    Q_PROPERTY(QList<qreal> peaks READ peaks NOTIFY peaksChanged)
     // The playback rate as the rate button shows it ("1.0x", "1.5x", "2.0x").
     Q_PROPERTY(QString rateText READ rateText NOTIFY rateChanged)
 
 public:
+    static constexpr int kWaveformBars = 36;
+
     explicit VoiceMessageController(QObject *parent = nullptr);
     ~VoiceMessageController() override;
 
@@ -47,6 +53,7 @@ public:
     bool playing() const;
     QString timeText() const;
     double progress() const;
+    const QList<qreal> &peaks() const { return m_peaks; }
     double rate() const;
     QString rateText() const;
 
@@ -64,9 +71,11 @@ signals:
     void stateChanged();
     void timeChanged();
     void rateChanged();
+    void peaksChanged();
 
 private:
     void setLoading(bool loading, bool failed);
+    QCoro::Task<void> readPeaks(QString path);
 
     QString m_url;
     QString m_durationText;
@@ -76,6 +85,7 @@ private:
     bool m_ready = false;
     bool m_failed = false;
     int m_rateIndex = 0;
+    QList<qreal> m_peaks;
 };
 
 } // namespace tamsel

@@ -1,8 +1,8 @@
 import QtQuick
 import Tamsel
 
-// A voice message: the play button, the played share, the position while playing or the
-// length otherwise, and the playback rate. The first tap fetches the file; one voice message
+// A voice message: the play button, the waveform with the played part, the position while
+// playing or the length otherwise, and the playback rate. The first tap fetches the file; one voice message
 // plays at a time.
 Row {
     id: root
@@ -58,14 +58,19 @@ Row {
         TapHandler { onTapped: controller.tap() }
     }
 
-    // A dashed line until the audio is ready, then the played share.
+    // A dashed line until the audio is ready, then the file's waveform with the played part
+    // coloured (a plain bar of the played share while the waveform is read, or when the file
+    // gives none).
     Item {
         id: track
+        objectName: "voiceTrack"
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(40, root.width - playButton.width - timeText.implicitWidth - rateButton.width - 3 * root.spacing)
-        height: 4
+        height: 30
+        readonly property bool shown: controller.ready && !controller.failed
         Row {
-            visible: !controller.ready || controller.failed
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !track.shown
             spacing: 3
             Repeater {
                 model: Math.floor(track.width / 5)
@@ -73,7 +78,8 @@ Row {
             }
         }
         Rectangle {
-            visible: controller.ready && !controller.failed
+            anchors.verticalCenter: parent.verticalCenter
+            visible: track.shown && controller.peaks.length === 0
             width: parent.width
             height: 3
             radius: 1.5
@@ -84,6 +90,31 @@ Row {
                 height: parent.height
                 radius: 1.5
                 color: root.activeColor
+            }
+        }
+        Row {
+            id: wave
+            objectName: "voiceWaveform"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: track.shown && controller.peaks.length > 0
+            readonly property int bars: controller.peaks.length
+            readonly property real gap: 2
+            readonly property real barWidth: bars > 0 ? Math.max(1, (track.width - (bars - 1) * gap) / bars) : 0
+            spacing: gap
+            Repeater {
+                model: controller.peaks
+                delegate: Rectangle {
+                    required property int index
+                    required property real modelData
+                    // Played when the position has passed the bar's middle.
+                    readonly property bool played: (index + 0.5) / wave.bars <= controller.progress
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: wave.barWidth
+                    height: Math.max(width, modelData * track.height)
+                    radius: width / 2
+                    color: played ? root.activeColor : root.inactiveColor
+                    Behavior on height { NumberAnimation { duration: 500 } }
+                }
             }
         }
     }

@@ -2,7 +2,7 @@ import QtQuick
 import Tamsel
 
 // One member of a tribe's details: rank, picture, name over title, cups. The leader's row
-// stands out.
+// stands out. A tap on the picture opens it full screen.
 Rectangle {
     id: root
     property int position
@@ -42,11 +42,21 @@ Rectangle {
             }
         }
         CachedImage {
+            id: photo
+            objectName: "memberPhoto"
             width: 44
             height: 44
             anchors.verticalCenter: parent.verticalCenter
             imageUrl: root.memberPicture
             circle: true
+            readonly property bool opens: root.memberPicture.length > 0
+            Accessible.role: opens ? Accessible.Button : Accessible.Graphic
+            Accessible.name: L.t("Picture of", "صورة") + " " + root.memberName
+            Accessible.onPressAction: if (opens) viewer.createObject(root).show(root.memberPicture)
+            TapHandler {
+                enabled: photo.opens
+                onTapped: viewer.createObject(root).show(root.memberPicture)
+            }
         }
         Column {
             width: parent.width - 32 - 44 - cups.width - 36
@@ -73,5 +83,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.memberCups
         }
+    }
+
+    Component {
+        id: viewer
+        PictureViewer {}
     }
 }

@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tamsel
+import TamselTest
+
+// The universal chat through its route with the test doubles and a fake back end: a message's
+// menu (reply, copy, report), the report sheet with its reasons and the confirmation after it,
+// and a profile that names no universal room.
+Item {
+    id: root
+    width: 360
+    height: 690
+
+    TestCase {
+        id: tc
+        name: "UniversalChat"
+        when: windowShown
+
+        property var page: null
+
+        function message(id, userId, first, minutes, content) {
+            return { id: id, tribe_id: 1, user_id: userId, content: content,
+                     created_at: new Date(Date.parse("2026-12-14T18:00:00Z") + minutes * 60000).toISOString(),
+                     sender: { id: userId, first_name: first, user_name: "member" + userId } }
+        }
+        // Gives the shared profile holder a profile through an edit's answer.
+        function signIn(user) {
+            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
+            Router.goTo("/edit-profile")
+            Router.top.holder("profileEditCubit").startUpdateFirstName()
+            tryVerify(() => CurrentUser.id === String(user.id) && CurrentUser.userName === user.user_name)
+            Router.goTo("/")
+        }
+        function open() {
+            Router.goTo("/app-layout")
+            Router.goTo("/universalChat")
+            const entry = Router.top
+            compare(entry.path, "/universalChat")
+            const component = Qt.createComponent(entry.view)
+            verify(component.status === Component.Ready, component.errorString())
+            page = createTemporaryObject(component, root, Object.assign({ route: entry, width: root.width, height: root.height },
+                                                                         entry.properties))
+            verify(page !== null)
+            return page
+        }
+        function openRoom() {
+            signIn({ id: 2600, first_name: "Khalid", user_name: "khalid_u", user_international_tribe: "1" })
+            TestBackend.reply("GET", "/api/tribes/1/messages", 200, { status: true, message: "", data: [
+                message(1, 2601, "Yousef", 0, "Peace be upon you"),
+                message(2, 2600, "Khalid", 1, "And upon you")] })
+            open()
+            const list = findChild(page, "universalChatList")
+            tryCompare(list, "count", 2)
+            waitForRendering(page)
+            return list
+        }
+        function optionsOf(list, row) {
+            const item = list.itemAtIndex(row)
+            verify(item !== null)
+            mouseClick(findChild(item, "universalMessageBubble"))
+            const menu = findChild(item, "universalMessageOptions")
+            tryVerify(() => menu.opened)
+            return menu
+        }
+
+        function init() {
+            TestBackend.reset()
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+        }
+        function cleanup() {
+            page = null
+            Router.goTo("/")
+        }
+
+        function test_anotherMembersMessageOffersCopyAndReportAndOwnOnlyCopy() {
+            const list = openRoom()
+            const others = optionsOf(list, 0)
+            verify(findChild(others.contentItem, "universalReplyOption").visible)
+            verify(findChild(others.contentItem, "universalCopyOption").visible)
+            verify(findChild(others.contentItem, "universalReportOption").visible)
+            others.close()
+            tryVerify(() => !others.visible)
+            const own = optionsOf(list, 1)
+            verify(findChild(own.contentItem, "universalCopyOption").visible)
+            verify(!findChild(own.contentItem, "universalReportOption").visible)
+            own.close()
+        }
+
+        function test_aReportNeedsAReasonThenShowsTheConfirmation() {
+            const list = openRoom()
+            TestBackend.reply("POST", "/api/v2/report-tribe-message", 200, { success: true, message: "Thank you" })
+            const menu = optionsOf(list, 0)
+            mouseClick(findChild(menu.contentItem, "universalReportOption"))
+            const sheet = findChild(page, "universalReportSheet")
+            tryVerify(() => sheet.opened)
+            compare(sheet.reasons.length, 6)
+            waitForRendering(sheet.contentItem)
+            const send = findChild(sheet.contentItem, "reportSend")
+            mouseClick(send)
+            wait(50)
+            compare(TestBackend.requestCount("POST", "/api/v2/report-tribe-message"), 0)
+            verify(sheet.opened)
+
+            const reasons = findChild(sheet.contentItem, "reportReasons")
+            let sexual = null
+            for (let i = 0; i < reasons.children.length; ++i)
+                if (reasons.children[i].modelData === "Sexual Content")
+                    sexual = reasons.children[i]
+            verify(sexual !== null)
+            mouseClick(sexual)
+            tryCompare(sheet, "chosenReason", "Sexual Content")
+            mouseClick(send)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/report-tribe-message") === 1)
+            const confirmation = findChild(page, "universalReportSuccess")
+            tryVerify(() => confirmation.opened)
+            tryVerify(() => !sheet.visible)
+            confirmation.close()
+        }
+
+        // Regression: a profile without a universal room left the page loading for ever, and
+        // a message typed there vanished without a word.
+        function test_aProfileWithoutAUniversalRoomSaysSoAndKeepsTheTypedText() {
+            signIn({ id: 2700, first_name: "Omar", user_name: "omar_u" })
+            open()
+            const notice = findChild(page, "universalChatNoRoom")
+            tryVerify(() => notice.visible)
+            verify(!page.loading)
+            const field = findChild(page, "universalMessageField")
+            field.text = "Salam"
+            mouseClick(findChild(page, "universalSendButton"))
+            wait(50)
+            compare(field.text, "Salam")
+            compare(TestBackend.requestCount("POST", "/api/tribes//messages"), 0)
+        }
+    }
+}
