@@ -95,7 +95,6 @@ Popup {
         Rectangle {
             id: closeButton
             objectName: "pictureViewerClose"
-            LayoutMirroring.enabled: Localization.rightToLeft
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 16
