@@ -194,6 +194,8 @@ Item {
                         model: root.event.reactions
                         delegate: Rectangle {
                             required property var modelData
+                            required property int index
+                            objectName: "reactionChip" + index
                             readonly property bool own: root.cubit !== null && root.cubit.isMyReaction(root.event.messageId, modelData.emoji)
                             width: chip.implicitWidth + 12
                             height: 24
@@ -211,7 +213,11 @@ Item {
                                 font.pixelSize: 12
                                 color: Theme.darkMode ? "white" : "black"
                             }
-                            TapHandler { onTapped: root.cubit.react(root.event.messageId, parent.modelData.emoji) }
+                            // The chip keeps its tap: the bubble's options do not open under it.
+                            TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
+                                onTapped: root.cubit.react(root.event.messageId, parent.modelData.emoji)
+                            }
                         }
                     }
                 }
