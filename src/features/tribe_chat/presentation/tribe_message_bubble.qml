@@ -65,7 +65,15 @@ Item {
 
         // A tap opens the options; a long press opens the emoji picker above the pressed point.
         TapHandler {
-            onTapped: options.open()
+            // A tap on a reaction chip belongs to the chip: the options do not open under it.
+            onTapped: (eventPoint) => {
+                if (reactionChips.item) {
+                    const at = bubble.mapToItem(reactionChips.item, eventPoint.position.x, eventPoint.position.y)
+                    if (reactionChips.item.childAt(at.x, at.y) !== null)
+                        return
+                }
+                options.open()
+            }
             onLongPressed: if (root.roomActions)
                                root.roomActions.openEmojis(root.event.messageId, false,
                                                            bubble.mapToItem(null, point.position.x, point.position.y).y)
@@ -184,6 +192,7 @@ Item {
             }
 
             Loader {
+                id: reactionChips
                 active: root.event.reactions.length > 0
                 visible: active
                 width: parent.width
