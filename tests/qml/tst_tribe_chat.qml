@@ -84,17 +84,17 @@ Item {
             tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
             compare(findChild(page, "onlineCount").text, "2")
             // The count shows only while the room's socket is connected; else "Connecting…".
-            compare(findChild(page, "onlineCount").visible, page.cubit.live)
-            compare(findChild(page, "roomConnecting").visible, !page.cubit.live)
+            compare(findChild(page, "onlineCount").visible, !page.cubit.connecting)
+            compare(findChild(page, "roomConnecting").visible, page.cubit.connecting)
             verify(findChild(page, "pinnedBar").visible)
             compare(findChild(page, "latestPin").text, "Rules of the room")
             // A known member's markup is a mention; the same user name under another first name
-            // is shown as the text that was typed.
+            // shows that name as plain text, never the markup.
             const runs = page.cubit.textRuns("Hi #*Khalid!!@khalid_h*# and #*Admin!!@khalid_h*# ")
             compare(runs.length, 3)
             compare(runs[1].text, "@Khalid")
             verify(runs[1].mention)
-            compare(runs[2].text, " and #*Admin!!@khalid_h*# ")
+            compare(runs[2].text, " and @Admin ")
             verify(!runs[2].mention)
         }
 
@@ -179,6 +179,88 @@ Item {
             tryVerify(() => TestBackend.requestCount("GET", "/api/v2/reject-requests/31") === 1)
             tryVerify(() => !reject.isLoading)
             compare(findChild(page, "tribeEventsList").count, 1)
+        }
+
+        // A rejected request is said once and its card offers no answer any more.
+        function test_regressionARejectedRequestSaysSoAndOffersNoButtons() {
+            const box = openWithRights({ accept_reject_join_requests: true })
+            ViewTestSession.clearToasts()
+            TestBackend.reply("GET", "/api/v2/reject-requests/31", 200, { success: true, message: "Request rejected" })
+            const reject = findChild(box, "rejectJoinRequest")
+            tryVerify(() => reject.visible)
+            waitForRendering(page)
+            mouseClick(reject)
+            tryVerify(() => findChild(box, "joinRequestAnswered").visible)
+            compare(findChild(box, "joinRequestAnswered").text, "Request rejected")
+            verify(!findChild(box, "joinRequestActions").visible)
+            verify(!findChild(box, "joinRequestQuestion").visible)
+            verify(ViewTestSession.toasts().indexOf("Request rejected") >= 0)
+            // The answer is given once.
+            page.cubit.answerJoinRequest("31", false)
+            wait(50)
+            compare(TestBackend.requestCount("GET", "/api/v2/reject-requests/31"), 1)
+        }
+
+        // A member removed from the tribe lands in the tribes directory, not the page before.
+        function test_regressionARemovedMemberGoesToTheTribesDirectory() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, { status: true, message: "", data: { user_tribe: null, tribes: [] } })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            page.cubit.kickedOut()
+            tryCompare(Router.top, "path", "/tribes")
+        }
+
+        // The room opens at the last message the member saw, with the unread count on the
+        // scroll-down button; back at the newest message the count goes.
+        function test_regressionTheRoomOpensAtTheLastSeenMessageWithItsUnreadCount() {
+            const rows = []
+            for (let i = 1; i <= 60; ++i)
+                rows.push(message(i, 1600 + i % 3, "Member " + i % 3, "member" + i % 3, i, "message " + i))
+            const answer = history(rows)
+            answer.last_seen_message = 10
+            answer.unread_count = "50"
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, answer)
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 60)
+            tryVerify(() => {
+                const seen = list.itemAtIndex(9)
+                return seen !== null && seen.y + seen.height > list.contentY && seen.y < list.contentY + list.height
+            })
+            verify(!list.atNewest)
+            const down = findChild(page, "scrollDownButton")
+            tryVerify(() => down.visible && findChild(page, "scrollButtons").visible)
+            compare(down.count, 50)
+            verify(findChild(down, "badge").visible)
+            waitForRendering(page)
+            mouseClick(down, down.width / 2, down.height - 20)
+            tryCompare(page.cubit, "unreadCount", 0)
+        }
+
+        // A connection that ended for good does not say "Connecting…" for ever.
+        function test_regressionAClosedConnectionDoesNotSayConnecting() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            page.cubit.suspend() // the connection is closed and none is coming
+            tryVerify(() => !page.cubit.connecting)
+            verify(!findChild(page, "roomConnecting").visible)
+            verify(findChild(page, "onlineCount").visible)
+            compare(findChild(page, "onlineCount").text, "2")
+        }
+
+        // A saved edit of the tribe shows in the room at once: its name and icon are read again.
+        function test_regressionAnEditedTribeShowsItsNewNameInTheRoom() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            const edited = details()
+            edited.data.name = "Steadfast riders"
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, edited)
+            findChild(page, "myTribeSheet").tribeEdited() // what the edit page's save reports
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast riders")
         }
 
         function test_aFailedHistoryShowsRetryThatLoadsAgain() {
@@ -303,6 +385,22 @@ Item {
             sheet.close()
         }
 
+        // A tap on a reaction chip reacts, and opens nothing else.
+        function test_regressionATappedReactionChipOpensNoMenu() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
+            TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            const chip = findChild(page, "reactionChip1")
+            verify(chip !== null)
+            waitForRendering(page)
+            mouseClick(chip)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/tribes/7/messages/react") === 1)
+            wait(300)
+            const menu = findChild(page, "messageOptionsMenu")
+            verify(menu === null || !menu.visible, "the options menu opened under the chip")
+        }
+
         function test_theWholeEmojiTableSendsThePickedReaction() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
             TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })
@@ -353,6 +451,8 @@ Item {
             tryCompare(list.itemAtIndex(0), "messageId", "4")
             compare(list.count, 1)
             verify(!findChild(pinned, "noPins").visible)
+            // The types were asked once, by the room, not again by the page.
+            compare(TestBackend.requestCount("GET", "/api/v2/helpers/pin-types"), 1)
         }
 
         function test_theVoiceRateButtonCyclesItsRates() {

@@ -125,6 +125,36 @@ Item {
             tryVerify(() => findChild(page, "pictureViewer") === null)
         }
 
+        // The shared profile holder gets a profile with these rights through an edit's answer.
+        function signInWith(rights) {
+            const user = { "id": 2, "user_name": "tamsel_admin", "apple_version": "1.0", "is_admin": true, "profile_completed": true,
+                           "scheduled_announcements": [], "verification_requests": { "manage": true } }
+            for (const area in rights)
+                user[area] = rights[area]
+            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
+            Router.goTo("/edit-profile")
+            Router.top.holder("profileEditCubit").startUpdateFirstName()
+            tryVerify(() => CurrentUser.signedIn && CurrentUser.userName === "tamsel_admin")
+            Router.goTo("/")
+        }
+
+        // "View Tribe" opens the room, and the details sheet does not stay over it.
+        function test_regressionViewingATribeClosesItsDetailsSheet() {
+            signInWith({ "tribes": { "view-hidden": true } })
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
+            openDirectory()
+            openDetails("11")
+            const sheet = findChild(page, "tribeDetailsSheet")
+            tryVerify(() => sheet.opened)
+            const view = findChild(page, "viewTribeButton")
+            tryVerify(() => view.visible)
+            waitForRendering(page)
+            mouseClick(view)
+            tryCompare(Router.top, "path", "/single-tribe")
+            compare(Router.top.properties.tribeId, "11")
+            tryVerify(() => !sheet.visible)
+        }
+
         function test_aRequestKeepsTheTypedMessageAndClosesTheSheetsOnSuccess() {
             TestBackend.reply("GET", "/api/v2/tribes/11", 200, record("11", "1", 3, 12))
             TestBackend.reply("POST", "/api/tribes/join", 200, { status: true, message: "Your request was sent" })

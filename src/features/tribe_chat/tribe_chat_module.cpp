@@ -35,7 +35,8 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     });
     // The own-tribe sheet and the member actions: one per room page.
     getIt.registerFactory<MyTribeCubit>([&getIt] {
-        return std::make_shared<MyTribeCubit>(getIt.get<TribeMemberGateway>(), getIt.get<CurrentUser>());
+        return std::make_shared<MyTribeCubit>(getIt.get<TribeMemberGateway>(), getIt.get<CurrentUser>(),
+                                              getIt.get<SingleTribeCubit>());
     });
     // The universal chat's own holder, made afresh for every visit like the room's.
     getIt.registerLazySingleton<UniversalChatCubit>([&getIt] {

@@ -46,6 +46,8 @@ public:
     void receive(TribeMessageModel message);
     bool windowOpen() const { return m_timer.isActive(); }
     int pendingCount() const { return int(m_batch.size()); }
+    // The message waits in the open window.
+    bool isPending(const QString &id) const { return m_batchRows.contains(id); }
     // Applies the batch now (the window's timer does this) and closes the window.
     void flush();
     // Drops the batch and stops the window (the room closed).

@@ -106,7 +106,7 @@ QList<Run> runs(const QString &text, const MemberCheck &isMember)
         if (known)
             out.append(Run{QStringLiteral("@") + r.firstName, true, r.userName, r.firstName});
         else
-            appendText(text.mid(r.start, r.end - r.start));
+            appendText(QStringLiteral("@") + r.firstName); // the name as plain text, never the markup
         last = r.end;
     }
     appendText(text.mid(last));

@@ -45,8 +45,8 @@ struct Run {
 
 // Splits a message into runs. A match is a mention only when `isMember(userName,
 // firstName)` confirms that this user name belongs to a member of the room with this first
-// name; anything else (markup typed by hand, a name that does not match) is shown as the
-// plain text it is.
+// name; anything else (markup typed by hand, a member whose name is written otherwise in the
+// member list, someone who left) shows "@" and its first name as plain text, never the markup.
 using MemberCheck = std::function<bool(const QString &userName, const QString &firstName)>;
 QList<Run> runs(const QString &text, const MemberCheck &isMember);
 

@@ -44,10 +44,20 @@ TEST(MentionMarkupTest, OnlyAKnownMemberIsShownAsAMention)
     EXPECT_EQ(known[1], (mention::Run{"@Sara", true, "sara_m", "Sara"}));
     EXPECT_EQ(known[2], (mention::Run{" !"}));
     // Typed by hand, naming someone with another member's user name: plain text.
-    const QString forged = "#*Admin!!@sara_m*#";
-    EXPECT_EQ(runs(forged, members), QList<mention::Run>({mention::Run{forged}}));
-    EXPECT_EQ(runs("#*Sara!!@nobody*#", members), QList<mention::Run>({mention::Run{"#*Sara!!@nobody*#"}}));
-    EXPECT_EQ(runs("#*no separator*#", members), QList<mention::Run>({mention::Run{"#*no separator*#"}}));
+    EXPECT_EQ(runs("#*Admin!!@sara_m*#", members), QList<mention::Run>({mention::Run{"@Admin"}}));
+    EXPECT_EQ(runs("#*no separator*#", members), QList<mention::Run>({mention::Run{"@no separator"}}));
+}
+
+TEST(MentionMarkupTest, RegressionAnUnmatchedMentionShowsItsNameNeverTheMarkup)
+{
+    // The member list writes the name in Arabic, the mention in Latin letters (or the member left).
+    const auto members = [](const QString &user, const QString &first) {
+        return user == "sami_member" && first == QStringLiteral("سامي");
+    };
+    const QList<mention::Run> shown = runs("Hi #*Sami!!@sami_member*# and #*Sara!!@nobody*#!", members);
+    EXPECT_EQ(shown, QList<mention::Run>({mention::Run{"Hi @Sami and @Sara!"}}));
+    for (const mention::Run &run : shown)
+        EXPECT_FALSE(run.text.contains("#*") || run.text.contains("*#") || run.text.contains("!!@")) << run.text.toStdString();
 }
 
 TEST(MentionMarkupTest, KeepsMentionsWholeWhileEditing)

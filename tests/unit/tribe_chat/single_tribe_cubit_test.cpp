@@ -5,6 +5,7 @@
 #include "support/run_task.h"
 
 #include <QCoroTimer>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,7 +72,12 @@ public:
     {
         return failed<GeneralResponseModel>();
     }
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override { return failed<TribePinTypesResponse>(); }
+    int pinTypeCalls = 0;
+    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
+    {
+        ++pinTypeCalls;
+        return later(TribePinTypesResponse{QList<MessagePinType>{MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")}}}, 0ms);
+    }
     QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
     QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
     QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString) override { return failed<GeneralResponseModel>(); }
@@ -269,3 +275,99 @@ TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
 }
 
 } // namespace
+
+namespace {
+
+QJsonObject pinEvent(const QString &id, bool pinned)
+{
+    return QJsonObject{{QStringLiteral("message"),
+                        QJsonObject{{QStringLiteral("id"), id},
+                                    {QStringLiteral("content"), QStringLiteral("message ") + id},
+                                    {QStringLiteral("is_pinned"), pinned},
+                                    {QStringLiteral("created_at"), QStringLiteral("2026-12-14T18:00:00Z")}}}};
+}
+
+QList<TribeMessageModel> history(int count)
+{
+    QList<TribeMessageModel> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append(message(QString::number(i), ChatInstant(i) * 1000000));
+    return rows;
+}
+
+} // namespace
+
+// The room opens where the user stopped reading, a moment after the history came; the unread
+// count is kept for the scroll-down button's badge until the reader is back at the newest.
+TEST_F(SingleTribeCubitTest, RegressionTheRoomOpensAtTheLastMessageSeenWithTheUnreadCount)
+{
+    gateway->history = {QString(), true, QStringLiteral("3"), QStringLiteral("4"), {}, {}, history(7)};
+    QSignalSpy scroll(room.get(), &SingleTribeCubit::scrollRequested);
+    test::runTask(room->getMessages());
+    EXPECT_EQ(scroll.count(), 0); // not before the list has its rows
+    QTest::qWait(int(SingleTribeCubit::kLastSeenDelay.count()) + 100);
+    ASSERT_EQ(scroll.count(), 1);
+    EXPECT_EQ(scroll.first().first().toInt(), room->rowOf(QStringLiteral("3")));
+    EXPECT_EQ(room->unreadCount(), 4);
+    room->scrolled(0); // the list's first report, at the newest row before the jump
+    EXPECT_EQ(room->unreadCount(), 4);
+    room->scrolled(400); // at the last message seen: the button shows the count
+    EXPECT_TRUE(room->showScrollButton());
+    EXPECT_EQ(room->unreadCount(), 4);
+    room->scrolled(100); // back at the newest
+    EXPECT_EQ(room->unreadCount(), 0);
+
+    // A last seen message that is not in the history moves nothing.
+    gateway->history.lastSeenMessage = QStringLiteral("99");
+    scroll.clear();
+    test::runTask(room->getMessages());
+    QTest::qWait(int(SingleTribeCubit::kLastSeenDelay.count()) + 100);
+    EXPECT_EQ(scroll.count(), 0);
+}
+
+// The pin types are the room's: asked once when its details load, whatever the dialogs do.
+TEST_F(SingleTribeCubitTest, RegressionThePinTypesAreAskedOnceWhenTheRoomOpens)
+{
+    gateway->info = TribeRoomInfoResponse{true, QString(), TribeRoomInfo{}};
+    test::runTask(room->getMyTribeData());
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->pinTypeCalls, 1);
+    ASSERT_EQ(room->pinTypes().size(), 1);
+    test::runTask(room->getMyTribeData()); // the member refresh, the sheet, an edit
+    QTest::qWait(20);
+    EXPECT_EQ(gateway->pinTypeCalls, 1);
+}
+
+// A flood of pin events for messages the room never had leaves the pins as they were, and
+// pin events are applied once per window, like messages.
+TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAndIsBatched)
+{
+    room->close();
+    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), 200ms);
+    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
+    test::runTask(room->getMessages());
+    QSignalSpy pins(room.get(), &SingleTribeCubit::pinsChanged);
+    for (int i = 0; i < 8000; ++i) {
+        room->handleEvent(QString::fromLatin1(tribe_events::kMessagePinned), pinEvent(QStringLiteral("ghost-%1").arg(i), true));
+        room->handleEvent(QString::fromLatin1(tribe_events::kEditPinMessage), pinEvent(QStringLiteral("ghost-%1").arg(i), true));
+    }
+    EXPECT_EQ(room->pendingPinEvents(), 0);
+    // Known messages: many events, one change of the pins per window, the last word per message.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 1; i <= 50; ++i)
+            room->handleEvent(QString::fromLatin1(tribe_events::kMessagePinned), pinEvent(QString::number(i), round != 1));
+    }
+    EXPECT_EQ(room->pendingPinEvents(), 50);
+    EXPECT_EQ(pins.count(), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(pins.count(), 1);
+    EXPECT_EQ(room->pinnedCount(), 50);
+    EXPECT_FALSE(room->isPinned(QStringLiteral("ghost-1")));
+    EXPECT_TRUE(room->roomMessages().find(QStringLiteral("7"))->isPinned.value_or(false));
+
+    // Unpinning a known pin still works.
+    room->handleEvent(QString::fromLatin1(tribe_events::kMessagePinned), pinEvent(QStringLiteral("7"), false));
+    room->flushPins();
+    EXPECT_EQ(room->pinnedCount(), 49);
+    EXPECT_FALSE(room->isPinned(QStringLiteral("7")));
+}

@@ -182,7 +182,9 @@ public:
     std::optional<QString> sentContent = QStringLiteral("unset");
 
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return ok(history); }
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return failed<TribeRoomInfoResponse>(); }
+    TribeRoomInfoResponse info{true, QString(), TribeRoomInfo{}};
+    int pinTypeCalls = 0;
+    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return ok(info); }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
     {
         return failed<SendTribeMessageResponse>();
@@ -207,7 +209,11 @@ public:
         sentContent = content;
         return ok(GeneralResponseModel{QStringLiteral("Edited"), true});
     }
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override { return ok(TribePinTypesResponse{types}); }
+    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
+    {
+        ++pinTypeCalls;
+        return ok(TribePinTypesResponse{types});
+    }
     QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
     QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
     QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString) override { return failed<GeneralResponseModel>(); }
@@ -475,6 +481,8 @@ protected:
                                                              roomMessage("3", "8")};
         room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
         test::runTask(room->getMessages());
+        test::runTask(room->getMyTribeData()); // the room asks for the pin types with its details
+        QTest::qWait(20);
         pin = std::make_shared<TribePinCubit>(roomGateway, room);
     }
     void TearDown() override
@@ -529,3 +537,45 @@ TEST_F(TribePinCubitTest, PinningKeepsTheTypeChosenLast)
     EXPECT_EQ(roomGateway->calls, (QStringList{"pin", "pin"}));
     EXPECT_EQ(roomGateway->sentType, QStringLiteral("1"));
 }
+
+namespace {
+
+TEST_F(TribePinCubitTest, RegressionTheDialogsAskForNoPinTypesOfTheirOwn)
+{
+    EXPECT_EQ(roomGateway->pinTypeCalls, 1);
+    pin->start(QStringLiteral("3"), false);
+    pin->start(QStringLiteral("1"), true);
+    QTest::qWait(20);
+    EXPECT_EQ(pin->pinTypes().size(), 2);
+    EXPECT_EQ(roomGateway->pinTypeCalls, 1);
+}
+
+// The member actions read the user's rights from the room's one copy: a title that gains the
+// right to remove members offers Kick at once, whatever the sheet's own load said.
+TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    auto roomGateway = std::make_shared<FakeRoomGateway>();
+    roomGateway->info.data->leaderId = QStringLiteral("9");
+    auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
+    room->open(QStringLiteral("3"));
+    QTest::qWait(20);
+    auto memberGateway = std::make_shared<FakeMemberGateway>();
+    memberGateway->data = tribe("9", {kMe, "8", "9"}); // no rights in the sheet's copy
+    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room);
+    sheet->open(QStringLiteral("3"));
+    QTest::qWait(20);
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
+    QTest::qWait(20);
+    EXPECT_FALSE(sheet->canKick());
+
+    QSignalSpy changed(sheet.get(), &MyTribeCubit::memberChanged);
+    roomGateway->info.data->rights.canRemoveMember = true; // what an "update-title" brings
+    test::runTask(room->getMyTribeData());
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_TRUE(sheet->canKick());
+    sheet->close();
+    room->close();
+}
+
+} // namespace

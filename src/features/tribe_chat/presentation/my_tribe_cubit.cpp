@@ -8,6 +8,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
+#include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -28,9 +29,14 @@ QString text(const std::optional<QString> &value)
 
 } // namespace
 
-MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user)
-    : Cubit(std::make_shared<MyTribeInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user))
+MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
+                           std::shared_ptr<SingleTribeCubit> room)
+    : Cubit(std::make_shared<MyTribeInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)), m_room(std::move(room))
 {
+    // The user's rights are the room's: a title change reaches the room, and the member
+    // actions follow it at once.
+    if (m_room)
+        connect(m_room.get(), &SingleTribeCubit::tribeChanged, this, &MyTribeCubit::memberChanged);
 }
 
 QString MyTribeCubit::currentUserId() const
@@ -329,7 +335,25 @@ QCoro::Task<void> MyTribeCubit::getTribeUserTitles(QString userId)
 
 tribe_rules::MemberButtons MyTribeCubit::memberButtons() const
 {
-    return tribe_rules::memberButtons(tribePtr(), currentUserId(), m_memberUserId, !m_messageId.isEmpty(), m_titles);
+    const SingleTribeData *tribe = tribePtr();
+    // The rights as the room holds them now (its details and the "update-title" events), not
+    // as this sheet's copy read them when it loaded.
+    std::optional<SingleTribeData> withRoomRights;
+    if (tribe && m_room && m_room->tribeLoaded() && m_room->tribeId() == m_tribeId) {
+        withRoomRights = *tribe;
+        const TribeRoomRights &r = m_room->rights();
+        withRoomRights->allowedActions = TribeAllowedActions{r.editTribe,
+                                                             r.acceptRejectJoinRequests,
+                                                             r.pinMessage,
+                                                             r.canSendVoiceMessage,
+                                                             r.canPromoteMemberTitle,
+                                                             r.canReduceMemberTitle,
+                                                             r.canRemoveMember,
+                                                             r.canSendMessageToMembers,
+                                                             r.canSendImageMessages};
+        tribe = &*withRoomRights;
+    }
+    return tribe_rules::memberButtons(tribe, currentUserId(), m_memberUserId, !m_messageId.isEmpty(), m_titles);
 }
 
 QString MyTribeCubit::currentTitle() const

@@ -15,6 +15,7 @@
 namespace tamsel {
 
 class CurrentUser;
+class SingleTribeCubit;
 
 namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(MyTribeInitial)
@@ -75,7 +76,9 @@ class MyTribeCubit : public Cubit {
     Q_PROPERTY(bool reporting READ reporting NOTIFY busyChanged)
 
 public:
-    MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user);
+    // `room`: the room page's holder, whose copy of the user's rights the member actions read.
+    MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
+                 std::shared_ptr<SingleTribeCubit> room = nullptr);
 
     // ---- the tribe ----
     // The room's tribe; loads its details (again at every opening of the sheet).
@@ -193,6 +196,7 @@ private:
 
     std::shared_ptr<TribeMemberGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<SingleTribeCubit> m_room;
     QString m_tribeId;
     std::optional<SingleTribeData> m_tribe;
     LoadStatus m_status = LoadStatus::Idle;

@@ -13,6 +13,8 @@ Drawer {
     property MyTribeCubit cubit: null
     // A member's row asks for their actions sheet (the page owns it).
     signal memberTapped(string userId, string firstName)
+    // The tribe was saved from its edit page: the room reads it again.
+    signal tribeEdited()
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
@@ -215,7 +217,10 @@ Drawer {
                         onTap: {
                             root.cubit.clearNewLeader()
                             root.close()
-                            Context.pushNamed("/edit-tribe", root.cubit.tribeId)
+                            Context.pushNamed("/edit-tribe", root.cubit.tribeId, function(saved) {
+                                if (saved === true)
+                                    root.tribeEdited()
+                            })
                         }
                     }
                     CustomButton {

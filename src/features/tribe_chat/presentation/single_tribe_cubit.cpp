@@ -60,6 +60,16 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_memberRefresh.setInterval(kMemberRefresh);
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
     connect(&m_messages, &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
+    // Pin events are applied like messages: once per window, however many came.
+    m_pinBatch.setSingleShot(true);
+    m_pinBatch.setInterval(batchWindow);
+    connect(&m_pinBatch, &QTimer::timeout, this, &SingleTribeCubit::flushPins);
+    m_lastSeenScroll.setSingleShot(true);
+    m_lastSeenScroll.setInterval(kLastSeenDelay);
+    connect(&m_lastSeenScroll, &QTimer::timeout, this, [this] {
+        if (m_lastSeen)
+            scrollToMessage(*m_lastSeen);
+    });
     m_voice = std::make_unique<TribeVoiceComposer>(
         getIt().get<MicrophonePermission>(), [] { return getIt().get<AudioRecorder>(); },
         [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
@@ -82,6 +92,12 @@ QString SingleTribeCubit::currentUserId() const
 ChatConnection::State SingleTribeCubit::connectionState() const
 {
     return m_connection ? m_connection->state() : ChatConnection::State::Idle;
+}
+
+bool SingleTribeCubit::connecting() const
+{
+    const ChatConnection::State state = connectionState();
+    return state == ChatConnection::State::Connecting || state == ChatConnection::State::ReconnectPending;
 }
 
 // ---- loading ----
@@ -123,6 +139,9 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     // The history replaces what the room held: pins included (an unpinned message does not
     // stay pinned from an earlier load).
     m_messages.resetHistory(*response.data);
+    m_pinBatch.stop();
+    m_pendingPins.clear();
+    m_pendingPinIndex.clear();
     m_pins = response.pinnedMessages.value_or(QList<TribeMessageModel>{});
     emit pinsChanged();
     m_unseenMentions = response.unseenMentionedMessages.value_or(QList<TribeMessageModel>{});
@@ -133,6 +152,9 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &SingleTribeCubit::statusChanged);
     emitNew<GetMessagesSuccess>();
+    // The list opens where the user stopped reading (once it has laid out its rows).
+    if (m_lastSeen)
+        m_lastSeenScroll.start();
 }
 
 QCoro::Task<void> SingleTribeCubit::getMyTribeData()
@@ -152,10 +174,39 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         co_return;
     }
     m_info = *result.data().data;
+    m_tribeLoaded = true;
     m_connected = m_info.connectedMembers;
     emit tribeChanged();
     emit connectedChanged();
+    if (m_pinTypes.isEmpty())
+        runDetached(loadPinTypes(), "pin types");
     emitNew<GetMyTribeSuccess>();
+}
+
+void SingleTribeCubit::reloadTribe()
+{
+    if (!isClosed() && !m_tribeId.isEmpty())
+        runDetached(getMyTribeData(), "tribe room details");
+}
+
+// Once per room: asked with the first details that load, and again only after a failure.
+QCoro::Task<void> SingleTribeCubit::loadPinTypes()
+{
+    if (m_pinTypesAsked)
+        co_return;
+    m_pinTypesAsked = true;
+    const auto op = begin();
+    const auto result = co_await m_gateway->getPinTypes();
+    if (isClosed())
+        co_return;
+    if (result.isFailure() || !result.data().data) {
+        if (result.isFailure())
+            qCInfo(lcNet).noquote() << "pin types did not load:" << NetworkExceptions::caseName(result.error().kind());
+        m_pinTypesAsked = false; // asked again with the next details; pinning meanwhile sends no type
+        co_return;
+    }
+    m_pinTypes = *result.data().data;
+    emit pinTypesChanged();
 }
 
 void SingleTribeCubit::connectRoom()
@@ -205,6 +256,20 @@ void SingleTribeCubit::subscribe()
     m_subscriptions.push_back(c.subscribeAll([](const QString &event, const QJsonArray &) {
         qCDebug(lcNet).noquote() << "tribe room event:" << event;
     }));
+}
+
+void SingleTribeCubit::handleEvent(const QString &event, const QJsonObject &payload)
+{
+    if (event == QLatin1String(tribe_events::kMessage))
+        onMessage(payload);
+    else if (event == QLatin1String(tribe_events::kUserAction))
+        onUserAction(payload);
+    else if (event == QLatin1String(tribe_events::kReactionUpdated))
+        onReactionUpdated(payload);
+    else if (event == QLatin1String(tribe_events::kMessagePinned))
+        onMessagePinned(payload);
+    else if (event == QLatin1String(tribe_events::kEditPinMessage))
+        onEditPinMessage(payload);
 }
 
 void SingleTribeCubit::onMessage(const QJsonObject &payload)
@@ -260,9 +325,7 @@ void SingleTribeCubit::onMessagePinned(const QJsonObject &payload)
         return;
     const TribeMessageModel message = tribe_events::messageOf(payload);
     // The event says what the message is now; toggling would undo a pin delivered twice.
-    setPinned(message, message.isPinned.value_or(false));
-    m_messages.replace(message);
-    emitNew<GetMessagesSuccess>();
+    queuePin(message, message.isPinned.value_or(false));
 }
 
 void SingleTribeCubit::onEditPinMessage(const QJsonObject &payload)
@@ -270,23 +333,67 @@ void SingleTribeCubit::onEditPinMessage(const QJsonObject &payload)
     if (isClosed())
         return;
     const TribeMessageModel message = tribe_events::messageOf(payload);
-    setPinned(message, true);
-    m_messages.replace(message);
-    emitNew<GetMessagesSuccess>();
+    queuePin(message, true);
 }
 
-void SingleTribeCubit::setPinned(const TribeMessageModel &message, bool pinned)
+void SingleTribeCubit::queuePin(const TribeMessageModel &message, bool pinned)
 {
-    const auto it = std::find_if(m_pins.begin(), m_pins.end(), [&](const TribeMessageModel &m) { return m.id == message.id; });
-    if (pinned) {
-        if (it != m_pins.end())
-            *it = message;
-        else
-            m_pins.append(message);
-    } else if (it != m_pins.end()) {
-        m_pins.erase(it);
+    const auto queued = m_pendingPinIndex.constFind(message.id);
+    if (queued != m_pendingPinIndex.cend()) {
+        m_pendingPins[*queued] = PendingPin{message, pinned};
+        return;
     }
+    // The room holds its whole history: a pin of a message it has never seen names nothing
+    // here, and each one kept would grow the pins without bound.
+    if (!m_messages.find(message.id) && !m_messages.isPending(message.id) && !isPinned(message.id))
+        return;
+    m_pendingPinIndex.insert(message.id, m_pendingPins.size());
+    m_pendingPins.append(PendingPin{message, pinned});
+    if (!m_pinBatch.isActive())
+        m_pinBatch.start();
+}
+
+void SingleTribeCubit::flushPins()
+{
+    m_pinBatch.stop();
+    if (m_pendingPins.isEmpty())
+        return;
+    // Messages of the window go first, so that a new message's pin finds its row.
+    if (m_messages.windowOpen())
+        m_messages.flush();
+    QHash<QString, qsizetype> pinned;
+    pinned.reserve(m_pins.size());
+    for (qsizetype i = 0; i < m_pins.size(); ++i)
+        pinned.insert(m_pins.at(i).id, i);
+    bool removed = false;
+    for (const PendingPin &event : std::as_const(m_pendingPins)) {
+        const auto at = pinned.constFind(event.message.id);
+        if (event.pinned) {
+            if (at != pinned.cend() && *at >= 0) {
+                m_pins[*at] = event.message;
+            } else {
+                pinned.insert(event.message.id, m_pins.size());
+                m_pins.append(event.message);
+            }
+        } else if (at != pinned.cend() && *at >= 0) {
+            pinned[event.message.id] = -1; // taken out below, in one pass
+            removed = true;
+        }
+        m_messages.replace(event.message);
+    }
+    if (removed) {
+        QList<TribeMessageModel> kept;
+        kept.reserve(m_pins.size());
+        for (qsizetype i = 0; i < m_pins.size(); ++i) {
+            if (pinned.value(m_pins.at(i).id) == i)
+                kept.append(m_pins.at(i));
+        }
+        m_pins = std::move(kept);
+    }
+    m_pendingPins.clear();
+    m_pendingPinIndex.clear();
     emit pinsChanged();
+    emitNew<GetMessagesSuccess>();
 }
 
 // The pinned page's list: the latest pin first (a few rows; a change lists them again).
@@ -326,6 +433,10 @@ QString SingleTribeCubit::latestPinVoiceDuration() const
 void SingleTribeCubit::disposeSocket()
 {
     m_messages.cancel();
+    m_pinBatch.stop();
+    m_pendingPins.clear();
+    m_pendingPinIndex.clear();
+    m_lastSeenScroll.stop();
     m_memberRefresh.stop();
     if (!m_connection)
         return;

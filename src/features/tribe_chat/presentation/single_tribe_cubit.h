@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QCoroTask>
+#include <QHash>
 #include <QSet>
 #include <QTimer>
 #include <QVariantList>
@@ -56,7 +57,7 @@ TAMSEL_MESSAGE_STATE(GetTribeUserMessagesFailure)
         explicit Kind##Loading(QString id) : requestId(std::move(id)) {}                           \
         QString requestId;                                                                         \
     };                                                                                             \
-    TAMSEL_SIMPLE_STATE(Kind##Success)                                                             \
+    TAMSEL_MESSAGE_STATE(Kind##Success)                                                            \
     struct Kind##Failure final : ::tamsel::BlocState {                                             \
         TAMSEL_STATE_NAME(Kind##Failure)                                                           \
         Kind##Failure(QString m, QString id) : message(std::move(m)), requestId(std::move(id)) {}  \
@@ -116,6 +117,9 @@ class SingleTribeCubit : public Cubit {
     // The room's socket is connected, so its events arrive; else the header says it is
     // connecting rather than showing a stale count of members online.
     Q_PROPERTY(bool live READ live NOTIFY connectionStateChanged)
+    // A connection attempt is under way or scheduled ("Connecting…"); a connection that the
+    // server ended, or that gave up, is neither live nor connecting.
+    Q_PROPERTY(bool connecting READ connecting NOTIFY connectionStateChanged)
     // The voice message of the send bar.
     Q_PROPERTY(tamsel::TribeVoiceComposer *voice READ voice CONSTANT)
     // The send button records a voice message (shows the microphone) instead of sending.
@@ -127,10 +131,15 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(bool canAnswerJoinRequests READ canAnswerJoinRequests NOTIFY tribeChanged)
     Q_PROPERTY(QString acceptingRequestId READ acceptingRequestId NOTIFY joinAnswerChanged)
     Q_PROPERTY(QString rejectingRequestId READ rejectingRequestId NOTIFY joinAnswerChanged)
+    // The requests answered from this room: {request id: 1 accepted, 2 rejected}. Their cards
+    // say so and offer no answer again.
+    Q_PROPERTY(QVariantMap answeredRequests READ answeredRequests NOTIFY joinAnswerChanged)
 
 public:
     static constexpr std::chrono::milliseconds kMemberRefresh{2000};
     static constexpr qreal kScrollButtonOffset = 100.0;
+    // The wait after a history load before the list goes to the last message the user saw.
+    static constexpr std::chrono::milliseconds kLastSeenDelay{100};
 
     SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
                      std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
@@ -141,6 +150,8 @@ public:
     Q_INVOKABLE void open(const QString &tribeId);
     QCoro::Task<void> getMessages();
     QCoro::Task<void> getMyTribeData();
+    // The tribe was edited: its name, icon and members are read again.
+    Q_INVOKABLE void reloadTribe();
     // The application went to the background / came back (a real suspension, not a lost
     // window focus): the connection closes, and the room loads again on return.
     Q_INVOKABLE void suspend();
@@ -220,6 +231,9 @@ public:
     bool canAnswerJoinRequests() const;
     QString acceptingRequestId() const { return m_acceptingRequest; }
     QString rejectingRequestId() const { return m_rejectingRequest; }
+    enum JoinAnswer { NotAnswered = 0, Accepted = 1, Rejected = 2 };
+    Q_ENUM(JoinAnswer)
+    QVariantMap answeredRequests() const { return m_answeredRequests; }
 
     // ---- scrolling ----
     // The list's distance from the newest message changed.
@@ -281,10 +295,23 @@ public:
     bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == currentUserId()); }
     bool canSendImages() const { return m_info.rights.canSendImageMessages; }
     const TribeRoomRights &rights() const { return m_info.rights; }
+    // The tribe's details have loaded (its rights are the server's, not the defaults).
+    bool tribeLoaded() const { return m_tribeLoaded; }
     const std::optional<QString> &pickedImage() const { return m_pickedImage; }
     QString currentUserId() const;
     ChatConnection::State connectionState() const;
     bool live() const { return connectionState() == ChatConnection::State::Connected; }
+    bool connecting() const;
+    // The server's pin types, loaded once per room with the tribe's details.
+    const QList<MessagePinType> &pinTypes() const { return m_pinTypes; }
+    // Pin events waiting for the batch window.
+    int pendingPinEvents() const { return int(m_pendingPins.size()); }
+    // Applies the waiting pin events now (the window's timer does this).
+    void flushPins();
+    const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
+    // What the room does with one event of its connection, by the event's name (its
+    // subscriptions hear the socket; a test can hand one in the same way).
+    void handleEvent(const QString &event, const QJsonObject &payload);
     ChatConnection *connection() const { return m_connection.get(); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }
@@ -301,6 +328,7 @@ signals:
     void sendingChanged();
     void replyChanged();
     void pinsChanged();
+    void pinTypesChanged();
     void scrollChanged();
     void connectionStateChanged();
     void memberStatusChanged();
@@ -322,7 +350,10 @@ private:
     void onReactionUpdated(const QJsonObject &payload);
     void onMessagePinned(const QJsonObject &payload);
     void onEditPinMessage(const QJsonObject &payload);
-    void setPinned(const TribeMessageModel &message, bool pinned);
+    // A pin event waits for the batch window; one for a message the room does not hold (and
+    // has not pinned) is left out.
+    void queuePin(const TribeMessageModel &message, bool pinned);
+    QCoro::Task<void> loadPinTypes();
     void applyReaction(const QString &messageId, const reaction_rules::Change &change);
     void showPins();
     void disposeSocket();
@@ -338,13 +369,26 @@ private:
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     TribeRoomInfo m_info;
+    bool m_tribeLoaded = false;
     QSet<QString> m_connected;
     bool m_sending = false;
     QString m_acceptingRequest;
     QString m_rejectingRequest;
+    QVariantMap m_answeredRequests;
     ChatReplyTarget m_reply;
     std::optional<QString> m_pickedImage;
     QList<TribeMessageModel> m_pins; // in the order they were pinned
+    QList<MessagePinType> m_pinTypes;
+    bool m_pinTypesAsked = false;
+    // Pin events of the open window, by message id in arrival order (the last event of an id wins).
+    struct PendingPin {
+        TribeMessageModel message;
+        bool pinned = false;
+    };
+    QList<PendingPin> m_pendingPins;
+    QHash<QString, qsizetype> m_pendingPinIndex;
+    QTimer m_pinBatch;
+    QTimer m_lastSeenScroll;
     QList<TribeMessageModel> m_unseenMentions;
     std::optional<QString> m_lastSeen;
     int m_unread = 0;

@@ -117,7 +117,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "roomConnecting"
-                        visible: root.cubit !== null && !root.cubit.live
+                        visible: root.cubit !== null && root.cubit.connecting
                         text: L.t("Connecting…", "جارٍ الاتصال…")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
@@ -126,7 +126,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "onlineCount"
-                        visible: root.cubit === null || root.cubit.live
+                        visible: root.cubit === null || !root.cubit.connecting
                         text: root.cubit ? root.cubit.onlineCount : 0
                         font.family: Theme.fontFamily
                         font.pixelSize: 12

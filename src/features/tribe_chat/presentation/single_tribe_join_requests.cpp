@@ -17,7 +17,8 @@ bool SingleTribeCubit::canAnswerJoinRequests() const
 
 QCoro::Task<void> SingleTribeCubit::acceptJoinRequest(QString requestId)
 {
-    if (requestId.isEmpty() || !m_acceptingRequest.isEmpty() || !m_rejectingRequest.isEmpty())
+    if (requestId.isEmpty() || !m_acceptingRequest.isEmpty() || !m_rejectingRequest.isEmpty()
+        || m_answeredRequests.contains(requestId))
         co_return;
     m_acceptingRequest = requestId;
     emit joinAnswerChanged();
@@ -33,13 +34,16 @@ QCoro::Task<void> SingleTribeCubit::acceptJoinRequest(QString requestId)
     } else if (!result.data().status) {
         emitNew<AcceptJoinRequestFailure>(result.data().message, requestId);
     } else {
-        emitNew<AcceptJoinRequestSuccess>();
+        m_answeredRequests.insert(requestId, int(Accepted));
+        emit joinAnswerChanged();
+        emitNew<AcceptJoinRequestSuccess>(result.data().message);
     }
 }
 
 QCoro::Task<void> SingleTribeCubit::rejectJoinRequest(QString requestId)
 {
-    if (requestId.isEmpty() || !m_acceptingRequest.isEmpty() || !m_rejectingRequest.isEmpty())
+    if (requestId.isEmpty() || !m_acceptingRequest.isEmpty() || !m_rejectingRequest.isEmpty()
+        || m_answeredRequests.contains(requestId))
         co_return;
     m_rejectingRequest = requestId;
     emit joinAnswerChanged();
@@ -55,7 +59,9 @@ QCoro::Task<void> SingleTribeCubit::rejectJoinRequest(QString requestId)
     } else if (!result.data().status) {
         emitNew<RejectJoinRequestFailure>(result.data().message, requestId);
     } else {
-        emitNew<RejectJoinRequestSuccess>();
+        m_answeredRequests.insert(requestId, int(Rejected));
+        emit joinAnswerChanged();
+        emitNew<RejectJoinRequestSuccess>(result.data().message);
     }
 }
 

@@ -34,7 +34,8 @@ Page {
 
     Connections {
         target: page.cubit
-        function onKickedOut() { Context.popRoute() }
+        // Removed from the tribe: the room gives way to the tribes directory.
+        function onKickedOut() { Context.pushReplacementNamed("/tribes") }
     }
 
     header: SingleTribeHeader {
@@ -76,6 +77,10 @@ Page {
         parent: Overlay.overlay
         cubit: page.myTribe
         onMemberTapped: (userId, firstName) => memberSheet.openFor(userId, firstName, "")
+        onTribeEdited: {
+            page.cubit.reloadTribe()
+            page.myTribe.reload()
+        }
     }
 
     contentItem: Item {

@@ -59,6 +59,12 @@ void SingleTribePageState::onState(const QString &)
         Utils::showToast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<RejectJoinRequestFailure>())
         Utils::showToast(s->message, ToastStates::error);
+    else if (const auto *s = room->stateAs<AcceptJoinRequestSuccess>())
+        Utils::showToast(s->message.isEmpty() ? localized("Join request accepted", "تم قبول طلب الانضمام") : s->message,
+                         ToastStates::success);
+    else if (const auto *s = room->stateAs<RejectJoinRequestSuccess>())
+        Utils::showToast(s->message.isEmpty() ? localized("Join request rejected", "تم رفض طلب الانضمام") : s->message,
+                         ToastStates::success);
 }
 
 void SingleTribePageState::onDispose()

@@ -33,6 +33,8 @@ Item {
 
     // Read again when the signed-in member changes (a room opened before the profile arrived).
     readonly property bool mine: cubit !== null && cubit.currentUserId.length > 0 && cubit.isMine(userId)
+    // How this room answered the join request (SingleTribeCubit.JoinAnswer).
+    readonly property int joinAnswer: cubit !== null && requestId.length > 0 ? (cubit.answeredRequests[requestId] || 0) : 0
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     height: implicitHeight
@@ -121,7 +123,7 @@ Item {
                     Text {
                         objectName: "joinRequestQuestion"
                         width: parent.width
-                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests
+                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests && root.joinAnswer === SingleTribeCubit.NotAnswered
                         text: L.t("Do you accept join request?", "هل تقبل طلب الانضمام؟")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -151,6 +153,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 12
                         visible: root.cubit !== null && root.cubit.canAnswerJoinRequests && root.requestId.length > 0
+                                 && root.joinAnswer === SingleTribeCubit.NotAnswered
                         CustomButton {
                             objectName: "acceptJoinRequest"
                             implicitWidth: 110
@@ -169,6 +172,20 @@ Item {
                             isLoading: root.cubit !== null && root.cubit.rejectingRequestId === root.requestId
                             onTap: root.cubit.answerJoinRequest(root.requestId, false)
                         }
+                    }
+                    // Answered from this room: said once, and not offered again.
+                    Text {
+                        objectName: "joinRequestAnswered"
+                        width: parent.width
+                        visible: root.joinAnswer !== SingleTribeCubit.NotAnswered
+                        text: root.joinAnswer === SingleTribeCubit.Accepted ? L.t("Request accepted", "تم قبول الطلب")
+                                                                            : L.t("Request rejected", "تم رفض الطلب")
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        font.weight: Font.Bold
+                        color: "black"
                     }
                 }
             }

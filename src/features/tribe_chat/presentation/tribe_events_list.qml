@@ -30,13 +30,19 @@ ListView {
         roomActions: root.roomActions
     }
 
-    // The first rows put the view at the newest message.
+    // The first rows put the view at the newest message; until then the view reports no
+    // position (its layout passing through would read as the reader leaving the newest
+    // message and coming back, which clears the unread count).
     property bool placed: false
     onCountChanged: {
-        if (count > 0 && (atNewest || !placed)) {
-            placed = true
-            Qt.callLater(root.positionViewAtEnd)
-        }
+        if (count > 0 && (atNewest || !placed))
+            Qt.callLater(root.placeAtNewest)
+    }
+    function placeAtNewest() {
+        if (!atNewest && placed)
+            return // the reader (or a jump) left the newest message meanwhile
+        positionViewAtEnd()
+        placed = true
     }
     onContentYChanged: {
         if (!placed)

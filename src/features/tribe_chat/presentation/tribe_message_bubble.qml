@@ -73,7 +73,15 @@ Item {
 
         // A tap opens the options; a long press opens the emoji picker above the pressed point.
         TapHandler {
-            onTapped: options.open()
+            // A tap on a reaction chip belongs to the chip: the options do not open under it.
+            onTapped: (eventPoint) => {
+                if (reactionChips.item) {
+                    const at = bubble.mapToItem(reactionChips.item, eventPoint.position.x, eventPoint.position.y)
+                    if (reactionChips.item.childAt(at.x, at.y) !== null)
+                        return
+                }
+                options.open()
+            }
             onLongPressed: if (root.roomActions)
                                root.roomActions.openEmojis(root.event.messageId, false,
                                                            bubble.mapToItem(null, point.position.x, point.position.y).y)
@@ -201,6 +209,7 @@ Item {
             }
 
             Loader {
+                id: reactionChips
                 active: root.event.reactions.length > 0
                 visible: active
                 width: parent.width
@@ -211,6 +220,8 @@ Item {
                         model: root.event.reactions
                         delegate: Rectangle {
                             required property var modelData
+                            required property int index
+                            objectName: "reactionChip" + index
                             readonly property bool own: root.cubit !== null && root.cubit.isMyReaction(root.event.messageId, modelData.emoji)
                             width: chip.implicitWidth + 12
                             height: 24
@@ -228,7 +239,11 @@ Item {
                                 font.pixelSize: 12
                                 color: Theme.darkMode ? "white" : "black"
                             }
-                            TapHandler { onTapped: root.cubit.react(root.event.messageId, parent.modelData.emoji) }
+                            // The chip keeps its tap: the bubble's options do not open under it.
+                            TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
+                                onTapped: root.cubit.react(root.event.messageId, parent.modelData.emoji)
+                            }
                         }
                     }
                 }

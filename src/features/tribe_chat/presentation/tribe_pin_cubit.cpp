@@ -14,24 +14,17 @@ using namespace tribe_chat;
 TribePinCubit::TribePinCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room)
     : Cubit(std::make_shared<TribePinInitial>()), m_gateway(std::move(gateway)), m_room(std::move(room))
 {
+    // The room asks for the pin types once, when it opens; the dialog offers what it holds.
+    if (m_room) {
+        connect(m_room.get(), &SingleTribeCubit::pinTypesChanged, this, &TribePinCubit::pinTypesChanged);
+        connect(m_room.get(), &SingleTribeCubit::pinTypesChanged, this, &TribePinCubit::draftChanged);
+    }
 }
 
-QCoro::Task<void> TribePinCubit::loadPinTypes()
+const QList<MessagePinType> &TribePinCubit::types() const
 {
-    if (m_typesAsked)
-        co_return;
-    m_typesAsked = true;
-    const auto op = begin();
-    const auto result = co_await m_gateway->getPinTypes();
-    if (isClosed())
-        co_return;
-    if (result.isFailure() || !result.data().data) {
-        m_typesAsked = false; // asked again at the next dialog; pinning meanwhile sends no type
-        co_return;
-    }
-    m_types = *result.data().data;
-    emit pinTypesChanged();
-    emit draftChanged();
+    static const QList<MessagePinType> none;
+    return m_room ? m_room->pinTypes() : none;
 }
 
 void TribePinCubit::start(const QString &messageId, bool edit)
@@ -50,24 +43,23 @@ void TribePinCubit::start(const QString &messageId, bool edit)
             m_selected.reset();
     }
     emit draftChanged();
-    runDetached(loadPinTypes(), "pin types");
 }
 
 QVariantList TribePinCubit::pinTypes() const
 {
-    return pin_filter::typesForView(m_types);
+    return pin_filter::typesForView(types());
 }
 
 int TribePinCubit::selectedIndex() const
 {
-    return pin_filter::indexOfType(m_types, m_selected);
+    return pin_filter::indexOfType(types(), m_selected);
 }
 
 void TribePinCubit::selectPinType(int index)
 {
-    if (index < 0 || index >= m_types.size())
+    if (index < 0 || index >= types().size())
         return;
-    m_selected = m_types.at(index).id;
+    m_selected = types().at(index).id;
     emit draftChanged();
 }
 

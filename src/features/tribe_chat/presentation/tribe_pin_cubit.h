@@ -19,8 +19,8 @@ TAMSEL_SIMPLE_STATE(TribePinInitial)
 } // namespace tribe_chat
 
 // The pin dialog of a room: pinning a message under one of the server's pin types, or editing
-// a pinned message's type and (for a text message) its pinned wording. The pin types load
-// once per room page; the chosen type and the wording stay between dialogs, so the next pin
+// a pinned message's type and (for a text message) its pinned wording. The pin types are the
+// room's (asked once, when the room opens); the chosen type and the wording stay between dialogs, so the next pin
 // starts with the last type chosen, and a voice message's edit never sends a wording.
 class TribePinCubit : public Cubit {
     Q_OBJECT
@@ -46,7 +46,6 @@ public:
     // The dialog's confirm: pins, or saves the edit (an emptied wording of a text message
     // does nothing).
     Q_INVOKABLE void confirm();
-    QCoro::Task<void> loadPinTypes();
     QCoro::Task<void> toggleMessagePin();
     QCoro::Task<void> editPinnedMessage();
 
@@ -67,12 +66,11 @@ signals:
     void done();
 
 private:
+    const QList<MessagePinType> &types() const;
     QCoro::Task<void> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<SingleTribeCubit> m_room;
-    QList<MessagePinType> m_types;
-    bool m_typesAsked = false;
     QString m_messageId;
     std::optional<QString> m_selected;
     QString m_text;

@@ -1,8 +1,5 @@
 #include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
 
-#include "core/bloc/run_detached.h"
-#include "core/logging/app_log.h"
-#include "core/network/network_exceptions.h"
 #include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 
@@ -23,6 +20,7 @@ TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGate
     if (!m_room)
         return;
     connect(m_room.get(), &SingleTribeCubit::pinsChanged, this, &TribePinnedMessagesCubit::filterPinnedMessages);
+    connect(m_room.get(), &SingleTribeCubit::pinTypesChanged, this, &TribePinnedMessagesCubit::roomTypesLoaded);
     // A reaction on a pinned message changes its row in the room: the page shows it too.
     connect(m_room->messagesList(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
         const PagedListModel<TribeMessageModel> &room = m_room->roomMessages().model();
@@ -37,33 +35,26 @@ TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGate
 
 void TribePinnedMessagesCubit::open()
 {
+    takeTypes();
     m_filter = m_types.isEmpty() ? std::nullopt : m_types.first().id;
     emit filterChanged();
     filterPinnedMessages();
-    runDetached(loadPinTypes(), "pinned page pin types");
 }
 
-QCoro::Task<void> TribePinnedMessagesCubit::loadPinTypes()
+// The room's pin types (it asks for them once, when it opens).
+void TribePinnedMessagesCubit::takeTypes()
 {
-    if (m_typesAsked)
-        co_return;
-    m_typesAsked = true;
-    const auto op = begin();
-    const auto result = co_await m_gateway->getPinTypes();
-    if (isClosed())
-        co_return;
-    if (result.isFailure() || !result.data().data) {
-        if (result.isFailure())
-            qCInfo(lcNet).noquote() << "pin types did not load:" << NetworkExceptions::caseName(result.error().kind());
-        m_typesAsked = false; // asked again when the page opens next; every pin is listed meanwhile
-        co_return;
-    }
     m_types.clear();
-    for (const MessagePinType &type : *result.data().data) {
+    for (const MessagePinType &type : m_room ? m_room->pinTypes() : QList<MessagePinType>{}) {
         if (type.id) // a type without an id could never match a pin
             m_types.append(type);
     }
     emit pinTypesChanged();
+}
+
+void TribePinnedMessagesCubit::roomTypesLoaded()
+{
+    takeTypes();
     // The page opened before the types came: it starts on the first type now.
     if (!m_filter && !m_types.isEmpty()) {
         m_filter = m_types.first().id;

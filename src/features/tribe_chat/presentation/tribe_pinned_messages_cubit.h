@@ -38,10 +38,9 @@ class TribePinnedMessagesCubit : public Cubit {
 public:
     TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room);
 
-    // The page opened: the first pin type's tab (the types load once).
+    // The page opened: the first pin type's tab (the room's types).
     Q_INVOKABLE void open();
     Q_INVOKABLE void selectPinType(int index);
-    QCoro::Task<void> loadPinTypes();
 
     QVariantList pinTypes() const;
     int selectedIndex() const;
@@ -55,11 +54,12 @@ signals:
 
 private:
     void filterPinnedMessages();
+    void takeTypes();
+    void roomTypesLoaded();
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<SingleTribeCubit> m_room;
     QList<MessagePinType> m_types; // those with an id
-    bool m_typesAsked = false;
     std::optional<QString> m_filter;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_pins;
 };

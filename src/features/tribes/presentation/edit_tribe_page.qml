@@ -55,7 +55,8 @@ Page {
                 y: 16
                 width: parent.width - 32
                 cubit: page.cubit
-                onUpdated: Context.popRoute()
+                // The page that opened the form hears that the tribe changed.
+                onUpdated: Context.popRoute(true)
             }
         }
     }

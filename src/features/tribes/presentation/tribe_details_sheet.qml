@@ -6,6 +6,7 @@ import Tamsel
 // required cups, the members in their order, and the join button with its checks.
 Drawer {
     id: root
+    objectName: "tribeDetailsSheet"
     PopupAccessibleName { popup: root; name: L.t("Tribe details", "تفاصيل القبيلة") }
     property TribesCubit cubit
     property bool showJoin: true
@@ -162,7 +163,12 @@ Drawer {
                 width: parent.width
                 visible: root.showJoin && CurrentUser.signedIn && CurrentUser.can("tribes", "view-hidden")
                 text: L.t("View Tribe", "عرض القبيلة")
-                onTap: Context.pushNamed("/single-tribe", root.tribe.id || "")
+                // The room takes the screen: the sheet does not stay over it.
+                onTap: {
+                    const tribeId = root.tribe.id || ""
+                    root.close()
+                    Context.pushNamed("/single-tribe", tribeId)
+                }
             }
 
             // The members, in the order received.
