@@ -13,6 +13,7 @@
 #include "support/state_recorder.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 
 using namespace tamsel;

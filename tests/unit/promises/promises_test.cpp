@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 #include <ctime>
