@@ -49,4 +49,10 @@ std::optional<QDateTime> parseCounterDate(const QString &text)
     return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
 }
 
+bool isAcceptedCounterStart(const QDateTime &start, const QDateTime &now)
+{
+    return start.isValid() && now.isValid() && start < now
+           && start.date() >= now.date().addDays(-kEarliestCounterStartDays);
+}
+
 } // namespace tamsel

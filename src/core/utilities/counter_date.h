@@ -18,4 +18,12 @@ namespace tamsel {
 // text is no such date.
 std::optional<QDateTime> parseCounterDate(const QString &text);
 
+// How far back the start-date dialog reaches at most (an administrator's picker): 100 years.
+inline constexpr qint64 kEarliestCounterStartDays = 36525;
+
+// Whether a counter start, from the dialog, the server or storage, can be taken: before
+// `now` (a start in the future would count days and announce levels never reached) and
+// not before the earliest day the start-date dialog offers anyone.
+bool isAcceptedCounterStart(const QDateTime &start, const QDateTime &now);
+
 } // namespace tamsel

@@ -335,8 +335,10 @@ QString HtmlFilter::sanitize(const QString &html)
             out += QLatin1Char('<') + tag->name + QLatin1Char('>');
             continue;
         }
-        if (!tag->selfClosing && open.size() >= kMaxDepth)
-            continue; // nested too deep: the tag goes, its text stays
+        // Nested too deep: the tag goes, its text stays. A self-closing tag counts too: it is
+        // written as an opening and a closing tag, one level deeper.
+        if (open.size() >= kMaxDepth)
+            continue;
         if (tag->name == QLatin1String("a")) {
             const QString href = decodeBasicEntities(attributeValue(tag->attributes, QLatin1String("href")));
             if (isSafeLink(href))

@@ -21,6 +21,7 @@
 #include "features/forum/presentation/create_post/create_post_cubit.h"
 #include "features/forum/presentation/rules/forum_rules_cubit.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
+#include "shared/account/admin_route_guard.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -96,6 +97,7 @@ TAMSEL_ROUTES(forum_threads)
                          {GoRouterConfig::newHolder<CreatePostCubit>(QStringLiteral("createPostCubit"))}};
     });
     routes.add(QStringLiteral("/adminPosts"), [](const GoRouterState &) {
+        requireRight(QStringLiteral("community.post"), QStringLiteral("edit"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/admin_posts/admin_posts_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPostsCubit>(QStringLiteral("adminPostsCubit"))}};

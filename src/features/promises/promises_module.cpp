@@ -10,6 +10,7 @@
 #include "features/promises/presentation/admin_promises_cubit.h"
 #include "features/promises/presentation/create_promise_cubit.h"
 #include "features/promises/presentation/promises_cubit.h"
+#include "shared/account/admin_route_guard.h"
 
 namespace tamsel {
 
@@ -62,6 +63,7 @@ TAMSEL_ROUTES(promises)
                          {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit"))}};
     });
     routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
+        requireRight(QStringLiteral("community_story"), QStringLiteral("approve"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/admin_promises_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPromisesCubit>(QStringLiteral("adminPromisesCubit"))}};

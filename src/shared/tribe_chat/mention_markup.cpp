@@ -33,6 +33,22 @@ QString withoutMarkup(QString name)
     }
 }
 
+// The text with each lone surrogate as U+FFFD: one UTF-16 unit for one, so positions stay.
+// The pattern refuses a text that is not valid UTF-16 as a whole, so one stray half of a
+// pair anywhere would hide every mention.
+QString withValidSurrogates(const QString &text)
+{
+    QString valid = text;
+    for (qsizetype i = 0; i < valid.size(); ++i) {
+        const QChar c = valid.at(i);
+        if (c.isHighSurrogate() && i + 1 < valid.size() && valid.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            valid[i] = QChar::ReplacementCharacter;
+    }
+    return valid;
+}
+
 } // namespace
 
 QString markup(const QString &firstName, const std::optional<QString> &userName)
@@ -44,13 +60,13 @@ QString markup(const QString &firstName, const std::optional<QString> &userName)
 QList<Range> find(const QString &text)
 {
     QList<Range> ranges;
-    auto it = pattern().globalMatch(text);
+    auto it = pattern().globalMatch(withValidSurrogates(text));
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         Range r;
         r.start = int(m.capturedStart(0));
         r.end = int(m.capturedEnd(0));
-        const QString inner = m.captured(1);
+        const QString inner = text.mid(m.capturedStart(1), m.capturedLength(1));
         const qsizetype sep = inner.indexOf(kSeparator);
         if (sep >= 0) {
             r.firstName = inner.left(sep);

@@ -1,8 +1,10 @@
 #include "features/reports/presentation/reports_cubit.h"
 #include "features/verification_requests/presentation/admin_verification_requests_cubit.h"
+#include "shared/account/admin_route_guard.h"
 #include "shared/account/current_user.h"
 #include "shared/account/pending_counters.h"
 #include "core/network/http_exception.h"
+#include "core/router/go_router_config.h"
 #include "core/utilities/json_byte_document.h"
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
@@ -24,6 +26,7 @@ namespace {
 class FakeModerator final : public CurrentUser {
 public:
     QSet<QString> reportRights;
+    QSet<QString> grants; // "area/right" of any area
     bool signedIn() const override { return true; }
     QString id() const override { return QStringLiteral("2"); }
     QString userName() const override { return {}; }
@@ -36,7 +39,8 @@ public:
     QVariantMap profile() const override { return {}; }
     bool can(const QString &area, const QString &right) const override
     {
-        return area == QStringLiteral("report") && reportRights.contains(right);
+        return (area == QStringLiteral("report") && reportRights.contains(right))
+               || grants.contains(area + QLatin1Char('/') + right);
     }
     int unreadNotifications() const override { return 0; }
     int pendingPromises() const override { return 0; }
@@ -227,6 +231,59 @@ TEST_F(ModerationTest, ATapWithoutTheRightSendsNothingAndSettledReportsLeaveThei
     EXPECT_EQ(states.names.last(), "ReportActionError");
     EXPECT_EQ(cubit->items(false).rowCount(), 3) << "a refused action leaves the report";
     EXPECT_EQ(counters->reports, 1);
+}
+
+// Regression: the pending posts and pending promises pages opened for any member, whose
+// moderation requests the server then refused.
+TEST_F(ModerationTest, EveryAdministrationRouteNeedsItsRight)
+{
+    struct Row {
+        const char *path;
+        const char *area;
+        const char *right;
+    } rows[] = {
+        {"/adminPosts", "community.post", "edit"},
+        {"/promises-admin", "community_story", "approve"},
+        {"/admin-advertisements", "ads", "view"},
+        {"/create-advertisement", "ads", "view"},
+        {"/admin-notifications", "announcement", "view"},
+        {"/admin-create-notification", "announcement", "view"},
+        {"/reports", "report", "view"},
+        {"/female-verification-requests", "verification_requests", "manage"},
+        {"/pending-verification-requests", "verification_requests", "manage"},
+    };
+    getIt().registerSingletonInstance<CurrentUser>(moderator);
+    const QList<GoRoute> routes = GoRouterConfig::routes();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.path);
+        const auto route = std::find_if(routes.begin(), routes.end(), [&](const GoRoute &r) { return r.path == row.path; });
+        ASSERT_NE(route, routes.end());
+        const GoRouterState state{row.path, row.path, {}, row.path, {}};
+        const auto refused = [&] {
+            try {
+                route->builder(state);
+            } catch (const RouteNotAllowed &) {
+                return true;
+            } catch (const std::exception &) {
+                // A missing argument: the right itself was granted.
+            }
+            return false;
+        };
+        // Another area's right, or the area's other rights, do not open the page.
+        moderator->grants = {QStringLiteral("report/delete"), QString::fromLatin1(row.area) + QLatin1String("/other")};
+        EXPECT_TRUE(refused());
+        moderator->grants = {QString::fromLatin1(row.area) + QLatin1Char('/') + QString::fromLatin1(row.right)};
+        EXPECT_FALSE(refused());
+    }
+
+    // A notification's in-app path goes through the same router: the reader sees the error page.
+    moderator->grants.clear();
+    GoRouter router(routes);
+    router.push(QStringLiteral("/promises-admin"));
+    EXPECT_EQ(router.top()->view(), GoRouter::errorPageView());
+    router.push(QStringLiteral("/adminPosts"));
+    EXPECT_EQ(router.top()->view(), GoRouter::errorPageView());
+    EXPECT_TRUE(network().requests().isEmpty()) << "no moderation request leaves";
 }
 
 TEST(ReportModel, OwnerIsThePostsWriterElseTheCommentsAndFieldsMayBeAbsent)

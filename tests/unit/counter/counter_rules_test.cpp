@@ -252,10 +252,14 @@ TEST_F(CounterRulesTest, RestoreRefusesAFutureStartAndReadsAWallTimeInsideTheGap
     const QDateTime now = at("2024-05-10 12:00:00");
     TrackerModel tracker;
     tracker.lastCleanDate = QStringLiteral("2024-05-03 10:00:00.000");
-    for (const char *future : {"9999-12-31 00:00:00.000", "2024-05-10 12:00:00.000", "2024-05-11T00:00:00Z"}) {
-        tracker.counterStartDate = QString::fromLatin1(future);
-        EXPECT_FALSE(R::restored(tracker, CounterValues{}, now)) << future;
+    // Before the earliest day the start-date dialog offers anyone (100 years back) is refused too.
+    for (const char *refused : {"9999-12-31 00:00:00.000", "2024-05-10 12:00:00.000", "2024-05-11T00:00:00Z",
+                                "0001-01-01 00:00:00.000", "1924-05-09 23:59:00.000"}) {
+        tracker.counterStartDate = QString::fromLatin1(refused);
+        EXPECT_FALSE(R::restored(tracker, CounterValues{}, now)) << refused;
     }
+    tracker.counterStartDate = QStringLiteral("1924-05-10 00:00:00.000");
+    EXPECT_TRUE(R::restored(tracker, CounterValues{}, now)) << "the earliest day the dialog offers";
 
     // Berlin skips 02:00 to 03:00 on 2024-03-31: 02:30 there is 03:30 summer time.
     tracker.counterStartDate = QStringLiteral("2024-03-31 02:30:00.000");

@@ -206,6 +206,30 @@ TEST_F(ProfileCubitTest, AProfileWithoutTrackerStopsTheCounter)
     EXPECT_TRUE(cubit->can("verification_requests", "manage"));
 }
 
+TEST_F(ProfileCubitTest, ATrackerStartTheDateDialogCouldNotGiveNeverReachesTheSession)
+{
+    AppSession &s = session();
+    const QDateTime localStart(QDate(2024, 2, 1), QTime(9, 0));
+    for (const char *refused : {"9999-01-01T00:00:00Z", "0001-01-01T00:00:00Z"}) {
+        s.counterActive = true;
+        s.counterStartDate.set(localStart);
+        s.cleanDays = 5;
+        s.lastShieldShown = 1;
+        QJsonObject profile = profileFixture("profile/member.json");
+        QJsonObject tracker = profile["tracker"].toObject();
+        tracker["counter_start_date"] = refused;
+        tracker["last_shield_shown"] = 19;
+        profile["tracker"] = tracker;
+        serveProfile(profile);
+
+        load();
+
+        EXPECT_EQ(s.counterStartDate, localStart) << refused;
+        EXPECT_EQ((std::array{s.cleanDays, s.lastShieldShown}), (std::array{5, 1})) << refused;
+        EXPECT_TRUE(s.counterActive) << refused;
+    }
+}
+
 TEST_F(ProfileCubitTest, RightAfterASignInTheWidgetCounterRunsAndTheJourneyDateIsTaken)
 {
     session().counterActive = true;

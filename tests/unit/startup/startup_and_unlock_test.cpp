@@ -21,6 +21,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+
 using namespace tamsel;
 using namespace tamsel::app_layout;
 
@@ -196,6 +199,30 @@ TEST(FileCrashReporting, RecordsErrorsInItsLogFile)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("uncaught exception: boom"));
+}
+
+// Regression: a crash by a signal left no record; only fatal messages and terminations had one.
+TEST(FileCrashReporting, RecordsACrashByASignalAndStillDiesOfIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString path = QDir::temp().filePath(QStringLiteral("tamsel-crash-signal-test/crash.log"));
+    QFile::remove(path);
+    EXPECT_EXIT(
+        {
+            FileCrashReporting reporting(path);
+            reporting.bind();
+            std::raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 2) << "one line, ended";
+    const QByteArray line = lines.first();
+    EXPECT_TRUE(line.endsWith(" signal " + QByteArray::number(SIGSEGV) + " (SIGSEGV)")) << line.constData();
+    const QDateTime at = QDateTime::fromString(QString::fromLatin1(line.left(line.indexOf(' '))), Qt::ISODateWithMs);
+    ASSERT_TRUE(at.isValid()) << line.constData();
+    EXPECT_LT(std::abs(at.secsTo(QDateTime::currentDateTimeUtc())), 60);
 }
 
 #include "startup_and_unlock_test.moc"

@@ -48,6 +48,10 @@ TEST(SafeHtml, NestingIsBoundedAndHostileTextStaysWellFormed)
     const QString deep = SafeHtml::toRichText(QString("<b>").repeated(depth + 20) + "x");
     EXPECT_EQ(deep, QString("<b>").repeated(depth) + "x" + QString("</b>").repeated(depth));
 
+    // Regression: a self-closing tag at the limit was written as a pair one level deeper.
+    const QString selfClosing = SafeHtml::toRichText(QString("<b>").repeated(depth) + "<i/>x");
+    EXPECT_EQ(selfClosing, QString("<b>").repeated(depth) + "x" + QString("</b>").repeated(depth));
+
     // A quote that hides a '>' from one tag does not hide it from the next.
     EXPECT_EQ(SafeHtml::toRichText("<a \" <b>x</b> \""), "&lt;a \" <b>x</b> \"");
     EXPECT_EQ(SafeHtml::toRichText("<p title='a>b'>t</p><a"), "<p>t</p>&lt;a");

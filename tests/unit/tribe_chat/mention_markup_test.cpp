@@ -22,6 +22,24 @@ TEST(MentionMarkupTest, WritesTheMarkupWithoutLettingANameBreakIt)
     EXPECT_EQ(markup("#*#*", QStringLiteral("u")), "#*!!@u*#");
 }
 
+// Regression: one half of a surrogate pair anywhere in the text hid every mention in it.
+TEST(MentionMarkupTest, ALoneSurrogateHidesNoMention)
+{
+    const QChar high(0xD83D), low(0xDE00);
+    for (const QString &stray : {QString(high), QString(low), QString(low) + high}) {
+        SCOPED_TRACE(stray.size());
+        const QString text = stray + " " + kSara + " " + stray;
+        const QList<Range> found = find(text);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found.first(), (Range{int(stray.size()) + 1, int(stray.size()) + 1 + int(kSara.size()), "Sara", "sara_m"}));
+        EXPECT_EQ(text.mid(found.first().start, kSara.size()), kSara);
+    }
+    // A name cut inside a pair keeps its half, as it was written.
+    const QString cut = markup(QString("A") + high, QStringLiteral("u"));
+    ASSERT_EQ(find(cut).size(), 1);
+    EXPECT_EQ(find(cut).first().firstName, QString("A") + high);
+}
+
 TEST(MentionMarkupTest, ShowsAtAndTheNameAtTheStoredLength)
 {
     const QString text = "Hi " + kSara + " ";

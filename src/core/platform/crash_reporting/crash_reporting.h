@@ -21,7 +21,9 @@ public:
 };
 
 // Desktop form: writes uncaught errors (an exception that ends the program, a fatal Qt
-// message) with their time to crash.log in the application's data folder.
+// message, a crash by a signal such as SIGSEGV) with their time to crash.log in the
+// application's data folder. The log is opened at binding, so that a signal handler can
+// write to it; the signal then ends the process as it would have.
 class FileCrashReporting final : public CrashReporting {
 public:
     explicit FileCrashReporting(QString logFilePath = defaultLogFilePath());

@@ -85,7 +85,7 @@ int updateStreak(CounterValues &values, const QDateTime &now)
 
 QDate earliestStartDate(const QDateTime &now, bool admin)
 {
-    return now.date().addDays(admin ? -36525 : -1000);
+    return now.date().addDays(admin ? -kEarliestCounterStartDays : -1000);
 }
 
 QDateTime startMoment(const QDate &day, int hour, int minute)
@@ -139,9 +139,9 @@ std::optional<CounterValues> restored(const TrackerModel &tracker, const Counter
 {
     const std::optional<QDateTime> start = parseCounterDate(tracker.counterStartDate);
     const std::optional<QDateTime> lastClean = parseCounterDate(tracker.lastCleanDate);
-    // A start that is not in the past is refused, as the start-date dialog refuses it: it
-    // would count negative days and announce levels never reached.
-    if (!start || !lastClean || !(*start < now))
+    // A start that the start-date dialog could not give is refused: one in the future would
+    // count days and announce levels never reached, one in year 1 would count 739,964 days.
+    if (!start || !lastClean || !isAcceptedCounterStart(*start, now))
         return std::nullopt;
     CounterValues v = current;
     v.active = true;

@@ -234,8 +234,15 @@ void ProfileCubit::setCounterTracker(const ProfileModel &profile)
         return;
     }
     const TrackerModel &t = *profile.tracker;
-    // A start date that does not read as a date-time leaves the local one as it is.
-    if (const std::optional<QDateTime> start = parseCounterDate(t.counterStartDate))
+    // A start date that does not read as a date-time leaves the local one as it is. One the
+    // start-date dialog could not give (in the future, before the earliest day) leaves the
+    // whole local counter as it is: its counts and shown levels belong to that start.
+    const std::optional<QDateTime> start = parseCounterDate(t.counterStartDate);
+    if (start && !isAcceptedCounterStart(*start, clockNow())) {
+        qCWarning(lcStorage) << "counter tracker starting in the future or before the earliest start; not taken";
+        return;
+    }
+    if (start)
         s.counterStartDate.set(*start);
     s.cleanDays = t.cleanDays.value_or(0);
     s.slipDays = t.slipDays.value_or(0);
