@@ -40,13 +40,22 @@ void checkMarkup(const QString &text)
 {
     FUZZ_CHECK(mention::displayText(text).size() == text.size());
 
+    // Without members nothing is a mention: each match reads as "@" and its first name, and
+    // the rest of the text stays as it was.
     const QList<mention::Run> plain = mention::runs(text, {});
     QString joined;
     for (const mention::Run &run : plain) {
         FUZZ_CHECK(!run.isMention);
         joined += run.text;
     }
-    FUZZ_CHECK(joined == text);
+    QString expected;
+    int last = 0;
+    for (const mention::Range &r : mention::find(text)) {
+        expected += text.mid(last, r.start - last) + QLatin1Char('@') + r.firstName;
+        last = r.end;
+    }
+    expected += text.mid(last);
+    FUZZ_CHECK(joined == expected);
 
     // Any two halves of the input as a member's names: one mention, of that user name.
     const qsizetype half = text.size() / 2;
