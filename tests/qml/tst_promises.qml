@@ -69,8 +69,9 @@ Item {
             tryVerify(() => list.itemAtIndex(1) !== null, 3000)
             const anonymous = texts(list.itemAtIndex(0), [])
             verify(anonymous.indexOf("Anonymous") >= 0)
-            verify(anonymous.indexOf("Omar Saleh") < 0, "no name of an anonymous author")
-            verify(texts(list.itemAtIndex(1), []).indexOf("Omar Saleh") >= 0)
+            verify(!anonymous.some(t => t.indexOf("Omar Saleh") >= 0), "no name of an anonymous author")
+            // A member's name is shown as a paragraph of its own direction.
+            verify(texts(list.itemAtIndex(1), []).indexOf("\u200E\u2068Omar Saleh\u2069") >= 0)
             compare(findChild(list.itemAtIndex(0), "promiseContent").textFormat, Text.PlainText)
         }
 
