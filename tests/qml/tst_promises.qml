@@ -162,6 +162,12 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/stories"), 4)
             const list = findChild(page, "promises0List")
             verify(list.contentHeight > list.height, "the first page fills the view")
+            // The next page holds other promises (a promise already listed is not listed twice).
+            const more = []
+            for (let i = 11; i <= 20; ++i)
+                more.push(promise(i, false))
+            TestBackend.reply("GET", "/api/v2/stories", 200,
+                              { success: true, data: { items: more, paginate: { hasMore: false } } })
             list.positionViewAtEnd()
             tryCompare(page.cubit.latest, "count", 20, 5000)
             compare(TestBackend.requestCount("GET", "/api/v2/stories"), 5, "the next page at the end of the list")
