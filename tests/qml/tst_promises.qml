@@ -53,6 +53,7 @@ Item {
             TestBackend.setLanguage("en")
             WidgetKit.language = "en"
             ViewTestSession.clearToasts()
+            ViewTestSession.setAdministrator(false)
         }
         function cleanup() {
             page = null
@@ -192,7 +193,21 @@ Item {
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
         }
 
+        // The shared profile holder gets a moderator who may accept promises but not reject them.
+        function signInModerator() {
+            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: {
+                "id": 3, "user_name": "promise_moderator", "apple_version": "4.6", "is_admin": true, "scheduled_announcements": [],
+                "verification_requests": { "manage": false }, "users_questions": { "age": 30 },
+                "community_story": { "approve": true, "reject": false } } } })
+            Router.goTo("/edit-profile")
+            Router.top.holder("profileEditCubit").startUpdateFirstName()
+            tryVerify(() => CurrentUser.signedIn && CurrentUser.userName === "promise_moderator")
+            Router.goTo("/")
+        }
+
         function test_moderationButtonsFollowTheRights() {
+            ViewTestSession.setAdministrator(true)
+            signInModerator()
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(7, false)]))
             open("/promises-admin")
             tryCompare(page.cubit.males, "count", 1, 5000)
@@ -200,11 +215,12 @@ Item {
             tryVerify(() => list.itemAtIndex(0) !== null, 3000)
             const accept = findChild(list.itemAtIndex(0), "acceptPromise7")
             const reject = findChild(list.itemAtIndex(0), "rejectPromise7")
-            compare(accept.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "approve"))
-            compare(reject.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "reject"))
+            compare(accept.visible, true)
+            compare(reject.visible, false)
         }
 
         function test_genderTabsShowTheirDrawings() {
+            ViewTestSession.setAdministrator(true)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))
             open("/promises-admin")
             for (const i of [0, 1]) {
