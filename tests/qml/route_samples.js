@@ -42,5 +42,7 @@ var samples = {
     "/create-advertisement": { administrator: true },
     "/female-verification-requests": { administrator: true },
     "/pending-verification-requests": { administrator: true },
-    "/reports": { administrator: true }
+    "/reports": { administrator: true },
+    "/adminPosts": { administrator: true },
+    "/promises-admin": { administrator: true }
 }

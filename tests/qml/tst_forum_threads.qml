@@ -108,6 +108,7 @@ Item {
             return findChild(page, "singlePostCard")
         }
         function moderator() {
+            ViewTestSession.setAdministrator(true)
             signIn({ id: 7, user_name: "moderator", apple_version: "4.6", is_admin: true, scheduled_announcements: [],
                      verification_requests: { manage: false }, users_questions: { age: 30 },
                      "community.post": { edit: true, delete: true }, user: { mute: true, ban: true, "partial-ban": true } })

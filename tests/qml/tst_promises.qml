@@ -53,6 +53,7 @@ Item {
             TestBackend.setLanguage("en")
             WidgetKit.language = "en"
             ViewTestSession.clearToasts()
+            ViewTestSession.setAdministrator(false)
         }
         function cleanup() {
             page = null
@@ -69,8 +70,9 @@ Item {
             tryVerify(() => list.itemAtIndex(1) !== null, 3000)
             const anonymous = texts(list.itemAtIndex(0), [])
             verify(anonymous.indexOf("Anonymous") >= 0)
-            verify(anonymous.indexOf("Omar Saleh") < 0, "no name of an anonymous author")
-            verify(texts(list.itemAtIndex(1), []).indexOf("Omar Saleh") >= 0)
+            verify(!anonymous.some(t => t.indexOf("Omar Saleh") >= 0), "no name of an anonymous author")
+            // A member's name is shown as a paragraph of its own direction.
+            verify(texts(list.itemAtIndex(1), []).indexOf("\u200E\u2068Omar Saleh\u2069") >= 0)
             compare(findChild(list.itemAtIndex(0), "promiseContent").textFormat, Text.PlainText)
         }
 
@@ -161,6 +163,12 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/stories"), 4)
             const list = findChild(page, "promises0List")
             verify(list.contentHeight > list.height, "the first page fills the view")
+            // The next page holds other promises (a promise already listed is not listed twice).
+            const more = []
+            for (let i = 11; i <= 20; ++i)
+                more.push(promise(i, false))
+            TestBackend.reply("GET", "/api/v2/stories", 200,
+                              { success: true, data: { items: more, paginate: { hasMore: false } } })
             list.positionViewAtEnd()
             tryCompare(page.cubit.latest, "count", 20, 5000)
             compare(TestBackend.requestCount("GET", "/api/v2/stories"), 5, "the next page at the end of the list")
@@ -185,7 +193,21 @@ Item {
             verify(names.indexOf("Anonymous") >= 0, "the author line turns anonymous at once")
         }
 
+        // The shared profile holder gets a moderator who may accept promises but not reject them.
+        function signInModerator() {
+            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: {
+                "id": 3, "user_name": "promise_moderator", "apple_version": "4.6", "is_admin": true, "scheduled_announcements": [],
+                "verification_requests": { "manage": false }, "users_questions": { "age": 30 },
+                "community_story": { "approve": true, "reject": false } } } })
+            Router.goTo("/edit-profile")
+            Router.top.holder("profileEditCubit").startUpdateFirstName()
+            tryVerify(() => CurrentUser.signedIn && CurrentUser.userName === "promise_moderator")
+            Router.goTo("/")
+        }
+
         function test_moderationButtonsFollowTheRights() {
+            ViewTestSession.setAdministrator(true)
+            signInModerator()
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([promise(7, false)]))
             open("/promises-admin")
             tryCompare(page.cubit.males, "count", 1, 5000)
@@ -193,11 +215,12 @@ Item {
             tryVerify(() => list.itemAtIndex(0) !== null, 3000)
             const accept = findChild(list.itemAtIndex(0), "acceptPromise7")
             const reject = findChild(list.itemAtIndex(0), "rejectPromise7")
-            compare(accept.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "approve"))
-            compare(reject.visible, CurrentUser.signedIn && CurrentUser.can("community_story", "reject"))
+            compare(accept.visible, true)
+            compare(reject.visible, false)
         }
 
         function test_genderTabsShowTheirDrawings() {
+            ViewTestSession.setAdministrator(true)
             TestBackend.reply("GET", "/api/v2/stories", 200, feed([]))
             open("/promises-admin")
             for (const i of [0, 1]) {

@@ -244,6 +244,7 @@ TEST_F(ModerationTest, EveryAdministrationRouteNeedsItsRight)
     } rows[] = {
         {"/adminPosts", "community.post", "edit"},
         {"/promises-admin", "community_story", "approve"},
+        {"/promises-admin", "community_story", "reject"},
         {"/admin-advertisements", "ads", "view"},
         {"/create-advertisement", "ads", "view"},
         {"/admin-notifications", "announcement", "view"},
