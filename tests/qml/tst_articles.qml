@@ -142,7 +142,7 @@ Item {
             tryVerify(() => page.cubit.hasArticle && !page.cubit.loading)
             const body = findChild(page, "singleArticleContent")
             verify(body.text.indexOf("<b>there</b>") >= 0)
-            verify(body.text.indexOf("dir=") < 0)
+            compare(body.text.split("dir=").length, 2, "the one direction is the block's own: the server's is dropped")
             verify(body.text.indexOf("<img") < 0)
             verify(body.text.indexOf("javascript") < 0)
             verify(body.text.indexOf("https://tamsel.app") >= 0)

@@ -8,6 +8,9 @@ Item {
     id: root
     width: 360
     height: 690
+    // As the application's window: the language's direction is said once, at the root.
+    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.childrenInherit: true
 
     Component {
         id: rowComponent

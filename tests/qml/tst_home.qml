@@ -293,7 +293,9 @@ Item {
             wait(50)
             compare(findChild(body, "layoutPage0").item, home, "the same home page")
             verify(findChild(findChild(body, "layoutPage0").item, "tipWidget").visible)
-            compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), tips)
+            // The tip is asked for once more, in the new language.
+            tryVerify(() => TestBackend.requestCount("GET", "/api/v2/tips/app") === tips + 1, 5000)
+            verify(findChild(findChild(body, "layoutPage0").item, "tipWidget").visible)
             // Another tab still opens its page after the change.
             layoutCubit.changeBottomNavBarIndex(2)
             tryVerify(() => findChild(body, "layoutPage2").item !== null, 5000)

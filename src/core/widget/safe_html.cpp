@@ -13,6 +13,8 @@ QString SafeHtml::toRichText(const QString &html)
 QString SafeHtml::toDirectedRichText(const QString &html)
 {
     const QString safe = toRichText(html);
+    if (safe.isEmpty())
+        return safe; // nothing to show stays nothing
     // The text alone: tags and character references are left out.
     QString text;
     text.reserve(safe.size());

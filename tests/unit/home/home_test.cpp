@@ -110,7 +110,9 @@ TEST_F(HomeTest, FirstAnswerIsReturnedAndFillsTheLocalCopyOnce)
 
 TEST_F(HomeTest, WithACacheDateStoredANewAnswerIsNotWritten)
 {
+    // The copy is kept per language: the stored one holds the session's language.
     SharedPrefHelper::setString(kCacheDate, QStringLiteral("2024-05-01T10:00:00.000"));
+    SharedPrefHelper::setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), session().appLanguage.value());
     seedLocalTips({QStringLiteral("old")});
     network().on("GET", kTips).reply(200, tipsAnswer(4));
     const auto result = runTask(repository()->getTips());
