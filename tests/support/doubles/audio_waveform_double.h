@@ -19,7 +19,7 @@ public:
         paths.append(path);
         if (bars <= 0)
             co_return {};
-        co_return answer;
+        co_return QList<qreal>(answer); // a copy: the answer stays for the test to compare
     }
 };
 

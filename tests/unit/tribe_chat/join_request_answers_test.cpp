@@ -61,6 +61,7 @@ TEST_F(JoinRequestAnswersTest, TheLeaderOrATitleWithTheRightMayAnswer)
 TEST_F(JoinRequestAnswersTest, AnAnswerIsOneAtATimeAndAFailureNamesItsRequest)
 {
     loadTribe(QStringLiteral("7"), false);
+    gateway->calls.clear(); // the details also ask for the pin types: only the answers count here
     gateway->answer = GeneralResponseModel{QStringLiteral("Accepted"), true, {}, {}};
     QCoro::Task<void> accepting = room->acceptJoinRequest(QStringLiteral("31"));
     EXPECT_EQ(room->acceptingRequestId(), QStringLiteral("31"));

@@ -101,6 +101,7 @@ TEST_F(PinnedPageTest, OpensOnTheFirstTypeOnceTheTypesComeAndATabShowsOnlyItsPin
     page->open();
     EXPECT_EQ(page->selectedIndex(), -1);
     EXPECT_EQ(listed().size(), kPins.size()); // every pin until the types are there
+    test::runTask(room->getMyTribeData()); // the room asks for the types with its details
     waitForTypes();
     ASSERT_EQ(page->pinTypes().size(), 2); // a type without an id is no tab
     EXPECT_EQ(page->selectedIndex(), 0);
@@ -112,10 +113,13 @@ TEST_F(PinnedPageTest, OpensOnTheFirstTypeOnceTheTypesComeAndATabShowsOnlyItsPin
     page->selectPinType(5); // no such tab
     EXPECT_EQ(listed(), QStringList{"b1"});
 
-    // The page opened again starts on the first type; the types are not asked for again.
+    // The page opened again starts on the first type; the types are not asked for again, not
+    // even with the room's details loaded again.
     page->open();
     EXPECT_EQ(page->selectedIndex(), 0);
     EXPECT_EQ(listed(), (QStringList{"a2", "a3", "a1", "a4"}));
+    test::runTask(room->getMyTribeData());
+    test::runTask(QCoro::sleepFor(40ms));
     EXPECT_EQ(gateway->calls.count(QStringLiteral("pin types")), 1);
 
     // A reaction on a listed pin reaches the page (the room replaces the message's row).
@@ -131,14 +135,16 @@ TEST_F(PinnedPageTest, OpensOnTheFirstTypeOnceTheTypesComeAndATabShowsOnlyItsPin
     EXPECT_EQ(listed(), QStringList{"a9"});
 }
 
-TEST_F(PinnedPageTest, PinTypesThatFailToLoadListEveryPinAndAreAskedForAtTheNextOpening)
+TEST_F(PinnedPageTest, PinTypesThatFailToLoadListEveryPinAndAreAskedForWithTheNextDetails)
 {
-    page->open(); // the types' answer fails
+    test::runTask(room->getMyTribeData()); // the types' answer fails
     test::runTask(QCoro::sleepFor(40ms));
+    page->open();
     EXPECT_TRUE(page->pinTypes().isEmpty());
     EXPECT_EQ(page->selectedIndex(), -1);
     EXPECT_EQ(listed(), (QStringList{"u", "b1", "a2", "a3", "a1", "a4"}));
-    page->open();
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("pin types")), 1);
+    test::runTask(room->getMyTribeData());
     EXPECT_EQ(gateway->calls.count(QStringLiteral("pin types")), 2);
 }
 
