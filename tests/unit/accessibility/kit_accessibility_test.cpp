@@ -4,9 +4,11 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/utilities/app_session.h"
 #include "core/widget/masked_text_accessibility.h"
 #include "core/widget/screen_reader_support.h"
 #include "core/widget/widget_kit.h"
+#include "l10n/localization_helper.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -69,6 +71,9 @@ protected:
         SecureStorageHelper::init();
         SharedPrefHelper::init();
         WidgetKit::instance()->setLanguage(QStringLiteral("en"));
+        // The views pick their texts by the session's language (Arabic unless told).
+        session().appLanguage = QStringLiteral("en");
+        LocalizationHelper::instance()->notifyLanguageChanged();
     }
 
     void SetUp() override

@@ -12,6 +12,7 @@
 #include "core/widget/screen_reader_support.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
+#include "support/test_picture_network.h"
 #include "support/view_test_session.h"
 
 #include <QAccessible>
@@ -226,6 +227,8 @@ protected:
     void SetUp() override
     {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The pages' pictures come from memory: the walk never reaches the real network.
+        engine.setNetworkAccessManagerFactory(&pictures);
         engine.load(QUrl::fromLocalFile(QStringLiteral(TAMSEL_TEST_DATA_DIR "/../tools/render_pages/render_pages.qml")));
         ASSERT_FALSE(engine.rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -402,6 +405,7 @@ protected:
     }
 
     static inline test::ViewTestSession *session = nullptr;
+    test::TestPictureNetworkFactory pictures;
     QQmlApplicationEngine engine;
     test::QmlWarningGuard warnings;
     QQuickWindow *window = nullptr;

@@ -74,6 +74,7 @@ Item {
             value: player.position
             live: true
             onMoved: player.seek(value)
+            Accessible.name: L.t("Playback position", "موضع التشغيل")
             background: Rectangle {
                 x: slider.leftPadding
                 y: slider.topPadding + slider.availableHeight / 2 - height / 2

@@ -189,6 +189,7 @@ Page {
                     TextArea {
                         objectName: "promiseTextArea"
                         placeholderText: L.t("Share your promises now ..", "شاركنا بشرياتك الآن ..")
+                        Accessible.name: placeholderText
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
                         font: Theme.font(14, 400)
