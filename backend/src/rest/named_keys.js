@@ -36,12 +36,12 @@ function isPlainObject(value) {
   return value !== null && typeof value === 'object' && !Array.isArray(value);
 }
 
-function declared(spec) {
+function declared(keys) {
   return {
-    query: new Set(spec.query || []),
+    query: new Set(keys.query || []),
     // A form route also reads the same fields from a JSON body.
-    body: new Set([...(spec.body || []), ...(spec.form || [])]),
-    form: new Set([...(spec.form || []), ...(spec.files || [])]),
+    body: new Set([...(keys.body || []), ...(keys.form || [])]),
+    form: new Set([...(keys.form || []), ...(keys.files || [])]),
   };
 }
 
@@ -65,11 +65,11 @@ function check(allowed) {
 
 // Registers the check of each declared route ahead of the route's own handlers.
 function namedKeys(router, table) {
-  for (const [route, spec] of Object.entries(table)) {
+  for (const [route, keys] of Object.entries(table)) {
     const space = route.indexOf(' ');
     const method = route.slice(0, space).toLowerCase();
     const path = route.slice(space + 1);
-    router[method](path, check(declared(spec)));
+    router[method](path, check(declared(keys)));
   }
   return router;
 }
