@@ -169,6 +169,48 @@ private:
     QString m_window;
 };
 
+// An X display of the run's own, so that no other program's window can lie over the two
+// copies or take their keyboard. Xvfb picks a free display number and writes it on its
+// standard output; the copies and xdotool inherit DISPLAY from this process while it lives.
+class OwnDisplay {
+public:
+    ~OwnDisplay()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+        if (m_started)
+            qputenv("DISPLAY", m_previous);
+    }
+
+    ::testing::AssertionResult start()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            return ::testing::AssertionFailure() << "Xvfb is not installed (scripts/deps-debian.txt)";
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        QByteArray number;
+        const bool told = waitFor([&] {
+            number += m_server.readAllStandardOutput();
+            return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+        }, 15s);
+        if (!told || number.trimmed().isEmpty())
+            return ::testing::AssertionFailure() << "Xvfb did not start: " << m_server.readAllStandardError().toStdString();
+        m_previous = qgetenv("DISPLAY");
+        m_started = true;
+        qputenv("DISPLAY", ":" + number.trimmed());
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    QProcess m_server;
+    QByteArray m_previous;
+    bool m_started = false;
+};
+
 class TribeRoomTwoCopiesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -176,6 +218,7 @@ protected:
         if (const QString missing = missingPiece(); !missing.isEmpty())
             GTEST_SKIP() << missing.toStdString();
         ASSERT_TRUE(QFile::exists(hostProgram())) << hostProgram().toStdString();
+        ASSERT_TRUE(display.start());
         restPort = freePort();
         chatPort = freePort();
         ASSERT_TRUE(startBackend(backend, restPort, chatPort));
@@ -197,6 +240,7 @@ protected:
         }
     }
 
+    OwnDisplay display; // outlives the copies: declared before them
     QProcess backend;
     int restPort = 0;
     int chatPort = 0;
