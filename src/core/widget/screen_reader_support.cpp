@@ -35,24 +35,6 @@ QAccessible::Role attachedRole(const QObject *attached)
     return attached ? QAccessible::Role(attached->property("role").toInt()) : QAccessible::NoRole;
 }
 
-bool isPressableRole(QAccessible::Role role)
-{
-    switch (role) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::PageTab:
-    case QAccessible::MenuItem:
-    case QAccessible::Link:
-    case QAccessible::ListItem:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isButton(const QObject *item) { return item->inherits("QQuickAbstractButton"); }
 
 // Whether a control can be used now: enabled, and not greyed by the kit's own switch (its
@@ -632,6 +614,24 @@ private:
 };
 
 } // namespace
+
+bool isPressableRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::Link:
+    case QAccessible::ListItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QObject *accessibleObjectOf(const QObject *item)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QAccessibleObject>
 #include <QString>
 
@@ -51,6 +52,10 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QRect rect() const override;
 };
+
+// Whether a reader offers a press action on an element of this role (a button, tab, menu
+// item, list row, link, check box).
+bool isPressableRole(QAccessible::Role role);
 
 // Whether `signal` ("pressAction()") of `object` has a receiver, QML handlers included.
 bool signalIsConnected(const QObject *object, const char *signal);

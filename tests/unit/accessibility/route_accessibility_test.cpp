@@ -92,24 +92,9 @@ bool isPressable(const QQuickItem *item)
     return false;
 }
 
-bool isPressableRole(QAccessible::Role role)
-{
-    switch (role) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::PageTab:
-    case QAccessible::Link:
-    case QAccessible::MenuItem:
-    case QAccessible::ListItem:
-    case QAccessible::ComboBox:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-        return true;
-    default:
-        return false;
-    }
-}
+// What the walk expects to be pressable: what the reader support makes pressable, and a combo
+// box, which opens its list on a press.
+bool expectsPress(QAccessible::Role role) { return isPressableRole(role) || role == QAccessible::ComboBox; }
 
 // The item's Accessible attached object, when it has one.
 const QObject *accessibleAttached(const QQuickItem *item)
@@ -197,7 +182,7 @@ bool textIsRead(const QQuickItem *text, const QString &readable)
         const QString name = spokenName(parent, iface);
         // A page calls itself a page tab: it does not read what it holds.
         const bool control = !parent->inherits("QQuickPage")
-                             && (isPressableRole(iface->role()) || parent->inherits("QQuickAbstractButton"));
+                             && (expectsPress(iface->role()) || parent->inherits("QQuickAbstractButton"));
         if (control && !name.isEmpty())
             return true;
         // A wheel or a slider reads its value, a field its hint as its name.
@@ -321,7 +306,7 @@ protected:
         const bool pressable = isPressable(item) && !(attached && attached->property("ignored").toBool());
         // A page calls itself a page tab, yet it is not pressed: it only needs a name (below).
         const bool page = item->inherits("QQuickPage");
-        if (pressable || (own && !page && isPressableRole(own->role()))) {
+        if (pressable || (own && !page && expectsPress(own->role()))) {
             // The element a screen reader shows for it: itself or the nearest ancestor with a role.
             QQuickItem *element = item;
             QAccessibleInterface *iface = own;
@@ -360,7 +345,7 @@ protected:
     {
         QStringList missing;
         const bool editable = iface->role() == QAccessible::EditableText;
-        if ((!isPressableRole(iface->role()) && !editable) || element->inherits("QQuickPage"))
+        if ((!expectsPress(iface->role()) && !editable) || element->inherits("QQuickPage"))
             missing.append(QStringLiteral("a pressable role (it is %1)").arg(int(iface->role())));
         ++tally.controls;
         const QString name = spokenName(element, iface);
