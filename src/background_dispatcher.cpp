@@ -30,22 +30,26 @@ void loadStoredTheme()
     }
 }
 
-QCoro::Task<bool> runTask(QString taskName)
+// What a process of its own needs before a task can run: local notifications, the
+// registry, the secure store and the stored theme. The running application has them all.
+QCoro::Task<void> prepareOwnProcess()
 {
     if (!QCoreApplication::instance())
         throw std::logic_error("no application object in the background process");
     co_await wiring::initLocalNotificationsForBackground();
     configureDependencies(currentPlatformEnvironment());
     SecureStorageHelper::init();
+    loadStoredTheme();
+}
 
+QCoro::Task<bool> runTask(QString taskName)
+{
     if (taskName == QLatin1String(BackgroundTaskNames::counter)) {
-        loadStoredTheme();
         runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
         const bool answer = co_await BackgroundUtils::updateBackgroundCounter();
         co_return answer;
     }
     if (taskName == QLatin1String(BackgroundTaskNames::dailyInfo)) {
-        loadStoredTheme();
         runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
         const bool answer = co_await BackgroundUtils::updateBackgroundDailyInfo();
         co_return answer;
@@ -77,6 +81,7 @@ int runBackgroundTask(const QString &taskName)
     QEventLoop loop;
     auto runner = [&]() -> QCoro::Task<void> {
         try {
+            co_await prepareOwnProcess();
             const bool answer = co_await callbackDispatcher(taskName);
             exitCode = answer ? 0 : 1;
         } catch (const std::exception &e) {

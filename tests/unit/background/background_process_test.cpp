@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace tamsel;
 using namespace std::chrono_literals;
 
@@ -110,14 +112,14 @@ TEST_F(BackgroundProcessTest, RegistrationsSurviveARestartUntilCancelled)
     const QString file = dir.filePath(QStringLiteral("background_tasks.json"));
     QDateTime firstRun;
     {
-        DesktopBackgroundTaskManager manager(file, hostProgram(), nullptr);
+        DesktopBackgroundTaskManager manager(file, nullptr);
         manager.registerPeriodicTask(BackgroundServices::counterTask());
         manager.registerPeriodicTask(BackgroundServices::dailyInfoTask());
         manager.registerPeriodicTask(BackgroundServices::dailyNotificationTask());
         firstRun = manager.nextRunAt(QStringLiteral("counterBackground.iOSBackgroundAppRefresh"));
     }
     {
-        DesktopBackgroundTaskManager manager(file, hostProgram(), nullptr);
+        DesktopBackgroundTaskManager manager(file, nullptr);
         const auto registered = manager.registrations();
         ASSERT_EQ(registered.size(), 3u);
         EXPECT_EQ(registered[0], BackgroundServices::counterTask());
@@ -128,48 +130,41 @@ TEST_F(BackgroundProcessTest, RegistrationsSurviveARestartUntilCancelled)
         manager.cancelByUniqueName(QStringLiteral("dailyInfoBackground.iOSBackgroundAppRefresh"));
         manager.cancelByUniqueName(QStringLiteral("not registered"));
     }
-    DesktopBackgroundTaskManager manager(file, hostProgram(), nullptr);
+    DesktopBackgroundTaskManager manager(file, nullptr);
     ASSERT_EQ(manager.registrations().size(), 2u);
     EXPECT_EQ(manager.registrations()[1], BackgroundServices::dailyNotificationTask());
     EXPECT_EQ(QDir(dir.path()).entryList({"background_tasks*"}, QDir::Files), QStringList{"background_tasks.json"});
 }
 
-TEST_F(BackgroundProcessTest, TheSchedulerRunsADueTaskAsItsOwnProcess)
+// While the application runs, a due task runs in it through the dispatcher: no second copy of
+// the program starts beside the first. A dispatcher that fails leaves the schedule going.
+TEST_F(BackgroundProcessTest, TheSchedulerRunsADueTaskInTheApplicationNotAsASecondCopy)
 {
-    seedSecureStore({{"counter_active", "1"},
-                     {"counter_start_date",
-                      QDateTime::currentDateTime().addDays(-5).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))}});
-    // The child inherits this process's environment.
-    const QStringList names = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TAMSEL_WIDGET_STORE",
-                               "DBUS_SESSION_BUS_ADDRESS", "TAMSEL_TESTING"};
-    QHash<QString, std::optional<QByteArray>> saved;
-    for (const QString &name : names) {
-        const QByteArray key = name.toUtf8();
-        saved.insert(name, qEnvironmentVariableIsSet(key) ? std::optional(qgetenv(key)) : std::nullopt);
-        if (env.contains(name))
-            qputenv(key, env.value(name).toUtf8());
-        else
-            qunsetenv(key);
-    }
-
-    {
-        DesktopBackgroundTaskManager manager(dir.filePath(QStringLiteral("background_tasks.json")), hostProgram(),
-                                             nullptr, 0s);
+    struct Case {
+        const char *name;
+        bool fails;
+    };
+    for (const Case c : {Case{"answers", false}, Case{"throws", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        DesktopBackgroundTaskManager manager(home.filePath(QStringLiteral("background_tasks.json")), nullptr, 0s);
         PeriodicTaskRegistration due = BackgroundServices::counterTask();
         due.initialDelay = 0s;
         manager.registerPeriodicTask(due);
-        manager.initialize({});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return widgetValues().value("counter").toInteger(-1) == 5; }, 60'000));
+
+        QStringList ran;
+        manager.initialize([&ran, fails = c.fails](QString taskName) -> QCoro::Task<bool> {
+            ran << taskName;
+            if (fails)
+                throw std::runtime_error("store unavailable");
+            co_return true;
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ran.isEmpty(); }, 5'000));
+        EXPECT_EQ(ran, QStringList{due.taskName});
         EXPECT_GT(manager.nextRunAt(due.uniqueName), QDateTime::currentDateTimeUtc().addSecs(23 * 3600))
             << "the next run comes a period later";
-        QTest::qWait(200);
-    }
-
-    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
-        if (it.value())
-            qputenv(it.key().toUtf8(), *it.value());
-        else
-            qunsetenv(it.key().toUtf8());
+        QTest::qWait(50);
+        EXPECT_EQ(ran.size(), 1) << "run once, not again at once";
     }
 }
 

@@ -188,7 +188,7 @@ TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
 
 TEST_F(BackgroundTasksTest, DispatcherBranchesOnTheExactTaskName)
 {
-    // The dispatcher rebuilds the registry of this environment: fresh, empty doubles.
+    // The dispatcher runs in the application, with the registry as the fixture built it.
     tasks->initialize(&callbackDispatcher);
     struct Case {
         const char *task;

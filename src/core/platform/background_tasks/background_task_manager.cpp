@@ -5,14 +5,12 @@
 #include "core/logging/app_log.h"
 #include "core/platform/connectivity/connectivity_service.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -70,10 +68,10 @@ PeriodicTaskRegistration registrationFromJson(const QJsonObject &o)
 
 } // namespace
 
-DesktopBackgroundTaskManager::DesktopBackgroundTaskManager(QString registrationsFile, QString program,
+DesktopBackgroundTaskManager::DesktopBackgroundTaskManager(QString registrationsFile,
                                                            std::shared_ptr<ConnectivityService> connectivity,
                                                            std::chrono::seconds minimumInterval)
-    : m_file(std::move(registrationsFile)), m_program(std::move(program)), m_connectivity(std::move(connectivity)),
+    : m_file(std::move(registrationsFile)), m_connectivity(std::move(connectivity)),
       m_minimumInterval(minimumInterval), m_timer(std::make_unique<QTimer>())
 {
     m_timer->setSingleShot(true);
@@ -139,10 +137,9 @@ void DesktopBackgroundTaskManager::save() const
         throw BackgroundTaskError("the background task registrations cannot be written");
 }
 
-void DesktopBackgroundTaskManager::initialize(Dispatcher)
+void DesktopBackgroundTaskManager::initialize(Dispatcher dispatcher)
 {
-    // The dispatcher runs in a process of its own (the host program's --background-task
-    // entry), never in this one.
+    m_dispatcher = std::move(dispatcher);
     m_started = true;
     QTimer::singleShot(0, m_timer.get(), [this] { runDueTasks(); });
 }
@@ -274,38 +271,30 @@ QCoro::Task<void> DesktopBackgroundTaskManager::launch(QString uniqueName)
         co_return;
     }
 
+    // While the application runs, a due task runs here, beside the interface: the
+    // application has everything the task needs, and a second copy of the program would
+    // only bring it all up again.
     const QString taskName = entry->registration.taskName;
-    auto *process = new QProcess(m_timer.get());
-    process->setProgram(m_program);
-    process->setArguments({QStringLiteral("--background-task"), taskName});
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    auto finish = [this, alive, process, uniqueName] {
-        if (!*alive)
-            return;
-        m_running.removeAll(uniqueName);
-        process->deleteLater();
-        reschedule();
-    };
-    QObject::connect(process, &QProcess::finished, m_timer.get(), [taskName, finish](int code, QProcess::ExitStatus status) {
-        qCInfo(lcPlatform) << "background task" << taskName << "ended:"
-                           << (status == QProcess::NormalExit ? code : -1);
-        finish();
-    });
-    QObject::connect(process, &QProcess::errorOccurred, m_timer.get(), [taskName, finish](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        qCWarning(lcPlatform) << "background task" << taskName << "could not start";
-        finish();
-    });
     qCInfo(lcPlatform) << "background task starts:" << taskName;
-    process->start();
+    bool answer = false;
+    if (m_dispatcher) {
+        try {
+            answer = co_await m_dispatcher(taskName);
+        } catch (const std::exception &e) {
+            qCWarning(lcPlatform) << "background task" << taskName << "failed:" << e.what();
+        }
+    }
+    if (!*alive)
+        co_return;
+    qCInfo(lcPlatform) << "background task" << taskName << "answered" << answer;
+    m_running.removeAll(uniqueName);
+    reschedule();
 }
 
 TAMSEL_DI_MODULE(di_order::Core, background_tasks)
 {
     getIt.registerLazySingleton<BackgroundTaskManager>([] {
         return std::make_shared<DesktopBackgroundTaskManager>(DesktopBackgroundTaskManager::defaultRegistrationsFile(),
-                                                              QCoreApplication::applicationFilePath(),
                                                               ::tamsel::getIt().get<ConnectivityService>());
     });
 }

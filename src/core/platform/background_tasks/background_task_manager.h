@@ -71,10 +71,9 @@ public:
 };
 
 // This machine: the registrations live in a small JSON file, and a scheduler in the
-// application process starts every due execution as its own process of the host program
-// (`<program> --background-task <task name>`), which shares no memory with the interface.
-// The same command line lets a system timer (cron, a systemd timer) run a task while the
-// application is closed. Like the phone platforms, the scheduler runs a task at most every
+// application process hands every due execution to the dispatcher, in the application.
+// While the application is closed, a system timer (cron, a systemd timer) runs a task as
+// `<program> --background-task <task name>`, a process of its own. Like the phone platforms, the scheduler runs a task at most every
 // `minimumInterval`, and a task that needs the network waits until there is one.
 //
 // File: a JSON array, one object per registration:
@@ -86,9 +85,9 @@ class DesktopBackgroundTaskManager final : public BackgroundTaskManager {
 public:
     static constexpr std::chrono::seconds defaultMinimumInterval{15 * 60};
 
-    // `program`: the host program to start for an execution; `connectivity`: asked before a
-    // task that needs the network (none: the network counts as present).
-    DesktopBackgroundTaskManager(QString registrationsFile, QString program,
+    // `connectivity`: asked before a task that needs the network (none: the network counts
+    // as present).
+    DesktopBackgroundTaskManager(QString registrationsFile,
                                  std::shared_ptr<ConnectivityService> connectivity,
                                  std::chrono::seconds minimumInterval = defaultMinimumInterval);
     ~DesktopBackgroundTaskManager() override;
@@ -119,7 +118,7 @@ private:
     std::chrono::seconds period(const PeriodicTaskRegistration &registration) const;
 
     QString m_file;
-    QString m_program;
+    Dispatcher m_dispatcher;
     std::shared_ptr<ConnectivityService> m_connectivity;
     std::chrono::seconds m_minimumInterval;
     std::vector<Entry> m_entries;
