@@ -503,6 +503,9 @@ Item {
                 mouseClick(button)
                 tryCompare(rate, "text", expected)
             }
+            // The tap belongs to the button: the message's options stay closed (regression).
+            const options = findChild(page, "messageOptionsMenu")
+            verify(options === null || !options.visible, "the rate button opened the options too")
         }
     
         // Regression: the quick reactions ran on in one row past the menu's edge, and in Arabic
@@ -694,6 +697,8 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "voicePlayButton"))
             tryVerify(() => wave.visible, 3000)
+            const options = findChild(page, "messageOptionsMenu")
+            verify(options === null || !options.visible, "the play button opened the options too")
             const bars = []
             for (let i = 0; i < wave.children.length; ++i)
                 if (wave.children[i].modelData !== undefined)
