@@ -1,4 +1,5 @@
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "core/widget/image_capture_helper.h"
 #include "core/widget/share_image.h"
 #include "support/doubles/share_sheet_double.h"
@@ -55,6 +56,33 @@ TEST(ShareImageTest, SavedPictureCanBeShownInItsFolderOrCopied)
     EXPECT_FALSE(image.share()) << "nothing captured, nothing saved";
     EXPECT_FALSE(image.openFolder());
     EXPECT_TRUE(sheet.openedFolders.isEmpty());
+}
+
+// Regression: "Open folder" without a file manager (none installed) closed the dialog without a
+// word; a failed copy likewise.
+TEST(ShareImageTest, RegressionAFolderThatDoesNotOpenSaysSo)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nWindow { width: 50; height: 50; visible: true\n"
+                      "  Rectangle { objectName: 'card'; width: 10; height: 10; color: 'red' } }",
+                      QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ShareImage image;
+    ASSERT_TRUE(tamsel::test::runTask(image.captureItem(window->findChild<QQuickItem *>("card"))));
+    ASSERT_TRUE(image.share());
+    auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
+    auto toasts = getIt().get<ToastService>();
+    sheet.succeeds = false;
+    EXPECT_FALSE(image.openFolder());
+    ASSERT_EQ(toasts->pending().size(), 1);
+    EXPECT_EQ(toasts->pending().back().state, ToastStates::error);
+    EXPECT_FALSE(image.copyImage());
+    EXPECT_EQ(toasts->pending().size(), 2);
+    QFile::remove(image.savedPath());
 }
 
 // A card with a `capturing` property shows its extra part (the promise card's logo) in the
