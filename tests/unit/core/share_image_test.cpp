@@ -32,6 +32,18 @@ QByteArray png()
     return bytes;
 }
 
+// A shown window made of `qml`, drawn by the software renderer.
+std::unique_ptr<QObject> shownWindow(QQmlEngine &engine, const QByteArray &qml)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    if (!window)
+        ADD_FAILURE() << component.errorString().toStdString();
+    return window;
+}
+
 // A shared picture goes to a folder of this process that only this user can enter, in a file
 // only this user can read: never straight into the shared temporary folder.
 TEST(ShareImageTest, PictureIsSavedPrivately)
@@ -63,14 +75,10 @@ TEST(ShareImageTest, SavedPictureCanBeShownInItsFolderOrCopied)
 TEST(ShareImageTest, RegressionAFolderThatDoesNotOpenSaysSo)
 {
     configureDependencies(PlatformEnvironment::Test);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nWindow { width: 50; height: 50; visible: true\n"
-                      "  Rectangle { objectName: 'card'; width: 10; height: 10; color: 'red' } }",
-                      QUrl());
-    std::unique_ptr<QObject> window(component.create());
-    ASSERT_TRUE(window) << component.errorString().toStdString();
+    const std::unique_ptr<QObject> window = shownWindow(engine, "import QtQuick\nWindow { width: 50; height: 50; visible: true\n"
+                                                                "  Rectangle { objectName: 'card'; width: 10; height: 10; color: 'red' } }");
+    ASSERT_TRUE(window);
     ShareImage image;
     ASSERT_TRUE(tamsel::test::runTask(image.captureItem(window->findChild<QQuickItem *>("card"))));
     ASSERT_TRUE(image.share());
@@ -90,17 +98,13 @@ TEST(ShareImageTest, RegressionAFolderThatDoesNotOpenSaysSo)
 TEST(ShareImageTest, CardShowsItsCapturePartOnlyInThePicture)
 {
     configureDependencies(PlatformEnvironment::Test);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "Window { width: 100; height: 100; visible: true\n"
-                      "  Rectangle { objectName: 'card'; property bool capturing: false\n"
-                      "    width: 20; height: 10; color: '#ff0000'\n"
-                      "    Rectangle { visible: parent.capturing; width: 10; height: 10; color: '#0000ff' } } }",
-                      QUrl());
-    std::unique_ptr<QObject> window(component.create());
-    ASSERT_TRUE(window) << component.errorString().toStdString();
+    const std::unique_ptr<QObject> window = shownWindow(engine, "import QtQuick\n"
+                                                                "Window { width: 100; height: 100; visible: true\n"
+                                                                "  Rectangle { objectName: 'card'; property bool capturing: false\n"
+                                                                "    width: 20; height: 10; color: '#ff0000'\n"
+                                                                "    Rectangle { visible: parent.capturing; width: 10; height: 10; color: '#0000ff' } } }");
+    ASSERT_TRUE(window);
     auto *card = window->findChild<QQuickItem *>("card");
     ASSERT_TRUE(card);
 
