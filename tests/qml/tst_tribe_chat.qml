@@ -59,6 +59,16 @@ Item {
             return page
         }
 
+        // Whether a message's options menu is shown: it is a popup in the window's overlay,
+        // outside the page's tree.
+        function optionsShown() {
+            const overlay = root.Overlay.overlay
+            for (let i = 0; i < overlay.children.length; ++i)
+                if (overlay.children[i].visible && findChild(overlay.children[i], "replyOption") !== null)
+                    return true
+            return false
+        }
+
         // The full-screen picture viewer is a popup: it lies in the window's overlay, not
         // under the page. Its shown frame, or null.
         function shownViewer() {
@@ -432,8 +442,7 @@ Item {
             mouseClick(chip)
             tryVerify(() => TestBackend.requestCount("POST", "/api/tribes/7/messages/react") === 1)
             wait(300)
-            const menu = findChild(page, "messageOptionsMenu")
-            verify(menu === null || !menu.visible, "the options menu opened under the chip")
+            verify(!optionsShown(), "the options menu opened under the chip")
         }
 
         function test_theWholeEmojiTableSendsThePickedReaction() {
@@ -504,8 +513,7 @@ Item {
                 tryCompare(rate, "text", expected)
             }
             // The tap belongs to the button: the message's options stay closed (regression).
-            const options = findChild(page, "messageOptionsMenu")
-            verify(options === null || !options.visible, "the rate button opened the options too")
+            verify(!optionsShown(), "the rate button opened the options too")
         }
     
         // Regression: the quick reactions ran on in one row past the menu's edge, and in Arabic
@@ -575,6 +583,17 @@ Item {
 
         // Dragging a bubble sideways answers it: the send bar shows whom the next message
         // answers; a short drag answers nothing.
+        // A plain tap on a bubble opens its options (what the checks above rely on not seeing).
+        function test_aTapOnABubbleOpensItsOptions() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            verify(!optionsShown())
+            waitForRendering(page)
+            mouseClick(findChild(page, "messageBubble"))
+            tryVerify(() => optionsShown())
+        }
+
         function test_draggingABubbleSidewaysAnswersIt() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
             open()
@@ -636,8 +655,7 @@ Item {
             const picture = findChild(viewer, "pictureViewerImage")
             compare(picture.imageUrl, "https://chat.tamsel.test/pictures/1.png")
             compare(viewer.width, root.width) // over the whole window
-            const options = findChild(page, "messageOptionsMenu")
-            verify(options === null || !options.visible, "the tap opened the options too")
+            verify(!optionsShown(), "the tap opened the options too")
             const area = findChild(viewer, "pictureViewerArea")
             waitForRendering(viewer)
             mouseDoubleClickSequence(picture, picture.width / 2, picture.height / 2)
@@ -697,8 +715,7 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "voicePlayButton"))
             tryVerify(() => wave.visible, 3000)
-            const options = findChild(page, "messageOptionsMenu")
-            verify(options === null || !options.visible, "the play button opened the options too")
+            verify(!optionsShown(), "the play button opened the options too")
             const bars = []
             for (let i = 0; i < wave.children.length; ++i)
                 if (wave.children[i].modelData !== undefined)
