@@ -206,17 +206,23 @@ Item {
             compare(label.effectiveHorizontalAlignment, data.alignment)
         }
 
-        // Where the item's picture has ink: the columns, in its middle band, whose colour is
-        // not the one at its left edge.
+        // Where the item has ink, in window coordinates: the columns, in its middle band, whose
+        // colour is not the one at its left edge. Read off the whole window: a grab of the item
+        // alone misses the offset of a sheet in the overlay and shows what lies under it.
         function ink(item) {
-            const picture = grabImage(item)
-            const background = picture.pixel(1, Math.floor(picture.height / 2))
+            const picture = grabImage(root.Window.window.contentItem)
+            const p = item.mapToItem(null, 0, 0)
+            const left = Math.round(p.x)
+            const top = Math.round(p.y)
+            const width = Math.min(Math.round(item.width), picture.width - left)
+            const height = Math.min(Math.round(item.height), picture.height - top)
+            const background = picture.pixel(left + 1, top + Math.floor(height / 2))
             const differs = c => Math.abs(c.r - background.r) + Math.abs(c.g - background.g) + Math.abs(c.b - background.b) > 0.3
             let first = -1
             let last = -1
-            for (let x = 0; x < picture.width; ++x) {
-                for (let y = Math.floor(picture.height * 0.3); y < picture.height * 0.7; y += 2) {
-                    if (differs(picture.pixel(x, y))) {
+            for (let x = 0; x < width; ++x) {
+                for (let y = Math.floor(height * 0.3); y < height * 0.7; y += 2) {
+                    if (differs(picture.pixel(left + x, top + y))) {
                         if (first < 0)
                             first = x
                         last = x
@@ -226,13 +232,11 @@ Item {
             }
             if (first < 0)
                 return null
-            const p = item.mapToItem(null, 0, 0)
-            return [p.x + first, p.x + last + 1]
+            return [left + first, left + last + 1]
         }
 
         // The country picker is a sheet over the page: its rows read from the right in Arabic.
         function test_country_picker_rows_start_at_the_reading_edge() {
-            skip("the country rows still start away from the reading edge in Arabic: to be mended")
             const measure = () => {
                 const sheet = findChild(page, "countrySheet")
                 if (!sheet)

@@ -274,6 +274,34 @@ Item {
             tryCompare(findChild(layout, "drawerView"), "position", 1)
         }
 
+        // At phone size (390 x 844) the home page starts with the content shortcuts (books,
+        // media, articles) whole above the bottom bar, in either language.
+        function test_at_phone_size_the_content_shortcuts_start_above_the_bottom_bar_data() {
+            return [{ tag: "English", language: "en" }, { tag: "Arabic", language: "ar" }]
+        }
+        function test_at_phone_size_the_content_shortcuts_start_above_the_bottom_bar(data) {
+            TestBackend.setLanguage(data.language)
+            WidgetKit.language = data.language
+            Router.goTo("/app-layout")
+            const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/app_layout/presentation/app_layout.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            const layout = createTemporaryObject(component, root, { route: Router.top, width: 390, height: 844 })
+            const home = findChild(findChild(layout, "appLayoutBody"), "layoutPage0").item
+            const upgrade = openedDialog(home, "upgradeDialog")
+            upgrade.close()
+            tryVerify(() => !upgrade.visible && findChild(home, "tipWidget").visible, 5000)
+            waitForRendering(layout)
+            compare(findChild(home, "homeBody").contentY, 0)
+            const bar = findChild(layout, "bottomNavBar")
+            const barTop = bar.mapToItem(layout, 0, 0).y
+            for (const name of ["contentBooks", "contentMedia", "contentArticles"]) {
+                const shortcut = findChild(home, name)
+                verify(shortcut !== null && shortcut.visible, name)
+                const bottom = shortcut.mapToItem(layout, 0, shortcut.height).y
+                verify(bottom <= barTop, name + " ends at " + bottom + ", under the bottom bar at " + barTop)
+            }
+        }
+
         // A change of language rebuilt the layout's pages, and the new home page had no tip
         // until the profile loaded again.
         function test_language_change_keeps_the_home_page_and_its_tip() {

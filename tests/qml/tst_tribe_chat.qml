@@ -59,10 +59,35 @@ Item {
             return page
         }
 
+        // Whether a message's options menu is shown: it is a popup in the window's overlay,
+        // outside the page's tree.
+        function optionsShown() {
+            const overlay = root.Overlay.overlay
+            for (let i = 0; i < overlay.children.length; ++i)
+                if (overlay.children[i].visible && findChild(overlay.children[i], "replyOption") !== null)
+                    return true
+            return false
+        }
+
+        // The full-screen picture viewer is a popup: it lies in the window's overlay, not
+        // under the page. Its shown frame, or null.
+        function shownViewer() {
+            const overlay = root.Overlay.overlay
+            for (let i = 0; i < overlay.children.length; ++i) {
+                const frame = overlay.children[i]
+                if (frame.visible && findChild(frame, "pictureViewerImage") !== null)
+                    return frame
+            }
+            return null
+        }
+
         function init() {
             TestBackend.reset()
             TestBackend.setLanguage("en")
             WidgetKit.language = "en"
+            // The room's rights are its tribe's and the member's: an ordinary member here,
+            // neither the leader nor an administrator, whoever an earlier file signed in.
+            verify(ViewTestSession.signIn({ id: 1650, first_name: "Sami", user_name: "sami_m" }))
             TestBackend.reply("GET", "/api/v2/tribes/7", 200, details())
         }
         function cleanup() {
@@ -275,12 +300,12 @@ Item {
         }
 
         function test_theMicrophoneRecordsAndThePanelDropsTheRecording() {
-            skip("passes alone; after the other view files a profile they sign in changes the room's rights: to be mended")
             const withRights = details()
             withRights.data.allowed_actions = { can_send_voice_message: true, can_send_image_messages: true }
             TestBackend.reply("GET", "/api/v2/tribes/7", 200, withRights)
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
             open()
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
             const microphone = findChild(page, "microphoneIcon")
             tryVerify(() => microphone.visible)
             verify(findChild(page, "pictureButton").visible)
@@ -303,14 +328,32 @@ Item {
         }
 
         function test_aVoiceMessageShowsItsLengthAndAPictureButtonNeedsTheRight() {
-            skip("passes alone; after the other view files a profile they sign in changes the room's rights: to be mended")
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
                 message(1, 1600, "Khalid", "khalid_h", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/1.m4a", voice_duration: "00:42" })]))
             open()
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
             tryCompare(findChild(page, "voiceTime"), "text", "00:42 ")
             verify(!findChild(page, "pictureButton").visible)
             verify(!findChild(page, "microphoneIcon").visible)
+        }
+
+        // Without the room's voice right the microphone is the leader's and the administrators',
+        // read from the member signed in now.
+        function test_theMicrophoneFollowsTheSignedInMember_data() {
+            return [
+                { tag: "ordinary member", user: { id: 1650, user_name: "sami_m" }, microphone: false },
+                { tag: "the tribe's leader", user: { id: 1600, user_name: "khalid_h" }, microphone: true },
+                { tag: "administrator", user: { id: 8, user_name: "tamsel_admin", is_admin: true }, microphone: true }
+            ]
+        }
+        function test_theMicrophoneFollowsTheSignedInMember(data) {
+            verify(ViewTestSession.signIn(data.user))
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            tryCompare(findChild(page, "microphoneIcon"), "visible", data.microphone)
+            verify(!findChild(page, "pictureButton").visible)
         }
 
         function test_theNameOpensTheOwnTribeSheetWithOnlyLeaveForAMemberWithoutRights() {
@@ -399,8 +442,7 @@ Item {
             mouseClick(chip)
             tryVerify(() => TestBackend.requestCount("POST", "/api/tribes/7/messages/react") === 1)
             wait(300)
-            const menu = findChild(page, "messageOptionsMenu")
-            verify(menu === null || !menu.visible, "the options menu opened under the chip")
+            verify(!optionsShown(), "the options menu opened under the chip")
         }
 
         function test_theWholeEmojiTableSendsThePickedReaction() {
@@ -470,6 +512,8 @@ Item {
                 mouseClick(button)
                 tryCompare(rate, "text", expected)
             }
+            // The tap belongs to the button: the message's options stay closed (regression).
+            verify(!optionsShown(), "the rate button opened the options too")
         }
     
         // Regression: the quick reactions ran on in one row past the menu's edge, and in Arabic
@@ -539,6 +583,17 @@ Item {
 
         // Dragging a bubble sideways answers it: the send bar shows whom the next message
         // answers; a short drag answers nothing.
+        // A plain tap on a bubble opens its options (what the checks above rely on not seeing).
+        function test_aTapOnABubbleOpensItsOptions() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            verify(!optionsShown())
+            waitForRendering(page)
+            mouseClick(findChild(page, "messageBubble"))
+            tryVerify(() => optionsShown())
+        }
+
         function test_draggingABubbleSidewaysAnswersIt() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
             open()
@@ -556,7 +611,6 @@ Item {
 
         // A tap on a reply's preview brings the answered message into view, however far up.
         function test_aTappedReplyPreviewBringsTheAnsweredMessageIntoView() {
-            skip("the room now opens at the last message seen, which this test's first check does not expect: to be mended")
             const rows = []
             for (let i = 1; i <= 60; ++i)
                 rows.push(message(i, 1600 + i % 3, "Member " + i % 3, "member" + i % 3, i, "message " + i))
@@ -566,11 +620,14 @@ Item {
             open()
             const list = findChild(page, "tribeEventsList")
             tryCompare(list, "count", 61)
-            // The room opens at the newest message, the reply.
+            // Without a last seen message the room opens at the newest one, the reply, wholly in
+            // view (regression: the reply's preview made the row taller than the list had
+            // reckoned, and its end stayed under the send bar), far below the answered one.
             tryVerify(() => {
                 const reply = list.itemAtIndex(60)
                 return reply !== null && reply.y + reply.height <= list.contentY + list.height + 1
             })
+            verify(list.itemAtIndex(0) === null || list.itemAtIndex(0).y + list.itemAtIndex(0).height < list.contentY)
             const preview = findChild(list.itemAtIndex(60), "replyPreview")
             verify(preview !== null)
             waitForRendering(page)
@@ -585,7 +642,6 @@ Item {
         // Regression: a message's picture did not open at all; now it opens full screen (and
         // not the message's options), zooms with a double tap and goes with Escape or Close.
         function test_aMessagePictureOpensFullScreenAndGoesBack() {
-            skip("the full-screen viewer is not found under the page once shown: to be mended")
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
                 message(1, 1600, "Khalid", "khalid_h", 0, "", { image_message_url: "https://chat.tamsel.test/pictures/1.png" })]))
             open()
@@ -595,24 +651,25 @@ Item {
             waitForRendering(page)
             mouseClick(image)
             let viewer = null
-            tryVerify(() => (viewer = findChild(page, "pictureViewer")) !== null && viewer.opened)
-            compare(viewer.source, "https://chat.tamsel.test/pictures/1.png")
-            const options = findChild(page, "messageOptionsMenu")
-            verify(options === null || !options.visible, "the tap opened the options too")
-            const picture = findChild(viewer.contentItem, "pictureViewerImage")
-            waitForRendering(viewer.contentItem)
+            tryVerify(() => (viewer = shownViewer()) !== null)
+            const picture = findChild(viewer, "pictureViewerImage")
+            compare(picture.imageUrl, "https://chat.tamsel.test/pictures/1.png")
+            compare(viewer.width, root.width) // over the whole window
+            verify(!optionsShown(), "the tap opened the options too")
+            const area = findChild(viewer, "pictureViewerArea")
+            waitForRendering(viewer)
             mouseDoubleClickSequence(picture, picture.width / 2, picture.height / 2)
-            tryCompare(viewer, "zoom", viewer.doubleTapZoom)
+            tryCompare(picture, "width", area.width * 2.5)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => findChild(page, "pictureViewer") === null)
+            tryVerify(() => shownViewer() === null)
 
             mouseClick(image)
-            tryVerify(() => (viewer = findChild(page, "pictureViewer")) !== null && viewer.opened)
-            const close = findChild(viewer.contentItem, "pictureViewerClose")
+            tryVerify(() => (viewer = shownViewer()) !== null)
+            const close = findChild(viewer, "pictureViewerClose")
             compare(close.Accessible.name, "Close")
-            waitForRendering(viewer.contentItem)
+            waitForRendering(viewer)
             mouseClick(close)
-            tryVerify(() => findChild(page, "pictureViewer") === null)
+            tryVerify(() => shownViewer() === null)
         }
 
         // Regression: a tap on a sender's picture did not open that member's messages.
@@ -647,7 +704,8 @@ Item {
         // The flat bar that stood in for a voice message's waveform: the bars of the file's
         // peaks, the played ones in the active colour.
         function test_aPlayedVoiceMessageDrawsItsWaveform() {
-            skip("the waveform's peaks do not reach the bubble in the view test: to be mended")
+            // The recording as the file cache holds it once downloaded.
+            ViewTestSession.cacheFile("https://chat.tamsel.test/voice/1.m4a", "a recording")
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
                 message(1, 1600, "Khalid", "khalid_h", 0, "", { voice_message_url: "https://chat.tamsel.test/voice/1.m4a", voice_duration: "00:42" })]))
             open()
@@ -657,6 +715,7 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "voicePlayButton"))
             tryVerify(() => wave.visible, 3000)
+            verify(!optionsShown(), "the play button opened the options too")
             const bars = []
             for (let i = 0; i < wave.children.length; ++i)
                 if (wave.children[i].modelData !== undefined)

@@ -68,6 +68,18 @@ Item {
             tryVerify(() => page.cubit.tribeStatus === LoadStatus.Loaded)
         }
 
+        // The full-screen picture viewer is a popup: it lies in the window's overlay, not
+        // under the page. Its shown frame, or null.
+        function shownViewer() {
+            const overlay = root.Overlay.overlay
+            for (let i = 0; i < overlay.children.length; ++i) {
+                const frame = overlay.children[i]
+                if (frame.visible && findChild(frame, "pictureViewerImage") !== null)
+                    return frame
+            }
+            return null
+        }
+
         function init() {
             TestBackend.reset()
             TestBackend.setLanguage("en")
@@ -95,7 +107,6 @@ Item {
 
         // Regression: a member's photo in the details did not open full screen.
         function test_aMembersPhotoOpensFullScreen() {
-            skip("the full-screen viewer is not found under the page once shown: to be mended")
             const details = record("11", "1", 3, 12)
             details.data.members[1].member_image = "https://cdn.tamsel.test/members/1501.png"
             TestBackend.reply("GET", "/api/v2/tribes/11", 200, details)
@@ -117,13 +128,15 @@ Item {
                 return photo !== null
             })
             compare(photo.Accessible.role, Accessible.Button)
+            // Tapped where the person sees it: once the sheet has come up.
+            tryVerify(() => findChild(page, "tribeDetailsSheet").opened)
             waitForRendering(photo)
             mouseClick(photo)
             let viewer = null
-            tryVerify(() => (viewer = findChild(page, "pictureViewer")) !== null && viewer.opened)
-            compare(viewer.source, "https://cdn.tamsel.test/members/1501.png")
+            tryVerify(() => (viewer = shownViewer()) !== null)
+            compare(findChild(viewer, "pictureViewerImage").imageUrl, "https://cdn.tamsel.test/members/1501.png")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => findChild(page, "pictureViewer") === null)
+            tryVerify(() => shownViewer() === null)
         }
 
         // The shared profile holder gets a profile with these rights through an edit's answer.

@@ -24,13 +24,10 @@ Item {
                      created_at: new Date(Date.parse("2026-12-14T18:00:00Z") + minutes * 60000).toISOString(),
                      sender: { id: userId, first_name: first, user_name: "member" + userId } }
         }
-        // Gives the shared profile holder a profile through an edit's answer.
+        // The signed-in member, whatever an earlier test file left.
         function signIn(user) {
-            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
-            Router.goTo("/edit-profile")
-            Router.top.holder("profileEditCubit").startUpdateFirstName()
-            tryVerify(() => CurrentUser.id === String(user.id) && CurrentUser.userName === user.user_name)
-            Router.goTo("/")
+            verify(ViewTestSession.signIn(user))
+            compare(CurrentUser.id, String(user.id))
         }
         function open() {
             Router.goTo("/app-layout")
@@ -75,7 +72,6 @@ Item {
         }
 
         function test_anotherMembersMessageOffersCopyAndReportAndOwnOnlyCopy() {
-            skip("the test's sign-in never shows the profile: to be mended")
             const list = openRoom()
             const others = optionsOf(list, 0)
             verify(findChild(others.contentItem, "universalReplyOption").visible)
@@ -90,7 +86,6 @@ Item {
         }
 
         function test_aReportNeedsAReasonThenShowsTheConfirmation() {
-            skip("the test's sign-in never shows the profile: to be mended")
             const list = openRoom()
             TestBackend.reply("POST", "/api/v2/report-tribe-message", 200, { success: true, message: "Thank you" })
             const menu = optionsOf(list, 0)
@@ -124,7 +119,6 @@ Item {
         // Regression: a profile without a universal room left the page loading for ever, and
         // a message typed there vanished without a word.
         function test_aProfileWithoutAUniversalRoomSaysSoAndKeepsTheTypedText() {
-            skip("the test's sign-in never shows the profile: to be mended")
             signIn({ id: 2700, first_name: "Omar", user_name: "omar_u" })
             open()
             const notice = findChild(page, "universalChatNoRoom")

@@ -2,18 +2,23 @@
 #include "support/view_test_session.h"
 
 #include "features/forum/presentation/forum_cubit.h"
+#include "features/profile/presentation/profile_cubit.h"
 
 #include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/utilities/clock.h"
+#include "core/network/http_exception.h"
 #include "core/utilities/toast_service.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlEngine>
 
 #include <stdexcept>
@@ -99,6 +104,27 @@ void ViewTestSession::signOut()
         SecureStorageHelper::removeData(QStringLiteral("token"));
     } catch (const std::logic_error &) {
         // The store was never opened in this run: nothing was written to it.
+    }
+}
+
+void ViewTestSession::cacheFile(const QString &url, const QString &content)
+{
+    getIt().get<FileCache>()->putFile(url, content.toUtf8());
+}
+
+bool ViewTestSession::signIn(const QVariantMap &user)
+{
+    QJsonObject profile{{QStringLiteral("apple_version"), QStringLiteral("1.0")},
+                        {QStringLiteral("scheduled_announcements"), QJsonArray()},
+                        {QStringLiteral("verification_requests"), QJsonObject{{QStringLiteral("manage"), false}}}};
+    for (auto it = user.begin(); it != user.end(); ++it)
+        profile.insert(it.key(), QJsonValue::fromVariant(it.value()));
+    try {
+        getIt().get<ProfileCubit>()->takeEditedProfile(ProfileModel::fromJson(profile), true);
+        return true;
+    } catch (const JsonTypeError &error) {
+        qWarning("the test's profile does not read: %s", error.what());
+        return false;
     }
 }
 

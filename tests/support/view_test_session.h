@@ -42,6 +42,11 @@ public:
     Q_INVOKABLE int googleSignInCount() const;
     // Ends a session a test started: no token in the session or the store.
     Q_INVOKABLE void signOut();
+    // Makes `user` (a profile under its wire keys, over an ordinary member's required keys)
+    // the signed-in user at once, as a profile load would, whatever an earlier test file
+    // left: call it in `init` where a page reads the user's identity or rights. False when
+    // the profile does not read.
+    Q_INVOKABLE bool signIn(const QVariantMap &user);
     // Whether a counter runs on this device (started `days` whole days ago), in the session
     // and in the secure store (which the start-up reads back).
     Q_INVOKABLE void setCounterActive(bool active, int days = 0);
@@ -51,6 +56,9 @@ public:
     Q_INVOKABLE void setChallengesActivated(bool on) { session().challengesActivated = on; }
     // Whether this member may post promises now.
     Q_INVOKABLE void setCanSendStory(bool on) { session().userCanSendStory = on; }
+    // Puts `content` in the file cache as the file of `url`, as if it had been downloaded
+    // (the view tests reach no network).
+    Q_INVOKABLE void cacheFile(const QString &url, const QString &content);
     // The texts of the toasts waiting to be shown, oldest first; `clearToasts` empties the queue.
     // Stores the language choice as the language page does ("ar" or "en"); the next start
     // of a root window reads it with the session cache.

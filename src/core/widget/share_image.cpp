@@ -95,13 +95,25 @@ bool ShareImage::share()
 
 bool ShareImage::openFolder()
 {
-    return !m_savedPath.isEmpty() && getIt().get<ShareSheet>()->openFolderOf(m_savedPath);
+    if (m_savedPath.isEmpty())
+        return false;
+    if (getIt().get<ShareSheet>()->openFolderOf(m_savedPath))
+        return true;
+    // No file manager took the folder (none installed): the person is told, and may copy.
+    Utils::showToast(session().isEnglish() ? QStringLiteral("Could not open the folder") : QStringLiteral("تعذر فتح المجلد"),
+                     ToastStates::error);
+    return false;
 }
 
 bool ShareImage::copyImage()
 {
-    if (m_savedPath.isEmpty() || !getIt().get<ShareSheet>()->copyImage(m_savedPath))
+    if (m_savedPath.isEmpty())
         return false;
+    if (!getIt().get<ShareSheet>()->copyImage(m_savedPath)) {
+        Utils::showToast(session().isEnglish() ? QStringLiteral("Could not copy the picture") : QStringLiteral("تعذر نسخ الصورة"),
+                         ToastStates::error);
+        return false;
+    }
     Utils::showToast(session().isEnglish() ? QStringLiteral("Copied") : QStringLiteral("تم النسخ"), ToastStates::success);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "core/widget/image_capture_helper.h"
 #include "core/widget/share_image.h"
 #include "support/doubles/share_sheet_double.h"
@@ -31,6 +32,18 @@ QByteArray png()
     return bytes;
 }
 
+// A shown window made of `qml`, drawn by the software renderer.
+std::unique_ptr<QObject> shownWindow(QQmlEngine &engine, const QByteArray &qml)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    if (!window)
+        ADD_FAILURE() << component.errorString().toStdString();
+    return window;
+}
+
 // A shared picture goes to a folder of this process that only this user can enter, in a file
 // only this user can read: never straight into the shared temporary folder.
 TEST(ShareImageTest, PictureIsSavedPrivately)
@@ -57,22 +70,41 @@ TEST(ShareImageTest, SavedPictureCanBeShownInItsFolderOrCopied)
     EXPECT_TRUE(sheet.openedFolders.isEmpty());
 }
 
+// Regression: "Open folder" without a file manager (none installed) closed the dialog without a
+// word; a failed copy likewise.
+TEST(ShareImageTest, RegressionAFolderThatDoesNotOpenSaysSo)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> window = shownWindow(engine, "import QtQuick\nWindow { width: 50; height: 50; visible: true\n"
+                                                                "  Rectangle { objectName: 'card'; width: 10; height: 10; color: 'red' } }");
+    ASSERT_TRUE(window);
+    ShareImage image;
+    ASSERT_TRUE(tamsel::test::runTask(image.captureItem(window->findChild<QQuickItem *>("card"))));
+    ASSERT_TRUE(image.share());
+    auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
+    auto toasts = getIt().get<ToastService>();
+    sheet.succeeds = false;
+    EXPECT_FALSE(image.openFolder());
+    ASSERT_EQ(toasts->pending().size(), 1);
+    EXPECT_EQ(toasts->pending().back().state, ToastStates::error);
+    EXPECT_FALSE(image.copyImage());
+    EXPECT_EQ(toasts->pending().size(), 2);
+    QFile::remove(image.savedPath());
+}
+
 // A card with a `capturing` property shows its extra part (the promise card's logo) in the
 // picture only: set while the capture runs, cleared once the picture is back.
 TEST(ShareImageTest, CardShowsItsCapturePartOnlyInThePicture)
 {
     configureDependencies(PlatformEnvironment::Test);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "Window { width: 100; height: 100; visible: true\n"
-                      "  Rectangle { objectName: 'card'; property bool capturing: false\n"
-                      "    width: 20; height: 10; color: '#ff0000'\n"
-                      "    Rectangle { visible: parent.capturing; width: 10; height: 10; color: '#0000ff' } } }",
-                      QUrl());
-    std::unique_ptr<QObject> window(component.create());
-    ASSERT_TRUE(window) << component.errorString().toStdString();
+    const std::unique_ptr<QObject> window = shownWindow(engine, "import QtQuick\n"
+                                                                "Window { width: 100; height: 100; visible: true\n"
+                                                                "  Rectangle { objectName: 'card'; property bool capturing: false\n"
+                                                                "    width: 20; height: 10; color: '#ff0000'\n"
+                                                                "    Rectangle { visible: parent.capturing; width: 10; height: 10; color: '#0000ff' } } }");
+    ASSERT_TRUE(window);
     auto *card = window->findChild<QQuickItem *>("card");
     ASSERT_TRUE(card);
 

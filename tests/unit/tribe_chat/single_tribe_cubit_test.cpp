@@ -168,6 +168,15 @@ TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSe
     EXPECT_FALSE(room->pickedImage());
 }
 
+TEST_F(SingleTribeCubitTest, RegressionASentPictureLeavesTheSendBar)
+{
+    room->pickImage(QStringLiteral("/tmp/walk.jpg"));
+    QSignalSpy shown(room.get(), &SingleTribeCubit::replyChanged); // pickedImageUrl's signal
+    EXPECT_TRUE(test::runTask(room->sendMessage(QString())));
+    EXPECT_TRUE(room->pickedImageUrl().isEmpty());
+    EXPECT_GE(shown.count(), 1); // the preview goes, and the microphone may come back
+}
+
 TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAfterASend)
 {
     TribeRoomInfo info;

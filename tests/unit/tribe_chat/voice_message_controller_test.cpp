@@ -2,6 +2,7 @@
 // playing at a time, the position while playing and the length otherwise.
 #include "core/di/injection.h"
 #include "core/platform/file_cache/file_cache.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/voice_message_controller.h"
 #include "support/run_task.h"
 #include "support/test_doubles.h"
@@ -130,3 +131,24 @@ TEST_F(VoiceMessageControllerTest, TheWaveformIsReadFromTheCachedFileAndGoesWith
 }
 
 } // namespace
+
+// Regression: a voice message that could not play (no audio output, as on a machine without a
+// sound server; or a download that failed) only turned its button into a red mark.
+TEST_F(VoiceMessageControllerTest, RegressionAVoiceMessageThatCannotPlaySaysSo)
+{
+    const auto toasts = [] {
+        QStringList texts;
+        for (const Toast &toast : getIt().get<ToastService>()->pending())
+            texts.append(toast.message);
+        return texts;
+    };
+    auto played = tapped(first, QStringLiteral("00:42"));
+    ASSERT_TRUE(playerOf(*played));
+    emit playerOf(*played)->errorOccurred(QStringLiteral("No audio output"));
+    EXPECT_TRUE(played->failed());
+    EXPECT_EQ(toasts().size(), 1);
+
+    auto unreachable = tapped(QStringLiteral("https://chat.tamsel.test/voice/missing.m4a"), QString());
+    EXPECT_TRUE(unreachable->failed());
+    EXPECT_EQ(toasts().size(), 2);
+}

@@ -498,6 +498,7 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
         co_return false;
     }
     m_pickedImage.reset();
+    emit replyChanged(); // the picture's preview goes, with or without a reply to clear
     clearReply();
     // The editor empties completely, mentions included.
     m_composer.clear();

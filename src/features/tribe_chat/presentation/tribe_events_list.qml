@@ -41,6 +41,9 @@ ListView {
     function placeAtNewest() {
         if (!atNewest && placed)
             return // the reader (or a jump) left the newest message meanwhile
+        // The first call makes the rows at the end, which may be taller than the view's
+        // estimate (a reply's preview): the second puts their real end in view.
+        positionViewAtEnd()
         positionViewAtEnd()
         placed = true
     }

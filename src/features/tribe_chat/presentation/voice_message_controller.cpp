@@ -8,6 +8,7 @@
 #include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
+#include "l10n/localization_helper.h"
 
 #include <QPointer>
 
@@ -103,6 +104,12 @@ void VoiceMessageController::nextRate()
     emit rateChanged();
 }
 
+void VoiceMessageController::toastNotPlayed()
+{
+    // The failed mark on the button alone would leave the person guessing.
+    Utils::showToast(localized("The voice message could not be played", "تعذر تشغيل الرسالة الصوتية"), ToastStates::error);
+}
+
 void VoiceMessageController::setLoading(bool loading, bool failed)
 {
     m_loading = loading;
@@ -162,6 +169,7 @@ QCoro::Task<void> VoiceMessageController::prepare()
             qCWarning(lcPlatform).noquote() << "Error playing voice message:" << error;
             m_ready = false;
             setLoading(false, true);
+            toastNotPlayed();
         });
         m_player->setPlaybackRate(rate());
         path = file.filePath;
@@ -172,6 +180,7 @@ QCoro::Task<void> VoiceMessageController::prepare()
         qCWarning(lcPlatform).noquote() << "Error preparing voice player:" << e.what();
         m_preparing = false;
         setLoading(false, true);
+        toastNotPlayed();
         co_return;
     }
     m_ready = true;

@@ -74,6 +74,8 @@ signals:
     void peaksChanged();
 
 private:
+    // Tells the person that the message did not play (no audio output, a failed download).
+    static void toastNotPlayed();
     void setLoading(bool loading, bool failed);
     QCoro::Task<void> readPeaks(QString path);
 

@@ -55,7 +55,12 @@ Row {
             font.pixelSize: 13
             font.bold: controller.failed
         }
-        TapHandler { onTapped: controller.tap() }
+        // A mouse area: it takes the press, so the bubble under it does not open the
+        // message's options as well.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: controller.tap()
+        }
     }
 
     // A dashed line until the audio is ready, then the file's waveform with the played part
@@ -148,6 +153,9 @@ Row {
             font.weight: Font.Bold
             color: Theme.darkMode ? "white" : "black"
         }
-        TapHandler { onTapped: controller.nextRate() }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: controller.nextRate()
+        }
     }
 }
