@@ -372,9 +372,7 @@ def thumbnails():
             body = (gradient('bg', top, bottom, 1, 1)
                     + '<rect width="320" height="240" fill="url(#bg)"/>'
                     + f'<circle cx="290" cy="30" r="70" fill="{WHITE}" opacity="0.35"/>'
-                    + f'<g transform="translate(0 44)">{draw(accent)}</g>'
-                    + f'<rect x="0" y="224" width="320" height="16" fill="{INK}" opacity="0.85"/>'
-                    + f'<rect x="0" y="224" width="{96 + variant * 64}" height="16" fill="{accent}"/>')
+                    + f'<g transform="translate(0 44)">{draw(accent)}</g>')
             write(f'video-thumbnails/{name}-{variant}.jpg', body, 320, 240, scale=1.5)
 
 
