@@ -19,4 +19,6 @@ export TAMSEL_BACKEND_ORIGIN="http://127.0.0.1:${TAMSEL_LOCAL_REST_PORT}"
 export TAMSEL_CHAT_HOST="127.0.0.1"
 export TAMSEL_CHAT_PORT="${TAMSEL_LOCAL_CHAT_PORT}"
 export TAMSEL_CONNECTIVITY_HOST="localhost"
+# The seeded videos' thumbnails, as the video service's thumbnail host serves them.
+export TAMSEL_VIDEO_THUMBNAIL_HOST="${TAMSEL_BACKEND_ORIGIN}/static/video-thumbnails"
 export TAMSEL_APP_SECRET="${TAMSEL_APP_SECRET:-tmsl-9Qe7!vR2xK4p}"

@@ -108,4 +108,4 @@ function buildMedia() {
   };
 }
 
-module.exports = { buildMedia };
+module.exports = { buildMedia, VIDEO_PLAYLISTS };

@@ -3,7 +3,6 @@
 // with its members, and the membership rules both servers apply. Shared by rest/tribes.js
 // (main API) and chat/tribes_directory.js (the chat server's REST API).
 const presence = require('./chat/presence');
-const zlib = require('zlib');
 
 function tribeById(store, id) {
   return store.tribes.find((t) => t.id === String(id)) || null;
@@ -114,67 +113,4 @@ function tribeRecord(store, tribe, origin, viewer) {
   };
 }
 
-// ---- Badge pictures: a shield in the badge's two colours, drawn as a PNG ----
-
-const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k += 1) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-
-function crc32(buffer) {
-  let c = 0xffffffff;
-  for (const byte of buffer) c = CRC_TABLE[(c ^ byte) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-
-function chunk(type, data) {
-  const length = Buffer.alloc(4);
-  length.writeUInt32BE(data.length);
-  const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(body));
-  return Buffer.concat([length, body, crc]);
-}
-
-function rgb(hex) {
-  return [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
-}
-
-function badgePng(icon, size = 96) {
-  const light = rgb(icon.light);
-  const dark = rgb(icon.dark);
-  const rows = [];
-  const half = size / 2;
-  const shoulder = size * 0.6;
-  for (let y = 0; y < size; y += 1) {
-    const row = Buffer.alloc(1 + size * 4);
-    for (let x = 0; x < size; x += 1) {
-      const width = y < shoulder ? size * 0.42 : size * 0.42 * (1 - (y - shoulder) / (size - shoulder));
-      const dx = Math.abs(x + 0.5 - half);
-      const inside = y >= size * 0.06 && dx < width;
-      const border = inside && (dx > width - 4 || y < size * 0.06 + 4);
-      const star = Math.hypot(x - half, y - size * 0.42) < size * 0.14;
-      let pixel = [0, 0, 0, 0];
-      if (inside) {
-        const k = y / size;
-        const fill = light.map((v, i) => Math.round(v * (1 - k) + dark[i] * k));
-        pixel = border ? [...dark, 255] : star ? [255, 255, 255, 255] : [...fill, 255];
-      }
-      Buffer.from(pixel).copy(row, 1 + x * 4);
-    }
-    rows.push(row);
-  }
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(size, 0);
-  header.writeUInt32BE(size, 4);
-  header.set([8, 6, 0, 0, 0], 8);
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk('IHDR', header),
-    chunk('IDAT', zlib.deflateSync(Buffer.concat(rows))),
-    chunk('IEND', Buffer.alloc(0)),
-  ]);
-}
-
-module.exports = { tribeById, tribeOfUser, tribeSummary, tribeRecord, iconUrl, badgePng };
+module.exports = { tribeById, tribeOfUser, tribeSummary, tribeRecord, iconUrl };

@@ -64,8 +64,8 @@ describe('gateway, error log and public content', () => {
   test('public content and its pictures', async () => {
     const slides = (await api.call('GET', '/api/splashes')).body.data;
     assert.strictEqual(slides.length, 3);
-    assert.strictEqual(slides[0].image_extension, 'svg');
-    assert.strictEqual((await fetch(slides[0].image)).headers.get('content-type'), 'image/svg+xml; charset=utf-8');
+    assert.strictEqual(slides[0].image_extension, 'png');
+    assert.strictEqual((await fetch(slides[0].image)).headers.get('content-type'), 'image/png');
 
     for (const name of ['terms', 'privacy']) {
       const page = await api.call('GET', `/api/v2/page/${name}`);

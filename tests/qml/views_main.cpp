@@ -54,6 +54,10 @@ public slots:
 private:
     static void failOnWarning(const QQmlError &warning)
     {
+        // A picture that a test makes fail on purpose is reported by Qt's picture item; what
+        // the view then shows is that test's to check.
+        if (warning.description().contains(QLatin1String(tamsel::test::TestPictureNetworkFactory::kUnreachablePictureHost)))
+            return;
         const QByteArray message = "QML warning from the application's views: " + warning.toString().toUtf8();
         const QUrl url = warning.url();
         const QByteArray file = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toUtf8();

@@ -37,6 +37,12 @@ protected:
         if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
             return QNetworkAccessManager::createRequest(op, request, outgoingData);
         CannedAnswer answer;
+        if (request.url().host() == QLatin1String(TestPictureNetworkFactory::kUnreachablePictureHost)) {
+            answer.status = 404;
+            answer.error = QNetworkReply::ContentNotFoundError;
+            answer.contentType = QByteArrayLiteral("text/plain");
+            return new CannedNetworkReply(op, request, answer, this);
+        }
         answer.body = greyPicture();
         answer.contentType = QByteArrayLiteral("image/png");
         if (!m_pictureFolder.isEmpty() && request.url().host() == QLatin1String("pictures.test")) {

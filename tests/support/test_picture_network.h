@@ -11,9 +11,12 @@ namespace tamsel::test {
 // resolve, and each failed picture was a warning of the view), and a page shows the same
 // with or without a network. Other schemes (qrc, file, data) load as usual. Given a folder,
 // https://pictures.test/NAME answers with that folder's file NAME (the page renderer shows
-// the back end's sample pictures so).
+// the back end's sample pictures so). Every address on kUnreachablePictureHost fails (404, no
+// picture), for the views' placeholders.
 class TestPictureNetworkFactory final : public QQmlNetworkAccessManagerFactory {
 public:
+    static constexpr const char *kUnreachablePictureHost = "unreachable.test";
+
     explicit TestPictureNetworkFactory(QString pictureFolder = {}) : m_pictureFolder(std::move(pictureFolder)) {}
     QNetworkAccessManager *create(QObject *parent) override;
 

@@ -54,7 +54,7 @@ function buildApp({ store, withTestRoutes = testToolsWanted() }) {
   app.use('/static', adminAssets(store));
   app.use('/static', forumAssets());
   app.use('/static', mediaAssets());
-  app.use('/static', tribeIconAssets());
+  app.use('/static', tribeIconAssets(store));
   app.use('/static', articleAssets(store));
   app.use('/static', bookAssets(store));
   app.get('/uploads/:name', serveUploads(store));

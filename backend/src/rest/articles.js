@@ -2,12 +2,14 @@
 // The articles: GET /articles (categories with their first articles, paged), GET /articles
 // ?category= (one category's articles, paged), GET /articles/:id, POST /articles/:id//like
 // (flips the member's like), GET /read-article/:id and /unread-article/:id. Texts in the
-// request's language; pictures are drawn as SVG under /static/articles.
+// request's language; the pictures (PNG, drawn by tools/draw_content_pictures.py) are under
+// /static/articles.
 const express = require('express');
 const { localeOf, t } = require('./messages');
 const { ok, fail, requireAuth, optionalAuth, origin } = require('./http');
 const { libraryPage } = require('./library_paging');
 const { namedKeys } = require('./named_keys');
+const { sendPicture, variantOf } = require('./content_pictures');
 
 // How many articles a category embeds in the list of categories.
 const EMBEDDED = 6;
@@ -29,14 +31,14 @@ function content(req, article) {
       + `<p dir="ltr">${escapeXml(article.description.en)}</p>`
       + '<p>Recovery is built one day at a time. Notice what you feel, name it, and choose one small action.</p>'
       + '<ul><li>Write down the trigger.</li><li>Leave the room for five minutes.</li><li>Call a friend.</li></ul>'
-      + `<p><img src="${origin(req)}/static/articles/${article.id}.svg"> Read more on <a href="https://tamsel.app/articles/${article.id}">our site</a>`
+      + `<p><img src="${origin(req)}/static/articles/${article.id}.png"> Read more on <a href="https://tamsel.app/articles/${article.id}">our site</a>`
       + ' or <a href="javascript:alert(1)">this link</a>.</p>';
   }
   return `<h2>${escapeXml(article.title.ar)}</h2>`
     + `<p dir="ltr">${escapeXml(article.description.ar)}</p>`
     + '<p>التعافي يُبنى يوما بعد يوم. لاحظ ما تشعر به، وسمّه، واختر خطوة صغيرة واحدة.</p>'
     + '<ul><li>اكتب المحفز.</li><li>اخرج من الغرفة خمس دقائق.</li><li>اتصل بصديق.</li></ul>'
-    + `<p><img src="${origin(req)}/static/articles/${article.id}.svg"> اقرأ المزيد على <a href="https://tamsel.app/articles/${article.id}">موقعنا</a>`
+    + `<p><img src="${origin(req)}/static/articles/${article.id}.png"> اقرأ المزيد على <a href="https://tamsel.app/articles/${article.id}">موقعنا</a>`
     + ' أو <a href="javascript:alert(1)">هذا الرابط</a>.</p>';
 }
 
@@ -46,8 +48,8 @@ function articleJson(req, store, article, withContent) {
   return {
     id: article.id,
     pinned: false,
-    image: `${origin(req)}/static/articles/${article.id}.svg`,
-    image_extension: 'svg',
+    image: `${origin(req)}/static/articles/${article.id}.png`,
+    image_extension: 'png',
     category_id: String(article.categoryId),
     title: say(req, article.title),
     description: say(req, article.description),
@@ -91,8 +93,8 @@ function articleRoutes(store) {
       const articles = lib().articles.filter((a) => a.categoryId === c.id);
       return {
         id: c.id,
-        image: `${origin(req)}/static/articles/category-${c.id}.svg`,
-        image_extension: 'svg',
+        image: `${origin(req)}/static/articles/category-${c.id}.png`,
+        image_extension: 'png',
         title: say(req, c.title),
         items_count: String(articles.length),
         articles: articles.slice(0, EMBEDDED).map((a) => articleJson(req, store, a, false)),
@@ -131,34 +133,24 @@ function articleRoutes(store) {
   return router;
 }
 
-function articleSvg(colour, label) {
-  return '<svg xmlns="http://www.w3.org/2000/svg" width="320" height="180" viewBox="0 0 320 180">'
-    + `<rect width="320" height="180" fill="${escapeXml(colour)}"/>`
-    + '<circle cx="250" cy="50" r="70" fill="#FFFFFF" fill-opacity="0.15"/>'
-    + '<rect x="30" y="110" width="160" height="12" rx="6" fill="#FFFFFF" fill-opacity="0.7"/>'
-    + '<rect x="30" y="132" width="110" height="12" rx="6" fill="#FFFFFF" fill-opacity="0.45"/>'
-    + `<text x="30" y="80" font-family="sans-serif" font-size="40" fill="#FFFFFF">${escapeXml(label)}</text>`
-    + '</svg>';
-}
-
 const ARTICLE_ASSET_KEYS = {
-  'GET /articles/:name.svg': {},
+  'GET /articles/:name.png': {},
 };
 
 function articleAssets(store) {
   const router = express.Router();
   namedKeys(router, ARTICLE_ASSET_KEYS);
-  router.get('/articles/:name.svg', (req, res) => {
+  router.get('/articles/:name.png', (req, res) => {
     const name = req.params.name;
     const category = /^category-(\d+)$/.exec(name);
     if (category) {
       const c = store.library.articleCategories.find((x) => String(x.id) === category[1]);
       if (!c) return res.status(404).end();
-      return res.type('image/svg+xml').send(articleSvg(c.colour, ''));
+      return sendPicture(res, 'articles', `${c.id}-0`);
     }
     const article = store.library.articles.find((a) => String(a.id) === name);
     if (!article) return res.status(404).end();
-    return res.type('image/svg+xml').send(articleSvg(article.colour, String(article.id % 100)));
+    return sendPicture(res, 'articles', variantOf(store.library.articles, article));
   });
   return router;
 }

@@ -3,13 +3,15 @@
 // ?category= (one category's books, paged, with the category), GET /read-book/:id and
 // /unread-book/:id (the member's read marks) and GET /books/:id/download (the PDF, for a
 // signed-in member). The PDF files are drawn by pdf.js on first use and kept; the reader
-// reads them under /static/books/:id.pdf, the covers are SVG under /static/books.
+// reads them under /static/books/:id.pdf, the covers are PNG under /static/books (drawn by
+// tools/draw_content_pictures.py).
 const express = require('express');
 const { localeOf, t } = require('./messages');
 const { ok, fail, requireAuth, optionalAuth, origin } = require('./http');
 const { libraryPage } = require('./library_paging');
 const { makePdf } = require('./pdf');
 const { namedKeys } = require('./named_keys');
+const { sendPicture, variantOf } = require('./content_pictures');
 
 const EMBEDDED = 6;
 const pdfs = new Map(); // book id -> Buffer
@@ -28,8 +30,8 @@ function bookJson(req, store, book) {
   return {
     id: book.id,
     title: say(req, book.title),
-    cover: `${origin(req)}/static/books/cover-${book.id}.svg`,
-    cover_extension: 'svg',
+    cover: `${origin(req)}/static/books/cover-${book.id}.png`,
+    cover_extension: 'png',
     rating: book.rating,
     raters_count: book.raters,
     is_rated: false,
@@ -63,7 +65,7 @@ function bookRoutes(store) {
       const books = lib().books.filter((b) => b.categoryId === c.id);
       return {
         id: c.id,
-        image: `${origin(req)}/static/books/category-${c.id}.svg`,
+        image: `${origin(req)}/static/books/category-${c.id}.png`,
         title: say(req, c.title),
         items_count: String(books.length),
         books: books.slice(0, EMBEDDED).map((b) => bookJson(req, store, b)),
@@ -90,17 +92,6 @@ function bookRoutes(store) {
   return router;
 }
 
-function coverSvg(colour, label) {
-  const safe = String(label).replace(/[<>&'"]/g, '');
-  return '<svg xmlns="http://www.w3.org/2000/svg" width="240" height="320" viewBox="0 0 240 320">'
-    + `<rect width="240" height="320" fill="${colour}"/>`
-    + '<rect x="18" y="18" width="204" height="284" fill="none" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="3"/>'
-    + '<rect x="40" y="200" width="160" height="10" rx="5" fill="#FFFFFF" fill-opacity="0.7"/>'
-    + '<rect x="60" y="222" width="120" height="10" rx="5" fill="#FFFFFF" fill-opacity="0.45"/>'
-    + `<text x="120" y="140" text-anchor="middle" font-family="sans-serif" font-size="56" fill="#FFFFFF">${safe}</text>`
-    + '</svg>';
-}
-
 const BOOK_ASSET_KEYS = {
   'GET /books/:name': {},
 };
@@ -116,17 +107,17 @@ function bookAssets(store) {
       if (!book) return res.status(404).end();
       return res.type('application/pdf').send(pdfOf(book));
     }
-    m = /^cover-(\d+)\.svg$/.exec(name);
+    m = /^cover-(\d+)\.png$/.exec(name);
     if (m) {
       const book = store.library.books.find((b) => String(b.id) === m[1]);
       if (!book) return res.status(404).end();
-      return res.type('image/svg+xml').send(coverSvg(book.colour, String(book.id % 100)));
+      return sendPicture(res, 'books', variantOf(store.library.books, book));
     }
-    m = /^category-(\d+)\.svg$/.exec(name);
+    m = /^category-(\d+)\.png$/.exec(name);
     if (m) {
       const category = store.library.bookCategories.find((c) => String(c.id) === m[1]);
       if (!category) return res.status(404).end();
-      return res.type('image/svg+xml').send(coverSvg(category.colour, ''));
+      return sendPicture(res, 'books', `${category.id}-0`);
     }
     return res.status(404).end();
   });

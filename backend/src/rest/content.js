@@ -9,9 +9,10 @@ function pick(req, pair) {
 }
 
 const SLIDES = [
-  { id: 1, sort: '1', colour: '#34797D', text: ['Count your clean days', 'احسب أيامك النظيفة'] },
-  { id: 2, sort: '2', colour: '#5B5EA6', text: ['Grow with your tribe', 'تعاف مع قبيلتك'] },
-  { id: 3, sort: '3', colour: '#9B2335', text: ['Win the daily battle', 'انتصر في معركتك اليومية'] },
+  // Pictures drawn by tools/draw_content_pictures.py, with their captions.
+  { id: 1, sort: '1' },
+  { id: 2, sort: '2' },
+  { id: 3, sort: '3' },
 ];
 
 const PAGES = {
@@ -67,15 +68,6 @@ const CARDS = [
   { id: 3, title: ['Breathe', 'تنفس'], content: ['1. Breathe in for four seconds, out for six, ten times.\n2. Write why you want to recover.\n3. Read one page of a book.', '1. تنفس أربع ثوان وازفر ست ثوان، عشر مرات.\n2. اكتب لماذا تريد التعافي.\n3. اقرأ صفحة من كتاب.'] },
 ];
 
-function slideSvg(slide, req) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 360 690"><rect width="360" height="690" fill="${slide.colour}"/><circle cx="180" cy="280" r="110" fill="#ffffff" fill-opacity="0.2"/><text x="180" y="520" font-size="26" font-family="sans-serif" fill="#ffffff" text-anchor="middle">${pick(req, slide.text)}</text></svg>`;
-}
-
-function iconSvg(name) {
-  const glyph = { counter: '#', tribe: 'T', help: '!' }[name] || '?';
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><circle cx="12" cy="12" r="11" fill="#34797D"/><text x="12" y="17" font-size="14" font-family="sans-serif" fill="#ffffff" text-anchor="middle">${glyph}</text></svg>`;
-}
-
 module.exports = {
-  pick, SLIDES, PAGES, INSTRUCTIONS, FAQS, CARDS, slideSvg, iconSvg,
+  pick, SLIDES, PAGES, INSTRUCTIONS, FAQS, CARDS,
 };

@@ -9,6 +9,9 @@ const { localeOf } = require('./messages');
 const { ok, fail, paginate, requireAuth, origin } = require('./http');
 const { PICTURE_FILES } = require('./pictures');
 const { namedKeys } = require('./named_keys');
+const { sendPicture } = require('./content_pictures');
+const { VIDEO_PLAYLISTS } = require('../seed_media');
+const { GUIDE_VIDEOS } = require('./recovery_guide');
 
 const SAMPLE_RATE = 8000;
 const TONE_SECONDS = 12;
@@ -264,7 +267,24 @@ function mediaRoutes(store) {
 
 const MEDIA_ASSET_KEYS = {
   'GET /media/sessions/:name': {},
+  'GET /video-thumbnails/vi/:id/0.jpg': {},
 };
+
+// The thumbnails of the seeded videos, as the video service's thumbnail host serves them
+// ("<host>/vi/<video id>/0.jpg"; the application's thumbnail host is <origin>/static/
+// video-thumbnails): each playlist has its drawing, in three palettes; the recovery guide's
+// videos take the four drawings in turn.
+const PLAYLIST_DRAWINGS = { 11: 'mind', 12: 'habits', 13: 'relations', 14: 'hope' };
+const GUIDE_DRAWINGS = ['mind', 'habits', 'hope', 'relations'];
+
+function thumbnailNames() {
+  const names = new Map();
+  for (const playlist of VIDEO_PLAYLISTS) {
+    playlist.videos.forEach(([, youtube], i) => names.set(youtube, `${PLAYLIST_DRAWINGS[playlist.id] || 'mind'}-${i % 3}`));
+  }
+  GUIDE_VIDEOS.forEach((video, i) => names.set(video.youtube, `${GUIDE_DRAWINGS[i % 4]}-${i % 3}`));
+  return names;
+}
 
 function mediaAssets() {
   const router = express.Router();
@@ -274,6 +294,11 @@ function mediaAssets() {
     const match = /^([1-4])\.wav$/.exec(req.params.name);
     if (!match) return res.status(404).end();
     return res.type('audio/wav').set('Cache-Control', 'public, max-age=86400').send(toneWav(Number(match[1]) - 1));
+  });
+  const thumbnails = thumbnailNames();
+  router.get('/video-thumbnails/vi/:id/0.jpg', (req, res) => {
+    const name = thumbnails.get(req.params.id);
+    return name ? sendPicture(res, 'video-thumbnails', name) : res.status(404).end();
   });
   return router;
 }

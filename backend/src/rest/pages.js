@@ -4,9 +4,11 @@
 const express = require('express');
 const { t } = require('./messages');
 const { ok, origin } = require('./http');
+const { localeOf } = require('./messages');
 const {
-  pick, SLIDES, PAGES, INSTRUCTIONS, slideSvg, iconSvg,
+  pick, SLIDES, PAGES, INSTRUCTIONS,
 } = require('./content');
+const { sendPicture } = require('./content_pictures');
 const { namedKeys } = require('./named_keys');
 
 const PAGE_KEYS = {
@@ -29,7 +31,7 @@ function pageRoutes() {
     id: item.id,
     title: pick(req, item.title),
     content: pick(req, item.content),
-    icon: `${origin(req)}/static/icons/${item.icon}.svg`,
+    icon: `${origin(req)}/static/icons/${item.icon}.png`,
   }))));
 
   return router;
@@ -45,29 +47,29 @@ function onboardingRoutes() {
   router.get('/splashes', (req, res) => ok(res, t(req, 'ok'), SLIDES.map((slide) => ({
     id: slide.id,
     sort: slide.sort,
-    image: `${origin(req)}/static/slides/${slide.id}.svg`,
-    image_extension: 'svg',
+    // Each slide carries its caption, so each language has its own picture.
+    image: `${origin(req)}/static/slides/${slide.id}-${localeOf(req) === 'en' ? 'en' : 'ar'}.png`,
+    image_extension: 'png',
   }))));
   return router;
 }
 
 // Pictures are public, like files on a content host: no application secret needed.
 const PAGE_ASSET_KEYS = {
-  'GET /slides/:id.svg': {},
-  'GET /icons/:name.svg': {},
+  'GET /slides/:name.png': {},
+  'GET /icons/:name.png': {},
 };
 
 function staticAssets() {
   const router = express.Router();
   namedKeys(router, PAGE_ASSET_KEYS);
-  router.get('/slides/:id.svg', (req, res) => {
-    const slide = SLIDES.find((s) => String(s.id) === req.params.id);
-    if (!slide) return res.status(404).end();
-    return res.type('image/svg+xml').send(slideSvg(slide, req));
+  router.get('/slides/:name.png', (req, res) => {
+    const known = SLIDES.some((s) => ['ar', 'en'].some((lang) => `${s.id}-${lang}` === req.params.name));
+    return known ? sendPicture(res, 'slides', req.params.name) : res.status(404).end();
   });
-  router.get('/icons/:name.svg', (req, res) => {
+  router.get('/icons/:name.png', (req, res) => {
     if (!INSTRUCTIONS.some((i) => i.icon === req.params.name)) return res.status(404).end();
-    return res.type('image/svg+xml').send(iconSvg(req.params.name));
+    return sendPicture(res, 'icons', req.params.name);
   });
   return router;
 }

@@ -8,9 +8,10 @@ const multer = require('multer');
 const { localeOf } = require('./messages');
 const { ok, fail, invalid, requireAuth, origin } = require('./http');
 const {
-  tribeById, tribeOfUser, tribeSummary, tribeRecord, iconUrl, badgePng,
+  tribeById, tribeOfUser, tribeSummary, tribeRecord, iconUrl,
 } = require('../tribes_store');
 const { namedKeys, refuseUnnamedFields } = require('./named_keys');
+const { sendPicture } = require('./content_pictures');
 
 const NAME_MAX = 40;
 const DESCRIPTION_MAX = 500;
@@ -214,21 +215,17 @@ function tribeRoutes(store) {
   return router;
 }
 
-// The badges' pictures (public, like a content host).
+// The badges' pictures (public, like a content host), drawn by tools/draw_content_pictures.py.
 const TRIBE_ASSET_KEYS = {
   'GET /tribe-icons/:id.png': {},
 };
 
-function tribeIconAssets() {
+function tribeIconAssets(store) {
   const router = express.Router();
   namedKeys(router, TRIBE_ASSET_KEYS);
-  const cache = new Map();
   router.get('/tribe-icons/:id.png', (req, res) => {
-    const seed = require('../seed_tribes');
-    const icon = seed.ICONS.find((i) => String(i.id) === req.params.id);
-    if (!icon) return res.status(404).end();
-    if (!cache.has(icon.id)) cache.set(icon.id, badgePng(icon));
-    return res.type('image/png').send(cache.get(icon.id));
+    if (!store.tribeIcons.some((i) => String(i.id) === req.params.id)) return res.status(404).end();
+    return sendPicture(res, 'tribe-icons', req.params.id);
   });
   return router;
 }

@@ -162,6 +162,7 @@ void AppConfig::applyEnvironment()
     chatHost = envOr("TAMSEL_CHAT_HOST", chatHost);
     chatPort = envOr("TAMSEL_CHAT_PORT", QString::number(chatPort)).toInt();
     webBase = envOr("TAMSEL_WEB_BASE", webBase);
+    videoThumbnailHost = envOr("TAMSEL_VIDEO_THUMBNAIL_HOST", videoThumbnailHost);
     connectivityHost = envOr("TAMSEL_CONNECTIVITY_HOST", connectivityHost);
     const QByteArray trusted = qgetenv("TAMSEL_TRUSTED_HOSTS");
     if (!trusted.isEmpty())

@@ -89,7 +89,11 @@ Item {
     }
     Component {
         id: appIcon
-        Image { source: "qrc:/assets/icons/app_icon.png"; fillMode: Image.PreserveAspectCrop }
+        Image {
+            objectName: "cachedImagePlaceholder"
+            source: "qrc:/assets/icons/app_icon.png"
+            fillMode: Image.PreserveAspectCrop
+        }
     }
     Rectangle {
         anchors.fill: parent

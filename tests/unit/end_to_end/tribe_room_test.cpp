@@ -63,6 +63,8 @@ public:
         env.insert(QStringLiteral("TAMSEL_CHAT_HOST"), QStringLiteral("127.0.0.1"));
         env.insert(QStringLiteral("TAMSEL_CHAT_PORT"), QString::number(chatPort));
         env.insert(QStringLiteral("TAMSEL_CONNECTIVITY_HOST"), QStringLiteral("localhost"));
+        env.insert(QStringLiteral("TAMSEL_VIDEO_THUMBNAIL_HOST"),
+                   QStringLiteral("http://127.0.0.1:%1/static/video-thumbnails").arg(restPort));
         env.insert(QStringLiteral("TAMSEL_OPEN_ROUTE"), QStringLiteral("/single-tribe"));
         env.insert(QStringLiteral("TAMSEL_OPEN_ROUTE_ARGUMENT"), QString::fromLatin1(kRoomTribeId));
         env.insert(QStringLiteral("QT_LOGGING_RULES"),

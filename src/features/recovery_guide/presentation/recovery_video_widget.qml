@@ -47,14 +47,11 @@ Item {
         anchors.margins: 6
         height: parent.height - titleText.height - 18
 
+        // Without its picture the card shows the placeholder, with the play mark over it.
         CachedImage {
             anchors.fill: parent
             imageUrl: root.thumbnail
             borderRadius: 10
-            // Without its picture a card keeps a plain frame, so that the play mark shows.
-            errorWidget: Component {
-                Rectangle { radius: 10; color: Theme.colors.shimmerBase }
-            }
         }
         AppSVGImage {
             anchors.centerIn: parent
