@@ -103,7 +103,10 @@ TEST(NetworkPictureLoads, APictureIsDecodedNoLargerThanItsBox)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QImage huge(5000, 5000, QImage::Format_RGB32);
     huge.fill(QColor(0x40, 0x80, 0xC0));
-    CountingFactory network(encoded(huge, "JPG"));
+    const QByteArray jpeg = encoded(huge, "JPG");
+    ASSERT_FALSE(jpeg.isEmpty());
+    EXPECT_EQ(QImage::fromData(jpeg).size(), QSize(5000, 5000));
+    CountingFactory network(jpeg);
     huge = QImage();
     for (const char *shape : {"", "borderRadius: 12", "circle: true", "fit: Image.PreserveAspectFit"}) {
         SCOPED_TRACE(shape);
