@@ -76,7 +76,6 @@ Item {
             const box = createTemporaryObject(pictureComponent, root)
             const image = findChild(box.picture, "cachedImagePicture")
             tryCompare(image, "status", Image.Ready)
-            compare(findChild(box.picture, "cachedImageMask").active, false, "no mask for the application's own picture")
             waitForRendering(box)
             const shot = grabImage(box)
             compare(String(shot.pixel(2, 2)), String(Qt.rgba(0, 0, 1, 1)), "corner")

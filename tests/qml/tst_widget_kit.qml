@@ -12,6 +12,7 @@ Item {
     Component { id: buttonComponent; CustomButton { text: "Send" } }
     Component { id: fieldComponent; AppFormField { title: "Name"; hint: "Your name" } }
     Component { id: errorComponent; ErrorContainer { message: "Server error" } }
+    Component { id: retryErrorComponent; RetryErrorView { width: 300 } }
     Component { id: noDataComponent; NoDataWidget {} }
     Component { id: expandableComponent; ExpandableTextWidget { width: 200; maxLines: 2 } }
     Component { id: linkComponent; LinkifiedTextWidget { width: 300 } }
@@ -92,6 +93,20 @@ Item {
             verify(findText(empty, "No Data"))
             WidgetKit.language = "ar"
             verify(findText(empty, "لا يوجد بيانات"))
+        }
+
+        // Regression: a failure without a readable message (an HTML error page) showed only
+        // the error picture and Retry; the error view says what toasts say in its place.
+        function test_errorViewWithoutMessageShowsTheGenericText() {
+            const view = createTemporaryObject(retryErrorComponent, page, {message: ""})
+            verify(findText(view, "Something went wrong"))
+            verify(findChild(view, "retryButton").visible)
+            view.message = "  \n"
+            verify(findText(view, "Something went wrong"))
+            WidgetKit.language = "ar"
+            verify(findText(view, "حدث خطأ ما"))
+            view.message = "Server down"
+            verify(findText(view, "Server down"))
         }
 
         // Regression: the animation item takes the size its file declares (200 x 200), so a

@@ -21,6 +21,7 @@ const QString kAppSecret = QStringLiteral("X_APP_SECRET");
 const QString kLocale = QStringLiteral("X-App_Locale");
 const QString kMasked = QStringLiteral("***");
 const QString kPrivateBody = QStringLiteral("privateBody");
+const QString kErrorLogCall = QStringLiteral("errorLogCall");
 
 QJsonValue masked(const QJsonValue &value)
 {
@@ -40,11 +41,24 @@ QJsonValue masked(const QJsonValue &value)
     return value;
 }
 
-bool isErrorLogCall(const HttpRequest &request)
+bool isErrorLogAddress(const QUrl &address)
 {
     const QUrl logUrl(AppConfig::instance().errorLogUrl());
-    return request.uri().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash)
+    return address.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash)
         == logUrl.adjusted(QUrl::StripTrailingSlash);
+}
+
+// A log entry's text, cut to the longest one the log takes.
+QString capped(QString text)
+{
+    if (text.size() <= DioInterceptor::kMaxLogTextLength)
+        return text;
+    const qsizetype length = text.size();
+    qsizetype keep = DioInterceptor::kMaxLogTextLength;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep; // never half a character
+    text.truncate(keep);
+    return text + QStringLiteral("... <%1 characters>").arg(length);
 }
 
 } // namespace
@@ -67,6 +81,17 @@ HttpRequest DioInterceptor::withPrivateBody(HttpRequest request)
 bool DioInterceptor::hasPrivateBody(const HttpRequest &request)
 {
     return request.extra.value(kPrivateBody).toBool();
+}
+
+HttpRequest DioInterceptor::asErrorLogCall(HttpRequest request)
+{
+    request.extra.insert(kErrorLogCall, true);
+    return request;
+}
+
+bool DioInterceptor::isErrorLogCall(const HttpRequest &request)
+{
+    return request.extra.value(kErrorLogCall).toBool() || isErrorLogAddress(request.uri());
 }
 
 void DioInterceptor::onRequest(HttpRequest &request)
@@ -114,7 +139,7 @@ QString DioInterceptor::requestLogText(const HttpRequest &request)
     if (hasPrivateBody(request))
         return request.hasBody() ? QString::fromLatin1(kPrivateBodyLogText) : QStringLiteral("null");
     if (const auto *json = std::get_if<QJsonValue>(&request.data))
-        return QString::fromUtf8(jsonText(masked(*json)));
+        return capped(QString::fromUtf8(jsonText(masked(*json))));
     if (const auto *form = std::get_if<HttpFormData>(&request.data)) {
         QJsonObject fields;
         for (const auto &[name, value] : form->fields)
@@ -122,8 +147,8 @@ QString DioInterceptor::requestLogText(const HttpRequest &request)
         QJsonObject files;
         for (const HttpFormFile &file : form->files)
             files.insert(file.field, file.fileName.isEmpty() ? QFileInfo(file.filePath).fileName() : file.fileName);
-        return QString::fromUtf8(jsonText(QJsonObject{{QStringLiteral("fields"), fields},
-                                                      {QStringLiteral("files"), files}}));
+        return capped(QString::fromUtf8(jsonText(QJsonObject{{QStringLiteral("fields"), fields},
+                                                             {QStringLiteral("files"), files}})));
     }
     if (std::holds_alternative<QByteArray>(request.data))
         return QStringLiteral("<%1 bytes>").arg(std::get<QByteArray>(request.data).size());
@@ -138,7 +163,7 @@ QString DioInterceptor::responseLogText(const std::optional<HttpResponse> &respo
     if (response->data.isObject()) {
         const QString message = GeneralResponseModel::fromJson(response->data.toObject()).message;
         if (!message.isEmpty())
-            summary.insert(QStringLiteral("message"), message);
+            summary.insert(QStringLiteral("message"), capped(message));
     }
     return QString::fromUtf8(jsonText(summary));
 }

@@ -14,7 +14,7 @@ class DioInterceptor : public HttpInterceptor {
 public:
     void onRequest(HttpRequest &request) override;
     void onResponse(HttpResponse &response) override;
-    // Reports the failure to the error log (except a failure of the log call itself), and on
+    // Reports the failure to the error log (except a failure of a log call), and on
     // HTTP 503 clears the navigation stack to "/server-crash-screen". The failure still
     // reaches the caller, so no screen waits for an answer that never comes.
     void onError(const HttpException &error) override;
@@ -32,6 +32,13 @@ public:
     static HttpRequest withPrivateBody(HttpRequest request);
     static bool hasPrivateBody(const HttpRequest &request);
     static constexpr const char *kPrivateBodyLogText = "<private>";
+    // Marks a call to the error log. The mark travels with the request through redirects
+    // (an address may change on the way), so that a failed log call is never logged again.
+    static HttpRequest asErrorLogCall(HttpRequest request);
+    static bool isErrorLogCall(const HttpRequest &request);
+    // The longest request or response text a log entry carries, in characters; a longer one
+    // is cut and says how long it was.
+    static constexpr qsizetype kMaxLogTextLength = 4096;
 
     static constexpr const char *kServerCrashRoute = "/server-crash-screen";
 };

@@ -4,6 +4,7 @@
 #include "core/network/answer_body.h"
 #include "core/network/cancel_token.h"
 #include "core/network/network_access_manager_provider.h"
+#include "core/network/reply_buffer.h"
 #include "core/utilities/web_address.h"
 #include "core/utilities/run_off_thread.h"
 
@@ -406,6 +407,7 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
                                       multipart.get());
         if (multipart)
             multipart.release()->setParent(started);
+        boundReadBuffer(started);
         QPointer<QNetworkReply> reply = started;
 
         milliseconds remaining{0};

@@ -5,6 +5,7 @@
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/network/dio_factory.h"
+#include "core/network/dio_interceptor.h"
 #include "core/network/download_service.h"
 #include "core/network/http_client.h"
 #include "core/network/http_exception.h"
@@ -141,7 +142,9 @@ namespace {
 QCoro::Task<> postErrorLog(std::shared_ptr<HttpClient> client, QJsonObject body)
 {
     try {
-        HttpRequest request = HttpRequest::post(AppConfig::instance().errorLogUrl(), QJsonValue(body));
+        // Marked, so that its own failure is not logged, wherever a redirect takes it.
+        HttpRequest request =
+            DioInterceptor::asErrorLogCall(HttpRequest::post(AppConfig::instance().errorLogUrl(), QJsonValue(body)));
         const HttpResponse answer = co_await client->fetch(std::move(request));
         Q_UNUSED(answer)
     } catch (...) {

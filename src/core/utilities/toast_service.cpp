@@ -2,16 +2,14 @@
 
 #include "core/di/injection.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/shown_error.h"
 
 namespace tamsel {
 
 void ToastService::show(const QString &message, ToastStates state)
 {
-    // A failure whose answer carried no readable message (an HTML error page, a dropped
-    // call) still says something.
-    const bool blank = message.trimmed().isEmpty();
-    const QString generic = session().isEnglish() ? QStringLiteral("Something went wrong") : QStringLiteral("حدث خطأ ما");
-    m_queue.append(Toast{blank ? generic : message, state});
+    // A failure whose answer carried no readable message still says something.
+    m_queue.append(Toast{shownErrorMessage(message, session().isEnglish()), state});
     emit queueChanged();
     emit toastQueued();
 }

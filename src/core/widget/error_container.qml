@@ -21,8 +21,10 @@ Item {
             source: "qrc:/assets/icons/error.svg"
         }
         Text {
+            objectName: "errorMessage"
             width: parent.width
-            text: root.message
+            // Never a blank sentence: a failure without a readable message says so generically.
+            text: WidgetKit.errorMessage(root.message, WidgetKit.isEnglish)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

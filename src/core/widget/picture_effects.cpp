@@ -1,12 +1,24 @@
 #include "core/widget/picture_effects.h"
 
+#include "core/bloc/run_detached.h"
+#include "core/platform/file_cache/file_cache.h"
+#include "core/utilities/web_address.h"
+
+#include <QCoroFuture>
 #include <QHash>
 #include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QRecursiveMutex>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtMath>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
+#include <optional>
 
 namespace tamsel {
 
@@ -69,13 +81,207 @@ QImage round(const QImage &image, const QSize &box, qreal radius)
     return out;
 }
 
+// Image.PreserveAspectCrop
+constexpr int kPreserveAspectCrop = 2;
+
+// One network picture as the remote provider's address names it:
+// "<width>x<height>/<shape>/<fill mode>/<address in URL-safe Base64>", the size in pixels,
+// the shape "square", "circle" or the corner radius in pixels.
+struct RemotePicture {
+    QUrl address;
+    QSize box;
+    qreal radius = 0; // negative: a circle
+    bool cover = true;
+
+    QString id() const
+    {
+        const QString shape = radius < 0 ? QStringLiteral("circle")
+            : radius > 0                 ? QString::number(radius, 'f', 1)
+                                         : QStringLiteral("square");
+        return QStringLiteral("%1x%2/%3/%4/%5")
+            .arg(box.width())
+            .arg(box.height())
+            .arg(shape, cover ? QStringLiteral("cover") : QStringLiteral("fit"),
+                 QString::fromLatin1(address.toEncoded().toBase64(QByteArray::Base64UrlEncoding)));
+    }
+
+    static std::optional<RemotePicture> fromId(const QString &id)
+    {
+        const QStringList parts = id.split(QLatin1Char('/'));
+        if (parts.size() != 4)
+            return std::nullopt;
+        const QStringList size = parts[0].split(QLatin1Char('x'));
+        RemotePicture picture;
+        picture.box = size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+        bool ok = true;
+        if (parts[1] == QLatin1String("circle"))
+            picture.radius = -1;
+        else if (parts[1] != QLatin1String("square"))
+            picture.radius = parts[1].toDouble(&ok);
+        picture.cover = parts[2] == QLatin1String("cover");
+        const auto decoded = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::Base64UrlEncoding
+                                                                                     | QByteArray::AbortOnBase64DecodingErrors);
+        picture.address = QUrl::fromEncoded(*decoded);
+        if (!ok || !decoded || picture.box.isEmpty() || !isWebAddress(picture.address))
+            return std::nullopt;
+        return picture;
+    }
+
+    // The picture in the file at `path`, decoded at most at the box's size and shaped.
+    QImage draw(const QString &path) const
+    {
+        if (radius != 0) {
+            const QImage image = readScaled(path, box, true);
+            return image.isNull() ? QImage() : round(image, box, radius);
+        }
+        return readScaled(path, box, cover);
+    }
+};
+
+// What one load shares between the view's response and the fetch on the interface thread.
+// The response may go (the view let the picture go) while the fetch runs.
+struct RemoteLoad {
+    QRecursiveMutex mutex;
+    QQuickImageResponse *response = nullptr;
+    QImage image;
+    QString error;
+};
+
+class RemotePictureResponse final : public QQuickImageResponse {
+public:
+    explicit RemotePictureResponse(std::shared_ptr<RemoteLoad> load) : m_load(std::move(load))
+    {
+        const QMutexLocker lock(&m_load->mutex);
+        m_load->response = this;
+    }
+    ~RemotePictureResponse() override
+    {
+        const QMutexLocker lock(&m_load->mutex);
+        m_load->response = nullptr;
+    }
+    QQuickTextureFactory *textureFactory() const override
+    {
+        const QMutexLocker lock(&m_load->mutex);
+        return QQuickTextureFactory::textureFactoryForImage(m_load->image);
+    }
+    QString errorString() const override
+    {
+        const QMutexLocker lock(&m_load->mutex);
+        return m_load->error;
+    }
+
+private:
+    std::shared_ptr<RemoteLoad> m_load;
+};
+
+void deliver(const std::shared_ptr<RemoteLoad> &load, QImage image, QString error)
+{
+    const QMutexLocker lock(&load->mutex);
+    load->image = std::move(image);
+    load->error = std::move(error);
+    if (load->response)
+        emit load->response->finished();
+}
+
+bool stillWanted(const std::shared_ptr<RemoteLoad> &load)
+{
+    const QMutexLocker lock(&load->mutex);
+    return load->response != nullptr;
+}
+
+// Decoding runs here, one picture at a time: a picture whose format cannot be decoded at a
+// smaller size is decoded whole before it is scaled, and several at once would add up.
+QThreadPool &decodingThread()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+QCoro::Task<> fetchRemote(std::shared_ptr<QNetworkAccessManager> network, RemotePicture picture,
+                          std::shared_ptr<RemoteLoad> load)
+{
+    if (!stillWanted(load))
+        co_return;
+    QImage image;
+    QString error;
+    try {
+        QTemporaryFile file;
+        if (!file.open())
+            throw FileCacheError("cannot write a temporary file");
+        co_await FileCache::download(*network, picture.address, file, FileCacheLimits::fromConfig());
+        file.flush();
+        if (stillWanted(load)) {
+            QFuture<QImage> drawing = QtConcurrent::run(&decodingThread(), [picture, path = file.fileName()] {
+                return picture.draw(path);
+            });
+            image = co_await drawing;
+            if (image.isNull())
+                error = QStringLiteral("not a picture");
+        }
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    deliver(load, std::move(image), std::move(error));
+}
+
 } // namespace
 
 PictureEffects *PictureEffects::create(QQmlEngine *engine, QJSEngine *)
 {
     if (!engine->imageProvider(QLatin1String(providerId)))
         engine->addImageProvider(QLatin1String(providerId), new PictureEffectsProvider);
+    if (!engine->imageProvider(QLatin1String(remoteProviderId)))
+        engine->addImageProvider(QLatin1String(remoteProviderId),
+                                 new RemotePictureProvider(engine->networkAccessManagerFactory()));
     return new PictureEffects;
+}
+
+QUrl PictureEffects::shown(const QUrl &source, bool circle, qreal radius, qreal width, qreal height, qreal pixelRatio,
+                           int fillMode)
+{
+    if (!isWebAddress(source))
+        return rounded(source, circle, radius, width, height);
+    const qreal scale = pixelRatio > 0 ? pixelRatio : 1.0;
+    RemotePicture picture;
+    picture.address = source;
+    picture.box = QSize(qCeil(width * scale), qCeil(height * scale));
+    if (picture.box.isEmpty())
+        return {};
+    picture.radius = circle ? -1 : std::max<qreal>(0, radius * scale);
+    picture.cover = fillMode == kPreserveAspectCrop || (circle || radius > 0);
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(remoteProviderId), picture.id()));
+}
+
+RemotePictureProvider::RemotePictureProvider(QQmlNetworkAccessManagerFactory *factory)
+    : m_network(factory ? factory->create(nullptr) : new QNetworkAccessManager,
+                [](QNetworkAccessManager *network) { network->deleteLater(); })
+{
+}
+
+QQuickImageResponse *RemotePictureProvider::requestImageResponse(const QString &id, const QSize &)
+{
+    auto load = std::make_shared<RemoteLoad>();
+    auto *response = new RemotePictureResponse(load);
+    const std::optional<RemotePicture> picture = RemotePicture::fromId(id);
+    if (!picture) {
+        // Told after the view has heard of the response, never before.
+        QMetaObject::invokeMethod(
+            m_network.get(), [load] { deliver(load, {}, QStringLiteral("not a network picture")); },
+            Qt::QueuedConnection);
+        return response;
+    }
+    // The download runs on the thread of the network (the interface thread's event loop).
+    QMetaObject::invokeMethod(
+        m_network.get(),
+        [network = m_network, picture = *picture, load] {
+            runDetached(fetchRemote(network, picture, load), "network picture");
+        },
+        Qt::QueuedConnection);
+    return response;
 }
 
 QSize PictureEffects::drawnSize(const QUrl &source, qreal width, qreal height, int fillMode)
@@ -116,22 +322,6 @@ QUrl PictureEffects::tinted(const QUrl &source, const QColor &tint)
         return source;
     // The colour without its '#', which would start a fragment.
     return providerUrl(QStringLiteral("tint"), tint.name(QColor::HexArgb).mid(1), source.toString());
-}
-
-bool PictureEffects::needsMask(const QUrl &source, bool circle, qreal radius)
-{
-    return (circle || radius > 0) && !source.isEmpty() && localPath(source).isEmpty();
-}
-
-QRectF PictureEffects::cropRect(qreal naturalWidth, qreal naturalHeight, qreal width, qreal height, int fillMode)
-{
-    const QRectF whole(0, 0, naturalWidth, naturalHeight);
-    // Image.PreserveAspectCrop
-    constexpr int kPreserveAspectCrop = 2;
-    if (fillMode != kPreserveAspectCrop || naturalWidth <= 0 || naturalHeight <= 0 || width <= 0 || height <= 0)
-        return whole;
-    const QSizeF shown = QSizeF(width, height).scaled(whole.size(), Qt::KeepAspectRatio);
-    return QRectF(QPointF((naturalWidth - shown.width()) / 2, (naturalHeight - shown.height()) / 2), shown);
 }
 
 QUrl PictureEffects::rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height)

@@ -3,17 +3,23 @@
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
 #include <QRectF>
 #include <QSize>
 #include <QUrl>
 
+#include <memory>
+
+class QNetworkAccessManager;
+class QQmlNetworkAccessManagerFactory;
+
 namespace tamsel {
 
 // Pictures of the application's own files (qrc:/ and file:) drawn in one colour or with
 // rounded corners when they are read, so that each is one plain texture: no shader effect
-// and no offscreen layer per picture. A picture from the network cannot be read here; its
-// view keeps a mask for the corners.
+// and no offscreen layer per picture. Network pictures go through the remote provider,
+// which does the same once it has them (`shown`).
 //
 //     Image { source: PictureEffects.tinted("qrc:/assets/icons/menu.svg", Theme.primaryColor) }
 class PictureEffects : public QObject {
@@ -23,6 +29,7 @@ class PictureEffects : public QObject {
 
 public:
     static constexpr char providerId[] = "picture";
+    static constexpr char remoteProviderId[] = "remote";
 
     // The engine's instance; installs the image provider on the engine.
     static PictureEffects *create(QQmlEngine *engine, QJSEngine *);
@@ -32,13 +39,9 @@ public:
     Q_INVOKABLE static QUrl tinted(const QUrl &source, const QColor &tint);
     // The picture at `source` filling a `width` x `height` box (cropped to it, centred) with
     // its corners rounded by `radius`, or cut to a circle; the source itself when nothing is
-    // rounded or the rounding needs a mask (a network picture), and an empty address while
+    // rounded or the picture is not a local one (see `shown`), and an empty address while
     // the box has no size.
     Q_INVOKABLE static QUrl rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height);
-    // The part of a `naturalWidth` x `naturalHeight` picture that a `width` x `height` box
-    // shows with `fillMode` (Image.PreserveAspectCrop: the centred part with the box's
-    // proportions; any other: the whole picture).
-    Q_INVOKABLE static QRectF cropRect(qreal naturalWidth, qreal naturalHeight, qreal width, qreal height, int fillMode);
     // The source size that draws the picture at `source` sharp (at twice its shown size) in a
     // `width` x `height` box with `fillMode`. For Image.PreserveAspectFit and a local picture
     // of known size only the side that limits the fit is given (the other follows the
@@ -46,8 +49,14 @@ public:
     // drawing it several times larger than shown. Otherwise twice the box; a side without
     // size is left out (0).
     Q_INVOKABLE static QSize drawnSize(const QUrl &source, qreal width, qreal height, int fillMode);
-    // Whether rounding `source` needs a mask in the view.
-    Q_INVOKABLE static bool needsMask(const QUrl &source, bool circle, qreal radius);
+    // The address that shows `source` in a `width` x `height` box on a screen of `pixelRatio`
+    // pixels per point. A network picture (http or https) comes through the remote provider:
+    // fetched with the file cache's limits (size, stall, deadline) and decoded at most at the
+    // box's size in pixels (covering the box for Image.PreserveAspectCrop, inside it
+    // otherwise), its corners rounded by `radius` or cut to a circle. Any other source as
+    // `rounded` gives it. An empty address while the box has no size.
+    Q_INVOKABLE static QUrl shown(const QUrl &source, bool circle, qreal radius, qreal width, qreal height,
+                                  qreal pixelRatio, int fillMode);
 
     // The local file behind a qrc:/ or file: address; empty for any other.
     static QString localPath(const QUrl &source);
@@ -58,6 +67,20 @@ public:
 
 private:
     explicit PictureEffects(QObject *parent = nullptr) : QObject(parent) {}
+};
+
+// The provider behind PictureEffects' network addresses ("image://remote/..."). Each load
+// runs on the interface thread's event loop through the file cache's capped download into a
+// temporary file, and is decoded on a thread of its own, one picture at a time, so that a
+// feed of large pictures never holds more than one of them at full size.
+class RemotePictureProvider : public QQuickAsyncImageProvider {
+public:
+    // Pictures come over the network that `factory` makes (the engine's), or a plain one.
+    explicit RemotePictureProvider(QQmlNetworkAccessManagerFactory *factory);
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+
+private:
+    std::shared_ptr<QNetworkAccessManager> m_network;
 };
 
 // The provider behind PictureEffects' addresses.

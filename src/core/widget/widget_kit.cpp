@@ -3,6 +3,7 @@
 #include "core/widget/dropdown_model.h"
 
 #include "core/utilities/app_session.h"
+#include "core/utilities/shown_error.h"
 
 #include <algorithm>
 
@@ -33,6 +34,11 @@ void WidgetKit::setLanguage(const QString &language)
         return;
     m_language = language;
     emit languageChanged();
+}
+
+QString WidgetKit::errorMessage(const QString &message, bool english)
+{
+    return shownErrorMessage(message, english);
 }
 
 QString WidgetKit::requiredFieldError(const QString &value, bool isOptional)

@@ -62,6 +62,10 @@ public:
     Q_INVOKABLE static QPointF menuPosition(const QRectF &anchor, const QSizeF &menu, const QSizeF &window,
                                             bool mirrored, qreal margin);
 
+    // The text an error view shows for a failure's `message`: the message, or the generic
+    // error text that toasts show too when it has nothing readable.
+    Q_INVOKABLE static QString errorMessage(const QString &message, bool english);
+
     // Whether a tap on a button runs its action.
     Q_INVOKABLE static bool buttonAcceptsTap(bool isLoading, bool isEnabled) { return !isLoading && isEnabled; }
 

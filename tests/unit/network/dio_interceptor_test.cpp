@@ -136,6 +136,24 @@ TEST_F(DioInterceptorTest, AFailedLogCallIsNotLoggedAgain)
     EXPECT_EQ(logCalls().size(), 1);
 }
 
+// A log entry carries at most a bounded part of a long request or server message.
+TEST_F(DioInterceptorTest, ALongRequestOrMessageIsCutInTheLog)
+{
+    const QString story(200'000, QLatin1Char('a'));
+    const QString request = DioInterceptor::requestLogText(HttpRequest::post("/posts", QJsonObject{{"text", story}}));
+    EXPECT_LE(request.size(), DioInterceptor::kMaxLogTextLength + 40);
+    EXPECT_TRUE(request.startsWith(R"({"text":"aaa)"));
+    EXPECT_TRUE(request.endsWith(QStringLiteral("<%1 characters>").arg(story.size() + 11))) << request.right(40).toStdString();
+
+    HttpResponse response;
+    response.statusCode = 500;
+    response.data = QJsonObject{{"message", story}};
+    EXPECT_LE(DioInterceptor::responseLogText(response).size(), DioInterceptor::kMaxLogTextLength + 80);
+
+    const QString shortText = DioInterceptor::requestLogText(HttpRequest::post("/posts", QJsonObject{{"text", "hi"}}));
+    EXPECT_EQ(shortText, R"({"text":"hi"})");
+}
+
 TEST_F(DioInterceptorTest, A503ClearsTheStackToTheMaintenancePageAndStillFailsTheCall)
 {
     RecordingNavigator navigator;

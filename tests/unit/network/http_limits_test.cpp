@@ -9,6 +9,7 @@
 #include "support/test_doubles.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -237,3 +238,31 @@ TEST(NetworkLimitsConfiguration, OnlyPositiveValuesReplaceTheDefaults)
 }
 
 } // namespace
+
+// Regression: a log call that a redirect took to another address was no longer known as the
+// log call there, so its failure was logged in turn, each entry holding the one before (46
+// posts in two minutes, the last 302 MB).
+TEST_F(HttpLimitsTest, AFailedLogCallIsNotLoggedAgainAfterARedirect)
+{
+    const AppConfig saved = AppConfig::instance();
+    AppConfig config = saved;
+    config.backendOrigin = server.origin();
+    AppConfig::setInstance(config);
+    server.on("/api/log_request", {.status = 307, .headers = "Location: /elsewhere/log\r\n"});
+    server.on("/elsewhere/log", {.status = 500, .body = "<html>down</html>"});
+    server.on("/api/v2/capsules", {.status = 500, .body = R"({"message":"down"})"});
+    const auto requestsTo = [this](const QByteArray &target) {
+        return std::count_if(server.seen.begin(), server.seen.end(),
+                             [&](const test::LoopbackHttpServer::Seen &s) { return s.target == target; });
+    };
+
+    HttpRequest call = HttpRequest::get("/capsules");
+    call.baseUrl = config.mainApiBase();
+    const auto result = test::runTask(guardNetworkCall(DioFactory().getDio()->fetch(call)));
+    EXPECT_EQ(result.error(), NetworkExceptions::internalServerError("down"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsTo("/elsewhere/log") > 0; }, 5000));
+    QTest::qWait(500); // a log of the log's failure would be on its way by now
+    AppConfig::setInstance(saved);
+    EXPECT_EQ(requestsTo("/api/log_request"), 1);
+    EXPECT_EQ(requestsTo("/elsewhere/log"), 1);
+}

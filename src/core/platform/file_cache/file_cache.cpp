@@ -2,6 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/network/reply_buffer.h"
 #include "core/utilities/web_address.h"
 
 #include <QCoroNetworkReply>
@@ -91,10 +92,6 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     if (auto cached = getFileFromCache(url))
         co_return *cached;
 
-    // Only web addresses: a "file:" or "qrc:" one would copy a local file into the cache.
-    const QUrl address(url);
-    if (!isWebAddress(address))
-        throw FileCacheError("not a downloadable address");
     const QString path = filePathFor(url);
     QDir().mkpath(m_directory);
     // The body goes to the file as it arrives, so a large file is never held in memory; the
@@ -102,14 +99,26 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
-    const FileCacheLimits limits = m_limits;
+    co_await download(network(), QUrl(url), file, m_limits);
+    if (!file.commit())
+        throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
+    co_return CachedFile{url, path};
+}
+
+QCoro::Task<> FileCache::download(QNetworkAccessManager &network, QUrl address, QIODevice &sink,
+                                  FileCacheLimits limits)
+{
+    // Only web addresses: a "file:" or "qrc:" one would copy a local file.
+    if (!isWebAddress(address))
+        throw FileCacheError("not a downloadable address");
     // A stall (no byte for a while) and the whole download's deadline both end it.
     QTimer stall, deadline;
     // Deleted later: the download often ends inside one of the reply's own signals.
     struct DeleteLater {
         void operator()(QNetworkReply *r) const { r->deleteLater(); }
     };
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(network().get(QNetworkRequest(address)));
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(network.get(QNetworkRequest(address)));
+    boundReadBuffer(reply.get());
     bool writeFailed = false;
     bool tooLarge = false;
     const char *timedOut = nullptr;
@@ -144,7 +153,7 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
             abortLater();
             return;
         }
-        if (file.write(chunk) != chunk.size()) {
+        if (sink.write(chunk) != chunk.size()) {
             writeFailed = true;
             abortLater();
         }
@@ -175,7 +184,7 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     if (tooLarge)
         throw FileCacheError("download failed: larger than " + std::to_string(limits.maxBytes) + " bytes");
     if (writeFailed)
-        throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
+        throw FileCacheError("cannot write the download: " + sink.errorString().toStdString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError)
         throw FileCacheError("download failed: " + reply->errorString().toStdString());
@@ -186,9 +195,6 @@ QCoro::Task<CachedFile> FileCache::getSingleFile(QString url)
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && !reply->hasRawHeader("Content-Encoding") && announced.toLongLong() != received)
         throw FileCacheError("download cut short");
-    if (!file.commit())
-        throw FileCacheError("cannot write to the file cache: " + file.errorString().toStdString());
-    co_return CachedFile{url, path};
 }
 
 TAMSEL_DI_MODULE(di_order::Platform, file_cache)

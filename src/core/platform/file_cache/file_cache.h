@@ -2,12 +2,14 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
+class QIODevice;
 class QNetworkAccessManager;
 class QTemporaryDir;
 
@@ -64,6 +66,12 @@ public:
 
     // Where the file of the address is (or would be) kept.
     QString filePathFor(const QString &url) const;
+
+    // The download behind the cache, for a body that goes elsewhere (a picture the views
+    // decode from a temporary file): the body of `address` into `sink` as it arrives, within
+    // `limits`, over `network`. Throws FileCacheError when the download fails or breaks them.
+    static QCoro::Task<> download(QNetworkAccessManager &network, QUrl address, QIODevice &sink,
+                                  FileCacheLimits limits);
 
 private:
     QNetworkAccessManager &network();
