@@ -1,18 +1,23 @@
 // The audio player layer on this machine (Qt Multimedia): from a play request on a short
-// local WAV file to the playing state. Each iteration opens the file anew, asks to play at
-// once and waits for the player to report playing; the counters give the slowest start and
-// whether it stayed within 300 ms.
+// local WAV file to the first position change, when sound is coming out. Each iteration opens
+// the file anew, asks to play at once and waits for the player to report a position past
+// zero; the counters give the slowest start and whether it stayed within 300 ms. The raw
+// baseline does the same with Qt's own QMediaPlayer and QAudioOutput (the same backend).
+
+#include "bench_pairs.h"
 
 #include "core/platform/audio_player/audio_player.h"
 
+#include <QAudioDevice>
+#include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 
@@ -49,47 +54,89 @@ QByteArray toneWav(int seconds)
     return wav + data;
 }
 
-void playToPlaying(benchmark::State &state)
+QString writeTone(const QTemporaryDir &dir)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath("session.wav");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(toneWav(5));
     file.close();
+    return path;
+}
 
-    DesktopAudioPlayer player;
-    player.setVolume(0);
+// Times each iteration from the play request to the first position past zero. `restart`
+// stops the player and asks for the file again; `moved` is the player's position signal.
+template<typename Player, typename Restart>
+void timeToFirstPosition(benchmark::State &state, Player *player, void (Player::*moved)(qint64), Restart restart)
+{
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        // Without an audio output nothing plays (and FFmpeg's backend would crash).
+        state.SkipWithError("no audio output on this machine");
+        return;
+    }
     double slowestMs = 0;
     int missed = 0;
     for (auto _ : state) {
-        player.stop();
-        player.setSource(QUrl());
         QEventLoop loop;
-        const auto reached = QObject::connect(&player, &AudioPlayer::playingChanged, &loop, [&loop](bool playing) {
-            if (playing)
+        bool started = false;
+        const auto reached = QObject::connect(player, moved, &loop, [&loop, &started](qint64 position) {
+            if (position > 0) {
+                started = true;
                 loop.quit();
+            }
         });
         QTimer::singleShot(3000, &loop, &QEventLoop::quit);
         QElapsedTimer timer;
         timer.start();
-        player.setSource(QUrl::fromLocalFile(path));
-        player.play();
-        if (!player.playing())
+        restart();
+        if (!started)
             loop.exec();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         QObject::disconnect(reached);
-        if (!player.playing()) {
+        if (!started) {
             ++missed;
-            state.SkipWithError("the player never reported playing");
+            state.SkipWithError("the player's position never moved");
             break;
         }
         state.SetIterationTime(ms / 1000.0);
         slowestMs = std::max(slowestMs, ms);
     }
-    player.stop();
     state.counters["slowest_ms"] = slowestMs;
     state.counters["within_300ms"] = missed == 0 && slowestMs <= 300 ? 1 : 0;
+}
+
+void raw(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QUrl source = QUrl::fromLocalFile(writeTone(dir));
+    useMediaBackend();
+    QMediaPlayer player;
+    QAudioOutput output;
+    output.setVolume(0);
+    player.setAudioOutput(&output);
+    timeToFirstPosition(state, &player, &QMediaPlayer::positionChanged, [&player, &source] {
+        player.stop();
+        player.setSource(QUrl());
+        player.setSource(source);
+        player.play();
+    });
+    player.stop();
+}
+
+void ours(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QUrl source = QUrl::fromLocalFile(writeTone(dir));
+    DesktopAudioPlayer player;
+    player.setVolume(0);
+    timeToFirstPosition(state, static_cast<AudioPlayer *>(&player), &AudioPlayer::positionChanged,
+                        [&player, &source] {
+                            player.stop();
+                            player.setSource(QUrl());
+                            player.setSource(source);
+                            player.play();
+                        });
+    player.stop();
 }
 
 } // namespace
@@ -97,12 +144,9 @@ void playToPlaying(benchmark::State &state)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::RegisterBenchmark("audio_player/play_request_to_playing", playToPlaying)
-        ->UseManualTime()
-        ->Iterations(20)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    for (const auto &[name, function] : {std::pair{"audio_player/play_request_to_sound/raw", &raw},
+                                         std::pair{"audio_player/play_request_to_sound/ours", &ours}}) {
+        benchmark::RegisterBenchmark(name, function)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    }
+    return bench::runBenchmarks(argc, argv);
 }

@@ -62,6 +62,17 @@ void attachReader(ChatRoomMessages &room, qsizetype &sink)
                      });
 }
 
+void BM_FloodRaw(benchmark::State &state)
+{
+    const QList<TribeMessageModel> source = incoming(kMessages, 1'700'000'000'000'000);
+    for (auto _ : state) {
+        QList<TribeMessageModel> sorted = source;
+        ChatRoomMessages::sortOldestFirst(sorted);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_FloodRaw)->Name("flood/raw")->Unit(benchmark::kMillisecond);
+
 void BM_FloodOurs(benchmark::State &state)
 {
     const QList<TribeMessageModel> source = incoming(kMessages, 1'700'000'000'000'000);
@@ -79,17 +90,6 @@ void BM_FloodOurs(benchmark::State &state)
     benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_FloodOurs)->Name("flood/ours")->Unit(benchmark::kMillisecond);
-
-void BM_FloodRaw(benchmark::State &state)
-{
-    const QList<TribeMessageModel> source = incoming(kMessages, 1'700'000'000'000'000);
-    for (auto _ : state) {
-        QList<TribeMessageModel> sorted = source;
-        ChatRoomMessages::sortOldestFirst(sorted);
-        benchmark::DoNotOptimize(sorted.data());
-    }
-}
-BENCHMARK(BM_FloodRaw)->Name("flood/raw")->Unit(benchmark::kMillisecond);
 
 // One batch into a room of `range(0)` messages.
 void BM_PerBatch(benchmark::State &state)

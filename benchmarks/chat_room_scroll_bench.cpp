@@ -16,6 +16,8 @@
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
 
+#include "scroll_frames.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,11 +27,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <mutex>
-#include <vector>
 
 using namespace tamsel;
 
@@ -121,12 +119,6 @@ ListView {
 }
 )";
 
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -173,77 +165,11 @@ int main(int argc, char **argv)
     while (settle.elapsed() < 1500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    std::vector<double> frames;
-    struct LongFrame {
-        double atMs;
-        double ms;
-        qreal contentY;
-    };
-    std::vector<LongFrame> longFrames;
-    QElapsedTimer clock;
-    qint64 last = -1;
-    const qreal top = list->property("originY").toReal();
-    qreal step = -40;
-    int turns = 0;
-    // A frame's own work, as forum_scroll_bench counts it: from the window's animation step
-    // (main thread, before the list builds the rows coming into view) to the swap (render
-    // thread). The time between swaps above also holds what the frame waited for.
-    std::atomic<bool> moving{false};
-    std::atomic<qint64> frameStart{-1};
-    std::mutex workLock;
-    std::vector<double> work;
-    QObject::connect(&view, &QQuickWindow::afterAnimating, &view, [&] {
-        if (moving)
-            frameStart = clock.nsecsElapsed();
-    }, Qt::DirectConnection);
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        const qint64 start = frameStart.exchange(-1);
-        if (start >= 0 && moving) {
-            const std::lock_guard<std::mutex> hold(workLock);
-            work.push_back(double(clock.nsecsElapsed() - start) / 1e6);
-        }
-    }, Qt::DirectConnection);
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        const qreal from = list->property("contentY").toReal();
-        if (last >= 0) {
-            frames.push_back(double(now - last) / 1e6);
-            if (frames.back() > 16.7)
-                longFrames.push_back({double(now) / 1e6, frames.back(), from});
-        }
-        last = now;
-        qreal y = from + step;
-        const qreal bottom = list->property("contentHeight").toReal() - list->height() + top;
-        if (y <= top || y >= bottom) {
-            step = -step;
-            ++turns;
-            y = std::clamp(y, top, bottom);
-        }
-        list->setProperty("contentY", y);
-        view.update();
-    });
-    clock.start();
-    moving = true;
-    view.update();
-    QElapsedTimer run;
-    run.start();
-    while (turns < 2 && run.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    moving = false;
+    bench::ScrollFrames scroll(&view, list, -40, 2);
+    scroll.run(120000);
 
-    std::printf("chat room scroll: %d messages, %zu frames moving 40 px each\n", room->roomMessages().count(), frames.size());
-    std::printf("  median %.2f ms, 95th percentile %.2f ms, longest %.2f ms, frames over 16.7 ms: %ld\n",
-                percentile(frames, 0.5), percentile(frames, 0.95), frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()),
-                long(std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16.7; })));
-    {
-        const std::lock_guard<std::mutex> hold(workLock);
-        std::printf("  frame work: median %.2f ms, 95th percentile %.2f ms, longest %.2f ms, over 16.7 ms: %ld\n", percentile(work, 0.5),
-                    percentile(work, 0.95), work.empty() ? 0.0 : *std::max_element(work.begin(), work.end()),
-                    long(std::count_if(work.begin(), work.end(), [](double f) { return f > 16.7; })));
-    }
-    std::printf("  between swaps, over 16.7 ms:\n");
-    for (const LongFrame &f : longFrames)
-        std::printf("  %.2f ms at %.0f ms, contentY %.0f\n", f.ms, f.atMs, f.contentY);
+    std::printf("chat room scroll: %d messages, %zu frames moving 40 px each\n", room->roomMessages().count(), scroll.frameCount());
+    scroll.print();
     room->close();
     return 0;
 }

@@ -109,21 +109,45 @@ void insertOursPerRow(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The column names of the table, in the order of `SELECT *`.
+QStringList columnNames(const QSqlDatabase &db)
+{
+    QSqlQuery columns(db);
+    columns.exec("SELECT * FROM notifications LIMIT 0");
+    const QSqlRecord record = columns.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+// Every row of the query as a map of column name to value, as the helper hands rows out.
+QList<QVariantMap> readAll(QSqlQuery &query, const QStringList &names)
+{
+    QList<QVariantMap> rows;
+    while (query.next()) {
+        QVariantMap row;
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), query.value(i));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+// The same work as the helper's read: every column of every row into a map, all rows kept.
 void readRaw(benchmark::State &state)
 {
     Fixture &f = fixture();
     f.fill();
+    const QStringList names = columnNames(f.db->database());
+    QSqlQuery query(f.db->database());
+    query.setForwardOnly(true);
+    query.prepare("SELECT * FROM notifications");
     for (auto _ : state) {
-        QSqlQuery query(f.db->database());
-        query.setForwardOnly(true);
-        query.exec("SELECT * FROM notifications");
-        qint64 count = 0;
-        while (query.next()) {
-            QVariant title = query.value(4);
-            benchmark::DoNotOptimize(title);
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+        query.exec();
+        const QList<QVariantMap> all = readAll(query, names);
+        query.finish();
+        benchmark::DoNotOptimize(all);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -146,26 +170,13 @@ void pageRaw(benchmark::State &state)
     QSqlQuery query(f.db->database());
     query.setForwardOnly(true);
     query.prepare("SELECT * FROM notifications ORDER BY id LIMIT ? OFFSET ?");
-    QStringList names;
-    {
-        QSqlQuery columns(f.db->database());
-        columns.exec("SELECT * FROM notifications LIMIT 0");
-        const QSqlRecord record = columns.record();
-        for (int i = 0; i < record.count(); ++i)
-            names << record.fieldName(i);
-    }
+    const QStringList names = columnNames(f.db->database());
     int offset = 0;
     for (auto _ : state) {
         query.bindValue(0, 20);
         query.bindValue(1, offset);
         query.exec();
-        QList<QVariantMap> page;
-        while (query.next()) {
-            QVariantMap row;
-            for (int i = 0; i < names.size(); ++i)
-                row.insert(names.at(i), query.value(i));
-            page.append(row);
-        }
+        const QList<QVariantMap> page = readAll(query, names);
         query.finish();
         benchmark::DoNotOptimize(page);
         offset = (offset + 20) % kRows;

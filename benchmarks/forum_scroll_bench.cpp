@@ -1,11 +1,15 @@
 // How smoothly a forum feed of 10,000 posts scrolls: the feed holder's list filled with 400
 // pages read from the back end's answer, shown by the application's post cards in a list at
-// phone size, and scrolled at a flick's speed (3,000 points a second) for a few seconds. A
-// frame's time is from the window's animation step (before the list builds the rows that come
-// into view) to the frame's swap; the program prints the median, the 95th percentile and the
-// longest frame. Run under Xvfb like the application:
+// phone size, and moved 50 points a frame (a flick's 3,000 points a second at 60 frames a
+// second) 18,000 points down and back up, each frame asked for as soon as the last one is
+// shown. Prints the median, the 95th percentile and the longest of the times between frames and
+// of each frame's own work, as chat_room_scroll_bench does. --plain moves a plain list of
+// 10,000 rows of text the same way: what the software renderer and the display cost alone.
+// Run under Xvfb like the application, on an otherwise quiet machine:
 //
-//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/forum_scroll_bench
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/forum_scroll_bench [--plain]
+//
+// Goal: median within 8 ms, no frame over 16.7 ms while moving.
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -15,6 +19,9 @@
 #include "features/forum/presentation/forum_cubit.h"
 #include "support/test_picture_network.h"
 
+#include "scroll_frames.h"
+
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,10 +32,9 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace tamsel;
@@ -73,7 +79,7 @@ void fill(PostListModel &list)
     }
 }
 
-const char *kView = R"(
+const char *kFeed = R"(
 import QtQuick
 import Tamsel
 
@@ -97,23 +103,54 @@ Window {
             post: model
         }
     }
-    NumberAnimation {
-        id: scrolling
-        target: paged.list
-        property: "contentY"
-        from: 0
-        to: 3000 * 6
-        duration: 6000
-    }
-    function start() { scrolling.start() }
 }
 )";
+
+// --plain: rows of text of three heights, as tall as posts, nothing of the application.
+const char *kPlainList = R"(
+import QtQuick
+
+Window {
+    width: 360
+    height: 690
+    visible: true
+    color: "white"
+    property var list: plain
+    ListView {
+        id: plain
+        anchors.fill: parent
+        spacing: 16
+        model: 10000
+        delegate: Rectangle {
+            width: ListView.view.width
+            height: 160 + (index % 3) * 60
+            color: index % 2 ? "#f4f6f8" : "white"
+            Text {
+                anchors.fill: parent
+                anchors.margins: 16
+                wrapMode: Text.Wrap
+                text: "Member " + (index % 7) + ": When the urge comes I leave the room and call my brother, then I walk for a while. " + index
+            }
+        }
+    }
+}
+)";
+
+constexpr qreal kStep = 50;
+constexpr qreal kTravel = 18000;
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption plainOption(QStringLiteral("plain"),
+                                         QStringLiteral("Move a plain list of 10,000 rows of text instead: what the renderer and the display cost alone."));
+    parser.addOption(plainOption);
+    parser.process(app);
+    const bool plain = parser.isSet(plainOption);
+
     QQuickStyle::setStyle(QStringLiteral("Material"));
     installAppFonts();
     configureDependencies(PlatformEnvironment::Test);
@@ -121,53 +158,36 @@ int main(int argc, char **argv)
     SharedPrefHelper::init();
 
     const std::shared_ptr<ForumCubit> cubit = getIt().get<ForumCubit>();
-    fill(*cubit->postsModel());
-    std::printf("feed: %d posts\n", cubit->postsModel()->count());
+    if (!plain) {
+        fill(*cubit->postsModel());
+        std::printf("feed: %d posts\n", cubit->postsModel()->count());
+    }
 
     test::TestPictureNetworkFactory pictures;
     QQmlApplicationEngine engine;
     engine.setNetworkAccessManagerFactory(&pictures);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("feed"), cubit->postsModel());
-    engine.loadData(kView);
+    engine.loadData(plain ? kPlainList : kFeed);
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window)
+    auto *list = window ? qobject_cast<QQuickItem *>(window->property("list").value<QObject *>()) : nullptr;
+    if (!list)
         return 1;
 
-    QList<double> frames;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 frameStart = -1;
-    bool measuring = false;
-    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { frameStart = clock.nsecsElapsed(); }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (measuring && frameStart >= 0)
-            frames << double(clock.nsecsElapsed() - frameStart) / 1e6;
-        frameStart = -1;
-    }, Qt::DirectConnection);
+    // A second to settle (fonts, the first rows), then down and back up.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    // A second to settle (fonts, the first rows), then six seconds of scrolling.
-    QTimer::singleShot(1000, window, [&] {
-        measuring = true;
-        QMetaObject::invokeMethod(window, "start");
-    });
-    QTimer::singleShot(7200, window, [&] {
-        measuring = false;
-        app.quit();
-    });
-    app.exec();
-
-    if (frames.isEmpty()) {
+    bench::ScrollFrames scroll(window, list, kStep, 2, kTravel);
+    scroll.run(120000);
+    if (scroll.frameCount() == 0) {
         std::printf("no frames measured\n");
         return 1;
     }
-    std::sort(frames.begin(), frames.end());
-    const double median = frames.at(frames.size() / 2);
-    const double p95 = frames.at(std::min<qsizetype>(frames.size() - 1, qsizetype(frames.size() * 0.95)));
-    const double longest = frames.last();
-    const auto over = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.7; });
-    const qreal reached = window->property("list").value<QObject *>()->property("contentY").toReal();
-    std::printf("frames: %lld, scrolled %.0f points\nmedian %.2f ms, 95th percentile %.2f ms, longest %.2f ms, over 16.7 ms: %lld\n",
-                static_cast<long long>(frames.size()), reached, median, p95, longest, static_cast<long long>(over));
+    std::printf("%s scroll: %zu frames moving %.0f points each, %.0f points down and back\n", plain ? "plain list" : "forum feed",
+                scroll.frameCount(), kStep, kTravel);
+    scroll.print();
     return 0;
 }

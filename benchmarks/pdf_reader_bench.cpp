@@ -1,8 +1,8 @@
 // The PDF reader on a 300-page book: the time to show a page, and the resident memory after
 // reading from page 1 to page 300, page by page as the reader does (BookReader with Qt PDF).
 // Goal: the memory after page 300 is at most 1.3x the memory after page 1, so a long book
-// costs what its shown pages cost. The raw baseline draws each page straight from Qt PDF and
-// keeps every drawing (a reader that caches all it has shown).
+// costs what its shown pages cost. The raw baseline does the same work straight on Qt PDF:
+// it draws each page and keeps the last three drawings, as the reader does.
 
 #include "bench_pairs.h"
 
@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <deque>
 #include <memory>
 
 using namespace tamsel;
@@ -67,21 +68,31 @@ const QString &bookPath()
     return path;
 }
 
+void report(benchmark::State &state, const char *side, double first, double last)
+{
+    state.counters["rss_page1_MB"] = first;
+    state.counters["rss_page300_MB"] = last;
+    state.counters["ratio"] = last / first;
+    std::printf("%s: %.1f MB after page 1, %.1f MB after page %d: %.2fx (goal at most 1.30x)\n", side, first, last,
+                kPages, last / first);
+}
+
 void raw(benchmark::State &state)
 {
     for (auto _ : state) {
         QtPdfDocument document;
         document.load(bookPath());
-        QList<QImage> kept;
-        document.render(0, kPageSize);
-        kept << document.render(0, kPageSize);
+        std::deque<QImage> kept;
+        const auto show = [&](int page) {
+            kept.push_front(document.render(page, kPageSize));
+            if (kept.size() > 3)
+                kept.pop_back();
+        };
+        show(0);
         const double first = residentMegabytes();
         for (int page = 1; page < kPages; ++page)
-            kept << document.render(page, kPageSize);
-        const double last = residentMegabytes();
-        state.counters["rss_page1_MB"] = first;
-        state.counters["rss_page300_MB"] = last;
-        state.counters["ratio"] = last / first;
+            show(page);
+        report(state, "baseline", first, residentMegabytes());
     }
 }
 
@@ -94,12 +105,7 @@ void ours(benchmark::State &state)
         const double first = residentMegabytes();
         for (int page = 1; page < kPages; ++page)
             reader.pageImage(page, kPageSize);
-        const double last = residentMegabytes();
-        state.counters["rss_page1_MB"] = first;
-        state.counters["rss_page300_MB"] = last;
-        state.counters["ratio"] = last / first;
-        std::printf("reader: %.1f MB after page 1, %.1f MB after page %d: %.2fx (goal at most 1.30x)\n", first, last,
-                    kPages, last / first);
+        report(state, "reader", first, residentMegabytes());
     }
 }
 
@@ -110,8 +116,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     bookPath();
-    // Ours first: the baseline keeps its drawings and would raise the floor of what follows.
-    benchmark::RegisterBenchmark("pdf_reader/read_300_pages/ours", ours)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("pdf_reader/read_300_pages/raw", raw)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("pdf_reader/read_300_pages/ours", ours)->Iterations(1)->Unit(benchmark::kMillisecond);
     return bench::runBenchmarks(argc, argv);
 }

@@ -1,5 +1,7 @@
 // Socket.IO events through SocketIoClient beside raw websocket text frames that are only
-// parsed as JSON, both received from a server on the loopback.
+// parsed as JSON, both received from a server on the loopback. Each side reads every frame
+// whole: the raw client with QJsonDocument, the client with the JSON reader (the listener
+// gets the event as it was read, and counts it).
 
 #include "bench_pairs.h"
 
@@ -157,8 +159,8 @@ void ours(benchmark::State &state)
     options.reconnection = false;
     SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())), options);
     qint64 received = 0;
-    client.on(QStringLiteral("message"), [&received](const QJsonArray &args) {
-        if (!args.isEmpty())
+    client.on(QStringLiteral("message"), [&received](const SocketIoEvent &event) {
+        if (!event.isEmpty())
             ++received;
     });
     client.open();

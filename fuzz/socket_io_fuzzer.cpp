@@ -1,7 +1,9 @@
 // The Engine.IO and Socket.IO packet parsers on any frame. Oracles: a packet that decodes
 // encodes to a frame that decodes to the same packet; a handshake that parses has ping
-// values within their bounds.
+// values within their bounds; the event reader reads an event exactly when the packet
+// decoder reads one, to the same name and values.
 #include "core/network/socket_io/engine_io_packet.h"
+#include "core/network/socket_io/socket_io_event.h"
 #include "core/network/socket_io/socket_io_packet.h"
 #include "fuzz_support.h"
 
@@ -25,7 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         }
         if (engine->type == EngineIoPacket::Type::Message) {
-            if (const auto packet = SocketIoPacket::decode(engine->data)) {
+            const auto packet = SocketIoPacket::decode(engine->data);
+            QString nsp;
+            const auto event = SocketIoEvent::decode(engine->data, &nsp);
+            FUZZ_CHECK(event.has_value() == (packet && packet->type == SocketIoPacket::Type::Event));
+            if (event) {
+                FUZZ_CHECK(nsp == packet->nsp);
+                FUZZ_CHECK(event->name() == packet->eventName());
+                FUZZ_CHECK(event->args() == packet->eventArgs());
+            }
+            if (packet) {
                 const QString encoded = packet->encode();
                 const auto again = SocketIoPacket::decode(encoded);
                 FUZZ_CHECK(again.has_value());

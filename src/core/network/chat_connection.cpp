@@ -145,15 +145,13 @@ QCoro::Task<> ChatConnection::close()
 
 ChatSubscription ChatConnection::subscribeAll(AnyHandler handler)
 {
-    const quint64 id = m_nextSubscription++;
-    m_subscriptions.emplace(id, Subscription{QString(), nullptr, std::move(handler)});
-    return ChatSubscription(this, id);
+    return addSubscription(QString(), std::move(handler));
 }
 
 ChatSubscription ChatConnection::addSubscription(const QString &event, Dispatch dispatch)
 {
     const quint64 id = m_nextSubscription++;
-    m_subscriptions.emplace(id, Subscription{event, std::move(dispatch), nullptr});
+    m_subscriptions.emplace(id, std::make_shared<const Subscription>(Subscription{event, std::move(dispatch)}));
     return ChatSubscription(this, id);
 }
 
@@ -162,14 +160,14 @@ void ChatConnection::removeSubscription(quint64 id)
     m_subscriptions.erase(id);
 }
 
-void ChatConnection::deliver(const QString &event, const QJsonArray &args)
+void ChatConnection::deliver(const SocketIoEvent &event)
 {
     // A handler may subscribe, end a subscription or close the connection: the ones present
     // when the event came are called, each unless it has ended meanwhile.
     std::vector<quint64> ids;
     ids.reserve(m_subscriptions.size());
     for (const auto &[id, subscription] : m_subscriptions) {
-        if (subscription.any || subscription.event == event)
+        if (subscription->event.isEmpty() || subscription->event == event.name())
             ids.push_back(id);
     }
     QPointer<ChatConnection> self(this);
@@ -179,12 +177,8 @@ void ChatConnection::deliver(const QString &event, const QJsonArray &args)
         const auto found = m_subscriptions.find(id);
         if (found == m_subscriptions.end())
             continue;
-        // A copy: the handler may end its own subscription while it runs.
-        const Subscription subscription = found->second;
-        if (subscription.any)
-            subscription.any(event, args);
-        else
-            subscription.dispatch(args);
+        const std::shared_ptr<const Subscription> subscription = found->second;
+        subscription->dispatch(event);
     }
 }
 
@@ -195,7 +189,7 @@ void ChatConnection::logUnreadable(const QString &event, const std::exception &e
 
 void ChatConnection::installHandlers(SocketIoClient *socket)
 {
-    connect(socket, &SocketIoClient::eventReceived, this, &ChatConnection::deliver);
+    socket->onAny([this](const SocketIoEvent &event) { deliver(event); });
     connect(socket, &SocketIoClient::connected, this, [this] {
         m_isConnecting = false;
         m_reconnectTimer.stop();

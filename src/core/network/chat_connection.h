@@ -16,6 +16,7 @@
 #include <functional>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -66,13 +67,20 @@ private:
 
 // What an event's payload (its first value) is read into: the values as they came
 // (QJsonArray), the payload itself (QJsonValue, QJsonObject) or a model with
-// `static E fromJson(const QJsonObject &)`. A payload that is not an object reads as an
-// empty object.
+// `static E fromJson(const QJsonObject &)`; a model that also has
+// `static E fromJson(const json::ByteObject &)` reads the payload as the JSON reader laid it
+// out, without building a QJsonObject. A payload that is not an object reads as an empty
+// object.
 template <class E>
 concept ChatEvent = std::same_as<E, QJsonArray> || std::same_as<E, QJsonValue> || std::same_as<E, QJsonObject>
     || requires(const QJsonObject &object) {
            { E::fromJson(object) } -> std::convertible_to<E>;
        };
+
+template <class E>
+concept ReadsByteObject = requires(const json::ByteObject &object) {
+    { E::fromJson(object) } -> std::convertible_to<E>;
+};
 
 // One Socket.IO connection to the chat server, with the session's credentials and a tribe
 // (empty: none, the lobby). Subscriptions belong to the connection, not to a socket: every
@@ -96,7 +104,8 @@ public:
     };
     Q_ENUM(State)
 
-    using AnyHandler = std::function<void(const QString &event, const QJsonArray &args)>;
+    // Reads the event during its call (see SocketIoEvent).
+    using AnyHandler = std::function<void(const SocketIoEvent &event)>;
 
     static constexpr std::chrono::milliseconds reconnectDelay{3000};
     // The connection's own reconnections: the first 3 seconds after a failure, then each
@@ -126,19 +135,26 @@ public:
     template <ChatEvent E>
     [[nodiscard]] ChatSubscription subscribe(const QString &event, std::function<void(const E &)> handler)
     {
-        return addSubscription(event, [handler = std::move(handler), event](const QJsonArray &args) {
+        return addSubscription(event, [handler = std::move(handler)](const SocketIoEvent &e) {
             if constexpr (std::is_same_v<E, QJsonArray>) {
-                handler(args);
+                handler(e.args());
             } else if constexpr (std::is_same_v<E, QJsonValue>) {
-                handler(args.isEmpty() ? QJsonValue() : args.first());
+                handler(e.payload());
             } else if constexpr (std::is_same_v<E, QJsonObject>) {
-                handler(payloadObject(args));
+                handler(e.payloadObject());
             } else {
                 std::optional<E> read;
                 try {
-                    read.emplace(E::fromJson(payloadObject(args)));
-                } catch (const std::exception &e) {
-                    logUnreadable(event, e);
+                    if constexpr (ReadsByteObject<E>) {
+                        if (const std::optional<json::ByteObject> object = e.bytePayloadObject())
+                            read.emplace(E::fromJson(*object));
+                        else
+                            read.emplace(E::fromJson(e.payloadObject()));
+                    } else {
+                        read.emplace(E::fromJson(e.payloadObject()));
+                    }
+                } catch (const std::exception &error) {
+                    logUnreadable(e.name(), error);
                     return;
                 }
                 handler(*read);
@@ -170,20 +186,15 @@ signals:
 
 private:
     friend class ChatSubscription;
-    using Dispatch = std::function<void(const QJsonArray &args)>;
+    using Dispatch = std::function<void(const SocketIoEvent &event)>;
     struct Subscription {
         QString event; // empty: every event
         Dispatch dispatch;
-        AnyHandler any;
     };
 
     ChatSubscription addSubscription(const QString &event, Dispatch dispatch);
     void removeSubscription(quint64 id);
-    void deliver(const QString &event, const QJsonArray &args);
-    static QJsonObject payloadObject(const QJsonArray &args)
-    {
-        return args.isEmpty() ? QJsonObject() : args.first().toObject();
-    }
+    void deliver(const SocketIoEvent &event);
     static void logUnreadable(const QString &event, const std::exception &error);
 
     void installHandlers(SocketIoClient *socket);
@@ -202,7 +213,8 @@ private:
     bool m_closing = false;
     State m_state = State::Idle;
     QPointer<DisposeCompleter> m_disposeCompleter;
-    std::map<quint64, Subscription> m_subscriptions;
+    // Shared, so that a delivery keeps a handler that ends its own subscription while it runs.
+    std::map<quint64, std::shared_ptr<const Subscription>> m_subscriptions;
     quint64 m_nextSubscription = 1;
 };
 

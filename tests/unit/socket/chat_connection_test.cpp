@@ -2,6 +2,7 @@
 #include "core/di/injection.h"
 #include "core/network/chat_connection.h"
 #include "core/network/http_exception.h"
+#include "core/utilities/json_fields.h"
 #include "core/utilities/app_session.h"
 #include "live_server.h"
 #include "support/run_task.h"
@@ -32,6 +33,20 @@ struct RoomMessage {
             throw JsonTypeError::mismatch(content, "String?");
         return {json.value(QLatin1String("id")).toVariant().toString(), content.toString()};
     }
+};
+
+// A model that also reads the JSON reader's objects, as the room's models do.
+struct LaidOutMessage {
+    QString content;
+    bool fromBytes = false;
+
+    template <class Object>
+    static LaidOutMessage read(const Object &json, bool fromBytes)
+    {
+        return {json::optString(json, "content").value_or(QString()), fromBytes};
+    }
+    static LaidOutMessage fromJson(const QJsonObject &json) { return read(json, false); }
+    static LaidOutMessage fromJson(const json::ByteObject &json) { return read(json, true); }
 };
 
 class ChatConnectionLiveTest : public ::testing::Test {
@@ -95,7 +110,7 @@ TEST_F(ChatConnectionLiveTest, SubscriptionsHearEverySocketTheConnectionOpensAcr
     ChatSubscription onMessage = connection->subscribe<RoomMessage>(
         "message", [&](const RoomMessage &m) { messages << m; });
     QStringList everything;
-    ChatSubscription onAny = connection->subscribeAll([&](const QString &event, const QJsonArray &) { everything << event; });
+    ChatSubscription onAny = connection->subscribeAll([&](const SocketIoEvent &event) { everything << event.name(); });
 
     connection->open();
     ASSERT_TRUE(waitConnected());
@@ -152,15 +167,23 @@ TEST_F(ChatConnectionLiveTest, APayloadThatDoesNotReadIsLeftOutWithoutStoppingTh
     QList<QJsonValue> raw;
     ChatSubscription typed = connection->subscribe<RoomMessage>("message", [&](const RoomMessage &m) { messages << m; });
     ChatSubscription whole = connection->subscribe<QJsonValue>("message", [&](const QJsonValue &v) { raw << v; });
+    QList<LaidOutMessage> laidOut;
+    ChatSubscription bytes = connection->subscribe<LaidOutMessage>("message", [&](const LaidOutMessage &m) { laidOut << m; });
     connection->open();
     ASSERT_TRUE(waitConnected());
 
     ASSERT_TRUE(sendToRoom("message", QJsonObject{{"id", 1}, {"content", 5}})); // content of the wrong type
     ASSERT_TRUE(sendToRoom("message", QJsonValue("not an object")));           // reads as an empty object
-    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.size() == 2; }, kWait));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 1; }, kWait));
+    ASSERT_TRUE(sendToRoom("message", QJsonObject{{"content", "مرحبا"}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.size() == 3; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }, kWait));
     EXPECT_EQ(messages.first().id, "");
-    EXPECT_EQ(raw.last(), QJsonValue("not an object"));
+    EXPECT_EQ(raw.at(1), QJsonValue("not an object"));
+    // Read from the JSON reader's layout, with the same outcome.
+    ASSERT_EQ(laidOut.size(), 2);
+    EXPECT_TRUE(laidOut.at(0).fromBytes);
+    EXPECT_EQ(laidOut.at(0).content, "");
+    EXPECT_EQ(laidOut.at(1).content, "مرحبا");
 }
 
 // A subscription that ends itself, or another, while an event is delivered.

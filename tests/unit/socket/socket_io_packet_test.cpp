@@ -12,7 +12,7 @@ using SType = SocketIoPacket::Type;
 
 namespace {
 
-QJsonValue json(const char *text)
+QJsonValue jsonValue(const char *text)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + text + "]");
     return doc.array().at(0);
@@ -70,19 +70,19 @@ TEST(SocketIoPacket, DecodesEveryPacketKind)
     };
     const std::vector<Case> cases{
         {"0", SType::Connect, "/", {}, QJsonValue::Undefined},
-        {R"(0{"sid":"abc"})", SType::Connect, "/", {}, json(R"({"sid":"abc"})")},
-        {R"(0/admin,{"sid":"x"})", SType::Connect, "/admin", {}, json(R"({"sid":"x"})")},
+        {R"(0{"sid":"abc"})", SType::Connect, "/", {}, jsonValue(R"({"sid":"abc"})")},
+        {R"(0/admin,{"sid":"x"})", SType::Connect, "/admin", {}, jsonValue(R"({"sid":"x"})")},
         {"1", SType::Disconnect, "/", {}, QJsonValue::Undefined},
         {"1/admin,", SType::Disconnect, "/admin", {}, QJsonValue::Undefined},
         {R"(2["joined",{"action":"joined","tribe_id":12}])", SType::Event, "/", {},
-         json(R"(["joined",{"action":"joined","tribe_id":12}])")},
-        {R"(212["hi"])", SType::Event, "/", 12, json(R"(["hi"])")},
-        {R"(2/chat,7["m","\u0645\u0631\u062d\u0628\u0627"])", SType::Event, "/chat", 7, json(R"(["m","مرحبا"])")},
-        {"3/x,5[true]", SType::Ack, "/x", 5, json("[true]")},
-        {R"(4{"message":"unauthorized"})", SType::ConnectError, "/", {}, json(R"({"message":"unauthorized"})")},
-        {R"(4"refused")", SType::ConnectError, "/", {}, json(R"("refused")")},
+         jsonValue(R"(["joined",{"action":"joined","tribe_id":12}])")},
+        {R"(212["hi"])", SType::Event, "/", 12, jsonValue(R"(["hi"])")},
+        {R"(2/chat,7["m","\u0645\u0631\u062d\u0628\u0627"])", SType::Event, "/chat", 7, jsonValue(R"(["m","مرحبا"])")},
+        {"3/x,5[true]", SType::Ack, "/x", 5, jsonValue("[true]")},
+        {R"(4{"message":"unauthorized"})", SType::ConnectError, "/", {}, jsonValue(R"({"message":"unauthorized"})")},
+        {R"(4"refused")", SType::ConnectError, "/", {}, jsonValue(R"("refused")")},
         {R"(51-["pic",{"_placeholder":true,"num":0}])", SType::BinaryEvent, "/", {},
-         json(R"(["pic",{"_placeholder":true,"num":0}])"), 1},
+         jsonValue(R"(["pic",{"_placeholder":true,"num":0}])"), 1},
     };
     for (const Case &c : cases) {
         const auto p = SocketIoPacket::decode(QString::fromUtf8(c.text));
@@ -134,6 +134,56 @@ TEST(SocketIoPacket, ReadsEventNameArgumentsAndErrorMessage)
 
     EXPECT_EQ(SocketIoPacket::decode(R"(4{"message":"unauthorized","data":{}})")->errorMessage(), "unauthorized");
     EXPECT_EQ(SocketIoPacket::decode(R"(4"Invalid namespace")")->errorMessage(), "Invalid namespace");
+}
+
+// An event is read once by the JSON reader; whatever it reads, it reads as the packet
+// decoder (QJsonDocument) does, and what it leaves to QJsonDocument is read by QJsonDocument.
+TEST(SocketIoEvent, ReadsEveryEventAsThePacketDecoderDoes)
+{
+    const QStringList cases{
+        R"(2["message",{"id":"6651f0","content":"مرحبا 👋","reactions":{"like":3}}])",
+        R"(2["message",{"id":1},2,"three",null,[true]])",
+        R"(2/admin,7["joined",{"tribe_id":3}])",
+        R"(212["ack me"])",
+        R"(2[5,{"a":1}])",                      // a number as the name
+        R"(2["message","not an object"])",
+        R"(2["message",{"text":"\ud800"}])",    // a lone surrogate: left to QJsonDocument
+        R"(2["message",{"big":123456789012345678901234567890}])", // beyond 64 bits: the same
+        R"(2["message",{"tiny":1e-400}])",      // refused by both
+        R"(2["message",{"a":1,"a":2}])",        // a key given twice: the last
+        R"(2 ["message"] )",
+        R"(2["connect"])",                      // a reserved name
+        R"(2[])",
+        R"(2{"message":1})",
+        R"(2"message")",
+        R"(2["message",)",
+        R"(2)",
+        R"(3["message"])",
+        R"(2["message"]x)",
+    };
+    for (const QString &text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QString nsp;
+        const std::optional<SocketIoEvent> event = SocketIoEvent::decode(text, &nsp);
+        const std::optional<SocketIoPacket> packet = SocketIoPacket::decode(text);
+        const bool isEvent = packet && packet->type == SocketIoPacket::Type::Event;
+        ASSERT_EQ(event.has_value(), isEvent);
+        if (!event)
+            continue;
+        EXPECT_EQ(nsp, packet->nsp);
+        EXPECT_EQ(event->name(), packet->eventName());
+        EXPECT_EQ(event->args(), packet->eventArgs());
+        EXPECT_EQ(event->size(), packet->eventArgs().size());
+        const QJsonArray args = packet->eventArgs();
+        EXPECT_EQ(event->payload(), args.isEmpty() ? QJsonValue() : args.first());
+        EXPECT_EQ(event->payloadObject(), args.isEmpty() ? QJsonObject() : args.first().toObject());
+        if (const std::optional<json::ByteObject> object = event->bytePayloadObject()) {
+            EXPECT_EQ(object->toObject(), event->payloadObject());
+        }
+    }
+    // The JSON reader's layout is handed on where it read the frame, and only there.
+    EXPECT_TRUE(SocketIoEvent::decode(QStringLiteral(R"(2["message",{"id":1}])"))->bytePayloadObject());
+    EXPECT_FALSE(SocketIoEvent::decode(QStringLiteral(R"(2["message",{"text":"\ud800"}])"))->bytePayloadObject());
 }
 
 TEST(SocketIoClient, ReconnectionDelaysGrowFromOneToFiveSeconds)

@@ -5,6 +5,7 @@
 #include "core/network/socket_io/socket_io_packet.h"
 
 #include <QJsonObject>
+#include <QMetaMethod>
 #include <QNetworkRequest>
 #include <QWebSocket>
 
@@ -109,6 +110,16 @@ SocketIoClient::ListenerId SocketIoClient::on(const QString &event, Listener lis
     return id;
 }
 
+SocketIoClient::ListenerId SocketIoClient::on(const QString &event, ArgsListener listener)
+{
+    return on(event, Listener([listener = std::move(listener)](const SocketIoEvent &e) { listener(e.args()); }));
+}
+
+SocketIoClient::ListenerId SocketIoClient::onAny(Listener listener)
+{
+    return on(QString(), std::move(listener));
+}
+
 void SocketIoClient::off(ListenerId id)
 {
     std::erase_if(m_listeners, [id](const ListenerEntry &e) { return e.id == id; });
@@ -121,8 +132,8 @@ void SocketIoClient::removeAllListeners()
 
 int SocketIoClient::listenerCount(const QString &event) const
 {
-    return static_cast<int>(
-        std::count_if(m_listeners.begin(), m_listeners.end(), [&](const ListenerEntry &e) { return e.event == event; }));
+    return static_cast<int>(std::count_if(m_listeners.begin(), m_listeners.end(),
+                                          [&](const ListenerEntry &e) { return !e.event.isEmpty() && e.event == event; }));
 }
 
 std::chrono::milliseconds SocketIoClient::reconnectionDelayFor(const SocketIoOptions &options, int attempt)
@@ -230,6 +241,19 @@ void SocketIoClient::onEnginePacket(const EngineIoPacket &packet)
 
 void SocketIoClient::onMessage(QStringView data)
 {
+    // Events (nearly every message) are read once, by the JSON reader.
+    if (data.startsWith(QLatin1Char('0' + int(SocketIoPacket::Type::Event)))) {
+        QString nsp;
+        const std::optional<SocketIoEvent> event = SocketIoEvent::decode(data, &nsp);
+        if (!event) {
+            qCWarning(lcSocket) << "unreadable Socket.IO event from the server";
+            onTransportLost(QStringLiteral("parse error"));
+            return;
+        }
+        if (nsp == QLatin1String("/") && m_state == State::Connected)
+            onEvent(*event);
+        return;
+    }
     const std::optional<SocketIoPacket> socketPacket = SocketIoPacket::decode(data);
     if (!socketPacket) {
         qCWarning(lcSocket) << "unreadable Socket.IO packet from the server";
@@ -273,35 +297,44 @@ void SocketIoClient::onSocketPacket(const SocketIoPacket &packet)
         qCInfo(lcSocket) << "socket closed by the server";
         emit disconnected(QStringLiteral("io server disconnect"));
         return;
-    case SocketIoPacket::Type::Event: {
-        if (m_state != State::Connected)
-            return;
-        const QString name = packet.eventName();
-        const QJsonArray args = packet.eventArgs();
-        QPointer<SocketIoClient> self(this);
-        emit eventReceived(name, args);
-        // A listener may add or remove listeners: run the ones present now that still exist.
-        std::vector<ListenerId> ids;
-        for (const ListenerEntry &e : m_listeners)
-            if (e.event == name)
-                ids.push_back(e.id);
-        for (ListenerId id : ids) {
-            if (!self)
-                return;
-            auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
-                                   [id](const ListenerEntry &e) { return e.id == id; });
-            if (it != m_listeners.end()) {
-                const Listener listener = it->listener;
-                listener(args);
-            }
-        }
+    case SocketIoPacket::Type::Event:
+        if (m_state == State::Connected)
+            onEvent(SocketIoEvent::fromPacket(packet));
         return;
-    }
     case SocketIoPacket::Type::Ack:
     case SocketIoPacket::Type::BinaryEvent:
     case SocketIoPacket::Type::BinaryAck:
         qCDebug(lcSocket) << "packet of type" << static_cast<int>(packet.type) << "ignored";
         return;
+    }
+}
+
+void SocketIoClient::onEvent(const SocketIoEvent &event)
+{
+    QPointer<SocketIoClient> self(this);
+    static const QMetaMethod received = QMetaMethod::fromSignal(&SocketIoClient::eventReceived);
+    if (isSignalConnected(received)) {
+        emit eventReceived(event.name(), event.args());
+        if (!self)
+            return;
+    }
+    // A listener may add or remove listeners: run the ones present now that still exist,
+    // those of every event first.
+    std::vector<ListenerId> ids;
+    for (const bool any : {true, false}) {
+        for (const ListenerEntry &e : m_listeners) {
+            if (e.event.isEmpty() == any && (any || e.event == event.name()))
+                ids.push_back(e.id);
+        }
+    }
+    for (ListenerId id : ids) {
+        if (!self)
+            return;
+        auto it = std::find_if(m_listeners.begin(), m_listeners.end(), [id](const ListenerEntry &e) { return e.id == id; });
+        if (it != m_listeners.end()) {
+            const Listener listener = it->listener;
+            listener(event);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/socket_io/socket_io_event.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QList>
@@ -52,7 +54,9 @@ class SocketIoClient : public QObject {
     Q_OBJECT
 public:
     enum class State { Disconnected, Connecting, Connected };
-    using Listener = std::function<void(const QJsonArray &args)>;
+    // A listener reads the event during its call (see SocketIoEvent).
+    using Listener = std::function<void(const SocketIoEvent &event)>;
+    using ArgsListener = std::function<void(const QJsonArray &args)>;
     using ListenerId = quint64;
 
     // `serverUrl` is the http(s) or ws(s) address of the server; its path is not used.
@@ -74,8 +78,12 @@ public:
     // The websocket address, without the headers.
     QUrl endpoint() const { return m_endpoint; }
 
-    // Calls `listener` with the values after the name for every event `event`.
+    // Calls `listener` with every event `event`.
     ListenerId on(const QString &event, Listener listener);
+    // The same with the values after the name, built for each call.
+    ListenerId on(const QString &event, ArgsListener listener);
+    // Calls `listener` with every event, before the listeners of its name.
+    ListenerId onAny(Listener listener);
     void off(ListenerId id);
     void removeAllListeners();
     int listenerCount(const QString &event) const;
@@ -90,7 +98,8 @@ signals:
     void connected();
     void connectError(const QString &message);
     void disconnected(const QString &reason);
-    // Every event, before its listeners run.
+    // Every event, before its listeners run (its values are built only while this signal is
+    // connected: a listener of onAny reads them as they were read).
     void eventReceived(const QString &event, const QJsonArray &args);
     void reconnectAttempt(int attempt);
     void reconnectFailed();
@@ -98,7 +107,7 @@ signals:
 private:
     struct ListenerEntry {
         ListenerId id;
-        QString event;
+        QString event; // empty: every event
         Listener listener;
     };
 
@@ -109,6 +118,7 @@ private:
     // The data of an Engine.IO Message packet: one Socket.IO packet.
     void onMessage(QStringView data);
     void onSocketPacket(const SocketIoPacket &packet);
+    void onEvent(const SocketIoEvent &event);
     void onTransportLost(const QString &reason);
     void scheduleReconnection();
     void sendEngine(const EngineIoPacket &packet);

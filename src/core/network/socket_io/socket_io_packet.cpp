@@ -81,11 +81,10 @@ QString SocketIoPacket::encode() const
     return out;
 }
 
-std::optional<SocketIoPacket> SocketIoPacket::decode(QStringView text)
+qsizetype SocketIoPacket::readHeader(QStringView text, SocketIoPacket &p)
 {
     if (text.isEmpty() || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('6'))
-        return std::nullopt;
-    SocketIoPacket p;
+        return -1;
     p.type = static_cast<Type>(text.at(0).unicode() - '0');
     qsizetype i = 1;
 
@@ -94,7 +93,7 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(QStringView text)
         bool ok = false;
         p.attachments = dash < 0 ? 0 : text.mid(i, dash - i).toInt(&ok);
         if (!ok || p.attachments < 0)
-            return std::nullopt;
+            return -1;
         i = dash + 1;
     }
 
@@ -112,9 +111,17 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(QStringView text)
         bool ok = false;
         p.id = text.mid(idStart, i - idStart).toLongLong(&ok);
         if (!ok)
-            return std::nullopt;
+            return -1;
     }
+    return i;
+}
 
+std::optional<SocketIoPacket> SocketIoPacket::decode(QStringView text)
+{
+    SocketIoPacket p;
+    const qsizetype i = readHeader(text, p);
+    if (i < 0)
+        return std::nullopt;
     if (i < text.size()) {
         const std::optional<QJsonValue> data = decodeJson(text.mid(i));
         if (!data)

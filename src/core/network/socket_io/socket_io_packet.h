@@ -27,6 +27,9 @@ struct SocketIoPacket {
     // led by an event name that is not reserved, ACK an array.
     static std::optional<SocketIoPacket> decode(QStringView text);
     static std::optional<SocketIoPacket> decode(const QString &text) { return decode(QStringView(text)); }
+    // Reads the part before the data (type, attachments, namespace, ack id) into `packet`:
+    // where the data starts, or -1 when that part breaks the grammar.
+    static qsizetype readHeader(QStringView text, SocketIoPacket &packet);
 
     static SocketIoPacket connect(const QJsonValue &auth = QJsonValue::Undefined);
     static SocketIoPacket disconnect();

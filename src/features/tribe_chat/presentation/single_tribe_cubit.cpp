@@ -225,58 +225,75 @@ void SingleTribeCubit::connectRoom()
     m_connection->open();
 }
 
+namespace {
+
+// The payloads of the room's events that name a message or a member, as typed values of a
+// chat subscription.
+struct MessageOf {
+    TribeMessageModel message;
+    static MessageOf fromJson(const QJsonObject &payload) { return {tribe_events::messageOf(payload)}; }
+    static MessageOf fromJson(const json::ByteObject &payload) { return {tribe_events::messageOf(payload)}; }
+};
+struct MemberOf {
+    QString memberId;
+    static MemberOf fromJson(const QJsonObject &payload) { return {tribe_events::memberOf(payload)}; }
+    static MemberOf fromJson(const json::ByteObject &payload) { return {tribe_events::memberOf(payload)}; }
+};
+
+} // namespace
+
 // Subscriptions belong to the connection: each socket it opens (after the client's own
 // reconnections and after the connection's) hears every one of them.
 void SingleTribeCubit::subscribe()
 {
+    using namespace tribe_events;
     ChatConnection &c = *m_connection;
-    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kMessage),
-                                                       [this](const QJsonObject &p) { onMessage(p); }));
-    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kUserAction),
-                                                       [this](const QJsonObject &p) { onUserAction(p); }));
-    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kConnectedMember), [this](const QJsonObject &p) {
-        const QString id = tribe_events::memberOf(p);
-        if (!id.isEmpty())
-            m_connected.insert(id);
+    // Typed subscriptions: a payload that does not read is logged and left out.
+    m_subscriptions.push_back(c.subscribe<TribeMessageModel>(QString::fromLatin1(kMessage),
+                                                             [this](const TribeMessageModel &m) { onMessage(m); }));
+    m_subscriptions.push_back(c.subscribe<TribeSocketUserActionResponse>(
+        QString::fromLatin1(kUserAction), [this](const TribeSocketUserActionResponse &a) { onUserAction(a); }));
+    m_subscriptions.push_back(c.subscribe<MemberOf>(QString::fromLatin1(kConnectedMember), [this](const MemberOf &p) {
+        if (!p.memberId.isEmpty())
+            m_connected.insert(p.memberId);
         emit connectedChanged();
         emitNew<SetConnectedUsers>();
     }));
-    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kDisconnectedMember), [this](const QJsonObject &p) {
-        m_connected.remove(tribe_events::memberOf(p));
+    m_subscriptions.push_back(c.subscribe<MemberOf>(QString::fromLatin1(kDisconnectedMember), [this](const MemberOf &p) {
+        m_connected.remove(p.memberId);
         emit connectedChanged();
         emitNew<SetConnectedUsers>();
     }));
-    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kReactionUpdated),
-                                                       [this](const QJsonObject &p) { onReactionUpdated(p); }));
-    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kMessagePinned),
-                                                       [this](const QJsonObject &p) { onMessagePinned(p); }));
-    m_subscriptions.push_back(c.subscribe<QJsonObject>(QString::fromLatin1(tribe_events::kEditPinMessage),
-                                                       [this](const QJsonObject &p) { onEditPinMessage(p); }));
+    m_subscriptions.push_back(c.subscribe<MessageOf>(QString::fromLatin1(kReactionUpdated),
+                                                     [this](const MessageOf &p) { onReactionUpdated(p.message); }));
+    m_subscriptions.push_back(c.subscribe<MessageOf>(QString::fromLatin1(kMessagePinned),
+                                                     [this](const MessageOf &p) { onMessagePinned(p.message); }));
+    m_subscriptions.push_back(c.subscribe<MessageOf>(QString::fromLatin1(kEditPinMessage),
+                                                     [this](const MessageOf &p) { onEditPinMessage(p.message); }));
     // Payloads carry members' words: only the event's name reaches the log.
-    m_subscriptions.push_back(c.subscribeAll([](const QString &event, const QJsonArray &) {
-        qCDebug(lcNet).noquote() << "tribe room event:" << event;
+    m_subscriptions.push_back(c.subscribeAll([](const SocketIoEvent &event) {
+        qCDebug(lcNet).noquote() << "tribe room event:" << event.name();
     }));
 }
 
 void SingleTribeCubit::handleEvent(const QString &event, const QJsonObject &payload)
 {
     if (event == QLatin1String(tribe_events::kMessage))
-        onMessage(payload);
+        onMessage(TribeMessageModel::fromJson(payload));
     else if (event == QLatin1String(tribe_events::kUserAction))
-        onUserAction(payload);
+        onUserAction(TribeSocketUserActionResponse::fromJson(payload));
     else if (event == QLatin1String(tribe_events::kReactionUpdated))
-        onReactionUpdated(payload);
+        onReactionUpdated(tribe_events::messageOf(payload));
     else if (event == QLatin1String(tribe_events::kMessagePinned))
-        onMessagePinned(payload);
+        onMessagePinned(tribe_events::messageOf(payload));
     else if (event == QLatin1String(tribe_events::kEditPinMessage))
-        onEditPinMessage(payload);
+        onEditPinMessage(tribe_events::messageOf(payload));
 }
 
-void SingleTribeCubit::onMessage(const QJsonObject &payload)
+void SingleTribeCubit::onMessage(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    const TribeMessageModel message = TribeMessageModel::fromJson(payload);
     if (message.userJoinLeave)
         m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
     if (!isMine(message.userId) && m_showScrollButton) {
@@ -286,11 +303,10 @@ void SingleTribeCubit::onMessage(const QJsonObject &payload)
     m_messages.receive(message);
 }
 
-void SingleTribeCubit::onUserAction(const QJsonObject &payload)
+void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
 {
     if (isClosed())
         return;
-    const TribeSocketUserActionResponse action = TribeSocketUserActionResponse::fromJson(payload);
     if (action.userId != currentUserId())
         return;
     if (action.action == QLatin1String("remove-user")) {
@@ -303,11 +319,10 @@ void SingleTribeCubit::onUserAction(const QJsonObject &payload)
     }
 }
 
-void SingleTribeCubit::onReactionUpdated(const QJsonObject &payload)
+void SingleTribeCubit::onReactionUpdated(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    const TribeMessageModel message = tribe_events::messageOf(payload);
     if (m_messages.replace(message))
         emitNew<GetMessagesSuccess>();
     for (TribeMessageModel &pin : m_pins) {
@@ -319,20 +334,18 @@ void SingleTribeCubit::onReactionUpdated(const QJsonObject &payload)
         emitNew<GetTribeUserMessagesSuccess>();
 }
 
-void SingleTribeCubit::onMessagePinned(const QJsonObject &payload)
+void SingleTribeCubit::onMessagePinned(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    const TribeMessageModel message = tribe_events::messageOf(payload);
     // The event says what the message is now; toggling would undo a pin delivered twice.
     queuePin(message, message.isPinned.value_or(false));
 }
 
-void SingleTribeCubit::onEditPinMessage(const QJsonObject &payload)
+void SingleTribeCubit::onEditPinMessage(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    const TribeMessageModel message = tribe_events::messageOf(payload);
     queuePin(message, true);
 }
 

@@ -345,11 +345,11 @@ signals:
 private:
     void connectRoom();
     void subscribe();
-    void onMessage(const QJsonObject &payload);
-    void onUserAction(const QJsonObject &payload);
-    void onReactionUpdated(const QJsonObject &payload);
-    void onMessagePinned(const QJsonObject &payload);
-    void onEditPinMessage(const QJsonObject &payload);
+    void onMessage(const TribeMessageModel &message);
+    void onUserAction(const TribeSocketUserActionResponse &action);
+    void onReactionUpdated(const TribeMessageModel &message);
+    void onMessagePinned(const TribeMessageModel &message);
+    void onEditPinMessage(const TribeMessageModel &message);
     // A pin event waits for the batch window; one for a message the room does not hold (and
     // has not pinned) is left out.
     void queuePin(const TribeMessageModel &message, bool pinned);

@@ -116,10 +116,10 @@ void UniversalChatCubit::connectRoom()
 {
     if (!m_connection) {
         m_connection = std::make_unique<ChatConnection>(m_roomId);
-        m_subscriptions.push_back(m_connection->subscribe<QJsonObject>(
-            QString::fromLatin1(tribe_events::kMessage), [this](const QJsonObject &payload) {
+        m_subscriptions.push_back(m_connection->subscribe<TribeMessageModel>(
+            QString::fromLatin1(tribe_events::kMessage), [this](const TribeMessageModel &message) {
                 if (!isClosed())
-                    m_messages.receive(TribeMessageModel::fromJson(payload));
+                    m_messages.receive(message);
             }));
     }
     m_connection->open();
