@@ -33,6 +33,7 @@ ApplicationWindow {
     }
 
     ImagePickerHost {}
+    ImageCropperHost {}
 
     // The loaded audio session, floating above every page.
     MiniPlayer {

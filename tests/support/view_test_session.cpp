@@ -7,7 +7,9 @@
 #include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/bloc/run_detached.h"
 #include "core/platform/file_cache/file_cache.h"
+#include "core/platform/image_cropper/image_cropper.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/utilities/clock.h"
 #include "core/network/http_exception.h"
@@ -17,6 +19,8 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -55,6 +59,18 @@ void ViewTestSession::setPreference(const QString &key, const QString &value)
         SharedPrefHelper::removeValue(key);
     else
         SharedPrefHelper::setString(key, value);
+}
+
+void ViewTestSession::startCrop(const QString &path)
+{
+    auto cropper = std::make_shared<DesktopImageCropper>(QDir::temp().filePath(QStringLiteral("tamsel-view-crops")));
+    runDetached(cropper->cropImage(path), "view test crop", this,
+                [this, cropper](std::optional<QString> cropped) { emit cropFinished(cropped.value_or(QString())); });
+}
+
+QSize ViewTestSession::pictureSize(const QString &path) const
+{
+    return QImageReader(path).size();
 }
 
 int ViewTestSession::googleSignInCount() const

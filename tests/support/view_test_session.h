@@ -5,6 +5,7 @@
 #include "features/app_layout/presentation/layout_hooks.h"
 
 #include <QObject>
+#include <QSize>
 #include <QStringList>
 
 namespace tamsel::test {
@@ -94,6 +95,16 @@ public:
     // with a new one.
     static void resetForumFeed();
 
+    // Runs the desktop cropper on the picture at `path` (writing into a temporary folder);
+    // `cropFinished` gives the cropped file, or "" when nothing came.
+    Q_INVOKABLE void startCrop(const QString &path);
+    // The picture's size at `path` (invalid when it is none).
+    Q_INVOKABLE QSize pictureSize(const QString &path) const;
+
+signals:
+    void cropFinished(const QString &path);
+
+public:
     // Registers `session` as the singleton; call before the first engine loads a view.
     static void registerQmlType(ViewTestSession *session);
 };

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QImage>
 #include <QTemporaryFile>
 
 using namespace tamsel;
@@ -172,6 +173,8 @@ TEST_F(SinglePostCubitTest, ACommentSendsItsTextAndOnlyAPickedFile)
     open(postAnswer({commentJson(11, 2, "first")}));
     QTemporaryFile image(QDir::tempPath() + "/pickXXXXXX.png");
     ASSERT_TRUE(image.open());
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(&image, "PNG"));
+    image.close();
     network().on("POST", kComments).reply(200, envelope(true, "added"));
     network().on("POST", "/api/v2/comments/11").reply(200, envelope(true, "replied"));
 
@@ -189,7 +192,8 @@ TEST_F(SinglePostCubitTest, ACommentSendsItsTextAndOnlyAPickedFile)
     runTask(cubit->addComment());
     const QByteArray reply = network().requestsTo("POST", "/api/v2/comments/11").last().body;
     EXPECT_TRUE(reply.contains("name=\"attachment_type\"\r\n\r\nimage"));
-    EXPECT_TRUE(reply.contains(QFileInfo(image.fileName()).fileName().toUtf8()));
+    // The picture goes up as JPEG under its own base name.
+    EXPECT_TRUE(reply.contains(QFileInfo(image.fileName()).completeBaseName().toUtf8() + ".jpg"));
     EXPECT_EQ(cubit->replyTargetId(), -1) << "a reply clears its target";
     EXPECT_EQ(cubit->pickedFile(), QString());
 }

@@ -4,6 +4,7 @@
 #include "core/platform/secure_store/secure_store.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/toast_service.h"
+#include "core/utilities/upload_pictures.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/profile_page_state.h"
@@ -15,6 +16,8 @@
 #include "support/test_doubles.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -147,7 +150,7 @@ TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
     network().clearRequests();
     test::runTask(form->updateImage());
     settle();
-    EXPECT_TRUE(network().last().body.contains("filename=\"tamsel-avatar.png\""));
+    EXPECT_TRUE(network().last().body.contains("filename=\"tamsel-avatar.jpg\""));
 }
 
 TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePicture)
@@ -457,30 +460,39 @@ TEST(DesktopImageLayers, TheViewsBridgeWasNotThePickersOne)
     EXPECT_EQ(view->property("bridge").value<QObject *>(), ImagePickerBridge::instance());
 }
 
-TEST(DesktopImageLayers, TheCropperWritesTheCentreSquareAsANewFile)
+// Regression: the picked picture went up as it was, of any size and format.
+TEST_F(ProfileEditingTest, PicturesWentUpAsPickedWithoutBoundOrReencoding)
 {
     QTemporaryDir dir;
-    QImage wide(40, 20, QImage::Format_RGB32);
-    wide.fill(Qt::red);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 10; x < 30; ++x)
-            wide.setPixelColor(x, y, Qt::blue);
-    const QString source = dir.filePath("wide.png");
-    wide.save(source);
-    DesktopImageCropper cropper(dir.filePath("cropped"));
+    const QString picture = dir.filePath("camera.png");
+    QImage(4000, 3000, QImage::Format_RGB32).save(picture);
+    picker->answers.push_back(picture);
+    network().on("POST", kAccountPath).reply(200, answerWithUser(member));
 
-    const std::optional<QString> cropped = test::runTask(cropper.cropImage(source));
+    test::runTask(form->updateImage());
+    settle();
 
-    ASSERT_TRUE(cropped);
-    EXPECT_NE(*cropped, source);
-    EXPECT_TRUE(cropped->startsWith(dir.filePath("cropped")));
-    const QImage square(*cropped);
-    EXPECT_EQ(square.size(), QSize(20, 20));
-    EXPECT_EQ(square.pixelColor(0, 0), QColor(Qt::blue));
-    EXPECT_EQ(square.pixelColor(19, 19), QColor(Qt::blue));
-    EXPECT_EQ(QImage(source).size(), QSize(40, 20)) << "the original stays";
+    const QByteArray body = network().last().body;
+    ASSERT_TRUE(body.contains("filename=\"camera.jpg\""));
+    const qsizetype start = body.indexOf("\r\n\r\n", body.indexOf("filename=\"camera.jpg\"")) + 4;
+    const QImage sent = QImage::fromData(body.mid(start), "JPEG");
+    EXPECT_EQ(sent.size(), QSize(UploadPictures::kMaxSide, 1536));
+    EXPECT_TRUE(QFileInfo::exists(picture)) << "the picked file stays";
 
-    EXPECT_EQ(test::runTask(cropper.cropImage(dir.filePath("missing.png"))), std::nullopt);
+    // A file that is no picture sends nothing and says why.
+    const QString broken = dir.filePath("broken.png");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture");
+    file.close();
+    picker->answers.push_back(broken);
+    network().clearRequests();
+    test::StateRecorder states(*form);
+    test::runTask(form->updateImage());
+    settle();
+    EXPECT_TRUE(network().requestsTo("POST", kAccountPath).isEmpty());
+    EXPECT_EQ(states.names.last(), "UpdateProfileError");
+    EXPECT_FALSE(form->isUpdating());
 }
 
 } // namespace

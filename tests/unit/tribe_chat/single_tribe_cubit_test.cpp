@@ -7,6 +7,8 @@
 #include <QCoroTimer>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -150,12 +152,15 @@ TEST_F(SingleTribeCubitTest, RegressionAHistoryThatAnswersAfterCloseOpensNothing
 
 TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSendsNothing)
 {
-    room->pickImage(QStringLiteral("/tmp/walk.jpg"));
+    QTemporaryDir dir;
+    const QString walk = dir.filePath(QStringLiteral("walk.jpg"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(walk));
+    room->pickImage(walk);
     gateway->sendFails = true;
     QSignalSpy sent(room.get(), &SingleTribeCubit::sent);
     EXPECT_FALSE(test::runTask(room->sendMessage(QStringLiteral("hello"))));
     EXPECT_EQ(sent.count(), 0); // the view keeps its text
-    EXPECT_EQ(room->pickedImage(), QStringLiteral("/tmp/walk.jpg"));
+    EXPECT_EQ(room->pickedImage(), walk);
     EXPECT_FALSE(room->sending());
 
     gateway->sendFails = false;

@@ -2,15 +2,123 @@
 
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
+#include "core/utilities/bounded_picture.h"
+#include "core/utilities/run_off_thread.h"
+#include "core/utilities/utils.h"
+#include "l10n/localization_helper.h"
 
+#include <QCoroSignal>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cmath>
+
 namespace tamsel {
+
+ImageCropperBridge *ImageCropperBridge::instance()
+{
+    static ImageCropperBridge *bridge = new ImageCropperBridge();
+    return bridge;
+}
+
+ImageCropperBridge *ImageCropperBridge::create(QQmlEngine *, QJSEngine *)
+{
+    ImageCropperBridge *bridge = instance();
+    QQmlEngine::setObjectOwnership(bridge, QQmlEngine::CppOwnership);
+    return bridge;
+}
+
+bool ImageCropperBridge::canZoomIn() const
+{
+    return m_frame.isValid() && m_frame.scale < m_frame.maxScale() * 0.999;
+}
+
+bool ImageCropperBridge::canZoomOut() const
+{
+    return m_frame.isValid() && m_frame.scale > m_frame.minScale() * 1.001;
+}
+
+void ImageCropperBridge::request(const QString &path, QSize pictureSize)
+{
+    if (m_pending)
+        finish(QRect());
+    m_source = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
+    m_pinchScale = 1;
+    setFrame(CropFrame::fitted(QSizeF(pictureSize), m_frame.area));
+    m_pending = true;
+    emit pendingChanged();
+    // Asked on the next turn of the event loop, so the asker is listening for the answer.
+    QMetaObject::invokeMethod(this, &ImageCropperBridge::cropRequested, Qt::QueuedConnection);
+}
+
+void ImageCropperBridge::setArea(qreal width, qreal height)
+{
+    const QSizeF area(width, height);
+    if (area == m_frame.area)
+        return;
+    setFrame(m_frame.resized(area));
+}
+
+void ImageCropperBridge::pan(qreal dx, qreal dy)
+{
+    setFrame(m_frame.panned(QPointF(dx, dy)));
+}
+
+void ImageCropperBridge::zoomBy(qreal factor, qreal x, qreal y)
+{
+    setFrame(m_frame.zoomed(factor, QPointF(x, y)));
+}
+
+void ImageCropperBridge::pinchTo(qreal scale, qreal x, qreal y)
+{
+    if (!(scale > 0) || !(m_pinchScale > 0))
+        return;
+    const qreal factor = scale / m_pinchScale;
+    m_pinchScale = scale;
+    zoomBy(factor, x, y);
+}
+
+void ImageCropperBridge::zoomIn()
+{
+    setFrame(m_frame.zoomed(CropFrame::kZoomStep, m_frame.square().center()));
+}
+
+void ImageCropperBridge::zoomOut()
+{
+    setFrame(m_frame.zoomed(1 / CropFrame::kZoomStep, m_frame.square().center()));
+}
+
+void ImageCropperBridge::done()
+{
+    if (!m_pending)
+        return;
+    const QRect crop = m_frame.cropRect();
+    // A page that never laid out keeps the centred square.
+    finish(crop.isEmpty() ? CropFrame::fitted(m_frame.picture, QSizeF(100, 100)).cropRect() : crop);
+}
+
+void ImageCropperBridge::cancel()
+{
+    if (m_pending)
+        finish(QRect());
+}
+
+void ImageCropperBridge::setFrame(const CropFrame &frame)
+{
+    m_frame = frame;
+    emit frameChanged();
+}
+
+void ImageCropperBridge::finish(const QRect &crop)
+{
+    m_pending = false;
+    emit pendingChanged();
+    emit answered(crop);
+}
 
 DesktopImageCropper::DesktopImageCropper(QString folder) : m_folder(std::move(folder))
 {
@@ -20,29 +128,52 @@ DesktopImageCropper::DesktopImageCropper(QString folder) : m_folder(std::move(fo
 
 QCoro::Task<std::optional<QString>> DesktopImageCropper::cropImage(QString path)
 {
-    co_return cropCentreSquare(path, m_folder);
+    const QString folder = m_folder; // nothing of this object is touched after the first wait
+    const QSize size = bounded_picture::uprightSize(path);
+    if (size.isEmpty()) {
+        qCWarning(lcPlatform) << "picture not readable for cropping";
+        Utils::showToast(localized("The picture could not be read", "تعذّرت قراءة الصورة"), ToastStates::error);
+        co_return std::nullopt;
+    }
+    ImageCropperBridge *bridge = ImageCropperBridge::instance();
+    bridge->request(path, size);
+    const QRect crop = co_await qCoro(bridge, &ImageCropperBridge::answered);
+    if (crop.isEmpty())
+        co_return std::nullopt;
+
+    std::optional<QString> written;
+    auto writing = runOffThread([&written, path, crop, folder] { written = writeCrop(path, crop, folder); });
+    co_await std::move(writing);
+    if (!written)
+        Utils::showToast(localized("The picture could not be cropped", "تعذّر قص الصورة"), ToastStates::error);
+    co_return written;
 }
 
-std::optional<QString> DesktopImageCropper::cropCentreSquare(const QString &path, const QString &folder)
+std::optional<QString> DesktopImageCropper::writeCrop(const QString &path, const QRect &crop, const QString &folder)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        qCWarning(lcPlatform) << "picture not readable for cropping:" << reader.errorString();
+    QImage square = bounded_picture::read(path, kMaxSide, crop);
+    if (square.isNull()) {
+        qCWarning(lcPlatform) << "picture not readable for cropping";
         return std::nullopt;
     }
-    const int side = std::min(image.width(), image.height());
-    const QImage square = image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
-
-    if (!QDir().mkpath(folder))
+    // Rounding in the reduced decoding may leave a pixel more or less on a side.
+    const int side = std::min(kMaxSide, crop.width());
+    if (square.size() != QSize(side, side))
+        square = square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QByteArray jpeg = bounded_picture::toJpeg(square, kQuality);
+    if (jpeg.isEmpty() || !QDir().mkpath(folder))
         return std::nullopt;
     // A fresh name, so that a cached picture of an earlier crop is never shown instead.
-    const QString name = QFileInfo(path).completeBaseName() + QLatin1Char('_')
-                         + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".png");
-    const QString target = QDir(folder).filePath(name);
-    if (!square.save(target, "PNG")) {
+    QString base = QFileInfo(path).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("picture");
+    const QString target = QDir(folder).filePath(base + QLatin1Char('_')
+                                                 + QUuid::createUuid().toString(QUuid::Id128).left(8)
+                                                 + QStringLiteral(".jpg"));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size()) {
         qCWarning(lcPlatform) << "cropped picture not written";
+        out.remove();
         return std::nullopt;
     }
     return target;

@@ -2,6 +2,7 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/platform/image_picker/picture_picking.h"
+#include "core/utilities/upload_pictures.h"
 
 namespace tamsel {
 
@@ -113,6 +114,18 @@ QCoro::Task<void> ProfileEditCubit::sendUpdate(UpdateProfileFields fields, bool 
     ++m_updates;
     setUpdating(true);
     emitNew<UpdateProfileLoading>();
+    // The picture goes up as a bounded JPEG copy, kept until the answer has come.
+    std::optional<UploadFile> picture;
+    if (fields.picturePath) {
+        const UploadPreparation prepared = co_await UploadPictures::prepare(*fields.picturePath);
+        if (!prepared.ok()) {
+            setUpdating(--m_updates > 0);
+            emitNew<UpdateProfileError>(prepared.message());
+            co_return;
+        }
+        picture = prepared.file;
+        fields.picturePath = picture->path();
+    }
     const NetworkResult<UpdateProfileResponse> result = co_await m_repository->updateProfile(std::move(fields));
     setUpdating(--m_updates > 0);
     if (result.isFailure()) {

@@ -8,6 +8,7 @@
 #include "core/platform/image_picker/picture_picking.h"
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/utilities/member_text.h"
+#include "core/utilities/upload_pictures.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 #include "core/platform/clipboard/clipboard_copy.h"
@@ -489,9 +490,22 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
     if (!op)
         co_return false;
     emitNew<SendMessageLoading>();
+    // The picture goes up as a bounded JPEG copy, kept until the answer has come.
+    std::optional<UploadFile> picture;
+    if (m_pickedImage) {
+        const UploadPreparation prepared = co_await UploadPictures::prepare(*m_pickedImage);
+        if (isClosed())
+            co_return false;
+        if (!prepared.ok()) {
+            emitNew<SendMessageFailure>(prepared.message());
+            co_return false; // the text stays; the person may pick another picture
+        }
+        picture = prepared.file;
+    }
     TribeMessageForm form;
     form.content = text;
-    form.imagePath = m_pickedImage;
+    if (picture)
+        form.imagePath = picture->path();
     form.voicePath = voicePath;
     form.voiceDuration = voiceDuration;
     if (m_reply.has())

@@ -4,6 +4,7 @@
 #include "core/network/network_exceptions.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/utilities/app_date_formatter.h"
+#include "core/utilities/upload_pictures.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "l10n/localization_helper.h"
@@ -252,7 +253,7 @@ QColor CreatePostCubit::categoryBackgroundColor() const
     return m_category ? Utils::getColorFromHex(m_category->backgroundColor) : QColor();
 }
 
-HttpFormData CreatePostCubit::buildForm() const
+HttpFormData CreatePostCubit::buildForm(const QString &attachmentPath) const
 {
     HttpFormData form;
     form.addField(QStringLiteral("title"), QStringLiteral("title"));
@@ -268,8 +269,8 @@ HttpFormData CreatePostCubit::buildForm() const
         form.addField(QStringLiteral("inline_hashtags[]"), tag);
     for (const QString &tag : post_rules::hashtagFieldEntries(m_hashtags))
         form.addField(QStringLiteral("hashtags[]"), tag);
-    if (!m_attachment.isEmpty()) {
-        form.addFile(QStringLiteral("attachment"), m_attachment, QFileInfo(m_attachment).fileName());
+    if (!attachmentPath.isEmpty()) {
+        form.addFile(QStringLiteral("attachment"), attachmentPath, QFileInfo(attachmentPath).fileName());
         form.addField(QStringLiteral("attachment_type"), attachmentIsVideo() ? QStringLiteral("video") : QStringLiteral("image"));
     }
     return form;
@@ -291,8 +292,19 @@ QCoro::Task<void> CreatePostCubit::submit()
         co_return;
     }
     const int categoryId = m_category->id.value_or(-2);
+    // A picture goes up as a bounded JPEG copy (a video as it is), kept until the answer.
+    std::optional<UploadFile> attachment;
+    if (!m_attachment.isEmpty()) {
+        const UploadPreparation prepared = co_await UploadPictures::prepare(m_attachment);
+        if (!prepared.ok()) {
+            emitNew<CreatePostError>(prepared.message());
+            co_return;
+        }
+        attachment = prepared.file;
+    }
+    const QString attachmentPath = attachment ? attachment->path() : QString();
     if (isEdit()) {
-        const auto result = co_await m_repository->editPost(buildForm(), m_editedPost->id.value_or(-1));
+        const auto result = co_await m_repository->editPost(buildForm(attachmentPath), m_editedPost->id.value_or(-1));
         if (result.isFailure()) {
             emitNew<CreatePostError>(NetworkExceptions::getErrorMessage(result.error()));
         } else if (!result.data().status) {
@@ -304,7 +316,7 @@ QCoro::Task<void> CreatePostCubit::submit()
         }
         co_return;
     }
-    const auto result = co_await m_repository->createPost(buildForm());
+    const auto result = co_await m_repository->createPost(buildForm(attachmentPath));
     if (result.isFailure()) {
         emitNew<CreatePostError>(NetworkExceptions::getErrorMessage(result.error()));
         co_return;

@@ -100,8 +100,8 @@ public:
     // The body length rule ("" when valid). Administrators always pass; a category without a
     // maximum sets no upper bound.
     static QString lengthErrorFor(const QString &content, const std::optional<PostCategory> &category, bool admin);
-    // The form sent for a new post or an edit.
-    HttpFormData buildForm() const;
+    // The form sent for a new post or an edit, with the attachment prepared for upload.
+    HttpFormData buildForm(const QString &attachmentPath) const;
 
     QVariantList categories() const;
     int categoryId() const { return m_category ? m_category->id.value_or(-1) : -1; }

@@ -6,6 +6,7 @@
 #include "core/network/network_info.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
+#include "core/utilities/upload_pictures.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/forum_sending_rules.h"
@@ -289,11 +290,25 @@ QCoro::Task<void> SinglePostCubit::sendComment(QString text, QString file, QStri
     const auto op = begin(m_sending, &SinglePostCubit::sendingChanged);
     if (!op || !m_post)
         co_return;
+    // A picture goes up as a bounded JPEG copy, kept until the answer; a recording as it is.
+    std::optional<UploadFile> upload;
+    if (!file.isEmpty()) {
+        if (attachmentType == QLatin1String("audio")) {
+            upload = UploadFile::original(file);
+        } else {
+            const UploadPreparation prepared = co_await UploadPictures::prepare(file);
+            if (!prepared.ok()) {
+                emitNew<AddCommentError>(prepared.message());
+                co_return;
+            }
+            upload = prepared.file;
+        }
+    }
     HttpFormData form;
     form.addField(QStringLiteral("comment"), text);
     form.addField(QStringLiteral("anonymous"), m_anonymous ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!file.isEmpty()) {
-        form.addFile(QStringLiteral("attachment"), file, QFileInfo(file).fileName());
+    if (upload) {
+        form.addFile(QStringLiteral("attachment"), upload->path(), QFileInfo(upload->path()).fileName());
         form.addField(QStringLiteral("attachment_type"), attachmentType);
     }
     const std::optional<int> replyTo = m_replyTargetId;
