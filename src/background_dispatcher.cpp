@@ -37,6 +37,9 @@ QCoro::Task<bool> runTask(QString taskName)
     co_await wiring::initLocalNotificationsForBackground();
     configureDependencies(currentPlatformEnvironment());
     SecureStorageHelper::init();
+    // As at the application's start: a database repaired here resets the cache stamps in the
+    // preferences, or the lists it emptied would count as current in both processes.
+    co_await wiring::initSharedPreferences();
 
     if (taskName == QLatin1String(BackgroundTaskNames::counter)) {
         loadStoredTheme();

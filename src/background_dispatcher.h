@@ -8,7 +8,7 @@ namespace tamsel {
 // The top-level entry point of the background tasks: the one handler the task manager
 // runs for every execution, in a process of its own that shares nothing with the user
 // interface but the stored data. It brings up what the tasks need (local notifications,
-// the registry, the secure store), then runs the task with exactly this name:
+// the registry, the secure store, the preferences), then runs the task with exactly this name:
 //   counter task  -> the widget count (BackgroundUtils::updateBackgroundCounter)
 //   tip task      -> the widget's tip of the day (BackgroundUtils::updateBackgroundDailyInfo)
 //   message task  -> today's message of the day, then true
