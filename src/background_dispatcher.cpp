@@ -31,7 +31,8 @@ void loadStoredTheme()
 }
 
 // What a process of its own needs before a task can run: local notifications, the
-// registry, the secure store and the stored theme. The running application has them all.
+// registry, the secure store, the preferences and the stored theme. The running
+// application has them all.
 QCoro::Task<void> prepareOwnProcess()
 {
     if (!QCoreApplication::instance())
@@ -39,6 +40,9 @@ QCoro::Task<void> prepareOwnProcess()
     co_await wiring::initLocalNotificationsForBackground();
     configureDependencies(currentPlatformEnvironment());
     SecureStorageHelper::init();
+    // As at the application's start: a database repaired here resets the cache stamps in the
+    // preferences, or the lists it emptied would count as current in both processes.
+    co_await wiring::initSharedPreferences();
     loadStoredTheme();
 }
 

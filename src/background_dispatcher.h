@@ -18,9 +18,9 @@ QCoro::Task<bool> callbackDispatcher(QString taskName);
 
 // The `--background-task NAME` entry of the host program, which a system timer runs while
 // the application is closed: brings up what the tasks need (local notifications, the
-// registry, the secure store, the stored theme), runs one execution in this process (an
-// application object must exist) and gives its exit code: 0 when the task
-// answered true, 1 when it answered false, 2 on an error.
+// registry, the secure store, the preferences, the stored theme), runs one execution in
+// this process (an application object must exist) and gives its exit code: 0 when the
+// task answered true, 1 when it answered false, 2 on an error.
 int runBackgroundTask(const QString &taskName);
 
 } // namespace tamsel

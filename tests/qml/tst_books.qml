@@ -164,6 +164,24 @@ Item {
             TestBackend.fail("GET", "https://books.test/33.pdf")
             open("/single-book", { id: 33, title: "Book 33", file: "https://books.test/33.pdf", lastPage: 0 })
             tryVerify(() => visibleNamed(page, "singleBookError"))
+            verify(findChild(page, "singleBookError").text.indexOf("internet connection") >= 0)
+            verify(visibleNamed(page, "singleBookRetry"))
+        }
+
+        // Regression: a file that came but could not be read stayed cached and said "open the book
+        // once online", with no Retry: a corrected file never reached the reader.
+        function test_anUnreadableBookFileSaysSoAndRetryFetchesItAnew() {
+            const file = "https://books.test/34.pdf"
+            TestBackend.reply("GET", file, 200, { broken: true })
+            open("/single-book", { id: 34, title: "Book 34", file: file, lastPage: 0 })
+            tryVerify(() => visibleNamed(page, "singleBookError"))
+            verify(findChild(page, "singleBookError").text.indexOf("could not be read") >= 0)
+            TestBackend.reply("GET", file, 200, { pages: 5 })
+            mouseClick(findChild(page, "singleBookRetry"))
+            tryCompare(page.cubit, "status", LoadStatus.Loaded)
+            compare(page.cubit.totalPages, 5)
+            verify(!visibleNamed(page, "singleBookError"))
+            compare(TestBackend.requestCount("GET", file), 2)
         }
 
         function test_theDownloadDialogShowsWhileDownloadingAndCancelClosesIt() {

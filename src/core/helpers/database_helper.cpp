@@ -1,6 +1,7 @@
 #include "core/helpers/database_helper.h"
 
 #include "core/di/injection.h"
+#include "core/helpers/damaged_file.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/run_off_thread.h"
@@ -8,6 +9,7 @@
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMap>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -281,34 +283,144 @@ bool DatabaseHelper::isFileDatabase() const
 
 // A file that would fail every call until removed by hand: not an SQLite database, damaged
 // pages, a directory in its place, a schema newer than this build knows (an older build run
-// after a newer one), or tables of its version missing. Its tables only hold copies the
-// server fills again, so it is moved aside (as "data.db.damaged", for a later look) and a
-// new file takes its place. The preference stamps that say those copies are current go with
-// it, or the emptied tables would never be filled again.
+// after a newer one), or tables of its version missing. It is moved aside under a name of its
+// own ("data.db.damaged-" and the time, see damaged_file.h), so that a later damage never
+// replaces an earlier copy, and a new file takes its place. What can still be read of it is
+// carried into the new file: the page bookmarks, the last pages read, the diary notes not yet
+// sent and the battle tours exist only on this device. The preference stamps that say the
+// cached lists are current go with it, so those lists are fetched again whatever was carried.
 void DatabaseHelper::repairIfDamaged(QSqlDatabase &db)
 {
-    if (!isFileDatabase())
+    if (!isFileDatabase() || damageOf(db).isEmpty())
         return;
+    std::lock_guard lock(m_migrationMutex);
+    // Another thread may have replaced the file meanwhile: look again at what the path holds now.
+    db.close();
+    if (!db.open() && !QFileInfo(m_path).isDir())
+        throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
     const QString damage = damageOf(db);
     if (damage.isEmpty())
         return;
-    std::lock_guard lock(m_migrationMutex);
     db.close();
-    const QString aside = m_path + QStringLiteral(".damaged");
-    if (QFileInfo(aside).isDir())
-        QDir(aside).removeRecursively();
-    else
-        QFile::remove(aside);
-    const bool isDir = QFileInfo(m_path).isDir();
-    const bool movedAside = isDir ? QDir().rename(m_path, aside) : QFile::rename(m_path, aside);
-    if (!movedAside && (isDir || !QFile::remove(m_path)))
-        throw DatabaseError(QStringLiteral("the database file is damaged and cannot be replaced (%1)").arg(damage));
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(m_path + QLatin1String(suffix));
-    qCWarning(lcStorage).noquote() << "database file" << damage << "- moved aside, a new one is created";
+    const QString aside = damaged_file::setAside(m_path, true);
+    if (aside.isEmpty()) {
+        if (QFileInfo(m_path).isDir() || !QFile::remove(m_path))
+            throw DatabaseError(QStringLiteral("the database file is damaged and cannot be replaced (%1)").arg(damage));
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            QFile::remove(m_path + QLatin1String(suffix));
+    }
+    qCWarning(lcStorage).noquote() << "database file" << damage << "- moved aside as"
+                                   << (aside.isEmpty() ? QStringLiteral("(nothing: removed)") : aside)
+                                   << "and a new one is created";
     forgetCacheStamps();
     if (!db.open())
         throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
+    migrateLocked(db);
+    if (!aside.isEmpty() && !QFileInfo(aside).isDir())
+        carryReadableRows(db, aside);
+}
+
+// Copies every row that can still be read from the file set aside into the new one, table by
+// table, in the columns both files have. A table whose pages are damaged gives what lies
+// before the damage (read forwards) and after it (read backwards); a row the new schema
+// refuses is left behind. Nothing here fails the repair: the new file serves either way.
+void DatabaseHelper::carryReadableRows(QSqlDatabase &db, const QString &aside)
+{
+    const QString name = connectionName() + QStringLiteral("-aside");
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        old.setDatabaseName(aside);
+        if (old.open()) {
+            const QStringList present = old.tables();
+            int carried = 0;
+            for (const QString &table : tableNames()) {
+                if (present.contains(table))
+                    carried += carryTable(old, db, table);
+            }
+            qCInfo(lcStorage) << "rows carried from the damaged file:" << carried;
+        } else {
+            qCWarning(lcStorage) << "nothing carried from the damaged file:" << old.lastError().text();
+        }
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+int DatabaseHelper::carryTable(QSqlDatabase &from, QSqlDatabase &to, const QString &table)
+{
+    const auto columnsOf = [&table](QSqlDatabase &db) {
+        QStringList columns;
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)))) {
+            while (query.next())
+                columns << query.value(1).toString();
+        }
+        return columns;
+    };
+    const QStringList had = columnsOf(from);
+    QStringList columns;
+    for (const QString &column : columnsOf(to)) {
+        if (had.contains(column))
+            columns << column;
+    }
+    if (columns.isEmpty())
+        return 0;
+    QStringList quotedColumns;
+    for (const QString &column : std::as_const(columns))
+        quotedColumns << quoted(column);
+    const QString list = quotedColumns.join(QStringLiteral(", "));
+
+    // By row id, forwards until the end or the first damaged page, then backwards from the
+    // end down to the last row already read.
+    QMap<qint64, QVariantList> rows;
+    const auto read = [&](bool backwards) {
+        QSqlQuery query(from);
+        query.setForwardOnly(true);
+        const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid %3")
+                                .arg(list, quoted(table), backwards ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+        if (!query.exec(sql))
+            return false;
+        while (query.next()) {
+            const qint64 rowid = query.value(0).toLongLong();
+            if (backwards && rows.contains(rowid))
+                return true;
+            QVariantList values;
+            values.reserve(columns.size());
+            for (int i = 1; i <= columns.size(); ++i)
+                values << query.value(i);
+            rows.insert(rowid, std::move(values));
+        }
+        return !query.lastError().isValid();
+    };
+    if (!read(false)) {
+        qCWarning(lcStorage).noquote() << "table" << table << "of the damaged file is partly unreadable";
+        read(true);
+    }
+    if (rows.isEmpty())
+        return 0;
+
+    QString placeholders = QStringLiteral("?");
+    for (qsizetype i = 1; i < columns.size(); ++i)
+        placeholders += QStringLiteral(", ?");
+    QSqlQuery insert(to);
+    if (!to.transaction() ||
+        !insert.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)").arg(quoted(table), list, placeholders))) {
+        to.rollback();
+        return 0;
+    }
+    int carried = 0;
+    for (const QVariantList &values : std::as_const(rows)) {
+        for (int i = 0; i < values.size(); ++i)
+            insert.bindValue(i, values.at(i));
+        if (insert.exec())
+            ++carried;
+    }
+    insert.finish();
+    if (!to.commit()) {
+        to.rollback();
+        return 0;
+    }
+    return carried;
 }
 
 // Why the open file cannot serve as this build's database, or an empty text when it can.
@@ -370,6 +482,11 @@ bool DatabaseHelper::isReadable(QSqlDatabase &db)
 void DatabaseHelper::migrate(QSqlDatabase &db)
 {
     std::lock_guard lock(m_migrationMutex);
+    migrateLocked(db);
+}
+
+void DatabaseHelper::migrateLocked(QSqlDatabase &db)
+{
     QSqlQuery query(db);
     const auto exec = [&](const QString &sql) {
         if (!query.exec(sql))

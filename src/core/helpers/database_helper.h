@@ -73,8 +73,9 @@ private:
 // instance (from the registry). Each thread gets its own connection, opened on first use
 // and kept until the thread ends; the first connection creates or upgrades the schema. A
 // file that is not a database, is damaged, is a directory, has a newer schema version or
-// lacks tables of its version is moved aside and replaced by a new one; the preference
-// stamps of the cached lists are reset with it, so those lists are fetched again.
+// lacks tables of its version is moved aside under a name of its own and replaced by a new
+// one, which receives every row that can still be read of it; the preference stamps of the
+// cached lists are reset with it, so those lists are fetched again.
 // Every operation throws DatabaseError on an SQL error.
 class DatabaseHelper {
 public:
@@ -136,7 +137,10 @@ private:
     DatabaseExecutor executor() { return DatabaseExecutor(database()); }
     QString connectionName() const;
     void migrate(QSqlDatabase &db);
+    void migrateLocked(QSqlDatabase &db);
     void repairIfDamaged(QSqlDatabase &db);
+    void carryReadableRows(QSqlDatabase &db, const QString &aside);
+    static int carryTable(QSqlDatabase &from, QSqlDatabase &to, const QString &table);
     QString damageOf(QSqlDatabase &db) const;
     bool isFileDatabase() const;
     static bool isReadable(QSqlDatabase &db);

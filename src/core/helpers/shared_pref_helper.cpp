@@ -58,8 +58,20 @@ void SharedPrefHelper::setupIosCache()
 {
     if (getValue<bool>(QLatin1String(SharedPrefKeys::didRunBefore)).value_or(false))
         return;
+    // The flag is written first: preferences that cannot keep it would call every start a
+    // first run and end the session each time.
+    try {
+        setValue(QLatin1String(SharedPrefKeys::didRunBefore), true);
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "the first-run flag cannot be stored, the secure store is left as it is:" << e.what();
+        return;
+    }
+    // Preferences started anew after damage are no new installation: the session stays.
+    if (prefs().rebuiltFromDamage()) {
+        qCInfo(lcStorage) << "preferences were rebuilt; the secure store is kept";
+        return;
+    }
     SecureStorageHelper::deleteAllExcept();
-    setValue(QLatin1String(SharedPrefKeys::didRunBefore), true);
 }
 
 } // namespace tamsel

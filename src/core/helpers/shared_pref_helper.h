@@ -41,8 +41,9 @@ public:
     static std::optional<QString> getString(const QString &key) { return getValue<QString>(key); }
     static void removeValue(const QString &key);
 
-    // The first-run clean-up: on the first run after an installation, every secure-store
-    // entry but "device_id" is deleted; then "didRunBefore" is set.
+    // The first-run clean-up: on the first run after an installation "didRunBefore" is set
+    // and every secure-store entry but "device_id" is deleted. Preferences rebuilt after
+    // damage, or that cannot keep the flag, leave the secure store as it is.
     static void setupIosCache();
 
 private:

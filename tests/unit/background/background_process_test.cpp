@@ -1,6 +1,14 @@
 #include "core/background_service/background_services.h"
 #include "core/platform/background_tasks/background_task_manager.h"
+#include "core/platform/crash_reporting/crash_reporting.h"
+#include "core/platform/orientation/orientation_lock.h"
+#include "core/platform/preferences/preferences_store.h"
 #include "core/platform/secure_store/file_secure_store.h"
+#include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
+#include "root/startup_sequence.h"
+#include "support/run_task.h"
+#include "support/test_doubles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,10 +17,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace tamsel;
@@ -97,6 +107,71 @@ TEST_F(BackgroundProcessTest, CounterTaskInItsOwnProcessWritesTheCountAndTheStor
     QFile note(QFileInfo(widgetStore).dir().filePath(QStringLiteral("widget_reload.json")));
     ASSERT_TRUE(note.open(QIODevice::ReadOnly));
     EXPECT_EQ(QJsonDocument::fromJson(note.readAll()).object().value("kinds").toObject().keys().size(), 4);
+}
+
+// Regression: the background process never prepared the preferences, so when its task was
+// the first to meet a damaged database, the repair could not reset the cache stamps ("used
+// before init"), and the emptied tips and pictures counted as current across restarts.
+// Either process now repairs to the same end.
+TEST_F(BackgroundProcessTest, EitherProcessRepairsADamagedDatabaseToTheSameEnd)
+{
+    const QString dbFile = QDir(dataFolder).filePath(QStringLiteral("data.db"));
+    const QString prefsFile = QDir(dataFolder).filePath(QStringLiteral("preferences.prefs"));
+    const QStringList stamps = {"tips_cache_date", "books_cache_date", "media_cache_date", "pictures_edit_date"};
+    const auto damageAndStamp = [&] {
+        QFile::remove(dbFile);
+        {
+            // Written by a newer build: a schema version this one does not know, one tip in it.
+            DatabaseHelper newer(dbFile);
+            newer.insertIntoDatabase({{"tip_id", 1}, {"description", "Carried tip"}}, "TIPS");
+            newer.database().exec(QStringLiteral("PRAGMA user_version = %1").arg(DatabaseHelper::kSchemaVersion + 1));
+        }
+        SettingsPreferencesStore prefs(prefsFile);
+        for (const QString &key : stamps)
+            prefs.setValue(key, QStringLiteral("2026-01-01T00:00:00.000"));
+    };
+    const auto repairedByTheApplicationsStart = [&] {
+        StartupSequence seq(std::make_shared<FakeCrashReporting>(), std::make_shared<DesktopOrientationLock>(),
+                            std::make_shared<FakeCloudMessagingPlatform>(), nullptr, PlatformEnvironment::Test);
+        const auto skip = []() -> QCoro::Task<void> { co_return; };
+        seq.notificationServices = skip;
+        seq.localNotificationsPermissions = skip;
+        seq.configureRegistry = [&]() -> QCoro::Task<void> {
+            configureDependencies(PlatformEnvironment::Test);
+            getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(prefsFile));
+            getIt().registerSingletonInstance<DatabaseHelper>(std::make_shared<DatabaseHelper>(dbFile));
+            co_return;
+        };
+        seq.registerBackgroundTasks = [] {};
+        seq.installBlocObserver = [] {};
+        test::runTask(seq.run());
+        // The home page's first look at the cached tips.
+        EXPECT_EQ(getIt().get<DatabaseHelper>()->getFromDatabase("TIPS").size(), 1);
+        configureDependencies(PlatformEnvironment::Test); // lets go of both files
+    };
+    const auto repairedByTheTipTask = [&] {
+        EXPECT_EQ(runHost({"--background-task", "dailyInfoBackground.iOSBackgroundAppRefresh"}), 0);
+        EXPECT_EQ(widgetValues().value("dailyInfo").toString(), "Carried tip");
+    };
+    const struct {
+        const char *name;
+        std::function<void()> repair;
+    } paths[] = {{"the application's start", repairedByTheApplicationsStart},
+                 {"the background process", repairedByTheTipTask}};
+    for (const auto &path : paths) {
+        SCOPED_TRACE(path.name);
+        damageAndStamp();
+        path.repair();
+        SettingsPreferencesStore prefs(prefsFile);
+        for (const QString &key : stamps)
+            EXPECT_FALSE(prefs.value(key).isValid()) << key.toStdString() << ": the list is fetched again";
+        DatabaseHelper repaired(dbFile);
+        QSqlQuery version = repaired.database().exec(QStringLiteral("PRAGMA user_version"));
+        ASSERT_TRUE(version.next());
+        EXPECT_EQ(version.value(0).toInt(), DatabaseHelper::kSchemaVersion);
+        EXPECT_EQ(repaired.getFromDatabase("TIPS").size(), 1) << "the readable rows came along";
+    }
+    EXPECT_EQ(QDir(dataFolder).entryList({"data.db.damaged-*"}, QDir::Files).size(), 2) << "one copy per damage";
 }
 
 TEST_F(BackgroundProcessTest, ExitCodesTellTheAnswer)

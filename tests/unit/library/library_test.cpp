@@ -352,6 +352,35 @@ TEST_F(LibraryTest, TheReaderOpensAtTheLastPageAndKeepsItOnlyWhenMoved)
     EXPECT_EQ(reopened, QList<int>{41});
 }
 
+// Regression: a cached book file that could not be read stayed in the cache, so every later
+// opening failed on it, also once the server's file was corrected.
+TEST_F(LibraryTest, AnUnreadableCachedBookIsDroppedAndTheRetryFetchesItAgain)
+{
+    const QString url = QStringLiteral("https://books.test/8.pdf");
+    auto cache = getIt().get<FileCache>();
+    cache->putFile(url, "<html>not a book</html>");
+    network().on("GET", url).replyRaw(200, "pages=12", "application/pdf");
+    BookModel book;
+    book.id = 8;
+    book.title = QStringLiteral("Eight");
+    book.file = url;
+    auto cubit = getIt().get<SingleBookCubit>();
+    cubit->initBook(book);
+
+    runTask(cubit->loadBook());
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_TRUE(cubit->fileUnreadable());
+    EXPECT_FALSE(cache->getFileFromCache(url).has_value()) << "the broken copy is dropped";
+    EXPECT_TRUE(network().requestsTo("GET", url).isEmpty()) << "the cached copy was tried first";
+
+    runTask(cubit->loadBook()); // Retry
+    EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
+    EXPECT_FALSE(cubit->fileUnreadable());
+    EXPECT_EQ(cubit->totalPages(), 12);
+    EXPECT_EQ(network().requestsTo("GET", url).size(), 1);
+    cubit->close();
+}
+
 TEST_F(LibraryTest, TheReaderDrawsOnlyThePagesAskedForAndKeepsFew)
 {
     QTemporaryDir dir;

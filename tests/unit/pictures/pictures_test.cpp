@@ -6,6 +6,7 @@
 #include "core/helpers/database_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/utilities/utils.h"
+#include "features/pictures/data/repo/pictures_local_service.h"
 #include "features/pictures/data/repo/pictures_repo.h"
 #include "features/pictures/presentation/picture_view_state.h"
 #include "features/pictures/presentation/pictures_cubit.h"
@@ -152,6 +153,22 @@ TEST_F(PicturesTest, OnlyAnUnreadableTableIsAFailure)
     network().on("GET", kPictures).fail(QNetworkReply::HostNotFoundError);
     db->database().exec("DROP TABLE PICTURES");
     EXPECT_TRUE(runTask(repo->getRemotePictures()).isFailure());
+}
+
+// Regression: one bad address in the list stopped the caching of every picture after it.
+TEST_F(PicturesTest, ABadAddressIsSkippedAndTheRestOfTheListIsCached)
+{
+    resetStorage({}, std::nullopt);
+    const QString missing = pictureServer.url("/missing.jpg"); // no route: not found
+    QList<PictureModel> pictures;
+    for (const QString &url : {urls["a.jpg"], QStringLiteral("not an address"), missing,
+                               QStringLiteral("ftp://pictures.test/c.jpg"), urls["b.jpg"]})
+        pictures << PictureModel{url};
+
+    EXPECT_EQ(runTask(PicturesLocalService::cachePicturesFiles(pictures)), 3);
+    EXPECT_TRUE(CacheManagerHelper::checkCachedFile(urls["a.jpg"]).has_value());
+    EXPECT_TRUE(CacheManagerHelper::checkCachedFile(urls["b.jpg"]).has_value()) << "the address after the bad ones";
+    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(missing).has_value());
 }
 
 TEST_F(PicturesTest, ADownloadedPictureIsAJpegWithAFreshUuidInTheDocumentsFolder)

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -70,6 +71,25 @@ QStringList withEveryTable(QStringList fixture)
             fixture << "CREATE TABLE " + table + " (id INTEGER PRIMARY KEY AUTOINCREMENT)";
     }
     return fixture;
+}
+
+// The copies of damaged files set aside beside `file` (companion journals not counted).
+QStringList asideCopies(const QString &file)
+{
+    const QFileInfo info(file);
+    const QRegularExpression copy("^" + QRegularExpression::escape(info.fileName()) + "\\.damaged-\\d{8}-\\d{6}(-\\d+)?$");
+    QStringList copies;
+    for (const QString &name : QDir(info.absolutePath()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (copy.match(name).hasMatch())
+            copies << info.dir().filePath(name);
+    }
+    return copies;
+}
+
+QByteArray bytesOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int userVersion(QSqlDatabase db)
@@ -250,12 +270,12 @@ TEST_F(DatabaseHelperTest, ADamagedFileIsMovedAsideAndReplacedByANewDatabase)
         DatabaseHelper helper(file);
         EXPECT_NO_THROW(helper.insertIntoDatabase({{"picture_url", "https://x.test/1.png"}}, "PICTURES"));
         EXPECT_EQ(helper.getFromDatabase("PICTURES").size(), 1);
-        EXPECT_TRUE(helper.getFromDatabase("TIPS").isEmpty());
+        EXPECT_LT(helper.getFromDatabase("TIPS").size(), 1500);
         EXPECT_EQ(userVersion(helper.database()), DatabaseHelper::kSchemaVersion);
 
-        QFile aside(file + ".damaged");
-        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-        EXPECT_EQ(aside.readAll(), damagedBytes); // kept as it was, for a later look
+        const QStringList aside = asideCopies(file);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(aside.first()), damagedBytes); // kept as it was, for a later look
     }
 }
 
@@ -319,12 +339,128 @@ TEST_F(DatabaseHelperTest, AnUnusableFileIsSetAsideAndTheCachedListsAreFetchedAg
         EXPECT_NO_THROW(helper.insertIntoDatabase({{"picture_url", "https://x.test/1.png"}}, "PICTURES"));
         EXPECT_EQ(userVersion(helper.database()), DatabaseHelper::kSchemaVersion);
         EXPECT_EQ(tablesOf(helper.database()), [] { QStringList t = allTables(); t.sort(); return t; }());
-        EXPECT_EQ(helper.getFromDatabase("TIPS").size(), c.damaged ? 0 : 1);
-        EXPECT_EQ(QFileInfo::exists(file + ".damaged"), c.damaged);
+        EXPECT_EQ(asideCopies(file).size(), c.damaged ? 1 : 0);
         for (const QString &key : stamps)
             EXPECT_EQ(SharedPrefHelper::getString(key).has_value(), !c.damaged) << key.toStdString();
         EXPECT_TRUE(SharedPrefHelper::getString(SharedPrefKeys::journeyStartDate).has_value());
     }
+}
+
+// Regression: a readable file set aside (newer schema, a table missing, a damaged table) took
+// with it what only this device has: the page bookmarks, the last pages read, the diary notes
+// not yet sent. Every row that can be read is carried into the new file.
+TEST_F(DatabaseHelperTest, RowsThatCanBeReadAreCarriedIntoTheNewFile)
+{
+    // What only this device holds, and a long cached list whose last pages get damaged.
+    const auto filled = [](const QString &file, const QStringList &then) {
+        {
+            DatabaseHelper helper(file);
+            helper.insertIntoDatabase({{"id", "local-1"}, {"title", "Day one"}, {"content", "kept"}, {"synced", 0}}, "NOTES");
+            helper.insertIntoDatabase({{"book_id", 7}, {"title", "Seven"}, {"page", 70}, {"file_url", "u"}}, "BOOKMARKS");
+            helper.insertIntoDatabase({{"book_id", 7}, {"page", 71}}, "BOOKSLASTPAGES");
+            helper.insertAll([] {
+                QList<QVariantMap> tips;
+                for (int i = 0; i < 1500; ++i)
+                    tips << QVariantMap{{"tip_id", i}, {"description", QString(60, QChar('a' + i % 26))}};
+                return tips;
+            }(), "TIPS");
+        }
+        runOnFile(file, then);
+    };
+    const auto damageLastPages = [](const QString &file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() - 3 * 4096); // leaf pages of the tips, written last
+        f.write(QByteArray(2 * 4096, '\xA5'));
+    };
+    enum class Tips { All, Some, None };
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> make;
+        bool deviceRowsKept;
+        Tips tips;
+    } cases[] = {
+        {"a newer schema version, with a column of its own",
+         [&](const QString &f) {
+             filled(f, {"ALTER TABLE NOTES ADD COLUMN mood TEXT",
+                        QString("PRAGMA user_version = %1").arg(DatabaseHelper::kSchemaVersion + 1)});
+         },
+         true, Tips::All},
+        {"a table missing", [&](const QString &f) { filled(f, {"DROP TABLE PICTURES"}); }, true, Tips::All},
+        {"a damaged table among good ones",
+         [&](const QString &f) {
+             filled(f, {});
+             damageLastPages(f);
+         },
+         true, Tips::Some},
+        {"an unreadable file",
+         [](const QString &f) {
+             QFile file(f);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray("plain text, not SQLite\n").repeated(300));
+         },
+         false, Tips::None},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir fresh;
+        const QString file = fresh.filePath("data.db");
+        c.make(file);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const QByteArray damagedBytes = bytesOf(file);
+
+        DatabaseHelper helper(file);
+        EXPECT_EQ(userVersion(helper.database()), DatabaseHelper::kSchemaVersion);
+        const auto notes = helper.getFromDatabase("NOTES");
+        const auto bookmarks = helper.getFromDatabase("BOOKMARKS");
+        const auto lastPages = helper.getFromDatabase("BOOKSLASTPAGES");
+        ASSERT_EQ(notes.size(), c.deviceRowsKept ? 1 : 0);
+        ASSERT_EQ(bookmarks.size(), c.deviceRowsKept ? 1 : 0);
+        ASSERT_EQ(lastPages.size(), c.deviceRowsKept ? 1 : 0);
+        if (c.deviceRowsKept) {
+            EXPECT_EQ(notes[0].value("id").toString(), "local-1");
+            EXPECT_EQ(notes[0].value("content").toString(), "kept");
+            EXPECT_EQ(notes[0].value("synced").toInt(), 0);
+            EXPECT_EQ(bookmarks[0].value("page").toInt(), 70);
+            EXPECT_EQ(lastPages[0].value("page").toInt(), 71);
+        }
+        const qsizetype tips = helper.getFromDatabase("TIPS").size();
+        switch (c.tips) {
+        case Tips::All: EXPECT_EQ(tips, 1500); break;
+        case Tips::Some: EXPECT_GT(tips, 0); EXPECT_LT(tips, 1500); break;
+        case Tips::None: EXPECT_EQ(tips, 0); break;
+        }
+        // The new file works, and the copy set aside is the damaged file as it was.
+        EXPECT_NO_THROW(helper.insertIntoDatabase({{"id", "local-2"}, {"synced", 0}}, "NOTES"));
+        const QStringList aside = asideCopies(file);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytesOf(aside.first()), damagedBytes);
+    }
+}
+
+// Regression: every damage set its file aside under the one name "data.db.damaged", so the
+// second damage replaced the copy of the first.
+TEST_F(DatabaseHelperTest, TwoDamagesInARowKeepTwoCopies)
+{
+    QList<QByteArray> damaged;
+    for (int round = 0; round < 2; ++round) {
+        {
+            QFile f(path());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("damage number ") + QByteArray::number(round) + QByteArray(4000, 'x'));
+        }
+        damaged << bytesOf(path());
+        DatabaseHelper helper(path());
+        EXPECT_NO_THROW(helper.getFromDatabase("NOTES"));
+    }
+    const QStringList aside = asideCopies(path());
+    ASSERT_EQ(aside.size(), 2);
+    QList<QByteArray> kept;
+    for (const QString &copy : aside)
+        kept << bytesOf(copy);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, damaged);
 }
 
 TEST_F(DatabaseHelperTest, InsertReplacesARowThatBreaksAUniqueColumn)

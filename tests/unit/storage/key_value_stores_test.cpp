@@ -10,6 +10,7 @@
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
 #include "core/helpers/secure_storage_utils.h"
+#include "support/doubles/preferences_store_double.h"
 #include "support/test_doubles.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -68,6 +71,15 @@ TEST_F(KeyValueStoresTest, FirstRunCleanUp)
         EXPECT_EQ(store->readAll(), c.after);
         EXPECT_EQ(SharedPrefHelper::getValue<bool>("didRunBefore"), std::optional<bool>(true));
     }
+
+    // Regression: preferences that cannot keep the flag made every start a first run, each
+    // ending the session; now the store is left alone and the start goes on.
+    SetUp();
+    for (auto it = full.cbegin(); it != full.cend(); ++it)
+        store->write(it.key(), it.value());
+    dynamic_cast<InMemoryPreferencesStore &>(*getIt().get<PreferencesStore>()).failWrites = true;
+    EXPECT_NO_THROW(SharedPrefHelper::setupIosCache());
+    EXPECT_EQ(store->readAll(), full);
 }
 
 TEST_F(KeyValueStoresTest, FailedWriteIsTakenBackAndReported)
@@ -221,6 +233,40 @@ TEST(Preferences, DesktopFileKeepsEveryTypeAcrossARestart)
     // Another type than the stored one reads as nothing.
     EXPECT_FALSE(SharedPrefHelper::getValue<QString>("count").has_value());
     EXPECT_FALSE(SharedPrefHelper::getValue<bool>("books_cache_date").has_value());
+}
+
+// Regression: an unreadable preferences file refused every write ("the preferences file is
+// damaged") for ever. It is set aside under a name of its own and the preferences start anew.
+TEST(Preferences, ADamagedFileIsSetAsideAndStartedAnew)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.prefs");
+    QByteArrayList damaged;
+    for (int round = 0; round < 2; ++round) {
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("\xff\xff\xff\x7f", 4) + QByteArray("damage ") + QByteArray::number(round));
+        }
+        damaged << QByteArray("\xff\xff\xff\x7f", 4) + QByteArray("damage ") + QByteArray::number(round);
+        SettingsPreferencesStore store(path);
+        EXPECT_TRUE(store.rebuiltFromDamage());
+        EXPECT_FALSE(store.value("didRunBefore").isValid());
+        EXPECT_NO_THROW(store.setValue("journey_start_date", QString("2026-02-0%1").arg(round + 1)));
+    }
+    SettingsPreferencesStore reopened(path);
+    EXPECT_FALSE(reopened.rebuiltFromDamage());
+    EXPECT_EQ(reopened.value("journey_start_date"), QVariant(QString("2026-02-02")));
+
+    QByteArrayList kept;
+    for (const QString &name : QDir(dir.path()).entryList({"preferences.prefs.damaged-*"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        kept << f.readAll();
+    }
+    std::sort(kept.begin(), kept.end());
+    std::sort(damaged.begin(), damaged.end());
+    EXPECT_EQ(kept, damaged) << "each damaged file is kept, none replaced";
 }
 
 TEST(DeviceIdentifier, StableAndFilledOnce)

@@ -1,9 +1,12 @@
 #include "core/platform/preferences/preferences_store.h"
 
 #include "core/di/injection.h"
+#include "core/helpers/damaged_file.h"
+#include "core/logging/app_log.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -40,6 +43,19 @@ QSettings::Format typedFormat()
 SettingsPreferencesStore::SettingsPreferencesStore(const QString &filePath)
     : m_settings(std::make_unique<QSettings>(filePath, typedFormat()))
 {
+    if (m_settings->status() == QSettings::FormatError) {
+        // Unreadable, it would refuse every later write too: kept for a later look, and the
+        // preferences start anew (what they hold is fetched or set again).
+        m_settings.reset();
+        const QString aside = damaged_file::setAside(filePath);
+        if (aside.isEmpty())
+            QFile::remove(filePath);
+        qCWarning(lcStorage).noquote() << "preferences file damaged - moved aside as"
+                                       << (aside.isEmpty() ? QStringLiteral("(nothing: removed)") : aside)
+                                       << "and started anew";
+        m_settings = std::make_unique<QSettings>(filePath, typedFormat());
+        m_rebuilt = true;
+    }
     m_settings->setFallbacksEnabled(false);
 }
 

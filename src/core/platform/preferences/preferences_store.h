@@ -26,10 +26,14 @@ public:
     virtual QVariant value(const QString &key) = 0;
     virtual void setValue(const QString &key, const QVariant &value) = 0; // throws PreferencesError
     virtual void remove(const QString &key) = 0;                          // throws PreferencesError
+    // True when the stored preferences could not be read and were started anew: the values
+    // are gone, but this is no first run after an installation.
+    virtual bool rebuiltFromDamage() const { return false; }
 };
 
 // Desktop preferences: a QSettings file that keeps every value with its exact type, saved
-// at each change.
+// at each change. A file that cannot be read is moved aside under a name of its own (see
+// damaged_file.h) and a new one is started.
 class SettingsPreferencesStore final : public PreferencesStore {
 public:
     explicit SettingsPreferencesStore(const QString &filePath);
@@ -38,12 +42,14 @@ public:
     QVariant value(const QString &key) override;
     void setValue(const QString &key, const QVariant &value) override;
     void remove(const QString &key) override;
+    bool rebuiltFromDamage() const override { return m_rebuilt; }
 
 private:
     void save();
 
     QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
+    bool m_rebuilt = false;
 };
 
 } // namespace tamsel

@@ -47,6 +47,9 @@ void SingleBookCubit::initBook(const BookModel &book)
 QCoro::Task<void> SingleBookCubit::loadBook()
 {
     const auto op = beginLoad(m_status, &SingleBookCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
+    if (!op)
+        co_return; // closed
+    m_fileUnreadable = false;
     if (!hasFile())
         co_return;
     // The downloaded copy first, so that a downloaded book opens without a connection.
@@ -72,7 +75,12 @@ QCoro::Task<void> SingleBookCubit::loadBook()
     }
     if (!m_reader->open(path)) {
         qCWarning(lcStorage) << "the book's file is not a readable PDF";
-        co_return;
+        // A broken copy in the file cache would answer every later opening, also after the
+        // server's file is corrected: it goes, so that the next try fetches the file again.
+        if (path != downloaded.absoluteFilePath())
+            m_repository->forgetBookFile(fileUrl());
+        m_fileUnreadable = true;
+        co_return; // Failed
     }
     setStatus(m_status, LoadStatus::Loaded, &SingleBookCubit::statusChanged);
     m_currentPage = 0;
@@ -138,6 +146,11 @@ bool SingleBookCubit::jumpToTyped(const QString &text)
 void SingleBookCubit::open(const QVariant &book)
 {
     initBook(BookModel::fromVariantMap(book.toMap()));
+    runDetached(loadBook(), "book");
+}
+
+void SingleBookCubit::retry()
+{
     runDetached(loadBook(), "book");
 }
 

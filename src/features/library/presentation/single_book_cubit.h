@@ -42,6 +42,8 @@ class SingleBookCubit : public Cubit {
     Q_PROPERTY(int totalPages READ totalPages NOTIFY pagesChanged)
     // The controls show once the reader leaves the first page.
     Q_PROPERTY(bool controlsShown READ controlsShown NOTIFY pagesChanged)
+    // The last load failed because the file came but could not be read (not a connection).
+    Q_PROPERTY(bool fileUnreadable READ fileUnreadable NOTIFY statusChanged)
 
 public:
     SingleBookCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<PdfDocument> document,
@@ -62,6 +64,8 @@ public:
 
     // For the view.
     Q_INVOKABLE void open(const QVariant &book);
+    // Loads the book again after a failure; a file that could not be read is fetched anew.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void pageShown(int page) { setPages(page, totalPages()); }
     Q_INVOKABLE void jumpTo(int page) { goToPage(page); }
     Q_INVOKABLE void next() { nextPage(); }
@@ -82,6 +86,7 @@ public:
     int totalPages() const;
     int lastPage() const { return m_lastPage; }
     bool controlsShown() const { return m_currentPage != 0; }
+    bool fileUnreadable() const { return m_fileUnreadable; }
 
 signals:
     void statusChanged();
@@ -99,6 +104,7 @@ private:
     int m_lastPage = 0;
     int m_currentPage = 0;
     int m_loadPercent = 0;
+    bool m_fileUnreadable = false;
 };
 
 } // namespace tamsel

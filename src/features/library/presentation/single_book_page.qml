@@ -37,13 +37,27 @@ Page {
         font: Theme.font(16, 700)
         color: Theme.textTheme.bodyMedium.color
     }
-    NoDataAnimationWidget {
-        objectName: "singleBookError"
+    Column {
         anchors.centerIn: parent
         width: parent.width - 40
+        spacing: 8
         visible: page.cubit !== null && page.cubit.hasFile && page.cubit.status === LoadStatus.Failed
-        text: L.t("Open the book once with an internet connection to be able to open it later without an internet connection",
-                  "قم بتشغيل الكتاب مرة واحدة بانترنت لتتمكن من فتحه لاحقاً بدون انترنت")
+        NoDataAnimationWidget {
+            objectName: "singleBookError"
+            width: parent.width
+            text: page.cubit !== null && page.cubit.fileUnreadable
+                  ? L.t("The book's file could not be read. Try again to fetch it anew.",
+                        "تعذرت قراءة ملف الكتاب. أعد المحاولة لتحميله من جديد.")
+                  : L.t("Open the book once with an internet connection to be able to open it later without an internet connection",
+                        "قم بتشغيل الكتاب مرة واحدة بانترنت لتتمكن من فتحه لاحقاً بدون انترنت")
+        }
+        CustomButton {
+            objectName: "singleBookRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width - 32, 240)
+            text: L.t("Retry", "إعادة المحاولة")
+            onTap: page.cubit.retry()
+        }
     }
 
     ListView {

@@ -172,6 +172,15 @@ QCoro::Task<NetworkResult<QString>> LibraryRepository::bookFile(QString url, Dow
     co_return NetworkResult<QString>(Success<QString>{path});
 }
 
+void LibraryRepository::forgetBookFile(const QString &url)
+{
+    try {
+        CacheManagerHelper::removeFile(url);
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage) << "the book's cached copy cannot be removed:" << e.what();
+    }
+}
+
 QString LibraryRepository::bookFileName(const QString &title, int bookId)
 {
     return bookDownloadFileName(title, bookId);

@@ -43,6 +43,8 @@ public:
     // The local file of a book's address for the reader: the file cache's copy, fetched
     // (streamed to disk, whole or not at all) when there is none.
     QCoro::Task<NetworkResult<QString>> bookFile(QString url, DownloadService::Progress onReceiveProgress);
+    // Drops the file cache's copy of a book's address (a copy that cannot be read).
+    void forgetBookFile(const QString &url);
 
     // A plain file name for the book: the title without path separators, control or
     // reserved characters, at most 100 characters, with ".pdf"; "book-<id>.pdf" when nothing

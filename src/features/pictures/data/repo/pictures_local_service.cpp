@@ -2,6 +2,7 @@
 
 #include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
+#include "core/logging/app_log.h"
 
 namespace tamsel {
 
@@ -36,12 +37,20 @@ QCoro::Task<GeneralResponseModel> PicturesLocalService::saveRemotePictures(QList
     co_return answer;
 }
 
-QCoro::Task<void> PicturesLocalService::cachePicturesFiles(QList<PictureModel> pictures)
+QCoro::Task<int> PicturesLocalService::cachePicturesFiles(QList<PictureModel> pictures)
 {
+    int failed = 0;
     for (const PictureModel &picture : pictures) {
-        QCoro::Task<QString> caching = CacheManagerHelper::cacheFile(picture.url);
-        co_await std::move(caching);
+        // One address that cannot be had (malformed, gone, refused) costs only its own file.
+        try {
+            QCoro::Task<QString> caching = CacheManagerHelper::cacheFile(picture.url);
+            co_await std::move(caching);
+        } catch (const std::exception &e) {
+            ++failed;
+            qCWarning(lcStorage).noquote() << "picture not cached, skipped:" << picture.url << "-" << e.what();
+        }
     }
+    co_return failed;
 }
 
 } // namespace tamsel

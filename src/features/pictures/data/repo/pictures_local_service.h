@@ -14,7 +14,7 @@ class DatabaseHelper;
 
 // The device's copy of the pictures library: the table PICTURES (one row per address, in
 // the server's order) and the image files in the shared file cache. Database errors
-// (DatabaseError) and failed downloads (FileCacheError) reach the caller.
+// (DatabaseError) reach the caller.
 class PicturesLocalService {
 public:
     explicit PicturesLocalService(std::shared_ptr<DatabaseHelper> db) : m_db(std::move(db)) {}
@@ -25,8 +25,9 @@ public:
     // transaction on a worker thread: readers see the old list or the new one, never half.
     QCoro::Task<GeneralResponseModel> saveRemotePictures(QList<PictureModel> pictures);
     // Downloads each picture's file into the shared file cache, one after the other
-    // (files already cached are kept); stops at the first failure, which it throws.
-    static QCoro::Task<void> cachePicturesFiles(QList<PictureModel> pictures);
+    // (files already cached are kept). An address that fails is logged and skipped; the
+    // answer is how many failed.
+    static QCoro::Task<int> cachePicturesFiles(QList<PictureModel> pictures);
 
 private:
     std::shared_ptr<DatabaseHelper> m_db;

@@ -97,8 +97,9 @@ QCoro::Task<void> PicturesRepo::saveRemotePictures(std::shared_ptr<PicturesLocal
 QCoro::Task<void> PicturesRepo::cachePicturesFiles(QList<PictureModel> pictures)
 {
     try {
-        QCoro::Task<void> caching = PicturesLocalService::cachePicturesFiles(std::move(pictures));
-        co_await std::move(caching);
+        QCoro::Task<int> caching = PicturesLocalService::cachePicturesFiles(std::move(pictures));
+        if (const int failed = co_await std::move(caching); failed > 0)
+            qCWarning(lcStorage) << "pictures left uncached:" << failed;
     } catch (...) {
         qCWarning(lcStorage).noquote() << "Error caching pictures files: " + describe(std::current_exception());
     }
