@@ -225,6 +225,11 @@ QCoro::Task<> fetchRemote(std::shared_ptr<QNetworkAccessManager> network, Remote
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
+    // Named by its address, as Qt's own picture loading names a failed one (without what a
+    // query or the user part may carry).
+    if (!error.isEmpty())
+        error = picture.address.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                + QStringLiteral(": ") + error;
     deliver(load, std::move(image), std::move(error));
 }
 

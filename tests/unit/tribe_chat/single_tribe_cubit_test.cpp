@@ -175,7 +175,10 @@ TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSe
 
 TEST_F(SingleTribeCubitTest, RegressionASentPictureLeavesTheSendBar)
 {
-    room->pickImage(QStringLiteral("/tmp/walk.jpg"));
+    QTemporaryDir dir;
+    const QString walk = dir.filePath(QStringLiteral("walk.jpg"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(walk)); // a picture the upload can re-encode
+    room->pickImage(walk);
     QSignalSpy shown(room.get(), &SingleTribeCubit::replyChanged); // pickedImageUrl's signal
     EXPECT_TRUE(test::runTask(room->sendMessage(QString())));
     EXPECT_TRUE(room->pickedImageUrl().isEmpty());
