@@ -125,6 +125,26 @@ TEST(SocketIoPacket, EncodesAndReadsBack)
     }
 }
 
+// Regression: QJsonDocument drops a byte-order mark that starts a text or a key, and the value
+// it built compared unequal to itself read again, so a decoded packet did not survive its own
+// encoding (a fuzz finding). The mark is now kept as written, wherever it stands in a text.
+TEST(SocketIoPacket, RegressionAByteOrderMarkThatStartsATextIsKeptAndSurvivesEncoding)
+{
+    const QString bom(QChar(0xFEFF));
+    for (const QString &frame : {"2[\"" + bom + "ned\",{\"u\":5}]", "2[\"x\",{\"" + bom + "key\":\"" + bom + "\"}]",
+                                 "2[\"x\",\"mid" + bom + "dle\"]"}) {
+        SCOPED_TRACE(frame.toStdString());
+        const auto packet = SocketIoPacket::decode(frame);
+        ASSERT_TRUE(packet);
+        EXPECT_EQ(SocketIoPacket::decode(packet->encode()), packet);
+        const QString read = QString::fromUtf8(QJsonDocument(packet->data.toArray()).toJson(QJsonDocument::Compact));
+        EXPECT_EQ(read.count(bom), frame.count(bom)) << "every mark kept";
+    }
+    const auto byName = SocketIoPacket::decode("2[\"" + bom + "ned\"]");
+    ASSERT_TRUE(byName);
+    EXPECT_EQ(byName->eventName(), bom + "ned");
+}
+
 TEST(SocketIoPacket, ReadsEventNameArgumentsAndErrorMessage)
 {
     const auto event = SocketIoPacket::decode(R"(2["message",{"id":1},2])");

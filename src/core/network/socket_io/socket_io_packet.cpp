@@ -18,19 +18,31 @@ QString encodeJson(const QJsonValue &value)
     return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
+// QJsonDocument drops a byte-order mark that starts a text or a key, and the value it builds
+// then compares unequal to the same text read again. Written as an escape, the mark is kept
+// as it stands: a member's text reads as written, and a packet encodes to one that decodes to
+// itself. (Outside a text the mark breaks the JSON, as it did.)
+QByteArray utf8WithEscapedByteOrderMarks(QStringView text)
+{
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.contains("\xEF\xBB\xBF"))
+        utf8.replace("\xEF\xBB\xBF", "\\ufeff");
+    return utf8;
+}
+
 std::optional<QJsonValue> decodeJson(QStringView text)
 {
     QJsonParseError error{};
     if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char('{'))) {
         // Events and most other packets: an array or an object, parsed as it stands.
-        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+        const QJsonDocument doc = QJsonDocument::fromJson(utf8WithEscapedByteOrderMarks(text), &error);
         if (error.error != QJsonParseError::NoError)
             return std::nullopt;
         return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
     }
     // QJsonDocument reads only arrays and objects: a lone value is read inside an array.
     const QJsonDocument doc =
-        QJsonDocument::fromJson(QByteArray("[") + text.toUtf8() + QByteArray("]"), &error);
+        QJsonDocument::fromJson(QByteArray("[") + utf8WithEscapedByteOrderMarks(text) + QByteArray("]"), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
         return std::nullopt;
     return doc.array().at(0);
