@@ -22,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -209,6 +210,33 @@ TEST_F(BackgroundProcessTest, RegistrationsSurviveARestartUntilCancelled)
     ASSERT_EQ(manager.registrations().size(), 2u);
     EXPECT_EQ(manager.registrations()[1], BackgroundServices::dailyNotificationTask());
     EXPECT_EQ(QDir(dir.path()).entryList({"background_tasks*"}, QDir::Files), QStringList{"background_tasks.json"});
+}
+
+// Regression: a damaged registrations file was moved to one fixed name, so a second damage
+// replaced the copy kept of the first. Each is kept under a name of its own, and the tasks
+// start empty, to be registered again by the application's flows.
+TEST_F(BackgroundProcessTest, EachDamagedRegistrationsFileIsKept)
+{
+    const QString file = dir.filePath(QStringLiteral("background_tasks.json"));
+    QByteArrayList damaged;
+    for (int round = 0; round < 2; ++round) {
+        damaged << QByteArray("[{\"uniqueName\": ") + QByteArray::number(round);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged.last());
+        }
+        DesktopBackgroundTaskManager manager(file, nullptr);
+        EXPECT_TRUE(manager.registrations().empty());
+    }
+    QByteArrayList kept;
+    for (const QString &name : QDir(dir.path()).entryList({"background_tasks.json.damaged-*"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        kept << f.readAll();
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, damaged);
 }
 
 // While the application runs, a due task runs in it through the dispatcher: no second copy of

@@ -196,15 +196,29 @@ TEST(FileSecureStore, AWideFileIsNarrowedAndADamagedOneSetAside)
 
     if (KeychainSecureStore::isAvailable())
         GTEST_SKIP() << "a keyring is running: the desktop store is the keyring";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{not json");
+    // Regression: a second damage replaced the copy kept of the first. Each damaged file is
+    // kept under a name of its own.
+    QByteArrayList damaged;
+    for (int round = 0; round < 2; ++round) {
+        damaged << QByteArray("{not json ") + QByteArray::number(round);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged.last());
+        }
+        auto desktop = openDesktopSecureStore(dir.path());
+        ASSERT_NE(dynamic_cast<FileSecureStore *>(desktop.get()), nullptr);
+        EXPECT_TRUE(desktop->readAll().isEmpty());
     }
-    auto desktop = openDesktopSecureStore(dir.path());
-    ASSERT_NE(dynamic_cast<FileSecureStore *>(desktop.get()), nullptr);
-    EXPECT_TRUE(desktop->readAll().isEmpty());
-    EXPECT_TRUE(QFile::exists(path + ".damaged"));
+    QByteArrayList kept;
+    for (const QString &name : QDir(dir.path()).entryList({"secure_store.json.damaged-*"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        kept << f.readAll();
+        EXPECT_FALSE(f.permissions() & (QFile::ReadOther | QFile::ReadGroup)) << "a kept copy stays the owner's";
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, damaged);
 }
 
 TEST(Preferences, DesktopFileKeepsEveryTypeAcrossARestart)

@@ -2,6 +2,7 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/di/injection.h"
+#include "core/helpers/damaged_file.h"
 #include "core/logging/app_log.h"
 #include "core/platform/connectivity/connectivity_service.h"
 
@@ -104,11 +105,9 @@ void DesktopBackgroundTaskManager::load()
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (error.error != QJsonParseError::NoError || !doc.isArray()) {
-        // Keep the damaged file for inspection; the tasks get registered again by the
-        // application's own flows.
-        const QString aside = m_file + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        QFile::rename(m_file, aside);
+        // Keep the damaged file for inspection, under a name of its own so that a later damage
+        // never replaces it; the tasks get registered again by the application's own flows.
+        damaged_file::setAside(m_file);
         qCWarning(lcPlatform) << "background task registrations unreadable, moved aside";
         return;
     }

@@ -1,6 +1,7 @@
 #include "core/platform/secure_store/desktop_secure_store.h"
 
 #include "core/di/injection.h"
+#include "core/helpers/damaged_file.h"
 #include "core/logging/app_log.h"
 #include "core/platform/secure_store/file_secure_store.h"
 #include "core/platform/secure_store/keychain_secure_store.h"
@@ -31,12 +32,14 @@ std::unique_ptr<SecureStore> openDesktopSecureStore(const QString &dataDir)
     try {
         return std::make_unique<FileSecureStore>(path);
     } catch (const SecureStoreError &e) {
-        // Keep the unreadable file for inspection and start with an empty store rather than
-        // refusing to start.
-        const QString aside = path + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        QFile::rename(path, aside);
-        qCWarning(lcStorage) << "secure store file unreadable, moved aside:" << e.what();
+        // Keep the unreadable file for inspection, under a name of its own so that a later
+        // damage never replaces it, and start with an empty store rather than refusing to start.
+        // The copy may still hold secrets: it stays the owner's alone.
+        const QString aside = damaged_file::setAside(path);
+        if (!aside.isEmpty())
+            QFile::setPermissions(aside, QFile::ReadOwner | QFile::WriteOwner);
+        qCWarning(lcStorage) << "secure store file unreadable, moved aside:" << e.what()
+                             << (aside.isEmpty() ? "(could not be moved)" : "");
         return std::make_unique<FileSecureStore>(path);
     }
 }
