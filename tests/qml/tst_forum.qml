@@ -138,6 +138,32 @@ Item {
             compare(page.cubit.selectedCategoryId, 1)
         }
 
+        // A post of a megabyte (a category without a length limit) is a card of a few lines with
+        // "...Show More", which opens the post; the feed stays usable.
+        function test_aLongPostShowsItsStartAndMoreOpensIt() {
+            const longText = "Day 30 clean, thank God. #hope https://example.org/steps\n".repeat(18000)
+            verify(longText.length > 1000000)
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5, { content: longText }), post(4)], false))
+            open()
+            page.cubit.chooseCategory(-2)
+            const card = firstCard()
+            const more = findChild(card, "showMore")
+            verify(more.visible)
+            compare(more.text, "...Show More")
+            const shown = findChild(card, "postText")
+            verify(shown.text.length < 2000, "the card holds the text's start only")
+            verify(shown.lineCount <= 6)
+            verify(card.height < 400)
+            verify(findChild(card, "postText").text.indexOf("example.org/steps</a>") > 0, "its links stay links")
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.itemAtIndex(1) !== null)
+            verify(!findChild(list.itemAtIndex(1), "showMore").visible, "a short post has no \"more\"")
+
+            mouseClick(more)
+            tryCompare(Router.top, "path", "/single-post")
+            compare(Router.top.extra, 5)
+        }
+
         function test_aFailedFirstPageOffersRetry() {
             TestBackend.reply("GET", "/api/v2/posts", 500, { success: false, message: "The server is busy" })
             open()

@@ -227,6 +227,52 @@ Item {
             verify(card.mapToItem(page, 0, 0).y >= 0)
         }
 
+        // A post of a megabyte is laid out a few blocks at a time: the page opens on its start
+        // and shows more as the reader scrolls, with its links and its direction.
+        function test_aLongPostIsLaidOutAsTheReaderScrolls() {
+            signIn()
+            const text = "اليوم الثلاثون بلا انتكاس #تعافي https://example.org/steps\n".repeat(18000)
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, "first")], { content: text }))
+            open("/single-post", 5)
+            const card = postCard()
+            const body = findChild(card, "postBody")
+            verify(!findChild(card, "showMore").visible)
+            tryVerify(() => body.shownBlocks > 0)
+            const first = body.shownBlocks
+            verify(first < 10, "only the start is laid out")
+            const block = findChild(card, "textBlock")
+            const label = findChild(block, "postText")
+            verify(label.text.indexOf("example.org/steps</a>") > 0)
+            verify(label.text.startsWith("\u200F"), "a right-to-left text leads with its direction")
+            verify(label.height > label.font.pixelSize * 10, "a block keeps its line breaks")
+
+            const thread = findChild(page, "thread")
+            thread.contentY = thread.contentY + card.height - thread.height
+            tryVerify(() => body.shownBlocks > first, 2000, "scrolling towards the end shows more")
+        }
+
+        // A comment of a megabyte shows its start; "...Show More" lays out the rest in place.
+        function test_aLongCommentShowsItsStartUntilOpened() {
+            signIn()
+            const text = "Keep going, brother. #hope\n".repeat(40000)
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post([comment(11, 2, text)]))
+            open("/single-post", 5)
+            const thread = findChild(page, "thread")
+            tryVerify(() => thread.count === 1 && thread.itemAtIndex(0) !== null)
+            const row = thread.itemAtIndex(0)
+            const longText = findChild(row, "commentLongText")
+            verify(longText.visible)
+            verify(findChild(row, "commentText").text.length < 2000)
+            verify(row.height < 400)
+            const more = findChild(longText, "showMore")
+            verify(more.visible)
+            mouseClick(more)
+            tryVerify(() => longText.shownBlocks > 0)
+            verify(longText.shownBlocks < 10, "only the start is laid out")
+            verify(!more.visible)
+            verify(!findChild(row, "commentText").visible)
+        }
+
         // The forum page behind a post opened from it follows the same feed holder: a failed
         // like was told twice, once by each page.
         function test_anOutcomeOfTheFeedHolderIsToldOnceByThePageInFront() {

@@ -2,7 +2,8 @@ import QtQuick
 import Tamsel
 
 // A post as a card: the head (author, date, pin, badge or points, menu), the hashtag chips,
-// the text with its links, the picture or video, the attached link, the reviewer (when
+// the text with its links (in a list its start, with "...Show More" that opens the post when
+// the text is longer; with `fullText` all of it, laid out as the reader scrolls `viewport`), the picture or video, the attached link, the reviewer (when
 // `showsReviewer`), then the like and comment buttons, the post number and the category.
 // `post` is a row of a post list (the roles of PostListModel); the card keeps nothing of
 // its own, so what it shows is what the row holds. Actions are signals for the page.
@@ -11,6 +12,8 @@ Rectangle {
     property var post
     property bool showsMenu: true
     property bool showsReviewer: false
+    property bool fullText: false
+    property Flickable viewport: null
 
     signal tapped()
     signal authorTapped()
@@ -31,7 +34,7 @@ Rectangle {
     color: Theme.colors.cardBackground
     // Pressing the card opens the post.
     Accessible.role: Accessible.Button
-    Accessible.name: post ? post.authorName + ": " + post.content : ""
+    Accessible.name: post ? post.authorName + ": " + post.contentPreview : ""
     Accessible.onPressAction: root.tapped()
 
     MouseArea { anchors.fill: parent; onClicked: root.tapped() }
@@ -85,9 +88,15 @@ Rectangle {
                 }
             }
         }
-        PostText {
+        MemberLongText {
+            objectName: "postBody"
             width: parent.width
-            text: root.post ? root.post.content : ""
+            text: root.post && root.fullText ? root.post.content : ""
+            preview: root.post ? root.post.contentPreview : ""
+            truncated: root.post ? root.post.contentTruncated : false
+            expanded: root.fullText
+            viewport: root.viewport
+            onMoreTapped: root.tapped()
             onLinkActivated: (href) => root.linkActivated(href)
             onTapped: root.tapped()
             onCopyRequested: root.copyRequested()

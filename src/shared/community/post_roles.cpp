@@ -3,6 +3,7 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/long_text.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/utils.h"
 
@@ -42,6 +43,9 @@ PostListModel::Roles postRoles()
         {"anonymous", [](P p) { return QVariant(p.anonymous.value_or(false)); }},
         {"anonymousName", [text](P p) { return text(p.anonymousName); }},
         {"content", [](P p) { return QVariant(p.content.value_or(QStringLiteral(" "))); }},
+        // A card shows the start of a long text (a category may allow any length).
+        {"contentPreview", [](P p) { return QVariant(long_text::preview(p.content.value_or(QStringLiteral(" "))).text); }},
+        {"contentTruncated", [](P p) { return QVariant(p.content && long_text::preview(*p.content).truncated); }},
         {"hashtags", [](P p) { return QVariant(p.hashtags); }},
         {"attachment", [text](P p) { return text(p.attachement); }},
         {"attachmentIsVideo", [](P p) {

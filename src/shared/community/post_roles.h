@@ -14,7 +14,8 @@ int postKey(const PostModel &post);
 // post, "User Name" without a name), authorId, authorPoints, authorAdminTitle, authorPicture,
 // authorIsAdmin (not for an anonymous post), authorIsMember (the author is known not to be an administrator), authorBadge,
 // anonymous,
-// anonymousName, content, hashtags, attachment, attachmentIsVideo, attachmentMime, link,
+// anonymousName, content, contentPreview (its start as a card shows it: long_text::preview),
+// contentTruncated (the preview leaves something out), hashtags, attachment, attachmentIsVideo, attachmentMime, link,
 // linkTitle, createdAt, dateText (how long ago), liked, likesCount, bookmarked, commentsCount, pinned,
 // commentsOpen, isOwner, categoryId, categoryName, categoryColor, categoryBackground,
 // categoryAllowsComments, reviewedBy.

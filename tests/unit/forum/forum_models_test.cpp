@@ -5,6 +5,7 @@
 #include "core/network/http_exception.h"
 #include "core/utilities/json_byte_document.h"
 #include "features/forum/data/models/forum_responses.h"
+#include "shared/community/post_roles.h"
 #include "shared/community/post_rules.h"
 #include "support/fake_network.h"
 
@@ -169,6 +170,37 @@ TEST(ForumModels, ACategoryWithoutAMaximumTakesAnyLongPost)
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.category->acceptsLength(c.length), c.accepted) << c.length;
+}
+
+// A megabyte post took the feed to 1.75 GB and 28 s: its card laid out the whole text. The
+// card reads a bounded start of it and whether more follows.
+TEST(ForumModels, ALongPostsCardGetsABoundedPreviewNotTheWholeText)
+{
+    struct Case {
+        const char *name;
+        std::optional<QString> content;
+        QString preview;
+        bool truncated;
+    };
+    const QString megabyte = QStringLiteral("Day 30 clean #hope https://example.org\n").repeated(26'000);
+    const QList<Case> cases = {
+        {"short", QStringLiteral("hello #hope"), QStringLiteral("hello #hope"), false},
+        {"absent", std::nullopt, QStringLiteral(" "), false},
+        {"a megabyte", megabyte, QStringLiteral("Day 30 clean #hope https://example.org\n").repeated(6).chopped(1), true},
+    };
+    PostListModel list(postKey, postRoles());
+    const QHash<int, QByteArray> names = list.roleNames();
+    for (const Case &c : cases) {
+        PostModel post = PostModel::fromJson(minimalPost());
+        post.content = c.content;
+        list.resetItems({post}, false);
+        const QModelIndex row = list.index(0);
+        const QString preview = list.data(row, names.key("contentPreview")).toString();
+        EXPECT_EQ(preview, c.preview) << c.name;
+        EXPECT_LE(preview.size(), 280) << c.name;
+        EXPECT_EQ(list.data(row, names.key("contentTruncated")).toBool(), c.truncated) << c.name;
+        EXPECT_EQ(list.data(row, names.key("content")).toString(), c.content.value_or(QStringLiteral(" "))) << c.name;
+    }
 }
 
 TEST(ForumModels, HashtagsOfTheTextAndOfTheField)

@@ -70,9 +70,18 @@ Rectangle {
                 }
             }
         }
-        PostText {
+        // A long post shows its start; "...Show More" lays out the rest here, as the list scrolls.
+        MemberLongText {
+            id: body
+            property bool opened: false
+            objectName: "adminPostBody"
             width: parent.width
-            text: root.model.content
+            text: opened ? root.model.content : ""
+            preview: root.model.contentPreview
+            truncated: root.model.contentTruncated
+            expanded: opened
+            viewport: root.ListView.view
+            onMoreTapped: opened = true
             onLinkActivated: (href) => root.linkActivated(href)
         }
         Loader {

@@ -1,6 +1,7 @@
 #include "features/forum/presentation/single_post/comment_thread_model.h"
 
 #include "core/utilities/app_date_formatter.h"
+#include "core/utilities/long_text.h"
 #include "core/utilities/member_text.h"
 
 
@@ -24,6 +25,9 @@ CommentThreadModel::Roles threadRoles()
         R{"isReply", [](const CommentRow &r) { return r.isReply; }},
         R{"parentId", [](const CommentRow &r) { return r.parentId; }},
         R{"text", [](const CommentRow &r) { return r.comment.comment.value_or(QString()); }},
+        // A long comment shows its start until the reader opens it.
+        R{"textPreview", [](const CommentRow &r) { return long_text::preview(r.comment.comment.value_or(QString())).text; }},
+        R{"textTruncated", [](const CommentRow &r) { return long_text::preview(r.comment.comment.value_or(QString())).truncated; }},
         R{"authorName", [](const CommentRow &r) { return member_text::paragraph(authorName(r.comment)); }},
         R{"authorId", [](const CommentRow &r) {
               return r.comment.user && r.comment.user->id ? QString::number(*r.comment.user->id) : QString();

@@ -9,6 +9,8 @@ Item {
     required property int commentId
     required property bool isReply
     required property string text
+    required property string textPreview
+    required property bool textTruncated
     required property string authorName
     required property string authorPicture
     required property bool authorIsAdmin
@@ -109,9 +111,22 @@ Item {
             }
             LinkifiedTextWidget {
                 objectName: "commentText"
-                visible: root.text.length > 0
+                visible: root.text.length > 0 && !longText.expanded
                 width: parent.width
-                text: root.text
+                text: root.textPreview
+            }
+            // A long comment shows its start; "...Show More" lays out the rest here, as the
+            // thread scrolls.
+            MemberLongText {
+                id: longText
+                objectName: "commentLongText"
+                visible: root.textTruncated
+                width: parent.width
+                text: expanded ? root.text : ""
+                truncated: !expanded
+                viewport: root.ListView.view
+                onMoreTapped: expanded = true
+                onCopyRequested: root.cubit.copyComment(root.commentId)
             }
             CachedImage {
                 objectName: "commentImage"

@@ -64,6 +64,8 @@ Item {
                     objectName: "singlePostCard"
                     width: parent.width
                     post: model
+                    fullText: true
+                    viewport: list
                     showsReviewer: CurrentUser.isSuperAdmin
                     onAuthorTapped: root.authorTapped(postId)
                     onLikeTapped: if (root.forumCubit) root.forumCubit.toggleLike(postId)

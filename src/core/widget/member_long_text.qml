@@ -1,0 +1,82 @@
+import QtQuick
+import Tamsel
+
+// A member's text that may be very long (a post): its start (`preview`), with "...Show More"
+// when `truncated`; or, `expanded`, the whole `text` in blocks (TextBlockList), so that no
+// item lays out more than a block and only the blocks near what the reader sees are made,
+// more of them as `viewport` scrolls towards the last one shown. Each block is a PostText:
+// a tap on a link gives `linkActivated(href)`, a tap elsewhere `tapped()`, a long press
+// `copyRequested()`.
+Column {
+    id: root
+    property string text
+    property string preview
+    property bool truncated: false
+    property bool expanded: false
+    property Flickable viewport: null
+    readonly property int shownBlocks: blocks.count
+
+    signal moreTapped()
+    signal linkActivated(string href)
+    signal tapped()
+    signal copyRequested()
+
+    width: parent ? parent.width : 300
+    spacing: 0
+
+    // How far below the end of the view the shown blocks reach; the list decides whether to
+    // show more.
+    function reveal() {
+        if (root.expanded && root.viewport !== null)
+            blocks.reached(root.mapToItem(root.viewport, 0, root.height).y - root.viewport.height)
+    }
+
+    TextBlockList {
+        id: blocks
+        text: root.expanded ? root.text : ""
+    }
+    PostText {
+        visible: !root.expanded && root.preview.length > 0
+        width: parent.width
+        text: root.expanded ? "" : root.preview
+        onLinkActivated: (href) => root.linkActivated(href)
+        onTapped: root.tapped()
+        onCopyRequested: root.copyRequested()
+    }
+    Text {
+        objectName: "showMore"
+        anchors.left: parent.left
+        visible: !root.expanded && root.truncated
+        topPadding: 4
+        text: L.t("...Show More", "...عرض المزيد")
+        textFormat: Text.PlainText
+        font: Theme.font(14, 500)
+        color: Theme.primaryColor
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: root.moreTapped()
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: root.moreTapped()
+        }
+    }
+    Repeater {
+        model: blocks
+        delegate: PostText {
+            required property string block
+            objectName: "textBlock"
+            width: root.width
+            text: block
+            onLinkActivated: (href) => root.linkActivated(href)
+            onTapped: root.tapped()
+            onCopyRequested: root.copyRequested()
+        }
+    }
+    onHeightChanged: reveal()
+    Connections {
+        target: root.viewport
+        function onContentYChanged() { root.reveal() }
+        function onHeightChanged() { root.reveal() }
+    }
+}
