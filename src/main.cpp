@@ -1,6 +1,6 @@
 #include "app_main.h"
 
-#include "background_dispatcher.h"
+#include "root/background_dispatcher.h"
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"

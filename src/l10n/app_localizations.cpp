@@ -1,6 +1,6 @@
 #include "l10n/app_localizations.h"
 
-#include "core/utilities/app_session.h"
+#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -23,8 +23,9 @@ AppLocalizations *AppLocalizations::of()
 {
     static AppLocalizationsAr arabic;
     static AppLocalizationsEn english;
-    return session().appLanguage == QLatin1String("en") ? static_cast<AppLocalizations *>(&english)
-                                                        : static_cast<AppLocalizations *>(&arabic);
+    if (LocalizationHelper::currentLanguageCode() == QLatin1String("en"))
+        return &english;
+    return &arabic;
 }
 
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QString &languageCode)

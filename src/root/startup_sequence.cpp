@@ -1,6 +1,5 @@
 #include "root/startup_sequence.h"
 
-#include "background_dispatcher.h"
 #include "core/bloc/my_bloc_observer.h"
 #include "core/config/app_config.h"
 #include "core/controllers/notifications/local_notifications_services.h"
@@ -10,6 +9,7 @@
 #include "core/platform/cloud_messaging/cloud_messaging_platform.h"
 #include "core/platform/crash_reporting/crash_reporting.h"
 #include "core/platform/orientation/orientation_lock.h"
+#include "root/background_dispatcher.h"
 #include "root/service_wiring.h"
 
 #include <QCoroSignal>

@@ -1,6 +1,7 @@
 #!/usr/bin/perl
 # Fails when one layer of src/ uses another against the arrows:
-#   core, l10n   use only core and l10n
+#   l10n         uses only l10n (the texts; the language is handed over by its owner)
+#   core         uses core and l10n
 #   shared       uses core, l10n and shared
 #   features/X   uses core, l10n, shared and features/X (no other feature)
 #   root, host   use anything
@@ -14,7 +15,8 @@
 #
 # Feature pairs that still depend on each other are listed below; each is a debt to pay
 # (move the shared piece down to core or shared, or hand it over through an interface in the
-# registry). No new pair may be added; the list only shrinks.
+# registry). No new pair may be added; the list only shrinks, and a pair that nothing uses
+# any more fails until it is taken off.
 use strict;
 use warnings;
 use File::Find;
@@ -35,9 +37,10 @@ my %known_feature_edges = map { $_ => 1 } (
     'home->counter',            # the home page shows the counter's banner and its date and
                                 # daily follow-up dialogs, which act on the counter holder
     'home->pictures',           # the home page shows a picture card of the pictures holder
-    'counter->battle',          # the daily follow-up dialog offers the battle tours' holder
     'counter->champions',       # the counter page shows the champions strip of its holder
 );
+
+my %used_feature_edges;
 
 my $src = shift @ARGV or die "usage: layering.pl <src folder>\n";
 $src =~ s{/+$}{};
@@ -62,14 +65,18 @@ sub allowed {
     my ($from, $to) = @_;
     return 1 unless defined $from;                     # root and host use anything
     return 0 unless defined $to;                       # nothing below root may use root
-    return 1 if $to eq 'core' || $to eq 'l10n';
-    return 0 if $from eq 'core' || $from eq 'l10n';
+    return 1 if $to eq 'l10n';
+    return 0 if $from eq 'l10n';
+    return 1 if $to eq 'core';
+    return 0 if $from eq 'core';
     return 1 if $to eq 'shared';
     return 0 if $from eq 'shared';
     return 1 if $from eq $to;
     my ($a) = $from =~ m{^features/(.+)$};
     my ($b) = $to =~ m{^features/(.+)$};
-    return defined $b && $known_feature_edges{"$a->$b"};
+    return 0 unless defined $b && $known_feature_edges{"$a->$b"};
+    $used_feature_edges{"$a->$b"} = 1;
+    return 1;
 }
 
 sub qml_type_of_file {
@@ -157,6 +164,9 @@ for my $path (@files) {
         push @violations, "$rel uses $type ($defined->[1])" unless allowed($from, $to);
     }
 }
+
+push @violations, "the known pair $_ is used no more: take it off the list"
+    for grep { !$used_feature_edges{$_} } sort keys %known_feature_edges;
 
 if (@violations) {
     print STDERR "Uses against the layers (see tests/checks/layering.pl):\n  ", join("\n  ", @violations), "\n";

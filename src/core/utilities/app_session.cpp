@@ -1,10 +1,22 @@
 #include "core/utilities/app_session.h"
 
+#include "l10n/localization_helper.h"
+
 namespace tamsel {
+
+namespace {
+AppSession &makeSession()
+{
+    static AppSession values;
+    // The texts read the language from here, its one owner.
+    LocalizationHelper::setLanguageSource([] { return QString(values.appLanguage); });
+    return values;
+}
+} // namespace
 
 AppSession &session()
 {
-    static AppSession values;
+    static AppSession &values = makeSession();
     return values;
 }
 

@@ -1,4 +1,4 @@
-#include "background_dispatcher.h"
+#include "root/background_dispatcher.h"
 #include "core/background_service/background_services.h"
 #include "core/background_service/background_utils.h"
 #include "core/controllers/home_widgets_service.h"
