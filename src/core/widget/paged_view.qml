@@ -6,7 +6,7 @@ import Tamsel
 // while the first page loads, the error with its Retry button or the empty notice while
 // nothing is listed. It reports where `view` stands after every scroll and whenever its
 // content or its height changes (a first page that does not fill the view reports that as
-// well), and where it was let go when pulled; the holder decides whether to load or refresh.
+// well), and where it was let go when pulled.
 // PagedListView and PagedGridView put their view inside it. Names of the parts:
 // <namePrefix>Loading, Error, Empty.
 Item {
@@ -47,10 +47,17 @@ Item {
         visible: root.count === 0 && !root.loading && !root.failed
     }
 
+    // A list that pages itself (PagedListModelBase) hears where its view stands; the holder of
+    // one that does not hears it through `scrolled`.
     function report() {
         const v = root.view
-        if (v && v.visible)
-            root.scrolled(v.contentY - v.originY + v.topMargin, v.contentHeight + v.topMargin + v.bottomMargin - v.height)
+        if (!v || !v.visible)
+            return
+        const position = v.contentY - v.originY + v.topMargin
+        const maxExtent = v.contentHeight + v.topMargin + v.bottomMargin - v.height
+        root.scrolled(position, maxExtent)
+        if (v.model && typeof v.model.viewedAt === "function")
+            v.model.viewedAt(position, maxExtent)
     }
     Connections {
         target: root.view

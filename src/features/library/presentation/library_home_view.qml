@@ -17,7 +17,6 @@ PagedListView {
     topMargin: 16
     bottomMargin: 16
     spacing: 20
-    onScrolled: (position, maxExtent) => { if (root.cubit) root.cubit.scroll(position, maxExtent) }
     onRetry: root.cubit.retry()
 
     delegate: Column {
