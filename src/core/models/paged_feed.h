@@ -33,7 +33,8 @@ template <class Item> struct FetchedPage {
 //     m_feed(m_model, [this] { return begin(); }, [this](int page) { return fetchPage(page); })
 //
 // The fetch function is the holder's coroutine; `keep` is its begin(), which keeps the holder,
-// and so this feed and its list, alive while a page is on its way.
+// and so this feed and its list, alive while a page is on its way. A page that the list no
+// longer owns (a reload came between) is dropped without a word.
 template <class Item, class Key = QString> class PagedFeed final : public PagedListModelBase::Pager {
 public:
     using List = PagedListModel<Item, Key>;
@@ -48,6 +49,10 @@ public:
     ~PagedFeed() override { m_list->setPager(nullptr); }
     PagedFeed(const PagedFeed &) = delete;
     PagedFeed &operator=(const PagedFeed &) = delete;
+
+    // Called after each page has landed in the list (the holder's success event, a copy it
+    // keeps of the list).
+    void onLanded(std::function<void()> landed) { m_landed = std::move(landed); }
 
     List *list() const { return m_list; }
     int page() const { return m_loader.page(); }
@@ -93,6 +98,8 @@ public:
         }
         m_loader.take(ticket, fetched.items, fetched.hasMore);
         m_list->setStatus(LoadStatus::Loaded);
+        if (m_landed)
+            m_landed();
     }
 
     // ---- PagedListModelBase::Pager ----
@@ -107,6 +114,7 @@ private:
     PagedLoader<Item, Key> m_loader;
     Keep m_keep;
     Fetch m_fetch;
+    std::function<void()> m_landed;
     const char *m_name;
 };
 

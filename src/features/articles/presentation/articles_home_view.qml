@@ -18,7 +18,6 @@ PagedListView {
     topMargin: 16
     bottomMargin: 16
     spacing: 16
-    onScrolled: (position, maxExtent) => { if (root.cubit) root.cubit.scroll(position, maxExtent) }
     onRetry: root.cubit.retry()
 
     delegate: Column {

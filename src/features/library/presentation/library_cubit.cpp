@@ -22,6 +22,7 @@ LibraryCubit::LibraryCubit(std::shared_ptr<LibraryRepository> repository)
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &LibraryCubit::countChanged);
     connect(m_model, &PagedListModelBase::statusChanged, this, &LibraryCubit::statusChanged);
+    m_feed.onLanded([this] { emitNew<GetLibraryCategoriesSuccess>(); });
     // The categories and book titles come in the interface language: asked for again in the new one.
     connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
         if (status() != LoadStatus::Idle)
@@ -42,7 +43,6 @@ QCoro::Task<FetchedPage<LibraryCategoryModel>> LibraryCubit::fetchCategories(int
     } else if (!result.data().success || !result.data().data) {
         message = result.data().message; // a refusal ends the load like a failure
     } else {
-        emitNew<GetLibraryCategoriesSuccess>();
         co_return FetchedPage<LibraryCategoryModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
     }
     emitNew<GetLibraryCategoriesError>(message);
