@@ -25,7 +25,7 @@ Item {
             return Object.assign({ id: id, title: "Article " + id, description: "About " + id, image: "",
                                    category_id: String(category), is_liked: false, is_read: false }, extra || {})
         }
-        function categories(counts) {
+        function categories(counts, hasMore) {
             const items = []
             let id = 100
             for (let c = 0; c < counts.length; ++c) {
@@ -34,7 +34,7 @@ Item {
                     list.push(article(++id, 11 + c))
                 items.push({ id: 11 + c, title: "Category " + (11 + c), items_count: String(counts[c]), articles: list })
             }
-            return { success: true, message: "ok", data: { items: items, paginate: { hasMore: false } } }
+            return { success: true, message: "ok", data: { items: items, paginate: { hasMore: hasMore === true } } }
         }
         function open(path, extra) {
             Router.goTo("/app-layout")
@@ -84,7 +84,7 @@ Item {
             page.cubit.retry()
             tryCompare(page.cubit, "count", 2)
             compare(findChild(page, "pageTitle").text, "Articles")
-            const home = findChild(page, "articlesHomeView")
+            const home = findChild(page, "articlesHomeList")
             tryVerify(() => allNamed(home, "articleCard").length >= 4)
             const arrows = allNamed(home, "articlesExpandButton")
             compare(arrows.length, 1) // five articles: an arrow; four: none
@@ -111,6 +111,20 @@ Item {
             compare(view.categoryId, 12)
             tryVerify(() => TestBackend.queries("GET", "/api/v2/articles").some((q) => q.indexOf("category=12") >= 0))
             verify(!TestBackend.queries("GET", "/api/v2/articles").some((q) => q.indexOf("category=0") >= 0))
+        }
+
+        // Regression: the home tab asked for the next page of categories only when its content
+        // moved, so a first page shorter than the tab never asked for the second.
+        function test_aShortFirstPageOfCategoriesAsksForTheNextWithoutAScroll() {
+            TestBackend.reply("GET", "/api/v2/articles", 200, categories([1], true))
+            open("/articles")
+            page.cubit.retry()
+            tryCompare(page.cubit, "count", 1)
+            tryVerify(() => TestBackend.queries("GET", "/api/v2/articles").some((q) => q.indexOf("page=2") >= 0))
+            // The same category again changes nothing on the page, so nothing more is asked.
+            wait(200)
+            compare(TestBackend.requestCount("GET", "/api/v2/articles"), 2)
+            compare(page.cubit.count, 1)
         }
 
         function test_aFailedLoadShowsTheMessageAndRetryLoads() {

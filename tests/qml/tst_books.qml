@@ -38,10 +38,10 @@ Item {
             return Object.assign({ id: id, title: "Book " + id, cover: "", rating: 4, is_read: false,
                                    file: "https://books.test/" + id + ".pdf" }, extra || {})
         }
-        function library(categories) {
+        function library(categories, hasMore) {
             return { success: true, message: "ok", data: { items: categories.map((c, i) => ({
                 id: 21 + i, title: "Category " + (21 + i), items_count: String(c.length), books: c.map(id => book(id)) })),
-                paginate: { hasMore: false } } }
+                paginate: { hasMore: hasMore === true } } }
         }
         function open(path, extra) {
             Router.goTo("/app-layout")
@@ -95,6 +95,20 @@ Item {
             mouseClick(card)
             tryCompare(Router, "location", "/single-book")
             compare(Router.top.extra.id, 1)
+        }
+
+        // Regression: the home tab asked for the next page of categories only when its content
+        // moved, so a first page shorter than the tab never asked for the second.
+        function test_aShortFirstPageOfCategoriesAsksForTheNextWithoutAScroll() {
+            TestBackend.reply("GET", "/api/v2/books", 200, library([[1, 2]], true))
+            open("/library")
+            page.cubit.retry()
+            tryCompare(page.cubit, "count", 1)
+            tryVerify(() => TestBackend.queries("GET", "/api/v2/books").some((q) => q.indexOf("page=2") >= 0))
+            // The same category again changes nothing on the page, so nothing more is asked.
+            wait(200)
+            compare(TestBackend.requestCount("GET", "/api/v2/books"), 2)
+            compare(page.cubit.count, 1)
         }
 
         function test_aFailedLibraryShowsTheMessageWithRetry() {

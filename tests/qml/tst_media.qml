@@ -183,7 +183,7 @@ Item {
             open("/media")
             tryVerify(() => shown("videosBody"))
             findChild(page, "videosView").tab = 1
-            const list = findChild(page, "videoPlaylists")
+            const list = findChild(page, "videoPlaylistsList")
             tryVerify(() => list.visible && list.itemAtIndex(0) !== null)
             compare(findChild(list.itemAtIndex(0), "playlistCount").text, "2")
             compare(TestBackend.queries("GET", "/api/v2/videos"), [""], "the playlists are asked without a query")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bloc/load_status.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
@@ -15,16 +17,34 @@
 namespace tamsel {
 
 // What a view reads of a paged list: its rows (roles named by the item type's table), whether
-// a page is on its way and whether the server has more pages. The typed list below holds the
-// items; this untyped base is what holders expose to QML.
+// a page is on its way, whether the server has more pages, and where the load of its latest
+// page stands with the text of its failure. The typed list below holds the items; this untyped
+// base is what holders expose to QML.
+//
+// A list that pages itself has a Pager (a PagedFeed, which asks for its pages): the view says
+// where it stands (viewedAt), and while it stands at its end Qt's own canFetchMore/fetchMore
+// offer and ask for the next page. Only a view at its end makes a further page wanted, so a
+// view that builds every row at once (a Repeater of tabs) does not load the whole list.
 class PagedListModelBase : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
+    // What asks for the pages of a list.
+    class Pager {
+    public:
+        virtual ~Pager() = default;
+        // Whether a further page can be asked for now (none on its way, more to come and the
+        // first one listed; a further page that failed is asked for again).
+        virtual bool canFetchMore() const = 0;
+        virtual void fetchMore() = 0;
+    };
+
     explicit PagedListModelBase(QObject *parent = nullptr);
 
     bool loading() const { return m_loading; }
@@ -32,6 +52,21 @@ public:
     bool hasMore() const { return m_hasMore; }
     void setHasMore(bool hasMore);
     int count() const { return rowCount(); }
+    LoadStatus status() const { return m_status; }
+    QString errorMessage() const { return m_errorMessage; }
+    void setStatus(LoadStatus status);
+    // The latest page failed with this text.
+    void fail(const QString &message);
+
+    void setPager(Pager *pager) { m_pager = pager; }
+
+    // ---- QAbstractItemModel ----
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+    // Where the view stands and the largest position it can take: at its end (or too short to
+    // scroll), the next page when there is one to ask for.
+    Q_INVOKABLE void viewedAt(qreal position, qreal maxExtent);
 
     // The value of one role of one row by the role's name (invalid when either is unknown).
     Q_INVOKABLE QVariant value(int row, const QByteArray &roleName) const;
@@ -40,10 +75,15 @@ signals:
     void loadingChanged();
     void hasMoreChanged();
     void countChanged();
+    void statusChanged();
 
 private:
     bool m_loading = false;
     bool m_hasMore = true;
+    bool m_atEnd = false;
+    LoadStatus m_status = LoadStatus::Idle;
+    QString m_errorMessage;
+    Pager *m_pager = nullptr;
 };
 
 // One role of an item type: its name in QML and how to read it from an item.

@@ -1,8 +1,11 @@
+#include "core/models/paged_feed.h"
 #include "core/models/paged_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <optional>
+#include <utility>
 
 using namespace tamsel;
 
@@ -101,4 +104,142 @@ TEST(Paging, TheEndOfAListIsReachedAtItsLastPositionOrWhenItCannotScroll)
     }
     EXPECT_TRUE(paging::isPulledToRefresh(-64));
     EXPECT_FALSE(paging::isPulledToRefresh(-63));
+}
+
+namespace {
+
+// Holds a page's answer until the test lets it through (co_await gate.pass()).
+struct Gate {
+    struct Pass {
+        Gate *gate;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) const noexcept { gate->waiting = handle; }
+        void await_resume() const noexcept {}
+    };
+    Pass pass() { return Pass{this}; }
+    void open()
+    {
+        ASSERT_TRUE(waiting) << "no answer waits";
+        std::exchange(waiting, {}).resume();
+    }
+    std::coroutine_handle<> waiting;
+};
+
+// A server of pages: page n holds `perPage` rows named "n.i"; pages up to `last`; a page in
+// `failing` fails. With `hold`, each answer waits at the gate.
+class PagedFeedTest : public ::testing::Test {
+protected:
+    QCoro::Task<FetchedPage<Row>> fetch(int page)
+    {
+        asked.append(page);
+        if (hold)
+            co_await gate.pass();
+        if (failing.contains(page))
+            co_return FetchedPage<Row>::failed(QStringLiteral("page %1 failed").arg(page));
+        FetchedPage<Row> fetched;
+        for (int i = 0; i < perPage; ++i)
+            fetched.items.append(Row{QStringLiteral("%1.%2").arg(page).arg(i)});
+        fetched.hasMore = page < last;
+        co_return fetched;
+    }
+
+    Rows list;
+    PagedFeed<Row> feed{&list, [] { return Cubit::Operation(); }, [this](int page) { return fetch(page); }, "rows"};
+    QList<int> asked;
+    QList<int> failing;
+    int perPage = 2;
+    int last = 3;
+    bool hold = false;
+    Gate gate;
+};
+
+} // namespace
+
+// The next page is wanted only where the view stands at its end (or cannot scroll at all): a
+// view that builds every row at once does not load the whole list through Qt's fetchMore.
+TEST_F(PagedFeedTest, TheNextPageIsAskedForOnlyWhileTheViewStandsAtItsEnd)
+{
+    EXPECT_FALSE(list.canFetchMore({})) << "the first page is the page's to ask for";
+    list.fetchMore({});
+    EXPECT_TRUE(asked.isEmpty());
+
+    feed.open();
+    EXPECT_EQ(asked, QList<int>{1});
+    EXPECT_EQ(list.status(), LoadStatus::Loaded);
+    EXPECT_FALSE(list.canFetchMore({})) << "the view has not said where it stands";
+    list.fetchMore({});
+    EXPECT_EQ(asked, QList<int>{1});
+
+    list.viewedAt(100, 500);
+    EXPECT_EQ(asked, QList<int>{1});
+    list.viewedAt(499.6, 500);
+    EXPECT_EQ(asked, (QList<int>{1, 2}));
+    list.viewedAt(0, -20); // a short page: nothing to scroll
+    EXPECT_EQ(asked, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(list.count(), 6);
+    EXPECT_FALSE(list.hasMore());
+    list.viewedAt(0, 0);
+    EXPECT_EQ(asked, (QList<int>{1, 2, 3})) << "nothing after the last page";
+    EXPECT_FALSE(list.canFetchMore({}));
+
+    feed.reload();
+    EXPECT_EQ(asked, (QList<int>{1, 2, 3, 1}));
+    EXPECT_FALSE(list.canFetchMore({})) << "the refreshed list's view has not said where it stands";
+}
+
+TEST_F(PagedFeedTest, OnePageIsOnItsWayAtATime)
+{
+    hold = true;
+    feed.open();
+    EXPECT_EQ(list.status(), LoadStatus::Loading);
+    EXPECT_TRUE(list.loading());
+    feed.open();
+    list.viewedAt(0, 0);
+    EXPECT_EQ(asked, QList<int>{1});
+    gate.open();
+    EXPECT_FALSE(list.loading());
+    list.viewedAt(0, 0);
+    EXPECT_EQ(asked, (QList<int>{1, 2}));
+    list.viewedAt(0, 0);
+    EXPECT_EQ(asked, (QList<int>{1, 2}));
+    gate.open();
+    EXPECT_EQ(list.count(), 4);
+}
+
+// A failed page shows its text and lists nothing; the same page is asked for again, by a
+// Retry of the first page or by the view at its end for a further one.
+TEST_F(PagedFeedTest, AFailedPageKeepsTheListAndIsAskedForAgain)
+{
+    failing = {1};
+    feed.open();
+    EXPECT_EQ(list.status(), LoadStatus::Failed);
+    EXPECT_EQ(list.errorMessage(), "page 1 failed");
+    feed.open();
+    EXPECT_EQ(asked, QList<int>{1}) << "a failure waits for its Retry";
+    failing = {2};
+    feed.reload();
+    EXPECT_EQ(list.status(), LoadStatus::Loaded);
+    list.viewedAt(0, 0);
+    EXPECT_EQ(list.status(), LoadStatus::Failed);
+    EXPECT_EQ(list.count(), 2);
+    failing.clear();
+    list.viewedAt(0, 0);
+    EXPECT_EQ(asked, (QList<int>{1, 1, 2, 2}));
+    EXPECT_EQ(list.status(), LoadStatus::Loaded);
+    EXPECT_EQ(list.count(), 4);
+}
+
+TEST_F(PagedFeedTest, APageAskedForBeforeAReloadNeverLands)
+{
+    hold = true;
+    feed.open();
+    Gate first = std::exchange(gate, Gate{});
+    feed.reload();
+    EXPECT_EQ(asked, (QList<int>{1, 1}));
+    first.open(); // the answer to the first request
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.status(), LoadStatus::Loading);
+    gate.open();
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.status(), LoadStatus::Loaded);
 }

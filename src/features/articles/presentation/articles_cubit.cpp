@@ -57,14 +57,24 @@ ArticlesCubit::ArticlesCubit(std::shared_ptr<ArticlesRepository> repository)
     : Cubit(std::make_shared<const ArticlesInitial>())
     , m_repository(std::move(repository))
     , m_model(new ArticleCategoryListModel(this))
-    , m_loader(m_model)
+    , m_feed(
+          m_model, [this] { return begin(); }, [this](int page) { return fetchCategories(page); }, "articles")
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &ArticlesCubit::countChanged);
+    connect(m_model, &PagedListModelBase::statusChanged, this, &ArticlesCubit::statusChanged);
+    // A page from the server renews the copy kept for offline use.
+    m_feed.onLanded([this] {
+        if (!m_showingOffline) {
+            offlineList() = m_model->items();
+            saveOfflineCopy();
+        }
+        emitNew<GetCategoriesSuccess>();
+    });
     readOfflineCopy();
     // The categories and article titles come in the interface language: asked for again in
     // the new one (the offline copy keeps each language apart).
     connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
-        if (m_status != LoadStatus::Idle)
+        if (status() != LoadStatus::Idle)
             retry();
     });
 }
@@ -76,17 +86,11 @@ QString ArticlesCubit::offlineCopyKey()
     return QStringLiteral("tamsel-local:/articles/offline.json");
 }
 
-QCoro::Task<void> ArticlesCubit::getCategories()
+QCoro::Task<FetchedPage<ArticleCategoryModel>> ArticlesCubit::fetchCategories(int page)
 {
     const auto op = begin();
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_status, LoadStatus::Loading, &ArticlesCubit::statusChanged);
     emitNew<GetOnlineCategoriesLoading>();
-    const auto result = co_await m_repository->getAllArticles(ticket.page());
-    if (!m_loader.owns(ticket))
-        co_return;
+    const auto result = co_await m_repository->getAllArticles(page);
     QString message;
     if (result.isFailure()) {
         message = NetworkExceptions::getErrorMessage(result.error());
@@ -95,13 +99,8 @@ QCoro::Task<void> ArticlesCubit::getCategories()
         // A refusal ends this load like a failure; it never reads as an empty library.
         message = result.data().message;
     } else {
-        m_loader.take(ticket, result.data().data->itemsOrEmpty(), result.data().data->hasMore());
         m_showingOffline = false;
-        offlineList() = m_model->items();
-        saveOfflineCopy();
-        setStatus(m_status, LoadStatus::Loaded, &ArticlesCubit::statusChanged);
-        emitNew<GetCategoriesSuccess>();
-        co_return;
+        co_return FetchedPage<ArticleCategoryModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
     }
     // Unreachable with nothing listed yet: the copy of this language, or the word that one
     // is kept after a first visit online. A refusal or a server error is shown as it is.
@@ -109,25 +108,20 @@ QCoro::Task<void> ArticlesCubit::getCategories()
         result.isFailure() && result.error().kind() == NetworkExceptions::Case::noInternetConnection;
     if (unreachable && m_model->count() == 0) {
         if (!offlineList().isEmpty()) {
-            m_loader.take(ticket, offlineList(), false);
-            m_showingOffline = true;
-            setStatus(m_status, LoadStatus::Loaded, &ArticlesCubit::statusChanged);
-            emitNew<GetCategoriesSuccess>();
-            co_return;
+            m_showingOffline = true; // the copy is the whole list: no further page
+            co_return FetchedPage<ArticleCategoryModel>{offlineList(), false, {}};
         }
         message = session().isEnglish()
             ? QStringLiteral("You must open the internet once to be able to use articles offline")
             : QStringLiteral("يجب عليك فتح الانترنت مرة واحدة لتتمكن من تصفح المقالات بدون انترنت");
     }
-    failed(message);
+    co_return failed(message);
 }
 
-void ArticlesCubit::failed(const QString &message)
+FetchedPage<ArticleCategoryModel> ArticlesCubit::failed(const QString &message)
 {
-    m_errorMessage = message;
-    m_status = LoadStatus::Failed;
-    emit statusChanged();
     emitNew<GetCategoriesError>(message);
+    return FetchedPage<ArticleCategoryModel>::failed(message);
 }
 
 QList<ArticleCategoryModel> &ArticlesCubit::offlineList()
@@ -241,20 +235,12 @@ QList<SingleArticleModel> ArticlesCubit::embeddedArticles(int categoryId) const
 
 void ArticlesCubit::pageOpened()
 {
-    if (m_model->count() == 0 && m_status != LoadStatus::Failed)
-        runDetached(getCategories(), "articles");
+    m_feed.open();
 }
 
 void ArticlesCubit::retry()
 {
-    m_loader.reset();
-    runDetached(getCategories(), "articles retry");
-}
-
-void ArticlesCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (count() > 0 && !m_showingOffline && paging::isAtEnd(position, maxExtent))
-        runDetached(getCategories(), "articles page");
+    m_feed.reload();
 }
 
 void ArticlesCubit::like(int articleId, const QString &categoryId, bool liked)

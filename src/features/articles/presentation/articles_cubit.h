@@ -3,7 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/models/paged_list_model.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/articles/data/models/article_category_model.h"
 
 #include <QCoroTask>
@@ -91,9 +91,8 @@ public:
     // The file cache's key of the copy that keeps the last list of each language.
     static QString offlineCopyKey();
 
-    // Loads the next page of categories; nothing while one loads or after the last (or after
-    // a failure, until retried).
-    QCoro::Task<void> getCategories();
+    // Loads the next page of categories; nothing while one loads or after the last.
+    QCoro::Task<void> getCategories() { return m_feed.load(); }
     // Sends the like (the same request likes and unlikes); `liked` is the new mark. A second
     // call for the same article while the first runs does nothing.
     QCoro::Task<void> likeArticle(int articleId, QString categoryId, bool liked);
@@ -106,7 +105,6 @@ public:
     // The page opened: loads unless categories are held.
     Q_INVOKABLE void pageOpened();
     Q_INVOKABLE void retry();
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     Q_INVOKABLE void like(int articleId, const QString &categoryId, bool liked);
     Q_INVOKABLE void read(int articleId, const QString &categoryId, bool read);
     // The sort control's choice (see sortChoice); the one already chosen does nothing.
@@ -118,8 +116,8 @@ public:
     PagedListModelBase *categoriesList() const { return m_model; }
     int count() const { return m_model->count(); }
     QStringList categoryTitles() const;
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
+    LoadStatus status() const { return m_model->status(); }
+    QString errorMessage() const { return m_model->errorMessage(); }
     int sortChoice() const { return m_sortChoice; }
     // The sort control's choices, {label, value}, in the application's language.
     static QVariantList sortChoices();
@@ -134,7 +132,8 @@ signals:
     void articleRead(int articleId, int categoryId, bool read);
 
 private:
-    void failed(const QString &message);
+    QCoro::Task<FetchedPage<ArticleCategoryModel>> fetchCategories(int page);
+    FetchedPage<ArticleCategoryModel> failed(const QString &message);
     QList<ArticleCategoryModel> &offlineList();
     void changeArticle(const QString &categoryId, int articleId, bool moveToEnd,
                        const std::function<void(SingleArticleModel &)> &change);
@@ -143,13 +142,11 @@ private:
 
     std::shared_ptr<ArticlesRepository> m_repository;
     ArticleCategoryListModel *m_model;
-    PagedLoader<ArticleCategoryModel, int> m_loader;
+    PagedFeed<ArticleCategoryModel, int> m_feed;
     QList<ArticleCategoryModel> m_offlineArabic;
     QList<ArticleCategoryModel> m_offlineEnglish;
     bool m_showingOffline = false;
     QSet<int> m_liking;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
     int m_sortChoice = -1;
 };
 

@@ -2,20 +2,23 @@ import QtQuick
 import Tamsel
 
 // The "Home" tab: one section per category with its first four articles; a category with
-// more has an arrow that shows them all.
-ListView {
+// more has an arrow that shows them all. The next page of categories when the list stands at
+// its end.
+PagedListView {
     id: root
     property ArticlesCubit cubit
 
     objectName: "articlesHomeView"
-    clip: true
+    namePrefix: "articlesHome"
     model: cubit ? cubit.categories : null
+    count: cubit ? cubit.count : 0
+    loading: cubit !== null && cubit.status === LoadStatus.Loading
+    failed: cubit !== null && cubit.status === LoadStatus.Failed
+    errorMessage: cubit ? cubit.errorMessage : ""
     topMargin: 16
     bottomMargin: 16
     spacing: 16
-    boundsBehavior: Flickable.DragAndOvershootBounds
-
-    onContentYChanged: if (!dragging && cubit) cubit.scroll(contentY - originY + topMargin, contentHeight + topMargin + bottomMargin - height)
+    onRetry: root.cubit.retry()
 
     delegate: Column {
         id: section

@@ -17,22 +17,5 @@ GridView {
     cellHeight: cellWidth / 0.8
     boundsBehavior: Flickable.DragAndOvershootBounds
 
-    delegate: Item {
-        id: cell
-        required property var model
-        width: GridView.view.cellWidth
-        height: GridView.view.cellHeight
-        readonly property var row: model.modelData !== undefined ? model.modelData : model
-        BookCard {
-            anchors.fill: parent
-            anchors.margins: 4
-            cubit: root.cubit
-            bookId: cell.row.bookId
-            title: cell.row.title
-            cover: cell.row.cover
-            categoryId: cell.row.categoryId
-            read: cell.row.read
-            book: cell.row.book
-        }
-    }
+    delegate: BookCell { cubit: root.cubit }
 }

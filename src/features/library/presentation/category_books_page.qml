@@ -19,33 +19,18 @@ Page {
 
     Component.onCompleted: if (cubit) cubit.open(categoryId)
 
-    AppLoading {
-        objectName: "categoryBooksLoading"
-        visible: page.count === 0 && page.cubit !== null && page.cubit.status === LoadStatus.Loading
-    }
-    NoDataWidget {
-        objectName: "categoryBooksEmpty"
-        anchors.centerIn: parent
-        visible: page.count === 0 && page.cubit !== null && page.cubit.status !== LoadStatus.Loading
-    }
-    BooksGrid {
-        id: grid
+    PagedGridView {
         anchors.fill: parent
-        visible: page.count > 0
-        cubit: page.libraryCubit
+        namePrefix: "categoryBooks"
         model: page.cubit ? page.cubit.books : null
-        footer: Item {
-            width: grid.width - 32
-            height: 48
-            AppLoading { visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading }
-        }
-        function report() {
-            if (visible && page.cubit)
-                page.cubit.scroll(contentY - originY + topMargin, contentHeight + topMargin + bottomMargin - height)
-        }
-        onContentYChanged: if (!dragging) report()
-        onMovementEnded: report()
-        onContentHeightChanged: report()
+        count: page.count
+        loading: page.cubit !== null && page.cubit.status === LoadStatus.Loading
+        topMargin: 16
+        bottomMargin: 16
+        sideMargin: 16
+        cellRatio: 1 / 0.8
+        delegate: BookCell { cubit: page.libraryCubit }
+        onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
     }
     DownloadProgressDialog { cubit: page.libraryCubit }
 }

@@ -17,44 +17,36 @@ LibraryCubit::LibraryCubit(std::shared_ptr<LibraryRepository> repository)
     : Cubit(std::make_shared<const LibraryInitial>())
     , m_repository(std::move(repository))
     , m_model(new LibraryCategoryListModel(this))
-    , m_loader(m_model)
+    , m_feed(
+          m_model, [this] { return begin(); }, [this](int page) { return fetchCategories(page); }, "library")
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &LibraryCubit::countChanged);
+    connect(m_model, &PagedListModelBase::statusChanged, this, &LibraryCubit::statusChanged);
+    m_feed.onLanded([this] { emitNew<GetLibraryCategoriesSuccess>(); });
     // The categories and book titles come in the interface language: asked for again in the new one.
     connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
-        if (m_status != LoadStatus::Idle)
+        if (status() != LoadStatus::Idle)
             retry();
     });
 }
 
 LibraryCubit::~LibraryCubit() = default;
 
-QCoro::Task<void> LibraryCubit::getLibraryCategories()
+QCoro::Task<FetchedPage<LibraryCategoryModel>> LibraryCubit::fetchCategories(int page)
 {
     const auto op = begin();
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_status, LoadStatus::Loading, &LibraryCubit::statusChanged);
     emitNew<GetLibraryCategoriesLoading>();
-    const auto result = co_await m_repository->getLibraryCategories(ticket.page());
-    if (!m_loader.owns(ticket))
-        co_return;
+    const auto result = co_await m_repository->getLibraryCategories(page);
     QString message;
     if (result.isFailure()) {
         message = NetworkExceptions::getErrorMessage(result.error());
     } else if (!result.data().success || !result.data().data) {
         message = result.data().message; // a refusal ends the load like a failure
     } else {
-        m_loader.take(ticket, result.data().data->itemsOrEmpty(), result.data().data->hasMore());
-        setStatus(m_status, LoadStatus::Loaded, &LibraryCubit::statusChanged);
-        emitNew<GetLibraryCategoriesSuccess>();
-        co_return;
+        co_return FetchedPage<LibraryCategoryModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
     }
-    m_errorMessage = message;
-    m_status = LoadStatus::Failed;
-    emit statusChanged();
     emitNew<GetLibraryCategoriesError>(message);
+    co_return FetchedPage<LibraryCategoryModel>::failed(message);
 }
 
 QCoro::Task<void> LibraryCubit::readBook(int categoryId, int bookId)
@@ -181,20 +173,12 @@ void LibraryCubit::cancelDownload()
 
 void LibraryCubit::pageOpened()
 {
-    if (m_model->count() == 0 && m_status != LoadStatus::Failed)
-        runDetached(getLibraryCategories(), "library");
+    m_feed.open();
 }
 
 void LibraryCubit::retry()
 {
-    m_loader.reset();
-    runDetached(getLibraryCategories(), "library retry");
-}
-
-void LibraryCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (count() > 0 && paging::isAtEnd(position, maxExtent))
-        runDetached(getLibraryCategories(), "library page");
+    m_feed.reload();
 }
 
 void LibraryCubit::markRead(int categoryId, int bookId, bool read)

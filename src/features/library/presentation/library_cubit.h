@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/library/presentation/book_list_model.h"
 
 #include <QCoroTask>
@@ -64,7 +64,8 @@ public:
     explicit LibraryCubit(std::shared_ptr<LibraryRepository> repository);
     ~LibraryCubit() override;
 
-    QCoro::Task<void> getLibraryCategories();
+    // The next page of categories (the first after a retry).
+    QCoro::Task<void> getLibraryCategories() { return m_feed.load(); }
     QCoro::Task<void> readBook(int categoryId, int bookId);
     QCoro::Task<void> unreadBook(int bookId);
     void moveReadBookToBottom(int bookId, int categoryId);
@@ -76,7 +77,6 @@ public:
     // For the view.
     Q_INVOKABLE void pageOpened();
     Q_INVOKABLE void retry();
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     Q_INVOKABLE void markRead(int categoryId, int bookId, bool read);
     Q_INVOKABLE void download(const QString &title, int bookId);
     Q_INVOKABLE void cancel() { cancelDownload(); }
@@ -88,8 +88,8 @@ public:
     PagedListModelBase *categoriesList() const { return m_model; }
     int count() const { return m_model->count(); }
     QStringList categoryTitles() const;
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
+    LoadStatus status() const { return m_model->status(); }
+    QString errorMessage() const { return m_model->errorMessage(); }
     bool downloading() const { return m_downloading && !m_cancelled; }
     double downloadProgress() const { return m_progress; }
 
@@ -103,12 +103,11 @@ signals:
 
 private:
     void setBookRead(int bookId, bool read);
+    QCoro::Task<FetchedPage<LibraryCategoryModel>> fetchCategories(int page);
 
     std::shared_ptr<LibraryRepository> m_repository;
     LibraryCategoryListModel *m_model;
-    PagedLoader<LibraryCategoryModel, int> m_loader;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
+    PagedFeed<LibraryCategoryModel, int> m_feed;
     bool m_downloading = false;
     bool m_cancelled = false;
     std::shared_ptr<CancelToken> m_cancel; // of the running download

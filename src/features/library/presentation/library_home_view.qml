@@ -1,19 +1,23 @@
 import QtQuick
 import Tamsel
 
-// The "Home" tab: each category's title with "View More", over a row of its books.
-ListView {
+// The "Home" tab: each category's title with "View More", over a row of its books; the next
+// page of categories when the list stands at its end.
+PagedListView {
     id: root
     property LibraryCubit cubit
 
     objectName: "libraryHomeView"
-    clip: true
+    namePrefix: "libraryHome"
     model: cubit ? cubit.categories : null
+    count: cubit ? cubit.count : 0
+    loading: cubit !== null && cubit.status === LoadStatus.Loading
+    failed: cubit !== null && cubit.status === LoadStatus.Failed
+    errorMessage: cubit ? cubit.errorMessage : ""
     topMargin: 16
     bottomMargin: 16
     spacing: 20
-    boundsBehavior: Flickable.DragAndOvershootBounds
-    onContentYChanged: if (!dragging && cubit) cubit.scroll(contentY - originY + topMargin, contentHeight + topMargin + bottomMargin - height)
+    onRetry: root.cubit.retry()
 
     delegate: Column {
         id: section

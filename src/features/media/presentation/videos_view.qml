@@ -58,15 +58,13 @@ Item {
             currentIndex: root.tab
 
             // Home: every playlist with its first four videos; further pages as it scrolls.
-            ListView {
-                id: home
-                objectName: "categoriesWithVideos"
-                clip: true
+            PagedListView {
+                namePrefix: "categoriesWithVideos"
                 spacing: 16
                 model: root.cubit ? root.cubit.categories : null
-                onContentYChanged: root.reportScroll(home)
-                onContentHeightChanged: root.reportScroll(home)
-                onHeightChanged: root.reportScroll(home)
+                count: root.count
+                loading: root.status === LoadStatus.Loading
+                onScrolled: (position, maxExtent) => root.scroll(position, maxExtent)
                 delegate: Column {
                     id: block
                     required property string title
@@ -102,16 +100,15 @@ Item {
                     selectedValue: root.sortChoice
                     onChosen: value => { root.sortChoice = value; root.cubit.sort(value) }
                 }
-                ListView {
-                    id: playlistList
-                    objectName: "videoPlaylists"
+                PagedListView {
+                    namePrefix: "videoPlaylists"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    clip: true
                     spacing: 12
                     model: root.cubit ? root.cubit.categories : null
-                    onContentYChanged: root.reportScroll(playlistList)
-                    onContentHeightChanged: root.reportScroll(playlistList)
+                    count: root.count
+                    loading: root.status === LoadStatus.Loading
+                    onScrolled: (position, maxExtent) => root.scroll(position, maxExtent)
                     delegate: PlaylistCard {
                         id: playlistCard
                         required property int categoryId
@@ -147,10 +144,9 @@ Item {
         }
     }
 
-    // Where a list stands, for the next page. A list without content (being built or taken
-    // down) stands nowhere yet.
-    function reportScroll(list) {
-        if (root.settled && root.cubit && list.visible && list.count > 0 && list.contentHeight > 0)
-            root.cubit.scroll(list.contentY - list.originY, Math.max(0, list.contentHeight - list.height))
+    // Where a list stands, for the next page, once the page has asked for its own list.
+    function scroll(position, maxExtent) {
+        if (root.settled && root.cubit)
+            root.cubit.scroll(position, maxExtent)
     }
 }

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// A paged grid with the states around it (PagedView): the cells, `columns` to a row, with a
+// loader under them while a further page loads. Names of the parts: <namePrefix>Grid,
+// Loading, MoreLoading, Error, Empty.
+PagedView {
+    id: root
+
+    property alias model: grid.model
+    property alias delegate: grid.delegate
+    property int columns: 2
+    // Height of a cell over its width.
+    property real cellRatio: 1
+    property alias topMargin: grid.topMargin
+    property alias bottomMargin: grid.bottomMargin
+    property alias sideMargin: grid.leftMargin
+    readonly property alias grid: grid
+
+    view: grid
+
+    GridView {
+        id: grid
+        objectName: root.namePrefix + "Grid"
+        anchors.fill: parent
+        visible: root.count > 0
+        clip: true
+        rightMargin: leftMargin
+        cellWidth: (width - leftMargin - rightMargin) / root.columns
+        cellHeight: cellWidth * root.cellRatio
+        boundsBehavior: Flickable.DragAndOvershootBounds
+
+        // Always the same height: the end of a page that failed must not move and so report
+        // the grid's end again.
+        footer: Item {
+            width: grid.width - grid.leftMargin - grid.rightMargin
+            height: 48
+            AppLoading {
+                objectName: root.namePrefix + "MoreLoading"
+                visible: root.loading
+            }
+        }
+    }
+}

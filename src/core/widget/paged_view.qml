@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+// What a paged list or grid shows around its rows, and where it stands: the full-page loader
+// while the first page loads, the error with its Retry button or the empty notice while
+// nothing is listed. It reports where `view` stands after every scroll and whenever its
+// content or its height changes (a first page that does not fill the view reports that as
+// well), and where it was let go when pulled.
+// PagedListView and PagedGridView put their view inside it. Names of the parts:
+// <namePrefix>Loading, Error, Empty.
+Item {
+    id: root
+
+    // The list or grid that shows the rows.
+    property Flickable view
+    property int count: 0
+    property bool loading: false
+    property bool failed: false
+    property string errorMessage
+    property alias emptyText: empty.text
+    property alias emptyImage: empty.image
+    property string namePrefix: "paged"
+
+    // Where the view stands and the largest position it can take.
+    signal scrolled(real position, real maxExtent)
+    // The view was let go at this position (negative: pulled down past its start).
+    signal pulled(real position)
+    signal retry()
+
+    AppLoading {
+        objectName: root.namePrefix + "Loading"
+        visible: root.count === 0 && root.loading
+    }
+    RetryErrorView {
+        objectName: root.namePrefix + "Error"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: root.count === 0 && root.failed
+        message: root.errorMessage
+        onRetry: root.retry()
+    }
+    NoDataWidget {
+        id: empty
+        objectName: root.namePrefix + "Empty"
+        anchors.centerIn: parent
+        visible: root.count === 0 && !root.loading && !root.failed
+    }
+
+    // A list that pages itself (PagedListModelBase) hears where its view stands; the holder of
+    // one that does not hears it through `scrolled`.
+    function report() {
+        const v = root.view
+        if (!v || !v.visible)
+            return
+        const position = v.contentY - v.originY + v.topMargin
+        const maxExtent = v.contentHeight + v.topMargin + v.bottomMargin - v.height
+        root.scrolled(position, maxExtent)
+        if (v.model && typeof v.model.viewedAt === "function")
+            v.model.viewedAt(position, maxExtent)
+    }
+    Connections {
+        target: root.view
+        function onContentYChanged() { if (!root.view.dragging) root.report() }
+        function onMovementEnded() { root.report() }
+        function onContentHeightChanged() { root.report() }
+        function onHeightChanged() { root.report() }
+        function onVisibleChanged() { root.report() }
+        function onDragEnded() { root.pulled(root.view.contentY - root.view.originY + root.view.topMargin) }
+    }
+}
