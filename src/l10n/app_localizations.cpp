@@ -1,6 +1,6 @@
 #include "l10n/app_localizations.h"
 
-#include "l10n/localization_helper.h"
+#include "l10n/app_language.h"
 
 namespace tamsel {
 
@@ -23,7 +23,7 @@ AppLocalizations *AppLocalizations::of()
 {
     static AppLocalizationsAr arabic;
     static AppLocalizationsEn english;
-    if (LocalizationHelper::currentLanguageCode() == QLatin1String("en"))
+    if (l10n::currentLanguageCode() == QLatin1String("en"))
         return &english;
     return &arabic;
 }

@@ -1,5 +1,6 @@
 #include "l10n/localization_helper.h"
 
+#include "l10n/app_language.h"
 #include "l10n/app_localizations.h"
 
 #include <QJSEngine>
@@ -18,29 +19,9 @@ LocalizationHelper *LocalizationHelper::create(QQmlEngine *, QJSEngine *)
     return instance();
 }
 
-namespace {
-std::function<QString()> &languageSource()
-{
-    static std::function<QString()> source;
-    return source;
-}
-} // namespace
-
-void LocalizationHelper::setLanguageSource(std::function<QString()> source)
-{
-    languageSource() = std::move(source);
-}
-
-QString LocalizationHelper::currentLanguageCode()
-{
-    const std::function<QString()> &source = languageSource();
-    const QString code = source ? source() : QString();
-    return code.isEmpty() ? QStringLiteral("ar") : code;
-}
-
 QString LocalizationHelper::languageCode() const
 {
-    return currentLanguageCode();
+    return l10n::currentLanguageCode();
 }
 
 bool LocalizationHelper::isEnglish() const

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
 class QQmlEngine;
 class QJSEngine;
 
@@ -31,12 +29,6 @@ public:
 
     // The English text under the English localisation, else the Arabic one.
     Q_INVOKABLE QString pick(const QString &english, const QString &arabic) const;
-
-    // Where the current language ("ar" or "en") is read: its owner, the session, hands over a
-    // reader when it comes up, so that the texts depend on nothing above them. Until then, and
-    // when the reader gives nothing, the language is Arabic.
-    static void setLanguageSource(std::function<QString()> source);
-    static QString currentLanguageCode();
 
     // Tells the views that the session's language changed.
     void notifyLanguageChanged() { emit languageChanged(); }

@@ -1,6 +1,6 @@
 #include "core/utilities/app_session.h"
 
-#include "l10n/localization_helper.h"
+#include "l10n/app_language.h"
 
 namespace tamsel {
 
@@ -9,7 +9,7 @@ AppSession &makeSession()
 {
     static AppSession values;
     // The texts read the language from here, its one owner.
-    LocalizationHelper::setLanguageSource([] { return QString(values.appLanguage); });
+    l10n::setLanguageSource([] { return QString(values.appLanguage); });
     return values;
 }
 } // namespace
