@@ -180,6 +180,11 @@ TEST(SocketIoEvent, ReadsEveryEventAsThePacketDecoderDoes)
         R"(2)",
         R"(3["message"])",
         R"(2["message"]x)",
+        // Regression: a byte-order mark before the JSON broke it for the packet decoder but
+        // was skipped by the JSON reader, so one frame was an event to one and not the other.
+        QStringLiteral("2\uFEFF[\"message\",{\"u\":5}]"),
+        QStringLiteral("2 \uFEFF[\"message\"]"),
+        QStringLiteral("2[\"\uFEFFmessage\",\"\uFEFF\"]"),
     };
     for (const QString &text : cases) {
         SCOPED_TRACE(text.toStdString());

@@ -14,6 +14,10 @@ std::optional<SocketIoEvent> SocketIoEvent::decode(QStringView text, QString *ns
     const qsizetype start = SocketIoPacket::readHeader(text, header);
     if (start < 0 || header.type != SocketIoPacket::Type::Event || start >= text.size())
         return std::nullopt;
+    // The JSON reader skips a byte-order mark before the JSON, where it breaks the packet
+    // decoder's: such a frame is no event to either.
+    if (text.at(start) == QChar(0xFEFF))
+        return std::nullopt;
     std::optional<json::ByteDocument> document = json::ByteDocument::parse(text.mid(start).toUtf8());
     if (!document) {
         // A text the JSON reader leaves to QJsonDocument (or one that breaks JSON).
