@@ -175,13 +175,23 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         co_return;
     }
     m_info = *result.data().data;
-    m_tribeLoaded = true;
     m_connected = m_info.connectedMembers;
     emit tribeChanged();
     emit connectedChanged();
     if (m_pinTypes.isEmpty())
         runDetached(loadPinTypes(), "pin types");
     emitNew<GetMyTribeSuccess>();
+}
+
+void SingleTribeCubit::takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights)
+{
+    if (isClosed() || tribeId.isEmpty() || tribeId != m_tribeId)
+        return;
+    const TribeAllowedActions now = rights.value_or(TribeAllowedActions{});
+    if (now == m_info.rights)
+        return;
+    m_info.rights = now;
+    emit tribeChanged();
 }
 
 void SingleTribeCubit::reloadTribe()
@@ -314,7 +324,7 @@ void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
         emitNew<KickedOutOfTribe>();
         emit kickedOut();
     } else if (action.action == QLatin1String("update-title") && action.allowedActions) {
-        m_info.rights = TribeRoomRights::fromJson(*action.allowedActions);
+        m_info.rights = *action.allowedActions;
         emit tribeChanged();
         emitNew<GetMessagesSuccess>();
     }

@@ -294,9 +294,14 @@ public:
     // The leader may pin without the right to.
     bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == currentUserId()); }
     bool canSendImages() const { return m_info.rights.canSendImageMessages; }
-    const TribeRoomRights &rights() const { return m_info.rights; }
-    // The tribe's details have loaded (its rights are the server's, not the defaults).
-    bool tribeLoaded() const { return m_tribeLoaded; }
+    // The user's rights in this tribe: the one record that the send bar, the options menu,
+    // the own-tribe sheet and the member actions read. The room's details set it, an
+    // "update-title" event replaces it, and so does the tribe record that the own-tribe sheet
+    // loads (takeRights).
+    const TribeAllowedActions &rights() const { return m_info.rights; }
+    // The rights of a newer answer about this room's tribe (none in it: no rights). Another
+    // tribe's are left out.
+    void takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights);
     const std::optional<QString> &pickedImage() const { return m_pickedImage; }
     QString currentUserId() const;
     ChatConnection::State connectionState() const;
@@ -369,7 +374,6 @@ private:
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     TribeRoomInfo m_info;
-    bool m_tribeLoaded = false;
     QSet<QString> m_connected;
     bool m_sending = false;
     QString m_acceptingRequest;
