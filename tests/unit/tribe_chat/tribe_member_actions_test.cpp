@@ -8,6 +8,7 @@
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
+#include "unit/tribe_chat/room_events.h"
 
 #include <QCoroTimer>
 #include <QJsonObject>
@@ -608,6 +609,8 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     configureDependencies(PlatformEnvironment::Test);
     auto roomGateway = std::make_shared<FakeRoomGateway>();
     roomGateway->infoFails = true; // the room's own details do not come
+    roomGateway->history.status = true; // the history does: the room hears its connection
+    roomGateway->history.data = QList<TribeMessageModel>{};
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
     room->open(QStringLiteral("3"));
     QTest::qWait(20);
@@ -627,8 +630,8 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     // A title change takes them away (and gives the right to pin).
     QSignalSpy offered(sheet.get(), &MyTribeCubit::memberChanged);
     QSignalSpy settings(sheet.get(), &MyTribeCubit::rightsChanged);
-    room->handleEvent(QString::fromLatin1(tribe_events::kUserAction),
-                      QJsonObject{{"action", "update-title"}, {"user_id", kMe}, {"allowed_actions", QJsonObject{{"pin_message", true}}}});
+    test::deliverEvent(room->connection(), tribe_events::kUserAction,
+                       QJsonObject{{"action", "update-title"}, {"user_id", kMe}, {"allowed_actions", QJsonObject{{"pin_message", true}}}});
     EXPECT_GE(offered.count(), 1);
     EXPECT_GE(settings.count(), 1);
     EXPECT_FALSE(sheet->canKick());

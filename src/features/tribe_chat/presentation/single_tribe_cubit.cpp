@@ -287,20 +287,6 @@ void SingleTribeCubit::subscribe()
     }));
 }
 
-void SingleTribeCubit::handleEvent(const QString &event, const QJsonObject &payload)
-{
-    if (event == QLatin1String(tribe_events::kMessage))
-        onMessage(TribeMessageModel::fromJson(payload));
-    else if (event == QLatin1String(tribe_events::kUserAction))
-        onUserAction(TribeSocketUserActionResponse::fromJson(payload));
-    else if (event == QLatin1String(tribe_events::kReactionUpdated))
-        onReactionUpdated(tribe_events::messageOf(payload));
-    else if (event == QLatin1String(tribe_events::kMessagePinned))
-        onMessagePinned(tribe_events::messageOf(payload));
-    else if (event == QLatin1String(tribe_events::kEditPinMessage))
-        onEditPinMessage(tribe_events::messageOf(payload));
-}
-
 void SingleTribeCubit::onMessage(const TribeMessageModel &message)
 {
     if (isClosed())

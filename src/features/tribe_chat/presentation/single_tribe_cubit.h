@@ -314,9 +314,8 @@ public:
     // Applies the waiting pin events now (the window's timer does this).
     void flushPins();
     const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
-    // What the room does with one event of its connection, by the event's name (its
-    // subscriptions hear the socket; a test can hand one in the same way).
-    void handleEvent(const QString &event, const QJsonObject &payload);
+    // The room's connection (none before the first history load): its subscriptions read each
+    // event's payload into its model and hand it to the room.
     ChatConnection *connection() const { return m_connection.get(); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }
