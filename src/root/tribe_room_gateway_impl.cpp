@@ -43,11 +43,7 @@ TribeRoomInfoResponse roomInfoOf(const SingleTribeResponse &answer)
     }
     for (const QString &id : tribe.connectedMembers.value_or(QStringList{}))
         info.connectedMembers.insert(id);
-    if (const auto &a = tribe.allowedActions) {
-        info.rights = {a->editTribe,          a->acceptRejectJoinRequests, a->pinMessage,
-                       a->canSendVoiceMessage, a->canPromoteMemberTitle,   a->canReduceMemberTitle,
-                       a->canRemoveMember,     a->canSendMessageToMembers, a->canSendImageMessages};
-    }
+    info.rights = tribe.allowedActions.value_or(TribeAllowedActions{});
     out.data = info;
     return out;
 }

@@ -163,6 +163,9 @@ public:
     }
     // Calls `handler` with every event (for the diagnostic log).
     [[nodiscard]] ChatSubscription subscribeAll(AnyHandler handler);
+    // Hands an event to the subscriptions, as every socket of the connection does with the
+    // events it hears (a test hands one in the same way).
+    void deliver(const SocketIoEvent &event);
 
     State state() const { return m_state; }
     bool isConnecting() const { return m_isConnecting; }
@@ -194,7 +197,6 @@ private:
 
     ChatSubscription addSubscription(const QString &event, Dispatch dispatch);
     void removeSubscription(quint64 id);
-    void deliver(const SocketIoEvent &event);
     static void logUnreadable(const QString &event, const std::exception &error);
 
     void installHandlers(SocketIoClient *socket);

@@ -220,6 +220,24 @@ SendTribeMessageResponse readSend(const Object &json)
     return r;
 }
 
+// The member's rights as a socket payload carries them; a flag that does not read is false.
+template <class Object>
+TribeAllowedActions readRights(const Object &json)
+{
+    const auto on = [&json](const char *key) { return flag(json::field(json, key)).value_or(false); };
+    TribeAllowedActions a;
+    a.editTribe = on("edit_tribe");
+    a.acceptRejectJoinRequests = on("accept_reject_join_requests");
+    a.pinMessage = on("pin_message");
+    a.canSendVoiceMessage = on("can_send_voice_message");
+    a.canPromoteMemberTitle = on("can_promote_member_title");
+    a.canReduceMemberTitle = on("can_reduce_member_title");
+    a.canRemoveMember = on("can_remove_member");
+    a.canSendMessageToMembers = on("can_send_message_to_members");
+    a.canSendImageMessages = on("can_send_image_messages");
+    return a;
+}
+
 constexpr const char *kUserActionKeys[] = {"action", "allowed_actions", "tribe_id", "user_id"};
 template <class Object>
 TribeSocketUserActionResponse readUserAction(const Object &json)
@@ -229,12 +247,8 @@ TribeSocketUserActionResponse readUserAction(const Object &json)
     r.action = text(f["action"]);
     r.userId = text(f["user_id"]);
     r.tribeId = text(f["tribe_id"]);
-    if (const auto actions = f["allowed_actions"]; actions.isObject()) {
-        if constexpr (std::is_same_v<Object, QJsonObject>)
-            r.allowedActions = actions.toObject();
-        else
-            r.allowedActions = actions.toObject().toObject();
-    }
+    if (const auto actions = f["allowed_actions"]; actions.isObject())
+        r.allowedActions = readRights(actions.toObject());
     return r;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/tribes/single_tribe_data.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -181,13 +183,13 @@ struct SendTribeMessageResponse {
 };
 
 // The payload of `user_action` (and of the directory's `joined`): what happened to which
-// member, and that member's rights in the tribe now (kept as the object the server sent; the
-// tribe's rights model reads it).
+// member, and that member's rights in the tribe now (the tribe's rights record, its flags
+// read as this file reads flags; none when the payload has no rights object).
 struct TribeSocketUserActionResponse {
     std::optional<QString> action; // "remove-user", "update-title"
     std::optional<QString> userId;
     std::optional<QString> tribeId;
-    std::optional<QJsonObject> allowedActions;
+    std::optional<TribeAllowedActions> allowedActions;
 
     static TribeSocketUserActionResponse fromJson(const QJsonObject &json);
     static TribeSocketUserActionResponse fromJson(const json::ByteObject &json);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/tribe_chat/tribe_message_model.h"
+#include "shared/tribes/single_tribe_data.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -10,22 +11,6 @@
 #include <optional>
 
 namespace tamsel {
-
-// The member's rights in a tribe (all false unless the server says otherwise).
-struct TribeRoomRights {
-    bool editTribe = false;
-    bool acceptRejectJoinRequests = false;
-    bool pinMessage = false;
-    bool canSendVoiceMessage = false;
-    bool canPromoteMemberTitle = false;
-    bool canReduceMemberTitle = false;
-    bool canRemoveMember = false;
-    bool canSendMessageToMembers = false;
-    bool canSendImageMessages = false;
-
-    static TribeRoomRights fromJson(const QJsonObject &json);
-    bool operator==(const TribeRoomRights &) const = default;
-};
 
 // One member of the room, as far as the chat needs it (mentions, the member list).
 struct TribeRoomMember {
@@ -39,7 +24,9 @@ struct TribeRoomMember {
 };
 
 // What the room reads of the tribe's details: its name and icon, the leader, the members,
-// who is online and the user's rights.
+// who is online and the user's rights (the tribe's own rights record, all false when the
+// answer has none). The tribes' repository answers with the tribe's record; the application
+// reads this out of it.
 struct TribeRoomInfo {
     QString id;
     QString name;
@@ -47,9 +34,8 @@ struct TribeRoomInfo {
     QString leaderId; // tribe_chef
     QList<TribeRoomMember> members;
     QSet<QString> connectedMembers;
-    TribeRoomRights rights;
+    TribeAllowedActions rights;
 
-    static TribeRoomInfo fromJson(const QJsonObject &json);
     bool operator==(const TribeRoomInfo &) const = default;
 };
 
@@ -58,7 +44,6 @@ struct TribeRoomInfoResponse {
     bool success = false;
     QString message;
     std::optional<TribeRoomInfo> data;
-    static TribeRoomInfoResponse fromJson(const QJsonObject &json);
 };
 
 // {data: [{id, name}]}

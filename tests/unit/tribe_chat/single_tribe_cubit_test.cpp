@@ -3,6 +3,7 @@
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
+#include "unit/tribe_chat/room_events.h"
 
 #include <QCoroTimer>
 #include <QJsonObject>
@@ -365,14 +366,14 @@ TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAnd
     test::runTask(room->getMessages());
     QSignalSpy pins(room.get(), &SingleTribeCubit::pinsChanged);
     for (int i = 0; i < 8000; ++i) {
-        room->handleEvent(QString::fromLatin1(tribe_events::kMessagePinned), pinEvent(QStringLiteral("ghost-%1").arg(i), true));
-        room->handleEvent(QString::fromLatin1(tribe_events::kEditPinMessage), pinEvent(QStringLiteral("ghost-%1").arg(i), true));
+        test::deliverEvent(room->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
+        test::deliverEvent(room->connection(), tribe_events::kEditPinMessage, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
     }
     EXPECT_EQ(room->pendingPinEvents(), 0);
     // Known messages: many events, one change of the pins per window, the last word per message.
     for (int round = 0; round < 3; ++round) {
         for (int i = 1; i <= 50; ++i)
-            room->handleEvent(QString::fromLatin1(tribe_events::kMessagePinned), pinEvent(QString::number(i), round != 1));
+            test::deliverEvent(room->connection(), tribe_events::kMessagePinned, pinEvent(QString::number(i), round != 1));
     }
     EXPECT_EQ(room->pendingPinEvents(), 50);
     EXPECT_EQ(pins.count(), 0);
@@ -383,7 +384,7 @@ TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAnd
     EXPECT_TRUE(room->roomMessages().find(QStringLiteral("7"))->isPinned.value_or(false));
 
     // Unpinning a known pin still works.
-    room->handleEvent(QString::fromLatin1(tribe_events::kMessagePinned), pinEvent(QStringLiteral("7"), false));
+    test::deliverEvent(room->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("7"), false));
     room->flushPins();
     EXPECT_EQ(room->pinnedCount(), 49);
     EXPECT_FALSE(room->isPinned(QStringLiteral("7")));

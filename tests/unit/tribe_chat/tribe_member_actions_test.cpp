@@ -8,8 +8,10 @@
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
+#include "unit/tribe_chat/room_events.h"
 
 #include <QCoroTimer>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,8 +185,14 @@ public:
 
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return ok(history); }
     TribeRoomInfoResponse info{true, QString(), TribeRoomInfo{}};
+    bool infoFails = false;
     int pinTypeCalls = 0;
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return ok(info); }
+    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override
+    {
+        if (infoFails)
+            return failed<TribeRoomInfoResponse>();
+        return ok(info);
+    }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
     {
         return failed<SendTribeMessageResponse>();
@@ -261,31 +269,35 @@ TEST(TribeMemberRules, MemberButtonsFollowTheRightsTheTitlesAndWhoTheMemberIs)
 {
     TribeAllowedActions all;
     all.canPromoteMemberTitle = all.canReduceMemberTitle = all.canRemoveMember = true;
+    const TribeAllowedActions none;
     const SingleTribeData led = tribe(kMe, {kMe, "8", "9"});
     const SingleTribeData ledByOther = tribe("9", {kMe, "8", "9"});
-    const SingleTribeData ledByOtherWithRights = tribe("9", {kMe, "8", "9"}, all);
+    // The rights are the room's: a tribe record's own rights decide nothing.
+    const SingleTribeData ledByOtherRecordSaysAll = tribe("9", {kMe, "8", "9"}, all);
     struct Case {
         const char *name;
         const SingleTribeData *tribe;
+        const TribeAllowedActions &rights;
         QString member;
         bool hasMessage;
         std::optional<TribeUserTitlesData> titles;
         MemberButtons expected; // promote, demote, kick, report
     };
     const Case cases[] = {
-        {"the leader, a member with both titles", &led, "8", true, titles(true, true), {true, true, true, true}},
-        {"the leader, the highest title", &led, "8", true, titles(false, true), {false, true, true, true}},
-        {"the leader, the lowest title", &led, "8", true, titles(true, false), {true, false, true, true}},
-        {"titles not loaded", &led, "8", true, std::nullopt, {false, false, true, true}},
-        {"from the member list: no report", &led, "8", false, titles(true, true), {true, true, true, false}},
-        {"the chief, even with every right", &ledByOtherWithRights, "9", true, titles(true, true), {false, false, false, true}},
-        {"no rights, not the leader", &ledByOther, "8", true, titles(true, true), {false, false, false, true}},
-        {"the rights without leading", &ledByOtherWithRights, "8", true, titles(true, true), {true, true, true, true}},
-        {"the user themself", &led, kMe, true, titles(true, true), {false, false, false, false}},
-        {"no tribe details yet", nullptr, "8", true, titles(true, true), {false, false, false, true}},
+        {"the leader, a member with both titles", &led, none, "8", true, titles(true, true), {true, true, true, true}},
+        {"the leader, the highest title", &led, none, "8", true, titles(false, true), {false, true, true, true}},
+        {"the leader, the lowest title", &led, none, "8", true, titles(true, false), {true, false, true, true}},
+        {"titles not loaded", &led, none, "8", true, std::nullopt, {false, false, true, true}},
+        {"from the member list: no report", &led, none, "8", false, titles(true, true), {true, true, true, false}},
+        {"the chief, even with every right", &ledByOther, all, "9", true, titles(true, true), {false, false, false, true}},
+        {"no rights, not the leader", &ledByOther, none, "8", true, titles(true, true), {false, false, false, true}},
+        {"the rights without leading", &ledByOther, all, "8", true, titles(true, true), {true, true, true, true}},
+        {"rights only in the tribe record", &ledByOtherRecordSaysAll, none, "8", true, titles(true, true), {false, false, false, true}},
+        {"the user themself", &led, all, kMe, true, titles(true, true), {false, false, false, false}},
+        {"no tribe details yet", nullptr, all, "8", true, titles(true, true), {false, false, false, true}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(memberButtons(c.tribe, kMe, c.member, c.hasMessage, c.titles), c.expected) << c.name;
+        EXPECT_EQ(memberButtons(c.tribe, c.rights, kMe, c.member, c.hasMessage, c.titles), c.expected) << c.name;
 }
 
 TEST(TribeMemberRules, OnlyTheChiefOfATribeWithOthersNeedsANewLeader)
@@ -296,8 +308,11 @@ TEST(TribeMemberRules, OnlyTheChiefOfATribeWithOthersNeedsANewLeader)
 
     const SingleTribeData member = tribe("9", {kMe, "9"});
     const SingleTribeData led = tribe(kMe, {kMe});
-    EXPECT_EQ(sheetActions(&member), (SheetActions{false, false})); // only Leave
-    EXPECT_EQ(sheetActions(&led), (SheetActions{true, true}));
+    TribeAllowedActions edits;
+    edits.editTribe = true;
+    EXPECT_EQ(sheetActions(&member, {}), (SheetActions{false, false})); // only Leave
+    EXPECT_EQ(sheetActions(&member, edits), (SheetActions{true, false}));
+    EXPECT_EQ(sheetActions(&led, {}), (SheetActions{true, true}));
 }
 
 class MyTribeCubitTest : public ::testing::Test {
@@ -306,9 +321,15 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeMemberGateway>();
-        sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>());
+        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>());
+        room->open(QStringLiteral("3"));
+        sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room);
     }
-    void TearDown() override { sheet->close(); }
+    void TearDown() override
+    {
+        sheet->close();
+        room->close();
+    }
     void load(const SingleTribeData &data)
     {
         gateway->data = data;
@@ -318,6 +339,7 @@ protected:
     QList<Toast> toasts() const { return getIt().get<ToastService>()->pending(); }
 
     std::shared_ptr<FakeMemberGateway> gateway;
+    std::shared_ptr<SingleTribeCubit> room;
     std::shared_ptr<MyTribeCubit> sheet;
 };
 
@@ -574,6 +596,58 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     test::runTask(room->getMyTribeData());
     EXPECT_GE(changed.count(), 1);
     EXPECT_TRUE(sheet->canKick());
+    sheet->close();
+    room->close();
+}
+
+// The rights lived twice, in the room and in the sheet's copy of the tribe, and each reader
+// read one of them: a title change reached the room only, and the sheet's reload reached the
+// sheet only. The sheets offered Kick or the tribe's settings by rights taken away meanwhile,
+// and the send bar withheld what the newest tribe record granted.
+TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    auto roomGateway = std::make_shared<FakeRoomGateway>();
+    roomGateway->infoFails = true; // the room's own details do not come
+    roomGateway->history.status = true; // the history does: the room hears its connection
+    roomGateway->history.data = QList<TribeMessageModel>{};
+    auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
+    room->open(QStringLiteral("3"));
+    QTest::qWait(20);
+    auto memberGateway = std::make_shared<FakeMemberGateway>();
+    TribeAllowedActions granted;
+    granted.canRemoveMember = granted.editTribe = granted.canSendImageMessages = true;
+    memberGateway->data = tribe("9", {kMe, "8", "9"}, granted);
+    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room);
+    sheet->open(QStringLiteral("3"));
+    sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
+    QTest::qWait(20);
+    // The sheet's load is the newest word on the rights: every reader has it.
+    EXPECT_TRUE(sheet->canKick());
+    EXPECT_TRUE(sheet->canEditTribe());
+    EXPECT_TRUE(room->canSendImages());
+
+    // A title change takes them away (and gives the right to pin).
+    QSignalSpy offered(sheet.get(), &MyTribeCubit::memberChanged);
+    QSignalSpy settings(sheet.get(), &MyTribeCubit::rightsChanged);
+    test::deliverEvent(room->connection(), tribe_events::kUserAction,
+                       QJsonObject{{"action", "update-title"}, {"user_id", kMe}, {"allowed_actions", QJsonObject{{"pin_message", true}}}});
+    EXPECT_GE(offered.count(), 1);
+    EXPECT_GE(settings.count(), 1);
+    EXPECT_FALSE(sheet->canKick());
+    EXPECT_FALSE(sheet->canEditTribe());
+    EXPECT_FALSE(room->canSendImages());
+    EXPECT_TRUE(room->canPin());
+
+    // The sheet opens again: the tribe's record now says the user may remove members only.
+    TribeAllowedActions removeOnly;
+    removeOnly.canRemoveMember = true;
+    memberGateway->data = tribe("9", {kMe, "8", "9"}, removeOnly);
+    sheet->reload();
+    QTest::qWait(20);
+    EXPECT_TRUE(sheet->canKick());
+    EXPECT_FALSE(sheet->canEditTribe());
+    EXPECT_FALSE(room->canPin());
     sheet->close();
     room->close();
 }

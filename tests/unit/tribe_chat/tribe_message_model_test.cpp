@@ -120,10 +120,14 @@ TEST_F(TribeMessageModelTest, ReadsTheAnswersAndEventPayloads)
     EXPECT_FALSE(history.unseenMentionedMessages);
 
     const auto action = readBothWays<TribeSocketUserActionResponse>(
-        R"({"action": "update-title", "user_id": 1601, "tribe_id": "7", "allowed_actions": {"pin_message": true}})");
+        R"({"action": "update-title", "user_id": 1601, "tribe_id": "7",
+            "allowed_actions": {"pin_message": true, "can_remove_member": 1, "edit_tribe": "0", "can_send_voice_message": []}})");
     EXPECT_EQ(action.userId, "1601");
     ASSERT_TRUE(action.allowedActions);
-    EXPECT_TRUE(action.allowedActions->value("pin_message").toBool());
+    TribeAllowedActions rights; // flags read as the chat's flags: 1 is true, anything odd false
+    rights.pinMessage = rights.canRemoveMember = true;
+    EXPECT_EQ(*action.allowedActions, rights);
+    EXPECT_FALSE(readBothWays<TribeSocketUserActionResponse>(R"({"action": "remove-user", "allowed_actions": true})").allowedActions);
 
     EXPECT_EQ(tribe_events::messageOf(object(R"({"message": {"id": 4}})")).id, "4");
     EXPECT_EQ(tribe_events::messageOf(object(R"({})")).id, "null");

@@ -38,8 +38,8 @@ bool hasTitle(const std::optional<TribeUserTitle> &title)
     return title && title->id && !title->id->isEmpty();
 }
 
-MemberButtons memberButtons(const SingleTribeData *tribe, const QString &currentUserId, const QString &memberUserId,
-                            bool hasMessage, const std::optional<TribeUserTitlesData> &titles)
+MemberButtons memberButtons(const SingleTribeData *tribe, const TribeAllowedActions &actions, const QString &currentUserId,
+                            const QString &memberUserId, bool hasMessage, const std::optional<TribeUserTitlesData> &titles)
 {
     MemberButtons b;
     const bool self = memberUserId == currentUserId;
@@ -47,7 +47,6 @@ MemberButtons memberButtons(const SingleTribeData *tribe, const QString &current
     if (!tribe)
         return b;
     const bool leader = tribe->isLeader;
-    const TribeAllowedActions actions = tribe->allowedActions.value_or(TribeAllowedActions{});
     const bool chief = tribe->tribeChef && *tribe->tribeChef == memberUserId;
     if (chief)
         return b;
@@ -57,11 +56,10 @@ MemberButtons memberButtons(const SingleTribeData *tribe, const QString &current
     return b;
 }
 
-SheetActions sheetActions(const SingleTribeData *tribe)
+SheetActions sheetActions(const SingleTribeData *tribe, const TribeAllowedActions &actions)
 {
     if (!tribe)
         return {};
-    const TribeAllowedActions actions = tribe->allowedActions.value_or(TribeAllowedActions{});
     return {tribe->isLeader || actions.editTribe, tribe->isLeader || actions.canSendMessageToMembers};
 }
 

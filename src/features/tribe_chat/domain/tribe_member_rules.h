@@ -12,8 +12,8 @@
 namespace tamsel::tribe_rules {
 
 // Who may do what in a tribe is decided here from the tribe's leader flag and the user's
-// allowed actions (absent actions count as false); the server enforces its own rules and its
-// answer is shown as it comes.
+// rights, the room's one record of them (SingleTribeCubit::rights); the server enforces its
+// own rules and its answer is shown as it comes.
 
 // The entries of a message's options menu.
 struct MessageOptions {
@@ -46,10 +46,11 @@ struct MemberButtons {
     bool report = false;
     bool operator==(const MemberButtons &) const = default;
 };
+// `tribe`: the tribe's details (none before they load), for its leader; `rights`: the user's;
 // `memberUserId`: the member shown; `hasMessage`: the sheet came from one of their messages;
 // `titles`: the member's titles (none while they load or after a failed load).
-MemberButtons memberButtons(const SingleTribeData *tribe, const QString &currentUserId, const QString &memberUserId,
-                            bool hasMessage, const std::optional<TribeUserTitlesData> &titles);
+MemberButtons memberButtons(const SingleTribeData *tribe, const TribeAllowedActions &rights, const QString &currentUserId,
+                            const QString &memberUserId, bool hasMessage, const std::optional<TribeUserTitlesData> &titles);
 
 // The own-tribe sheet's actions beside Leave (always offered).
 struct SheetActions {
@@ -57,7 +58,7 @@ struct SheetActions {
     bool broadcast = false; // the leader's message to the members
     bool operator==(const SheetActions &) const = default;
 };
-SheetActions sheetActions(const SingleTribeData *tribe);
+SheetActions sheetActions(const SingleTribeData *tribe, const TribeAllowedActions &rights);
 
 // Leaving needs a new leader first: the user is the tribe's chief and others remain.
 bool leaveNeedsNewLeader(const SingleTribeData &tribe, const QString &currentUserId);

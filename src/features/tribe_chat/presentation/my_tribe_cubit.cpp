@@ -11,6 +11,8 @@
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 
+#include <utility>
+
 namespace tamsel {
 
 using namespace tribe_chat;
@@ -33,10 +35,18 @@ MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::sha
                            std::shared_ptr<SingleTribeCubit> room)
     : Cubit(std::make_shared<MyTribeInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)), m_room(std::move(room))
 {
-    // The user's rights are the room's: a title change reaches the room, and the member
-    // actions follow it at once.
-    if (m_room)
+    // The user's rights are the room's: a title change reaches the room, and both sheets
+    // follow it at once.
+    if (m_room) {
+        connect(m_room.get(), &SingleTribeCubit::tribeChanged, this, &MyTribeCubit::rightsChanged);
         connect(m_room.get(), &SingleTribeCubit::tribeChanged, this, &MyTribeCubit::memberChanged);
+    }
+}
+
+const TribeAllowedActions &MyTribeCubit::rights() const
+{
+    static const TribeAllowedActions none;
+    return m_room && m_room->tribeId() == m_tribeId ? m_room->rights() : none;
 }
 
 QString MyTribeCubit::currentUserId() const
@@ -90,9 +100,15 @@ QCoro::Task<void> MyTribeCubit::loadTribe()
     if (!result.data().success || !result.data().data)
         co_return;
     m_tribe = result.data().data;
+    // The newest word on the user's rights goes to the room, which holds them; this copy of
+    // the tribe keeps none.
+    const std::optional<TribeAllowedActions> rights = std::exchange(m_tribe->allowedActions, std::nullopt);
+    if (m_room)
+        m_room->takeRights(m_tribeId, rights);
     setStatus(m_status, LoadStatus::Loaded, &MyTribeCubit::tribeChanged);
     emit tribeChanged();
     emit leaderChanged();
+    emit rightsChanged();
     emit memberChanged();
 }
 
@@ -335,25 +351,7 @@ QCoro::Task<void> MyTribeCubit::getTribeUserTitles(QString userId)
 
 tribe_rules::MemberButtons MyTribeCubit::memberButtons() const
 {
-    const SingleTribeData *tribe = tribePtr();
-    // The rights as the room holds them now (its details and the "update-title" events), not
-    // as this sheet's copy read them when it loaded.
-    std::optional<SingleTribeData> withRoomRights;
-    if (tribe && m_room && m_room->tribeLoaded() && m_room->tribeId() == m_tribeId) {
-        withRoomRights = *tribe;
-        const TribeRoomRights &r = m_room->rights();
-        withRoomRights->allowedActions = TribeAllowedActions{r.editTribe,
-                                                             r.acceptRejectJoinRequests,
-                                                             r.pinMessage,
-                                                             r.canSendVoiceMessage,
-                                                             r.canPromoteMemberTitle,
-                                                             r.canReduceMemberTitle,
-                                                             r.canRemoveMember,
-                                                             r.canSendMessageToMembers,
-                                                             r.canSendImageMessages};
-        tribe = &*withRoomRights;
-    }
-    return tribe_rules::memberButtons(tribe, currentUserId(), m_memberUserId, !m_messageId.isEmpty(), m_titles);
+    return tribe_rules::memberButtons(tribePtr(), rights(), currentUserId(), m_memberUserId, !m_messageId.isEmpty(), m_titles);
 }
 
 QString MyTribeCubit::currentTitle() const

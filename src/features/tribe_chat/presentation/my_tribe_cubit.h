@@ -25,8 +25,9 @@ TAMSEL_SIMPLE_STATE(MyTribeInitial)
 // best tribes, leaving (with a new leader when the leader leaves others behind), the leader's
 // broadcast, and for one member (from the member list or one of their messages) promoting,
 // demoting, removing and reporting, each offered only as the user's rights allow
-// (tribe_rules). One per room page; what the sheet chose (tab, new leader, broadcast text,
-// report reason) stays until the page goes.
+// (tribe_rules). The rights are the room's one record: the tribe this sheet loads hands its
+// rights to the room and keeps none of its own. One per room page; what the sheet chose (tab,
+// new leader, broadcast text, report reason) stays until the page goes.
 class MyTribeCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -49,8 +50,8 @@ class MyTribeCubit : public Cubit {
     // The members a leaving leader may hand the tribe to, with `chosen`.
     Q_PROPERTY(QVariantList leaderCandidates READ leaderCandidates NOTIFY leaderChanged)
     Q_PROPERTY(bool hasNewLeader READ hasNewLeader NOTIFY leaderChanged)
-    Q_PROPERTY(bool canEditTribe READ canEditTribe NOTIFY tribeChanged)
-    Q_PROPERTY(bool canBroadcast READ canBroadcast NOTIFY tribeChanged)
+    Q_PROPERTY(bool canEditTribe READ canEditTribe NOTIFY rightsChanged)
+    Q_PROPERTY(bool canBroadcast READ canBroadcast NOTIFY rightsChanged)
     Q_PROPERTY(int detailsTab READ detailsTab NOTIFY detailsTabChanged)
     Q_PROPERTY(QString broadcastText READ broadcastText WRITE setBroadcastText NOTIFY broadcastTextChanged)
     // [{rank, id, icon, name, cups}]
@@ -76,9 +77,9 @@ class MyTribeCubit : public Cubit {
     Q_PROPERTY(bool reporting READ reporting NOTIFY busyChanged)
 
 public:
-    // `room`: the room page's holder, whose copy of the user's rights the member actions read.
+    // `room`: the room page's holder, which holds the user's rights in the tribe.
     MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
-                 std::shared_ptr<SingleTribeCubit> room = nullptr);
+                 std::shared_ptr<SingleTribeCubit> room);
 
     // ---- the tribe ----
     // The room's tribe; loads its details (again at every opening of the sheet).
@@ -144,8 +145,8 @@ public:
     QVariantList members() const;
     QVariantList leaderCandidates() const;
     bool hasNewLeader() const { return m_newLeader.has_value(); }
-    bool canEditTribe() const { return tribe_rules::sheetActions(tribePtr()).settings; }
-    bool canBroadcast() const { return tribe_rules::sheetActions(tribePtr()).broadcast; }
+    bool canEditTribe() const { return tribe_rules::sheetActions(tribePtr(), rights()).settings; }
+    bool canBroadcast() const { return tribe_rules::sheetActions(tribePtr(), rights()).broadcast; }
     int detailsTab() const { return m_detailsTab; }
     QString broadcastText() const { return m_broadcast; }
     void setBroadcastText(const QString &text);
@@ -170,6 +171,8 @@ public:
 
 signals:
     void tribeChanged();
+    // The user's rights or the tribe's leader changed: what the sheets offer is read again.
+    void rightsChanged();
     void leaderChanged();
     void detailsTabChanged();
     void broadcastTextChanged();
@@ -192,6 +195,8 @@ private:
     // success toast); a refusal or a failure shows its text as an error toast.
     QCoro::Task<bool> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
     const SingleTribeData *tribePtr() const { return m_tribe ? &*m_tribe : nullptr; }
+    // The room's record of the user's rights (none for another tribe than the room's).
+    const TribeAllowedActions &rights() const;
     QString currentUserId() const;
 
     std::shared_ptr<TribeMemberGateway> m_gateway;

@@ -175,13 +175,23 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         co_return;
     }
     m_info = *result.data().data;
-    m_tribeLoaded = true;
     m_connected = m_info.connectedMembers;
     emit tribeChanged();
     emit connectedChanged();
     if (m_pinTypes.isEmpty())
         runDetached(loadPinTypes(), "pin types");
     emitNew<GetMyTribeSuccess>();
+}
+
+void SingleTribeCubit::takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights)
+{
+    if (isClosed() || tribeId.isEmpty() || tribeId != m_tribeId)
+        return;
+    const TribeAllowedActions now = rights.value_or(TribeAllowedActions{});
+    if (now == m_info.rights)
+        return;
+    m_info.rights = now;
+    emit tribeChanged();
 }
 
 void SingleTribeCubit::reloadTribe()
@@ -277,20 +287,6 @@ void SingleTribeCubit::subscribe()
     }));
 }
 
-void SingleTribeCubit::handleEvent(const QString &event, const QJsonObject &payload)
-{
-    if (event == QLatin1String(tribe_events::kMessage))
-        onMessage(TribeMessageModel::fromJson(payload));
-    else if (event == QLatin1String(tribe_events::kUserAction))
-        onUserAction(TribeSocketUserActionResponse::fromJson(payload));
-    else if (event == QLatin1String(tribe_events::kReactionUpdated))
-        onReactionUpdated(tribe_events::messageOf(payload));
-    else if (event == QLatin1String(tribe_events::kMessagePinned))
-        onMessagePinned(tribe_events::messageOf(payload));
-    else if (event == QLatin1String(tribe_events::kEditPinMessage))
-        onEditPinMessage(tribe_events::messageOf(payload));
-}
-
 void SingleTribeCubit::onMessage(const TribeMessageModel &message)
 {
     if (isClosed())
@@ -314,7 +310,7 @@ void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
         emitNew<KickedOutOfTribe>();
         emit kickedOut();
     } else if (action.action == QLatin1String("update-title") && action.allowedActions) {
-        m_info.rights = TribeRoomRights::fromJson(*action.allowedActions);
+        m_info.rights = *action.allowedActions;
         emit tribeChanged();
         emitNew<GetMessagesSuccess>();
     }

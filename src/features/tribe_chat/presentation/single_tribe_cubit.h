@@ -294,9 +294,14 @@ public:
     // The leader may pin without the right to.
     bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == currentUserId()); }
     bool canSendImages() const { return m_info.rights.canSendImageMessages; }
-    const TribeRoomRights &rights() const { return m_info.rights; }
-    // The tribe's details have loaded (its rights are the server's, not the defaults).
-    bool tribeLoaded() const { return m_tribeLoaded; }
+    // The user's rights in this tribe: the one record that the send bar, the options menu,
+    // the own-tribe sheet and the member actions read. The room's details set it, an
+    // "update-title" event replaces it, and so does the tribe record that the own-tribe sheet
+    // loads (takeRights).
+    const TribeAllowedActions &rights() const { return m_info.rights; }
+    // The rights of a newer answer about this room's tribe (none in it: no rights). Another
+    // tribe's are left out.
+    void takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights);
     const std::optional<QString> &pickedImage() const { return m_pickedImage; }
     QString currentUserId() const;
     ChatConnection::State connectionState() const;
@@ -309,9 +314,8 @@ public:
     // Applies the waiting pin events now (the window's timer does this).
     void flushPins();
     const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
-    // What the room does with one event of its connection, by the event's name (its
-    // subscriptions hear the socket; a test can hand one in the same way).
-    void handleEvent(const QString &event, const QJsonObject &payload);
+    // The room's connection (none before the first history load): its subscriptions read each
+    // event's payload into its model and hand it to the room.
     ChatConnection *connection() const { return m_connection.get(); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }
@@ -369,7 +373,6 @@ private:
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     TribeRoomInfo m_info;
-    bool m_tribeLoaded = false;
     QSet<QString> m_connected;
     bool m_sending = false;
     QString m_acceptingRequest;
