@@ -36,7 +36,15 @@ public:
     bool canViewAnyTribe() const override { return false; }
     bool muted() const override { return false; }
     bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return {}; }
+    QString name() const override { return {}; }
+    QString firstName() const override { return {}; }
+    QString email() const override { return {}; }
+    QString picture() const override { return {}; }
+    bool isBadged() const override { return false; }
+    QString badgeName() const override { return {}; }
+    const std::optional<ProfileModel> &profile() const override { return profileData; }
+
+    std::optional<ProfileModel> profileData;
     bool can(const QString &area, const QString &right) const override
     {
         return (area == QStringLiteral("report") && reportRights.contains(right))

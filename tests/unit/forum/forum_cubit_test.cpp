@@ -49,7 +49,15 @@ public:
     bool canViewAnyTribe() const override { return false; }
     bool muted() const override { return false; }
     bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return {}; }
+    QString name() const override { return {}; }
+    QString firstName() const override { return {}; }
+    QString email() const override { return {}; }
+    QString picture() const override { return {}; }
+    bool isBadged() const override { return false; }
+    QString badgeName() const override { return {}; }
+    const std::optional<ProfileModel> &profile() const override { return profileData; }
+
+    std::optional<ProfileModel> profileData;
     bool can(const QString &area, const QString &right) const override { return rights.contains(area + QLatin1Char('/') + right); }
     int unreadNotifications() const override { return 0; }
     int pendingPromises() const override { return 0; }

@@ -32,12 +32,18 @@ public:
     bool canViewAnyTribe() const override { return false; }
     bool muted() const override { return isMuted; }
     bool donationsOn() const override { return false; }
-    QVariantMap profile() const override
+    QString name() const override { return {}; }
+    QString firstName() const override { return {}; }
+    QString email() const override { return {}; }
+    QString picture() const override { return {}; }
+    bool isBadged() const override { return false; }
+    QString badgeName() const override { return {}; }
+    const std::optional<ProfileModel> &profile() const override
     {
-        QVariantMap map{{QStringLiteral("id"), userId}};
+        profileData = ProfileModel{};
         if (answeredQuestionnaire)
-            map.insert(QStringLiteral("users_questions"), QVariantMap{{QStringLiteral("age"), 30}});
-        return map;
+            profileData->usersQuestions = UserQuestions{};
+        return profileData;
     }
     bool can(const QString &area, const QString &right) const override { return rights.contains(area + '/' + right); }
     int unreadNotifications() const override { return 0; }
@@ -46,6 +52,9 @@ public:
     int pendingReports() const override { return 0; }
     int pendingVerificationRequests() const override { return 0; }
     int challengeCups() const override { return 0; }
+
+private:
+    mutable std::optional<ProfileModel> profileData;
 };
 
 class FakeNetworkInfo final : public NetworkInfo {

@@ -118,7 +118,8 @@ TEST_F(CurrentUserTest, SignalsOnlyWhatMovedFromLoadToUpdateToLogout)
     test::runTask(form->updateFirstName());
     settle();
     EXPECT_EQ(profileMoves.count(), 2);
-    EXPECT_EQ(user->profile().value("first_name").toString(), "Omar");
+    ASSERT_TRUE(user->profile());
+    EXPECT_EQ(user->profile()->firstName, "Omar");
 
     network().on("POST", "/api/logout").reply(200, QJsonObject{{"success", true}});
     test::runTask(cubit->logout());

@@ -33,7 +33,15 @@ public:
     bool canViewAnyTribe() const override { return false; }
     bool muted() const override { return false; }
     bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return {}; }
+    QString name() const override { return {}; }
+    QString firstName() const override { return {}; }
+    QString email() const override { return {}; }
+    QString picture() const override { return {}; }
+    bool isBadged() const override { return false; }
+    QString badgeName() const override { return {}; }
+    const std::optional<ProfileModel> &profile() const override { return profileData; }
+
+    std::optional<ProfileModel> profileData;
     bool can(const QString &, const QString &) const override { return false; }
     int unreadNotifications() const override { return 0; }
     int pendingPromises() const override { return 0; }

@@ -6,6 +6,7 @@
 #include "shared/account/current_user.h"
 #include "support/chat_server_process.h"
 #include "support/network_test.h"
+#include "support/signed_in_user.h"
 
 #include <QDir>
 
@@ -18,7 +19,7 @@ public:
     bool isMuted = false;
     bool anyTribe = false;
     int cups = 0;
-    QVariantMap profileData;
+    std::optional<ProfileModel> profileData;
 
     bool signedIn() const override { return true; }
     QString id() const override { return userId; }
@@ -29,7 +30,13 @@ public:
     bool canViewAnyTribe() const override { return anyTribe; }
     bool muted() const override { return isMuted; }
     bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return profileData; }
+    QString name() const override { return {}; }
+    QString firstName() const override { return {}; }
+    QString email() const override { return {}; }
+    QString picture() const override { return {}; }
+    bool isBadged() const override { return false; }
+    QString badgeName() const override { return {}; }
+    const std::optional<ProfileModel> &profile() const override { return profileData; }
     bool can(const QString &, const QString &) const override { return false; }
     int unreadNotifications() const override { return 0; }
     int pendingPromises() const override { return 0; }
@@ -60,7 +67,7 @@ protected:
         user = std::make_shared<FakeCurrentUser>();
         getIt().registerSingletonInstance<CurrentUser>(user);
         session().sessionToken = QStringLiteral("tok-7");
-        session().currentUserId = QStringLiteral("7");
+        test::signInAs(7);
     }
     void TearDown() override
     {
