@@ -8,6 +8,7 @@
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
+#include "support/stub_current_user.h"
 
 #include <QCoroTimer>
 #include <QSignalSpy>
@@ -22,33 +23,9 @@ namespace {
 const QString kMe = QStringLiteral("7");
 
 // The signed-in member kMe.
-class Me final : public CurrentUser {
+class Me final : public test::StubCurrentUser {
 public:
-    bool signedIn() const override { return true; }
     QString id() const override { return kMe; }
-    QString userName() const override { return {}; }
-    QString gender() const override { return QStringLiteral("M"); }
-    bool isAdmin() const override { return false; }
-    bool isSuperAdmin() const override { return false; }
-    bool canViewAnyTribe() const override { return false; }
-    bool muted() const override { return false; }
-    bool donationsOn() const override { return false; }
-    QString name() const override { return {}; }
-    QString firstName() const override { return {}; }
-    QString email() const override { return {}; }
-    QString picture() const override { return {}; }
-    bool isBadged() const override { return false; }
-    QString badgeName() const override { return {}; }
-    const std::optional<ProfileModel> &profile() const override { return profileData; }
-
-    std::optional<ProfileModel> profileData;
-    bool can(const QString &, const QString &) const override { return false; }
-    int unreadNotifications() const override { return 0; }
-    int pendingPromises() const override { return 0; }
-    int pendingPosts() const override { return 0; }
-    int pendingReports() const override { return 0; }
-    int pendingVerificationRequests() const override { return 0; }
-    int challengeCups() const override { return 0; }
 };
 
 template <class T> QCoro::Task<NetworkResult<T>> ok(T value)

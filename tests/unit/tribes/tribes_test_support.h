@@ -7,42 +7,24 @@
 #include "support/chat_server_process.h"
 #include "support/network_test.h"
 #include "support/signed_in_user.h"
+#include "support/stub_current_user.h"
 
 #include <QDir>
 
 namespace tamsel::test {
 
 // The signed-in user as a test sets it.
-class FakeCurrentUser final : public CurrentUser {
+class FakeCurrentUser final : public StubCurrentUser {
 public:
     QString userId = QStringLiteral("7");
     bool isMuted = false;
     bool anyTribe = false;
     int cups = 0;
-    std::optional<ProfileModel> profileData;
 
-    bool signedIn() const override { return true; }
     QString id() const override { return userId; }
     QString userName() const override { return QStringLiteral("member"); }
-    QString gender() const override { return QStringLiteral("M"); }
-    bool isAdmin() const override { return false; }
-    bool isSuperAdmin() const override { return false; }
     bool canViewAnyTribe() const override { return anyTribe; }
     bool muted() const override { return isMuted; }
-    bool donationsOn() const override { return false; }
-    QString name() const override { return {}; }
-    QString firstName() const override { return {}; }
-    QString email() const override { return {}; }
-    QString picture() const override { return {}; }
-    bool isBadged() const override { return false; }
-    QString badgeName() const override { return {}; }
-    const std::optional<ProfileModel> &profile() const override { return profileData; }
-    bool can(const QString &, const QString &) const override { return false; }
-    int unreadNotifications() const override { return 0; }
-    int pendingPromises() const override { return 0; }
-    int pendingPosts() const override { return 0; }
-    int pendingReports() const override { return 0; }
-    int pendingVerificationRequests() const override { return 0; }
     int challengeCups() const override { return cups; }
 };
 
