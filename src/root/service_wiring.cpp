@@ -2,12 +2,14 @@
 
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/motivational_notifications_utils.h"
+#include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
 #include "core/helpers/secure_storage_utils.h"
 #include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
+#include "shared/account/account_store.h"
 
 #include <QTimer>
 
@@ -15,7 +17,9 @@ namespace tamsel::wiring {
 
 QCoro::Task<void> loadSessionCache()
 {
-    co_await SessionCache::getCachedData();
+    // The kept gender is the user's: the account store holds it until the first load.
+    if (const std::optional<QString> gender = co_await SessionCache::getCachedData())
+        getIt().get<AccountStore>()->restoreGender(*gender);
 }
 
 QCoro::Task<void> initSecureStorage()

@@ -9,7 +9,8 @@ namespace tamsel::wiring {
 // their owners. Each function forwards to the service that owns the step; until that
 // service is linked in here, the step does nothing and says so in the start-up log.
 
-// SessionCache::getCachedData: loads the session cache from the secure store.
+// SessionCache::getCachedData: loads the session cache from the secure store and hands the
+// gender the last session kept to the account store.
 QCoro::Task<void> loadSessionCache();
 
 // SecureStorageHelper::init: opens the secure store.

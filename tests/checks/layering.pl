@@ -31,8 +31,6 @@ my %known_feature_edges = map { $_ => 1 } (
     'register->profile',        # the user-name check reuses the profile repository
     'otp->login',               # the verification code page signs in through the sign-in holder
     'users_questions->forum',   # a member's answers page uses the forum's member holder
-    'forum->profile',           # the forum's member profile carries the profile's answers
-    'invite_friends->profile',  # the invitation link takes the current user's name
     'change_password->forget_password', # the change page reuses the recovery page's form fields
     'home->counter',            # the home page shows the counter's banner and its date and
                                 # daily follow-up dialogs, which act on the counter holder

@@ -1,4 +1,5 @@
 #include "support/test_doubles.h"
+#include "support/signed_in_user.h"
 #include "support/view_test_session.h"
 
 #include "features/forum/presentation/forum_cubit.h"
@@ -149,10 +150,39 @@ void ViewTestSession::registerQmlType(ViewTestSession *session)
     qmlRegisterSingletonInstance("TamselTest", 1, 0, "ViewTestSession", session);
 }
 
+void ViewTestSession::setChallengesActivated(bool on)
+{
+    if (on || account().signedIn())
+        changeProfile([on](ProfileModel &p) { p.challengesActivated = on; });
+}
+
+void ViewTestSession::setCanSendStory(bool on)
+{
+    if (on || account().signedIn())
+        changeProfile([on](ProfileModel &p) { p.canSendStory = on; });
+}
+
+void ViewTestSession::resetUser()
+{
+    account().change([](ProfileModel &p) {
+        p.isAdmin = false;
+        p.dailyMotivationOn = false;
+        p.challengeReminderOn = false;
+        p.tribeNotificationsEnabled = false;
+    });
+}
+
+void ViewTestSession::setAdministratorFlag(bool admin)
+{
+    if (admin || account().signedIn())
+        changeProfile([admin](ProfileModel &p) { p.isAdmin = admin; });
+}
+
 void ViewTestSession::setCounter(int daysAgo, int points)
 {
     AppSession &s = session();
-    s.dailyTrackerPoints = points;
+    if (points != 0 || account().signedIn())
+        changeProfile([points](ProfileModel &p) { p.dailyTrackerPoints = points; });
     if (daysAgo < 0) {
         s.counterActive = false;
         s.counterStartDate = clockNow();

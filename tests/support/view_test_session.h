@@ -19,7 +19,7 @@ public:
     // advertisements entry; `admin` false gives an ordinary user with the same profile.
     Q_INVOKABLE void setAdministrator(bool admin)
     {
-        session().isAdminUser = admin;
+        setAdministratorFlag(admin);
         layoutHooks().drawerProfile = [] {
             DrawerProfile profile;
             profile.canViewReports = true;
@@ -54,9 +54,9 @@ public:
     // Whether the device offers biometrics (the settings page's lock entry).
     Q_INVOKABLE void setDeviceSupportsBiometrics(bool supported) { session().deviceSupportsBiometrics = supported; }
     // Whether the challenges' season is open for this session.
-    Q_INVOKABLE void setChallengesActivated(bool on) { session().challengesActivated = on; }
+    Q_INVOKABLE void setChallengesActivated(bool on);
     // Whether this member may post promises now.
-    Q_INVOKABLE void setCanSendStory(bool on) { session().userCanSendStory = on; }
+    Q_INVOKABLE void setCanSendStory(bool on);
     // Puts `content` in the file cache as the file of `url`, as if it had been downloaded
     // (the view tests reach no network).
     Q_INVOKABLE void cacheFile(const QString &url, const QString &content);
@@ -84,16 +84,17 @@ public:
         setCounter(-1, 0);
         setLayoutTab(0);
         resetLayoutHooks();
-        session().isAdminUser = false;
         session().deviceSupportsBiometrics = false;
-        session().dailyMotivationOn = false;
-        session().challengeReminderOn = false;
-        session().tribeNotificationsEnabled = false;
+        resetUser();
         resetForumFeed();
     }
     // The forum's feed holder lives as long as the application: each test or page starts
     // with a new one.
     static void resetForumFeed();
+    // The held profile back to an ordinary user with every reminder off (nothing without one).
+    static void resetUser();
+    // The held profile's administrator flag; an ordinary member's profile first for `true`.
+    static void setAdministratorFlag(bool admin);
 
     // Runs the desktop cropper on the picture at `path` (writing into a temporary folder);
     // `cropFinished` gives the cropped file, or "" when nothing came.

@@ -76,7 +76,7 @@ void attempt(const char *what, const std::function<void()> &step)
 
 } // namespace
 
-QCoro::Task<void> SessionCache::getCachedData()
+QCoro::Task<std::optional<QString>> SessionCache::getCachedData()
 {
     QHash<QString, std::optional<QString>> stored;
     bool hasBiometrics = false;
@@ -92,7 +92,7 @@ QCoro::Task<void> SessionCache::getCachedData()
         read(K::articlesUrl);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "session cache not loaded:" << e.what();
-        co_return;
+        co_return std::nullopt;
     }
 
     const auto value = [&](const char *key) { return stored.value(QLatin1String(key)); };
@@ -106,7 +106,6 @@ QCoro::Task<void> SessionCache::getCachedData()
     s.sessionToken = value(K::token).value_or(QString());
     s.appLanguage = value(K::locale).value_or(QStringLiteral("ar"));
     s.isFirstTime = !isOn(value(K::isFirstTime));
-    s.currentUserGender = value(K::gender).value_or(QStringLiteral("M"));
     s.counterStartDate = dateOrNow(K::counterStartDate);
     s.counterActive = isOn(value(K::counterActive));
     s.lastCleanDate = dateOrNow(K::lastCleanDate);
@@ -121,6 +120,7 @@ QCoro::Task<void> SessionCache::getCachedData()
     s.lastShieldCertificate = parseStoredInt(value(K::lastShieldCertificate));
     s.biometricLockEnabled = hasBiometrics && isOn(value(K::biometric));
     s.cachedArticlesUrl = value(K::articlesUrl);
+    co_return value(K::gender).value_or(QStringLiteral("M"));
 }
 
 void SessionCache::resetCachedData()
@@ -137,7 +137,6 @@ void SessionCache::resetCachedData()
     }
 
     s.sessionToken.clear();
-    s.currentUserGender.clear();
     s.appPrimaryColor = 0;
     s.counterShape = 0;
     s.counterActive = false;
@@ -150,12 +149,7 @@ void SessionCache::resetCachedData()
     s.lastShieldShown = 0;
     s.lastShieldCertificate = 0;
     s.cachedArticlesUrl.reset();
-    s.currentUserId.clear();
-    s.currentUserEmail.clear();
-    s.isAdminUser = false;
     s.absenceMessageShown = false;
-    s.dailyMotivationOn = false;
-    s.challengeReminderOn = false;
 
     attempt("local tables", [] { getIt().get<DatabaseHelper>()->clearAllTables(); });
 }

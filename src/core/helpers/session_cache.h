@@ -11,8 +11,10 @@ namespace tamsel {
 // The session cache: the session values kept in the stores between two runs.
 class SessionCache {
 public:
-    // Loads the session cache from the secure store; never reports an error.
-    static QCoro::Task<void> getCachedData();
+    // Loads the session cache from the secure store; never reports an error. Gives the
+    // gender the last session kept ("M" when none was kept), which belongs to the account
+    // store; nothing when the load failed.
+    static QCoro::Task<std::optional<QString>> getCachedData();
     // The logout reset of the session cache and the stores.
     static void resetCachedData();
     // A stored counter date as the session cache reads it: parseCounterDate.

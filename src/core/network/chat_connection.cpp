@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/account_facts.h"
 
 #include <QCoroSignal>
 
@@ -62,7 +63,8 @@ SocketIoOptions ChatConnection::connectionOptions(const QString &tribeId)
     SocketIoOptions options;
     options.engineIoVersion = AppConfig::instance().engineIoVersion;
     options.extraHeaders = {{QByteArrayLiteral("Authorization"), session().sessionToken.toUtf8()}};
-    options.query = {{QStringLiteral("tribe_id"), tribeId}, {QStringLiteral("user_id"), session().currentUserId}};
+    const AccountFacts *user = AccountFacts::current();
+    options.query = {{QStringLiteral("tribe_id"), tribeId}, {QStringLiteral("user_id"), user ? user->userId() : QString()}};
     options.reconnection = true;
     options.reconnectionAttempts = 5;
     options.reconnectionDelay = std::chrono::milliseconds(1000);

@@ -11,6 +11,7 @@
 #include "core/network/http_exception.h"
 #include "core/network/models/general_response_model.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/account_facts.h"
 
 #include <QJsonObject>
 
@@ -157,9 +158,10 @@ QCoro::Task<> postErrorLog(std::shared_ptr<HttpClient> client, QJsonObject body)
 void NetworkExceptions::sendErrorToServer(const QString &route, const QString &request, const QString &response)
 {
     try {
+        const AccountFacts *user = AccountFacts::current();
         const QJsonObject body{
-            {QStringLiteral("user_id"), session().currentUserId},
-            {QStringLiteral("email"), session().currentUserEmail},
+            {QStringLiteral("user_id"), user ? user->userId() : QString()},
+            {QStringLiteral("email"), user ? user->email() : QString()},
             {QStringLiteral("request"), request},
             {QStringLiteral("response"), response},
             {QStringLiteral("route"), route},

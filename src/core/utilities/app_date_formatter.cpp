@@ -2,6 +2,7 @@
 
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/account_facts.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -437,7 +438,8 @@ QString AppDateFormatter::getPostDateString(const QString &isoText)
     const std::optional<QDateTime> parsed = parseIso(isoText);
     if (!parsed)
         return isoText;
-    return relativeText(parsed->addSecs(qint64(session().userTimezoneOffset) * 3600), 24);
+    const AccountFacts *user = AccountFacts::current();
+    return relativeText(parsed->addSecs(qint64(user ? user->timezoneOffset() : 0) * 3600), 24);
 }
 
 } // namespace tamsel

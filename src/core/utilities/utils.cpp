@@ -8,6 +8,7 @@
 #include "core/utilities/clock.h"
 #include "core/utilities/hashtags.h"
 #include "core/utilities/toast_service.h"
+#include "core/utilities/account_facts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,7 +158,8 @@ QDateTime Utils::combineDateTimeAndTimeOfDay(const QDateTime &date, const QTime 
 QString Utils::getUnMuteDateString()
 {
     const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm");
-    const std::optional<QString> &unmuteAt = session().unmuteAt;
+    const AccountFacts *user = AccountFacts::current();
+    const std::optional<QString> unmuteAt = user ? user->unmuteAt() : std::nullopt;
     if (!unmuteAt)
         return AppDateFormatter::dateToFormat(clockNow(), pattern);
     return AppDateFormatter::dateStringToFormat(QString(*unmuteAt).remove(QLatin1Char('Z')), pattern);

@@ -31,9 +31,9 @@
 #include "features/profile/presentation/female_verification_cubit.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/profile/presentation/profile_current_user.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 #include "core/models/tracker_model.h"
+#include "shared/account/account_current_user.h"
 #include "shared/account/current_user.h"
 #include "shared/account/profile_reloader.h"
 #include "shared/account/profile_tracker_feed.h"
@@ -169,18 +169,20 @@ TAMSEL_DI_MODULE(di_order::Features, profile_state)
 {
     getIt.registerLazySingleton<ProfileCubit>([&getIt] {
         return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
-                                              getIt.get<SessionEndService>());
+                                              getIt.get<SessionEndService>(), getIt.get<AccountStore>());
     });
     getIt.registerFactory<ProfileEditCubit>([&getIt] {
         return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>());
     });
 }
 
-// Every feature reads the signed-in user through CurrentUser, which follows the profile holder.
+// The signed-in user: the account store, which the profile holder writes, and CurrentUser,
+// its face for the views and the holders (core reads the store as AccountFacts).
 TAMSEL_DI_MODULE(di_order::Features, current_user)
 {
+    getIt.registerLazySingleton<AccountStore>([] { return std::make_shared<AccountStore>(); });
     getIt.registerLazySingleton<CurrentUser>(
-        [&getIt] { return std::make_shared<ProfileCurrentUser>(getIt.get<ProfileCubit>()); });
+        [&getIt] { return std::make_shared<AccountCurrentUser>(getIt.get<AccountStore>()); });
 }
 
 } // namespace tamsel

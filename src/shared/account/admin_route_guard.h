@@ -25,7 +25,7 @@ inline void requireRight(const QString &area, std::initializer_list<QString> rig
 {
     const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
     const bool profileHeld = user->signedIn() && !session().sessionToken.isEmpty();
-    bool allowed = !profileHeld && session().isAdminUser;
+    bool allowed = !profileHeld && user->isAdmin();
     if (profileHeld)
         for (const QString &right : rights)
             allowed = allowed || user->can(area, right);

@@ -1,6 +1,6 @@
 #include "shared/tribes/single_tribe_data.h"
 
-#include "core/utilities/app_session.h"
+#include "core/utilities/account_facts.h"
 #include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
@@ -151,14 +151,24 @@ SingleTribeData SingleTribeData::fromJson(const json::ByteObject &json, const QS
     return readTribe(json, currentUserId);
 }
 
+namespace {
+
+QString signedInUserId()
+{
+    const AccountFacts *user = AccountFacts::current();
+    return user ? user->userId() : QString();
+}
+
+} // namespace
+
 SingleTribeData SingleTribeData::fromJson(const QJsonObject &json)
 {
-    return readTribe(json, session().currentUserId);
+    return readTribe(json, signedInUserId());
 }
 
 SingleTribeData SingleTribeData::fromJson(const json::ByteObject &json)
 {
-    return readTribe(json, session().currentUserId);
+    return readTribe(json, signedInUserId());
 }
 
 bool SingleTribeData::operator==(const SingleTribeData &o) const

@@ -3,8 +3,19 @@
 #include "core/utilities/app_session.h"
 #include "shared/tribes/tribe_socket_service.h"
 #include "shared/tribes/tribes_service.h"
+#include "shared/account/current_user.h"
+#include "core/di/service_locator.h"
 
 namespace tamsel {
+
+namespace {
+
+QString signedInUserId()
+{
+    return getIt().isRegistered<CurrentUser>() ? getIt().get<CurrentUser>()->id() : QString();
+}
+
+} // namespace
 
 TribesRepository::TribesRepository(std::shared_ptr<TribesService> service, std::shared_ptr<TribeSocketService> socketService)
     : m_service(std::move(service)), m_socketService(std::move(socketService))
@@ -28,13 +39,13 @@ QCoro::Task<NetworkResult<RequestToJoinTribeResponse>> TribesRepository::request
 
 QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::getTribeMessages(QString tribeId)
 {
-    return guardCall(m_socketService, &TribeSocketService::getTribeMessages, tribeId, tribeId, session().currentUserId);
+    return guardCall(m_socketService, &TribeSocketService::getTribeMessages, tribeId, tribeId, signedInUserId());
 }
 
 QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::sendMessage(QString tribeId, HttpFormData form)
 {
     return guardCall(m_socketService, &TribeSocketService::sendMessage, std::move(form), tribeId, tribeId,
-                     session().currentUserId);
+                     signedInUserId());
 }
 
 QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::getTribeUserMessages(QString tribeId, QString userId)

@@ -9,6 +9,7 @@
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
+#include "support/stub_current_user.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -23,31 +24,17 @@ using namespace tamsel::test;
 namespace {
 
 // A signed-in moderator holding exactly the given rights of the `report` area.
-class FakeModerator final : public CurrentUser {
+class FakeModerator final : public test::StubCurrentUser {
 public:
     QSet<QString> reportRights;
     QSet<QString> grants; // "area/right" of any area
-    bool signedIn() const override { return true; }
     QString id() const override { return QStringLiteral("2"); }
-    QString userName() const override { return {}; }
-    QString gender() const override { return QStringLiteral("M"); }
     bool isAdmin() const override { return true; }
-    bool isSuperAdmin() const override { return false; }
-    bool canViewAnyTribe() const override { return false; }
-    bool muted() const override { return false; }
-    bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return {}; }
     bool can(const QString &area, const QString &right) const override
     {
         return (area == QStringLiteral("report") && reportRights.contains(right))
                || grants.contains(area + QLatin1Char('/') + right);
     }
-    int unreadNotifications() const override { return 0; }
-    int pendingPromises() const override { return 0; }
-    int pendingPosts() const override { return 0; }
-    int pendingReports() const override { return 0; }
-    int pendingVerificationRequests() const override { return 0; }
-    int challengeCups() const override { return 0; }
 };
 
 struct CountingCounters final : PendingCounters {

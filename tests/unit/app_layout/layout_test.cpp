@@ -16,6 +16,7 @@
 #include "support/fake_navigator.h"
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
+#include "support/signed_in_user.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -236,7 +237,7 @@ TEST_F(LayoutTest, DrawerSectionsFollowTheUserAndTheirRights)
         EXPECT_TRUE(drawer.adminEntries().isEmpty());
     }
 
-    session().isAdminUser = true;
+    test::changeProfile([](ProfileModel &p) { p.isAdmin = true; });
     DrawerProfile profile;
     layoutHooks().drawerProfile = [&] { return std::optional<DrawerProfile>(profile); };
     DrawerState drawer; // an administrator without any right: the section, no entries
@@ -265,7 +266,7 @@ TEST_F(LayoutTest, DrawerOffersPromisesModerationOnlyWithItsRight)
 {
     test::FakeNavigator nav;
     setRootNavigator(&nav);
-    session().isAdminUser = true;
+    test::changeProfile([](ProfileModel &p) { p.isAdmin = true; });
     DrawerProfile profile;
     profile.canViewReports = true;
     profile.pendingPromises = 7;

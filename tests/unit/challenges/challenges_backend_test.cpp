@@ -13,6 +13,7 @@
 #include "features/promises/presentation/promises_cubit.h"
 #include "support/local_backend.h"
 #include "support/run_task.h"
+#include "support/signed_in_user.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -44,7 +45,7 @@ TEST(ChallengesBackend, TasksCupsOwnTasksAndChampions)
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
     ASSERT_FALSE(session().sessionToken.isEmpty());
-    session().challengesActivated = true;
+    test::changeProfile([](ProfileModel &p) { p.challengesActivated = true; });
 
     auto cubit = getIt().get<ChallengesCubit>();
     test::runTask(cubit->getChallenges());
@@ -56,7 +57,7 @@ TEST(ChallengesBackend, TasksCupsOwnTasksAndChampions)
     test::runTask(cubit->completeTask(104));
     ASSERT_NE(cubit->stateAs<challenges::CompleteTaskSuccess>(), nullptr) << cubit->stateName().toStdString();
     EXPECT_EQ(cubit->cups(), 17);
-    EXPECT_EQ(int(session().userChallengeCups), 17);
+    EXPECT_EQ(test::account().counters().cups, 17);
     test::runTask(cubit->completeTask(104)); // done already: refused with the server's message
     ASSERT_NE(cubit->stateAs<challenges::CompleteTasksError>(), nullptr);
     EXPECT_FALSE(cubit->stateAs<challenges::CompleteTasksError>()->message.isEmpty());

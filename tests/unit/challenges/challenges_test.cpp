@@ -6,6 +6,7 @@
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "features/challenges/presentation/challenges_rules_cubit.h"
 #include "support/state_recorder.h"
+#include "support/signed_in_user.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -92,7 +93,7 @@ protected:
     {
         ChallengesTest::SetUp();
         cubit = getIt().get<ChallengesCubit>();
-        session().challengesActivated = true;
+        test::changeProfile([](ProfileModel &p) { p.challengesActivated = true; });
     }
     void load(QJsonArray additional = {})
     {
@@ -172,10 +173,10 @@ TEST_F(ChallengesCubitTest, SeasonCheckAgainstTheStartInstant)
         ZoneScope scope(zone);
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(zone) + " " + c.name);
-            session().challengesActivated = false;
+            test::changeProfile([](ProfileModel &p) { p.challengesActivated = false; });
             cubit->setUpcomingRoundAt(c.noStart ? QDateTime() : kNow.addSecs(c.startInSeconds).toTimeZone(QTimeZone(5 * 3600)));
             EXPECT_EQ(cubit->checkActivation(), c.open);
-            EXPECT_EQ(session().challengesActivated, c.open) << "an open season stays open for the session";
+            EXPECT_EQ(test::account().challengesActivated(), c.open) << "an open season stays open for the session";
             EXPECT_EQ(cubit->checkActivation(), c.open) << "asked again";
         }
     }
@@ -184,7 +185,7 @@ TEST_F(ChallengesCubitTest, SeasonCheckAgainstTheStartInstant)
 TEST_F(ChallengesCubitTest, PressWhileTheSeasonIsClosedOpensTheCountdownAndSendsNothing)
 {
     load();
-    session().challengesActivated = false;
+    test::changeProfile([](ProfileModel &p) { p.challengesActivated = false; });
     cubit->setUpcomingRoundAt(kNow.addSecs(90));
     QSignalSpy closed(cubit.get(), &ChallengesCubit::seasonClosed);
     cubit->pressTask(102, false);
@@ -205,7 +206,7 @@ TEST_F(ChallengesCubitTest, PressWhileTheSeasonIsClosedOpensTheCountdownAndSends
 
 TEST_F(ChallengesCubitTest, LoadDuringAClosedSeasonAsksForTheCountdown)
 {
-    session().challengesActivated = false;
+    test::changeProfile([](ProfileModel &p) { p.challengesActivated = false; });
     cubit->setUpcomingRoundAt(kNow.addSecs(3 * 3600));
     QSignalSpy closed(cubit.get(), &ChallengesCubit::seasonClosed);
     load();
@@ -222,7 +223,7 @@ TEST_F(ChallengesCubitTest, CompletionTakesTheNewTotalIntoTheStandingAndTheCurre
     network().waitUntilIdle();
     QTest::qWait(0);
     EXPECT_EQ(cubit->cups(), 45);
-    EXPECT_EQ(int(session().userChallengeCups), 45);
+    EXPECT_EQ(test::account().counters().cups, 45);
     ASSERT_NE(cubit->stateAs<CompleteTaskSuccess>(), nullptr);
     EXPECT_EQ(cubit->stateAs<CompleteTaskSuccess>()->cups, "3");
     EXPECT_TRUE(completed(102));
@@ -234,11 +235,11 @@ TEST_F(ChallengesCubitTest, CompletionTakesTheNewTotalIntoTheStandingAndTheCurre
 TEST_F(ChallengesCubitTest, AnswerWithoutUserCupsKeepsTheShownCups)
 {
     load();
-    session().userChallengeCups = 7;
+    test::setCups(7);
     network().on("POST", "/api/v2/challenges/41/tasks/102").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"cups", 3}}}});
     runTask(cubit->completeTask(102));
     EXPECT_EQ(cubit->cups(), 7);
-    EXPECT_EQ(int(session().userChallengeCups), 7);
+    EXPECT_EQ(test::account().counters().cups, 7);
     network().on("POST", "/api/v2/challenges/41/tasks/101").reply(200, QJsonObject{{"success", true}});
     runTask(cubit->completeTask(101));
     EXPECT_EQ(cubit->cups(), 7);

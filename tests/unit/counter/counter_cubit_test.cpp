@@ -11,6 +11,7 @@
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
 #include "unit/counter/counter_clock_test.h"
+#include "support/signed_in_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ TEST_F(CounterCubitTest, StartDateInThePastStartsTheCounterAndAFutureOneIsRefuse
     clearToasts();
 
     session().longestCleanDays = 40;
-    session().dailyTrackerPoints = 0;
+    test::changeProfile([](ProfileModel &p) { p.dailyTrackerPoints = 0; });
     cubit->setCounterDate(QDate(2024, 4, 10), 8, 30);
     settle();
     EXPECT_TRUE(cubit->isIn<StartCounter>());
@@ -159,7 +160,7 @@ TEST_F(CounterCubitTest, CertificateAnnouncedAboveTheLevelOnlyWhenReachedDirectl
     running("2024-05-09 12:00:00");
     session().lastShieldShown = 0;
     session().lastShieldCertificate = 4;
-    session().dailyTrackerPoints = 30;
+    test::changeProfile([](ProfileModel &p) { p.dailyTrackerPoints = 30; });
     cubit->viewShield();
     ASSERT_EQ(navigator.calls.size(), 1) << "level 0 is not above 0";
     EXPECT_EQ(navigator.calls[0].location, "/last-certificate");
@@ -167,7 +168,7 @@ TEST_F(CounterCubitTest, CertificateAnnouncedAboveTheLevelOnlyWhenReachedDirectl
 
     navigator.calls.clear();
     session().lastShieldCertificate = 4;
-    session().dailyTrackerPoints = 55; // level 6 carries none: the skipped certificate stays skipped
+    test::changeProfile([](ProfileModel &p) { p.dailyTrackerPoints = 55; }); // level 6 carries none: the skipped certificate stays skipped
     cubit->viewShield();
     EXPECT_TRUE(navigator.calls.isEmpty());
     EXPECT_EQ(stored(K::lastShieldCertificate), QString("6"));

@@ -13,6 +13,7 @@
 #include "shared/account/current_user.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
+#include "support/stub_current_user.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -34,29 +35,15 @@ public:
     QCoro::Task<bool> checkConnectivity() override { co_return online; }
 };
 
-class FakeCurrentUser final : public CurrentUser {
+class FakeCurrentUser final : public test::StubCurrentUser {
 public:
     QString userId = QStringLiteral("1");
     bool admin = false;
     QSet<QString> rights; // "area/right"
 
-    bool signedIn() const override { return true; }
     QString id() const override { return userId; }
-    QString userName() const override { return {}; }
-    QString gender() const override { return QStringLiteral("M"); }
     bool isAdmin() const override { return admin; }
-    bool isSuperAdmin() const override { return false; }
-    bool canViewAnyTribe() const override { return false; }
-    bool muted() const override { return false; }
-    bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return {}; }
     bool can(const QString &area, const QString &right) const override { return rights.contains(area + QLatin1Char('/') + right); }
-    int unreadNotifications() const override { return 0; }
-    int pendingPromises() const override { return 0; }
-    int pendingPosts() const override { return 0; }
-    int pendingReports() const override { return 0; }
-    int pendingVerificationRequests() const override { return 0; }
-    int challengeCups() const override { return 0; }
 };
 
 QJsonObject post(int id, const QJsonObject &extra = {})

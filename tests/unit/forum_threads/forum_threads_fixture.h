@@ -5,6 +5,7 @@
 #include "core/network/network_info.h"
 #include "shared/account/current_user.h"
 #include "support/network_test.h"
+#include "support/stub_current_user.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,7 +13,7 @@
 
 namespace tamsel::test {
 
-class FakeCurrentUser final : public CurrentUser {
+class FakeCurrentUser final : public StubCurrentUser {
 public:
     QString userId = QStringLiteral("7");
     bool admin = false;
@@ -23,29 +24,22 @@ public:
 
     void changed() { emit profileChanged(); }
 
-    bool signedIn() const override { return true; }
     QString id() const override { return userId; }
     QString userName() const override { return QStringLiteral("Salem"); }
     QString gender() const override { return userGender; }
     bool isAdmin() const override { return admin; }
-    bool isSuperAdmin() const override { return false; }
-    bool canViewAnyTribe() const override { return false; }
     bool muted() const override { return isMuted; }
-    bool donationsOn() const override { return false; }
-    QVariantMap profile() const override
+    const std::optional<ProfileModel> &profile() const override
     {
-        QVariantMap map{{QStringLiteral("id"), userId}};
+        answered = ProfileModel{};
         if (answeredQuestionnaire)
-            map.insert(QStringLiteral("users_questions"), QVariantMap{{QStringLiteral("age"), 30}});
-        return map;
+            answered->usersQuestions = UserQuestions{};
+        return answered;
     }
     bool can(const QString &area, const QString &right) const override { return rights.contains(area + '/' + right); }
-    int unreadNotifications() const override { return 0; }
-    int pendingPromises() const override { return 0; }
-    int pendingPosts() const override { return 0; }
-    int pendingReports() const override { return 0; }
-    int pendingVerificationRequests() const override { return 0; }
-    int challengeCups() const override { return 0; }
+
+private:
+    mutable std::optional<ProfileModel> answered;
 };
 
 class FakeNetworkInfo final : public NetworkInfo {

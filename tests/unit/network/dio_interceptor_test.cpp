@@ -6,6 +6,7 @@
 #include "features/login/data/models/login_dto.h"
 #include "features/register/data/models/register_dto.h"
 #include "support/network_test.h"
+#include "support/signed_in_user.h"
 
 #include <QLoggingCategory>
 
@@ -31,8 +32,7 @@ protected:
     {
         NetworkTest::SetUp();
         session().sessionToken = QStringLiteral("tok-SECRET");
-        session().currentUserId = QStringLiteral("12");
-        session().currentUserEmail = QStringLiteral("u@example.test");
+        test::signInAs(12, [](ProfileModel &p) { p.email = QStringLiteral("u@example.test"); });
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "notifications_fixture.h"
 #include "support/network_test.h"
 #include "support/test_doubles.h"
+#include "support/signed_in_user.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -81,13 +82,13 @@ TEST_F(ForegroundTest, ChallengeAchievementAddsCupsAtOnceAndOpensTheTrophyLater)
 {
     push->status = PushAuthorizationStatus::Authorized;
     test::runTask(NotificationServices::init());
-    session().userChallengeCups = 1;
+    test::setCups(1);
     QElapsedTimer timer;
     timer.start();
     push->deliverForeground(message({{"type", "challenge"}, {"subtype", "streak"}, {"cups", "5"}},
                                     RemoteNotification{"Streak", "Five days"}));
     EXPECT_TRUE(plugin->shown.isEmpty());
-    EXPECT_EQ(session().userChallengeCups, 6);
+    EXPECT_EQ(test::account().counters().cups, 6);
     EXPECT_TRUE(nav.calls.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !nav.calls.isEmpty(); }, 5000));
     EXPECT_GE(timer.elapsed(), 1500);

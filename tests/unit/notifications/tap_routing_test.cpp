@@ -10,6 +10,7 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "core/models/challenge_trophy_model.h"
 #include "notifications_fixture.h"
+#include "support/signed_in_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ TEST_F(TapRoutingTest, RoutesByTypeSubtypeAndModelId)
 
 TEST_F(TapRoutingTest, ChallengeResultAddsCupsAndOpensTheTrophy)
 {
-    session().userChallengeCups = 10;
+    test::setCups(10);
     // Keeps the argument of the last push.
     struct TrophyNavigator final : RootNavigator {
         QStringList calls;
@@ -88,7 +89,7 @@ TEST_F(TapRoutingTest, ChallengeResultAddsCupsAndOpensTheTrophy)
     NotificationTaps::handleNotificationOnTap(message({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
                                            RemoteNotification{"Well done", "Three cups"}));
     EXPECT_EQ(trophyNav.calls, QStringList{"push /challenges-trophy"});
-    EXPECT_EQ(session().userChallengeCups, 13);
+    EXPECT_EQ(test::account().counters().cups, 13);
     EXPECT_EQ(trophyNav.extra.value<ChallengeTrophyModel>(), (ChallengeTrophyModel{"Well done", "Three cups", "3"}));
 }
 

@@ -3,17 +3,17 @@
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 #include "profile_test_support.h"
+#include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 
 using namespace tamsel;
 using test::profileFixture;
 
 namespace {
-
-const QString kProfilePath = QStringLiteral("/api/v2/user");
 
 // Rights blocks that differ from right to right: granted, refused and left out.
 QJsonObject withRights(QJsonObject profile)
@@ -29,6 +29,28 @@ QJsonObject withRights(QJsonObject profile)
     return profile;
 }
 
+// The groups the store signalled since the last look, in the order of its signals.
+class GroupSpy {
+public:
+    explicit GroupSpy(AccountStore &store)
+    {
+        listen(store, &AccountStore::identityChanged, "identity");
+        listen(store, &AccountStore::standingChanged, "standing");
+        listen(store, &AccountStore::tribeChanged, "tribe");
+        listen(store, &AccountStore::settingsChanged, "settings");
+        listen(store, &AccountStore::countersChanged, "counters");
+        listen(store, &AccountStore::profileChanged, "profile");
+    }
+    QStringList take() { return std::exchange(m_moved, {}); }
+
+private:
+    void listen(AccountStore &store, void (AccountStore::*signal)(), const char *name)
+    {
+        QObject::connect(&store, signal, &store, [this, name] { m_moved << QLatin1String(name); });
+    }
+    QStringList m_moved;
+};
+
 class CurrentUserTest : public test::ProfileHolderTest {
 protected:
     void SetUp() override
@@ -39,10 +61,17 @@ protected:
         member = profileFixture("profile/member.json");
     }
 
-    void load(const QJsonObject &profile)
+    AccountStore &account() { return *getIt().get<AccountStore>(); }
+
+    // The edit page sends a new first name; the server answers with `profile` so renamed.
+    void rename(QJsonObject profile, const QString &firstName)
     {
-        network().on("GET", kProfilePath).reply(200, QJsonObject{{"success", true}, {"data", profile}});
-        test::runTask(cubit->getProfile(false));
+        profile["first_name"] = firstName;
+        network().on("POST", "/api/settings/account")
+            .reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"user", profile}}}});
+        const auto form = getIt().get<ProfileEditCubit>();
+        form->setFirstName(firstName);
+        test::runTask(form->updateFirstName());
         settle();
     }
 
@@ -78,7 +107,7 @@ TEST_F(CurrentUserTest, RightsFollowEachAreasBlock)
     for (const Row &row : rows)
         EXPECT_FALSE(user->can(row.area, row.right)) << "without a profile: " << row.area << " " << row.right;
 
-    load(withRights(member));
+    loadProfile(withRights(member));
 
     ASSERT_TRUE(user->signedIn());
     for (const Row &row : rows)
@@ -90,7 +119,7 @@ TEST_F(CurrentUserTest, SignalsOnlyWhatMovedFromLoadToUpdateToLogout)
     QSignalSpy profileMoves(user.get(), &CurrentUser::profileChanged);
     QSignalSpy counterMoves(user.get(), &CurrentUser::countersChanged);
 
-    load(member);
+    loadProfile(member);
     EXPECT_EQ(profileMoves.count(), 1);
     EXPECT_EQ(counterMoves.count(), 1);
     EXPECT_EQ(user->userName(), "ahmad_salem");
@@ -100,7 +129,7 @@ TEST_F(CurrentUserTest, SignalsOnlyWhatMovedFromLoadToUpdateToLogout)
     EXPECT_EQ(user->pendingReports(), 1);
 
     // The same answer again: the views have nothing to redo.
-    load(member);
+    loadProfile(member);
     EXPECT_EQ(profileMoves.count(), 1);
     EXPECT_EQ(counterMoves.count(), 1);
 
@@ -109,16 +138,10 @@ TEST_F(CurrentUserTest, SignalsOnlyWhatMovedFromLoadToUpdateToLogout)
     EXPECT_EQ(counterMoves.count(), 2);
     EXPECT_EQ(user->unreadNotifications(), 0);
 
-    QJsonObject renamed = member;
-    renamed["first_name"] = QStringLiteral("Omar");
-    network().on("POST", "/api/settings/account")
-        .reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"user", renamed}}}});
-    const auto form = getIt().get<ProfileEditCubit>();
-    form->setFirstName("Omar");
-    test::runTask(form->updateFirstName());
-    settle();
+    rename(member, "Omar");
     EXPECT_EQ(profileMoves.count(), 2);
-    EXPECT_EQ(user->profile().value("first_name").toString(), "Omar");
+    ASSERT_TRUE(user->profile());
+    EXPECT_EQ(user->profile()->firstName, "Omar");
 
     network().on("POST", "/api/logout").reply(200, QJsonObject{{"success", true}});
     test::runTask(cubit->logout());
@@ -133,7 +156,7 @@ TEST_F(CurrentUserTest, SignalsOnlyWhatMovedFromLoadToUpdateToLogout)
 
 TEST_F(CurrentUserTest, AWonChallengeRaisesTheCupsAtOnce)
 {
-    load(member);
+    loadProfile(member);
     QSignalSpy counterMoves(user.get(), &CurrentUser::countersChanged);
     ASSERT_EQ(user->challengeCups(), 7);
 
@@ -147,7 +170,7 @@ TEST_F(CurrentUserTest, AnAdministratorsProfileMakesTheUserAnAdministrator)
 {
     QSignalSpy profileMoves(user.get(), &CurrentUser::profileChanged);
 
-    load(profileFixture("profile/admin_other_spelling.json"));
+    loadProfile(profileFixture("profile/admin_other_spelling.json"));
 
     EXPECT_EQ(profileMoves.count(), 1);
     EXPECT_TRUE(user->isAdmin());
@@ -155,6 +178,66 @@ TEST_F(CurrentUserTest, AnAdministratorsProfileMakesTheUserAnAdministrator)
     EXPECT_TRUE(user->canViewAnyTribe());
     EXPECT_EQ(user->pendingPosts(), 3);
     EXPECT_EQ(user->pendingReports(), 4);
+}
+
+TEST_F(CurrentUserTest, ALoadAnEditAndTheSessionsEndReachTheStoreAndSignalOnlyTheirGroups)
+{
+    GroupSpy groups(account());
+
+    loadProfile(member);
+    EXPECT_EQ(groups.take(), (QStringList{"identity", "standing", "tribe", "settings", "counters", "profile"}));
+    EXPECT_EQ(account().userId(), "1");
+    EXPECT_EQ(account().counters().unread, 3);
+
+    // A later load that moved only the counters.
+    QJsonObject fewerUnread = member;
+    fewerUnread["unread_notifications"] = 1;
+    loadProfile(fewerUnread);
+    EXPECT_EQ(groups.take(), (QStringList{"counters"}));
+    EXPECT_EQ(account().counters().unread, 1);
+
+    // An edit of the first name: who the user is, nothing else.
+    rename(fewerUnread, "Omar");
+    EXPECT_EQ(groups.take(), (QStringList{"identity", "profile"}));
+    EXPECT_EQ(account().profile()->firstName, "Omar");
+
+    // The follow-up's point, mirrored into the profile.
+    cubit->increaseTrackingPoints();
+    EXPECT_EQ(groups.take(), (QStringList{"counters"}));
+    EXPECT_EQ(account().dailyTrackerPoints(), 12);
+
+    network().on("POST", "/api/logout").reply(200, QJsonObject{{"success", true}});
+    test::runTask(cubit->logout());
+    settle();
+    EXPECT_EQ(groups.take(), (QStringList{"identity", "standing", "tribe", "settings", "counters", "profile"}));
+    EXPECT_FALSE(account().signedIn());
+    EXPECT_EQ(account().userId(), "");
+    EXPECT_EQ(account().gender(), "");
+}
+
+TEST_F(CurrentUserTest, AFailedLoadLeavesTheStoreAsItWas)
+{
+    loadProfile(member);
+    GroupSpy groups(account());
+
+    network().on("GET", "/api/v2/user").reply(500, QJsonObject{{"success", false}, {"message", "down"}});
+    test::runTask(cubit->getProfile(false));
+    settle();
+
+    EXPECT_TRUE(groups.take().isEmpty());
+    EXPECT_EQ(account().userId(), "1");
+}
+
+TEST_F(CurrentUserTest, TheKeptGenderHoldsUntilTheFirstLoad)
+{
+    GroupSpy groups(account());
+    account().restoreGender(QStringLiteral("F"));
+    EXPECT_EQ(groups.take(), (QStringList{"identity", "profile"}));
+    EXPECT_EQ(account().gender(), "F");
+    EXPECT_EQ(getIt().get<CurrentUser>()->gender(), "F");
+
+    loadProfile(member); // the profile says "M"
+    EXPECT_EQ(account().gender(), "M");
 }
 
 } // namespace

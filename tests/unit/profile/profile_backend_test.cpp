@@ -7,6 +7,7 @@
 #include "features/profile/presentation/profile_cubit.h"
 #include "profile_test_support.h"
 #include "support/local_backend.h"
+#include "support/signed_in_user.h"
 
 #include <QJsonObject>
 
@@ -35,8 +36,8 @@ TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
     test::runTask(cubit->getProfile(false));
 
     ASSERT_TRUE(cubit->isIn<GetProfileSuccess>()) << cubit->stateName().toStdString();
-    EXPECT_TRUE(session().isAdminUser);
-    EXPECT_TRUE(session().isSuperAdminUser);
+    EXPECT_TRUE(test::account().isAdmin());
+    EXPECT_TRUE(test::account().isSuperAdmin());
     EXPECT_EQ(cubit->profile()->userName, "tamsel_admin");
     EXPECT_TRUE(cubit->can("community.post", "edit"));
     EXPECT_TRUE(cubit->can("community_story", "approve"));

@@ -5,12 +5,13 @@
 #include "core/platform/secure_store/secure_store.h"
 #include "core/router/root_navigator.h"
 #include "features/profile/presentation/profile_cubit.h"
-#include "features/profile/presentation/profile_session.h"
 #include "profile_test_support.h"
+#include "shared/account/current_user.h"
 #include "support/fake_navigator.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
+#include "support/signed_in_user.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -133,28 +134,30 @@ TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)
     s.counterActive = true;
     s.lastCleanDate = lastClean;
     s.counterShape = 4;
-    s.currentUserGender = QStringLiteral("F");
+    test::account().restoreGender(QStringLiteral("F"));
     serveProfile(profileFixture("profile/member.json"));
     test::StateRecorder states(*cubit);
 
     load();
 
     EXPECT_EQ(states.names, (QStringList{"GetProfileLoading", "GetProfileSuccess"}));
-    EXPECT_EQ(s.currentUserGender, "M");
-    EXPECT_EQ(s.currentUserId, "1");
-    EXPECT_EQ(s.currentUserEmail, "member@tamsel.test");
-    ASSERT_TRUE(s.currentUserTribe);
-    EXPECT_EQ(s.currentUserTribe->name, "Al Fajr");
-    EXPECT_EQ(s.maxTribeMembers, 12);
-    EXPECT_EQ(s.userChallengeCups, 7);
-    EXPECT_FALSE(s.isAdminUser || s.isSuperAdminUser || s.canViewAnyTribe || s.dailyMotivationOn);
-    EXPECT_TRUE(s.challengeReminderOn && s.tribeNotificationsEnabled && s.userCanSendStory && s.challengesActivated);
-    EXPECT_EQ(s.unmuteAt, "2024-03-02 09:00:00");
-    EXPECT_TRUE(s.isCurrentlyMuted);
-    EXPECT_EQ(s.partiallyBannedAt, std::nullopt);
-    EXPECT_EQ(s.userTimezoneOffset, 3);
-    EXPECT_EQ(s.internationalTribeId, "1");
-    EXPECT_EQ(s.dailyTrackerPoints, 11);
+    const AccountStore &user = test::account();
+    EXPECT_EQ(user.gender(), "M");
+    EXPECT_EQ(user.userId(), "1");
+    EXPECT_EQ(user.email(), "member@tamsel.test");
+    ASSERT_TRUE(user.ownTribe());
+    EXPECT_EQ(user.ownTribe()->name, "Al Fajr");
+    EXPECT_EQ(user.maxTribeMembers(), 12);
+    EXPECT_EQ(user.counters().cups, 7);
+    EXPECT_FALSE(user.isAdmin() || user.isSuperAdmin() || user.canViewAnyTribe() || user.dailyMotivationOn());
+    EXPECT_TRUE(user.challengeReminderOn() && user.tribeNotificationsEnabled() && user.canSendStory()
+                && user.challengesActivated());
+    EXPECT_EQ(user.unmuteAt(), "2024-03-02 09:00:00");
+    EXPECT_TRUE(user.muted());
+    EXPECT_EQ(user.partiallyBannedAt(), std::nullopt);
+    EXPECT_EQ(user.timezoneOffset(), 3);
+    EXPECT_EQ(user.internationalTribeId(), "1");
+    EXPECT_EQ(user.dailyTrackerPoints(), 11);
 
     // The tracker gives the start date and six counts; the rest stays as it was.
     EXPECT_EQ(s.counterStartDate, QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
@@ -169,7 +172,7 @@ TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)
     EXPECT_EQ(cubit->pendingPromises(), 0);
     EXPECT_EQ(cubit->pendingReports(), 1);
     EXPECT_EQ(cubit->pendingPosts(), 0);
-    EXPECT_EQ(ProfileSession::instance().userName(), "ahmad_salem");
+    EXPECT_EQ(getIt().get<CurrentUser>()->userName(), "ahmad_salem");
     EXPECT_TRUE(cubit->can("community.post", "edit"));
     EXPECT_FALSE(cubit->can("community.post", "delete"));
     EXPECT_FALSE(cubit->can("verification_requests", "manage"));
@@ -198,7 +201,7 @@ TEST_F(ProfileCubitTest, AProfileWithoutTrackerStopsTheCounter)
     EXPECT_FALSE(store->read("counter_active"));
     EXPECT_EQ(session().cleanDays, 9);
     EXPECT_FALSE(services.calls.contains("setActiveCounter"));
-    EXPECT_TRUE(session().isAdminUser && session().isSuperAdminUser && session().canViewAnyTribe);
+    EXPECT_TRUE(test::account().isAdmin() && test::account().isSuperAdmin() && test::account().canViewAnyTribe());
     EXPECT_EQ(cubit->pendingReports(), 4);
     EXPECT_EQ(cubit->pendingPosts(), 3);
     EXPECT_TRUE(cubit->can("community_story", "approve"));
@@ -355,7 +358,7 @@ TEST_F(ProfileCubitTest, LogoutKeepsOnlyWhatOutlivesASessionAndEndsOnLogin)
     EXPECT_EQ(sent.first().header("Authorization"), "Bearer tok-1");
     EXPECT_EQ(storedKeys(), (QStringList{"dark", "device_id", "gender", "is_first_time", "locale"}));
     EXPECT_EQ(s.sessionToken, "");
-    EXPECT_EQ(s.currentUserGender, "");
+    EXPECT_EQ(test::account().gender(), "");
     EXPECT_EQ(s.longestCleanDays, 1);
     EXPECT_EQ(s.appPrimaryColor, 0);
     EXPECT_EQ(s.appLanguage, "en");

@@ -14,6 +14,7 @@
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
+#include "support/signed_in_user.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -155,7 +156,7 @@ TEST_F(ProfileEditingTest, EachEditSendsOnlyItsFieldsAndTakesTheNewProfile)
 
 TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePicture)
 {
-    session().currentUserGender = QStringLiteral("M");
+    test::account().restoreGender(QStringLiteral("M"));
     const QString picture = QDir::temp().filePath("tamsel-complete.png");
     QImage(4, 4, QImage::Format_RGB32).save(picture);
     picker->answers.push_back(picture);
@@ -175,13 +176,13 @@ TEST_F(ProfileEditingTest, CompletingTheProfileSetsTheSessionGenderAndSendsThePi
     EXPECT_TRUE(cubit->isIn<UpdateCachedProfile>()) << "the holder keeps and caches the new profile";
     EXPECT_EQ(formFields(network().last()), (QStringList{"first_name", "user_name", "gender", "picture"}));
     EXPECT_TRUE(network().last().body.contains("\r\n\r\nF\r\n"));
-    EXPECT_EQ(session().currentUserGender, "F");
+    EXPECT_EQ(test::account().gender(), "F");
 
     // An answer without a gender counts as "M".
     updated.remove("gender");
     network().on("POST", kAccountPath).reply(200, answerWithUser(updated));
     test::runTask(form->updateProfile());
-    EXPECT_EQ(session().currentUserGender, "M");
+    EXPECT_EQ(test::account().gender(), "M");
 }
 
 TEST_F(ProfileEditingTest, ASecondSaveWhileTheFirstRunsSendsNothing)

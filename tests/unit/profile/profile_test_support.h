@@ -9,6 +9,7 @@
 #include "support/fake_navigator.h"
 #include "support/fake_network.h"
 #include "support/network_test.h"
+#include "support/run_task.h"
 #include "support/test_doubles.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,14 @@ protected:
         settle();
         setRootNavigator(nullptr);
         NetworkTest::TearDown();
+    }
+
+    // Answers the profile request with `profile` and loads it through the holder.
+    void loadProfile(const QJsonObject &profile)
+    {
+        network().on("GET", QStringLiteral("/api/v2/user")).reply(200, QJsonObject{{"success", true}, {"data", profile}});
+        runTask(cubit->getProfile(false));
+        settle();
     }
 
     // Lets background steps and fire-and-forget requests finish.

@@ -8,6 +8,7 @@
 #include "features/promises/presentation/promises_cubit.h"
 #include "support/doubles/clock_double.h"
 #include "support/network_test.h"
+#include "support/signed_in_user.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -257,7 +258,7 @@ TEST_F(PromisesCubitTest, TwoQuickLikesSendTwoRequestsAndEndOnTheServersValue)
 
 TEST_F(PromisesCubitTest, CoolDownDecidesTheComposerOrTheCountdown)
 {
-    session().userCanSendStory = true;
+    test::changeProfile([](ProfileModel &p) { p.canSendStory = true; });
     QSignalSpy available(cubit.get(), &PromisesCubit::creationAvailable);
     QSignalSpy waiting(cubit.get(), &PromisesCubit::creationNotAvailable);
     network().on("GET", "/api/v2/story-remaining-time")
@@ -276,7 +277,7 @@ TEST_F(PromisesCubitTest, CoolDownDecidesTheComposerOrTheCountdown)
 
 TEST_F(PromisesCubitTest, ClosedPostingShowsItsNoticeWithoutARequest)
 {
-    session().userCanSendStory = false;
+    test::changeProfile([](ProfileModel &p) { p.canSendStory = false; });
     QSignalSpy closed(cubit.get(), &PromisesCubit::postingClosed);
     cubit->requestComposer();
     network().waitUntilIdle();

@@ -5,6 +5,7 @@
 #include "features/users_questions/presentation/users_questions_page_state.h"
 #include "flow_support.h"
 #include "support/network_test.h"
+#include "support/signed_in_user.h"
 
 using namespace tamsel;
 using namespace tamsel::users_questions;
@@ -26,7 +27,7 @@ protected:
     {
         NetworkTest::SetUp();
         session().appLanguage = QStringLiteral("en");
-        session().currentUserGender = QStringLiteral("M");
+        test::account().restoreGender(QStringLiteral("M"));
         router = flowRouter("/forum");
         router->push("/users-questions");
         cubit = getIt().get<UsersQuestionsCubit>();
@@ -202,7 +203,7 @@ TEST_F(QuestionnaireTest, LabelsFollowTheLanguageAndTheStoredGender)
     EXPECT_EQ(cubit->options("maritalStatus"), (QStringList{"Single", "Married", "Divorced", "Widowed"}));
     session().appLanguage = QStringLiteral("ar");
     EXPECT_EQ(cubit->options("maritalStatus"), (QStringList{"أعزب", "متزوج", "مطلق", "أرمل"}));
-    session().currentUserGender = QStringLiteral("F");
+    test::account().restoreGender(QStringLiteral("F"));
     EXPECT_EQ(cubit->options("maritalStatus"), (QStringList{"عزباء", "متزوجة", "مطلقة", "ارملة"}));
 
     const QStringList ages = cubit->options("firstExposure");

@@ -2,6 +2,7 @@
 #include "features/users_questions/presentation/user_answers_access.h"
 #include "features/users_questions/presentation/user_answers_view.h"
 #include "support/network_test.h"
+#include "support/signed_in_user.h"
 
 #include <QTest>
 
@@ -24,7 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        setUserAnswersRight([] { return session().isAdminUser; });
+        setUserAnswersRight([] { return test::account().isAdmin(); });
         NetworkTest::TearDown();
     }
     void loadAndWait()

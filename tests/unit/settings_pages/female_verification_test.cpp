@@ -203,7 +203,7 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     ASSERT_TRUE(connectivity);
     connectivity->setOnline(false);
     auto restarted = std::make_shared<ProfileCubit>(getIt().get<ProfileRepository>(), getIt().get<SessionServices>(),
-                                                    getIt().get<SessionEndService>());
+                                                    getIt().get<SessionEndService>(), std::make_shared<AccountStore>());
     test::runTask(restarted->getProfile(false));
     settle();
     ASSERT_TRUE(restarted->hasProfile());

@@ -3,6 +3,7 @@
 #include "features/profile/presentation/notifications_settings_page_state.h"
 #include "settings_pages_fixture.h"
 #include "support/state_recorder.h"
+#include "support/signed_in_user.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +23,12 @@ QJsonObject answer(bool success, const QString &message = QStringLiteral("ok"))
 
 class NotificationsSettingsTest : public test::SettingsPagesTest {
 protected:
+    void SetUp() override
+    {
+        SettingsPagesTest::SetUp();
+        test::changeProfile({}); // the settings belong to a signed-in member
+    }
+
     std::shared_ptr<NotificationsSettingsCubit> makeCubit() { return getIt().get<NotificationsSettingsCubit>(); }
 };
 
@@ -54,7 +61,7 @@ TEST_F(NotificationsSettingsTest, SwitchingTheMessageOfTheDayOnSendsTheTimeAndSc
 
     EXPECT_EQ(network().last().json(), (QJsonObject{{"daily_motivation_on", true}, {"daily_motivation_at", "07:30"}}));
     EXPECT_EQ(states.names, (QStringList{"LoadingState", "ChangeMotivationalNotificationsState", "SuccessState"}));
-    EXPECT_TRUE(session().dailyMotivationOn);
+    EXPECT_TRUE(test::account().dailyMotivationOn());
     EXPECT_EQ(cubit->motivationalTimeText(), "07:30");
     EXPECT_EQ(stored("motivational_notifications_hour"), "7");
     EXPECT_EQ(stored("motivational_notifications_minute"), "30");
@@ -66,7 +73,7 @@ TEST_F(NotificationsSettingsTest, SwitchingTheMessageOfTheDayOnSendsTheTimeAndSc
     test::runTask(cubit->updateMotivationalNotifications(false));
     settle();
     EXPECT_EQ(network().last().json(), (QJsonObject{{"daily_motivation_on", false}, {"daily_motivation_at", "20:00"}}));
-    EXPECT_FALSE(session().dailyMotivationOn);
+    EXPECT_FALSE(test::account().dailyMotivationOn());
     EXPECT_FALSE(plugin->pending.contains(1));
     EXPECT_EQ(stored("motivational_notifications_assigned"), "0");
     EXPECT_FALSE(taskRegistered(BackgroundTaskNames::dailyNotification));
@@ -77,7 +84,7 @@ TEST_F(NotificationsSettingsTest, SwitchingTheChallengesReminderOffSendsTheDefau
     network().on("POST", kChallengePath).reply(200, answer(true));
     auto cubit = makeCubit();
     test::runTask(cubit->updateChallengesNotifications(true, QTime(21, 15)));
-    EXPECT_TRUE(session().challengeReminderOn);
+    EXPECT_TRUE(test::account().challengeReminderOn());
     ASSERT_TRUE(plugin->pending.contains(0));
     EXPECT_EQ(plugin->pending.value(0).scheduledAt.time(), QTime(21, 15));
 
@@ -87,7 +94,7 @@ TEST_F(NotificationsSettingsTest, SwitchingTheChallengesReminderOffSendsTheDefau
     EXPECT_EQ(network().last().json(),
               (QJsonObject{{"challenge_reminder_on", false}, {"challenge_reminder_at", "19:00"}}));
     EXPECT_EQ(states.names, (QStringList{"LoadingState", "ChangeChallengesNotificationsState", "SuccessState"}));
-    EXPECT_FALSE(session().challengeReminderOn);
+    EXPECT_FALSE(test::account().challengeReminderOn());
     EXPECT_FALSE(plugin->pending.contains(0));
     EXPECT_EQ(stored("challenges_notifications_assigned"), "0");
 }
@@ -118,7 +125,7 @@ TEST_F(NotificationsSettingsTest, ARefusedOrFailedUpdateChangesNothingOnTheDevic
 
         EXPECT_EQ(states.names, (QStringList{"LoadingState", "ErrorState"})) << c.what;
         EXPECT_EQ(cubit->stateData().value("message").toString(), c.message) << c.what;
-        EXPECT_FALSE(session().dailyMotivationOn || session().challengeReminderOn) << c.what;
+        EXPECT_FALSE(test::account().dailyMotivationOn() || test::account().challengeReminderOn()) << c.what;
         EXPECT_TRUE(plugin->pending.isEmpty()) << c.what;
         EXPECT_EQ(stored("motivational_notifications_hour"), "<none>") << c.what;
         EXPECT_EQ(stored("challenges_notifications_hour"), "<none>") << c.what;
@@ -134,19 +141,19 @@ TEST_F(NotificationsSettingsTest, TheTribeSwitchFlipsOnlyAfterTheServerSaysSo)
 
     network().on("GET", kTribePath).reply(200, answer(false, "Try later"));
     test::runTask(cubit->updateTribeNotifications());
-    EXPECT_FALSE(session().tribeNotificationsEnabled);
+    EXPECT_FALSE(test::account().tribeNotificationsEnabled());
     EXPECT_EQ(cubit->stateData().value("message").toString(), "Try later");
 
     network().on("GET", kTribePath).fail(QNetworkReply::ConnectionRefusedError);
     test::runTask(cubit->updateTribeNotifications());
-    EXPECT_FALSE(session().tribeNotificationsEnabled);
+    EXPECT_FALSE(test::account().tribeNotificationsEnabled());
     EXPECT_EQ(cubit->stateData().value("message").toString(), "No internet connection");
 
     network().on("GET", kTribePath).reply(200, answer(true));
     test::runTask(cubit->updateTribeNotifications());
-    EXPECT_TRUE(session().tribeNotificationsEnabled);
+    EXPECT_TRUE(test::account().tribeNotificationsEnabled());
     test::runTask(cubit->updateTribeNotifications());
-    EXPECT_FALSE(session().tribeNotificationsEnabled);
+    EXPECT_FALSE(test::account().tribeNotificationsEnabled());
 
     EXPECT_EQ(states.names, (QStringList{"UpdateTribeNotificationsLoading", "UpdateTribeNotificationsError",
                                          "UpdateTribeNotificationsLoading", "UpdateTribeNotificationsError",
@@ -168,13 +175,13 @@ TEST_F(NotificationsSettingsTest, TurningAReminderOnAsksForATimeAndACancelledPic
     EXPECT_EQ(pick.at(0).at(0).toInt(), NotificationsSettingsPageState::Motivational);
     settle(); // the picker is cancelled: nothing is answered
     EXPECT_TRUE(network().requests().isEmpty());
-    EXPECT_FALSE(session().dailyMotivationOn);
+    EXPECT_FALSE(test::account().dailyMotivationOn());
     EXPECT_EQ(page.motivationalSubtitle(), "رسائل تحفيزية يومية");
 
     page.timePicked(NotificationsSettingsPageState::Motivational, 8, 45);
     EXPECT_TRUE(page.loadingDialogOpen());
     settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session().dailyMotivationOn; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::account().dailyMotivationOn(); }));
     EXPECT_FALSE(page.loadingDialogOpen());
     EXPECT_EQ(page.motivationalSubtitle(), "سيتم إرسال الإشعار يومياً عند الساعة 08:45");
 
@@ -182,11 +189,11 @@ TEST_F(NotificationsSettingsTest, TurningAReminderOnAsksForATimeAndACancelledPic
     page.challengesSwitchTapped();
     EXPECT_EQ(pick.size(), 2);
     page.timePicked(NotificationsSettingsPageState::Challenges, 19, 5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session().challengeReminderOn; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::account().challengeReminderOn(); }));
     EXPECT_EQ(page.challengesSubtitle(), "سيتم إرسال الإشعار يومياً عند الساعة 19:05");
     page.challengesSwitchTapped();
     EXPECT_EQ(pick.size(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session().challengeReminderOn; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !test::account().challengeReminderOn(); }));
     EXPECT_EQ(network().requestsTo("POST", kChallengePath).size(), 2);
 }
 

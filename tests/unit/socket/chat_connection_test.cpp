@@ -6,6 +6,7 @@
 #include "core/utilities/app_session.h"
 #include "live_server.h"
 #include "support/run_task.h"
+#include "shared/account/account_store.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -58,7 +59,9 @@ protected:
         savedConfig = AppConfig::instance();
         savedSession = session();
         session().sessionToken = QStringLiteral("tok-7");
-        session().currentUserId = QStringLiteral("7");
+        ProfileModel me;
+        me.id = 7;
+        account.takeLoaded(me);
         server = std::make_unique<test::ChatServerProcess>(test::backendDir());
         ASSERT_TRUE(server->start()) << server->errorText().toStdString();
         AppConfig config = AppConfig::instance();
@@ -95,6 +98,8 @@ protected:
 
     AppConfig savedConfig;
     AppSession savedSession;
+    // The signed-in user the connection names (this test has no registry).
+    AccountStore account;
     std::unique_ptr<test::ChatServerProcess> server;
     std::unique_ptr<ChatConnection> connection;
     QList<ChatConnection::State> states;

@@ -4,6 +4,7 @@
 #include "core/network/socket_helper.h"
 #include "core/utilities/app_session.h"
 #include "live_server.h"
+#include "support/signed_in_user.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -27,8 +28,8 @@ protected:
         savedConfig = AppConfig::instance();
         savedSession = session();
         session().sessionToken = QStringLiteral("tok-7");
-        session().currentUserId = QStringLiteral("7");
         configureDependencies(PlatformEnvironment::Test);
+        test::signInAs(7);
         helper = getIt().get<SocketHelper>();
     }
     void TearDown() override

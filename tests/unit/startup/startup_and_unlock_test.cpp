@@ -9,6 +9,9 @@
 #include "features/splash/presentation/biometric_page_state.h"
 #include "l10n/app_localizations.h"
 #include "root/initial_route_handler.h"
+#include "root/service_wiring.h"
+#include "shared/account/current_user.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "root/startup_sequence.h"
 #include "support/fake_navigator.h"
 #include "support/state_recorder.h"
@@ -238,6 +241,22 @@ TEST(StartupSequence, ADamagedPreferencesFileIsRebuiltAndTheSessionStays)
     tamsel::test::runTask(SessionCache::getCachedData());
     EXPECT_EQ(session().sessionToken, "session-token");
     EXPECT_EQ(InitialRouteHandler::firstLocation(session()), "/app-layout");
+    session() = AppSession{};
+}
+
+TEST(StartupSequence, TheGenderTheLastSessionKeptReachesTheCurrentUserBeforeAnyLoad)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    session() = AppSession{};
+    SecureStorageHelper::init();
+    auto *secure = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+    ASSERT_NE(secure, nullptr);
+    secure->write("gender", "F");
+
+    tamsel::test::runTask(wiring::loadSessionCache());
+
+    EXPECT_EQ(getIt().get<CurrentUser>()->gender(), "F");
+    EXPECT_FALSE(getIt().get<CurrentUser>()->signedIn());
     session() = AppSession{};
 }
 

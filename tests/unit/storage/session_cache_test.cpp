@@ -34,7 +34,8 @@ protected:
         ASSERT_NE(biometrics, nullptr);
     }
 
-    void load() { tamsel::test::runTask(SessionCache::getCachedData()); }
+    // The load, and the kept gender it hands to the account store.
+    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData()); }
 
     static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
 
@@ -49,18 +50,17 @@ TEST_F(SessionCacheTest, EmptyStoresGiveTheDefaults)
     s.sessionToken = "stale";
     s.appLanguage = "en";
     s.isFirstTime = false;
-    s.currentUserGender = "F";
     s.numberOfSlips = 9;
     s.longestCleanDays = 9;
     s.counterStartDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
     s.cachedArticlesUrl = "https://example.org/articles.json";
 
-    load();
+    const std::optional<QString> gender = load();
 
     EXPECT_EQ(s.sessionToken, "");
     EXPECT_EQ(s.appLanguage, "ar");
     EXPECT_TRUE(s.isFirstTime);
-    EXPECT_EQ(s.currentUserGender, "M");
+    EXPECT_EQ(gender, "M");
     EXPECT_FALSE(s.isDarkMode);
     EXPECT_FALSE(s.counterActive);
     EXPECT_FALSE(s.biometricLockEnabled);
@@ -90,7 +90,6 @@ TEST_F(SessionCacheTest, StoredTextIsConverted)
         {"counter_active", "1", [](auto &s) { EXPECT_TRUE(s.counterActive); }},
         {"locale", "en", [](auto &s) { EXPECT_EQ(s.appLanguage, "en"); }},
         {"token", "abc", [](auto &s) { EXPECT_EQ(s.sessionToken, "abc"); }},
-        {"gender", "F", [](auto &s) { EXPECT_EQ(s.currentUserGender, "F"); }},
         {"number_of_slips", "12", [](auto &s) { EXPECT_EQ(s.numberOfSlips, 12); }},
         {"number_of_slips", "3.5", [](auto &s) { EXPECT_EQ(s.numberOfSlips, 0); }},
         {"longest_clean_days", "-4", [](auto &s) { EXPECT_EQ(s.longestCleanDays, -4); }},
@@ -111,6 +110,11 @@ TEST_F(SessionCacheTest, StoredTextIsConverted)
         load();
         c.check(session());
     }
+
+    // The kept gender is handed on, not kept here.
+    SetUp();
+    store->write("gender", "F");
+    EXPECT_EQ(load(), "F");
 }
 
 TEST_F(SessionCacheTest, BiometricLockNeedsEnrolledBiometrics)
@@ -178,13 +182,10 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     s.appLanguage = "en";
     s.isDarkMode = true;
     s.isFirstTime = false;
-    s.currentUserGender = "F";
     s.longestCleanDays = 40;
     s.numberOfSlips = 3;
     s.appPrimaryColor = 5;
     s.counterActive = true;
-    s.currentUserId = "17";
-    s.isAdminUser = true;
     s.deviceId = "device";
     s.cachedArticlesUrl = articlesUrl;
 
@@ -202,13 +203,10 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     EXPECT_EQ(db->getFromDatabase("TIPS").size(), 1);
 
     EXPECT_EQ(s.sessionToken, "");
-    EXPECT_EQ(s.currentUserGender, "");
     EXPECT_EQ(s.longestCleanDays, 1);
     EXPECT_EQ(s.numberOfSlips, 0);
     EXPECT_EQ(s.appPrimaryColor, 0);
     EXPECT_FALSE(s.counterActive);
-    EXPECT_EQ(s.currentUserId, "");
-    EXPECT_FALSE(s.isAdminUser);
     EXPECT_FALSE(s.cachedArticlesUrl.has_value());
     EXPECT_EQ(s.appLanguage, "en");
     EXPECT_TRUE(s.isDarkMode);

@@ -8,6 +8,7 @@
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
+#include "support/stub_current_user.h"
 #include "unit/tribe_chat/room_events.h"
 
 #include <QCoroTimer>
@@ -24,25 +25,9 @@ namespace {
 const QString kMe = QStringLiteral("7");
 
 // The signed-in member kMe.
-class Me final : public CurrentUser {
+class Me final : public test::StubCurrentUser {
 public:
-    bool signedIn() const override { return true; }
     QString id() const override { return kMe; }
-    QString userName() const override { return {}; }
-    QString gender() const override { return QStringLiteral("M"); }
-    bool isAdmin() const override { return false; }
-    bool isSuperAdmin() const override { return false; }
-    bool canViewAnyTribe() const override { return false; }
-    bool muted() const override { return false; }
-    bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return {}; }
-    bool can(const QString &, const QString &) const override { return false; }
-    int unreadNotifications() const override { return 0; }
-    int pendingPromises() const override { return 0; }
-    int pendingPosts() const override { return 0; }
-    int pendingReports() const override { return 0; }
-    int pendingVerificationRequests() const override { return 0; }
-    int challengeCups() const override { return 0; }
 };
 
 template <class T> QCoro::Task<NetworkResult<T>> ok(T value)

@@ -18,6 +18,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A profile that names the user's universal room, or none.
+ProfileModel withUniversalRoom(std::optional<QString> roomId)
+{
+    ProfileModel p;
+    p.userInternationalTribe = std::move(roomId);
+    return p;
+}
+
 TribeMessageModel message(const QString &id, ChatInstant at, const QString &senderId)
 {
     TribeMessageModel m;
@@ -56,7 +64,7 @@ TEST_F(UniversalChatCubitTest, TheRoomIsTheOneTheProfileNamesOnceItIsThere)
     QTest::qWait(30);
     EXPECT_TRUE(gateway->calls.isEmpty());
 
-    user->profileData = {{QStringLiteral("user_international_tribe"), QStringLiteral("1")}};
+    user->profileData = withUniversalRoom("1");
     emit user->profileChanged();
     EXPECT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
     EXPECT_EQ(gateway->calls, QStringList{QStringLiteral("history 1")});
@@ -66,7 +74,7 @@ TEST_F(UniversalChatCubitTest, TheRoomIsTheOneTheProfileNamesOnceItIsThere)
 
 TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOwnMessageUnlessTheUserIsMuted)
 {
-    user->profileData = {{QStringLiteral("user_international_tribe"), QStringLiteral("1")}};
+    user->profileData = withUniversalRoom("1");
     chat->open();
     ASSERT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
 
@@ -106,7 +114,7 @@ TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOw
 // drop every message typed into it without a word.
 TEST_F(UniversalChatCubitTest, AProfileWithoutAUniversalRoomSaysSoInsteadOfLoadingForEver)
 {
-    user->profileData = {{QStringLiteral("first_name"), QStringLiteral("Member")}};
+    user->profileData = withUniversalRoom(std::nullopt);
     chat->open();
     EXPECT_TRUE(chat->noRoom());
     QSignalSpy sent(chat.get(), &UniversalChatCubit::sent);
@@ -118,7 +126,7 @@ TEST_F(UniversalChatCubitTest, AProfileWithoutAUniversalRoomSaysSoInsteadOfLoadi
     EXPECT_EQ(sent.count(), 0) << "the typed text stays";
 
     // A later profile that names the room opens it.
-    user->profileData.insert(QStringLiteral("user_international_tribe"), QStringLiteral("1"));
+    user->profileData->userInternationalTribe = QStringLiteral("1");
     emit user->profileChanged();
     EXPECT_FALSE(chat->noRoom());
     EXPECT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
@@ -129,7 +137,7 @@ TEST_F(UniversalChatCubitTest, TheMenuCopiesTextMessagesAndReportsOnlyOthersMess
 {
     gateway->history->data->append(message("3", 30, "5"));
     (*gateway->history->data)[2].voiceMessageUrl = QStringLiteral("https://example.com/voice.m4a");
-    user->profileData = {{QStringLiteral("user_international_tribe"), QStringLiteral("1")}};
+    user->profileData = withUniversalRoom("1");
     chat->open();
     ASSERT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
 
@@ -174,7 +182,7 @@ TEST_F(UniversalChatCubitTest, AReportNeedsAReasonAndSendsTheOneHeld)
 
 TEST_F(UniversalChatCubitTest, ThreeMessagesWithinTheWindowAreAppliedOnce)
 {
-    user->profileData = {{QStringLiteral("user_international_tribe"), QStringLiteral("1")}};
+    user->profileData = withUniversalRoom("1");
     chat->open();
     ASSERT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
     QSignalSpy states(chat.get(), &Cubit::stateChanged);

@@ -2,6 +2,7 @@
 #include "features/tribes/presentation/create_tribe_cubit.h"
 #include "support/state_recorder.h"
 #include "tribes_test_support.h"
+#include "support/signed_in_user.h"
 
 #include <QJsonArray>
 
@@ -123,19 +124,19 @@ TEST_F(CreateTribeCubitTest, ABadgeNotOfferedIsNotChosen)
 
 TEST_F(CreateTribeCubitTest, TheEditGoesToTheEditedTribeAndReplacesOnlyTheSameTribe)
 {
-    session().currentUserTribe = TribeModel::fromJson(QJsonObject{{"id", "15"}, {"name", "mine"}});
+    test::changeProfile([&](ProfileModel &p) { p.tribeData = TribeModel::fromJson(QJsonObject{{"id", "15"}, {"name", "mine"}}); });
     runTask(cubit->initForm(tribeRecord("11", 600)));
     network().on("POST", "/api/v2/tribes/11").reply(200, QJsonObject{{"success", true}, {"message", "ok"}, {"data", QJsonObject{{"id", "11"}, {"name", "Old name"}}}});
     runTask(cubit->updateTribe());
     EXPECT_EQ(network().last().path(), "/api/v2/tribes/11");
     EXPECT_TRUE(cubit->isIn<UpdateTribeSuccess>());
-    EXPECT_EQ(session().currentUserTribe->id, QStringLiteral("15")); // another tribe: the user's stays
+    EXPECT_EQ(test::account().ownTribe()->id, QStringLiteral("15")); // another tribe: the user's stays
 
     const auto own = getIt().get<CreateTribeCubit>();
     runTask(own->initForm(tribeRecord("15", 600)));
     network().on("POST", "/api/v2/tribes/15").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"id", "15"}, {"name", "renewed"}}}});
     runTask(own->updateTribe());
-    EXPECT_EQ(session().currentUserTribe->name, QStringLiteral("renewed"));
+    EXPECT_EQ(test::account().ownTribe()->name, QStringLiteral("renewed"));
 }
 
 TEST_F(CreateTribeCubitTest, CreateSendsTheFormAndKeepsTheNewTribe)
@@ -156,8 +157,8 @@ TEST_F(CreateTribeCubitTest, CreateSendsTheFormAndKeepsTheNewTribe)
     EXPECT_EQ(fields.value("location"), "Saudi Arabia");
     EXPECT_EQ(fields.value("required_cups_count"), "300");
     EXPECT_EQ(fields.value("invitation_type"), "1");
-    ASSERT_TRUE(session().currentUserTribe);
-    EXPECT_EQ(session().currentUserTribe->id, QStringLiteral("17"));
+    ASSERT_TRUE(test::account().ownTribe());
+    EXPECT_EQ(test::account().ownTribe()->id, QStringLiteral("17"));
 
     network().on("POST", "/api/v2/tribes").reply(500, QJsonObject{{"message", "boom"}});
     runTask(cubit->createTribe());

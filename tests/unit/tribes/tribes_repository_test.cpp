@@ -4,6 +4,7 @@
 #include "core/utilities/app_session.h"
 #include "shared/tribes/tribes_repository.h"
 #include "support/network_test.h"
+#include "support/signed_in_user.h"
 
 #include <QJsonArray>
 #include <QUrlQuery>
@@ -32,7 +33,7 @@ protected:
         AppConfig::setInstance(config);
         NetworkTest::SetUp();
         session().sessionToken = QStringLiteral("tok-1");
-        session().currentUserId = QStringLiteral("42");
+        test::signInAs(42);
         repository = getIt().get<TribesRepository>();
     }
     void TearDown() override
@@ -136,7 +137,7 @@ TEST_F(TribesRepositoryTest, BodiesAreSentAsGiven)
     ASSERT_TRUE(runTask(repository->removeReaction("11", reaction)).isSuccess());
     EXPECT_EQ(network().last().json(), reaction);
 
-    session().currentUserId.clear();
+    test::account().clear();
     network().on("GET", kChat + "/api/tribes/11/messages").reply(200, QJsonObject{});
     ASSERT_TRUE(runTask(repository->getTribeMessages("11")).isSuccess());
     EXPECT_EQ(network().last().query().queryItemValue("user_id"), QString());

@@ -6,36 +6,25 @@
 #include "shared/account/current_user.h"
 #include "support/chat_server_process.h"
 #include "support/network_test.h"
+#include "support/signed_in_user.h"
+#include "support/stub_current_user.h"
 
 #include <QDir>
 
 namespace tamsel::test {
 
 // The signed-in user as a test sets it.
-class FakeCurrentUser final : public CurrentUser {
+class FakeCurrentUser final : public StubCurrentUser {
 public:
     QString userId = QStringLiteral("7");
     bool isMuted = false;
     bool anyTribe = false;
     int cups = 0;
-    QVariantMap profileData;
 
-    bool signedIn() const override { return true; }
     QString id() const override { return userId; }
     QString userName() const override { return QStringLiteral("member"); }
-    QString gender() const override { return QStringLiteral("M"); }
-    bool isAdmin() const override { return false; }
-    bool isSuperAdmin() const override { return false; }
     bool canViewAnyTribe() const override { return anyTribe; }
     bool muted() const override { return isMuted; }
-    bool donationsOn() const override { return false; }
-    QVariantMap profile() const override { return profileData; }
-    bool can(const QString &, const QString &) const override { return false; }
-    int unreadNotifications() const override { return 0; }
-    int pendingPromises() const override { return 0; }
-    int pendingPosts() const override { return 0; }
-    int pendingReports() const override { return 0; }
-    int pendingVerificationRequests() const override { return 0; }
     int challengeCups() const override { return cups; }
 };
 
@@ -60,7 +49,7 @@ protected:
         user = std::make_shared<FakeCurrentUser>();
         getIt().registerSingletonInstance<CurrentUser>(user);
         session().sessionToken = QStringLiteral("tok-7");
-        session().currentUserId = QStringLiteral("7");
+        test::signInAs(7);
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 #include "test_environment.h"
 
 #include "core/utilities/app_date_formatter.h"
+#include "support/signed_in_user.h"
 
 #include <QTimeZone>
 
@@ -59,7 +60,7 @@ TEST_F(DateFormatter, PostDatesCountHoursAllDayAndApplyTheProfileOffset)
     EXPECT_EQ(AppDateFormatter::getPostDateString("2024-05-14 23:00:00"), "منذ 13 ساعات");
 
     // The server writes UTC wall-clock times; the profile says the user is at UTC+3.
-    session().userTimezoneOffset = 3;
+    test::changeProfile([](ProfileModel &p) { p.timezoneOffset = 3; });
     setEnglish(true);
     EXPECT_EQ(AppDateFormatter::getPostDateString("2024-05-15 09:00:00"), "now");
     EXPECT_EQ(AppDateFormatter::getPostDateString("2024-05-15 08:00:00"), "one hour ago");

@@ -10,6 +10,7 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/router/post_links.h"
 #include "core/utilities/utils.h"
+#include "support/signed_in_user.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -250,9 +251,9 @@ TEST_F(UtilsTest, CountryNames)
 TEST_F(UtilsTest, MuteEndAndDayHelpers)
 {
     EXPECT_EQ(Utils::getUnMuteDateString(), "2024-05-15 12:00"); // no mute end: now
-    session().unmuteAt = "2024-06-01T18:30:00.000000Z";
+    test::changeProfile([](ProfileModel &p) { p.unmuteAt = QStringLiteral("2024-06-01T18:30:00.000000Z"); });
     EXPECT_EQ(Utils::getUnMuteDateString(), "2024-06-01 18:30");
-    session().unmuteAt = "soon";
+    test::changeProfile([](ProfileModel &p) { p.unmuteAt = QStringLiteral("soon"); });
     EXPECT_EQ(Utils::getUnMuteDateString(), "soon");
 
     const QDateTime t = local(2024, 5, 15, 17, 45, 12);

@@ -9,6 +9,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "l10n/app_localizations.h"
+#include "shared/account/account_store.h"
 
 #include <QDebug>
 
@@ -135,7 +136,7 @@ void LayoutCubit::increaseChallengesCups()
 
 void LayoutCubit::increaseChallengesCups(int cups)
 {
-    session().userChallengeCups += cups;
+    getIt().get<AccountStore>()->changeCounters([cups](AccountStore::Counters &c) { c.cups += cups; });
     increaseChallengesCups();
 }
 

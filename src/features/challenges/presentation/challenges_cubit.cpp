@@ -8,8 +8,26 @@
 #include "core/utilities/web_address.h"
 #include "features/challenges/data/repo/challenges_repo.h"
 #include "features/challenges/presentation/champions_args.h"
+#include "shared/account/account_store.h"
+#include "core/di/service_locator.h"
 
 namespace tamsel {
+
+namespace {
+
+// Whether the season is open for the signed-in user: the profile says so, or its round has
+// begun while the application runs.
+bool seasonOpen()
+{
+    return getIt().get<AccountStore>()->challengesActivated();
+}
+
+void openSeason()
+{
+    getIt().get<AccountStore>()->change([](ProfileModel &p) { p.challengesActivated = true; });
+}
+
+} // namespace
 
 using namespace challenges;
 
@@ -84,26 +102,26 @@ QCoro::Task<void> ChallengesCubit::getChallenges()
     setStatus(m_status, LoadStatus::Loaded, &ChallengesCubit::statusChanged);
     emitNew<GetChallengesSuccess>();
     // A closed season shows its countdown once the page is drawn.
-    if (!session().challengesActivated && !checkActivation())
+    if (!seasonOpen() && !checkActivation())
         emit seasonClosed(m_upcomingRoundAt);
 }
 
 bool ChallengesCubit::checkActivation()
 {
-    if (session().challengesActivated)
+    if (seasonOpen())
         return true;
     if (!m_upcomingRoundAt.isValid())
         return false;
     // Whole minutes left, as an instant against the process clock.
     if (clockNow().secsTo(m_upcomingRoundAt) >= 60)
         return false;
-    session().challengesActivated = true;
+    openSeason();
     return true;
 }
 
 void ChallengesCubit::activateSeason()
 {
-    session().challengesActivated = true;
+    openSeason();
 }
 
 void ChallengesCubit::setUpcomingRoundAt(const QDateTime &start)
@@ -168,7 +186,7 @@ QCoro::Task<void> ChallengesCubit::complete(int taskId, bool additional)
     if (ok) {
         if (m_profile)
             m_profile->challengeCups = total;
-        session().userChallengeCups = total;
+        getIt().get<AccountStore>()->changeCounters([total](AccountStore::Counters &c) { c.cups = total; });
         emit contentChanged();
     }
     emitNew<CompleteTaskSuccess>(data.cups);

@@ -52,9 +52,9 @@ void ChallengesPageState::start()
         setCubit(m_own.get());
     }
     // The next season's start is an instant: its zone is kept.
-    const QString upcoming = getIt().get<CurrentUser>()->profile().value(QStringLiteral("upcoming_round_at")).toString();
-    if (const std::optional<QDateTime> start = AppDateFormatter::parseIso(upcoming))
-        cubit()->setUpcomingRoundAt(*start);
+    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    if (profile && profile->upcomingRoundAt)
+        cubit()->setUpcomingRoundAt(*profile->upcomingRoundAt);
     cubit()->load();
 }
 
@@ -66,7 +66,8 @@ void ChallengesPageState::openLink(const QString &url)
 
 void ChallengesPageState::openTribes()
 {
-    if (session().partiallyBannedAt && !session().partiallyBannedAt->isEmpty()) {
+    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    if (profile && profile->partiallyBannedAt && !profile->partiallyBannedAt->isEmpty()) {
         Utils::showToast(pick("You have been banned from forum for breaking rules", "تم حظرك لانتهاكك قوانين القبائل"),
                          ToastStates::error);
         return;

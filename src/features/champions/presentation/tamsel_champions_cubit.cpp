@@ -3,6 +3,8 @@
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
 #include "features/champions/data/repo/champions_repo.h"
+#include "shared/account/current_user.h"
+#include "core/di/service_locator.h"
 
 namespace tamsel {
 
@@ -48,7 +50,7 @@ QString TamselChampionsCubit::title()
 {
     if (session().isEnglish())
         return QStringLiteral("Tamsel Champions");
-    return session().currentUserGender == QLatin1String("M") ? QString::fromUtf8("أبطال تامسل")
+    return getIt().get<CurrentUser>()->gender() == QLatin1String("M") ? QString::fromUtf8("أبطال تامسل")
                                                              : QString::fromUtf8("بطلات تامسل");
 }
 

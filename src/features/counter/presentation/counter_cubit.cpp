@@ -22,6 +22,17 @@
 
 namespace tamsel {
 
+namespace {
+
+// The follow-up points of the signed-in user's profile.
+int followUpPoints()
+{
+    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    return profile ? profile->dailyTrackerPoints : 0;
+}
+
+} // namespace
+
 using namespace counter;
 
 namespace K = SecureStorageKeys;
@@ -257,7 +268,7 @@ void CounterCubit::viewShield()
 {
     CounterValues values = currentValues();
     const int previousCertificateLevel = values.lastShieldCertificate;
-    const Announcements a = CounterRules::announce(values, session().dailyTrackerPoints, clockNow());
+    const Announcements a = CounterRules::announce(values, followUpPoints(), clockNow());
     if (a.shieldLevel && rootNavigator())
         rootNavigator()->push(QStringLiteral("/last-shield"), *a.shieldLevel);
     if (a.certificateLevel > previousCertificateLevel)

@@ -9,6 +9,7 @@
 #include "features/counter/domain/counter_catalog.h"
 #include "features/counter/presentation/counter_cubit.h"
 #include "shared/account/profile_tracker_feed.h"
+#include "shared/account/current_user.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -105,7 +106,8 @@ QString CounterPageState::counterImage() const
 
 int CounterPageState::points() const
 {
-    return session().dailyTrackerPoints;
+    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    return profile ? profile->dailyTrackerPoints : 0;
 }
 
 bool CounterPageState::profileFailed() const

@@ -155,8 +155,7 @@ void ForumPageState::openPendingPosts()
 void ForumPageState::openComposer()
 {
     const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
-    const QVariant answers = user->profile().value(QStringLiteral("users_questions"));
-    if (!user->signedIn() || answers.isNull() || !answers.isValid()) {
+    if (!user->signedIn() || !user->profile() || !user->profile()->usersQuestions) {
         emit completeInfoRequested();
         return;
     }

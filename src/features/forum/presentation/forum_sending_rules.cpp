@@ -4,14 +4,11 @@
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
-#include <QVariantMap>
-
 namespace tamsel {
 
 SendingBlock forumSendingBlock(const CurrentUser &user)
 {
-    const QVariant answers = user.profile().value(QStringLiteral("users_questions"));
-    if (!user.signedIn() || !answers.isValid() || answers.isNull())
+    if (!user.signedIn() || !user.profile() || !user.profile()->usersQuestions)
         return SendingBlock::QuestionnaireMissing;
     if (user.muted())
         return SendingBlock::Muted;

@@ -12,8 +12,21 @@
 #include "shared/community/post_roles.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
+#include "core/di/service_locator.h"
 
 namespace tamsel {
+
+namespace {
+
+// The signed-in user: the one handed over, else the registry's.
+const CurrentUser *viewerOf(const std::shared_ptr<CurrentUser> &given)
+{
+    if (given)
+        return given.get();
+    return getIt().isRegistered<CurrentUser>() ? getIt().get<CurrentUser>().get() : nullptr;
+}
+
+} // namespace
 
 using namespace forum;
 
@@ -43,7 +56,8 @@ QCoro::Task<void> ForumUserCubit::getUserDataTask(QString userId, bool isAnonymo
     m_userData.reset();
     m_userId = userId;
     m_isAnonymous = isAnonymous;
-    m_isCurrentUser = userId == session().currentUserId;
+    const CurrentUser *viewer = viewerOf(m_currentUser);
+    m_isCurrentUser = viewer && userId == viewer->id();
     emitNew<GetUserDataLoading>();
 
     const auto result = co_await m_repository->getUserData(std::move(userId));
@@ -158,7 +172,8 @@ void ForumUserCubit::reloadSavedPosts()
 
 bool ForumUserCubit::viewerIsAdmin() const
 {
-    return m_currentUser ? m_currentUser->isAdmin() : session().isAdminUser;
+    const CurrentUser *viewer = viewerOf(m_currentUser);
+    return viewer && viewer->isAdmin();
 }
 
 bool ForumUserCubit::canViewAnswers() const

@@ -1,6 +1,7 @@
 #include "features/invite_friends/domain/inviter_name_source.h"
 
-#include "features/profile/presentation/profile_session.h"
+#include "core/di/service_locator.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -19,7 +20,9 @@ void setInviterNameSource(InviterNameSource source)
 
 QString currentInviterName()
 {
-    return installedSource() ? installedSource()() : ProfileSession::instance().userName();
+    if (installedSource())
+        return installedSource()();
+    return getIt().isRegistered<CurrentUser>() ? getIt().get<CurrentUser>()->userName() : QString();
 }
 
 } // namespace tamsel

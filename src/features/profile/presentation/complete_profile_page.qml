@@ -9,8 +9,7 @@ Rectangle {
     property var route
     readonly property ProfileCubit cubit: route ? route.holder("profileCubit") : null
     readonly property ProfileEditCubit form: route ? route.holder("profileEditCubit") : null
-    readonly property var profile: cubit ? cubit.profile : ({})
-    readonly property string shownPicture: form && form.picture.length > 0 ? "file://" + form.picture : (profile.picture || "")
+    readonly property string shownPicture: form && form.picture.length > 0 ? "file://" + form.picture : CurrentUser.picture
 
     color: Theme.scaffoldBackground
 
@@ -128,7 +127,7 @@ Rectangle {
             AppFormField {
                 objectName: "emailField"
                 title: L.t("Email", "البريد الإلكتروني")
-                text: page.profile.email || ""
+                text: CurrentUser.email
                 readOnly: true
                 isOptional: true
             }

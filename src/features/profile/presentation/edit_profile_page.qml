@@ -9,7 +9,6 @@ Rectangle {
     property var route
     readonly property ProfileCubit cubit: route ? route.holder("profileCubit") : null
     readonly property ProfileEditCubit form: route ? route.holder("profileEditCubit") : null
-    readonly property var profile: cubit ? cubit.profile : ({})
 
     color: Theme.scaffoldBackground
 
@@ -60,12 +59,12 @@ Rectangle {
                 CachedImage {
                     anchors.fill: parent
                     circle: true
-                    visible: (page.profile.picture || "").length > 0
-                    imageUrl: page.profile.picture || ""
+                    visible: CurrentUser.picture.length > 0
+                    imageUrl: CurrentUser.picture
                 }
                 CachedImage {
                     anchors.fill: parent
-                    visible: (page.profile.picture || "").length === 0
+                    visible: CurrentUser.picture.length === 0
                     circle: true
                     imageUrl: "qrc:/assets/images/profile_place_holder.png"
                 }
@@ -97,7 +96,7 @@ Rectangle {
                 objectName: "nameCard"
                 width: parent.width
                 label: L.t("Name", "الإسم")
-                value: page.profile.first_name || ""
+                value: CurrentUser.firstName
                 copyable: true
                 tappable: true
                 onTap: changeNameDialog.open()
@@ -113,7 +112,7 @@ Rectangle {
                 objectName: "emailCard"
                 width: parent.width
                 label: L.t("Email", "البريد الإلكتروني")
-                value: page.profile.email || ""
+                value: CurrentUser.email
                 copyable: true
                 onCopy: pageState.copy(value)
             }

@@ -8,11 +8,22 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "features/profile/data/repo/profile_repository.h"
+#include "shared/account/account_store.h"
+#include "core/di/service_locator.h"
 
 
 #include <exception>
 
 namespace tamsel {
+
+namespace {
+
+AccountStore &account()
+{
+    return *getIt().get<AccountStore>();
+}
+
+} // namespace
 
 using namespace notifications_settings;
 
@@ -46,17 +57,17 @@ NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRe
 
 bool NotificationsSettingsCubit::dailyMotivationOn() const
 {
-    return session().dailyMotivationOn;
+    return account().dailyMotivationOn();
 }
 
 bool NotificationsSettingsCubit::challengeReminderOn() const
 {
-    return session().challengeReminderOn;
+    return account().challengeReminderOn();
 }
 
 bool NotificationsSettingsCubit::tribeNotificationsEnabled() const
 {
-    return session().tribeNotificationsEnabled;
+    return account().tribeNotificationsEnabled();
 }
 
 QString NotificationsSettingsCubit::motivationalTimeText() const
@@ -140,7 +151,7 @@ QCoro::Task<void> NotificationsSettingsCubit::updateChallengesNotifications(bool
 QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTime time)
 {
     const auto op = begin();
-    session().dailyMotivationOn = true;
+    account().change([](ProfileModel &p) { p.dailyMotivationOn = true; });
     m_motivationalTime = time;
     runStep([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); },
             "Saving the motivational notification time");
@@ -151,7 +162,7 @@ QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTim
 
 void NotificationsSettingsCubit::closeMotivationalNotifications()
 {
-    session().dailyMotivationOn = false;
+    account().change([](ProfileModel &p) { p.dailyMotivationOn = false; });
     runStep(&MotivationalNotificationsUtils::cancelMotivationalNotifications, "Cancelling the motivational notification");
     runDetached(BackgroundServices::cancelMotivationalNotifications(),
                 "Cancelling the motivational notification task");
@@ -160,7 +171,7 @@ void NotificationsSettingsCubit::closeMotivationalNotifications()
 
 void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 {
-    session().challengeReminderOn = true;
+    account().change([](ProfileModel &p) { p.challengeReminderOn = true; });
     m_challengesTime = time;
     runStep([time] { ChallengesNotifications::startChallengesNotifications(time); },
             "Starting the challenges notification");
@@ -169,7 +180,7 @@ void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 
 void NotificationsSettingsCubit::closeChallengesNotifications()
 {
-    session().challengeReminderOn = false;
+    account().change([](ProfileModel &p) { p.challengeReminderOn = false; });
     runStep(&ChallengesNotifications::cancelChallengesNotifications, "Cancelling the challenges notification");
     emitNew<ChangeChallengesNotificationsState>();
 }
@@ -189,7 +200,7 @@ QCoro::Task<void> NotificationsSettingsCubit::updateTribeNotifications()
         emitNew<UpdateTribeNotificationsError>(result.data().message);
         co_return;
     }
-    session().tribeNotificationsEnabled = !session().tribeNotificationsEnabled;
+    account().change([](ProfileModel &p) { p.tribeNotificationsEnabled = !p.tribeNotificationsEnabled.value_or(false); });
     emitNew<UpdateTribeNotificationsSuccess>();
 }
 

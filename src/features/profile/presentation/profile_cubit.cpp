@@ -11,8 +11,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/counter_date.h"
-#include "features/profile/presentation/profile_current_user.h"
-#include "features/profile/presentation/profile_session.h"
+#include "shared/account/account_current_user.h"
 #include "l10n/localization_helper.h"
 
 namespace tamsel {
@@ -71,21 +70,19 @@ QCoro::Task<void> reconcileMotivationalMessage(Services s, bool on, QTime at)
 } // namespace
 
 ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
-                           std::shared_ptr<SessionEndService> sessionEnd)
+                           std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store)
     : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services)),
-      m_sessionEnd(std::move(sessionEnd))
+      m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store))
 {
     connect(this, &Cubit::stateChanged, this, &ProfileCubit::changed);
-}
-
-QVariantMap ProfileCubit::profileMap() const
-{
-    return m_profile ? m_profile->toViewJson().toVariantMap() : QVariantMap();
+    connect(m_store.get(), &AccountStore::profileChanged, this, &ProfileCubit::changed);
+    connect(m_store.get(), &AccountStore::countersChanged, this, &ProfileCubit::changed);
+    connect(m_store.get(), &AccountStore::identityChanged, this, &ProfileCubit::changed);
 }
 
 bool ProfileCubit::can(const QString &area, const QString &right) const
 {
-    return m_profile && profileAllows(*m_profile, area, right);
+    return profile() && profileAllows(*profile(), area, right);
 }
 
 // ---- Profile load ----
@@ -137,13 +134,7 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
     }
 
     const ProfileModel profile = *answer.data;
-    m_profile = profile;
-    ProfileSession::instance().setUser(profile);
-    setProfileConstants(profile);
-    m_unreadNotifications = profile.unreadNotifications;
-    m_pendingPromises = profile.pendingStories;
-    m_pendingReports = profile.pendingReports;
-    m_pendingPosts = profile.pendingPosts.value_or(0);
+    m_store->takeLoaded(profile);
     setCounterTracker(profile);
 
     const Services services = m_services;
@@ -196,31 +187,6 @@ void ProfileCubit::startGetProfile(bool justSignedIn)
     runDetached(getProfile(justSignedIn), "getProfile");
 }
 
-void ProfileCubit::setProfileConstants(const ProfileModel &p)
-{
-    AppSession &s = session();
-    s.currentUserGender = p.gender.value_or(QStringLiteral("M"));
-    s.currentUserId = p.id ? QString::number(*p.id) : QString();
-    s.currentUserEmail = p.email.value_or(QString());
-    s.currentUserTribe = p.tribeData;
-    s.maxTribeMembers = p.maxNumberOfTribeMembers.value_or(0);
-    s.userChallengeCups = p.challengeCups.value_or(0);
-    s.isAdminUser = p.isAdmin.value_or(false);
-    s.isSuperAdminUser = p.isSuperAdmin.value_or(false);
-    s.canViewAnyTribe = p.canViewAnyTribe;
-    s.dailyMotivationOn = p.dailyMotivationOn;
-    s.challengeReminderOn = p.challengeReminderOn;
-    s.tribeNotificationsEnabled = p.tribeNotificationsEnabled.value_or(false);
-    s.userCanSendStory = p.canSendStory;
-    s.unmuteAt = p.unmuteAt;
-    s.isCurrentlyMuted = p.isCurrentlyMuted.value_or(false);
-    s.partiallyBannedAt = p.partiallyBannedAt;
-    s.challengesActivated = p.challengesActivated;
-    s.userTimezoneOffset = p.timezoneOffset;
-    s.internationalTribeId = p.userInternationalTribe;
-    s.dailyTrackerPoints = p.dailyTrackerPoints;
-}
-
 void ProfileCubit::setCounterTracker(const ProfileModel &profile)
 {
     AppSession &s = session();
@@ -260,10 +226,9 @@ QCoro::Task<void> ProfileCubit::logout()
     if (!op)
         co_return;
     emitNew<LogoutLoading>();
-    co_await m_sessionEnd->signOutOfProvider(m_profile && m_profile->isSocialLogin.value_or(false));
-    m_profile.reset();
+    co_await m_sessionEnd->signOutOfProvider(profile() && profile()->isSocialLogin.value_or(false));
     // The user is gone now, whatever the server answers.
-    emit changed();
+    m_store->clear();
     co_await m_sessionEnd->logout();
 }
 
@@ -278,13 +243,13 @@ QCoro::Task<void> ProfileCubit::deleteAccount()
     if (!op)
         co_return;
     emitNew<DeleteAccountLoading>();
-    co_await m_sessionEnd->signOutOfProvider(m_profile && m_profile->isSocialLogin.value_or(false));
+    co_await m_sessionEnd->signOutOfProvider(profile() && profile()->isSocialLogin.value_or(false));
     const std::optional<QString> refused = co_await m_sessionEnd->deleteAccount();
     if (refused) {
         emitNew<DeleteAccountError>(*refused);
         co_return;
     }
-    m_profile.reset();
+    m_store->clear();
     m_sessionEnd->clearLocalSession();
     emitNew<DeleteAccountSuccess>();
 }
@@ -303,79 +268,80 @@ void ProfileCubit::closeAndResetDependencies()
 
 void ProfileCubit::increaseTrackingPoints()
 {
-    if (!m_profile)
+    if (!profile())
         return;
-    m_profile->dailyTracked = true;
-    m_profile->dailyTrackerPoints += 1;
-    session().dailyTrackerPoints = m_profile->dailyTrackerPoints;
+    m_store->change([](ProfileModel &p) {
+        p.dailyTracked = true;
+        p.dailyTrackerPoints += 1;
+    });
     updateCachedProfile();
     emitNew<ChangeTrackingPoints>();
 }
 
 void ProfileCubit::decreaseTrackingPoints()
 {
-    if (!m_profile)
+    if (!profile())
         return;
-    if (m_profile->dailyTrackerPoints > 0)
-        m_profile->dailyTrackerPoints -= 1;
-    session().dailyTrackerPoints = m_profile->dailyTrackerPoints;
-    m_profile->dailyTracked = true;
+    m_store->change([](ProfileModel &p) {
+        if (p.dailyTrackerPoints > 0)
+            p.dailyTrackerPoints -= 1;
+        p.dailyTracked = true;
+    });
     updateCachedProfile();
     emitNew<ChangeTrackingPoints>();
 }
 
 void ProfileCubit::updateCachedProfile()
 {
-    if (!m_profile)
+    if (!profile())
         return;
-    m_repository->cacheProfileData(*m_profile);
-    ProfileSession::instance().setUser(*m_profile);
+    m_repository->cacheProfileData(*profile());
     emitNew<UpdateCachedProfile>();
 }
 
 void ProfileCubit::markVerificationRequested()
 {
-    if (!m_profile)
+    if (!profile())
         return;
-    m_profile->hasPendingVerificationRequest = true;
+    m_store->change([](ProfileModel &p) { p.hasPendingVerificationRequest = true; });
     updateCachedProfile();
 }
 
 void ProfileCubit::decreasePendingPromisesNumber()
 {
-    if (m_pendingPromises <= 0)
+    if (pendingPromises() <= 0)
         return;
-    --m_pendingPromises;
+    m_store->changeCounters([](AccountStore::Counters &c) { --c.promises; });
     emitNew<DecreasePendingPromisesNumber>();
 }
 
 void ProfileCubit::decreasePendingReportsNumber()
 {
-    if (m_pendingReports <= 0)
+    if (pendingReports() <= 0)
         return;
-    --m_pendingReports;
+    m_store->changeCounters([](AccountStore::Counters &c) { --c.reports; });
     emitNew<DecreasePendingReportsNumber>();
 }
 
 void ProfileCubit::decreasePendingVerificationRequests()
 {
-    if (!m_profile || m_profile->femaleVerificationRequestsCount.value_or(0) <= 0)
+    if (m_store->pendingVerificationRequests() <= 0)
         return;
-    m_profile->femaleVerificationRequestsCount = *m_profile->femaleVerificationRequestsCount - 1;
+    m_store->change([](ProfileModel &p) { p.femaleVerificationRequestsCount = *p.femaleVerificationRequestsCount - 1; });
     emitNew<DecreasePendingVerificationRequests>();
 }
 
 void ProfileCubit::resetNotificationCount()
 {
-    m_unreadNotifications = 0;
+    m_store->changeCounters([](AccountStore::Counters &c) { c.unread = 0; });
     emitNew<ResetNotificationNumber>();
 }
 
 QCoro::Task<void> ProfileCubit::showChallengeAbsenceMessage()
 {
     const auto op = begin();
-    if (m_profile && m_profile->absenceMessage && !session().absenceMessageShown) {
-        const QVariantMap argument = m_profile->absenceMessage->toJson().toVariantMap();
+    if (profile() && profile()->absenceMessage && !session().absenceMessageShown) {
+        const QVariantMap argument = profile()->absenceMessage->toJson().toVariantMap();
         const QString path = QStringLiteral("/challenge-absence");
         if (auto *router = dynamic_cast<GoRouter *>(rootNavigator())) {
             co_await router->pushForResult(path, argument);
@@ -394,14 +360,12 @@ void ProfileCubit::startShowChallengeAbsenceMessage()
 
 bool ProfileCubit::appRequireUpdate() const
 {
-    return m_profile && m_profile->appleVersion > AppSession::appVersion;
+    return profile() && profile()->appleVersion > AppSession::appVersion;
 }
 
 void ProfileCubit::takeEditedProfile(const ProfileModel &profile, bool takeGender)
 {
-    m_profile = profile;
-    if (takeGender)
-        session().currentUserGender = m_profile->gender.value_or(QStringLiteral("M"));
+    m_store->takeEdited(profile, takeGender);
     updateCachedProfile();
 }
 

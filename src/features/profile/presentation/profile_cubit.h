@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
-#include "features/profile/data/models/profile_model.h"
+#include "shared/account/profile_model.h"
 #include "features/profile/data/repo/profile_repository.h"
 #include "features/profile/domain/session_end_service.h"
 #include "features/profile/domain/session_services.h"
+#include "shared/account/account_store.h"
 
 #include <QCoroTask>
 #include <QVariantMap>
@@ -34,11 +35,12 @@ TAMSEL_SIMPLE_STATE(ResetNotificationNumber)
 TAMSEL_SIMPLE_STATE(ShowChallengeAbsenceMessageFinish)
 } // namespace profile
 
-// The one process-wide holder of the current user: loads the profile (falling back to the
-// cached copy without internet), copies it into the session cache and the counter values,
-// keeps the small counters other screens lower, answers whether an update is required and
+// The one process-wide holder of the current user's operations: loads the profile (falling
+// back to the cached copy without internet) into the account store and the counter's values,
+// lowers the small counters as other screens ask, answers whether an update is required and
 // lets the user go when the session ends (SessionEndService does the ending and its
-// clean-up). Other features read the user through CurrentUser, which follows this holder.
+// clean-up). It is the account store's writer; other features read the user through
+// CurrentUser or the store itself.
 class ProfileCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +50,6 @@ class ProfileCubit : public Cubit {
     Q_PROPERTY(bool profileLoading READ profileLoading NOTIFY changed)
     Q_PROPERTY(bool profileLoadFailed READ profileLoadFailed NOTIFY changed)
     Q_PROPERTY(QString profileLoadError READ profileLoadError NOTIFY changed)
-    Q_PROPERTY(QVariantMap profile READ profileMap NOTIFY changed)
     Q_PROPERTY(int unreadNotifications READ unreadNotifications NOTIFY changed)
     Q_PROPERTY(int pendingPromises READ pendingPromises NOTIFY changed)
     Q_PROPERTY(int pendingPosts READ pendingPosts NOTIFY changed)
@@ -60,20 +61,18 @@ class ProfileCubit : public Cubit {
 
 public:
     ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
-                 std::shared_ptr<SessionEndService> sessionEnd);
+                 std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store);
 
-    const std::optional<ProfileModel> &profile() const { return m_profile; }
-    bool hasProfile() const { return m_profile.has_value(); }
+    const std::optional<ProfileModel> &profile() const { return m_store->profile(); }
+    bool hasProfile() const { return m_store->signedIn(); }
     bool profileLoading() const { return isIn<profile::GetProfileLoading>(); }
     bool profileLoadFailed() const { return m_loadFailed; }
     // The failure's message; a general one when the failure brought no text.
     QString profileLoadError() const;
-    // The profile under its wire keys (empty before the first load).
-    QVariantMap profileMap() const;
-    int unreadNotifications() const { return m_unreadNotifications; }
-    int pendingPromises() const { return m_pendingPromises; }
-    int pendingPosts() const { return m_pendingPosts; }
-    int pendingReports() const { return m_pendingReports; }
+    int unreadNotifications() const { return m_store->counters().unread; }
+    int pendingPromises() const { return m_store->counters().promises; }
+    int pendingPosts() const { return m_store->counters().posts; }
+    int pendingReports() const { return m_store->counters().reports; }
 
     // Whether the user holds `right` in `area` (wire keys, either spelling of an area:
     // can("community.post", "edit")); false without a profile or the block.
@@ -119,7 +118,7 @@ public:
     Q_INVOKABLE void markVerificationRequested();
 
     // Takes the user of an accepted edit (ProfileEditCubit) as the profile and caches it;
-    // `takeGender` also sets the session's gender from it.
+    // `takeGender` also makes its gender the one the session goes by.
     void takeEditedProfile(const ProfileModel &profile, bool takeGender);
 
     bool isLoadingProfile() const { return m_loadingProfile; }
@@ -127,25 +126,21 @@ public:
     bool isDeletingAccount() const { return m_deletingAccount; }
 
 signals:
-    // With every state: the profile and the counters may have changed.
+    // With every state and every change of the account store: the profile and the counters
+    // may have changed.
     void changed();
     // An operation started or ended (loadingProfile, loggingOut, deletingAccount).
     void busyChanged();
 
 private:
-    void setProfileConstants(const ProfileModel &profile);
     void setCounterTracker(const ProfileModel &profile);
 
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<SessionServices> m_services;
     std::shared_ptr<SessionEndService> m_sessionEnd;
-    std::optional<ProfileModel> m_profile;
+    std::shared_ptr<AccountStore> m_store;
     bool m_loadFailed = false;
     QString m_loadError;
-    int m_unreadNotifications = 0;
-    int m_pendingPromises = 0;
-    int m_pendingPosts = 0;
-    int m_pendingReports = 0;
 
     bool m_loadingProfile = false;
     bool m_loggingOut = false;

@@ -5,7 +5,6 @@ import Tamsel
 // verification entry (verified mark, or a framed button).
 Column {
     id: root
-    property var profile: ({})
     property var verification: ({ kind: "none", text: "" })
     signal verificationTapped()
 
@@ -19,12 +18,12 @@ Column {
             objectName: "profilePicture"
             anchors.fill: parent
             circle: true
-            visible: (root.profile.picture || "").length > 0
-            imageUrl: root.profile.picture || ""
+            visible: CurrentUser.picture.length > 0
+            imageUrl: CurrentUser.picture
         }
         CachedImage {
             anchors.fill: parent
-            visible: (root.profile.picture || "").length === 0
+            visible: CurrentUser.picture.length === 0
             circle: true
             imageUrl: "qrc:/assets/images/profile_place_holder.png"
         }
@@ -32,7 +31,7 @@ Column {
     Text {
         objectName: "profileName"
         width: parent.width
-        text: root.profile.name || ""
+        text: CurrentUser.name
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight

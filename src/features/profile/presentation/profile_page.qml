@@ -52,7 +52,6 @@ Rectangle {
             ProfileHeader {
                 objectName: "profileHeader"
                 width: parent.width
-                profile: page.cubit ? page.cubit.profile : ({})
                 verification: pageState.verification
                 onVerificationTapped: pageState.openVerification()
             }

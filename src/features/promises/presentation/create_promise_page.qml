@@ -70,11 +70,11 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     anonymous: page.cubit !== null && page.cubit.anonymous
                     name: CurrentUser.userName
-                    picture: CurrentUser.signedIn && CurrentUser.profile.picture ? CurrentUser.profile.picture : ""
+                    picture: CurrentUser.picture
                     isAdmin: CurrentUser.isAdmin
                     isMale: CurrentUser.gender === "M"
-                    isBadged: CurrentUser.signedIn && CurrentUser.profile.is_badged === true
-                    badgeName: CurrentUser.signedIn && CurrentUser.profile.badge_name ? CurrentUser.profile.badge_name : ""
+                    isBadged: CurrentUser.isBadged
+                    badgeName: CurrentUser.badgeName
                 }
                 CustomButton {
                     objectName: "sendPromiseButton"

@@ -6,6 +6,8 @@
 #include "core/utilities/clock.h"
 #include "core/utilities/member_text.h"
 #include "features/promises/data/repo/promises_repository.h"
+#include "core/di/service_locator.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -331,7 +333,8 @@ void PromisesCubit::togglePin(int id)
 
 void PromisesCubit::requestComposer()
 {
-    if (!session().userCanSendStory) {
+    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    if (!profile || !profile->canSendStory) {
         emit postingClosed();
         return;
     }

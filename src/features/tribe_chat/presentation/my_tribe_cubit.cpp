@@ -144,7 +144,9 @@ int MyTribeCubit::memberCount() const
 
 int MyTribeCubit::maxMembers() const
 {
-    return session().maxTribeMembers;
+    if (!m_user || !m_user->profile())
+        return 0;
+    return m_user->profile()->maxNumberOfTribeMembers.value_or(0);
 }
 
 QString MyTribeCubit::returnDays() const

@@ -52,7 +52,7 @@ void UniversalChatCubit::open()
 {
     if (isClosed())
         return;
-    const QString id = m_user ? m_user->profile().value(QStringLiteral("user_international_tribe")).toString() : QString();
+    const QString id = m_user && m_user->profile() ? m_user->profile()->userInternationalTribe.value_or(QString()) : QString();
     if (!id.isEmpty()) {
         start(id);
         return;

@@ -7,6 +7,8 @@
 #include "core/utilities/countries.h"
 #include "l10n/localization_helper.h"
 #include "shared/tribes/tribes_repository.h"
+#include "shared/account/account_store.h"
+#include "core/di/service_locator.h"
 
 #include <cstdlib>
 
@@ -144,7 +146,7 @@ QCoro::Task<void> CreateTribeCubit::createTribe()
         emitNew<CreateTribeFailure>(answer.message.value_or(QString()));
         co_return;
     }
-    session().currentUserTribe = answer.data;
+    getIt().get<AccountStore>()->change([&answer](ProfileModel &p) { p.tribeData = answer.data; });
     emitNew<CreateTribeSuccess>(answer.message.value_or(QString()));
 }
 
@@ -169,9 +171,10 @@ QCoro::Task<void> CreateTribeCubit::updateTribe()
         co_return;
     }
     // The user's tribe is replaced only by its own new record.
-    std::optional<TribeModel> &own = session().currentUserTribe;
-    if (own && own->id == tribeId && answer.data->id == tribeId)
-        own = answer.data;
+    getIt().get<AccountStore>()->change([&answer, &tribeId](ProfileModel &p) {
+        if (p.tribeData && p.tribeData->id == tribeId && answer.data->id == tribeId)
+            p.tribeData = answer.data;
+    });
     emitNew<UpdateTribeSuccess>(answer.message.value_or(QString()));
 }
 

@@ -4,6 +4,8 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/tribes/presentation/create_tribe_cubit.h"
+#include "shared/account/current_user.h"
+#include "core/di/service_locator.h"
 
 namespace tamsel {
 
@@ -28,7 +30,8 @@ void CreateTribeFormState::onState(const QString &)
     if (const auto *s = holder->stateAs<CreateTribeSuccess>()) {
         emit created();
         Utils::showToast(s->message, ToastStates::success);
-        const std::optional<TribeModel> &tribe = session().currentUserTribe;
+        const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+        const std::optional<TribeModel> tribe = profile ? profile->tribeData : std::nullopt;
         if (RootNavigator *navigator = rootNavigator())
             navigator->pushReplacement(QStringLiteral("/single-tribe"), tribe && tribe->id ? *tribe->id : QString());
     } else if (const auto *s = holder->stateAs<CreateTribeFailure>()) {

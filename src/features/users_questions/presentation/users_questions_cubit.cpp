@@ -4,6 +4,8 @@
 #include "core/utilities/app_session.h"
 #include "features/users_questions/data/repo/users_questions_repo.h"
 #include "l10n/localization_helper.h"
+#include "shared/account/current_user.h"
+#include "core/di/service_locator.h"
 
 
 #include <algorithm>
@@ -39,7 +41,7 @@ QString pickText(const char *e, const char *a)
 QStringList maritalOptions()
 {
     // Arabic forms follow the user's gender: the first for "M", the second otherwise.
-    if (session().currentUserGender == QLatin1String("M"))
+    if (getIt().get<CurrentUser>()->gender() == QLatin1String("M"))
         return labels({{"Single", "أعزب"}, {"Married", "متزوج"}, {"Divorced", "مطلق"}, {"Widowed", "أرمل"}});
     return labels({{"Single", "عزباء"}, {"Married", "متزوجة"}, {"Divorced", "مطلقة"}, {"Widowed", "ارملة"}});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/models/api_response.h"
-#include "features/profile/data/models/user_questions.h"
+#include "shared/account/user_questions.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -40,7 +40,7 @@ Drawer {
             width: parent.width
             spacing: 8
             PostUserImage {
-                imageUrl: CurrentUser.signedIn ? (CurrentUser.profile.picture || "") : ""
+                imageUrl: CurrentUser.picture
                 size: 30
             }
             CommentFormField {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/data/models/profile_model.h"
+#include "shared/account/profile_model.h"
 
 #include <QJsonObject>
 #include <QString>

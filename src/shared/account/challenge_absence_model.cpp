@@ -1,4 +1,4 @@
-#include "features/profile/data/models/challenge_absence_model.h"
+#include "shared/account/challenge_absence_model.h"
 
 #include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_fields.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "features/profile/data/models/challenge_absence_model.h"
-#include "features/profile/data/models/permission_model.h"
 #include "core/models/tracker_model.h"
-#include "features/profile/data/models/user_questions.h"
 #include "core/models/tribe_model.h"
+#include "shared/account/challenge_absence_model.h"
+#include "shared/account/permission_model.h"
+#include "shared/account/user_questions.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -112,8 +112,8 @@ struct ProfileModel {
     // is_currently_muted, partially_banned_at, canSendStory, timezone_offset, tribe_data),
     // which read back as their defaults.
     QJsonObject toJson() const;
-    // The whole profile under its wire keys, for the views (tribe_data as the server's map
-    // is not kept; the tribe is in the session cache).
+    // The whole profile under its wire keys, which the cached form starts from (tribe_data as
+    // the server's map is not kept).
     QJsonObject toViewJson() const;
 
     // The rights block of an area by its wire key, either spelling; nothing when the area

@@ -1,4 +1,4 @@
-#include "features/profile/data/models/permission_model.h"
+#include "shared/account/permission_model.h"
 
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"

@@ -1,4 +1,4 @@
-#include "features/profile/data/models/profile_model.h"
+#include "shared/account/profile_model.h"
 
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/json_field_table.h"

@@ -1,4 +1,4 @@
-#include "features/profile/data/models/user_questions.h"
+#include "shared/account/user_questions.h"
 
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_byte_document.h"
