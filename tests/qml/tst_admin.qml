@@ -45,11 +45,8 @@ Item {
                            "scheduled_announcements": [], "verification_requests": { "manage": true } }
             for (const area in rights)
                 user[area] = rights[area]
-            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
-            Router.goTo("/edit-profile")
-            Router.top.holder("profileEditCubit").startUpdateFirstName()
-            tryVerify(() => CurrentUser.signedIn && CurrentUser.userName === "tamsel_admin")
-            Router.goTo("/")
+            verify(ViewTestSession.signIn(user))
+            compare(CurrentUser.userName, "tamsel_admin")
         }
         function announcementsPage(count) {
             const items = []

@@ -42,11 +42,8 @@ Item {
         }
         // Gives the shared profile holder a profile (with its rights) through an edit's answer.
         function signIn(user) {
-            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: user } })
-            Router.goTo("/edit-profile")
-            Router.top.holder("profileEditCubit").startUpdateFirstName()
-            tryCompare(CurrentUser, "id", String(user.id))
-            Router.goTo("/")
+            verify(ViewTestSession.signIn(user))
+            compare(CurrentUser.id, String(user.id))
         }
         function open() {
             Router.goTo("/app-layout")

@@ -57,12 +57,10 @@ Item {
 
         // Gives the shared profile holder a member who answered the questionnaire.
         function signIn(extra) {
-            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: Object.assign({
-                "id": 7, "user_name": "member", "apple_version": "4.6", "is_admin": false, "scheduled_announcements": [],
-                "verification_requests": { "manage": false }, "users_questions": { "age": 30 } }, extra || {}) } })
-            Router.goTo("/edit-profile")
-            Router.top.holder("profileEditCubit").startUpdateFirstName()
-            tryVerify(() => CurrentUser.signedIn && CurrentUser.id === "7")
+            verify(ViewTestSession.signIn(Object.assign({
+                "id": 7, "user_name": "member", "apple_version": "4.6", "is_admin": false,
+                "users_questions": { "age": 30 } }, extra || {})))
+            compare(CurrentUser.id, "7")
         }
 
         function init() {

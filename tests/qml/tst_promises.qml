@@ -195,14 +195,10 @@ Item {
 
         // The shared profile holder gets a moderator who may accept promises but not reject them.
         function signInModerator() {
-            TestBackend.reply("POST", "/api/settings/account", 200, { success: true, message: "", data: { user: {
-                "id": 3, "user_name": "promise_moderator", "apple_version": "4.6", "is_admin": true, "scheduled_announcements": [],
-                "verification_requests": { "manage": false }, "users_questions": { "age": 30 },
-                "community_story": { "approve": true, "reject": false } } } })
-            Router.goTo("/edit-profile")
-            Router.top.holder("profileEditCubit").startUpdateFirstName()
-            tryVerify(() => CurrentUser.signedIn && CurrentUser.userName === "promise_moderator")
-            Router.goTo("/")
+            verify(ViewTestSession.signIn({
+                "id": 3, "user_name": "promise_moderator", "apple_version": "4.6", "is_admin": true,
+                "users_questions": { "age": 30 }, "community_story": { "approve": true, "reject": false } }))
+            compare(CurrentUser.userName, "promise_moderator")
         }
 
         function test_moderationButtonsFollowTheRights() {
