@@ -33,9 +33,13 @@ keep() {
 }
 
 # Pages: OUT/<page>-<lang>-<theme>.png.
-"$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --scenario content \
-  --route /onboarding --route /app-layout --route /journey-map
-"$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --scenario counter --route /app-layout
+# One run per language, so that each column starts from the same state with the same sample
+# member (a holder that asks again on a language change would still be loading otherwise).
+for lang in ar en; do
+  "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --lang "$lang" --scenario content \
+    --route /onboarding --route /app-layout --route /journey-map
+  "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --lang "$lang" --scenario counter --route /app-layout
+done
 for lang in ar en; do
   for theme in light dark; do
     for pair in onboarding:onboarding app-layout:home app-layout-counter:counter journey-map:journey; do

@@ -45,7 +45,7 @@ Item {
                 page.destroy()
             page = null
             Router.goTo("/")
-            SampleData.install(TestBackend, language, "content")
+            SampleData.install(TestBackend, language, "content", ViewTestSession.appVersion())
             ViewTestSession.reset()
             if (SampleData.asAdministrator.indexOf(path) >= 0)
                 ViewTestSession.setAdministrator(true)

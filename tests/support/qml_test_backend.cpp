@@ -10,6 +10,7 @@
 #include "support/fake_network.h"
 #include "support/test_doubles.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -29,6 +30,14 @@ FakeNetwork &QmlTestBackend::network()
 void QmlTestBackend::replyFile(const QString &method, const QString &path, int status, const QString &fixture)
 {
     network().on(method, path).replyFile(status, fixture);
+}
+
+QVariant QmlTestBackend::fixture(const QString &fixture) const
+{
+    QFile file(testDataPath(fixture));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).toVariant();
 }
 
 void QmlTestBackend::reply(const QString &method, const QString &path, int status, const QVariant &body)

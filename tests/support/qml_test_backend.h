@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
 
     // Answers with the JSON fixture tests/data/<fixture>.
     Q_INVOKABLE void replyFile(const QString &method, const QString &path, int status, const QString &fixture);
+    // The JSON fixture tests/data/<fixture> as a JavaScript value, to answer with a changed
+    // copy (undefined when it cannot be read).
+    Q_INVOKABLE QVariant fixture(const QString &fixture) const;
     // Answers with a JavaScript object or array, or with JSON text.
     Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QVariant &body);
     // Forgets every canned answer: the network is offline again.

@@ -48,6 +48,8 @@ public:
     // left: call it in `init` where a page reads the user's identity or rights. False when
     // the profile does not read.
     Q_INVOKABLE bool signIn(const QVariantMap &user);
+    // The version of this build, as the server's "apple_version" names one.
+    Q_INVOKABLE double appVersion() const { return AppSession::appVersion; }
     // Whether a counter runs on this device (started `days` whole days ago), in the session
     // and in the secure store (which the start-up reads back).
     Q_INVOKABLE void setCounterActive(bool active, int days = 0);

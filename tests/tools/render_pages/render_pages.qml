@@ -52,7 +52,7 @@ ApplicationWindow {
             page = null
         }
         Router.goTo("/")
-        SampleData.install(TestBackend, language, scenario)
+        SampleData.install(TestBackend, language, scenario, ViewTestSession.appVersion())
         // Another member's answers are for administrators only.
         ViewTestSession.reset()
         if (SampleData.asAdministrator.indexOf(path) >= 0)

@@ -726,12 +726,23 @@ function emptyAnswer(body) {
     return body
 }
 
-function install(backend, language, scenario) {
+// The sample member as the server sends it, for this version of the application (no update
+// offered over the pages) and with the counter that the counter routes run (47 days), so that
+// every language and theme shows the same member.
+function memberProfile(backend, appVersion) {
+    const answer = backend.fixture("profile/member.json")
+    answer.data.apple_version = typeof answer.data.apple_version === "string" ? String(appVersion) : appVersion
+    const start = new Date(Date.now() - (47 * 24 + 5) * 3600 * 1000)
+    answer.data.tracker.counter_start_date = start.toISOString()
+    return answer
+}
+
+function install(backend, language, scenario, appVersion) {
     const ar = language === "ar"
     backend.reset()
     backend.setLanguage(language)
     backend.setOnline(scenario !== "offline")
-    backend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
+    backend.reply("GET", "/api/v2/user", 200, memberProfile(backend, appVersion))
     for (const answer of contentAnswers(ar)) {
         if (scenario === "loading")
             backend.hang(answer[0], answer[1])
