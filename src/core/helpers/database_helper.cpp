@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QThread>
@@ -265,6 +266,11 @@ QSqlDatabase DatabaseHelper::database()
         // damaged file.
         if (!db.open() && (!isFileDatabase() || !QFileInfo(m_path).isDir()))
             throw sqlError(QStringLiteral("cannot open the database"), db.lastError());
+        // The in-memory database (tests) shares one cache between its connections, where a
+        // write locks its table against readers of other threads at once, without the busy
+        // wait a file gives: a reader there reads what is written so far instead.
+        if (!isFileDatabase())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA read_uncommitted = 1"));
         repairIfDamaged(db);
         migrate(db);
     } catch (...) {
