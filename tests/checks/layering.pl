@@ -22,7 +22,6 @@ use warnings;
 use File::Find;
 
 my %known_feature_edges = map { $_ => 1 } (
-    'app_layout->profile',      # the drawer reads the current user's profile
     'splash->app_layout',       # the splash page reads the layout's first-run state
     'splash->profile',          # the splash route shares the current-user holder
     'profile->app_layout',      # the profile page follows the layout holder

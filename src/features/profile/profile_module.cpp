@@ -2,6 +2,7 @@
 // completion, all on the one shared profile holder (the editing pages with a form of their
 // own), and the session's end.
 #include "core/background_service/background_services.h"
+#include "core/bloc/run_detached.h"
 #include "core/config/app_config.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/controllers/notifications/challenges_notifications.h"
@@ -101,7 +102,10 @@ namespace {
 
 class ProfileCubitReloader final : public ProfileReloader {
 public:
-    void reloadProfile() override { getIt().get<ProfileCubit>()->getProfile(false); }
+    void loadProfile(bool justSignedIn) override
+    {
+        runDetached(getIt().get<ProfileCubit>()->getProfile(justSignedIn), "profile load");
+    }
 };
 
 } // namespace

@@ -17,8 +17,8 @@ const QString kAnswers = QStringLiteral("/api/v2/answer-questions");
 
 class CountingReloader final : public ProfileReloader {
 public:
-    void reloadProfile() override { ++reloads; }
-    int reloads = 0;
+    void loadProfile(bool justSignedIn) override { reloads += justSignedIn ? 100 : 1; }
+    int reloads = 0; // a load as after a sign-in counts 100
 };
 
 class QuestionnaireTest : public NetworkTest {

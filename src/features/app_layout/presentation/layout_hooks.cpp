@@ -1,14 +1,13 @@
 #include "features/app_layout/presentation/layout_hooks.h"
 
-#include "core/bloc/run_detached.h"
 #include "core/controllers/remote_pictures_loader.h"
 #include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
-#include "features/profile/presentation/profile_cubit.h"
 #include "shared/account/current_user.h"
+#include "shared/account/profile_reloader.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -21,7 +20,7 @@ LayoutHooks defaultHooks()
 {
     LayoutHooks hooks;
     hooks.loadProfile = [](bool isJustSignedIn) {
-        runDetached(getIt().get<ProfileCubit>()->getProfile(isJustSignedIn), "profile load");
+        getIt().get<ProfileReloader>()->loadProfile(isJustSignedIn);
     };
     hooks.loadPictures = [] {
         if (getIt().isRegistered<RemotePicturesLoader>())

@@ -26,7 +26,7 @@ struct DrawerProfile {
 // The main layout's links to services of other features; the defaults reach the real
 // services and tests replace them.
 struct LayoutHooks {
-    // ProfileCubit::getProfile, started when the layout opens.
+    // The profile load (ProfileReloader::loadProfile), started when the layout opens.
     std::function<void(bool isJustSignedIn)> loadProfile;
     // PicturesCubit::getRemotePictures, started when the layout opens.
     std::function<void()> loadPictures;
