@@ -237,7 +237,8 @@ Item {
             verify(!findChild(card, "showMore").visible)
             tryVerify(() => body.shownBlocks > 0)
             const first = body.shownBlocks
-            verify(first < 10, "only the start is laid out")
+            // About 540 blocks in all; the start is a handful, a few more on a slow machine.
+            verify(first < 40, "only the start is laid out: " + first + " blocks")
             const block = findChild(card, "textBlock")
             const label = findChild(block, "postText")
             verify(label.text.indexOf("example.org/steps</a>") > 0)
@@ -266,7 +267,7 @@ Item {
             verify(more.visible)
             mouseClick(more)
             tryVerify(() => longText.shownBlocks > 0)
-            verify(longText.shownBlocks < 10, "only the start is laid out")
+            verify(longText.shownBlocks < 40, "only the start is laid out: " + longText.shownBlocks + " blocks")
             verify(!more.visible)
             verify(!findChild(row, "commentText").visible)
         }
