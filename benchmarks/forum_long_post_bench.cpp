@@ -17,6 +17,7 @@
 #include "features/forum/data/models/forum_responses.h"
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
+#include "forum_feed_view.h"
 #include "support/run_task.h"
 #include "support/test_picture_network.h"
 
@@ -99,33 +100,6 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-const char *kFeedView = R"(
-import QtQuick
-import Tamsel
-
-Window {
-    width: 360
-    height: 690
-    visible: true
-    color: Theme.scaffoldBackground
-    property Flickable list: paged.list
-    // The feed's own list view, as the forum page shows it.
-    PagedListView {
-        id: paged
-        anchors.fill: parent
-        namePrefix: "feed"
-        count: feed.count
-        model: feed
-        sideMargin: 16
-        spacing: 16
-        delegate: PostCard {
-            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-            post: model
-        }
-    }
-}
-)";
-
 const char *kPostView = R"(
 import QtQuick
 import Tamsel
@@ -183,7 +157,7 @@ int main(int argc, char **argv)
     double firstFrame = -1;
     double longest = 0;
     qint64 frameStart = -1;
-    engine.loadData(postPage ? kPostView : kFeedView);
+    engine.loadData(postPage ? kPostView : kForumFeedView);
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;

@@ -19,6 +19,7 @@
 #include "features/forum/presentation/forum_cubit.h"
 #include "support/test_picture_network.h"
 
+#include "forum_feed_view.h"
 #include "scroll_frames.h"
 
 #include <QCommandLineParser>
@@ -78,33 +79,6 @@ void fill(PostListModel &list)
         list.appendPage(read.data->itemsOrEmpty(), p + 1 < kPages);
     }
 }
-
-const char *kFeed = R"(
-import QtQuick
-import Tamsel
-
-Window {
-    width: 360
-    height: 690
-    visible: true
-    color: Theme.scaffoldBackground
-    property var list: paged.list
-    // The feed's own list view, as the forum page shows it.
-    PagedListView {
-        id: paged
-        anchors.fill: parent
-        namePrefix: "feed"
-        count: feed.count
-        model: feed
-        sideMargin: 16
-        spacing: 16
-        delegate: PostCard {
-            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-            post: model
-        }
-    }
-}
-)";
 
 // --plain: rows of text of three heights, as tall as posts, nothing of the application.
 const char *kPlainList = R"(
@@ -168,7 +142,7 @@ int main(int argc, char **argv)
     engine.setNetworkAccessManagerFactory(&pictures);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("feed"), cubit->postsModel());
-    engine.loadData(plain ? kPlainList : kFeed);
+    engine.loadData(plain ? kPlainList : kForumFeedView);
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     auto *list = window ? qobject_cast<QQuickItem *>(window->property("list").value<QObject *>()) : nullptr;
     if (!list)
