@@ -81,6 +81,12 @@ TEST(ChallengeModelsTest, CupsAndRankingAreTexts)
     const auto bare = CompleteChallengeData::fromJson(QJsonObject{});
     EXPECT_EQ(bare.cups, "0");
     EXPECT_FALSE(bare.userCups.has_value());
+    // Found by the fuzzer: a blank text made the toast read "You have got  cups".
+    for (const QString &blank : {QString(), QStringLiteral("  ")}) {
+        const auto empty = CompleteChallengeData::fromJson(QJsonObject{{"cups", blank}, {"user_cups", blank}});
+        EXPECT_EQ(empty.cups, "0") << qPrintable(blank);
+        EXPECT_FALSE(empty.userCups.has_value()) << qPrintable(blank);
+    }
     EXPECT_EQ(ChallengeUserModel::fromJson(QJsonObject{{"ranking", 12}}).ranking, QStringLiteral("12"));
     EXPECT_EQ(ChallengeUserModel::fromJson(QJsonObject{{"challenge_cups", QJsonValue()}}).challengeCups, 0);
 }

@@ -114,13 +114,19 @@ ChallengesData readChallenges(const Object &json)
 template <class Object>
 CompleteChallengeData readCompletion(const Object &json)
 {
+    // A blank text is no number of cups: it reads as absent, so the toast never says
+    // "You have got  cups".
     CompleteChallengeData data;
     const auto cups = json::field(json, "cups");
-    if (!json::absent(cups))
-        data.cups = json::anyText(cups);
+    if (!json::absent(cups)) {
+        if (QString text = json::anyText(cups); !text.trimmed().isEmpty())
+            data.cups = std::move(text);
+    }
     const auto userCups = json::field(json, "user_cups");
-    if (!json::absent(userCups))
-        data.userCups = json::anyText(userCups);
+    if (!json::absent(userCups)) {
+        if (QString text = json::anyText(userCups); !text.trimmed().isEmpty())
+            data.userCups = std::move(text);
+    }
     return data;
 }
 
