@@ -1,6 +1,7 @@
 // The own-tribe sheet's and the member actions' server calls (TribeMemberGateway) through
 // the tribes' repository.
 #include "core/di/injection.h"
+#include "core/utilities/json_fields.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribes/tribes_repository.h"
 
@@ -9,11 +10,6 @@
 namespace tamsel {
 
 namespace {
-
-QJsonValue orNull(const std::optional<QString> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
 
 class TribeMemberGatewayImpl final : public TribeMemberGateway {
 public:
@@ -31,7 +27,7 @@ public:
                                                                           QString titleId) override
     {
         return m_repository->updateTribeMemberTitle({{QStringLiteral("user_id"), userId},
-                                                     {QStringLiteral("tribe_id"), orNull(tribeId)},
+                                                     {QStringLiteral("tribe_id"), json::orNull(tribeId)},
                                                      {QStringLiteral("tribe_title_id"), titleId}});
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> removeUserFromTribe(QString userId) override
@@ -44,7 +40,7 @@ public:
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> leaveTribe(std::optional<QString> newLeader) override
     {
-        return m_repository->leaveTribe({{QStringLiteral("user_id"), orNull(newLeader)}});
+        return m_repository->leaveTribe({{QStringLiteral("user_id"), json::orNull(newLeader)}});
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> sendTribeNotification(QString message) override
     {

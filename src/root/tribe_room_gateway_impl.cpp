@@ -1,6 +1,7 @@
 // The tribe room's server calls (TribeRoomGateway) through the tribes' repository: the
 // room's answers read into the chat's own models.
 #include "core/di/injection.h"
+#include "core/utilities/json_fields.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 #include "shared/tribes/tribes_repository.h"
 
@@ -10,11 +11,6 @@
 namespace tamsel {
 
 namespace {
-
-QJsonValue orNull(const std::optional<QString> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
 
 TribeRoomInfoResponse roomInfoOf(const SingleTribeResponse &answer)
 {
@@ -132,15 +128,15 @@ public:
                                                                     std::optional<QString> pinTypeId) override
     {
         return m_repository->toggleMessagePin(
-            std::move(tribeId), {{QStringLiteral("message_id"), messageId}, {QStringLiteral("pin_type_id"), orNull(pinTypeId)}});
+            std::move(tribeId), {{QStringLiteral("message_id"), messageId}, {QStringLiteral("pin_type_id"), json::orNull(pinTypeId)}});
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString tribeId, QString messageId,
                                                                      std::optional<QString> pinTypeId,
                                                                      std::optional<QString> content) override
     {
         return m_repository->updateTribePinnedMessage(std::move(tribeId), {{QStringLiteral("message_id"), messageId},
-                                                                           {QStringLiteral("pin_type_id"), orNull(pinTypeId)},
-                                                                           {QStringLiteral("content"), orNull(content)}});
+                                                                           {QStringLiteral("pin_type_id"), json::orNull(pinTypeId)},
+                                                                           {QStringLiteral("content"), json::orNull(content)}});
     }
     QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
     {

@@ -17,7 +17,7 @@ namespace tamsel {
 
 namespace {
 
-void removeFile(const QString &path)
+void removeVoiceNote(const QString &path)
 {
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         qCWarning(lcStorage) << "Could not remove a voice note";
@@ -29,9 +29,9 @@ QCoro::Task<void> stopAndRemove(std::shared_ptr<AudioRecorder> recorder, QString
     if (recorder && recorder->isRecording()) {
         const QString recorded = co_await recorder->stop();
         if (recorded != file)
-            removeFile(recorded);
+            removeVoiceNote(recorded);
     }
-    removeFile(file);
+    removeVoiceNote(file);
 }
 
 } // namespace
@@ -89,7 +89,7 @@ QCoro::Task<VoiceNoteRecorder::StartOutcome> VoiceNoteRecorder::start(QString fo
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "The voice note could not start:" << e.what();
         if (self) {
-            removeFile(m_filePath);
+            removeVoiceNote(m_filePath);
             m_filePath.clear();
             m_starting = false;
         }

@@ -9,7 +9,7 @@ namespace tamsel {
 
 namespace {
 
-std::optional<QString> textOf(const QVariant &value)
+std::optional<QString> stringOf(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
         return value.toString();
@@ -36,9 +36,9 @@ QList<NotificationActionButtonModel> buttonsOf(const QVariantList &list)
 
 NotificationActionButtonModel NotificationActionButtonModel::fromMap(const QVariantMap &map)
 {
-    return NotificationActionButtonModel{textOf(map.value(QStringLiteral("text"))),
-                                         textOf(map.value(QStringLiteral("url"))),
-                                         textOf(map.value(QStringLiteral("action")))};
+    return NotificationActionButtonModel{stringOf(map.value(QStringLiteral("text"))),
+                                         stringOf(map.value(QStringLiteral("url"))),
+                                         stringOf(map.value(QStringLiteral("action")))};
 }
 
 QJsonObject NotificationActionButtonModel::toJson() const

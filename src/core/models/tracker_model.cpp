@@ -9,7 +9,7 @@ namespace tamsel {
 namespace {
 
 // The keys in the order of a parsed object's keys.
-constexpr const char *kKeys[] = {
+constexpr const char *kTrackerKeys[] = {
     "clean_days", "counter_shape", "counter_start_date", "last_certificate_shown", "last_clean_date",
     "last_shield_shown", "longest_clean_days", "number_of_slips", "slip_days",
 };
@@ -27,7 +27,7 @@ namespace {
 template <class Object>
 TrackerModel readTracker(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kTrackerKeys, Object> f(json);
     TrackerModel model;
     model.counterStartDate = localDateText(f["counter_start_date"]);
     model.cleanDays = json::optInt(f["clean_days"]);

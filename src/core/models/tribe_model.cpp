@@ -11,7 +11,7 @@ namespace tamsel {
 namespace {
 
 // The keys in the order of a parsed object's keys.
-constexpr const char *kKeys[] = {
+constexpr const char *kTribeModelKeys[] = {
     "created_at", "current_tribe_members_count", "description", "icon", "id", "identifier",
     "invitation_code", "invitation_type", "is_requested", "location", "member_count", "name",
     "number_of_cups", "required_cups_count", "total_cups", "tribe_chef", "updated_at",
@@ -19,7 +19,7 @@ constexpr const char *kKeys[] = {
 
 // "lenient integer": a number or numeric text; 0 when absent or unreadable.
 template <json::Value V>
-int lenientOrZero(const V &value)
+int intOrZero(const V &value)
 {
     return json::lenientInt(value).value_or(0);
 }
@@ -39,7 +39,7 @@ namespace {
 template <class Object>
 TribeModel readTribe(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kTribeModelKeys, Object> f(json);
     TribeModel model;
     // The ids are read as text whatever form they come in: a numeric id must not make the
     // whole list, or the profile that carries the user's tribe, fail.
@@ -56,8 +56,8 @@ TribeModel readTribe(const Object &json)
     model.identifier = json::optString(f["identifier"]);
     model.memberCount = json::optString(f["member_count"]);
     model.currentTribeMembersCount = json::optString(f["current_tribe_members_count"]);
-    model.numberOfCups = lenientOrZero(f["number_of_cups"]);
-    model.requiredCupsCount = lenientOrZero(f["required_cups_count"]);
+    model.numberOfCups = intOrZero(f["number_of_cups"]);
+    model.requiredCupsCount = intOrZero(f["required_cups_count"]);
     model.totalCups = textOrNothing(f["total_cups"]);
     model.isRequested = json::boolOr(f["is_requested"], false);
     return model;

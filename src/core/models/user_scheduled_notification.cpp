@@ -1,5 +1,6 @@
 #include "core/models/user_scheduled_notification.h"
 
+#include "core/utilities/json_fields.h"
 #include "core/utilities/app_date_formatter.h"
 
 #include <QJsonArray>
@@ -70,16 +71,6 @@ std::optional<QTime> optTimeOfDay(const QJsonObject &json, const char *key)
         return QTime(now.hour(), now.minute());
     }
     return time;
-}
-
-QJsonValue orNull(const std::optional<QString> &v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue orNull(const std::optional<int> &v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -156,16 +147,16 @@ QJsonObject UserScheduledNotification::toJson() const
         return t ? QJsonValue(t->toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null);
     };
     QJsonObject json{
-        {QStringLiteral("id"), orNull(id)},
+        {QStringLiteral("id"), json::orNull(id)},
         {QStringLiteral("title"), title},
-        {QStringLiteral("content"), orNull(content)},
+        {QStringLiteral("content"), json::orNull(content)},
         {QStringLiteral("frequency"), notificationFrequencyWord(frequency)},
         {QStringLiteral("send_at_date"),
          sendAtDate ? QJsonValue(sendAtDate->toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("send_at_time"),
          sendAtTime ? QJsonValue(sendAtTime->toString(QStringLiteral("HH:mm"))) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("recurring_day"), orNull(recurringDay)},
-        {QStringLiteral("recurring_weekday"), orNull(recurringWeekday)},
+        {QStringLiteral("recurring_day"), json::orNull(recurringDay)},
+        {QStringLiteral("recurring_weekday"), json::orNull(recurringWeekday)},
         {QStringLiteral("start_at"), dateTime(startAt)},
         {QStringLiteral("end_at"), dateTime(endAt)},
         {QStringLiteral("timezone"), timezone},

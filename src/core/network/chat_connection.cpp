@@ -271,4 +271,13 @@ void ChatConnection::updateState()
     emit stateChanged();
 }
 
+QCoro::Task<void> closeAndRelease(ChatConnection *connection)
+{
+    QPointer<ChatConnection> guard(connection);
+    QCoro::Task<> closing = connection->close();
+    co_await std::move(closing);
+    if (guard)
+        guard->deleteLater();
+}
+
 } // namespace tamsel

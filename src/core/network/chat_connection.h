@@ -220,4 +220,7 @@ private:
     quint64 m_nextSubscription = 1;
 };
 
+// Takes a connection its owner lets go of: waits for its disconnection, then deletes it.
+QCoro::Task<void> closeAndRelease(ChatConnection *connection);
+
 } // namespace tamsel

@@ -11,7 +11,7 @@ namespace tamsel {
 
 namespace {
 
-QString withoutTrailingSlashes(QString text)
+QString trimmedOfSlashes(QString text)
 {
     while (text.endsWith(QLatin1Char('/')))
         text.chop(1);
@@ -22,7 +22,7 @@ QString withoutTrailingSlashes(QString text)
 
 void PostLinks::launchPostUrl(const QString &url)
 {
-    const QString base = withoutTrailingSlashes(AppConfig::instance().webBase);
+    const QString base = trimmedOfSlashes(AppConfig::instance().webBase);
     if (!base.isEmpty() && url.startsWith(base)) {
         QString rest = url.mid(base.size());
         if (rest.startsWith(QLatin1Char('/')))

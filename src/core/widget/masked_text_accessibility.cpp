@@ -18,8 +18,6 @@ namespace {
 // The echo modes of a text input (TextInput.EchoMode).
 constexpr int kEchoNormal = 0;
 
-QObject *accessibleAttached(const QObject *item) { return accessibleObjectOf(item); }
-
 class MaskedTextInputAccessible final : public LeafItemAccessible,
                                         public QAccessibleTextInterface,
                                         public QAccessibleActionInterface {
@@ -120,7 +118,7 @@ private:
     // A text of the item's `Accessible` attached properties, as the view set it.
     QString attachedText(const char *name) const
     {
-        if (const QObject *attached = accessibleAttached(item()))
+        if (const QObject *attached = accessibleObjectOf(item()))
             return attached->property(name).toString();
         QQmlContext *context = qmlContext(item());
         if (!context)

@@ -37,7 +37,7 @@ constexpr const char *kNotCached[] = {
 };
 
 // Every key fromJson reads, in the order of a parsed object's keys.
-constexpr const char *kKeys[] = {
+constexpr const char *kProfileKeys[] = {
     "absence_message", "ads", "announcement", "apple_version", "avatar", "badge_name", "canSendStory",
     "can_view_any_tribe", "challenge_cups", "challenge_reminder_at", "challenge_reminder_on",
     "challenges_activated", "community", "community.comment", "community.post", "community.story",
@@ -119,7 +119,7 @@ std::optional<PermissionModel> permissionBlock(const V &value, const V &other = 
 template <class Object>
 ProfileModel readProfile(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kProfileKeys, Object> f(json);
     ProfileModel p;
     p.id = json::optInt(f["id"]);
     p.name = json::optString(f["name"]);

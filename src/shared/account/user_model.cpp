@@ -6,7 +6,7 @@ namespace tamsel {
 
 namespace {
 
-std::optional<QString> optText(const QJsonValue &v)
+std::optional<QString> stringOrNone(const QJsonValue &v)
 {
     if (v.isString())
         return v.toString();
@@ -41,15 +41,15 @@ UserModel UserModel::fromJson(const QJsonObject &json)
 {
     UserModel user;
     user.id = optInt(json.value(QLatin1String("id")));
-    user.name = optText(json.value(QLatin1String("name")));
-    user.firstName = optText(json.value(QLatin1String("first_name")));
-    user.lastName = optText(json.value(QLatin1String("last_name")));
-    user.email = optText(json.value(QLatin1String("email")));
+    user.name = stringOrNone(json.value(QLatin1String("name")));
+    user.firstName = stringOrNone(json.value(QLatin1String("first_name")));
+    user.lastName = stringOrNone(json.value(QLatin1String("last_name")));
+    user.email = stringOrNone(json.value(QLatin1String("email")));
     user.verified = optBool(json.value(QLatin1String("verified")));
     user.hasPassword = optBool(json.value(QLatin1String("has_password")));
-    user.gender = optText(json.value(QLatin1String("gender")));
-    user.picture = optText(json.value(QLatin1String("picture")));
-    user.avatar = optText(json.value(QLatin1String("avatar")));
+    user.gender = stringOrNone(json.value(QLatin1String("gender")));
+    user.picture = stringOrNone(json.value(QLatin1String("picture")));
+    user.avatar = stringOrNone(json.value(QLatin1String("avatar")));
     if (const auto cups = optInt(json.value(QLatin1String("challenge_cups"))))
         user.challengeCups = int(*cups);
     user.profileCompleted = optBool(json.value(QLatin1String("profile_completed")));

@@ -29,7 +29,7 @@ constexpr TextAnswer kTextAnswers[] = {
 };
 
 // The keys in the order of a parsed object's keys.
-constexpr const char *kKeys[] = {
+constexpr const char *kQuestionsKeys[] = {
     "question_eight", "question_eleven", "question_five", "question_four", "question_nine",
     "question_one", "question_seven", "question_six", "question_ten", "question_thirteen",
     "question_three", "question_twelve", "question_two",
@@ -42,7 +42,7 @@ namespace {
 template <class Object>
 UserQuestions readQuestions(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kQuestionsKeys, Object> f(json);
     UserQuestions model;
     model.questionOne = json::optInt(f["question_one"]);
     model.questionTwo = json::optString(f["question_two"]);

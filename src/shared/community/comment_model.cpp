@@ -10,16 +10,16 @@
 namespace tamsel {
 
 namespace {
-constexpr const char *kKeys[] = {"anonymous",      "anonymous_name", "attachement", "attachement_mime",
+constexpr const char *kCommentModelKeys[] = {"anonymous",      "anonymous_name", "attachement", "attachement_mime",
                                  "attachement_type", "comment",      "commentable_id", "created_at",
                                  "id",             "liked",          "likes_count", "mention",
                                  "pinned",         "pinned_at",      "replies",     "replies_count",
                                  "user"};
 
 template <class Object>
-CommentModel read(const Object &json)
+CommentModel readCommentModel(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kCommentModelKeys, Object> f(json);
     CommentModel m;
     m.id = json::optInt(f["id"]);
     m.attachement = json::optString(f["attachement"]);
@@ -83,12 +83,12 @@ bool CommentModel::operator==(const CommentModel &) const = default;
 
 CommentModel CommentModel::fromJson(const QJsonObject &json)
 {
-    return read(json);
+    return readCommentModel(json);
 }
 
 CommentModel CommentModel::fromJson(const json::ByteObject &json)
 {
-    return read(json);
+    return readCommentModel(json);
 }
 
 QJsonObject CommentModel::toJson() const

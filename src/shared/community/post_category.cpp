@@ -6,15 +6,15 @@
 namespace tamsel {
 
 namespace {
-constexpr const char *kKeys[] = {"activated",          "allow_attachments",  "allow_comments", "auto_approve",
+constexpr const char *kCategoryKeys[] = {"activated",          "allow_attachments",  "allow_comments", "auto_approve",
                                  "background_color",   "description",        "hint_image",     "icon",
                                  "id",                 "max_content_length", "min_content_length",
                                  "name",               "posts_count",        "text_color"};
 
 template <class Object>
-PostCategory read(const Object &json)
+PostCategory readCategory(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kCategoryKeys, Object> f(json);
     PostCategory c;
     c.id = json::optInt(f["id"]);
     c.description = json::optString(f["description"]);
@@ -55,12 +55,12 @@ bool PostCategory::acceptsLength(qsizetype length) const
 
 PostCategory PostCategory::fromJson(const QJsonObject &json)
 {
-    return read(json);
+    return readCategory(json);
 }
 
 PostCategory PostCategory::fromJson(const json::ByteObject &json)
 {
-    return read(json);
+    return readCategory(json);
 }
 
 QJsonObject PostCategory::toJson() const

@@ -8,7 +8,7 @@ namespace tamsel {
 
 namespace {
 // In the order a parsed object keeps its keys.
-constexpr const char *kKeys[] = {
+constexpr const char *kPostModelKeys[] = {
     "allow_comments", "anonymous",  "anonymous_name", "attachement", "attachement_mime", "attachement_type",
     "bookmarked",     "bookmarks_count", "category",  "commented",   "comments",         "comments_count",
     "content",        "created_at", "hashtags",       "id",          "is_owner",         "liked",
@@ -16,9 +16,9 @@ constexpr const char *kKeys[] = {
     "title",          "user",       "user_id"};
 
 template <class Object>
-PostModel read(const Object &json)
+PostModel readPostModel(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kPostModelKeys, Object> f(json);
     PostModel m;
     m.id = json::optInt(f["id"]);
     m.userId = json::anyText(f["user_id"]);
@@ -66,12 +66,12 @@ bool PostModel::operator==(const PostModel &) const = default;
 
 PostModel PostModel::fromJson(const QJsonObject &json)
 {
-    return read(json);
+    return readPostModel(json);
 }
 
 PostModel PostModel::fromJson(const json::ByteObject &json)
 {
-    return read(json);
+    return readPostModel(json);
 }
 
 QJsonObject PostModel::toJson() const

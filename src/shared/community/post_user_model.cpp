@@ -7,13 +7,13 @@ namespace tamsel {
 
 namespace {
 // In the order a parsed object keeps its keys.
-constexpr const char *kKeys[] = {"avatar",    "badge_name", "first_name",        "gender", "id",      "is_admin",
+constexpr const char *kPostUserKeys[] = {"avatar",    "badge_name", "first_name",        "gender", "id",      "is_admin",
                                  "is_badged", "last_name",  "last_shield_shown", "name",   "picture", "tracker_points"};
 
 template <class Object>
-PostUserModel read(const Object &json)
+PostUserModel readPostUser(const Object &json)
 {
-    const json::FieldTable<kKeys, Object> f(json);
+    const json::FieldTable<kPostUserKeys, Object> f(json);
     PostUserModel m;
     m.id = json::optInt(f["id"]);
     m.name = json::optString(f["name"]);
@@ -38,12 +38,12 @@ PostUserModel read(const Object &json)
 
 PostUserModel PostUserModel::fromJson(const QJsonObject &json)
 {
-    return read(json);
+    return readPostUser(json);
 }
 
 PostUserModel PostUserModel::fromJson(const json::ByteObject &json)
 {
-    return read(json);
+    return readPostUser(json);
 }
 
 QJsonObject PostUserModel::toJson() const

@@ -13,7 +13,7 @@ namespace tamsel {
 
 namespace {
 
-QVariant text(const std::optional<QString> &value)
+QVariant textOrNull(const std::optional<QString> &value)
 {
     return value.value_or(QString());
 }
@@ -44,9 +44,9 @@ QVariantList reactionsOf(const TribeMessageModel &m)
         QVariantList users;
         if (r.users) {
             for (const ReactionUserModel &u : *r.users)
-                users.append(QVariantMap{{QStringLiteral("id"), text(u.id)},
-                                         {QStringLiteral("firstName"), text(u.firstName)},
-                                         {QStringLiteral("pictureUrl"), text(u.pictureUrl)}});
+                users.append(QVariantMap{{QStringLiteral("id"), textOrNull(u.id)},
+                                         {QStringLiteral("firstName"), textOrNull(u.firstName)},
+                                         {QStringLiteral("pictureUrl"), textOrNull(u.pictureUrl)}});
         }
         list.append(QVariantMap{{QStringLiteral("emoji"), r.reactionName},
                                 {QStringLiteral("count"), r.count},
@@ -63,8 +63,8 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
     return {
         {"messageId", [](const M &m) { return QVariant(m.id); }},
         {"userId", [](const M &m) { return QVariant(m.userId); }},
-        {"content", [](const M &m) { return text(m.content); }},
-        {"adminMessage", [](const M &m) { return text(m.adminMessage); }},
+        {"content", [](const M &m) { return textOrNull(m.content); }},
+        {"adminMessage", [](const M &m) { return textOrNull(m.adminMessage); }},
         {"imageUrl", [](const M &m) { return webUrl(m.imageMessageUrl); }},
         {"voiceUrl", [](const M &m) { return webUrl(m.voiceMessageUrl); }},
         {"voiceDuration", [](const M &m) { return QVariant(m.voiceDuration.value_or(QStringLiteral("00:00"))); }},
@@ -81,20 +81,20 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"requestId", [](const M &m) { return m.requestId ? QVariant(QString::number(*m.requestId)) : QVariant(QString()); }},
         {"isLeaderMessage", [](const M &m) { return QVariant(m.isLeaderMessage.value_or(false)); }},
         {"isRelatedToPrev", [](const M &m) { return QVariant(m.isRelatedToPrev); }},
-        {"memberTitle", [](const M &m) { return text(m.memberTitle); }},
-        {"senderId", [](const M &m) { return m.sender ? text(m.sender->id) : QVariant(QString()); }},
+        {"memberTitle", [](const M &m) { return textOrNull(m.memberTitle); }},
+        {"senderId", [](const M &m) { return m.sender ? textOrNull(m.sender->id) : QVariant(QString()); }},
         {"senderName", [](const M &m) { return m.sender ? memberText(m.sender->firstName) : QVariant(QString()); }},
-        {"senderUserName", [](const M &m) { return m.sender ? text(m.sender->userName) : QVariant(QString()); }},
+        {"senderUserName", [](const M &m) { return m.sender ? textOrNull(m.sender->userName) : QVariant(QString()); }},
         {"senderPicture", [](const M &m) { return m.sender ? webUrl(m.sender->pictureUrl) : QVariant(QString()); }},
-        {"senderDays", [](const M &m) { return m.sender ? text(m.sender->challengeDaysCounter) : QVariant(QString()); }},
-        {"senderCups", [](const M &m) { return m.sender ? text(m.sender->challengeCups) : QVariant(QString()); }},
+        {"senderDays", [](const M &m) { return m.sender ? textOrNull(m.sender->challengeDaysCounter) : QVariant(QString()); }},
+        {"senderCups", [](const M &m) { return m.sender ? textOrNull(m.sender->challengeCups) : QVariant(QString()); }},
         {"hasParent", [](const M &m) { return QVariant(m.parent.has_value()); }},
-        {"parentId", [](const M &m) { return m.parent ? text(m.parent->id) : QVariant(QString()); }},
+        {"parentId", [](const M &m) { return m.parent ? textOrNull(m.parent->id) : QVariant(QString()); }},
         {"parentName", [](const M &m) { return m.parent ? memberText(m.parent->senderFirstName) : QVariant(QString()); }},
         {"parentContent", [](const M &m) { return m.parent ? memberText(m.parent->content) : QVariant(QString()); }},
         {"parentIsVoice", [](const M &m) { return QVariant(m.parent && m.parent->voiceMessageUrl && !m.parent->voiceMessageUrl->isEmpty()); }},
         {"parentIsImage", [](const M &m) { return QVariant(m.parent && m.parent->imageMessageUrl && !m.parent->imageMessageUrl->isEmpty()); }},
-        {"pinTypeName", [](const M &m) { return m.pinType ? text(m.pinType->name) : QVariant(QString()); }},
+        {"pinTypeName", [](const M &m) { return m.pinType ? textOrNull(m.pinType->name) : QVariant(QString()); }},
         {"reactions", [](const M &m) { return QVariant(reactionsOf(m)); }},
     };
 }

@@ -15,7 +15,7 @@ namespace {
 using tribe_json::lenientOrZero;
 
 template <class Object>
-TribeUser readUser(const Object &json)
+TribeUser readTribeUser(const Object &json)
 {
     TribeUser user;
     user.id = json::lenientText(json, "id");
@@ -120,8 +120,8 @@ SingleTribeData readTribe(const Object &json, const QString &currentUserId)
 
 } // namespace
 
-TribeUser TribeUser::fromJson(const QJsonObject &json) { return readUser(json); }
-TribeUser TribeUser::fromJson(const json::ByteObject &json) { return readUser(json); }
+TribeUser TribeUser::fromJson(const QJsonObject &json) { return readTribeUser(json); }
+TribeUser TribeUser::fromJson(const json::ByteObject &json) { return readTribeUser(json); }
 
 TribeMember TribeMember::fromJson(const QJsonObject &json) { return readMember(json); }
 TribeMember TribeMember::fromJson(const json::ByteObject &json) { return readMember(json); }

@@ -10,7 +10,7 @@ namespace tamsel {
 
 namespace {
 
-QString signedInUserId()
+QString currentUserId()
 {
     return getIt().isRegistered<CurrentUser>() ? getIt().get<CurrentUser>()->id() : QString();
 }
@@ -39,13 +39,13 @@ QCoro::Task<NetworkResult<RequestToJoinTribeResponse>> TribesRepository::request
 
 QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::getTribeMessages(QString tribeId)
 {
-    return guardCall(m_socketService, &TribeSocketService::getTribeMessages, tribeId, tribeId, signedInUserId());
+    return guardCall(m_socketService, &TribeSocketService::getTribeMessages, tribeId, tribeId, currentUserId());
 }
 
 QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::sendMessage(QString tribeId, HttpFormData form)
 {
     return guardCall(m_socketService, &TribeSocketService::sendMessage, std::move(form), tribeId, tribeId,
-                     signedInUserId());
+                     currentUserId());
 }
 
 QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::getTribeUserMessages(QString tribeId, QString userId)

@@ -13,7 +13,7 @@ namespace R = CounterRules;
 
 namespace {
 
-QDateTime at(const char *text)
+QDateTime localTime(const char *text)
 {
     return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -22,8 +22,8 @@ CounterValues runningSince(const char *start)
 {
     CounterValues v;
     v.active = true;
-    v.startDate = at(start);
-    v.lastCleanDate = at(start);
+    v.startDate = localTime(start);
+    v.lastCleanDate = localTime(start);
     return v;
 }
 
@@ -108,13 +108,13 @@ TEST_F(CounterLevels, ShapeIndexOutsideTheTwelveFallsBackToZero)
 
 TEST_F(CounterRulesTest, WholeDaysCountTwentyFourHourPeriods)
 {
-    const QDateTime start = at("2024-05-01 21:00:00");
+    const QDateTime start = localTime("2024-05-01 21:00:00");
     const struct { const char *now; qint64 days; } cases[] = {
         {"2024-05-01 21:00:00", 0}, {"2024-05-02 20:59:59", 0}, {"2024-05-02 21:00:00", 1},
         {"2024-05-31 20:59:59", 29}, {"2024-05-31 21:00:00", 30}, {"2024-04-30 21:00:00", -1}};
     for (const auto &c : cases) {
-        EXPECT_EQ(R::wholeDays(start, at(c.now)), c.days) << c.now;
-        EXPECT_EQ(R::absWholeDays(start, at(c.now)), std::llabs(c.days)) << c.now;
+        EXPECT_EQ(R::wholeDays(start, localTime(c.now)), c.days) << c.now;
+        EXPECT_EQ(R::absWholeDays(start, localTime(c.now)), std::llabs(c.days)) << c.now;
     }
 }
 
@@ -151,11 +151,11 @@ TEST_F(CounterRulesTest, SlipsCountAtMostOneSlipDayPerCalendarDay)
         SCOPED_TRACE(c.name);
         CounterValues v = runningSince(c.start);
         for (const char *slip : c.slips)
-            R::applySlip(v, at(slip));
+            R::applySlip(v, localTime(slip));
         EXPECT_EQ(v.numberOfSlips, c.slips_);
         EXPECT_EQ(v.slipDays, c.slipDays);
-        EXPECT_EQ(v.lastCleanDate, at(c.slips.last()));
-        EXPECT_EQ(v.cleanDays, R::wholeDays(at(c.start), at(c.slips.last())));
+        EXPECT_EQ(v.lastCleanDate, localTime(c.slips.last()));
+        EXPECT_EQ(v.cleanDays, R::wholeDays(localTime(c.start), localTime(c.slips.last())));
     }
 }
 
@@ -166,33 +166,33 @@ TEST_F(CounterRulesTest, LongestStreakNeverFallsBelowTheCurrentStreak)
     CounterValues v = runningSince("2024-05-01 08:00:00");
     v.slipDays = 4;
     v.longestCleanDays = 8;
-    EXPECT_EQ(R::updateStreak(v, at("2024-05-11 08:00:00")), 10);
+    EXPECT_EQ(R::updateStreak(v, localTime("2024-05-11 08:00:00")), 10);
     EXPECT_EQ(v.longestCleanDays, 10);
 
-    R::applySlip(v, at("2024-05-13 09:00:00"));
+    R::applySlip(v, localTime("2024-05-13 09:00:00"));
     EXPECT_EQ(v.longestCleanDays, 12) << "the ended streak counts";
-    EXPECT_EQ(R::updateStreak(v, at("2024-05-14 10:00:00")), 1);
+    EXPECT_EQ(R::updateStreak(v, localTime("2024-05-14 10:00:00")), 1);
     EXPECT_EQ(v.longestCleanDays, 12) << "does not fall with the new streak";
 }
 
 TEST_F(CounterRulesTest, StartMustLieBeforeNowAndKeepsTheLongestStreak)
 {
-    const QDateTime now = at("2024-05-10 12:00:00");
+    const QDateTime now = localTime("2024-05-10 12:00:00");
     CounterValues v = runningSince("2024-04-01 08:00:00");
     v.longestCleanDays = 40;
     v.numberOfSlips = 3;
     v.slipDays = 2;
     const CounterValues before = v;
-    EXPECT_FALSE(R::applyStart(v, at("2024-05-10 12:00:00"), now));
-    EXPECT_FALSE(R::applyStart(v, at("2024-05-10 12:01:00"), now));
+    EXPECT_FALSE(R::applyStart(v, localTime("2024-05-10 12:00:00"), now));
+    EXPECT_FALSE(R::applyStart(v, localTime("2024-05-10 12:01:00"), now));
     EXPECT_EQ(v, before) << "a refused start changes nothing";
 
-    EXPECT_TRUE(R::applyStart(v, at("2024-05-07 11:59:00"), now));
+    EXPECT_TRUE(R::applyStart(v, localTime("2024-05-07 11:59:00"), now));
     EXPECT_EQ(v.cleanDays, 3);
     EXPECT_EQ(v.numberOfSlips, 0);
     EXPECT_EQ(v.slipDays, 0);
     EXPECT_EQ(v.longestCleanDays, 40);
-    EXPECT_EQ(v.lastCleanDate, at("2024-05-07 11:59:00"));
+    EXPECT_EQ(v.lastCleanDate, localTime("2024-05-07 11:59:00"));
 
     EXPECT_EQ(R::earliestStartDate(now, false), QDate(2021, 8, 14)) << "1,000 days back";
     EXPECT_EQ(R::earliestStartDate(now, true), now.date().addDays(-36525));
@@ -200,7 +200,7 @@ TEST_F(CounterRulesTest, StartMustLieBeforeNowAndKeepsTheLongestStreak)
 
 TEST_F(CounterRulesTest, ResetZeroesTheCounterButNotTheCertificateLevel)
 {
-    const QDateTime now = at("2024-05-10 12:00:00");
+    const QDateTime now = localTime("2024-05-10 12:00:00");
     CounterValues v = runningSince("2024-01-01 08:00:00");
     v.longestCleanDays = 100;
     v.lastShieldShown = 10;
@@ -218,7 +218,7 @@ TEST_F(CounterRulesTest, ResetZeroesTheCounterButNotTheCertificateLevel)
 
 TEST_F(CounterRulesTest, RestoreNeedsBothDatesAndCleansItsValues)
 {
-    const QDateTime now = at("2024-05-10 12:00:00");
+    const QDateTime now = localTime("2024-05-10 12:00:00");
     TrackerModel tracker;
     tracker.counterStartDate = QStringLiteral("2024-05-01T10:00:00.000000Z");
     tracker.lastCleanDate = QStringLiteral("2024-05-03 10:00:00.000");
@@ -232,7 +232,7 @@ TEST_F(CounterRulesTest, RestoreNeedsBothDatesAndCleansItsValues)
     const auto restored = R::restored(tracker, current, now);
     ASSERT_TRUE(restored);
     EXPECT_TRUE(restored->active);
-    EXPECT_EQ(restored->startDate, at("2024-05-01 10:00:00")) << "the Z is dropped: a local time";
+    EXPECT_EQ(restored->startDate, localTime("2024-05-01 10:00:00")) << "the Z is dropped: a local time";
     EXPECT_EQ(restored->cleanDays, 9) << "recomputed, not the tracker's";
     EXPECT_EQ(restored->counterShape, 0) << "an out-of-range shape falls back";
     EXPECT_EQ(restored->lastShieldCertificate, 5);
@@ -249,7 +249,7 @@ TEST_F(CounterRulesTest, RestoreNeedsBothDatesAndCleansItsValues)
 // and the counter started again from now.
 TEST_F(CounterRulesTest, RestoreRefusesAFutureStartAndReadsAWallTimeInsideTheGap)
 {
-    const QDateTime now = at("2024-05-10 12:00:00");
+    const QDateTime now = localTime("2024-05-10 12:00:00");
     TrackerModel tracker;
     tracker.lastCleanDate = QStringLiteral("2024-05-03 10:00:00.000");
     // Before the earliest day the start-date dialog offers anyone (100 years back) is refused too.
@@ -266,10 +266,10 @@ TEST_F(CounterRulesTest, RestoreRefusesAFutureStartAndReadsAWallTimeInsideTheGap
     tracker.lastCleanDate = QStringLiteral("2024-03-31 02:30:00.000");
     const auto inGap = R::restored(tracker, CounterValues{}, now);
     ASSERT_TRUE(inGap);
-    EXPECT_EQ(inGap->startDate, at("2024-03-31 03:30:00"));
+    EXPECT_EQ(inGap->startDate, localTime("2024-03-31 03:30:00"));
     EXPECT_EQ(inGap->lastCleanDate, inGap->startDate);
     EXPECT_EQ(inGap->cleanDays, 40);
-    EXPECT_EQ(SessionCache::parseStoredDateTime(QStringLiteral("2024-03-31 02:30:00.000")), at("2024-03-31 03:30:00"))
+    EXPECT_EQ(SessionCache::parseStoredDateTime(QStringLiteral("2024-03-31 02:30:00.000")), localTime("2024-03-31 03:30:00"))
         << "the session cache reads the stored start the same way";
 
     // A last clean date after now is held at now.
@@ -279,7 +279,7 @@ TEST_F(CounterRulesTest, RestoreRefusesAFutureStartAndReadsAWallTimeInsideTheGap
 
 TEST_F(CounterRulesTest, AnnouncementsShowWhatIsNewlyReached)
 {
-    const QDateTime now = at("2024-05-31 12:00:00");
+    const QDateTime now = localTime("2024-05-31 12:00:00");
     const struct {
         const char *name;
         const char *start;
@@ -307,20 +307,20 @@ TEST_F(CounterRulesTest, AnnouncementsShowWhatIsNewlyReached)
 // Berlin moves its clocks forward on 2024-03-31 at 02:00 and back on 2024-10-27 at 03:00.
 TEST_F(CounterRulesTest, DaylightSavingChangesKeepWholeDaysAndCalendarSlipDays)
 {
-    const QDateTime start = at("2024-03-30 21:00:00");
-    EXPECT_EQ(R::wholeDays(start, at("2024-03-31 21:00:00")), 0) << "23 hours have passed";
-    EXPECT_EQ(R::wholeDays(start, at("2024-03-31 22:00:00")), 1);
-    EXPECT_EQ(R::wholeDays(at("2024-10-26 21:00:00"), at("2024-10-27 20:00:00")), 1) << "a 25-hour day";
+    const QDateTime start = localTime("2024-03-30 21:00:00");
+    EXPECT_EQ(R::wholeDays(start, localTime("2024-03-31 21:00:00")), 0) << "23 hours have passed";
+    EXPECT_EQ(R::wholeDays(start, localTime("2024-03-31 22:00:00")), 1);
+    EXPECT_EQ(R::wholeDays(localTime("2024-10-26 21:00:00"), localTime("2024-10-27 20:00:00")), 1) << "a 25-hour day";
 
     CounterValues v = runningSince("2024-03-30 21:00:00");
-    R::applySlip(v, at("2024-03-31 01:30:00"));
-    R::applySlip(v, at("2024-03-31 23:00:00"));
+    R::applySlip(v, localTime("2024-03-31 01:30:00"));
+    R::applySlip(v, localTime("2024-03-31 23:00:00"));
     EXPECT_EQ(v.slipDays, 1) << "one calendar day despite the short day";
 
     const QDateTime inGap = R::startMoment(QDate(2024, 3, 31), 2, 30);
     ASSERT_TRUE(inGap.isValid()) << "a wall time inside the gap is never kept invalid";
-    EXPECT_GE(inGap, at("2024-03-31 03:00:00"));
-    EXPECT_LE(inGap, at("2024-03-31 03:30:00"));
+    EXPECT_GE(inGap, localTime("2024-03-31 03:00:00"));
+    EXPECT_LE(inGap, localTime("2024-03-31 03:30:00"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using namespace tamsel;
 
 namespace {
 
-RemoteMessage message(QVariantMap data, std::optional<RemoteNotification> notification = std::nullopt)
+RemoteMessage pushMessage(QVariantMap data, std::optional<RemoteNotification> notification = std::nullopt)
 {
     RemoteMessage m;
     m.data = std::move(data);
@@ -62,7 +62,7 @@ TEST_F(TapRoutingTest, RoutesByTypeSubtypeAndModelId)
         nav.calls.clear();
         session().tribesScreenOpen = c.tribesOpen;
         session().notificationsPageOpen = c.inboxOpen;
-        NotificationTaps::handleNotificationOnTap(message(c.data));
+        NotificationTaps::handleNotificationOnTap(pushMessage(c.data));
         EXPECT_EQ(nav.calls, c.calls);
     }
 }
@@ -86,7 +86,7 @@ TEST_F(TapRoutingTest, ChallengeResultAddsCupsAndOpensTheTrophy)
         void pushAndRemoveUntil(const QString &, const QVariant &) override {}
     } trophyNav;
     setRootNavigator(&trophyNav);
-    NotificationTaps::handleNotificationOnTap(message({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
+    NotificationTaps::handleNotificationOnTap(pushMessage({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
                                            RemoteNotification{"Well done", "Three cups"}));
     EXPECT_EQ(trophyNav.calls, QStringList{"push /challenges-trophy"});
     EXPECT_EQ(test::account().counters().cups, 13);
@@ -100,7 +100,7 @@ TEST_F(TapRoutingTest, MessagesThatCannotBeRoutedOpenNothing)
         {{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "2"}}, // no notification part
     };
     for (const QVariantMap &data : cases) {
-        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(message(data)));
+        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(pushMessage(data)));
         EXPECT_TRUE(nav.calls.isEmpty());
     }
 }
@@ -125,7 +125,7 @@ TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
         SCOPED_TRACE(c.url);
         nav.calls.clear();
         urls->openedUrls.clear();
-        const RemoteMessage m = message({{"type", "general"}, {"buttons", buttons(c.url, c.action)}});
+        const RemoteMessage m = pushMessage({{"type", "general"}, {"buttons", buttons(c.url, c.action)}});
         const auto action = LocalNotificationsServices::getCurrentAction(QString::fromLatin1(c.action), m.data);
         ASSERT_TRUE(action);
         EXPECT_NO_THROW(NotificationTaps::handleNotificationOnTap(m, action));
@@ -156,7 +156,7 @@ TEST_F(TapRoutingTest, DownloadOpensOnlyFilesInTheDocumentsFolder)
 
     urls->openedFiles.clear();
     for (const QString &path : {outside, sneaky}) {
-        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(message({{"type", "download"}, {"filePath", path}})));
+        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(pushMessage({{"type", "download"}, {"filePath", path}})));
         EXPECT_TRUE(urls->openedFiles.isEmpty());
     }
 }
@@ -176,7 +176,7 @@ TEST_F(TapRoutingTest, TappedReminderPayloadOpensChallenges)
 TEST_F(TapRoutingTest, RatingRequestAsksForTheRatingDialogOnce)
 {
     NotificationPrompts::instance()->takeRatingDialogRequest();
-    NotificationTaps::handleNotificationOnTap(message({{"type", "general"}, {"subtype", "rateapp"}}));
+    NotificationTaps::handleNotificationOnTap(pushMessage({{"type", "general"}, {"subtype", "rateapp"}}));
     EXPECT_TRUE(nav.calls.isEmpty());
     EXPECT_TRUE(NotificationPrompts::instance()->takeRatingDialogRequest());
     EXPECT_FALSE(NotificationPrompts::instance()->takeRatingDialogRequest());
@@ -184,7 +184,7 @@ TEST_F(TapRoutingTest, RatingRequestAsksForTheRatingDialogOnce)
 
 TEST_F(TapRoutingTest, LaunchingNotificationWaitsForTheLayoutsFirstFrame)
 {
-    const RemoteMessage m = message({{"type", "comment"}, {"model_id", "7"}});
+    const RemoteMessage m = pushMessage({{"type", "comment"}, {"model_id", "7"}});
     plugin->simulateLaunchFrom(NotificationResponse{3, m.toJsonString(), std::nullopt});
     LocalNotificationsServices::init();
     EXPECT_TRUE(nav.calls.isEmpty());
@@ -199,7 +199,7 @@ TEST_F(TapRoutingTest, LaunchingNotificationWaitsForTheLayoutsFirstFrame)
 
 TEST_F(TapRoutingTest, LaunchThroughAButtonRunsTheButtonOnceAtTheFirstFrame)
 {
-    const RemoteMessage m = message({{"type", "general"}, {"buttons", buttons("https://tamsel.test/a")}});
+    const RemoteMessage m = pushMessage({{"type", "general"}, {"buttons", buttons("https://tamsel.test/a")}});
     plugin->simulateLaunchFrom(NotificationResponse{3, m.toJsonString(), QStringLiteral("1")});
     LocalNotificationsServices::init();
     EXPECT_TRUE(urls->openedUrls.isEmpty());
@@ -212,7 +212,7 @@ TEST_F(TapRoutingTest, LaunchThroughAButtonRunsTheButtonOnceAtTheFirstFrame)
 TEST_F(TapRoutingTest, PushLaunchMessageWaitsForTheLayoutsFirstFrame)
 {
     push->status = PushAuthorizationStatus::Authorized;
-    push->initialMessage = message({{"type", "tribe-message"}});
+    push->initialMessage = pushMessage({{"type", "tribe-message"}});
     test::runTask(NotificationServices::init());
     EXPECT_TRUE(nav.calls.isEmpty());
     NotificationTaps::handlePendingLaunchNotification();
@@ -222,7 +222,7 @@ TEST_F(TapRoutingTest, PushLaunchMessageWaitsForTheLayoutsFirstFrame)
 TEST_F(TapRoutingTest, TapWhileTheUnlockPageShowsWaitsUntilTheLockIsPassed)
 {
     nav.stack = {QStringLiteral("/biometric-auth")};
-    const RemoteMessage m = message({{"type", "tribe-message"}, {"buttons", buttons("https://tamsel.test/b")}});
+    const RemoteMessage m = pushMessage({{"type", "tribe-message"}, {"buttons", buttons("https://tamsel.test/b")}});
     plugin->simulateTap(NotificationResponse{9, m.toJsonString(), std::nullopt});
     NotificationTaps::handleNotificationOnTap(m, LocalNotificationsServices::getCurrentAction(QStringLiteral("1"), m.data));
     EXPECT_TRUE(nav.calls.isEmpty());

@@ -19,7 +19,7 @@ using namespace tamsel;
 
 namespace {
 
-constexpr int kWait = 10000; // ms
+constexpr int kHelperWait = 10000; // ms
 
 class SocketHelperTest : public ::testing::Test {
 protected:
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(server->start()) << server->errorText().toStdString();
         pointAt(QStringLiteral("127.0.0.1"), server->port());
     }
-    bool waitConnected(int timeout = kWait)
+    bool waitConnected(int timeout = kHelperWait)
     {
         return QTest::qWaitFor([&] { return helper->isConnected(); }, timeout);
     }
@@ -115,19 +115,19 @@ TEST_F(SocketHelperLiveTest, ConnectsOnceWithTheSessionAndKeepsJoinedHandlersAcr
     helper->addEventListener([&](const QJsonObject &payload) { joined << payload; });
     const QJsonObject payload{{"action", "joined"}, {"user_id", 7}, {"tribe_id", 4}};
     ASSERT_TRUE(server->emitEvent("joined", payload, {}, "7"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.size() == 1; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.size() == 1; }, kHelperWait));
     EXPECT_EQ(joined.first(), payload);
 
     const int port = server->port();
     server->kill();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !helper->isConnected(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !helper->isConnected(); }, kHelperWait));
     EXPECT_TRUE(helper->isReconnectScheduled());
     ASSERT_TRUE(server->start(port)) << server->errorText().toStdString();
     ASSERT_TRUE(waitConnected(20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().size() == 1; }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().size() == 1; }, kHelperWait));
 
     ASSERT_TRUE(server->emitEvent("joined", payload, {}, "7"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.size() == 2; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.size() == 2; }, kHelperWait));
     EXPECT_EQ(registeredTooEarly, 0);
 }
 
@@ -135,14 +135,14 @@ TEST_F(SocketHelperLiveTest, RefusedConnectionIsTriedAgainThreeSecondsLater)
 {
     startServer({"--user", "1:good"});
     helper->initializeSocket();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isReconnectScheduled(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isReconnectScheduled(); }, kHelperWait));
     EXPECT_FALSE(helper->isConnecting());
 
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isConnecting(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isConnecting(); }, kHelperWait));
     EXPECT_GE(clock.elapsed(), SocketHelper::reconnectDelay.count() - 250);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isReconnectScheduled() && !helper->isConnecting(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper->isReconnectScheduled() && !helper->isConnecting(); }, kHelperWait));
 }
 
 TEST_F(SocketHelperTest, UnusableAddressSchedulesAReconnection)
@@ -160,7 +160,7 @@ TEST_F(SocketHelperLiveTest, DisconnectionAskedForByTheServerIsFinal)
     helper->initializeSocket();
     ASSERT_TRUE(waitConnected());
     ASSERT_TRUE(server->disconnectAll());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !helper->isConnected(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !helper->isConnected(); }, kHelperWait));
     EXPECT_FALSE(helper->isReconnectScheduled());
     EXPECT_FALSE(helper->socket()->isReconnecting());
     EXPECT_FALSE(helper->isConnecting());
@@ -185,7 +185,7 @@ TEST_F(SocketHelperLiveTest, ForceDisposeClosesAConnectedSocketWithoutWaitingOut
     tamsel::test::runTask(helper->forceDispose());
     EXPECT_LT(clock.elapsed(), SocketHelper::disposeTimeout.count());
     EXPECT_TRUE(isIdle());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().isEmpty(); }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->sockets().isEmpty(); }, kHelperWait));
 }
 
 TEST_F(SocketHelperTest, ForceDisposeGivesUpAfterFiveSecondsWhenTheServerIsSilent)
@@ -194,7 +194,7 @@ TEST_F(SocketHelperTest, ForceDisposeGivesUpAfterFiveSecondsWhenTheServerIsSilen
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     pointAt(QStringLiteral("127.0.0.1"), silent.serverPort());
     helper->initializeSocket();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, kHelperWait));
     EXPECT_TRUE(helper->isConnecting());
 
     QElapsedTimer clock;
@@ -244,7 +244,7 @@ TEST_F(SocketHelperTest, AServerThatFailsEveryConnectionGetsAFewReconnectionsThe
 
     helper->initializeSocket();
     ASSERT_TRUE(QTest::qWaitFor([&] { return helper->reconnectCount() == 3 && !helper->isReconnectScheduled()
-                                             && !helper->isConnecting(); }, kWait));
+                                             && !helper->isConnecting(); }, kHelperWait));
     QTest::qWait(600); // well past the last backed-off delay
     EXPECT_FALSE(helper->isReconnectScheduled());
     EXPECT_EQ(helper->reconnectCount(), 3);

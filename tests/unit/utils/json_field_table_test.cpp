@@ -9,8 +9,8 @@ using namespace tamsel;
 
 namespace {
 
-constexpr const char *kKeys[] = {"b", "community.post", "community_post", "id", "name", "zeta"};
-using Table = json::FieldTable<kKeys>;
+constexpr const char *kTableKeys[] = {"b", "community.post", "community_post", "id", "name", "zeta"};
+using Table = json::FieldTable<kTableKeys>;
 
 // What one lookup per key gives.
 void expectSameAsLookups(const QJsonObject &object, const char *label)
@@ -18,10 +18,10 @@ void expectSameAsLookups(const QJsonObject &object, const char *label)
     const Table table(object);
     const QJsonValue found[] = {table["b"], table["community.post"], table["community_post"],
                                 table["id"], table["name"], table["zeta"]};
-    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-        const QJsonValue expected = object.value(QLatin1String(kKeys[i]));
-        EXPECT_EQ(found[i], expected) << label << ": " << kKeys[i];
-        EXPECT_EQ(found[i].type(), expected.type()) << label << ": " << kKeys[i] << " (null and missing differ)";
+    for (std::size_t i = 0; i < std::size(kTableKeys); ++i) {
+        const QJsonValue expected = object.value(QLatin1String(kTableKeys[i]));
+        EXPECT_EQ(found[i], expected) << label << ": " << kTableKeys[i];
+        EXPECT_EQ(found[i].type(), expected.type()) << label << ": " << kTableKeys[i] << " (null and missing differ)";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/platform/local_notifications/desktop_local_notifications.h"
 
+#include "core/utilities/json_fields.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/clock.h"
 
@@ -33,11 +34,6 @@ const QString kDefaultAction = QStringLiteral("default");
 // changed clock or a suspended machine cannot delay a notification for long.
 constexpr qint64 kMaxWaitMs = 60 * 1000;
 
-QJsonValue orNull(const std::optional<QString> &v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
 std::optional<QString> textOrNothing(const QJsonValue &v)
 {
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
@@ -50,9 +46,9 @@ QJsonObject detailsToJson(const NotificationDetails &d)
         actions.append(QJsonObject{{QStringLiteral("id"), a.id}, {QStringLiteral("title"), a.title}});
     return QJsonObject{{QStringLiteral("channelId"), d.channelId},
                        {QStringLiteral("channelName"), d.channelName},
-                       {QStringLiteral("channelDescription"), orNull(d.channelDescription)},
+                       {QStringLiteral("channelDescription"), json::orNull(d.channelDescription)},
                        {QStringLiteral("bigText"), d.bigText},
-                       {QStringLiteral("contentTitle"), orNull(d.contentTitle)},
+                       {QStringLiteral("contentTitle"), json::orNull(d.contentTitle)},
                        {QStringLiteral("categoryIdentifier"), d.categoryIdentifier},
                        {QStringLiteral("actions"), actions}};
 }
@@ -280,7 +276,7 @@ void DesktopLocalNotifications::save()
         entries.append(QJsonObject{{QStringLiteral("id"), n.id},
                                    {QStringLiteral("title"), n.title},
                                    {QStringLiteral("body"), n.body},
-                                   {QStringLiteral("payload"), orNull(n.payload)},
+                                   {QStringLiteral("payload"), json::orNull(n.payload)},
                                    {QStringLiteral("scheduledAt"), dateTimeToJson(n.scheduledAt)},
                                    {QStringLiteral("match"), int(n.matchComponents)},
                                    {QStringLiteral("details"), detailsToJson(n.details)},

@@ -7,14 +7,14 @@ namespace tamsel {
 
 namespace {
 
-std::optional<QString> textOf(const QVariant &value)
+std::optional<QString> stringValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
         return value.toString();
     return std::nullopt;
 }
 
-QVariant orNull(const std::optional<QString> &value)
+QVariant variantOrNull(const std::optional<QString> &value)
 {
     return value ? QVariant(*value) : QVariant::fromValue(nullptr);
 }
@@ -23,12 +23,12 @@ QVariant orNull(const std::optional<QString> &value)
 
 QVariantMap RemoteNotification::toMap() const
 {
-    return QVariantMap{{QStringLiteral("title"), orNull(title)}, {QStringLiteral("body"), orNull(body)}};
+    return QVariantMap{{QStringLiteral("title"), variantOrNull(title)}, {QStringLiteral("body"), variantOrNull(body)}};
 }
 
 RemoteNotification RemoteNotification::fromMap(const QVariantMap &map)
 {
-    return RemoteNotification{textOf(map.value(QStringLiteral("title"))), textOf(map.value(QStringLiteral("body")))};
+    return RemoteNotification{stringValue(map.value(QStringLiteral("title"))), stringValue(map.value(QStringLiteral("body")))};
 }
 
 QVariantMap RemoteMessage::toMap() const
@@ -36,9 +36,9 @@ QVariantMap RemoteMessage::toMap() const
     QVariantMap map{
         {QStringLiteral("data"), data},
         {QStringLiteral("notification"), notification ? QVariant(notification->toMap()) : QVariant::fromValue(nullptr)},
-        {QStringLiteral("messageId"), orNull(messageId)},
-        {QStringLiteral("from"), orNull(from)},
-        {QStringLiteral("collapseKey"), orNull(collapseKey)},
+        {QStringLiteral("messageId"), variantOrNull(messageId)},
+        {QStringLiteral("from"), variantOrNull(from)},
+        {QStringLiteral("collapseKey"), variantOrNull(collapseKey)},
         {QStringLiteral("sentTime"), sentTime ? QVariant(*sentTime) : QVariant::fromValue(nullptr)},
     };
     return map;
@@ -53,9 +53,9 @@ RemoteMessage RemoteMessage::fromMap(const QVariantMap &map)
     const QVariant notification = map.value(QStringLiteral("notification"));
     if (notification.typeId() == QMetaType::QVariantMap)
         message.notification = RemoteNotification::fromMap(notification.toMap());
-    message.messageId = textOf(map.value(QStringLiteral("messageId")));
-    message.from = textOf(map.value(QStringLiteral("from")));
-    message.collapseKey = textOf(map.value(QStringLiteral("collapseKey")));
+    message.messageId = stringValue(map.value(QStringLiteral("messageId")));
+    message.from = stringValue(map.value(QStringLiteral("from")));
+    message.collapseKey = stringValue(map.value(QStringLiteral("collapseKey")));
     bool ok = false;
     const qint64 sent = map.value(QStringLiteral("sentTime")).toLongLong(&ok);
     if (ok)
@@ -70,7 +70,7 @@ QString RemoteMessage::toJsonString() const
 
 std::optional<QString> RemoteMessage::dataText(const QString &key) const
 {
-    return textOf(data.value(key));
+    return stringValue(data.value(key));
 }
 
 } // namespace tamsel

@@ -6,7 +6,7 @@ namespace tamsel {
 
 namespace {
 
-QString segment(int id)
+QString idSegment(int id)
 {
     return QString::number(id);
 }
@@ -28,7 +28,7 @@ public:
 
     QCoro::Task<SingleNotificationResponse> getSingleNotification(int id) override
     {
-        return fetchJson<SingleNotificationResponse>(HttpRequest::get(QStringLiteral("/announcement/") + segment(id)));
+        return fetchJson<SingleNotificationResponse>(HttpRequest::get(QStringLiteral("/announcement/") + idSegment(id)));
     }
 
     QCoro::Task<GeneralResponseModel> createNotification(CreateNotificationModel model) override
@@ -39,12 +39,12 @@ public:
     QCoro::Task<GeneralResponseModel> updateNotification(CreateNotificationModel model, int id) override
     {
         return fetchJson<GeneralResponseModel>(
-            HttpRequest::post(QStringLiteral("/announcement/") + segment(id), model.toJson()));
+            HttpRequest::post(QStringLiteral("/announcement/") + idSegment(id), model.toJson()));
     }
 
     QCoro::Task<GeneralResponseModel> sendNotification(int id) override
     {
-        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/announcement/send/") + segment(id)));
+        return fetchJson<GeneralResponseModel>(HttpRequest::post(QStringLiteral("/announcement/send/") + idSegment(id)));
     }
 };
 

@@ -16,7 +16,7 @@ using namespace challenges;
 
 namespace {
 
-QString pick(const char *english, const char *arabic)
+QString inSessionLanguage(const char *english, const char *arabic)
 {
     return session().isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
 }
@@ -68,7 +68,7 @@ void ChallengesPageState::openTribes()
 {
     const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
     if (profile && profile->partiallyBannedAt && !profile->partiallyBannedAt->isEmpty()) {
-        Utils::showToast(pick("You have been banned from forum for breaking rules", "تم حظرك لانتهاكك قوانين القبائل"),
+        Utils::showToast(inSessionLanguage("You have been banned from forum for breaking rules", "تم حظرك لانتهاكك قوانين القبائل"),
                          ToastStates::error);
         return;
     }

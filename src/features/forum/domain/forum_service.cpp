@@ -8,24 +8,24 @@ namespace tamsel {
 
 namespace {
 
-QString segment(const QString &value)
+QString pathSegment(const QString &value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-QString segment(int id)
+QString pathSegment(int id)
 {
     return QString::number(id);
 }
 
 QString post(int id)
 {
-    return QStringLiteral("/posts/") + segment(id);
+    return QStringLiteral("/posts/") + pathSegment(id);
 }
 
 QString comment(int id)
 {
-    return QStringLiteral("/comments/") + segment(id);
+    return QStringLiteral("/comments/") + pathSegment(id);
 }
 
 QVariantMap paging(int page, int perPage)
@@ -180,7 +180,7 @@ public:
 
     QCoro::Task<ForumUserProfileResponse> getUserData(QString userId) override
     {
-        return fetchJson<ForumUserProfileResponse>(HttpRequest::get(QStringLiteral("/user/get-user-data-by-id/") + segment(userId)));
+        return fetchJson<ForumUserProfileResponse>(HttpRequest::get(QStringLiteral("/user/get-user-data-by-id/") + pathSegment(userId)));
     }
 };
 

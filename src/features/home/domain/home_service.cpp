@@ -6,7 +6,7 @@ namespace tamsel {
 
 namespace {
 
-QVariant orNull(const std::optional<int> &value)
+QVariant sqlOrNull(const std::optional<int> &value)
 {
     return value ? QVariant(*value) : QVariant();
 }
@@ -23,7 +23,7 @@ public:
     QCoro::Task<CategoryArticlesResponse> getCapsules(std::optional<int> page, std::optional<int> perPage) override
     {
         return fetchJson<CategoryArticlesResponse>(HttpRequest::get(
-            QStringLiteral("/capsules"), {{QStringLiteral("page"), orNull(page)}, {QStringLiteral("per_page"), orNull(perPage)}}));
+            QStringLiteral("/capsules"), {{QStringLiteral("page"), sqlOrNull(page)}, {QStringLiteral("per_page"), sqlOrNull(perPage)}}));
     }
 };
 

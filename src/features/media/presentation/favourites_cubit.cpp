@@ -18,11 +18,6 @@ using namespace media;
 
 namespace {
 
-QString orEmpty(const std::optional<QString> &text)
-{
-    return text.value_or(QString());
-}
-
 // One page of a kind: the loader's ticket, the request, and the list, the status and the
 // error text it leaves. The error states carry the text.
 template <class Item, class Loading, class Success, class Error, class Response>
@@ -63,23 +58,23 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository)
     : Cubit(std::make_shared<FavouritesInitial>())
     , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
                  {{"articleId", [](const LikedArticleModel &a) { return QVariant(a.id.value_or(0)); }},
-                  {"title", [](const LikedArticleModel &a) { return QVariant(orEmpty(a.title)); }},
-                  {"image", [](const LikedArticleModel &a) { return QVariant(orEmpty(a.image)); }},
+                  {"title", [](const LikedArticleModel &a) { return QVariant(a.title.value_or(QString())); }},
+                  {"image", [](const LikedArticleModel &a) { return QVariant(a.image.value_or(QString())); }},
                   {"pinned", [](const LikedArticleModel &a) { return QVariant(a.pinned.value_or(false)); }}})
     , m_videos([](const LikedVideoModel &v) { return v.id.value_or(0); },
                {{"videoId", [](const LikedVideoModel &v) { return QVariant(v.id.value_or(0)); }},
-                {"title", [](const LikedVideoModel &v) { return QVariant(orEmpty(v.title)); }},
+                {"title", [](const LikedVideoModel &v) { return QVariant(v.title.value_or(QString())); }},
                 {"thumbnail",
                  [](const LikedVideoModel &v) {
                      return QVariant(v.youtubeId && !v.youtubeId->isEmpty() ? Utils::getYoutubeThumbnail(*v.youtubeId) : QString());
                  }},
-                {"link", [](const LikedVideoModel &v) { return QVariant(orEmpty(v.link)); }},
+                {"link", [](const LikedVideoModel &v) { return QVariant(v.link.value_or(QString())); }},
                 {"playerAddress",
-                 [](const LikedVideoModel &v) { return QVariant(videoPlayerAddress(orEmpty(v.youtubeId)).toString()); }}})
+                 [](const LikedVideoModel &v) { return QVariant(videoPlayerAddress(v.youtubeId.value_or(QString())).toString()); }}})
     , m_sessions([](const SessionModel &s) { return s.id; },
                  {{"sessionId", [](const SessionModel &s) { return QVariant(s.id); }},
-                  {"title", [](const SessionModel &s) { return QVariant(orEmpty(s.title)); }},
-                  {"image", [](const SessionModel &s) { return QVariant(orEmpty(s.image)); }},
+                  {"title", [](const SessionModel &s) { return QVariant(s.title.value_or(QString())); }},
+                  {"image", [](const SessionModel &s) { return QVariant(s.image.value_or(QString())); }},
                   {"session", [](const SessionModel &s) { return QVariant(s.toVariant()); }}})
     , m_articlesLoader(&m_articles)
     , m_videosLoader(&m_videos)

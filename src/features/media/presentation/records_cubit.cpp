@@ -10,18 +10,13 @@ using namespace media;
 
 namespace {
 
-QString orEmpty(const std::optional<QString> &text)
-{
-    return text.value_or(QString());
-}
-
-RecordsCubit::CategoryList::Roles categoryRoles()
+RecordsCubit::CategoryList::Roles sessionCategoryRoles()
 {
     using C = SessionsCategoryModel;
     return {{"categoryId", [](const C &c) { return QVariant(c.id); }},
-            {"title", [](const C &c) { return QVariant(orEmpty(c.title)); }},
-            {"description", [](const C &c) { return QVariant(orEmpty(c.description)); }},
-            {"image", [](const C &c) { return QVariant(orEmpty(c.image)); }},
+            {"title", [](const C &c) { return QVariant(c.title.value_or(QString())); }},
+            {"description", [](const C &c) { return QVariant(c.description.value_or(QString())); }},
+            {"image", [](const C &c) { return QVariant(c.image.value_or(QString())); }},
             {"sessions", [](const C &c) { return QVariant(c.sessionsVariant()); }},
             {"sessionCount", [](const C &c) { return QVariant(int(c.sessions.size())); }}};
 }
@@ -31,7 +26,7 @@ RecordsCubit::CategoryList::Roles categoryRoles()
 RecordsCubit::RecordsCubit(std::shared_ptr<SessionsRepo> repository)
     : Cubit(std::make_shared<RecordsInitial>())
     , m_repository(std::move(repository))
-    , m_categories([](const SessionsCategoryModel &c) { return c.id; }, categoryRoles())
+    , m_categories([](const SessionsCategoryModel &c) { return c.id; }, sessionCategoryRoles())
 {
     connect(&m_categories, &PagedListModelBase::countChanged, this, &RecordsCubit::categoriesListed);
     connect(&m_categories, &QAbstractItemModel::modelReset, this, &RecordsCubit::categoriesListed);
@@ -169,9 +164,9 @@ QVariantMap RecordsCubit::category(int categoryId) const
     if (!category)
         return {};
     return {{QStringLiteral("categoryId"), category->id},
-            {QStringLiteral("title"), orEmpty(category->title)},
-            {QStringLiteral("description"), orEmpty(category->description)},
-            {QStringLiteral("image"), orEmpty(category->image)},
+            {QStringLiteral("title"), category->title.value_or(QString())},
+            {QStringLiteral("description"), category->description.value_or(QString())},
+            {QStringLiteral("image"), category->image.value_or(QString())},
             {QStringLiteral("sessions"), category->sessionsVariant()}};
 }
 

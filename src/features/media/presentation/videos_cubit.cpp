@@ -19,18 +19,13 @@ using namespace media;
 
 namespace {
 
-QString orEmpty(const std::optional<QString> &text)
-{
-    return text.value_or(QString());
-}
-
-VideosCubit::CategoryList::Roles categoryRoles()
+VideosCubit::CategoryList::Roles videoCategoryRoles()
 {
     using C = MediaCategoryModel;
     return {{"categoryId", [](const C &c) { return QVariant(c.id.value_or(0)); }},
-            {"title", [](const C &c) { return QVariant(orEmpty(c.title)); }},
-            {"description", [](const C &c) { return QVariant(orEmpty(c.description)); }},
-            {"image", [](const C &c) { return QVariant(orEmpty(c.image)); }},
+            {"title", [](const C &c) { return QVariant(c.title.value_or(QString())); }},
+            {"description", [](const C &c) { return QVariant(c.description.value_or(QString())); }},
+            {"image", [](const C &c) { return QVariant(c.image.value_or(QString())); }},
             {"countText", [](const C &c) { return QVariant(c.countText()); }},
             {"videos", [](const C &c) { return QVariant(videosVariant(c.videos.value_or(QList<VideoModel>{}))); }}};
 }
@@ -77,7 +72,7 @@ QVariantList videosVariant(const QList<VideoModel> &videos)
 VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository)
     : Cubit(std::make_shared<VideosInitial>())
     , m_repository(std::move(repository))
-    , m_categories([](const MediaCategoryModel &c) { return c.id.value_or(0); }, categoryRoles())
+    , m_categories([](const MediaCategoryModel &c) { return c.id.value_or(0); }, videoCategoryRoles())
     , m_loader(&m_categories)
 {
     connect(&m_categories, &PagedListModelBase::countChanged, this, &VideosCubit::categoriesListed);
@@ -296,9 +291,9 @@ QVariantMap VideosCubit::category(int categoryId) const
     if (!category)
         return {};
     return {{QStringLiteral("categoryId"), categoryId},
-            {QStringLiteral("title"), orEmpty(category->title)},
-            {QStringLiteral("description"), orEmpty(category->description)},
-            {QStringLiteral("image"), orEmpty(category->image)},
+            {QStringLiteral("title"), category->title.value_or(QString())},
+            {QStringLiteral("description"), category->description.value_or(QString())},
+            {QStringLiteral("image"), category->image.value_or(QString())},
             {QStringLiteral("countText"), category->countText()},
             {QStringLiteral("videos"), videosVariant(category->videos.value_or(QList<VideoModel>{}))}};
 }

@@ -21,7 +21,7 @@ using namespace female_verification;
 
 namespace {
 
-void removeFile(const QString &path)
+void removeRecording(const QString &path)
 {
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         qCWarning(lcStorage) << "Could not remove a verification recording";
@@ -36,7 +36,7 @@ QCoro::Task<void> stopAndRemove(std::shared_ptr<AudioRecorder> recorder, QString
         files.append(recorded);
     }
     for (const QString &file : std::as_const(files))
-        removeFile(file);
+        removeRecording(file);
 }
 
 } // namespace
@@ -94,7 +94,7 @@ QCoro::Task<void> FemaleVerificationCubit::recordAudio()
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "The verification recording could not start:" << e.what();
         // Back to the microphone button.
-        removeFile(m_recordingFile);
+        removeRecording(m_recordingFile);
         m_recordingFile.clear();
         m_isRecording = false;
         m_isPaused = false;
@@ -150,7 +150,7 @@ QCoro::Task<void> FemaleVerificationCubit::deleteRecord()
         dropped.append(recorded);
     }
     for (const QString &file : std::as_const(dropped))
-        removeFile(file);
+        removeRecording(file);
     m_recordingPath.clear();
     m_recordingFile.clear();
     m_isRecording = false;
@@ -176,12 +176,12 @@ QCoro::Task<void> FemaleVerificationCubit::verifyFemale()
     const bool sent = result.isSuccess() && result.data().status;
     if (isClosed()) {
         // Nobody can send it again: the page is gone.
-        removeFile(path);
+        removeRecording(path);
         co_return;
     }
     if (sent) {
         // Sent for review: the recording does not stay on the device.
-        removeFile(path);
+        removeRecording(path);
         m_recordingPath.clear();
         emitNew<SendFemaleVerificationSuccess>(result.data().message);
     } else if (result.isSuccess()) {

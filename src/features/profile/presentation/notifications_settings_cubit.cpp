@@ -18,7 +18,7 @@ namespace tamsel {
 
 namespace {
 
-AccountStore &account()
+AccountStore &accountStore()
 {
     return *getIt().get<AccountStore>();
 }
@@ -57,17 +57,17 @@ NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRe
 
 bool NotificationsSettingsCubit::dailyMotivationOn() const
 {
-    return account().dailyMotivationOn();
+    return accountStore().dailyMotivationOn();
 }
 
 bool NotificationsSettingsCubit::challengeReminderOn() const
 {
-    return account().challengeReminderOn();
+    return accountStore().challengeReminderOn();
 }
 
 bool NotificationsSettingsCubit::tribeNotificationsEnabled() const
 {
-    return account().tribeNotificationsEnabled();
+    return accountStore().tribeNotificationsEnabled();
 }
 
 QString NotificationsSettingsCubit::motivationalTimeText() const
@@ -151,7 +151,7 @@ QCoro::Task<void> NotificationsSettingsCubit::updateChallengesNotifications(bool
 QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTime time)
 {
     const auto op = begin();
-    account().change([](ProfileModel &p) { p.dailyMotivationOn = true; });
+    accountStore().change([](ProfileModel &p) { p.dailyMotivationOn = true; });
     m_motivationalTime = time;
     runStep([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); },
             "Saving the motivational notification time");
@@ -162,7 +162,7 @@ QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTim
 
 void NotificationsSettingsCubit::closeMotivationalNotifications()
 {
-    account().change([](ProfileModel &p) { p.dailyMotivationOn = false; });
+    accountStore().change([](ProfileModel &p) { p.dailyMotivationOn = false; });
     runStep(&MotivationalNotificationsUtils::cancelMotivationalNotifications, "Cancelling the motivational notification");
     runDetached(BackgroundServices::cancelMotivationalNotifications(),
                 "Cancelling the motivational notification task");
@@ -171,7 +171,7 @@ void NotificationsSettingsCubit::closeMotivationalNotifications()
 
 void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 {
-    account().change([](ProfileModel &p) { p.challengeReminderOn = true; });
+    accountStore().change([](ProfileModel &p) { p.challengeReminderOn = true; });
     m_challengesTime = time;
     runStep([time] { ChallengesNotifications::startChallengesNotifications(time); },
             "Starting the challenges notification");
@@ -180,7 +180,7 @@ void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 
 void NotificationsSettingsCubit::closeChallengesNotifications()
 {
-    account().change([](ProfileModel &p) { p.challengeReminderOn = false; });
+    accountStore().change([](ProfileModel &p) { p.challengeReminderOn = false; });
     runStep(&ChallengesNotifications::cancelChallengesNotifications, "Cancelling the challenges notification");
     emitNew<ChangeChallengesNotificationsState>();
 }
@@ -200,7 +200,7 @@ QCoro::Task<void> NotificationsSettingsCubit::updateTribeNotifications()
         emitNew<UpdateTribeNotificationsError>(result.data().message);
         co_return;
     }
-    account().change([](ProfileModel &p) { p.tribeNotificationsEnabled = !p.tribeNotificationsEnabled.value_or(false); });
+    accountStore().change([](ProfileModel &p) { p.tribeNotificationsEnabled = !p.tribeNotificationsEnabled.value_or(false); });
     emitNew<UpdateTribeNotificationsSuccess>();
 }
 

@@ -19,12 +19,12 @@ using namespace tribe_chat;
 
 namespace {
 
-QString pick(const char *english, const char *arabic)
+QString tribeText(const char *english, const char *arabic)
 {
     return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
 }
 
-QString text(const std::optional<QString> &value)
+QString textOrEmpty(const std::optional<QString> &value)
 {
     return value.value_or(QString());
 }
@@ -123,14 +123,14 @@ void MyTribeCubit::changeDetailsIndex(int index)
 void MyTribeCubit::copyIdentifier()
 {
     getIt().get<Clipboard>()->setText(identifier());
-    Utils::showToast(pick("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
+    Utils::showToast(tribeText("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
 }
 
-QString MyTribeCubit::name() const { return m_tribe ? text(m_tribe->name) : QString(); }
-QString MyTribeCubit::icon() const { return m_tribe ? text(m_tribe->icon) : QString(); }
-QString MyTribeCubit::description() const { return m_tribe ? text(m_tribe->description) : QString(); }
-QString MyTribeCubit::identifier() const { return m_tribe ? text(m_tribe->identifier) : QString(); }
-QString MyTribeCubit::location() const { return m_tribe ? text(m_tribe->location) : QString(); }
+QString MyTribeCubit::name() const { return m_tribe ? textOrEmpty(m_tribe->name) : QString(); }
+QString MyTribeCubit::icon() const { return m_tribe ? textOrEmpty(m_tribe->icon) : QString(); }
+QString MyTribeCubit::description() const { return m_tribe ? textOrEmpty(m_tribe->description) : QString(); }
+QString MyTribeCubit::identifier() const { return m_tribe ? textOrEmpty(m_tribe->identifier) : QString(); }
+QString MyTribeCubit::location() const { return m_tribe ? textOrEmpty(m_tribe->location) : QString(); }
 
 QString MyTribeCubit::totalCups() const
 {
@@ -167,14 +167,14 @@ QVariantList MyTribeCubit::members() const
     const QString me = currentUserId();
     const QStringList online = m_tribe->connectedMembers.value_or(QStringList{});
     for (const TribeMember &m : m_tribe->members.value_or(QList<TribeMember>{})) {
-        const QString userId = text(m.userId);
+        const QString userId = textOrEmpty(m.userId);
         const bool self = !userId.isEmpty() && userId == me;
         out.append(QVariantMap{
             {QStringLiteral("userId"), userId},
-            {QStringLiteral("firstName"), m.user ? text(m.user->firstName) : QString()},
-            {QStringLiteral("userName"), m.user ? text(m.user->userName) : QString()},
-            {QStringLiteral("picture"), text(m.memberImage)},
-            {QStringLiteral("title"), text(m.titleName)},
+            {QStringLiteral("firstName"), m.user ? textOrEmpty(m.user->firstName) : QString()},
+            {QStringLiteral("userName"), m.user ? textOrEmpty(m.user->userName) : QString()},
+            {QStringLiteral("picture"), textOrEmpty(m.memberImage)},
+            {QStringLiteral("title"), textOrEmpty(m.titleName)},
             {QStringLiteral("cups"), m.user ? m.user->challengeCups : 0},
             {QStringLiteral("online"), online.contains(userId)},
             {QStringLiteral("isSelf"), self},
@@ -201,16 +201,16 @@ QVariantList MyTribeCubit::leaderCandidates() const
     QVariantList out;
     if (!m_tribe)
         return out;
-    const QString chef = text(m_tribe->tribeChef);
+    const QString chef = textOrEmpty(m_tribe->tribeChef);
     for (const TribeMember &m : m_tribe->members.value_or(QList<TribeMember>{})) {
-        const QString userId = text(m.userId);
+        const QString userId = textOrEmpty(m.userId);
         if (userId == chef)
             continue;
         out.append(QVariantMap{
             {QStringLiteral("userId"), userId},
-            {QStringLiteral("firstName"), m.user ? text(m.user->firstName) : QString()},
-            {QStringLiteral("userName"), m.user ? text(m.user->userName) : QString()},
-            {QStringLiteral("picture"), text(m.memberImage)},
+            {QStringLiteral("firstName"), m.user ? textOrEmpty(m.user->firstName) : QString()},
+            {QStringLiteral("userName"), m.user ? textOrEmpty(m.user->userName) : QString()},
+            {QStringLiteral("picture"), textOrEmpty(m.memberImage)},
             {QStringLiteral("cups"), m.user ? m.user->challengeCups : 0},
             {QStringLiteral("chosen"), m_newLeader && *m_newLeader == userId},
         });
@@ -308,9 +308,9 @@ QVariantList MyTribeCubit::topTribes() const
     int rank = 0;
     for (const TribeModel &t : m_topTribes) {
         out.append(QVariantMap{{QStringLiteral("rank"), ++rank},
-                               {QStringLiteral("id"), text(t.id)},
-                               {QStringLiteral("icon"), text(t.icon)},
-                               {QStringLiteral("name"), text(t.name)},
+                               {QStringLiteral("id"), textOrEmpty(t.id)},
+                               {QStringLiteral("icon"), textOrEmpty(t.icon)},
+                               {QStringLiteral("name"), textOrEmpty(t.name)},
                                {QStringLiteral("cups"), t.numberOfCups}});
     }
     return out;
@@ -358,17 +358,17 @@ tribe_rules::MemberButtons MyTribeCubit::memberButtons() const
 
 QString MyTribeCubit::currentTitle() const
 {
-    return m_titles && m_titles->currentTitle ? text(m_titles->currentTitle->name) : QString();
+    return m_titles && m_titles->currentTitle ? textOrEmpty(m_titles->currentTitle->name) : QString();
 }
 
 QString MyTribeCubit::promoteTitle() const
 {
-    return m_titles && m_titles->previousTitle ? text(m_titles->previousTitle->name) : QString();
+    return m_titles && m_titles->previousTitle ? textOrEmpty(m_titles->previousTitle->name) : QString();
 }
 
 QString MyTribeCubit::demoteTitle() const
 {
-    return m_titles && m_titles->nextTitle ? text(m_titles->nextTitle->name) : QString();
+    return m_titles && m_titles->nextTitle ? textOrEmpty(m_titles->nextTitle->name) : QString();
 }
 
 void MyTribeCubit::changeTitle(bool promotion)
@@ -427,7 +427,7 @@ void MyTribeCubit::report()
     if (m_messageId.isEmpty())
         return;
     if (m_reportReason.isEmpty()) {
-        Utils::showToast(pick("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        Utils::showToast(tribeText("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
         return;
     }
     runDetached(reportTribeMessage(m_messageId), "report message");

@@ -31,16 +31,6 @@ namespace {
 // The emoji offered first when reacting, by their ids in the table.
 constexpr int kShortlistEmojiIds[] = {39, 3, 4, 11, 109, 29, 41};
 
-// Waits for the connection's disconnection, then lets it go.
-QCoro::Task<void> closeAndRelease(ChatConnection *connection)
-{
-    QPointer<ChatConnection> guard(connection);
-    QCoro::Task<> closing = connection->close();
-    co_await std::move(closing);
-    if (guard)
-        guard->deleteLater();
-}
-
 } // namespace
 
 SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,

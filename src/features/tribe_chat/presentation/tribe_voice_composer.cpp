@@ -38,7 +38,7 @@ QCoro::Task<QString> noFile(QCoro::Task<void> task)
     co_return QString();
 }
 
-void removeFile(const QString &path)
+void removeVoiceMessage(const QString &path)
 {
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         qCWarning(lcStorage) << "Could not remove a voice message";
@@ -62,7 +62,7 @@ TribeVoiceComposer::~TribeVoiceComposer()
 {
     // A kept recording that was never sent does not stay on the device; the recorder removes
     // one still under way itself.
-    removeFile(m_keptPath);
+    removeVoiceMessage(m_keptPath);
 }
 
 void TribeVoiceComposer::replaceRecorder()
@@ -125,7 +125,7 @@ void TribeVoiceComposer::close()
 
 void TribeVoiceComposer::dropKept()
 {
-    removeFile(m_keptPath);
+    removeVoiceMessage(m_keptPath);
     m_keptPath.clear();
     m_keptDuration.clear();
 }

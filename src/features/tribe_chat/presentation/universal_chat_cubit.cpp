@@ -15,20 +15,6 @@ namespace tamsel {
 
 using namespace tribe_chat;
 
-namespace {
-
-// Waits for the connection's disconnection, then lets it go.
-QCoro::Task<void> closeAndRelease(ChatConnection *connection)
-{
-    QPointer<ChatConnection> guard(connection);
-    QCoro::Task<> closing = connection->close();
-    co_await std::move(closing);
-    if (guard)
-        guard->deleteLater();
-}
-
-} // namespace
-
 UniversalChatCubit::UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
                                        std::chrono::milliseconds batchWindow)
     : Cubit(std::make_shared<const UniversalChatInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)),

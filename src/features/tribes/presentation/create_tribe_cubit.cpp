@@ -42,7 +42,7 @@ int previous(int index)
 
 namespace {
 
-bool english()
+bool englishChosen()
 {
     return LocalizationHelper::instance()->pick(QStringLiteral("en"), QStringLiteral("ar")) == QLatin1String("en");
 }
@@ -221,7 +221,7 @@ void CreateTribeCubit::decreaseRequiredCups()
 QVariantList CreateTribeCubit::countries(const QString &query) const
 {
     QVariantList list;
-    const bool en = english();
+    const bool en = englishChosen();
     for (const CountryModel &country : CountryList::pickable(query, en))
         list.append(QVariantMap{{QStringLiteral("code"), country.countryCode},
                                 {QStringLiteral("name"), country.localizedName(en)},
@@ -233,7 +233,7 @@ void CreateTribeCubit::selectCountry(const QString &code)
 {
     if (CountryList::leftOut().contains(code, Qt::CaseInsensitive))
         return;
-    const std::optional<QString> name = CountryList::nameOf(code, english());
+    const std::optional<QString> name = CountryList::nameOf(code, englishChosen());
     if (!name)
         return;
     m_location = *name;

@@ -17,7 +17,7 @@ using namespace tribes;
 
 namespace {
 
-QString pick(const char *english, const char *arabic)
+QString inLanguage(const char *english, const char *arabic)
 {
     return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
 }
@@ -294,20 +294,20 @@ bool TribesCubit::tapJoin(const QString &defaultMessage)
         setJoinMessage(defaultMessage);
         return true;
     case JoinRefusal::Muted:
-        Utils::showToast(pick("You have been muted from tribe your mute ends at",
+        Utils::showToast(inLanguage("You have been muted from tribe your mute ends at",
                               "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
                              + QLatin1Char(' ') + Utils::getUnMuteDateString(),
                          ToastStates::info);
         return false;
     case JoinRefusal::Full:
-        Utils::showToast(pick("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
+        Utils::showToast(inLanguage("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
         return false;
     case JoinRefusal::NotAllowed:
-        Utils::showToast(pick("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
+        Utils::showToast(inLanguage("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
                          ToastStates::error);
         return false;
     case JoinRefusal::NotEnoughCups:
-        Utils::showToast(pick("You cannot join this tribe, your cups are not enough",
+        Utils::showToast(inLanguage("You cannot join this tribe, your cups are not enough",
                               "لا يمكنك طلب انضمام كؤوسك أقل من المطلوب"),
                          ToastStates::error);
         return false;

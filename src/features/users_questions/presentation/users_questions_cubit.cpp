@@ -19,14 +19,14 @@ namespace {
 
 using Label = std::pair<const char *, const char *>; // English, Arabic
 
-bool english()
+bool isEnglish()
 {
     return LocalizationHelper::instance()->isEnglish();
 }
 
 QStringList labels(std::initializer_list<Label> list)
 {
-    const bool en = english();
+    const bool en = isEnglish();
     QStringList out;
     for (const auto &[e, a] : list)
         out << QString::fromUtf8(en ? e : a);
@@ -35,7 +35,7 @@ QStringList labels(std::initializer_list<Label> list)
 
 QString pickText(const char *e, const char *a)
 {
-    return QString::fromUtf8(english() ? e : a);
+    return QString::fromUtf8(isEnglish() ? e : a);
 }
 
 QStringList maritalOptions()
@@ -148,7 +148,7 @@ void UsersQuestionsCubit::selectCountry(const QString &countryCode)
     if (!picked)
         return;
     m_country = picked;
-    m_countryText = picked->localizedName(english());
+    m_countryText = picked->localizedName(isEnglish());
     QVariantMap errors = m_fieldErrors;
     errors.remove(QStringLiteral("country"));
     setFieldErrors(errors);
@@ -161,7 +161,7 @@ void UsersQuestionsCubit::selectNationality(const QString &countryCode)
     if (!picked)
         return;
     m_nationality = picked;
-    m_nationalityText = picked->localizedName(english());
+    m_nationalityText = picked->localizedName(isEnglish());
     QVariantMap errors = m_fieldErrors;
     errors.remove(QStringLiteral("nationality"));
     setFieldErrors(errors);
@@ -274,7 +274,7 @@ QStringList UsersQuestionsCubit::options(const QString &question) const
 
 QVariantList UsersQuestionsCubit::countries(const QString &query) const
 {
-    const bool en = english();
+    const bool en = isEnglish();
     QVariantList out;
     for (const CountryModel &country : CountryList::search(query, {kExcludedCountry}, en)) {
         out.append(QVariantMap{{QStringLiteral("code"), country.countryCode},

@@ -9,11 +9,6 @@ namespace tamsel {
 
 namespace {
 
-QJsonValue orNull(const std::optional<QString> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
 QString wireTime(const QTime &time)
 {
     return QString::number(time.hour()) + u':' + QString::number(time.minute()) + QStringLiteral(":00");
@@ -85,9 +80,9 @@ ContentModel ContentModel::fromJson(const QJsonObject &json)
 QJsonObject ContentModel::toJson() const
 {
     return {{QStringLiteral("lang"), lang},
-            {QStringLiteral("title"), orNull(title)},
-            {QStringLiteral("content"), orNull(content)},
-            {QStringLiteral("btn"), orNull(btn)}};
+            {QStringLiteral("title"), json::orNull(title)},
+            {QStringLiteral("content"), json::orNull(content)},
+            {QStringLiteral("btn"), json::orNull(btn)}};
 }
 
 AdminAdvertisementModel AdminAdvertisementModel::fromJson(const QJsonObject &json)
@@ -130,13 +125,13 @@ QJsonObject AdminAdvertisementModel::toJson() const
     QJsonObject arabic = arabicContent.toJson();
     arabic.insert(QStringLiteral("locale"), arabic.take(QStringLiteral("lang")));
     return {{QStringLiteral("id"), QString::number(id)},
-            {QStringLiteral("title"), orNull(title)},
-            {QStringLiteral("content"), orNull(content)},
-            {QStringLiteral("btn"), orNull(btn)},
-            {QStringLiteral("from_date"), orNull(fromDate)},
-            {QStringLiteral("to_date"), orNull(toDate)},
-            {QStringLiteral("from_time"), orNull(fromTime)},
-            {QStringLiteral("to_time"), orNull(toTime)},
+            {QStringLiteral("title"), json::orNull(title)},
+            {QStringLiteral("content"), json::orNull(content)},
+            {QStringLiteral("btn"), json::orNull(btn)},
+            {QStringLiteral("from_date"), json::orNull(fromDate)},
+            {QStringLiteral("to_date"), json::orNull(toDate)},
+            {QStringLiteral("from_time"), json::orNull(fromTime)},
+            {QStringLiteral("to_time"), json::orNull(toTime)},
             {QStringLiteral("url"), url},
             {QStringLiteral("ad_content"), QJsonArray{arabic}}};
 }
@@ -191,7 +186,7 @@ QJsonObject CreateAdvertisementModel::toJson() const
     json.insert(QStringLiteral("to_date"), endDate);
     json.insert(QStringLiteral("from_time"), wireTime(startTime));
     json.insert(QStringLiteral("to_time"), wireTime(endTime));
-    json.insert(QStringLiteral("url"), orNull(url));
+    json.insert(QStringLiteral("url"), json::orNull(url));
     json.insert(QStringLiteral("content"), QJsonArray{englishContent.toJson(), arabicContent.toJson()});
     return json;
 }

@@ -25,21 +25,6 @@ constexpr GenderWord kGenderWords[] = {{NotificationsGender::all, "all"},
                                        {NotificationsGender::females, "females"},
                                        {NotificationsGender::approvedFemales, "approved_females"}};
 
-QJsonValue orNull(const std::optional<QString> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue orNull(const std::optional<int> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue orNull(const std::optional<bool> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
 // A date the server sends, as "yyyy-MM-dd"; a text that does not read as a date stays as it is.
 QString dayText(const QString &text)
 {
@@ -144,26 +129,26 @@ QJsonObject AdminNotificationModel::toJson() const
     QJsonObject json{
         {QStringLiteral("id"), id},
         {QStringLiteral("title"), title},
-        {QStringLiteral("content"), orNull(content)},
+        {QStringLiteral("content"), json::orNull(content)},
         {QStringLiteral("created_at"), createdAt},
-        {QStringLiteral("notify_via"), orNull(notifyVia)},
-        {QStringLiteral("select_users"), orNull(selectUsers)},
-        {QStringLiteral("selected_user"), orNull(selectedUser)},
-        {QStringLiteral("is_scheduled"), orNull(isScheduled)},
+        {QStringLiteral("notify_via"), json::orNull(notifyVia)},
+        {QStringLiteral("select_users"), json::orNull(selectUsers)},
+        {QStringLiteral("selected_user"), json::orNull(selectedUser)},
+        {QStringLiteral("is_scheduled"), json::orNull(isScheduled)},
         {QStringLiteral("frequency"), frequency},
-        {QStringLiteral("send_at_date"), orNull(sendAtDate)},
-        {QStringLiteral("send_at_time"), orNull(sendAtTime)},
-        {QStringLiteral("recurring_day"), orNull(recurringDay)},
-        {QStringLiteral("recurring_weekday"), orNull(recurringWeekday)},
-        {QStringLiteral("start_at"), orNull(startAt)},
-        {QStringLiteral("end_at"), orNull(endAt)},
-        {QStringLiteral("gender"), orNull(gender)},
+        {QStringLiteral("send_at_date"), json::orNull(sendAtDate)},
+        {QStringLiteral("send_at_time"), json::orNull(sendAtTime)},
+        {QStringLiteral("recurring_day"), json::orNull(recurringDay)},
+        {QStringLiteral("recurring_weekday"), json::orNull(recurringWeekday)},
+        {QStringLiteral("start_at"), json::orNull(startAt)},
+        {QStringLiteral("end_at"), json::orNull(endAt)},
+        {QStringLiteral("gender"), json::orNull(gender)},
         {QStringLiteral("countries"), QJsonArray::fromStringList(countries)},
-        {QStringLiteral("created_after"), orNull(createdAfter)},
-        {QStringLiteral("created_before"), orNull(createdBefore)},
-        {QStringLiteral("last_active_after"), orNull(lastActiveAfter)},
-        {QStringLiteral("last_active_before"), orNull(lastActiveBefore)},
-        {QStringLiteral("targeted_users_count"), orNull(targetedUsersCount)},
+        {QStringLiteral("created_after"), json::orNull(createdAfter)},
+        {QStringLiteral("created_before"), json::orNull(createdBefore)},
+        {QStringLiteral("last_active_after"), json::orNull(lastActiveAfter)},
+        {QStringLiteral("last_active_before"), json::orNull(lastActiveBefore)},
+        {QStringLiteral("targeted_users_count"), json::orNull(targetedUsersCount)},
     };
     json.insert(QStringLiteral("buttons"), buttons ? QJsonValue(QJsonArray{buttons->toJson()}) : QJsonValue(QJsonValue::Null));
     return json;
@@ -221,11 +206,11 @@ QJsonObject CreateNotificationModel::toJson() const
     const bool once = scheduled && frequency == NotificationFrequency::once;
     const bool repeating = scheduled && !once;
     QJsonObject json;
-    json.insert(QStringLiteral("title"), orNull(title));
-    json.insert(QStringLiteral("content"), orNull(content));
+    json.insert(QStringLiteral("title"), json::orNull(title));
+    json.insert(QStringLiteral("content"), json::orNull(content));
     json.insert(QStringLiteral("notify_via"), notifyVia ? QJsonValue(notifyTypeToString(*notifyVia)) : null);
-    json.insert(QStringLiteral("select_users"), orNull(selectedUsers));
-    json.insert(QStringLiteral("email"), selectedUsers == QStringLiteral("all") ? null : orNull(email));
+    json.insert(QStringLiteral("select_users"), json::orNull(selectedUsers));
+    json.insert(QStringLiteral("email"), selectedUsers == QStringLiteral("all") ? null : json::orNull(email));
     json.insert(QStringLiteral("is_scheduled"), isScheduled);
     json.insert(QStringLiteral("frequency"), scheduled ? QJsonValue(notificationFrequencyWord(frequency)) : null);
     json.insert(QStringLiteral("send_at_time"), scheduled ? QJsonValue(wireTime(sendAtTime)) : null);
@@ -234,14 +219,14 @@ QJsonObject CreateNotificationModel::toJson() const
                 scheduled && frequency == NotificationFrequency::weekly ? QJsonValue(weekDay) : null);
     json.insert(QStringLiteral("recurring_day"),
                 scheduled && frequency == NotificationFrequency::monthly ? QJsonValue(day) : null);
-    json.insert(QStringLiteral("start_at"), repeating ? orNull(startAt) : null);
-    json.insert(QStringLiteral("end_at"), repeating ? orNull(endAt) : null);
+    json.insert(QStringLiteral("start_at"), repeating ? json::orNull(startAt) : null);
+    json.insert(QStringLiteral("end_at"), repeating ? json::orNull(endAt) : null);
     json.insert(QStringLiteral("gender"), notificationGenderToString(gender));
     json.insert(QStringLiteral("countries"), countries.isEmpty() ? null : QJsonValue(QJsonArray::fromStringList(countries)));
-    json.insert(QStringLiteral("created_after"), orNull(usersCreatedAfter));
-    json.insert(QStringLiteral("created_before"), orNull(usersCreatedBefore));
-    json.insert(QStringLiteral("last_active_after"), orNull(usersActiveAfter));
-    json.insert(QStringLiteral("last_active_before"), orNull(usersActiveBefore));
+    json.insert(QStringLiteral("created_after"), json::orNull(usersCreatedAfter));
+    json.insert(QStringLiteral("created_before"), json::orNull(usersCreatedBefore));
+    json.insert(QStringLiteral("last_active_after"), json::orNull(usersActiveAfter));
+    json.insert(QStringLiteral("last_active_before"), json::orNull(usersActiveBefore));
     json.insert(QStringLiteral("buttons"), actionButton ? QJsonValue(QJsonArray{actionButton->toJson()}) : null);
     return json;
 }

@@ -17,7 +17,7 @@ int requiredInt(const QJsonObject &json, const char *key)
     return value.toInt();
 }
 
-bool flag(const QJsonValue &value)
+bool isSet(const QJsonValue &value)
 {
     return value.isDouble() && value.toDouble() == 1.0;
 }
@@ -66,9 +66,9 @@ BattleChallengeModel BattleChallengeModel::fromJson(const QJsonObject &json)
     m.prevChallengeDays = requiredInt(json, "prev_challenge_days");
     m.mainColor = qint64(json.value(QLatin1String("main_color")).toDouble(0));
     m.secondColor = qint64(json.value(QLatin1String("second_color")).toDouble(0));
-    m.available = flag(json.value(QLatin1String("available")));
-    m.completed = flag(json.value(QLatin1String("completed")));
-    m.slipped = flag(json.value(QLatin1String("slipped")));
+    m.available = isSet(json.value(QLatin1String("available")));
+    m.completed = isSet(json.value(QLatin1String("completed")));
+    m.slipped = isSet(json.value(QLatin1String("slipped")));
     m.challengeStartDate = date(json.value(QLatin1String("challenge_start_date")));
     m.endDate = date(json.value(QLatin1String("end_date")));
     m.badgeNameArabic = optionalText(json.value(QLatin1String("badge_name_arabic")));

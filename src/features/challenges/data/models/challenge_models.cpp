@@ -12,7 +12,7 @@ namespace tamsel {
 namespace {
 
 constexpr const char *kTaskKeys[] = {"completed", "cups", "id", "link", "text", "type"};
-constexpr const char *kUserKeys[] = {"avatar", "challenge_cups", "name", "picture", "ranking"};
+constexpr const char *kChallengeUserKeys[] = {"avatar", "challenge_cups", "name", "picture", "ranking"};
 
 template <class V>
 int requiredInt(const V &value, const char *what)
@@ -73,9 +73,9 @@ TaskModel readTask(const Object &json)
 }
 
 template <class Object>
-ChallengeUserModel readUser(const Object &json)
+ChallengeUserModel readChallengeUser(const Object &json)
 {
-    const json::FieldTable<kUserKeys, Object> f(json);
+    const json::FieldTable<kChallengeUserKeys, Object> f(json);
     ChallengeUserModel user;
     user.name = json::optString(f["name"]);
     user.picture = json::optString(f["picture"]);
@@ -156,8 +156,8 @@ QJsonObject ChallengeModel::toJson() const
     return {{QStringLiteral("id"), id}, {QStringLiteral("day"), day}, {QStringLiteral("tasks"), list}};
 }
 
-ChallengeUserModel ChallengeUserModel::fromJson(const QJsonObject &json) { return readUser(json); }
-ChallengeUserModel ChallengeUserModel::fromJson(const json::ByteObject &json) { return readUser(json); }
+ChallengeUserModel ChallengeUserModel::fromJson(const QJsonObject &json) { return readChallengeUser(json); }
+ChallengeUserModel ChallengeUserModel::fromJson(const json::ByteObject &json) { return readChallengeUser(json); }
 
 QJsonObject ChallengeUserModel::toJson() const
 {

@@ -6,14 +6,14 @@
 namespace tamsel {
 
 namespace {
-const QString kTable = QStringLiteral("WAR_EVENTS");
+const QString kWarEventsTable = QStringLiteral("WAR_EVENTS");
 }
 
 WarTitlesResponse CounterLocalService::getLocalWarEvents() const
 {
     const QDateTime now = clockNow();
     QList<WarTitleModel> events;
-    for (const QVariantMap &row : m_database->getFromDatabase(kTable, {}, {}, QStringLiteral("id")))
+    for (const QVariantMap &row : m_database->getFromDatabase(kWarEventsTable, {}, {}, QStringLiteral("id")))
         events.append(WarTitleModel::fromRow(row, now));
     WarTitlesResponse response;
     response.message = QStringLiteral("Success");
@@ -25,15 +25,15 @@ WarTitlesResponse CounterLocalService::getLocalWarEvents() const
 void CounterLocalService::insertWarEventsInDatabase(const QList<WarTitleModel> &events) const
 {
     m_database->transactionOnData([&events](DatabaseExecutor &db) {
-        db.clearTable(kTable);
+        db.clearTable(kWarEventsTable);
         for (const WarTitleModel &event : events)
-            db.insertIntoDatabase(event.toRow(), kTable);
+            db.insertIntoDatabase(event.toRow(), kWarEventsTable);
     });
 }
 
 void CounterLocalService::clearEventsTables() const
 {
-    m_database->clearTable(kTable);
+    m_database->clearTable(kWarEventsTable);
 }
 
 } // namespace tamsel

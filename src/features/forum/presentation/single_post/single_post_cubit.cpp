@@ -24,7 +24,7 @@ using namespace single_post;
 
 namespace {
 
-void removeFile(const QString &path)
+void removeVoiceComment(const QString &path)
 {
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         qCWarning(lcStorage) << "Could not remove a sent voice comment";
@@ -392,7 +392,7 @@ QCoro::Task<void> SinglePostCubit::sendVoiceMessage()
     // The recording goes as it is; the draft (text and picked image) stays for later.
     co_await sendComment(QString(), file, QStringLiteral("audio"));
     // Sent or not, the recording does not stay on the device.
-    removeFile(file);
+    removeVoiceComment(file);
 }
 
 void SinglePostCubit::sendRecording()

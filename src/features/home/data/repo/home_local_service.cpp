@@ -7,13 +7,13 @@
 namespace tamsel {
 
 namespace {
-const QString kTable = QStringLiteral("TIPS");
+const QString kTipsTable = QStringLiteral("TIPS");
 }
 
 TipsResponse HomeLocalService::getLocalTips()
 {
     TipsResponse response{QStringLiteral("Success"), true, {}};
-    for (const QVariantMap &row : m_db->getFromDatabase(kTable, {}, {}, QStringLiteral("id")))
+    for (const QVariantMap &row : m_db->getFromDatabase(kTipsTable, {}, {}, QStringLiteral("id")))
         response.data.items.append(TipModel::fromDatabase(row));
     return response;
 }
@@ -25,15 +25,15 @@ QCoro::Task<void> HomeLocalService::insertTipsInDatabase(QList<TipModel> tips)
     for (const TipModel &tip : tips)
         rows.append(tip.toJson());
     auto writing = m_db->transactionInBackground([rows = std::move(rows)](DatabaseExecutor &tx) {
-        tx.clearTable(kTable);
-        tx.insertAll(rows, kTable);
+        tx.clearTable(kTipsTable);
+        tx.insertAll(rows, kTipsTable);
     });
     co_await std::move(writing);
 }
 
 void HomeLocalService::clearTipsTables()
 {
-    m_db->clearTable(kTable);
+    m_db->clearTable(kTipsTable);
 }
 
 bool HomeLocalService::isTipsCached(const QString &language) const

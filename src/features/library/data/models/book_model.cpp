@@ -26,7 +26,7 @@ QVariant orNone(const std::optional<QString> &value)
     return value ? QVariant(*value) : QVariant();
 }
 
-std::optional<QString> textOf(const QVariant &value)
+std::optional<QString> optionalText(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
@@ -64,11 +64,11 @@ BookModel BookModel::fromDatabase(const QVariantMap &row)
 {
     BookModel b;
     b.id = intOf(row.value(QStringLiteral("book_id")));
-    b.title = textOf(row.value(QStringLiteral("book_title")));
+    b.title = optionalText(row.value(QStringLiteral("book_title")));
     b.categoryId = intOf(row.value(QStringLiteral("categoryId")));
-    b.cover = textOf(row.value(QStringLiteral("cover")));
-    b.coverExtension = textOf(row.value(QStringLiteral("cover_extension")));
-    b.file = textOf(row.value(QStringLiteral("file_url")));
+    b.cover = optionalText(row.value(QStringLiteral("cover")));
+    b.coverExtension = optionalText(row.value(QStringLiteral("cover_extension")));
+    b.file = optionalText(row.value(QStringLiteral("file_url")));
     b.isRead = row.value(QStringLiteral("read")).toInt() == 1;
     return b;
 }
@@ -89,9 +89,9 @@ BookModel BookModel::fromVariantMap(const QVariantMap &map)
     BookModel b;
     b.id = intOf(map.value(QStringLiteral("id")));
     b.categoryId = intOf(map.value(QStringLiteral("categoryId")));
-    b.title = textOf(map.value(QStringLiteral("title")));
-    b.cover = textOf(map.value(QStringLiteral("cover")));
-    b.file = textOf(map.value(QStringLiteral("file")));
+    b.title = optionalText(map.value(QStringLiteral("title")));
+    b.cover = optionalText(map.value(QStringLiteral("cover")));
+    b.file = optionalText(map.value(QStringLiteral("file")));
     b.isRead = map.value(QStringLiteral("isRead")).toBool();
     b.lastPage = std::max(0, map.value(QStringLiteral("lastPage")).toInt());
     return b;

@@ -5,14 +5,14 @@
 namespace tamsel {
 
 namespace {
-const QString kTable = QStringLiteral("BOOKMARKS");
+const QString kBookmarksTable = QStringLiteral("BOOKMARKS");
 }
 
 BookmarksResponse BookmarksService::getBookmarks(std::optional<int> bookId)
 {
-    const QList<QVariantMap> rows = bookId ? m_db->getFromDatabase(kTable, QStringLiteral("book_id = ?"), {*bookId},
+    const QList<QVariantMap> rows = bookId ? m_db->getFromDatabase(kBookmarksTable, QStringLiteral("book_id = ?"), {*bookId},
                                                                    QStringLiteral("id"))
-                                           : m_db->getFromDatabase(kTable, {}, {}, QStringLiteral("id"));
+                                           : m_db->getFromDatabase(kBookmarksTable, {}, {}, QStringLiteral("id"));
     BookmarksResponse response;
     for (const QVariantMap &row : rows) {
         const BookmarkModel bookmark = BookmarkModel::fromJson(row);
@@ -28,12 +28,12 @@ BookmarksResponse BookmarksService::getBookmarks(std::optional<int> bookId)
 
 void BookmarksService::saveBookmark(const BookmarkModel &bookmark)
 {
-    m_db->insertIntoDatabase(bookmark.toJson(), kTable);
+    m_db->insertIntoDatabase(bookmark.toJson(), kBookmarksTable);
 }
 
 void BookmarksService::deleteBookmark(int id)
 {
-    m_db->deleteRecord(kTable, id);
+    m_db->deleteRecord(kBookmarksTable, id);
 }
 
 BookmarksResponse BookmarksRepository::getBookmarks(std::optional<int> bookId)

@@ -12,12 +12,12 @@ const QString kCategories = QStringLiteral("BOOKS_CATEGORIES");
 const QString kBooks = QStringLiteral("BOOKS");
 const QString kLastPages = QStringLiteral("BOOKSLASTPAGES");
 
-QVariant orNull(const std::optional<QString> &value)
+QVariant typedOrNull(const std::optional<QString> &value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<QString>());
 }
 
-QVariant orNull(const std::optional<int> &value)
+QVariant typedOrNull(const std::optional<int> &value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
 }
@@ -59,18 +59,18 @@ void LibraryLocalService::insertBooksInDatabase(const QList<LibraryCategoryModel
         tx.clearTable(kCategories);
         tx.clearTable(kBooks);
         for (const LibraryCategoryModel &category : categories) {
-            tx.insertIntoDatabase({{QStringLiteral("categoryId"), orNull(category.id)},
-                                   {QStringLiteral("image"), orNull(category.image)},
-                                   {QStringLiteral("title"), orNull(category.title)},
-                                   {QStringLiteral("items_count"), orNull(category.itemsCount)}},
+            tx.insertIntoDatabase({{QStringLiteral("categoryId"), typedOrNull(category.id)},
+                                   {QStringLiteral("image"), typedOrNull(category.image)},
+                                   {QStringLiteral("title"), typedOrNull(category.title)},
+                                   {QStringLiteral("items_count"), typedOrNull(category.itemsCount)}},
                                   kCategories);
             for (const BookModel &book : category.books.value_or(QList<BookModel>{})) {
-                tx.insertIntoDatabase({{QStringLiteral("book_id"), orNull(book.id)},
-                                       {QStringLiteral("book_title"), orNull(book.title)},
-                                       {QStringLiteral("categoryId"), orNull(book.categoryId)},
-                                       {QStringLiteral("file_url"), orNull(book.file)},
-                                       {QStringLiteral("cover"), orNull(book.cover)},
-                                       {QStringLiteral("cover_extension"), orNull(book.coverExtension)},
+                tx.insertIntoDatabase({{QStringLiteral("book_id"), typedOrNull(book.id)},
+                                       {QStringLiteral("book_title"), typedOrNull(book.title)},
+                                       {QStringLiteral("categoryId"), typedOrNull(book.categoryId)},
+                                       {QStringLiteral("file_url"), typedOrNull(book.file)},
+                                       {QStringLiteral("cover"), typedOrNull(book.cover)},
+                                       {QStringLiteral("cover_extension"), typedOrNull(book.coverExtension)},
                                        {QStringLiteral("read"), 0}},
                                       kBooks);
             }

@@ -11,7 +11,7 @@ namespace tamsel {
 
 namespace {
 
-QString describe(std::exception_ptr error)
+QString describeError(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -46,7 +46,7 @@ QCoro::Task<NetworkResult<LibraryResponse>> LibraryRepository::getLibraryCategor
             try {
                 local->insertBooksInDatabase(response.data ? response.data->itemsOrEmpty() : QList<LibraryCategoryModel>{});
             } catch (...) {
-                qCWarning(lcStorage).noquote() << "Error caching media in database: " << describe(std::current_exception());
+                qCWarning(lcStorage).noquote() << "Error caching media in database: " << describeError(std::current_exception());
             }
         }
         co_return NetworkResult<LibraryResponse>(Success<LibraryResponse>{std::move(response)});
@@ -59,7 +59,7 @@ QCoro::Task<NetworkResult<LibraryResponse>> LibraryRepository::getLibraryCategor
         try {
             offline = local->getLibraryData();
         } catch (...) {
-            qCWarning(lcStorage).noquote() << "Error fetching local media: " << describe(std::current_exception());
+            qCWarning(lcStorage).noquote() << "Error fetching local media: " << describeError(std::current_exception());
         }
         if (offline && LibraryLocalService::isLibraryCached())
             co_return NetworkResult<LibraryResponse>(Success<LibraryResponse>{std::move(*offline)});
@@ -87,7 +87,7 @@ std::optional<LibraryResponse> LibraryRepository::getLocalLibrary()
     try {
         return m_local->getLibraryData();
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error fetching local media: " << describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error fetching local media: " << describeError(std::current_exception());
         return std::nullopt;
     }
 }
@@ -97,7 +97,7 @@ void LibraryRepository::cacheLibrary(const QList<LibraryCategoryModel> &categori
     try {
         m_local->insertBooksInDatabase(categories);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error caching media in database: " << describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error caching media in database: " << describeError(std::current_exception());
     }
 }
 
@@ -106,7 +106,7 @@ void LibraryRepository::updateLocalBookOrder(int bookId, int order)
     try {
         m_local->updateBookOrder(bookId, order);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot keep the book's order:" << describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot keep the book's order:" << describeError(std::current_exception());
     }
 }
 
@@ -115,7 +115,7 @@ void LibraryRepository::updateLocalBookRead(int bookId, bool isRead)
     try {
         m_local->updateBookRead(bookId, isRead);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot keep the book's read mark:" << describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot keep the book's read mark:" << describeError(std::current_exception());
     }
 }
 
@@ -124,7 +124,7 @@ void LibraryRepository::saveLastReadPage(int bookId, int page)
     try {
         m_local->saveLastReadPage(bookId, page);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot keep the last page read:" << describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot keep the last page read:" << describeError(std::current_exception());
     }
 }
 
@@ -133,7 +133,7 @@ std::optional<int> LibraryRepository::lastReadPage(int bookId)
     try {
         return m_local->lastReadPage(bookId);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot read the last page read:" << describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot read the last page read:" << describeError(std::current_exception());
         return std::nullopt;
     }
 }

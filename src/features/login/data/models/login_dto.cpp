@@ -1,15 +1,10 @@
 #include "features/login/data/models/login_dto.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonValue>
 
 namespace tamsel {
-
-namespace {
-QJsonValue orNull(const std::optional<QString> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-} // namespace
 
 QJsonObject LoginDto::toJson() const
 {
@@ -28,8 +23,8 @@ QJsonObject SocialLoginDto::toJson() const
         {QStringLiteral("provider_id"), providerId},
         {QStringLiteral("provider_name"), providerName},
         {QStringLiteral("email"), email},
-        {QStringLiteral("first_name"), orNull(firstName)},
-        {QStringLiteral("picture_url"), orNull(pictureUrl)},
+        {QStringLiteral("first_name"), json::orNull(firstName)},
+        {QStringLiteral("picture_url"), json::orNull(pictureUrl)},
         {QStringLiteral("device_id"), deviceId},
         {QStringLiteral("id_token"), idToken},
     };

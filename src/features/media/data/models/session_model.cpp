@@ -18,11 +18,6 @@ int requiredId(const QJsonObject &json, const char *key)
     throw JsonTypeError::mismatch(value, "int");
 }
 
-QString orEmpty(const std::optional<QString> &text)
-{
-    return text.value_or(QString());
-}
-
 } // namespace
 
 SessionModel SessionModel::fromJson(const QJsonObject &json)
@@ -55,10 +50,10 @@ QVariantMap SessionModel::toVariant() const
 {
     return {{QStringLiteral("id"), id},
             {QStringLiteral("categoryId"), categoryId},
-            {QStringLiteral("title"), orEmpty(title)},
-            {QStringLiteral("description"), orEmpty(description)},
-            {QStringLiteral("image"), orEmpty(image)},
-            {QStringLiteral("url"), orEmpty(url)},
+            {QStringLiteral("title"), title.value_or(QString())},
+            {QStringLiteral("description"), description.value_or(QString())},
+            {QStringLiteral("image"), image.value_or(QString())},
+            {QStringLiteral("url"), url.value_or(QString())},
             {QStringLiteral("watched"), isWatched},
             {QStringLiteral("liked"), isLiked}};
 }

@@ -6,7 +6,7 @@
 namespace tamsel {
 
 namespace {
-std::optional<QString> optText(const QJsonValue &v)
+std::optional<QString> textOrNumber(const QJsonValue &v)
 {
     if (v.isString())
         return v.toString();
@@ -22,9 +22,9 @@ OnboardingModel OnboardingModel::fromJson(const QJsonObject &json)
     const QJsonValue id = json.value(QLatin1String("id"));
     if (id.isDouble())
         slide.id = id.toInt();
-    slide.sort = optText(json.value(QLatin1String("sort")));
-    slide.image = optText(json.value(QLatin1String("image")));
-    slide.imageExtension = optText(json.value(QLatin1String("image_extension")));
+    slide.sort = textOrNumber(json.value(QLatin1String("sort")));
+    slide.image = textOrNumber(json.value(QLatin1String("image")));
+    slide.imageExtension = textOrNumber(json.value(QLatin1String("image_extension")));
     return slide;
 }
 

@@ -7,14 +7,14 @@
 namespace tamsel {
 
 namespace {
-const QString kTable = QStringLiteral("PICTURES");
+const QString kPicturesTable = QStringLiteral("PICTURES");
 }
 
 PicturesResponse PicturesLocalService::getPictures()
 {
     PicturesResponse response;
     response.success = true;
-    for (const QVariantMap &row : m_db->getFromDatabase(kTable, {}, {}, QStringLiteral("id")))
+    for (const QVariantMap &row : m_db->getFromDatabase(kPicturesTable, {}, {}, QStringLiteral("id")))
         response.data.files << PictureModel::fromDatabase(row);
     return response;
 }
@@ -28,8 +28,8 @@ QCoro::Task<GeneralResponseModel> PicturesLocalService::saveRemotePictures(QList
     for (const PictureModel &picture : pictures)
         rows.append(QVariantMap{{QStringLiteral("picture_url"), picture.url}});
     auto writing = db->transactionInBackground([rows = std::move(rows)](DatabaseExecutor &tx) {
-        tx.clearTable(kTable);
-        tx.insertAll(rows, kTable);
+        tx.clearTable(kPicturesTable);
+        tx.insertAll(rows, kPicturesTable);
     });
     co_await std::move(writing);
     GeneralResponseModel answer;

@@ -21,7 +21,7 @@ QString stampKey()
     return QString::fromLatin1(SharedPrefKeys::picturesEditDate);
 }
 
-QString describe(std::exception_ptr error)
+QString describeFailure(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -65,14 +65,14 @@ QCoro::Task<NetworkResult<PicturesResponse>> PicturesRepo::getRemotePictures()
     if (answer)
         co_return NetworkResult<PicturesResponse>(Success<PicturesResponse>{std::move(*answer)});
 
-    qCInfo(lcNet).noquote() << "pictures from the device's copy:" << describe(failure);
+    qCInfo(lcNet).noquote() << "pictures from the device's copy:" << describeFailure(failure);
     try {
         PicturesResponse offline = local->getPictures();
         co_return NetworkResult<PicturesResponse>(Success<PicturesResponse>{std::move(offline)});
     } catch (...) {
         failure = std::current_exception();
     }
-    qCWarning(lcStorage).noquote() << "pictures table unreadable:" << describe(failure);
+    qCWarning(lcStorage).noquote() << "pictures table unreadable:" << describeFailure(failure);
     co_return NetworkResult<PicturesResponse>(Failure{NetworkExceptions::getDioException(failure)});
 }
 
@@ -83,14 +83,14 @@ QCoro::Task<void> PicturesRepo::saveRemotePictures(std::shared_ptr<PicturesLocal
         QCoro::Task<GeneralResponseModel> saving = local->saveRemotePictures(std::move(pictures));
         co_await std::move(saving);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error saving remote pictures: " + describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error saving remote pictures: " + describeFailure(std::current_exception());
         co_return;
     }
     // The stamp follows the table, so a failed table write is retried at the next start.
     try {
         SharedPrefHelper::setString(stampKey(), stamp);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error saving last edit date: " + describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error saving last edit date: " + describeFailure(std::current_exception());
     }
 }
 
@@ -101,7 +101,7 @@ QCoro::Task<void> PicturesRepo::cachePicturesFiles(QList<PictureModel> pictures)
         if (const int failed = co_await std::move(caching); failed > 0)
             qCWarning(lcStorage) << "pictures left uncached:" << failed;
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error caching pictures files: " + describe(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error caching pictures files: " + describeFailure(std::current_exception());
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char *kPromiseKeys[] = {"anonymous", "bookmarked", "content", "created_at", "hashtags", "id",
                                         "is_owner", "liked", "likes_count", "pinned", "synced", "user"};
-constexpr const char *kUserKeys[] = {"avatar", "badge_name", "first_name", "gender", "id", "is_admin", "is_badged",
+constexpr const char *kPromiseUserKeys[] = {"avatar", "badge_name", "first_name", "gender", "id", "is_admin", "is_badged",
                                      "last_name", "last_shield_shown", "name", "picture"};
 
 // A whole number from the value's text ("12" or 12); 0 otherwise.
@@ -35,9 +35,9 @@ HashtagModel readHashtag(const Object &json)
 }
 
 template <class Object>
-PromisingUserModel readUser(const Object &json)
+PromisingUserModel readPromiseUser(const Object &json)
 {
-    const json::FieldTable<kUserKeys, Object> f(json);
+    const json::FieldTable<kPromiseUserKeys, Object> f(json);
     PromisingUserModel u;
     u.isAdmin = json::boolOr(f["is_admin"], false);
     u.lastShieldShown = json::intOr(f["last_shield_shown"], 0);
@@ -142,8 +142,8 @@ QJsonObject HashtagModel::toJson() const
     return {{QStringLiteral("id"), id}, {QStringLiteral("hashtag"), hashtag}, {QStringLiteral("promises_num"), promisesNum}};
 }
 
-PromisingUserModel PromisingUserModel::fromJson(const QJsonObject &json) { return readUser(json); }
-PromisingUserModel PromisingUserModel::fromJson(const json::ByteObject &json) { return readUser(json); }
+PromisingUserModel PromisingUserModel::fromJson(const QJsonObject &json) { return readPromiseUser(json); }
+PromisingUserModel PromisingUserModel::fromJson(const json::ByteObject &json) { return readPromiseUser(json); }
 
 QJsonObject PromisingUserModel::toJson() const
 {
