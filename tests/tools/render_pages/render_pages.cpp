@@ -8,7 +8,11 @@
 // Options: --route PATH (repeatable; default every route), --size WxH (repeatable; default
 // 360x690 and 834x1194), --lang ar|en, --theme light|dark, --scenario NAME (content, empty,
 // error, loading; default content plus the extras sample_data.js lists for the route),
-// --settle MS (time a page gets to load and animate; default 900).
+// --settle MS (the longest a page may take to settle; default 2000).
+// A page is drawn once it has settled: no picture or loader still loading, no animation
+// running that ends by itself, and no new frame for three frame times (or, where only
+// endless animations such as spinners run, after 300 ms of that); at the latest after
+// --settle MS. The pages that needed the whole time are listed at the end.
 // Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
 // primary colour so that fixed colours stand out. A QML warning from the application's own
 // files is printed with the page that caused it and makes the run fail (exit status 1).
@@ -24,6 +28,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -31,20 +36,97 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
-void settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// Waits until the window's page has settled (see the top of this file), at most `boundMs`;
+// false when it had not settled by then.
+class PageSettler {
+public:
+    explicit PageSettler(QQuickWindow *window) : m_window(window)
+    {
+        m_clock.start();
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            m_lastSwap = m_clock.nsecsElapsed();
+            ++m_swaps;
+        }, Qt::DirectConnection);
+    }
+
+    bool wait(int boundMs)
+    {
+        constexpr qint64 kQuietNs = 50'000'000;    // three frames at 60 frames a second
+        constexpr qint64 kEndlessNs = 300'000'000; // where only endless animations run
+        const qint64 start = m_clock.nsecsElapsed();
+        const int swapsAtStart = m_swaps;
+        qint64 lastBusy = start;
+        m_window->update();
+        while (m_clock.nsecsElapsed() - start < qint64(boundMs) * 1'000'000) {
+            // A running loop, not processEvents(): objects a page lets go of with deleteLater()
+            // are deleted only by an event loop, and would otherwise pile up to the exit.
+            QEventLoop loop;
+            QTimer::singleShot(4, &loop, &QEventLoop::quit);
+            loop.exec();
+            const qint64 now = m_clock.nsecsElapsed();
+            Activity activity;
+            survey(m_window->contentItem(), activity);
+            if (activity.loading || activity.finiteAnimations) {
+                lastBusy = now;
+                continue;
+            }
+            if (m_swaps == swapsAtStart)
+                continue; // the page has not been drawn yet
+            const qint64 quietSince = std::max<qint64>(m_lastSwap, lastBusy);
+            if (now - quietSince >= kQuietNs || (activity.endlessAnimations && now - lastBusy >= kEndlessNs))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Activity {
+        bool loading = false;
+        bool finiteAnimations = false;
+        bool endlessAnimations = false;
+    };
+
+    // Pictures and loaders still loading, and animations running, under `object`.
+    static void survey(QObject *object, Activity &activity)
+    {
+        if (!object)
+            return;
+        constexpr int kLoading = 2; // Image.Loading, Loader.Loading
+        if ((object->inherits("QQuickImageBase") || object->inherits("QQuickLoader"))
+            && object->property("status").toInt() == kLoading) {
+            activity.loading = true;
+        } else if ((object->inherits("QQuickAbstractAnimation") || object->inherits("QQuickTransition"))
+                   && object->property("running").toBool()) {
+            const QVariant loops = object->property("loops");
+            (loops.isValid() && loops.toInt() < 0 ? activity.endlessAnimations : activity.finiteAnimations) = true;
+        }
+        // The visual tree, and the other objects (animations, transitions) of each item.
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems())
+                survey(child, activity);
+        }
+        for (QObject *child : object->children()) {
+            if (!qobject_cast<QQuickItem *>(child))
+                survey(child, activity);
+        }
+    }
+
+    QQuickWindow *m_window;
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_lastSwap{0};
+    std::atomic<int> m_swaps{0};
+};
 
 QString fileStem(const QString &path)
 {
@@ -75,8 +157,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption themeOption(QStringLiteral("theme"), QStringLiteral("light or dark."), QStringLiteral("theme"));
     const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("content, empty, error or loading."),
                                             QStringLiteral("name"));
-    const QCommandLineOption settleOption(QStringLiteral("settle"), QStringLiteral("Milliseconds per page."),
-                                          QStringLiteral("ms"), QStringLiteral("900"));
+    const QCommandLineOption settleOption(QStringLiteral("settle"), QStringLiteral("The longest a page may take to settle, in milliseconds."),
+                                          QStringLiteral("ms"), QStringLiteral("2000"));
     parser.addOptions({routeOption, sizeOption, langOption, themeOption, scenarioOption, settleOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -137,6 +219,10 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
 
+    PageSettler settler(window);
+    QStringList unsettled;
+    QElapsedTimer runTime;
+    runTime.start();
     QVariant result;
     QMetaObject::invokeMethod(window, "routePaths", Q_RETURN_ARG(QVariant, result));
     const QStringList routes = parser.isSet(routeOption) ? parser.values(routeOption) : toStrings(result);
@@ -169,7 +255,8 @@ int main(int argc, char *argv[])
                             ++failures;
                             continue;
                         }
-                        settle(settleMs);
+                        if (!settler.wait(settleMs))
+                            unsettled << page;
                         const QString name = QStringLiteral("%1/%2%3-%4-%5.png")
                                                  .arg(folder, fileStem(route),
                                                       scenario == QLatin1String("content") ? QString() : QLatin1Char('-') + scenario,
@@ -187,7 +274,12 @@ int main(int argc, char *argv[])
             }
         }
     }
-    std::printf("pages written to %s\n", qPrintable(output.absolutePath()));
+    std::printf("pages written to %s in %.1f s\n", qPrintable(output.absolutePath()), double(runTime.elapsed()) / 1000);
+    if (!unsettled.isEmpty()) {
+        std::printf("%lld pages had not settled after %d ms (drawn as they were):\n", static_cast<long long>(unsettled.size()), settleMs);
+        for (const QString &name : unsettled)
+            std::printf("  %s\n", qPrintable(name));
+    }
     if (failures != 0)
         std::fprintf(stderr, "%d failures (QML warnings and pages that did not open)\n", failures);
     return failures == 0 ? 0 : 1;

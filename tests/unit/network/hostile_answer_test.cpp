@@ -21,7 +21,13 @@ namespace {
 constexpr qint64 kMiB = qint64(1) << 20;
 // The hostile answer, and what the process may add to its peak memory while refusing it.
 constexpr qint64 kFlood = 512 * kMiB;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed blocks in quarantine (256 MiB by default) before reusing them,
+// so the peak grows with every freed chunk; still far below an answer read whole.
+constexpr qint64 kMemoryBound = 256 * kMiB;
+#else
 constexpr qint64 kMemoryBound = 64 * kMiB;
+#endif
 // What may be on its way (socket buffers of both sides, the reply's buffer) when the client
 // stops.
 constexpr qint64 kInFlightBound = 24 * kMiB;
