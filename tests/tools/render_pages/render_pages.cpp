@@ -54,11 +54,15 @@ public:
     explicit PageSettler(QQuickWindow *window) : m_window(window)
     {
         m_clock.start();
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+        m_swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
             m_lastSwap = m_clock.nsecsElapsed();
             ++m_swaps;
         }, Qt::DirectConnection);
     }
+    // The window outlives the settler (the engine that owns it goes later) and draws until then.
+    ~PageSettler() { QObject::disconnect(m_swapped); }
+    PageSettler(const PageSettler &) = delete;
+    PageSettler &operator=(const PageSettler &) = delete;
 
     bool wait(int boundMs)
     {
@@ -123,6 +127,7 @@ private:
     }
 
     QQuickWindow *m_window;
+    QMetaObject::Connection m_swapped;
     QElapsedTimer m_clock;
     std::atomic<qint64> m_lastSwap{0};
     std::atomic<int> m_swaps{0};

@@ -114,19 +114,21 @@ ChallengesData readChallenges(const Object &json)
 template <class Object>
 CompleteChallengeData readCompletion(const Object &json)
 {
-    // A blank text is no number of cups: it reads as absent, so the toast never says
-    // "You have got  cups".
+    // The value as text; a blank text is no number of cups and reads as absent, so the toast
+    // never says "You have got  cups".
+    const auto text = [&json](const char *key) -> std::optional<QString> {
+        const auto value = json::field(json, key);
+        if (json::absent(value))
+            return std::nullopt;
+        QString written = json::anyText(value);
+        if (written.trimmed().isEmpty())
+            return std::nullopt;
+        return written;
+    };
     CompleteChallengeData data;
-    const auto cups = json::field(json, "cups");
-    if (!json::absent(cups)) {
-        if (QString text = json::anyText(cups); !text.trimmed().isEmpty())
-            data.cups = std::move(text);
-    }
-    const auto userCups = json::field(json, "user_cups");
-    if (!json::absent(userCups)) {
-        if (QString text = json::anyText(userCups); !text.trimmed().isEmpty())
-            data.userCups = std::move(text);
-    }
+    if (std::optional<QString> cups = text("cups"))
+        data.cups = std::move(*cups);
+    data.userCups = text("user_cups");
     return data;
 }
 
