@@ -3,26 +3,12 @@
 #include "core/config/app_config.h"
 #include "core/helpers/cache_manager_helper.h"
 #include "core/logging/app_log.h"
+#include "core/logging/failure_text.h"
 #include "core/utilities/app_session.h"
 
 #include <exception>
 
 namespace tamsel {
-
-namespace {
-
-QString describeError(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-} // namespace
 
 LibraryRepository::LibraryRepository(std::shared_ptr<LibraryService> service, std::shared_ptr<LibraryLocalService> local,
                                      std::shared_ptr<DownloadService> downloads, std::shared_ptr<HttpClient> dio)
@@ -46,7 +32,7 @@ QCoro::Task<NetworkResult<LibraryResponse>> LibraryRepository::getLibraryCategor
             try {
                 local->insertBooksInDatabase(response.data ? response.data->itemsOrEmpty() : QList<LibraryCategoryModel>{});
             } catch (...) {
-                qCWarning(lcStorage).noquote() << "Error caching media in database: " << describeError(std::current_exception());
+                qCWarning(lcStorage).noquote() << "Error caching media in database: " << failureText(std::current_exception());
             }
         }
         co_return NetworkResult<LibraryResponse>(Success<LibraryResponse>{std::move(response)});
@@ -59,7 +45,7 @@ QCoro::Task<NetworkResult<LibraryResponse>> LibraryRepository::getLibraryCategor
         try {
             offline = local->getLibraryData();
         } catch (...) {
-            qCWarning(lcStorage).noquote() << "Error fetching local media: " << describeError(std::current_exception());
+            qCWarning(lcStorage).noquote() << "Error fetching local media: " << failureText(std::current_exception());
         }
         if (offline && LibraryLocalService::isLibraryCached())
             co_return NetworkResult<LibraryResponse>(Success<LibraryResponse>{std::move(*offline)});
@@ -87,7 +73,7 @@ std::optional<LibraryResponse> LibraryRepository::getLocalLibrary()
     try {
         return m_local->getLibraryData();
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error fetching local media: " << describeError(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error fetching local media: " << failureText(std::current_exception());
         return std::nullopt;
     }
 }
@@ -97,7 +83,7 @@ void LibraryRepository::cacheLibrary(const QList<LibraryCategoryModel> &categori
     try {
         m_local->insertBooksInDatabase(categories);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error caching media in database: " << describeError(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error caching media in database: " << failureText(std::current_exception());
     }
 }
 
@@ -106,7 +92,7 @@ void LibraryRepository::updateLocalBookOrder(int bookId, int order)
     try {
         m_local->updateBookOrder(bookId, order);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot keep the book's order:" << describeError(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot keep the book's order:" << failureText(std::current_exception());
     }
 }
 
@@ -115,7 +101,7 @@ void LibraryRepository::updateLocalBookRead(int bookId, bool isRead)
     try {
         m_local->updateBookRead(bookId, isRead);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot keep the book's read mark:" << describeError(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot keep the book's read mark:" << failureText(std::current_exception());
     }
 }
 
@@ -124,7 +110,7 @@ void LibraryRepository::saveLastReadPage(int bookId, int page)
     try {
         m_local->saveLastReadPage(bookId, page);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot keep the last page read:" << describeError(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot keep the last page read:" << failureText(std::current_exception());
     }
 }
 
@@ -133,7 +119,7 @@ std::optional<int> LibraryRepository::lastReadPage(int bookId)
     try {
         return m_local->lastReadPage(bookId);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "cannot read the last page read:" << describeError(std::current_exception());
+        qCWarning(lcStorage).noquote() << "cannot read the last page read:" << failureText(std::current_exception());
         return std::nullopt;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
+#include "core/logging/failure_text.h"
 #include "core/utilities/app_session.h"
 #include "features/pictures/data/repo/pictures_local_service.h"
 #include "features/pictures/domain/pictures_service.h"
@@ -19,17 +20,6 @@ namespace {
 QString stampKey()
 {
     return QString::fromLatin1(SharedPrefKeys::picturesEditDate);
-}
-
-QString describeFailure(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -65,14 +55,14 @@ QCoro::Task<NetworkResult<PicturesResponse>> PicturesRepo::getRemotePictures()
     if (answer)
         co_return NetworkResult<PicturesResponse>(Success<PicturesResponse>{std::move(*answer)});
 
-    qCInfo(lcNet).noquote() << "pictures from the device's copy:" << describeFailure(failure);
+    qCInfo(lcNet).noquote() << "pictures from the device's copy:" << failureText(failure);
     try {
         PicturesResponse offline = local->getPictures();
         co_return NetworkResult<PicturesResponse>(Success<PicturesResponse>{std::move(offline)});
     } catch (...) {
         failure = std::current_exception();
     }
-    qCWarning(lcStorage).noquote() << "pictures table unreadable:" << describeFailure(failure);
+    qCWarning(lcStorage).noquote() << "pictures table unreadable:" << failureText(failure);
     co_return NetworkResult<PicturesResponse>(Failure{NetworkExceptions::getDioException(failure)});
 }
 
@@ -83,14 +73,14 @@ QCoro::Task<void> PicturesRepo::saveRemotePictures(std::shared_ptr<PicturesLocal
         QCoro::Task<GeneralResponseModel> saving = local->saveRemotePictures(std::move(pictures));
         co_await std::move(saving);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error saving remote pictures: " + describeFailure(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error saving remote pictures: " + failureText(std::current_exception());
         co_return;
     }
     // The stamp follows the table, so a failed table write is retried at the next start.
     try {
         SharedPrefHelper::setString(stampKey(), stamp);
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error saving last edit date: " + describeFailure(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error saving last edit date: " + failureText(std::current_exception());
     }
 }
 
@@ -101,7 +91,7 @@ QCoro::Task<void> PicturesRepo::cachePicturesFiles(QList<PictureModel> pictures)
         if (const int failed = co_await std::move(caching); failed > 0)
             qCWarning(lcStorage) << "pictures left uncached:" << failed;
     } catch (...) {
-        qCWarning(lcStorage).noquote() << "Error caching pictures files: " + describeFailure(std::current_exception());
+        qCWarning(lcStorage).noquote() << "Error caching pictures files: " + failureText(std::current_exception());
     }
 }
 
