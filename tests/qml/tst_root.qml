@@ -134,6 +134,11 @@ TestCase {
     }
     function test_5_storedLanguageSetsTheDirectionOfEveryArrow(data) {
         ViewTestSession.storeLanguage(data.code)
+        // The router outlives the window: back at the splash, as a process starts, the wait
+        // below sees the new window's own first navigation, not the page the test before
+        // left. (Waiting at "/login" let that navigation come after the test's own, and take
+        // the support page away under a slow, instrumented run.)
+        Router.goTo("/")
         window.destroy()
         wait(0)
         createRoot()
