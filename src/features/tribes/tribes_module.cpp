@@ -1,13 +1,18 @@
 // Registrations and routes of the tribes: the two REST clients and the repository the
-// directory and the rooms share, the directory's holders and the tribes' pages.
+// directory and the rooms share, the rooms' two gateways over it, the directory's holders
+// and the tribes' pages.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/api_constants.h"
 #include "core/network/dio_factory.h"
 #include "core/network/socket_helper.h"
 #include "core/router/go_router_config.h"
+#include "features/tribes/data/tribe_member_gateway_impl.h"
+#include "features/tribes/data/tribe_room_gateway_impl.h"
 #include "features/tribes/presentation/create_tribe_cubit.h"
 #include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/tribe_chat/tribe_member_gateway.h"
+#include "shared/tribe_chat/tribe_room_gateway.h"
 #include "shared/tribes/tribe_socket_service.h"
 #include "shared/tribes/tribes_repository.h"
 #include "shared/tribes/tribes_service.h"
@@ -26,6 +31,9 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
     getIt.registerLazySingleton<TribesRepository>([&getIt] {
         return std::make_shared<TribesRepository>(getIt.get<TribesService>(), getIt.get<TribeSocketService>());
     });
+    // The rooms (the tribe chat) reach the server only through these.
+    getIt.registerFactory<TribeRoomGateway>([&getIt] { return makeTribeRoomGateway(getIt.get<TribesRepository>()); });
+    getIt.registerFactory<TribeMemberGateway>([&getIt] { return makeTribeMemberGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribesCubit>([&getIt] {
         return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>());
     });

@@ -35,19 +35,19 @@ public:
     {
         return fetchJson<RequestToJoinTribeResponse>(HttpRequest::post(QStringLiteral("/api/tribes/join"), QJsonValue(body)));
     }
-    QCoro::Task<QJsonObject> getTribeMessages(QString tribeId, QString queryTribeId, QString userId) override
+    QCoro::Task<TribeMessagesResponse> getTribeMessages(QString tribeId, QString queryTribeId, QString userId) override
     {
-        return fetchJson<QJsonObject>(HttpRequest::get(tribePath(tribeId, "/messages"), roomQuery(queryTribeId, userId)));
+        return fetchJson<TribeMessagesResponse>(HttpRequest::get(tribePath(tribeId, "/messages"), roomQuery(queryTribeId, userId)));
     }
-    QCoro::Task<QJsonObject> sendMessage(HttpFormData form, QString tribeId, QString queryTribeId, QString userId) override
+    QCoro::Task<SendTribeMessageResponse> sendMessage(HttpFormData form, QString tribeId, QString queryTribeId, QString userId) override
     {
         HttpRequest request = HttpRequest::post(tribePath(tribeId, "/messages"), std::move(form));
         request.queryParameters = roomQuery(queryTribeId, userId);
-        return fetchJson<QJsonObject>(std::move(request));
+        return fetchJson<SendTribeMessageResponse>(std::move(request));
     }
-    QCoro::Task<QJsonObject> getTribeUserMessages(QString tribeId, QString userId) override
+    QCoro::Task<TribeUserMessagesResponse> getTribeUserMessages(QString tribeId, QString userId) override
     {
-        return fetchJson<QJsonObject>(
+        return fetchJson<TribeUserMessagesResponse>(
             HttpRequest::get(QStringLiteral("/api/tribe-member-messages/") + segment(tribeId) + QLatin1Char('/') + segment(userId)));
     }
     QCoro::Task<GeneralResponseModel> reactToMessage(QString tribeId, QJsonObject body) override

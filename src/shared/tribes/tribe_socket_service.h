@@ -2,6 +2,7 @@
 
 #include "core/network/http_request.h"
 #include "core/network/models/general_response_model.h"
+#include "shared/tribe_chat/tribe_message_model.h"
 #include "shared/tribes/tribes_responses.h"
 
 #include <QCoroTask>
@@ -14,8 +15,8 @@ namespace tamsel {
 class HttpClient;
 
 // The chat server's REST API (every path under /api/): the tribe list and search, join
-// requests, and the rooms' messages, reactions and pins. The message answers are handed on
-// as their JSON object, read by the room's own models. Ids go into the path percent-encoded;
+// requests, and the rooms' messages, reactions and pins. The message answers are read into
+// the room's own models. Ids go into the path percent-encoded;
 // an empty id sends nothing and fails the call.
 class TribeSocketService {
 public:
@@ -28,12 +29,12 @@ public:
     // POST /api/tribes/join {tribe_id, invitation_code, message}
     virtual QCoro::Task<RequestToJoinTribeResponse> requestToJoinTribe(QJsonObject body) = 0;
     // GET /api/tribes/{tribeId}/messages?tribe_id=&user_id=
-    virtual QCoro::Task<QJsonObject> getTribeMessages(QString tribeId, QString queryTribeId, QString userId) = 0;
+    virtual QCoro::Task<TribeMessagesResponse> getTribeMessages(QString tribeId, QString queryTribeId, QString userId) = 0;
     // POST /api/tribes/{tribeId}/messages?tribe_id=&user_id=, multipart
-    virtual QCoro::Task<QJsonObject> sendMessage(HttpFormData form, QString tribeId, QString queryTribeId,
-                                                 QString userId) = 0;
+    virtual QCoro::Task<SendTribeMessageResponse> sendMessage(HttpFormData form, QString tribeId, QString queryTribeId,
+                                                              QString userId) = 0;
     // GET /api/tribe-member-messages/{tribeId}/{userId}
-    virtual QCoro::Task<QJsonObject> getTribeUserMessages(QString tribeId, QString userId) = 0;
+    virtual QCoro::Task<TribeUserMessagesResponse> getTribeUserMessages(QString tribeId, QString userId) = 0;
     // POST /api/tribes/{tribeId}/messages/react {message_id, reaction}
     virtual QCoro::Task<GeneralResponseModel> reactToMessage(QString tribeId, QJsonObject body) = 0;
     // DELETE /api/tribes/{tribeId}/messages/react {message_id, reaction}

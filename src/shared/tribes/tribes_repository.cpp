@@ -37,18 +37,18 @@ QCoro::Task<NetworkResult<RequestToJoinTribeResponse>> TribesRepository::request
     return guardCall(m_socketService, &TribeSocketService::requestToJoinTribe, std::move(body));
 }
 
-QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::getTribeMessages(QString tribeId)
+QCoro::Task<NetworkResult<TribeMessagesResponse>> TribesRepository::getTribeMessages(QString tribeId)
 {
     return guardCall(m_socketService, &TribeSocketService::getTribeMessages, tribeId, tribeId, currentUserId());
 }
 
-QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::sendMessage(QString tribeId, HttpFormData form)
+QCoro::Task<NetworkResult<SendTribeMessageResponse>> TribesRepository::sendMessage(QString tribeId, HttpFormData form)
 {
     return guardCall(m_socketService, &TribeSocketService::sendMessage, std::move(form), tribeId, tribeId,
                      currentUserId());
 }
 
-QCoro::Task<NetworkResult<QJsonObject>> TribesRepository::getTribeUserMessages(QString tribeId, QString userId)
+QCoro::Task<NetworkResult<TribeUserMessagesResponse>> TribesRepository::getTribeUserMessages(QString tribeId, QString userId)
 {
     return guardCall(m_socketService, &TribeSocketService::getTribeUserMessages, std::move(tribeId), std::move(userId));
 }

@@ -3,6 +3,7 @@
 #include "core/network/http_request.h"
 #include "core/network/models/general_response_model.h"
 #include "core/network/network_result.h"
+#include "shared/tribe_chat/tribe_message_model.h"
 #include "shared/tribes/tribes_responses.h"
 
 #include <QCoroTask>
@@ -28,9 +29,9 @@ public:
     // {tribe_id, invitation_code, message}
     QCoro::Task<NetworkResult<RequestToJoinTribeResponse>> requestToJoinTribe(QJsonObject body);
     // The room's history: the tribe id in the path and in `tribe_id`, the signed-in user in `user_id`.
-    QCoro::Task<NetworkResult<QJsonObject>> getTribeMessages(QString tribeId);
-    QCoro::Task<NetworkResult<QJsonObject>> sendMessage(QString tribeId, HttpFormData form);
-    QCoro::Task<NetworkResult<QJsonObject>> getTribeUserMessages(QString tribeId, QString userId);
+    QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString tribeId);
+    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString tribeId, HttpFormData form);
+    QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString tribeId, QString userId);
     // {message_id, reaction}
     QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString tribeId, QJsonObject body);
     QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString tribeId, QJsonObject body);

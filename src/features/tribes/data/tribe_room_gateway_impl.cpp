@@ -1,6 +1,5 @@
-// The tribe room's server calls (TribeRoomGateway) through the tribes' repository: the
-// room's answers read into the chat's own models.
-#include "core/di/injection.h"
+#include "features/tribes/data/tribe_room_gateway_impl.h"
+
 #include "core/utilities/json_fields.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 #include "shared/tribes/tribes_repository.h"
@@ -56,15 +55,9 @@ TribePinTypesResponse pinTypesOf(const TribesPinTypesResponse &answer)
     return out;
 }
 
-template <class Model>
-Model fromObject(const QJsonObject &object)
-{
-    return Model::fromJson(object);
-}
-
-// Awaits a repository call and reads its answer into the room's model.
+// Awaits a repository call and hands its answer on as the room's own record.
 template <class Out, class In>
-QCoro::Task<NetworkResult<Out>> mapped(QCoro::Task<NetworkResult<In>> call, Out (*read)(const In &))
+QCoro::Task<NetworkResult<Out>> roomRecordOf(QCoro::Task<NetworkResult<In>> call, Out (*read)(const In &))
 {
     const NetworkResult<In> result = co_await std::move(call);
     if (result.isFailure())
@@ -72,7 +65,7 @@ QCoro::Task<NetworkResult<Out>> mapped(QCoro::Task<NetworkResult<In>> call, Out 
     co_return NetworkResult<Out>(Success<Out>{read(result.data())});
 }
 
-HttpFormData formOf(const TribeMessageForm &form)
+HttpFormData messageFormOf(const TribeMessageForm &form)
 {
     HttpFormData data;
     data.addField(QStringLiteral("content"), form.content);
@@ -88,7 +81,7 @@ HttpFormData formOf(const TribeMessageForm &form)
     return data;
 }
 
-QJsonObject reactionBody(const QString &messageId, const QString &reaction)
+QJsonObject reactionBodyOf(const QString &messageId, const QString &reaction)
 {
     return {{QStringLiteral("message_id"), messageId}, {QStringLiteral("reaction"), reaction}};
 }
@@ -100,29 +93,28 @@ public:
     // Every call starts on the repository at once; the repository keeps its clients alive.
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString tribeId) override
     {
-        return mapped(m_repository->getTribeMessages(std::move(tribeId)), &fromObject<TribeMessagesResponse>);
+        return m_repository->getTribeMessages(std::move(tribeId));
     }
     QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString tribeId) override
     {
-        return mapped(m_repository->getSingleTribe(std::move(tribeId)), &roomInfoOf);
+        return roomRecordOf(m_repository->getSingleTribe(std::move(tribeId)), &roomInfoOf);
     }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString tribeId, TribeMessageForm form) override
     {
-        return mapped(m_repository->sendMessage(std::move(tribeId), formOf(form)), &fromObject<SendTribeMessageResponse>);
+        return m_repository->sendMessage(std::move(tribeId), messageFormOf(form));
     }
     QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString tribeId, QString userName) override
     {
         // The path's second value is the member's user name, percent-encoded by the client.
-        return mapped(m_repository->getTribeUserMessages(std::move(tribeId), std::move(userName)),
-                      &fromObject<TribeUserMessagesResponse>);
+        return m_repository->getTribeUserMessages(std::move(tribeId), std::move(userName));
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString tribeId, QString messageId, QString reaction) override
     {
-        return m_repository->reactToMessage(std::move(tribeId), reactionBody(messageId, reaction));
+        return m_repository->reactToMessage(std::move(tribeId), reactionBodyOf(messageId, reaction));
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString tribeId, QString messageId, QString reaction) override
     {
-        return m_repository->removeReaction(std::move(tribeId), reactionBody(messageId, reaction));
+        return m_repository->removeReaction(std::move(tribeId), reactionBodyOf(messageId, reaction));
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> toggleMessagePin(QString tribeId, QString messageId,
                                                                     std::optional<QString> pinTypeId) override
@@ -140,7 +132,7 @@ public:
     }
     QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
     {
-        return mapped(m_repository->getPinTypes(), &pinTypesOf);
+        return roomRecordOf(m_repository->getPinTypes(), &pinTypesOf);
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString requestId) override
     {
@@ -161,10 +153,9 @@ private:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features + 1, tribe_room_gateway)
+std::shared_ptr<TribeRoomGateway> makeTribeRoomGateway(std::shared_ptr<TribesRepository> repository)
 {
-    getIt.registerFactory<TribeRoomGateway>(
-        [&getIt] { return std::make_shared<TribeRoomGatewayImpl>(getIt.get<TribesRepository>()); });
+    return std::make_shared<TribeRoomGatewayImpl>(std::move(repository));
 }
 
 } // namespace tamsel

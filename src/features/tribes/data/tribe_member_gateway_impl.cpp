@@ -1,6 +1,5 @@
-// The own-tribe sheet's and the member actions' server calls (TribeMemberGateway) through
-// the tribes' repository.
-#include "core/di/injection.h"
+#include "features/tribes/data/tribe_member_gateway_impl.h"
+
 #include "core/utilities/json_fields.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribes/tribes_repository.h"
@@ -54,10 +53,9 @@ private:
 
 } // namespace
 
-TAMSEL_DI_MODULE(di_order::Features + 1, tribe_member_gateway)
+std::shared_ptr<TribeMemberGateway> makeTribeMemberGateway(std::shared_ptr<TribesRepository> repository)
 {
-    getIt.registerFactory<TribeMemberGateway>(
-        [&getIt] { return std::make_shared<TribeMemberGatewayImpl>(getIt.get<TribesRepository>()); });
+    return std::make_shared<TribeMemberGatewayImpl>(std::move(repository));
 }
 
 } // namespace tamsel
