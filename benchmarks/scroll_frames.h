@@ -39,10 +39,10 @@ public:
     {
     }
 
-    // Runs until the list has turned `turns` times or `timeoutMs` has passed.
-    void run(qint64 timeoutMs)
+    // Runs until the list has turned `turns` times, `maxFrames` frames have been shown or
+    // `timeoutMs` has passed.
+    void run(qint64 timeoutMs, size_t maxFrames = std::numeric_limits<size_t>::max())
     {
-        const qreal top = m_list->property("originY").toReal();
         QObject::connect(m_window, &QQuickWindow::afterAnimating, m_window, [this] {
             if (m_moving)
                 m_frameStart = m_clock.nsecsElapsed();
@@ -54,7 +54,10 @@ public:
                 m_work.push_back(double(m_clock.nsecsElapsed() - start) / 1e6);
             }
         }, Qt::DirectConnection);
-        QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window, [this, top] {
+        // The top is read at every frame: a list of rows of different heights moves its
+        // origin as it learns their heights, and a top read once would turn it early.
+        const qreal start = m_list->property("originY").toReal();
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window, [this, start] {
             if (!m_moving)
                 return;
             const qint64 now = m_clock.nsecsElapsed();
@@ -65,9 +68,10 @@ public:
                     m_longFrames.push_back({double(now) / 1e6, m_frames.back(), from});
             }
             m_last = now;
+            const qreal top = m_list->property("originY").toReal();
             qreal y = from + m_step;
             const qreal bottom = std::min(m_list->property("contentHeight").toReal() - m_list->height() + top,
-                                          top + m_travel);
+                                          start + m_travel);
             if (y <= top || y >= bottom) {
                 m_step = -m_step;
                 ++m_turns;
@@ -81,7 +85,7 @@ public:
         m_window->update();
         QElapsedTimer run;
         run.start();
-        while (m_turns < m_turnsWanted && run.elapsed() < timeoutMs)
+        while (m_turns < m_turnsWanted && m_frames.size() < maxFrames && run.elapsed() < timeoutMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         m_moving = false;
     }

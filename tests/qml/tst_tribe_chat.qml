@@ -639,6 +639,33 @@ Item {
             verify(!list.atNewest)
         }
 
+        // Regression: dragging the scroll bar up from the newest message took the list back to
+        // it as soon as rows coming into view changed its estimated height: the room took the
+        // reader's move for its own placing.
+        function test_aScrollBarDragLeavesTheNewestMessage() {
+            const rows = []
+            for (let i = 1; i <= 80; ++i)
+                rows.push(message(i, 1600 + i % 3, "Member " + i % 3, "member" + i % 3, i,
+                                  i % 4 === 0 ? "A longer message that takes two or three lines in the bubble, number " + i
+                                              : "message " + i))
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(rows))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 80)
+            tryVerify(() => list.placed && list.offsetFromNewest <= 24)
+            const bar = findChild(list, "roomScrollBar")
+            verify(bar !== null)
+            waitForRendering(page)
+            let y = (bar.position + bar.size / 2) * bar.height
+            mousePress(bar, bar.width / 2, y)
+            for (; y > 4; y -= 20)
+                mouseMove(bar, bar.width / 2, Math.max(4, y - 20))
+            mouseRelease(bar, bar.width / 2, 4)
+            wait(300)
+            verify(list.offsetFromNewest > list.height, "the list went back to the newest message: " + list.offsetFromNewest)
+            verify(!list.atNewest)
+        }
+
         // Regression: a message's picture did not open at all; now it opens full screen (and
         // not the message's options), zooms with a double tap and goes with Escape or Close.
         function test_aMessagePictureOpensFullScreenAndGoesBack() {

@@ -22,7 +22,7 @@ ListView {
     cacheBuffer: 2000
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar { id: scrollBar; objectName: "roomScrollBar" }
 
     delegate: TribeEventWidget {
         width: root.width
@@ -50,9 +50,9 @@ ListView {
     onContentYChanged: {
         if (!placed)
             return
-        // Only the reader moves the view away from the newest message; the view's own
-        // placing (rows growing as they are laid out) keeps it there.
-        if (moving)
+        // Only the reader (a flick, or the scroll bar held) moves the view away from the newest
+        // message; the view's own placing (rows growing as they are laid out) keeps it there.
+        if (moving || scrollBar.pressed)
             atNewest = offsetFromNewest <= 24
         if (cubit)
             cubit.scrolled(offsetFromNewest)
