@@ -35,7 +35,7 @@ run_stage() {
   TAMSEL_REPORT_FIRST_FRAME=1 run_env "$name" "$@" >"$log" 2>&1 &
   APP_PID=$!
   for _ in $(seq 1 300); do
-    grep -q '^first frame:' "$log" && break
+    grep -qs '^first frame:' "$log" && break
     kill -0 "$APP_PID" 2>/dev/null || { echo "$name ended early:" >&2; tail "$log" >&2; exit 1; }
     sleep 0.1
   done
