@@ -20,8 +20,6 @@
 # listed after its figures, to show it stood on the main layout. With SMAPS_DIR set, each
 # program's /proc/PID/smaps at that moment is copied there.
 set -euo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BIN="${TAMSEL_BUILD_DIR:-$ROOT/build}/bin"
 SETTLE="${SETTLE:-15}"
 SAMPLE="${SAMPLE:-20}"
 WARMUP="${WARMUP:-8}"
@@ -30,31 +28,13 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
-WORK="$(mktemp -d)"
-cleanup() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "${TAMSEL_BACKEND_PID:-}" ] && kill "$TAMSEL_BACKEND_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/measure_common.sh
+source "$(dirname "$0")/measure_common.sh"
 
-# shellcheck source=scripts/backend.sh
-source "$ROOT/scripts/backend.sh"
-TOKEN="$(curl -fsS -H "X_APP_SECRET: $TAMSEL_APP_SECRET" -H 'Content-Type: application/json' \
-  -d '{"email":"member@tamsel.test","password":"Tamsel@123","FCM":"","device_id":"measure"}' \
-  "$TAMSEL_BACKEND_ORIGIN/api/v2/login" | sed -n 's/.*"token":"\([^"]*\)".*/\1/p')"
-[ -n "$TOKEN" ] || { echo "sign-in failed" >&2; exit 1; }
-
-# A fresh data folder with the session the application would have kept after signing in;
-# no session bus, so the secure store is the owner-only file. A first start clears the secure
-# store of a fresh installation, so the application is started once (to the sign-in page)
-# before the session is put in.
+# A fresh data folder with the session the application would have kept after signing in.
+# A first start clears the secure store of a fresh installation, so the application is
+# started once (to the sign-in page) before the session is put in.
 DATA="$WORK/data/Tamsel/tamsel"
-run_env() { # run_env NAME COMMAND...; always started in the background: the subshell becomes the program
-  local name="$1"; shift
-  exec env -u DBUS_SESSION_BUS_ADDRESS QT_LOGGING_RULES="tamsel.router.debug=true" XDG_DATA_HOME="$WORK/data" \
-    XDG_CACHE_HOME="$WORK/cache-$name" XDG_CONFIG_HOME="$WORK/config" "$@"
-}
 run_env tamsel "$BIN/tamsel" >"$WORK/first-start.log" 2>&1 &
 APP_PID=$!
 for _ in $(seq 1 200); do
@@ -62,10 +42,8 @@ for _ in $(seq 1 200); do
   sleep 0.1
 done
 sleep 2
-kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
-mkdir -p "$DATA"
-printf '{"token":"%s","is_first_time":"1","device_id":"measure"}' "$TOKEN" >"$DATA/secure_store.json"
-chmod 600 "$DATA/secure_store.json"
+stop_app
+put_session "$WORK/data"
 
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -3,6 +3,8 @@
 // import, and shows one line of text. Nothing of the application is loaded.
 //
 //   build/bin/bare_window
+#include "core/utilities/first_frame_report.h"
+
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QMediaPlayer>
@@ -10,6 +12,7 @@
 #include <QPdfDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSqlDatabase>
 #include <QSvgRenderer>
 #include <QWebSocket>
@@ -32,5 +35,8 @@ int main(int argc, char *argv[])
     (void)&QSqlDatabase::drivers;
     QQmlApplicationEngine engine;
     engine.load(QUrl::fromLocalFile(QStringLiteral(BARE_WINDOW_QML)));
-    return engine.rootObjects().isEmpty() ? 1 : app.exec();
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    tamsel::reportFirstFrameWhenAsked(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    return app.exec();
 }

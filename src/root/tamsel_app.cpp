@@ -7,6 +7,7 @@
 #include "core/router/go_router_config.h"
 #include "core/theme/app_fonts.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/first_frame_report.h"
 #include "core/widget/masked_text_accessibility.h"
 #include "core/widget/screen_reader_support.h"
 #include "core/widget/widget_kit.h"
@@ -17,6 +18,7 @@
 
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 namespace tamsel {
 
@@ -131,7 +133,10 @@ bool TamselApp::load(QQmlApplicationEngine &engine)
     installAppFonts();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/root/main.qml")));
-    return !engine.rootObjects().isEmpty();
+    if (engine.rootObjects().isEmpty())
+        return false;
+    reportFirstFrameWhenAsked(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    return true;
 }
 
 } // namespace tamsel

@@ -29,9 +29,11 @@ Item {
         function openCropper() {
             host = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/Tamsel/root/image_cropper_host.qml"), root)
             verify(host !== null)
+            // The page is built by the first crop asked for, not with the window.
+            compare(findChild(host, "imageCropperPage"), null)
             finished.clear()
             ViewTestSession.startCrop(picture)
-            tryVerify(() => named("imageCropperPage").opened)
+            tryVerify(() => findChild(host, "imageCropperPage") !== null && named("imageCropperPage").opened)
             tryCompare(named("cropPicture"), "status", Image.Ready)
         }
 

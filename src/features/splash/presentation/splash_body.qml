@@ -1,7 +1,9 @@
 import QtQuick
 import Tamsel
 
-// Full-screen background with the logo centred in a box of half the screen each way.
+// Full-screen background with the logo centred in a box of half the screen each way. The
+// splash is shown once: its pictures are not kept in the shared picture cache, so they go
+// with the page instead of staying beside the next page's (some 3 MB at the window's size).
 Item {
     id: body
 
@@ -13,6 +15,7 @@ Item {
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
         sourceSize: Qt.size(body.width, body.height)
+        cache: false
         smooth: true
     }
 
@@ -24,6 +27,7 @@ Item {
         source: "qrc:/assets/images/splash_logo.svg"
         fillMode: Image.PreserveAspectFit
         sourceSize: Qt.size(width * 2, height * 2)
+        cache: false
         smooth: true
     }
 }
