@@ -31,9 +31,6 @@ public:
     LoadStatus status() const { return m_list->status(); }
     QString errorMessage() const { return m_list->errorMessage(); }
 
-    void setStatus(LoadStatus status) { m_list->setStatus(status); }
-    void fail(const QString &message) { m_list->fail(message); }
-
 signals:
     void statusChanged();
 
