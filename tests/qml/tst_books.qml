@@ -111,6 +111,20 @@ Item {
             compare(page.cubit.count, 1)
         }
 
+        // The category's grid hands its end to the list (Qt's fetchMore): a first page of
+        // books shorter than the page asks for the second without a scroll.
+        function test_aShortFirstPageOfACategorysBooksAsksForTheNextWithoutAScroll() {
+            TestBackend.reply("GET", "/api/v2/books", 200, { success: true, message: "ok", data: {
+                category: { id: 21 }, items: [book(1), book(2)], paginate: { hasMore: true } } })
+            open("/category-books", 21)
+            tryCompare(page.cubit, "count", 2)
+            tryVerify(() => TestBackend.queries("GET", "/api/v2/books").some((q) => q.indexOf("page=2") >= 0))
+            // The same books again change nothing on the page, so nothing more is asked.
+            wait(200)
+            compare(TestBackend.requestCount("GET", "/api/v2/books"), 2)
+            compare(page.cubit.count, 2)
+        }
+
         function test_aFailedLibraryShowsTheMessageWithRetry() {
             TestBackend.reply("GET", "/api/v2/books", 500, { success: false, message: "Server busy" })
             open("/library")

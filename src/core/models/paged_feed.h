@@ -68,10 +68,13 @@ public:
     }
     // Starts over from the first page (a retry, a refresh, another language or order); a page
     // still on its way is dropped when it comes.
-    void reload()
+    void reload() { runDetached(restart(), m_name); }
+    // The same, for a holder's own coroutine or a test: the list is emptied now, and the
+    // task loads the first page.
+    QCoro::Task<void> restart()
     {
         m_loader.reset();
-        runDetached(load(), m_name);
+        return load();
     }
     // Empties the list without asking for anything (the next open() starts over).
     void clear()

@@ -10,8 +10,8 @@
 namespace tamsel {
 
 // One of several paged lists a holder keeps side by side (the tabs of a page): the list the
-// view shows, where the load of its latest page stands and the text its failure shows. The
-// holder owns it, its typed list and that list's PagedLoader, and sets the status.
+// view shows, where the load of its latest page stands and the text its failure shows (both
+// the list's own). The holder owns it, its typed list and what pages that list.
 class PagedListTab : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -21,26 +21,15 @@ class PagedListTab : public QObject {
     Q_PROPERTY(int index READ index CONSTANT)
 
 public:
-    PagedListTab(int index, PagedListModelBase *list, QObject *parent) : QObject(parent), m_index(index), m_list(list) {}
+    PagedListTab(int index, PagedListModelBase *list, QObject *parent) : QObject(parent), m_index(index), m_list(list)
+    {
+        connect(m_list, &PagedListModelBase::statusChanged, this, &PagedListTab::statusChanged);
+    }
 
     int index() const { return m_index; }
     PagedListModelBase *list() const { return m_list; }
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
-
-    void setStatus(LoadStatus status)
-    {
-        if (m_status == status)
-            return;
-        m_status = status;
-        emit statusChanged();
-    }
-    void fail(const QString &message)
-    {
-        m_errorMessage = message;
-        m_status = LoadStatus::Failed;
-        emit statusChanged();
-    }
+    LoadStatus status() const { return m_list->status(); }
+    QString errorMessage() const { return m_list->errorMessage(); }
 
 signals:
     void statusChanged();
@@ -48,8 +37,6 @@ signals:
 private:
     int m_index;
     PagedListModelBase *m_list;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
 };
 
 } // namespace tamsel

@@ -33,7 +33,8 @@ protected:
     // The grid at its end, then every answer in.
     void scrollToEnd(int kind)
     {
-        cubit->scroll(kind, 500, 500);
+        PagedListModelBase *const lists[] = {cubit->articlesModel(), cubit->videosModel(), cubit->sessionsModel()};
+        lists[kind]->viewedAt(500, 500);
         network().waitUntilIdle();
         QTest::qWait(10);
     }

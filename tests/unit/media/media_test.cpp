@@ -294,7 +294,7 @@ TEST_F(MediaTest, TheVideosSectionAsksWithoutAPageKeyAndTakesTheWholeList)
     runTask(cubit->getAllMedia());
     EXPECT_EQ(cubit->categories().size(), 3);
     for (int i = 0; i < 3; ++i) {
-        cubit->scroll(100, 100);
+        cubit->categoriesModel()->viewedAt(100, 100);
         network().waitUntilIdle();
         QTest::qWait(10);
     }

@@ -98,7 +98,7 @@ TEST_F(RecoveryNotesCubitTest, TheFirstPageAsksForAThousandAndAnAnswerWithoutMor
         EXPECT_TRUE(fresh->isEnd());
         EXPECT_EQ(fresh->listStatus(), LoadStatus::Loaded);
 
-        fresh->scroll(0, 0);
+        fresh->notesList()->viewedAt(0, 0);
         runTask(fresh->getRecoveryNotes());
         EXPECT_EQ(listRequests().size(), 1) << "nothing after the end";
         EXPECT_EQ(states.names, (QStringList{"GetRecoveryNotesLoading", "GetRecoveryNotesSuccess"}));
@@ -114,10 +114,10 @@ TEST_F(RecoveryNotesCubitTest, TheNextPageLoadsOnlyWhenScrolledExactlyToTheEnd)
     runTask(cubit->getRecoveryNotes());
     EXPECT_EQ(cubit->page(), 2);
 
-    cubit->scroll(120, 400);
+    cubit->notesList()->viewedAt(120, 400);
     settle();
     EXPECT_EQ(listRequests().size(), 1);
-    cubit->scroll(400, 400);
+    cubit->notesList()->viewedAt(400, 400);
     settle();
     ASSERT_EQ(listRequests().size(), 2);
     EXPECT_EQ(listRequests()[1].query().queryItemValue("page"), "2");

@@ -54,9 +54,9 @@ TEST_F(NotificationsCubitTest, LoadsPagesOfTenUntilTheLastOne)
     EXPECT_FALSE(cubit->isEnd());
 
     // Only a scroll that reaches the very end asks for more.
-    cubit->scroll(100, 500);
+    cubit->notificationsList()->viewedAt(100, 500);
     EXPECT_EQ(pageRequests().size(), 1);
-    cubit->scroll(500, 500);
+    cubit->notificationsList()->viewedAt(500, 500);
     network().waitUntilIdle();
     ASSERT_EQ(pageRequests().size(), 2);
     EXPECT_EQ(pageRequests()[1].query().queryItemValue("page"), "2");
@@ -65,7 +65,7 @@ TEST_F(NotificationsCubitTest, LoadsPagesOfTenUntilTheLastOne)
     EXPECT_EQ(cubit->notifications().at(10).id, "110");
 
     // After the last page nothing more is asked.
-    cubit->scroll(900, 900);
+    cubit->notificationsList()->viewedAt(900, 900);
     runTask(cubit->getNotifications());
     EXPECT_EQ(pageRequests().size(), 2);
     EXPECT_EQ(states.names, (QStringList{"GetNotificationsLoading", "GetNotificationsSuccess", "GetNotificationsLoading",
@@ -77,12 +77,12 @@ TEST_F(NotificationsCubitTest, LoadsPagesOfTenUntilTheLastOne)
 TEST_F(NotificationsCubitTest, AFirstPageThatDoesNotFillTheViewStillLoadsTheNext)
 {
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json").replyFile(200, "side_pages/notifications_page2.json");
-    cubit->scroll(0, 0);
+    cubit->notificationsList()->viewedAt(0, 0);
     network().waitUntilIdle();
     EXPECT_TRUE(pageRequests().isEmpty()) << "an empty list waits for its first page";
 
     runTask(cubit->getNotifications());
-    cubit->scroll(0, -120);
+    cubit->notificationsList()->viewedAt(0, -120);
     network().waitUntilIdle();
     ASSERT_EQ(pageRequests().size(), 2);
     EXPECT_EQ(pageRequests()[1].query().queryItemValue("page"), "2");
@@ -93,7 +93,7 @@ TEST_F(NotificationsCubitTest, NoSecondRequestWhileAPageLoads)
 {
     network().on("GET", kList).replyFile(200, "side_pages/notifications_page1.json").after(std::chrono::milliseconds(50));
     auto first = cubit->getNotifications();
-    cubit->scroll(10, 10);
+    cubit->notificationsList()->viewedAt(10, 10);
     auto second = cubit->getNotifications();
     runTask(std::move(second));
     runTask(std::move(first));

@@ -28,9 +28,13 @@ AdminNotificationsCubit::AdminNotificationsCubit(std::shared_ptr<AdminNotificati
     , m_repository(std::move(repository))
 {
     for (int i = 0; i < 3; ++i) {
+        const auto which = AnnouncementList(i);
         auto *model = new AdminNotificationsListModel(this);
-        m_lists[i] = List{model, new PagedListTab(i, model, this),
-                          std::make_unique<PagedLoader<AdminNotificationModel, int>>(model)};
+        auto feed = std::make_unique<PagedFeed<AdminNotificationModel, int>>(
+            model, [this] { return begin(); }, [this, which](int page) { return fetchPage(which, page); },
+            "announcements page");
+        feed->onLanded([this, which] { loaded(which); });
+        m_lists[i] = List{model, new PagedListTab(i, model, this), std::move(feed)};
     }
 }
 
@@ -41,38 +45,25 @@ QList<QObject *> AdminNotificationsCubit::tabs() const
     return {m_lists[0].tab, m_lists[1].tab, m_lists[2].tab};
 }
 
-QCoro::Task<void> AdminNotificationsCubit::getNotifications(AnnouncementList which)
+QCoro::Task<FetchedPage<AdminNotificationModel>> AdminNotificationsCubit::fetchPage(AnnouncementList which, int page)
 {
     const auto op = begin();
-    List &list = m_lists[index(which)];
-    const auto ticket = list.loader->start();
-    if (!ticket)
-        co_return; // a page of this list is on its way, or its last one has come
-    list.tab->setStatus(LoadStatus::Loading);
     switch (which) {
     case AnnouncementList::all: emitNew<GetAllNotificationsLoading>(); break;
     case AnnouncementList::sent: emitNew<GetSentNotificationsLoading>(); break;
     case AnnouncementList::scheduled: emitNew<GetScheduledNotificationsLoading>(); break;
     }
-    const auto result = co_await m_repository->getAdminNotifications(ticket.page(), which);
-    if (!list.loader->owns(ticket))
-        co_return; // refreshed meanwhile
-    if (result.isFailure()) {
-        failed(which, NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
-    }
+    const auto result = co_await m_repository->getAdminNotifications(page, which);
+    if (result.isFailure())
+        co_return failed(which, NetworkExceptions::getErrorMessage(result.error()));
     const AdminNotificationsResponse &response = result.data();
-    if (!response.success || !response.data) {
-        failed(which, response.message);
-        co_return;
-    }
-    list.loader->take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
-    loaded(which);
+    if (!response.success || !response.data)
+        co_return failed(which, response.message);
+    co_return FetchedPage<AdminNotificationModel>{response.data->itemsOrEmpty(), response.data->hasMore(), {}};
 }
 
 void AdminNotificationsCubit::loaded(AnnouncementList which)
 {
-    m_lists[index(which)].tab->setStatus(LoadStatus::Loaded);
     switch (which) {
     case AnnouncementList::all: emitNew<GetAllNotificationsSuccess>(); break;
     case AnnouncementList::sent: emitNew<GetSentNotificationsSuccess>(); break;
@@ -80,22 +71,14 @@ void AdminNotificationsCubit::loaded(AnnouncementList which)
     }
 }
 
-void AdminNotificationsCubit::failed(AnnouncementList which, const QString &message)
+FetchedPage<AdminNotificationModel> AdminNotificationsCubit::failed(AnnouncementList which, const QString &message)
 {
-    m_lists[index(which)].tab->fail(message);
     switch (which) {
     case AnnouncementList::all: emitNew<GetAllNotificationsError>(message); break;
     case AnnouncementList::sent: emitNew<GetSentNotificationsError>(message); break;
     case AnnouncementList::scheduled: emitNew<GetScheduledNotificationsError>(message); break;
     }
-}
-
-QCoro::Task<void> AdminNotificationsCubit::refreshList(AnnouncementList which)
-{
-    const auto op = begin();
-    m_lists[index(which)].loader->reset();
-    QCoro::Task<void> loading = getNotifications(which);
-    co_await std::move(loading);
+    return FetchedPage<AdminNotificationModel>::failed(message);
 }
 
 QCoro::Task<void> AdminNotificationsCubit::sendNotification(int id)
@@ -144,13 +127,6 @@ void AdminNotificationsCubit::refreshAll()
 {
     for (int tab = 0; tab < 3; ++tab)
         refresh(tab);
-}
-
-void AdminNotificationsCubit::scroll(int tab, qreal position, qreal maxExtent)
-{
-    const auto list = listOf(tab);
-    if (list && m_lists[tab].model->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
-        load(tab);
 }
 
 void AdminNotificationsCubit::pull(int tab, qreal position)

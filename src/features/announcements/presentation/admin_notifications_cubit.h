@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/models/paged_list_tab.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/announcements/data/models/announcement_models.h"
 #include "features/announcements/data/repo/admin_notifications_repository.h"
 
@@ -52,16 +52,15 @@ public:
     ~AdminNotificationsCubit() override;
 
     // The next page of a list; nothing while one loads or after its last page.
-    QCoro::Task<void> getNotifications(AnnouncementList list);
+    QCoro::Task<void> getNotifications(AnnouncementList list) { return m_lists[index(list)].feed->load(); }
     // A list from its first page again.
-    QCoro::Task<void> refreshList(AnnouncementList list);
+    QCoro::Task<void> refreshList(AnnouncementList list) { return m_lists[index(list)].feed->restart(); }
     QCoro::Task<void> sendNotification(int id);
 
     Q_INVOKABLE void load(int tab);
     Q_INVOKABLE void refresh(int tab);
     // The three lists again (after the composer saved).
     Q_INVOKABLE void refreshAll();
-    Q_INVOKABLE void scroll(int tab, qreal position, qreal maxExtent);
     // The list was let go at this position: a refresh when it was pulled far enough.
     Q_INVOKABLE void pull(int tab, qreal position);
     Q_INVOKABLE void send(int id);
@@ -78,11 +77,12 @@ private:
     struct List {
         AdminNotificationsListModel *model;
         PagedListTab *tab;
-        std::unique_ptr<PagedLoader<AdminNotificationModel, int>> loader;
+        std::unique_ptr<PagedFeed<AdminNotificationModel, int>> feed;
     };
     static int index(AnnouncementList list) { return int(list); }
+    QCoro::Task<FetchedPage<AdminNotificationModel>> fetchPage(AnnouncementList list, int page);
     void loaded(AnnouncementList list);
-    void failed(AnnouncementList list, const QString &message);
+    FetchedPage<AdminNotificationModel> failed(AnnouncementList list, const QString &message);
 
     std::shared_ptr<AdminNotificationsRepository> m_repository;
     std::array<List, 3> m_lists;

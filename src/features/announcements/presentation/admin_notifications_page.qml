@@ -72,7 +72,6 @@ Page {
                         onSend: page.cubit.send(model.notificationId)
                     }
                     Component.onCompleted: page.cubit.load(tabLoader.index)
-                    onScrolled: (position, maxExtent) => page.cubit.scroll(tabLoader.index, position, maxExtent)
                     onPulled: (position) => page.cubit.pull(tabLoader.index, position)
                     onRetry: page.cubit.refresh(tabLoader.index)
                 }

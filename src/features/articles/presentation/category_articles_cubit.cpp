@@ -9,22 +9,14 @@ namespace tamsel {
 
 using namespace articles;
 
-CategoryArticles::CategoryArticles(int categoryId, QObject *parent)
+CategoryArticles::CategoryArticles(int categoryId, Feed::Keep keep, Feed::Fetch fetch, QObject *parent)
     : QObject(parent)
     , m_categoryId(categoryId)
     , m_model(new ArticleListModel(this))
-    , m_loader(m_model)
+    , m_feed(m_model, std::move(keep), std::move(fetch), "category articles page")
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &CategoryArticles::countChanged);
-}
-
-void CategoryArticles::setStatus(LoadStatus status, const QString &message)
-{
-    if (m_status == status && m_errorMessage == message)
-        return;
-    m_status = status;
-    m_errorMessage = message;
-    emit statusChanged();
+    connect(m_model, &PagedListModelBase::statusChanged, this, &CategoryArticles::statusChanged);
 }
 
 CategoryArticlesCubit::CategoryArticlesCubit(std::shared_ptr<ArticlesRepository> repository,
@@ -44,21 +36,35 @@ CategoryArticlesCubit::~CategoryArticlesCubit() = default;
 CategoryArticles *CategoryArticlesCubit::category(int categoryId)
 {
     CategoryArticles *&list = m_categories[categoryId];
-    if (!list)
-        list = new CategoryArticles(categoryId, this);
+    if (list)
+        return list;
+    list = new CategoryArticles(
+        categoryId, [this] { return begin(); },
+        [this, categoryId](int page) { return fetchArticles(m_categories.value(categoryId), page); }, this);
+    list->feed().onLanded([this, list] {
+        const int id = list->categoryId();
+        if (list->embeddedFor)
+            emitNew<GetCategoryArticlesError>(*list->embeddedFor, id);
+        else
+            emitNew<GetCategoryArticlesSuccess>(id, list->feed().page(), list->feed().isEnd());
+    });
     return list;
 }
 
 QCoro::Task<void> CategoryArticlesCubit::getCategoryArticles(int categoryId, bool embeddedOnFailure)
 {
-    const auto op = begin();
     CategoryArticles *list = category(categoryId);
-    const auto ticket = list->loader().start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    list->setStatus(LoadStatus::Loading);
+    list->embeddedOnFailure = embeddedOnFailure;
+    return list->feed().load();
+}
+
+QCoro::Task<FetchedPage<SingleArticleModel>> CategoryArticlesCubit::fetchArticles(CategoryArticles *list, int page)
+{
+    const auto op = begin();
+    const int categoryId = list->categoryId();
+    list->embeddedFor.reset();
     emitNew<GetCategoryArticlesLoading>(categoryId);
-    const auto result = co_await m_repository->getCategoryArticles(categoryId, ticket.page());
+    const auto result = co_await m_repository->getCategoryArticles(categoryId, page);
     QString message;
     if (result.isFailure()) {
         message = NetworkExceptions::getErrorMessage(result.error());
@@ -67,19 +73,15 @@ QCoro::Task<void> CategoryArticlesCubit::getCategoryArticles(int categoryId, boo
         message = result.data().message; // a refusal ends the load like a failure
     } else {
         const auto &data = *result.data().data;
-        list->loader().take(ticket, data.itemsOrEmpty(), data.hasMore());
-        list->setStatus(LoadStatus::Loaded);
-        emitNew<GetCategoryArticlesSuccess>(categoryId, list->loader().page(), list->loader().isEnd());
-        co_return;
+        co_return FetchedPage<SingleArticleModel>{data.itemsOrEmpty(), data.hasMore(), {}};
     }
-    if (embeddedOnFailure && list->count() == 0 && m_articles) {
+    if (list->embeddedOnFailure && list->count() == 0 && m_articles) {
         // The tab falls back to the articles the list of categories embeds, and stops paging.
-        list->loader().take(ticket, m_articles->embeddedArticles(categoryId), false);
-        list->setStatus(LoadStatus::Loaded);
-    } else {
-        list->setStatus(LoadStatus::Failed, message);
+        list->embeddedFor = message;
+        co_return FetchedPage<SingleArticleModel>{m_articles->embeddedArticles(categoryId), false, {}};
     }
     emitNew<GetCategoryArticlesError>(message, categoryId);
+    co_return FetchedPage<SingleArticleModel>::failed(message);
 }
 
 void CategoryArticlesCubit::open(int categoryId, bool embeddedOnFailure)
@@ -87,12 +89,6 @@ void CategoryArticlesCubit::open(int categoryId, bool embeddedOnFailure)
     CategoryArticles *list = category(categoryId);
     if (list->count() == 0 && list->status() != LoadStatus::Failed)
         runDetached(getCategoryArticles(categoryId, embeddedOnFailure), "category articles");
-}
-
-void CategoryArticlesCubit::scroll(int categoryId, qreal position, qreal maxExtent)
-{
-    if (category(categoryId)->count() > 0 && paging::isAtEnd(position, maxExtent))
-        runDetached(getCategoryArticles(categoryId), "category articles page");
 }
 
 void CategoryArticlesCubit::retry(int categoryId)

@@ -3,13 +3,14 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/models/article_list_model.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 
 #include <QCoroTask>
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace tamsel {
 
@@ -44,7 +45,8 @@ struct GetCategoryArticlesError final : ::tamsel::BlocState {
 };
 } // namespace articles
 
-// The loaded articles of one category, twenty a page, and where their load stands.
+// The loaded articles of one category, twenty a page, and where their load stands. The
+// holder says how a page is asked for.
 class CategoryArticles : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -54,16 +56,22 @@ class CategoryArticles : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
-    explicit CategoryArticles(int categoryId, QObject *parent = nullptr);
+    using Feed = PagedFeed<SingleArticleModel, int>;
+
+    CategoryArticles(int categoryId, Feed::Keep keep, Feed::Fetch fetch, QObject *parent = nullptr);
 
     int categoryId() const { return m_categoryId; }
     ArticleListModel *model() const { return m_model; }
     PagedListModelBase *articlesList() const { return m_model; }
-    PagedLoader<SingleArticleModel, int> &loader() { return m_loader; }
+    Feed &feed() { return m_feed; }
     int count() const { return m_model->count(); }
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
-    void setStatus(LoadStatus status, const QString &message = {});
+    LoadStatus status() const { return m_model->status(); }
+    QString errorMessage() const { return m_model->errorMessage(); }
+
+    // Whether a failed first page shows the articles the list of categories embeds (a tab),
+    // and the failure's text while the page that landed is that copy.
+    bool embeddedOnFailure = false;
+    std::optional<QString> embeddedFor;
 
 signals:
     void countChanged();
@@ -72,9 +80,7 @@ signals:
 private:
     int m_categoryId;
     ArticleListModel *m_model;
-    PagedLoader<SingleArticleModel, int> m_loader;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
+    Feed m_feed;
 };
 
 // The pages of each category's articles, kept while the articles page is open (a tab shows
@@ -99,10 +105,10 @@ public:
     Q_INVOKABLE tamsel::CategoryArticles *category(int categoryId);
     // A tab or page of the category was shown: loads unless articles are listed.
     Q_INVOKABLE void open(int categoryId, bool embeddedOnFailure);
-    Q_INVOKABLE void scroll(int categoryId, qreal position, qreal maxExtent);
     Q_INVOKABLE void retry(int categoryId);
 
 private:
+    QCoro::Task<FetchedPage<SingleArticleModel>> fetchArticles(CategoryArticles *list, int page);
     void articleRead(int articleId, int categoryId, bool read);
     void articleLiked(int articleId, bool liked);
 

@@ -42,7 +42,6 @@ Item {
             onReadChosen: (read) => root.cubit.read(card.articleId, card.model.categoryId, read)
         }
 
-        onScrolled: (position, maxExtent) => { if (root.categoryCubit) root.categoryCubit.scroll(root.categoryId, position, maxExtent) }
         onRetry: root.categoryCubit.retry(root.categoryId)
     }
 }

@@ -13,9 +13,17 @@ CategoryBooksCubit::CategoryBooksCubit(std::shared_ptr<LibraryRepository> reposi
     , m_repository(std::move(repository))
     , m_library(std::move(library))
     , m_model(new BookListModel(this))
-    , m_loader(m_model)
+    , m_feed(
+          m_model, [this] { return begin(); }, [this](int page) { return fetchBooks(page); }, "category books")
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &CategoryBooksCubit::countChanged);
+    connect(m_model, &PagedListModelBase::statusChanged, this, &CategoryBooksCubit::statusChanged);
+    m_feed.onLanded([this] {
+        if (m_embedded)
+            emitNew<GetBooksError>();
+        else
+            emitNew<GetBooksSuccess>();
+    });
     if (m_library) {
         connect(m_library.get(), &LibraryCubit::bookMoved, this, &CategoryBooksCubit::moveReadBookToBottom);
         connect(m_library.get(), &LibraryCubit::bookRead, this, [this](int bookId, bool read) { m_model->setRead(bookId, read); });
@@ -26,29 +34,26 @@ CategoryBooksCubit::~CategoryBooksCubit() = default;
 
 QCoro::Task<void> CategoryBooksCubit::getBooks(int categoryId)
 {
-    const auto op = begin();
     m_categoryId = categoryId;
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_status, LoadStatus::Loading, &CategoryBooksCubit::statusChanged);
+    return m_feed.load();
+}
+
+QCoro::Task<FetchedPage<BookModel>> CategoryBooksCubit::fetchBooks(int page)
+{
+    const auto op = begin();
     emitNew<GetBooksLoading>();
-    const auto result = co_await m_repository->getBooks(categoryId, ticket.page());
-    if (result.isSuccess() && result.data().success && result.data().data) {
-        m_loader.take(ticket, result.data().data->itemsOrEmpty(), result.data().data->hasMore());
-        setStatus(m_status, LoadStatus::Loaded, &CategoryBooksCubit::statusChanged);
-        emitNew<GetBooksSuccess>();
-        co_return;
-    }
+    const auto result = co_await m_repository->getBooks(m_categoryId, page);
+    m_embedded = false;
+    if (result.isSuccess() && result.data().success && result.data().data)
+        co_return FetchedPage<BookModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
     // A failed first page shows the category's books from the library's list, and the
-    // paging ends; a failed later page keeps what is shown (the next scroll asks again).
+    // paging ends; a failed later page keeps what is shown (the view's end asks again).
     if (m_model->count() == 0 && m_library) {
-        m_loader.take(ticket, m_library->embeddedBooks(categoryId), false);
-        setStatus(m_status, LoadStatus::Loaded, &CategoryBooksCubit::statusChanged);
-    } else {
-        setStatus(m_status, LoadStatus::Failed, &CategoryBooksCubit::statusChanged);
+        m_embedded = true;
+        co_return FetchedPage<BookModel>{m_library->embeddedBooks(m_categoryId), false, {}};
     }
     emitNew<GetBooksError>();
+    co_return FetchedPage<BookModel>::failed(QString());
 }
 
 void CategoryBooksCubit::moveReadBookToBottom(int bookId)
@@ -61,12 +66,6 @@ void CategoryBooksCubit::open(int categoryId)
 {
     if (m_model->count() == 0)
         runDetached(getBooks(categoryId), "category books");
-}
-
-void CategoryBooksCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (count() > 0 && paging::isAtEnd(position, maxExtent))
-        runDetached(getBooks(m_categoryId), "category books page");
 }
 
 } // namespace tamsel

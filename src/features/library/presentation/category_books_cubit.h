@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/library/presentation/book_list_model.h"
 
 #include <QCoroTask>
@@ -37,29 +37,31 @@ public:
     CategoryBooksCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<LibraryCubit> library);
     ~CategoryBooksCubit() override;
 
+    // The category's next page (the first after open()).
     QCoro::Task<void> getBooks(int categoryId);
     void moveReadBookToBottom(int bookId);
 
     // For the view.
     Q_INVOKABLE void open(int categoryId);
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
 
     const QList<BookModel> &items() const { return m_model->items(); }
     PagedListModelBase *booksList() const { return m_model; }
     int count() const { return m_model->count(); }
-    LoadStatus status() const { return m_status; }
+    LoadStatus status() const { return m_model->status(); }
 
 signals:
     void countChanged();
     void statusChanged();
 
 private:
+    QCoro::Task<FetchedPage<BookModel>> fetchBooks(int page);
+
     std::shared_ptr<LibraryRepository> m_repository;
     std::shared_ptr<LibraryCubit> m_library;
     BookListModel *m_model;
-    PagedLoader<BookModel, int> m_loader;
-    LoadStatus m_status = LoadStatus::Idle;
+    PagedFeed<BookModel, int> m_feed;
     int m_categoryId = 0;
+    bool m_embedded = false; // the page that landed is the library's copy of a failed first page
 };
 
 } // namespace tamsel

@@ -30,7 +30,6 @@ Page {
         sideMargin: 16
         cellRatio: 1 / 0.8
         delegate: BookCell { cubit: page.libraryCubit }
-        onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
     }
     DownloadProgressDialog { cubit: page.libraryCubit }
 }

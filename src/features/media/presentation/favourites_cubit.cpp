@@ -16,44 +16,6 @@ namespace tamsel {
 
 using namespace media;
 
-namespace {
-
-// One page of a kind: the loader's ticket, the request, and the list, the status and the
-// error text it leaves. The error states carry the text.
-template <class Item, class Loading, class Success, class Error, class Response>
-QCoro::Task<void> loadPage(FavouritesCubit *self, PagedLoader<Item, int> &loader, LoadStatus &status, QString &error,
-                           std::function<QCoro::Task<NetworkResult<Response>>(int)> fetch,
-                           std::function<void(StatePtr)> emitState, std::function<void()> changed)
-{
-    const auto ticket = loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    status = LoadStatus::Loading;
-    changed();
-    emitState(std::make_shared<const Loading>());
-    const NetworkResult<Response> result = co_await fetch(ticket.page());
-    if (!loader.owns(ticket))
-        co_return;
-    if (result.isFailure()) {
-        error = NetworkExceptions::getErrorMessage(result.error());
-    } else if (!result.data().success || !result.data().data) {
-        error = result.data().message; // a refusal ends the load
-    } else {
-        loader.take(ticket, result.data().data->itemsOrEmpty(), result.data().data->hasMore());
-        error.clear();
-        status = LoadStatus::Loaded;
-        changed();
-        emitState(std::make_shared<const Success>());
-        co_return;
-    }
-    status = LoadStatus::Failed;
-    changed();
-    emitState(std::make_shared<const Error>(error));
-    Q_UNUSED(self);
-}
-
-} // namespace
-
 FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository)
     : Cubit(std::make_shared<FavouritesInitial>())
     , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
@@ -76,47 +38,54 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository)
                   {"title", [](const SessionModel &s) { return QVariant(s.title.value_or(QString())); }},
                   {"image", [](const SessionModel &s) { return QVariant(s.image.value_or(QString())); }},
                   {"session", [](const SessionModel &s) { return QVariant(s.toVariant()); }}})
-    , m_articlesLoader(&m_articles)
-    , m_videosLoader(&m_videos)
-    , m_sessionsLoader(&m_sessions)
     , m_repository(std::move(repository))
+    , m_articlesFeed(
+          &m_articles, [this] { return begin(); },
+          [this](int page) {
+              return fetchPage<LikedArticleModel, GetLikedArticlesLoading, GetLikedArticlesError>(
+                  m_repository->getLikedArticles(page));
+          },
+          "liked articles")
+    , m_videosFeed(
+          &m_videos, [this] { return begin(); },
+          [this](int page) {
+              return fetchPage<LikedVideoModel, GetLikedVideosLoading, GetLikedVideosError>(m_repository->getLikedVideos(page));
+          },
+          "liked videos")
+    // Each page adds to the sessions shown (it never replaces them).
+    , m_sessionsFeed(
+          &m_sessions, [this] { return begin(); },
+          [this](int page) {
+              return fetchPage<SessionModel, GetLikedSessionsLoading, GetLikedSessionsError>(m_repository->getLikedSessions(page));
+          },
+          "liked sessions")
 {
+    for (PagedListModelBase *list : std::initializer_list<PagedListModelBase *>{&m_articles, &m_videos, &m_sessions})
+        connect(list, &PagedListModelBase::statusChanged, this, &FavouritesCubit::statusChanged);
+    m_articlesFeed.onLanded([this] { emitNew<GetLikedArticlesSuccess>(); });
+    m_videosFeed.onLanded([this] { emitNew<GetLikedVideosSuccess>(); });
+    m_sessionsFeed.onLanded([this] { emitNew<GetLikedSessionsSuccess>(); });
 }
 
 FavouritesCubit::~FavouritesCubit() = default;
 
-QCoro::Task<void> FavouritesCubit::getLikedArticles()
+// One page of a kind: the request, and the error text it leaves. The error states carry the
+// text.
+template <class Item, class Loading, class Error, class Response>
+QCoro::Task<FetchedPage<Item>> FavouritesCubit::fetchPage(QCoro::Task<NetworkResult<Response>> request)
 {
     const auto op = begin();
-    const std::shared_ptr<FavouritesRepo> repo = m_repository;
-    QCoro::Task<void> page = loadPage<LikedArticleModel, GetLikedArticlesLoading, GetLikedArticlesSuccess, GetLikedArticlesError,
-                                      LikedArticlesResponse>(
-        this, m_articlesLoader, m_articlesStatus, m_articlesError, [repo](int p) { return repo->getLikedArticles(p); },
-        [this](StatePtr s) { emitState(std::move(s)); }, [this] { emit statusChanged(); });
-    co_await std::move(page);
-}
-
-QCoro::Task<void> FavouritesCubit::getLikedVideos()
-{
-    const auto op = begin();
-    const std::shared_ptr<FavouritesRepo> repo = m_repository;
-    QCoro::Task<void> page = loadPage<LikedVideoModel, GetLikedVideosLoading, GetLikedVideosSuccess, GetLikedVideosError,
-                                      LikedVideosResponse>(
-        this, m_videosLoader, m_videosStatus, m_videosError, [repo](int p) { return repo->getLikedVideos(p); },
-        [this](StatePtr s) { emitState(std::move(s)); }, [this] { emit statusChanged(); });
-    co_await std::move(page);
-}
-
-QCoro::Task<void> FavouritesCubit::getLikedSessions()
-{
-    const auto op = begin();
-    const std::shared_ptr<FavouritesRepo> repo = m_repository;
-    // Each page adds to the sessions shown (it never replaces them).
-    QCoro::Task<void> page = loadPage<SessionModel, GetLikedSessionsLoading, GetLikedSessionsSuccess, GetLikedSessionsError,
-                                      LikedSessionsResponse>(
-        this, m_sessionsLoader, m_sessionsStatus, m_sessionsError, [repo](int p) { return repo->getLikedSessions(p); },
-        [this](StatePtr s) { emitState(std::move(s)); }, [this] { emit statusChanged(); });
-    co_await std::move(page);
+    emitNew<Loading>();
+    const NetworkResult<Response> result = co_await std::move(request);
+    QString error;
+    if (result.isFailure())
+        error = NetworkExceptions::getErrorMessage(result.error());
+    else if (!result.data().success || !result.data().data)
+        error = result.data().message; // a refusal ends the load
+    else
+        co_return FetchedPage<Item>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
+    emitNew<Error>(error);
+    co_return FetchedPage<Item>::failed(error);
 }
 
 QCoro::Task<void> FavouritesCubit::likeArticle(int articleId)
@@ -164,13 +133,6 @@ void FavouritesCubit::load(int kind)
     default:
         break;
     }
-}
-
-void FavouritesCubit::scroll(int kind, qreal position, qreal maxExtent)
-{
-    const LoadStatus status = kind == 0 ? m_articlesStatus : kind == 1 ? m_videosStatus : m_sessionsStatus;
-    if (status == LoadStatus::Loaded && paging::isAtEnd(position, maxExtent))
-        load(kind);
 }
 
 void FavouritesCubit::unlikeArticle(int articleId)

@@ -3,7 +3,8 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/models/paged_list_model.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
+#include "core/network/network_result.h"
 #include "features/media/data/models/liked_models.h"
 
 #include <QCoroTask>
@@ -62,9 +63,9 @@ public:
     ~FavouritesCubit() override;
 
     // The next page of each kind; nothing while one is on its way or after the last.
-    QCoro::Task<void> getLikedArticles();
-    QCoro::Task<void> getLikedVideos();
-    QCoro::Task<void> getLikedSessions();
+    QCoro::Task<void> getLikedArticles() { return m_articlesFeed.load(); }
+    QCoro::Task<void> getLikedVideos() { return m_videosFeed.load(); }
+    QCoro::Task<void> getLikedSessions() { return m_sessionsFeed.load(); }
     // Takes the item off at once, then toggles the like on the server.
     QCoro::Task<void> likeArticle(int articleId);
     QCoro::Task<void> likeVideo(int videoId);
@@ -72,7 +73,6 @@ public:
 
     // For the views: 0 articles, 1 videos, 2 sessions.
     Q_INVOKABLE void load(int kind);
-    Q_INVOKABLE void scroll(int kind, qreal position, qreal maxExtent);
     Q_INVOKABLE void unlikeArticle(int articleId);
     // Opens the liked article's page (marked as opened from the favourites).
     Q_INVOKABLE void openArticle(int articleId) const;
@@ -87,12 +87,12 @@ public:
     PagedListModelBase *articlesModel() { return &m_articles; }
     PagedListModelBase *videosModel() { return &m_videos; }
     PagedListModelBase *sessionsModel() { return &m_sessions; }
-    LoadStatus articlesStatus() const { return m_articlesStatus; }
-    LoadStatus videosStatus() const { return m_videosStatus; }
-    LoadStatus sessionsStatus() const { return m_sessionsStatus; }
-    QString articlesError() const { return m_articlesError; }
-    QString videosError() const { return m_videosError; }
-    QString sessionsError() const { return m_sessionsError; }
+    LoadStatus articlesStatus() const { return m_articles.status(); }
+    LoadStatus videosStatus() const { return m_videos.status(); }
+    LoadStatus sessionsStatus() const { return m_sessions.status(); }
+    QString articlesError() const { return m_articles.errorMessage(); }
+    QString videosError() const { return m_videos.errorMessage(); }
+    QString sessionsError() const { return m_sessions.errorMessage(); }
 
     const QList<LikedArticleModel> &articles() const { return m_articles.items(); }
     const QList<LikedVideoModel> &videos() const { return m_videos.items(); }
@@ -102,19 +102,16 @@ signals:
     void statusChanged();
 
 private:
+    template <class Item, class Loading, class Error, class Response>
+    QCoro::Task<FetchedPage<Item>> fetchPage(QCoro::Task<NetworkResult<Response>> request);
+
     PagedListModel<LikedArticleModel, int> m_articles;
     PagedListModel<LikedVideoModel, int> m_videos;
     PagedListModel<SessionModel, int> m_sessions;
-    PagedLoader<LikedArticleModel, int> m_articlesLoader;
-    PagedLoader<LikedVideoModel, int> m_videosLoader;
-    PagedLoader<SessionModel, int> m_sessionsLoader;
     std::shared_ptr<FavouritesRepo> m_repository;
-    LoadStatus m_articlesStatus = LoadStatus::Idle;
-    LoadStatus m_videosStatus = LoadStatus::Idle;
-    LoadStatus m_sessionsStatus = LoadStatus::Idle;
-    QString m_articlesError;
-    QString m_videosError;
-    QString m_sessionsError;
+    PagedFeed<LikedArticleModel, int> m_articlesFeed;
+    PagedFeed<LikedVideoModel, int> m_videosFeed;
+    PagedFeed<SessionModel, int> m_sessionsFeed;
 };
 
 } // namespace tamsel

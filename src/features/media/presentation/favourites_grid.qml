@@ -23,6 +23,5 @@ PagedGridView {
     topMargin: 12
     bottomMargin: 12
     sideMargin: 12
-    onScrolled: (position, maxExtent) => { if (root.cubit) root.cubit.scroll(root.kind, position, maxExtent) }
     onRetry: root.cubit.load(root.kind)
 }

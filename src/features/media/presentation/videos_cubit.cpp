@@ -73,8 +73,11 @@ VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository)
     : Cubit(std::make_shared<VideosInitial>())
     , m_repository(std::move(repository))
     , m_categories([](const MediaCategoryModel &c) { return c.id.value_or(0); }, videoCategoryRoles())
-    , m_loader(&m_categories)
+    , m_feed(
+          &m_categories, [this] { return begin(); }, [this](int page) { return fetchAll(page); }, "videos load")
 {
+    connect(&m_categories, &PagedListModelBase::statusChanged, this, &VideosCubit::statusChanged);
+    m_feed.onLanded([this] { emitNew<GetAllVideosSuccess>(); });
     connect(&m_categories, &PagedListModelBase::countChanged, this, &VideosCubit::categoriesListed);
     connect(&m_categories, &QAbstractItemModel::modelReset, this, &VideosCubit::categoriesListed);
 }
@@ -88,51 +91,40 @@ QCoro::Task<void> VideosCubit::getAllMedia()
     const auto op = begin(m_refreshing, &VideosCubit::refreshingChanged);
     if (!op)
         co_return;
-    m_loader.reset();
-    QCoro::Task<void> loading = loadPage();
+    QCoro::Task<void> loading = m_feed.restart();
     co_await std::move(loading);
 }
 
 QCoro::Task<void> VideosCubit::getMoreMedia()
 {
     const auto op = begin();
-    if (m_status != LoadStatus::Loaded)
+    if (status() != LoadStatus::Loaded)
         co_return;
-    QCoro::Task<void> loading = loadPage();
+    QCoro::Task<void> loading = m_feed.load();
     co_await std::move(loading);
 }
 
-QCoro::Task<void> VideosCubit::loadPage()
+QCoro::Task<FetchedPage<MediaCategoryModel>> VideosCubit::fetchAll(int)
 {
     const auto op = begin();
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_status, LoadStatus::Loading, &VideosCubit::statusChanged);
     emitNew<GetAllVideosLoading>();
     const auto result = co_await m_repository->getAllMedia();
-    if (!m_loader.owns(ticket))
-        co_return; // started over meanwhile
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get All Media Error: " << NetworkExceptions::caseName(result.error().kind());
-        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
-        setStatus(m_status, LoadStatus::Failed, &VideosCubit::statusChanged);
-        emitNew<GetAllVideosError>(m_errorMessage);
-        co_return;
+        co_return failed(NetworkExceptions::getErrorMessage(result.error()));
     }
     const AllMediaResponse &response = result.data();
-    if (!response.success || !response.data) {
-        // A refusal ends the loading: the list shows the error, not a spinner for ever.
-        m_errorMessage = response.message;
-        setStatus(m_status, LoadStatus::Failed, &VideosCubit::statusChanged);
-        emitNew<GetAllVideosError>(m_errorMessage);
-        co_return;
-    }
+    // A refusal ends the loading: the list shows the error, not a spinner for ever.
+    if (!response.success || !response.data)
+        co_return failed(response.message);
     // The server sends every playlist at once: the answer is the whole list.
-    m_loader.take(ticket, response.data->itemsOrEmpty(), false);
-    m_errorMessage.clear();
-    setStatus(m_status, LoadStatus::Loaded, &VideosCubit::statusChanged);
-    emitNew<GetAllVideosSuccess>();
+    co_return FetchedPage<MediaCategoryModel>{response.data->itemsOrEmpty(), false, {}};
+}
+
+FetchedPage<MediaCategoryModel> VideosCubit::failed(const QString &message)
+{
+    emitNew<GetAllVideosError>(message);
+    return FetchedPage<MediaCategoryModel>::failed(message);
 }
 
 void VideosCubit::changeVideo(const QString &videoId, const std::function<void(VideoModel &)> &change)
@@ -249,12 +241,6 @@ void VideosCubit::sortByLastAddedVideo()
 void VideosCubit::load()
 {
     runDetached(getAllMedia(), "videos load");
-}
-
-void VideosCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (m_categories.count() > 0 && paging::isAtEnd(position, maxExtent))
-        runDetached(getMoreMedia(), "videos next page");
 }
 
 void VideosCubit::like(const QString &videoId)

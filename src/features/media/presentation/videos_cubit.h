@@ -3,7 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/models/paged_list_model.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/media/data/models/media_category_model.h"
 
 #include <QCoroTask>
@@ -96,7 +96,7 @@ public:
     // Asks for the playlists again (every one comes in the one answer); a call while the
     // answer is on its way does nothing.
     QCoro::Task<void> getAllMedia();
-    // Nothing follows the one answer; kept for the list's end-of-scroll call.
+    // Nothing follows the one answer; kept for the list's end.
     QCoro::Task<void> getMoreMedia();
     QCoro::Task<void> likeVideo(QString videoId);
     QCoro::Task<void> completeWatchVideo(QString videoId);
@@ -111,8 +111,6 @@ public:
 
     // For the views.
     Q_INVOKABLE void load();
-    // Where the list stands after a scroll: the next page when it is at its end.
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     Q_INVOKABLE void like(const QString &videoId);
     Q_INVOKABLE void complete(const QString &videoId);
     Q_INVOKABLE void unwatch(const QString &videoId);
@@ -125,8 +123,8 @@ public:
     Q_INVOKABLE QVariantMap category(int categoryId) const;
 
     PagedListModelBase *categoriesModel() { return &m_categories; }
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
+    LoadStatus status() const { return m_categories.status(); }
+    QString errorMessage() const { return m_categories.errorMessage(); }
 
     QStringList categoryTitles() const;
     QVariantList categoryIds() const;
@@ -137,14 +135,13 @@ signals:
     void refreshingChanged();
 
 private:
-    QCoro::Task<void> loadPage();
+    QCoro::Task<FetchedPage<MediaCategoryModel>> fetchAll(int page);
+    FetchedPage<MediaCategoryModel> failed(const QString &message);
     void changeVideo(const QString &videoId, const std::function<void(VideoModel &)> &change);
 
     std::shared_ptr<MediaRepository> m_repository;
     CategoryList m_categories;
-    PagedLoader<MediaCategoryModel, int> m_loader;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
+    PagedFeed<MediaCategoryModel, int> m_feed;
     bool m_refreshing = false;
 };
 

@@ -12,11 +12,6 @@ Item {
     property int tab: 0
     property var sortChoice: null
 
-    // Set once the page has asked for its list: what the lists report before (the list of
-    // the previous opening) must not ask for a further page of it.
-    property bool settled: false
-    Component.onCompleted: Qt.callLater(() => root.settled = true)
-
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
     readonly property int count: cubit ? cubit.categories.count : 0
 
@@ -64,7 +59,6 @@ Item {
                 model: root.cubit ? root.cubit.categories : null
                 count: root.count
                 loading: root.status === LoadStatus.Loading
-                onScrolled: (position, maxExtent) => root.scroll(position, maxExtent)
                 delegate: Column {
                     id: block
                     required property string title
@@ -108,8 +102,7 @@ Item {
                     model: root.cubit ? root.cubit.categories : null
                     count: root.count
                     loading: root.status === LoadStatus.Loading
-                    onScrolled: (position, maxExtent) => root.scroll(position, maxExtent)
-                    delegate: PlaylistCard {
+                        delegate: PlaylistCard {
                         id: playlistCard
                         required property int categoryId
                         required property string title
@@ -142,11 +135,5 @@ Item {
                 }
             }
         }
-    }
-
-    // Where a list stands, for the next page, once the page has asked for its own list.
-    function scroll(position, maxExtent) {
-        if (root.settled && root.cubit)
-            root.cubit.scroll(position, maxExtent)
     }
 }

@@ -17,53 +17,35 @@ NotificationsCubit::NotificationsCubit(std::shared_ptr<NotificationsRepository> 
     : Cubit(std::make_shared<const NotificationsInitial>())
     , m_repository(std::move(repository))
     , m_model(new NotificationsListModel(this))
-    , m_loader(m_model)
+    , m_feed(
+          m_model, [this] { return begin(); }, [this](int page) { return fetchPage(page); }, "notifications page")
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &NotificationsCubit::countChanged);
+    connect(m_model, &PagedListModelBase::statusChanged, this, &NotificationsCubit::statusChanged);
+    m_feed.onLanded([this] { emitNew<GetNotificationsSuccess>(); });
 }
 
 NotificationsCubit::~NotificationsCubit() = default;
 
-QCoro::Task<void> NotificationsCubit::getNotifications()
+QCoro::Task<FetchedPage<NotificationModel>> NotificationsCubit::fetchPage(int page)
 {
     const auto op = begin();
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_status, LoadStatus::Loading, &NotificationsCubit::statusChanged);
     emitNew<GetNotificationsLoading>();
-    const auto result = co_await m_repository->getNotifications(ticket.page());
-    if (!m_loader.owns(ticket))
-        co_return; // refreshed meanwhile: the newer load sets the status
+    const auto result = co_await m_repository->getNotifications(page);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Notifications Error: " << NetworkExceptions::caseName(result.error().kind());
-        failed(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
+        co_return failed(NetworkExceptions::getErrorMessage(result.error()));
     }
     const NotificationsResponse &response = result.data();
-    if (!response.success || !response.data) {
-        failed(response.message);
-        co_return;
-    }
-    m_loader.take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
-    setStatus(m_status, LoadStatus::Loaded, &NotificationsCubit::statusChanged);
-    emitNew<GetNotificationsSuccess>();
+    if (!response.success || !response.data)
+        co_return failed(response.message);
+    co_return FetchedPage<NotificationModel>{response.data->itemsOrEmpty(), response.data->hasMore(), {}};
 }
 
-QCoro::Task<void> NotificationsCubit::refresh()
+FetchedPage<NotificationModel> NotificationsCubit::failed(const QString &message)
 {
-    const auto op = begin();
-    m_loader.reset();
-    QCoro::Task<void> loading = getNotifications();
-    co_await std::move(loading);
-}
-
-void NotificationsCubit::failed(const QString &message)
-{
-    m_errorMessage = message;
-    m_status = LoadStatus::Failed;
-    emit statusChanged();
     emitNew<GetNotificationsError>(message);
+    return FetchedPage<NotificationModel>::failed(message);
 }
 
 QCoro::Task<void> NotificationsCubit::readNotification(const QString &id)
@@ -82,12 +64,6 @@ void NotificationsCubit::loadNotifications()
 void NotificationsCubit::refreshNotifications()
 {
     runDetached(refresh(), "notifications refresh");
-}
-
-void NotificationsCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (count() > 0 && paging::isAtEnd(position, maxExtent))
-        loadNotifications();
 }
 
 void NotificationsCubit::pull(qreal position)

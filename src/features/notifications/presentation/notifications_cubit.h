@@ -2,7 +2,7 @@
 
 #include "core/bloc/load_status.h"
 #include "core/bloc/cubit.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/notifications/data/models/notification_model.h"
 #include "features/notifications/presentation/notifications_list_model.h"
 
@@ -42,18 +42,15 @@ public:
     ~NotificationsCubit() override;
 
     // Asks for the current page; nothing while a page loads or after the last one.
-    QCoro::Task<void> getNotifications();
+    QCoro::Task<void> getNotifications() { return m_feed.load(); }
     // Starts over from the first page (pull to refresh).
-    QCoro::Task<void> refresh();
+    QCoro::Task<void> refresh() { return m_feed.restart(); }
     // Sends the read request; its result is not looked at.
     QCoro::Task<void> readNotification(const QString &id);
 
     // For the view.
     Q_INVOKABLE void loadNotifications();
     Q_INVOKABLE void refreshNotifications();
-    // The scroll listener: the next page when the list stands at its end, or when the
-    // listed entries do not fill the view.
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     // The list was let go at this position: a refresh when it was pulled far enough.
     Q_INVOKABLE void pull(qreal position);
     // A tap on an entry: a comment opens its post; an unread entry gets its read mark.
@@ -66,27 +63,26 @@ public:
     Q_INVOKABLE void pageOpened();
     Q_INVOKABLE void pageClosed();
 
-    int page() const { return m_loader.page(); }
-    bool isEnd() const { return m_loader.isEnd(); }
+    int page() const { return m_feed.page(); }
+    bool isEnd() const { return m_feed.isEnd(); }
     const QList<NotificationModel> &notifications() const { return m_model->items(); }
     NotificationsListModel *notificationsModel() const { return m_model; }
     PagedListModelBase *notificationsList() const { return m_model; }
     int count() const { return m_model->rowCount(); }
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
+    LoadStatus status() const { return m_model->status(); }
+    QString errorMessage() const { return m_model->errorMessage(); }
 
 signals:
     void countChanged();
     void statusChanged();
 
 private:
-    void failed(const QString &message);
+    QCoro::Task<FetchedPage<NotificationModel>> fetchPage(int page);
+    FetchedPage<NotificationModel> failed(const QString &message);
 
     std::shared_ptr<NotificationsRepository> m_repository;
     NotificationsListModel *m_model;
-    PagedLoader<NotificationModel> m_loader;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
+    PagedFeed<NotificationModel> m_feed;
 };
 
 } // namespace tamsel

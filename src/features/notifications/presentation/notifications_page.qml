@@ -45,7 +45,6 @@ Page {
             onLinkActivated: (href) => page.cubit.openLink(href)
         }
 
-        onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
         onRetry: page.cubit.refreshNotifications()
     }

@@ -22,41 +22,28 @@ AdminPromisesCubit::AdminPromisesCubit(std::shared_ptr<PromisesRepository> repos
     , m_repository(std::move(repository))
 {
     for (int i = 0; i < 2; ++i) {
+        const bool male = i == 0;
         m_lists[i] = new PromisesListModel(this);
-        m_loaders[i] = std::make_unique<PagedLoader<PromiseModel, int>>(m_lists[i]);
+        m_feeds[i] = std::make_unique<PagedFeed<PromiseModel, int>>(
+            m_lists[i], [this] { return begin(); }, [this, male](int page) { return fetchPromises(male, page); },
+            "pending promises");
+        connect(m_lists[i], &PagedListModelBase::statusChanged, this, &AdminPromisesCubit::failedChanged);
     }
 }
 
 AdminPromisesCubit::~AdminPromisesCubit() = default;
 
-QCoro::Task<void> AdminPromisesCubit::getPromises(bool male)
+QCoro::Task<FetchedPage<PromiseModel>> AdminPromisesCubit::fetchPromises(bool male, int page)
 {
     const auto op = begin();
-    const int i = male ? 0 : 1;
-    const auto ticket = m_loaders[i]->start();
-    if (!ticket)
-        co_return;
-    const auto result = co_await m_repository->getPromises(ticket.page(), QStringLiteral("pending"),
-                                                           male ? QStringLiteral("M") : QStringLiteral("F"));
-    if (!m_loaders[i]->owns(ticket))
-        co_return;
-    QString error;
+    const auto result =
+        co_await m_repository->getPromises(page, QStringLiteral("pending"), male ? QStringLiteral("M") : QStringLiteral("F"));
     if (result.isFailure())
-        error = NetworkExceptions::getErrorMessage(result.error());
-    else if (!result.data().success || !result.data().data)
-        error = result.data().message;
-    if (result.isFailure() || !result.data().success || !result.data().data) {
-        m_failed[i] = true;
-        m_errors[i] = error;
-        emit failedChanged();
-        co_return;
-    }
-    if (m_failed[i]) {
-        m_failed[i] = false;
-        emit failedChanged();
-    }
-    const Page<PromiseModel> &page = *result.data().data;
-    m_loaders[i]->take(ticket, page.itemsOrEmpty(), page.hasMore());
+        co_return FetchedPage<PromiseModel>::failed(NetworkExceptions::getErrorMessage(result.error()));
+    if (!result.data().success || !result.data().data)
+        co_return FetchedPage<PromiseModel>::failed(result.data().message);
+    const Page<PromiseModel> &data = *result.data().data;
+    co_return FetchedPage<PromiseModel>{data.itemsOrEmpty(), data.hasMore(), {}};
 }
 
 QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)
@@ -101,19 +88,13 @@ void AdminPromisesCubit::changeView(int index)
     m_viewIndex = index;
     emit viewIndexChanged();
     emitNew<ChangeViewIndex>();
-    if (m_lists[index]->rowCount() == 0 && !m_loaders[index]->isEnd())
+    if (m_lists[index]->rowCount() == 0 && !m_feeds[index]->isEnd())
         load(index == 0);
 }
 
 void AdminPromisesCubit::load(bool male)
 {
     runDetached(getPromises(male), "pending promises");
-}
-
-void AdminPromisesCubit::scroll(bool male, qreal position, qreal maxExtent)
-{
-    if (m_lists[male ? 0 : 1]->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
-        load(male);
 }
 
 void AdminPromisesCubit::approvePromise(int id, bool male)

@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/promises/presentation/promises_cubit.h"
 
 #include <QCoroTask>
@@ -44,12 +44,11 @@ public:
     explicit AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository);
     ~AdminPromisesCubit() override;
 
-    QCoro::Task<void> getPromises(bool male);
+    QCoro::Task<void> getPromises(bool male) { return m_feeds[male ? 0 : 1]->load(); }
     QCoro::Task<void> decide(int id, bool male, bool approve);
 
     Q_INVOKABLE void changeView(int index);
     Q_INVOKABLE void load(bool male);
-    Q_INVOKABLE void scroll(bool male, qreal position, qreal maxExtent);
     Q_INVOKABLE void approvePromise(int id, bool male);
     Q_INVOKABLE void rejectPromise(int id, bool male);
 
@@ -57,8 +56,11 @@ public:
     PagedListModelBase *malesList() const { return m_lists[0]; }
     PagedListModelBase *femalesList() const { return m_lists[1]; }
     const PromisesListModel &list(bool male) const { return *m_lists[male ? 0 : 1]; }
-    QVariantList failedLists() const { return {m_failed[0], m_failed[1]}; }
-    QVariantList errorMessages() const { return {m_errors[0], m_errors[1]}; }
+    QVariantList failedLists() const
+    {
+        return {m_lists[0]->status() == LoadStatus::Failed, m_lists[1]->status() == LoadStatus::Failed};
+    }
+    QVariantList errorMessages() const { return {m_lists[0]->errorMessage(), m_lists[1]->errorMessage()}; }
     QVariantList deciding() const;
 
 signals:
@@ -67,11 +69,11 @@ signals:
     void decidingChanged();
 
 private:
+    QCoro::Task<FetchedPage<PromiseModel>> fetchPromises(bool male, int page);
+
     std::shared_ptr<PromisesRepository> m_repository;
     std::array<PromisesListModel *, 2> m_lists{};
-    std::array<std::unique_ptr<PagedLoader<PromiseModel, int>>, 2> m_loaders;
-    std::array<bool, 2> m_failed{};
-    std::array<QString, 2> m_errors;
+    std::array<std::unique_ptr<PagedFeed<PromiseModel, int>>, 2> m_feeds;
     QSet<int> m_deciding;
     QDateTime m_lastLeftAt; // when the last decided card left its list
     int m_viewIndex = 0;

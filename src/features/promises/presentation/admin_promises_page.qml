@@ -165,7 +165,6 @@ Page {
                             }
                         }
                     }
-                    onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(male, position, maxExtent) }
                     onRetry: page.cubit.load(male)
                 }
             }

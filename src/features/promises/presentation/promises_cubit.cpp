@@ -69,8 +69,13 @@ PromisesCubit::PromisesCubit(std::shared_ptr<PromisesRepository> repository)
     , m_repository(std::move(repository))
 {
     for (int i = 0; i < kKinds; ++i) {
+        const auto kind = Kind(i);
         m_lists[i] = new PromisesListModel(this);
-        m_loaders[i] = std::make_unique<PagedLoader<PromiseModel, int>>(m_lists[i]);
+        m_feeds[i] = std::make_unique<PagedFeed<PromiseModel, int>>(
+            m_lists[i], [this] { return begin(); }, [this, kind](int page) { return fetchPromises(kind, page); },
+            "promises page");
+        m_feeds[i]->onLanded([this] { emitNew<GetPromisesSuccess>(); });
+        connect(m_lists[i], &PagedListModelBase::statusChanged, this, &PromisesCubit::failedListsChanged);
     }
 }
 
@@ -78,58 +83,40 @@ PromisesCubit::~PromisesCubit() = default;
 
 QCoro::Task<void> PromisesCubit::getPromises(Kind kind)
 {
-    const auto op = begin();
     if (kind == Kind::Hashtag && !m_selectedHashtag)
-        co_return;
-    PagedLoader<PromiseModel, int> &loader = *m_loaders[int(kind)];
-    const auto ticket = loader.start();
-    if (!ticket)
-        co_return; // this list has a page on its way, or has its last one
-    setFailed(kind, false);
-    emitNew<GetPromisesLoading>();
-    std::optional<int> hashtag;
-    if (kind == Kind::Hashtag)
-        hashtag = m_selectedHashtag->id;
-    const auto result = co_await m_repository->getPromises(ticket.page(), QString::fromLatin1(typeOf(kind)), std::nullopt, hashtag);
-    if (!loader.owns(ticket))
-        co_return; // refreshed meanwhile
-    if (result.isFailure() || !result.data().success || !result.data().data) {
-        setFailed(kind, true);
-        emitNew<GetPromisesError>();
-        co_return;
-    }
-    const Page<PromiseModel> &page = *result.data().data;
-    loader.take(ticket, page.itemsOrEmpty(), page.hasMore());
-    emitNew<GetPromisesSuccess>();
-}
-
-QCoro::Task<void> PromisesCubit::refresh(Kind kind)
-{
-    const auto op = begin();
-    m_loaders[int(kind)]->reset();
-    QCoro::Task<void> loading = getPromises(kind);
+        co_return; // no hashtag is chosen: nothing to list
+    QCoro::Task<void> loading = m_feeds[int(kind)]->load();
     co_await std::move(loading);
 }
 
-void PromisesCubit::setFailed(Kind kind, bool failed)
+QCoro::Task<FetchedPage<PromiseModel>> PromisesCubit::fetchPromises(Kind kind, int page)
 {
-    if (m_failed[int(kind)] == failed)
-        return;
-    m_failed[int(kind)] = failed;
-    emit failedListsChanged();
+    const auto op = begin();
+    emitNew<GetPromisesLoading>();
+    std::optional<int> hashtag;
+    if (kind == Kind::Hashtag && m_selectedHashtag)
+        hashtag = m_selectedHashtag->id;
+    const auto result = co_await m_repository->getPromises(page, QString::fromLatin1(typeOf(kind)), std::nullopt, hashtag);
+    if (result.isFailure() || !result.data().success || !result.data().data) {
+        emitNew<GetPromisesError>();
+        co_return FetchedPage<PromiseModel>::failed(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error())
+                                                                       : result.data().message);
+    }
+    const Page<PromiseModel> &data = *result.data().data;
+    co_return FetchedPage<PromiseModel>{data.itemsOrEmpty(), data.hasMore(), {}};
 }
 
 QVariantList PromisesCubit::failedLists() const
 {
     QVariantList list;
-    for (bool f : m_failed)
-        list << f;
+    for (const PromisesListModel *kindList : m_lists)
+        list << (kindList->status() == LoadStatus::Failed);
     return list;
 }
 
 bool PromisesCubit::failed(int kind) const
 {
-    return kind >= 0 && kind < kKinds && m_failed[kind];
+    return kind >= 0 && kind < kKinds && m_lists[kind]->status() == LoadStatus::Failed;
 }
 
 void PromisesCubit::updateEverywhere(int id, const std::function<void(PromiseModel &)> &change)
@@ -291,12 +278,6 @@ void PromisesCubit::refreshList(int kind)
 {
     if (kind >= 0 && kind < kKinds)
         runDetached(refresh(Kind(kind)), "promises refresh");
-}
-
-void PromisesCubit::scroll(int kind, qreal position, qreal maxExtent)
-{
-    if (kind >= 0 && kind < kKinds && m_lists[kind]->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
-        load(kind);
 }
 
 void PromisesCubit::pull(int kind, qreal position)

@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/promises/data/models/promise_models.h"
 
 #include <QCoroTask>
@@ -74,7 +74,7 @@ public:
     ~PromisesCubit() override;
 
     QCoro::Task<void> getPromises(Kind kind);
-    QCoro::Task<void> refresh(Kind kind);
+    QCoro::Task<void> refresh(Kind kind) { return m_feeds[int(kind)]->restart(); }
     QCoro::Task<void> likePromise(int id);
     QCoro::Task<void> bookMarkPromise(int id);
     QCoro::Task<void> pinPromise(int id);
@@ -85,11 +85,10 @@ public:
     // For the views; `kind` is a Kind.
     // A tab of the promises page is shown: its list loads the first time only (the saved tab
     // from its first page); a tab shown again keeps what it has, and further pages come from
-    // scrolling to its end.
+    // its list's end.
     Q_INVOKABLE void showTab(int kind);
     Q_INVOKABLE void load(int kind);
     Q_INVOKABLE void refreshList(int kind);
-    Q_INVOKABLE void scroll(int kind, qreal position, qreal maxExtent);
     Q_INVOKABLE void pull(int kind, qreal position);
     Q_INVOKABLE bool failed(int kind) const;
     // A tap on the like or bookmark button: the button flips at once, then follows the server.
@@ -107,8 +106,8 @@ public:
     PagedListModelBase *bookmarkedList() const { return m_lists[3]; }
     PagedListModelBase *hashtagList() const { return m_lists[4]; }
     const PromisesListModel &list(Kind kind) const { return *m_lists[int(kind)]; }
-    int page(Kind kind) const { return m_loaders[int(kind)]->page(); }
-    bool isEnd(Kind kind) const { return m_loaders[int(kind)]->isEnd(); }
+    int page(Kind kind) const { return m_feeds[int(kind)]->page(); }
+    bool isEnd(Kind kind) const { return m_feeds[int(kind)]->isEnd(); }
     QVariantMap selectedHashtag() const;
     bool checkingTimer() const { return m_checkingTimer; }
     QVariantList failedLists() const;
@@ -125,15 +124,14 @@ signals:
     void creationNotAvailable(const QDateTime &nextPublish);
 
 private:
-    void setFailed(Kind kind, bool failed);
+    QCoro::Task<FetchedPage<PromiseModel>> fetchPromises(Kind kind, int page);
     // Changes the promise with this id in every list that holds it.
     void updateEverywhere(int id, const std::function<void(PromiseModel &)> &change);
     const PromiseModel *findAnywhere(int id) const;
 
     std::shared_ptr<PromisesRepository> m_repository;
     std::array<PromisesListModel *, kKinds> m_lists{};
-    std::array<std::unique_ptr<PagedLoader<PromiseModel, int>>, kKinds> m_loaders;
-    std::array<bool, kKinds> m_failed{};
+    std::array<std::unique_ptr<PagedFeed<PromiseModel, int>>, kKinds> m_feeds;
     std::array<bool, kKinds> m_shown{};
     std::optional<HashtagModel> m_selectedHashtag;
     bool m_checkingTimer = false;

@@ -51,7 +51,6 @@ PagedListView {
         onTextLongPressed: root.pageState.copyText(content)
     }
 
-    onScrolled: (position, maxExtent) => { if (cubit) cubit.scroll(kind, position, maxExtent) }
     onPulled: (position) => { if (cubit) cubit.pull(kind, position) }
     onRetry: cubit.load(kind)
 }

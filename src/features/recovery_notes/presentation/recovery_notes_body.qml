@@ -25,6 +25,5 @@ PagedListView {
         onTapped: root.cubit.openNote(index)
     }
 
-    onScrolled: (position, maxExtent) => { if (cubit) cubit.scroll(position, maxExtent) }
     onRetry: cubit.openList()
 }

@@ -13,53 +13,35 @@ RecoveryNotesCubit::RecoveryNotesCubit(std::shared_ptr<RecoveryNotesRepository> 
     : Cubit(std::make_shared<const RecoveryNotesInitial>())
     , m_repository(std::move(repository))
     , m_model(new RecoveryNotesListModel(this))
-    , m_loader(m_model)
+    , m_feed(
+          m_model, [this] { return begin(); }, [this](int page) { return fetchNotes(page); }, "diary page")
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &RecoveryNotesCubit::countChanged);
+    connect(m_model, &PagedListModelBase::statusChanged, this, &RecoveryNotesCubit::listStatusChanged);
+    m_feed.onLanded([this] { emitNew<GetRecoveryNotesSuccess>(); });
 }
 
 RecoveryNotesCubit::~RecoveryNotesCubit() = default;
 
-QCoro::Task<void> RecoveryNotesCubit::getRecoveryNotes()
+QCoro::Task<FetchedPage<RecoveryNoteModel>> RecoveryNotesCubit::fetchNotes(int page)
 {
     const auto op = begin();
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_listStatus, LoadStatus::Loading, &RecoveryNotesCubit::listStatusChanged);
     emitNew<GetRecoveryNotesLoading>();
-    const auto result = co_await m_repository->getRecoveryNotes(ticket.page());
-    if (!m_loader.owns(ticket))
-        co_return; // the list was reset meanwhile
+    const auto result = co_await m_repository->getRecoveryNotes(page);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Recovery Notes Error:" << NetworkExceptions::caseName(result.error().kind());
-        listFailed(NetworkExceptions::getErrorMessage(result.error()));
-        co_return;
+        co_return listFailed(NetworkExceptions::getErrorMessage(result.error()));
     }
     const RecoveryNotesResponse &response = result.data();
-    if (!response.success || !response.data) {
-        listFailed(response.message);
-        co_return;
-    }
-    m_loader.take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
-    setStatus(m_listStatus, LoadStatus::Loaded, &RecoveryNotesCubit::listStatusChanged);
-    emitNew<GetRecoveryNotesSuccess>();
+    if (!response.success || !response.data)
+        co_return listFailed(response.message);
+    co_return FetchedPage<RecoveryNoteModel>{response.data->itemsOrEmpty(), response.data->hasMore(), {}};
 }
 
-void RecoveryNotesCubit::listFailed(const QString &message)
+FetchedPage<RecoveryNoteModel> RecoveryNotesCubit::listFailed(const QString &message)
 {
-    m_listError = message;
-    m_listStatus = LoadStatus::Failed;
-    emit listStatusChanged();
     emitNew<GetRecoveryNotesError>(message);
-}
-
-void RecoveryNotesCubit::resetPagination()
-{
-    m_loader.reset();
-    // A load still on its way no longer counts as running: the next call may start one.
-    if (m_listStatus == LoadStatus::Loading)
-        setStatus(m_listStatus, LoadStatus::Idle, &RecoveryNotesCubit::listStatusChanged);
+    return FetchedPage<RecoveryNoteModel>::failed(message);
 }
 
 QCoro::Task<void> RecoveryNotesCubit::getSingleNote(SingleNoteArgs args)
@@ -141,12 +123,6 @@ void RecoveryNotesCubit::openList()
 {
     resetPagination();
     loadNotes();
-}
-
-void RecoveryNotesCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (count() > 0 && paging::isAtEnd(position, maxExtent))
-        loadNotes();
 }
 
 void RecoveryNotesCubit::openNote(int index)

@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "core/router/page_arguments.h"
 #include "features/recovery_notes/data/models/recovery_note_model.h"
 #include "features/recovery_notes/presentation/recovery_notes_list_model.h"
@@ -56,10 +56,10 @@ public:
     ~RecoveryNotesCubit() override;
 
     // The current page; nothing while a page loads or after the last one.
-    QCoro::Task<void> getRecoveryNotes();
+    QCoro::Task<void> getRecoveryNotes() { return m_feed.load(); }
     // Empties the list and starts again from page 1 (no state is emitted). A page still on
     // its way belongs to the old list and is dropped.
-    void resetPagination();
+    void resetPagination() { m_feed.clear(); }
     QCoro::Task<void> getSingleNote(SingleNoteArgs args);
     // Loads the shown note again, when there is one.
     QCoro::Task<void> refreshSingleNote();
@@ -71,21 +71,18 @@ public:
     // The list page is shown: the list starts from page 1, also when an earlier page left
     // this instance open.
     Q_INVOKABLE void openList();
-    // The scroll listener: the next page when the list stands at its end, or when the
-    // listed notes do not fill the view.
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     // A tap on a listed note: its single page.
     Q_INVOKABLE void openNote(int index);
     // The single page was opened with this id.
     Q_INVOKABLE void loadSingleNote(const QVariant &id);
 
-    int page() const { return m_loader.page(); }
-    bool isEnd() const { return m_loader.isEnd(); }
+    int page() const { return m_feed.page(); }
+    bool isEnd() const { return m_feed.isEnd(); }
     const QList<RecoveryNoteModel> &notes() const { return m_model->items(); }
     PagedListModelBase *notesList() const { return m_model; }
     int count() const { return m_model->rowCount(); }
-    LoadStatus listStatus() const { return m_listStatus; }
-    QString listError() const { return m_listError; }
+    LoadStatus listStatus() const { return m_model->status(); }
+    QString listError() const { return m_model->errorMessage(); }
     LoadStatus noteStatus() const { return m_noteStatus; }
     QString noteError() const { return m_noteError; }
     const std::optional<RecoveryNoteModel> &shownNote() const { return m_note; }
@@ -101,14 +98,13 @@ signals:
     void deletingChanged();
 
 private:
-    void listFailed(const QString &message);
+    QCoro::Task<FetchedPage<RecoveryNoteModel>> fetchNotes(int page);
+    FetchedPage<RecoveryNoteModel> listFailed(const QString &message);
     void noteFailed(const QString &message);
 
     std::shared_ptr<RecoveryNotesRepository> m_repository;
     RecoveryNotesListModel *m_model;
-    PagedLoader<RecoveryNoteModel> m_loader;
-    LoadStatus m_listStatus = LoadStatus::Idle;
-    QString m_listError;
+    PagedFeed<RecoveryNoteModel> m_feed;
     std::optional<RecoveryNoteModel> m_note;
     quint64 m_noteGeneration = 0;
     LoadStatus m_noteStatus = LoadStatus::Idle;

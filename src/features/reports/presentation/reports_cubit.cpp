@@ -81,51 +81,42 @@ ReportsCubit::ReportsCubit(std::shared_ptr<ReportsRepository> repository, std::s
     , m_counters(std::move(counters))
 {
     for (int i = 0; i < 2; ++i) {
+        const bool tribe = i == 1;
         auto *model = new ReportsListModel(this);
-        m_lists[i] = List{model, new PagedListTab(i, model, this), std::make_unique<PagedLoader<ReportModel, int>>(model)};
+        auto feed = std::make_unique<PagedFeed<ReportModel, int>>(
+            model, [this] { return begin(); }, [this, tribe](int page) { return fetchReports(tribe, page); }, "reports page");
+        feed->onLanded([this, tribe] {
+            if (tribe)
+                emitNew<GetTribesReportsSuccess>();
+            else
+                emitNew<GetForumReportsSuccess>();
+        });
+        m_lists[i] = List{model, new PagedListTab(i, model, this), std::move(feed)};
     }
 }
 
 ReportsCubit::~ReportsCubit() = default;
 
-QCoro::Task<void> ReportsCubit::getReports(bool tribe)
+QCoro::Task<FetchedPage<ReportModel>> ReportsCubit::fetchReports(bool tribe, int page)
 {
     const auto op = begin();
-    List &list = m_lists[tribe ? 1 : 0];
-    const auto ticket = list.loader->start();
-    if (!ticket)
-        co_return; // this list's page is on its way, or its last one has come
-    list.tab->setStatus(LoadStatus::Loading);
     if (tribe)
         emitNew<GetTribesReportsLoading>();
     else
         emitNew<GetForumReportsLoading>();
-    const auto result = co_await m_repository->getReports(ticket.page(), tribe);
-    if (!list.loader->owns(ticket))
-        co_return;
+    const auto result = co_await m_repository->getReports(page, tribe);
     QString failure;
-    bool failed = true;
     if (result.isFailure())
         failure = NetworkExceptions::getErrorMessage(result.error());
     else if (!result.data().success || !result.data().data)
         failure = result.data().message;
     else
-        failed = false;
-    if (failed) {
-        list.tab->fail(failure);
-        if (tribe)
-            emitNew<GetTribesReportsError>(failure);
-        else
-            emitNew<GetForumReportsError>(failure);
-        co_return;
-    }
-    const ReportsData &page = *result.data().data;
-    list.loader->take(ticket, page.itemsOrEmpty(), page.hasMore());
-    list.tab->setStatus(LoadStatus::Loaded);
+        co_return FetchedPage<ReportModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
     if (tribe)
-        emitNew<GetTribesReportsSuccess>();
+        emitNew<GetTribesReportsError>(failure);
     else
-        emitNew<GetForumReportsSuccess>();
+        emitNew<GetForumReportsError>(failure);
+    co_return FetchedPage<ReportModel>::failed(failure);
 }
 
 QString ReportsCubit::rightOf(ReportAction action)
@@ -186,12 +177,6 @@ void ReportsCubit::load(int tab)
 {
     if (tab == 0 || tab == 1)
         runDetached(getReports(tab == 1), "reports page");
-}
-
-void ReportsCubit::scroll(int tab, qreal position, qreal maxExtent)
-{
-    if ((tab == 0 || tab == 1) && m_lists[tab].model->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
-        load(tab);
 }
 
 void ReportsCubit::tap(int action, int id, bool tribe)

@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/models/paged_list_tab.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/reports/data/models/report_model.h"
 #include "features/reports/data/repo/reports_repository.h"
 
@@ -80,14 +80,13 @@ public:
                  std::shared_ptr<PendingCounters> counters);
     ~ReportsCubit() override;
 
-    QCoro::Task<void> getReports(bool tribe);
+    QCoro::Task<void> getReports(bool tribe) { return m_lists[tribe ? 1 : 0].feed->load(); }
     QCoro::Task<void> act(ReportAction action, int id, bool tribe);
 
     // The right each action needs in the `report` area.
     static QString rightOf(ReportAction action);
 
     Q_INVOKABLE void load(int tab);
-    Q_INVOKABLE void scroll(int tab, qreal position, qreal maxExtent);
     // A tap on an action's control: without its right, the permission toast; Ignore and
     // Delete run at once; the others ask for a confirmation first (confirmRequested).
     Q_INVOKABLE void tap(int action, int id, bool tribe);
@@ -112,8 +111,9 @@ private:
     struct List {
         ReportsListModel *model;
         PagedListTab *tab;
-        std::unique_ptr<PagedLoader<ReportModel, int>> loader;
+        std::unique_ptr<PagedFeed<ReportModel, int>> feed;
     };
+    QCoro::Task<FetchedPage<ReportModel>> fetchReports(bool tribe, int page);
     bool allowed(ReportAction action) const;
 
     std::shared_ptr<ReportsRepository> m_repository;

@@ -76,7 +76,6 @@ Page {
                         commentAttachmentIsImage: model.commentAttachmentIsImage
                     }
                     Component.onCompleted: page.cubit.load(tabLoader.index)
-                    onScrolled: (position, maxExtent) => page.cubit.scroll(tabLoader.index, position, maxExtent)
                     onRetry: page.cubit.load(tabLoader.index)
                 }
             }

@@ -27,8 +27,11 @@ AdminVerificationRequestsCubit::AdminVerificationRequestsCubit(std::shared_ptr<V
     , m_repository(std::move(repository))
     , m_counters(std::move(counters))
     , m_model(new VerificationRequestsListModel(this))
-    , m_loader(m_model)
+    , m_feed(
+          m_model, [this] { return begin(); }, [this](int page) { return fetchRequests(page); },
+          "verification requests page")
 {
+    connect(m_model, &PagedListModelBase::statusChanged, this, &AdminVerificationRequestsCubit::statusChanged);
 }
 
 AdminVerificationRequestsCubit::~AdminVerificationRequestsCubit() = default;
@@ -38,34 +41,20 @@ void AdminVerificationRequestsCubit::setToRevise(bool value)
     if (m_toRevise == value)
         return;
     m_toRevise = value;
-    m_loader.reset(); // the other list
+    m_feed.clear(); // the other list
     emit toReviseChanged();
 }
 
-QCoro::Task<void> AdminVerificationRequestsCubit::getVerificationRequests()
+QCoro::Task<FetchedPage<VerificationRequestModel>> AdminVerificationRequestsCubit::fetchRequests(int page)
 {
     const auto op = begin();
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_status, LoadStatus::Loading, &AdminVerificationRequestsCubit::statusChanged);
-    const auto result = co_await m_repository->getVerificationRequests(ticket.page(), m_toRevise);
-    if (!m_loader.owns(ticket))
-        co_return;
-    QString failure;
+    const auto result = co_await m_repository->getVerificationRequests(page, m_toRevise);
     if (result.isFailure())
-        failure = NetworkExceptions::getErrorMessage(result.error());
-    else if (!result.data().success || !result.data().data)
-        failure = result.data().message;
-    if (result.isFailure() || !result.data().success || !result.data().data) {
-        m_errorMessage = failure;
-        m_status = LoadStatus::Failed;
-        emit statusChanged();
-        co_return;
-    }
-    const VerificationRequestsData &page = *result.data().data;
-    m_loader.take(ticket, page.requests, page.hasMore());
-    setStatus(m_status, LoadStatus::Loaded, &AdminVerificationRequestsCubit::statusChanged);
+        co_return FetchedPage<VerificationRequestModel>::failed(NetworkExceptions::getErrorMessage(result.error()));
+    if (!result.data().success || !result.data().data)
+        co_return FetchedPage<VerificationRequestModel>::failed(result.data().message);
+    const VerificationRequestsData &data = *result.data().data;
+    co_return FetchedPage<VerificationRequestModel>{data.requests, data.hasMore(), {}};
 }
 
 QCoro::Task<void> AdminVerificationRequestsCubit::decide(VerificationDecision decision, QString id)
@@ -120,12 +109,6 @@ QCoro::Task<void> AdminVerificationRequestsCubit::decide(VerificationDecision de
 void AdminVerificationRequestsCubit::load()
 {
     runDetached(getVerificationRequests(), "verification requests page");
-}
-
-void AdminVerificationRequestsCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (m_model->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
-        load();
 }
 
 void AdminVerificationRequestsCubit::acceptRequest(const QString &id)

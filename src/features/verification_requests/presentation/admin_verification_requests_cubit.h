@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/verification_requests/data/models/verification_request_model.h"
 #include "features/verification_requests/data/repo/verification_requests_repository.h"
 
@@ -67,24 +67,23 @@ public:
                                    std::shared_ptr<PendingCounters> counters);
     ~AdminVerificationRequestsCubit() override;
 
-    QCoro::Task<void> getVerificationRequests();
+    QCoro::Task<void> getVerificationRequests() { return m_feed.load(); }
     QCoro::Task<void> decide(VerificationDecision decision, QString id);
 
     Q_INVOKABLE void load();
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     Q_INVOKABLE void acceptRequest(const QString &id);
     Q_INVOKABLE void rejectRequest(const QString &id);
     Q_INVOKABLE void pendRequest(const QString &id);
 
     const VerificationRequestsListModel &items() const { return *m_model; }
     PagedListModelBase *requestsList() const { return m_model; }
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
+    LoadStatus status() const { return m_model->status(); }
+    QString errorMessage() const { return m_model->errorMessage(); }
     bool toRevise() const { return m_toRevise; }
     void setToRevise(bool value);
     QStringList busyIds() const { return QStringList(m_busy.begin(), m_busy.end()); }
-    int page() const { return m_loader.page(); }
-    bool isEnd() const { return m_loader.isEnd(); }
+    int page() const { return m_feed.page(); }
+    bool isEnd() const { return m_feed.isEnd(); }
 
 signals:
     void statusChanged();
@@ -92,12 +91,12 @@ signals:
     void busyChanged();
 
 private:
+    QCoro::Task<FetchedPage<VerificationRequestModel>> fetchRequests(int page);
+
     std::shared_ptr<VerificationRequestsRepository> m_repository;
     std::shared_ptr<PendingCounters> m_counters;
     VerificationRequestsListModel *m_model;
-    PagedLoader<VerificationRequestModel> m_loader;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
+    PagedFeed<VerificationRequestModel> m_feed;
     bool m_toRevise = false;
     QSet<QString> m_busy;
 };

@@ -69,7 +69,6 @@ Page {
             onReject: page.cubit.rejectRequest(model.requestId)
             onPend: page.cubit.pendRequest(model.requestId)
         }
-        onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
         onRetry: page.cubit.load()
     }
 }

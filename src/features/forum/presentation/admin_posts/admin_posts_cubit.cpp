@@ -16,9 +16,12 @@ AdminPostsCubit::AdminPostsCubit(std::shared_ptr<ForumRepository> repository, st
     , m_repository(std::move(repository))
     , m_currentUser(std::move(currentUser))
     , m_posts(new PostListModel(postKey, postRoles(), this))
-    , m_loader(m_posts)
+    , m_feed(
+          m_posts, [this] { return begin(); }, [this](int page) { return fetchPosts(page); }, "admin posts page")
     , m_gender(m_currentUser->gender() == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M"))
 {
+    connect(m_posts, &PagedListModelBase::statusChanged, this, &AdminPostsCubit::statusChanged);
+    m_feed.onLanded([this] { emitNew<GetAdminPostsSuccess>(); });
     connect(m_currentUser.get(), &CurrentUser::profileChanged, this, &AdminPostsCubit::filtersChanged);
 }
 
@@ -46,47 +49,27 @@ bool AdminPostsCubit::canModerate() const
     return m_currentUser->can(QStringLiteral("community.post"), QStringLiteral("edit"));
 }
 
-QCoro::Task<void> AdminPostsCubit::getPosts()
+QCoro::Task<FetchedPage<PostModel>> AdminPostsCubit::fetchPosts(int page)
 {
     const auto op = begin();
-    // The list's own flag: one page at a time, whatever else happens meanwhile.
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return;
-    setStatus(m_status, LoadStatus::Loading, &AdminPostsCubit::statusChanged);
     const std::optional<QString> category = m_categoryId >= 0 ? std::optional<QString>(QString::number(m_categoryId)) : std::nullopt;
-    const auto result = co_await m_repository->getAdminPosts(m_gender, category, ticket.page());
-    if (!m_loader.owns(ticket))
-        co_return; // a filter changed meanwhile: this page belongs to the old list
+    const auto result = co_await m_repository->getAdminPosts(m_gender, category, page);
     if (result.isFailure()) {
         qCWarning(lcNet) << "Get Admin Posts Error" << result.error().reason();
-        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
-        setStatus(m_status, LoadStatus::Failed, &AdminPostsCubit::statusChanged);
-        emit statusChanged();
-        emitNew<GetAdminPostsFailure>(m_errorMessage);
-        co_return;
+        co_return failed(NetworkExceptions::getErrorMessage(result.error()));
     }
     const PostsResponse &answer = result.data();
-    if (!answer.success) {
-        m_errorMessage = answer.message;
-        setStatus(m_status, LoadStatus::Failed, &AdminPostsCubit::statusChanged);
-        emit statusChanged();
-        emitNew<GetAdminPostsFailure>(m_errorMessage);
-        co_return;
-    }
+    if (!answer.success)
+        co_return failed(answer.message);
     const QList<PostModel> items = answer.data ? answer.data->items.value_or(QList<PostModel>()) : QList<PostModel>();
     const bool hasMore = !(answer.data && answer.data->paginate && !answer.data->paginate->hasMore);
-    m_loader.take(ticket, items, hasMore);
-    setStatus(m_status, LoadStatus::Loaded, &AdminPostsCubit::statusChanged);
-    emitNew<GetAdminPostsSuccess>();
+    co_return FetchedPage<PostModel>{items, hasMore, {}};
 }
 
-QCoro::Task<void> AdminPostsCubit::refreshPosts()
+FetchedPage<PostModel> AdminPostsCubit::failed(const QString &message)
 {
-    const auto op = begin();
-    m_loader.reset();
-    QCoro::Task<void> loading = getPosts();
-    co_await std::move(loading);
+    emitNew<GetAdminPostsFailure>(message);
+    return FetchedPage<PostModel>::failed(message);
 }
 
 void AdminPostsCubit::load()
@@ -97,12 +80,6 @@ void AdminPostsCubit::load()
 void AdminPostsCubit::refresh()
 {
     runDetached(refreshPosts(), "admin posts refresh");
-}
-
-void AdminPostsCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (m_posts->rowCount() > 0 && paging::isAtEnd(position, maxExtent))
-        load();
 }
 
 void AdminPostsCubit::pull(qreal position)

@@ -3,7 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "core/models/paged_list_model.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "shared/community/post_model.h"
 
 #include <QCoroTask>
@@ -55,14 +55,13 @@ public:
 
     void setCategories(QList<PostCategory> categories);
 
-    QCoro::Task<void> getPosts();
-    QCoro::Task<void> refreshPosts();
+    QCoro::Task<void> getPosts() { return m_feed.load(); }
+    QCoro::Task<void> refreshPosts() { return m_feed.restart(); }
     QCoro::Task<void> approvePost(int postId);
     QCoro::Task<void> rejectPost(int postId);
 
     Q_INVOKABLE void load();
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     Q_INVOKABLE void pull(qreal position);
     Q_INVOKABLE void selectCategory(int categoryId);
     Q_INVOKABLE void selectGender(const QString &gender);
@@ -71,8 +70,8 @@ public:
 
     PagedListModel<PostModel, int> *postsModel() const { return m_posts; }
     PagedListModelBase *postsList() const { return m_posts; }
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
+    LoadStatus status() const { return m_posts->status(); }
+    QString errorMessage() const { return m_posts->errorMessage(); }
     QString gender() const { return m_gender; }
     int categoryId() const { return m_categoryId; }
     QVariantList categories() const;
@@ -86,15 +85,15 @@ signals:
     void processingChanged();
 
 private:
+    QCoro::Task<FetchedPage<PostModel>> fetchPosts(int page);
+    FetchedPage<PostModel> failed(const QString &message);
     QCoro::Task<void> decide(int postId, bool approve);
 
     std::shared_ptr<ForumRepository> m_repository;
     std::shared_ptr<CurrentUser> m_currentUser;
     PagedListModel<PostModel, int> *m_posts;
-    PagedLoader<PostModel, int> m_loader;
+    PagedFeed<PostModel, int> m_feed;
     QList<PostCategory> m_categories;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
     QString m_gender;
     int m_categoryId = kAllCategories;
     int m_processing = -1;

@@ -63,7 +63,6 @@ Page {
         failed: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
         emptyText: L.t("No posts are waiting for review", "لا توجد منشورات بانتظار المراجعة")
-        onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
         onRetry: page.cubit.refresh()
         delegate: AdminPostWidget {
