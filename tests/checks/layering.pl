@@ -22,9 +22,7 @@ use warnings;
 use File::Find;
 
 my %known_feature_edges = map { $_ => 1 } (
-    'splash->app_layout',       # the splash page reads the layout's first-run state
     'splash->profile',          # the splash route shares the current-user holder
-    'profile->app_layout',      # the profile page follows the layout holder
     'register->login',          # registration hands the inviter to the sign-in holder; its page
                                 # signs in with Google and Apple through the sign-in holder's widget
     'register->profile',        # the user-name check reuses the profile repository

@@ -2,6 +2,7 @@
 #include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/counter_shape_selection.h"
 #include "core/controllers/home_widgets_service.h"
+#include "core/controllers/layout_settings.h"
 #include "core/di/injection.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -69,6 +70,22 @@ private:
     std::shared_ptr<LayoutCubit> m_layout = getIt().get<LayoutCubit>();
 };
 
+// The settings and splash pages change the theme, the language and the biometric lock
+// through the layout holder.
+class LayoutHolderSettings final : public LayoutSettings {
+public:
+    void changeTheme(bool isDark) override { m_layout->changeTheme(isDark); }
+    void changeLanguage(const QString &languageCode) override { m_layout->changeLanguage(languageCode); }
+    void requestBiometricStatus(bool enable) override { m_layout->requestBiometricStatus(enable); }
+    QMetaObject::Connection onChanged(QObject *context, std::function<void()> changed) override
+    {
+        return QObject::connect(m_layout.get(), &Cubit::stateChanged, context, std::move(changed));
+    }
+
+private:
+    std::shared_ptr<LayoutCubit> m_layout = getIt().get<LayoutCubit>();
+};
+
 } // namespace
 
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
@@ -76,6 +93,7 @@ TAMSEL_DI_MODULE(di_order::Features, layout_state)
     getIt.registerLazySingleton<LayoutCubit>([] { return std::make_shared<LayoutCubit>(); });
     getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
     getIt.registerFactory<CounterShapeSelection>([] { return std::make_shared<LayoutShapeSelection>(); });
+    getIt.registerFactory<LayoutSettings>([] { return std::make_shared<LayoutHolderSettings>(); });
 }
 
 } // namespace tamsel

@@ -1,7 +1,7 @@
 #include "accounts_test.h"
-#include "core/widget/otp_counter_widget_state.h"
 #include "features/otp/presentation/otp_cubit.h"
 #include "features/otp/presentation/otp_page_state.h"
+#include "shared/account/presentation/otp_counter_widget_state.h"
 #include "support/state_recorder.h"
 
 #include <QSignalSpy>

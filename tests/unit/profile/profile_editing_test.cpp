@@ -1,8 +1,10 @@
+#include "core/controllers/layout_settings.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/image_cropper/image_cropper.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/router/root_navigator.h"
+#include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/upload_pictures.h"
 #include "features/profile/presentation/profile_cubit.h"
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -391,6 +394,33 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
     test::runTask(cubit->deleteAccount());
     settle();
     EXPECT_EQ(navigator.calls, QStringList{"pushAndRemoveUntil /login"});
+}
+
+// ---- The settings page's switches ----
+
+TEST_F(ProfileEditingTest, TheDarkModeSwitchChangesTheLayoutAndFollowsIt)
+{
+    ProfilePageState page;
+    page.setCubit(cubit.get());
+    QSignalSpy changed(&page, &ProfilePageState::changed);
+    const auto darkModeShown = [&page] {
+        for (const QVariant &entry : page.entries()) {
+            if (entry.toMap().value("key") == QStringLiteral("darkMode"))
+                return entry.toMap().value("checked").toBool();
+        }
+        ADD_FAILURE() << "the page has no dark mode switch";
+        return false;
+    };
+
+    page.toggle("darkMode", true);
+    EXPECT_TRUE(session().isDarkMode);
+    EXPECT_TRUE(darkModeShown());
+
+    // A change made elsewhere (the shell) reaches the page too.
+    changed.clear();
+    getIt().get<LayoutSettings>()->changeTheme(false);
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_FALSE(darkModeShown());
 }
 
 TEST_F(ProfileEditingTest, TheVerificationEntryFollowsTheProfile)

@@ -2,7 +2,7 @@
 
 #include "core/utilities/long_text.h"
 #include "core/widget/linkified_text.h"
-#include "core/widget/text_block_list.h"
+#include "features/forum/presentation/text_block_list.h"
 
 #include <QSignalSpy>
 #include <QTextBoundaryFinder>

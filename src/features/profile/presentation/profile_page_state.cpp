@@ -1,12 +1,12 @@
 #include "features/profile/presentation/profile_page_state.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/controllers/layout_settings.h"
 #include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
-#include "features/app_layout/presentation/layout_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -53,8 +53,8 @@ ProfilePageState::ProfilePageState(QObject *parent) : CubitPageState(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &ProfilePageState::changed);
     // The switches show the layout's values.
-    if (getIt().isRegistered<LayoutCubit>())
-        connect(getIt().get<LayoutCubit>().get(), &Cubit::stateChanged, this, &ProfilePageState::changed);
+    if (getIt().isRegistered<LayoutSettings>())
+        getIt().get<LayoutSettings>()->onChanged(this, [this] { emit changed(); });
 }
 
 void ProfilePageState::setCubit(ProfileCubit *cubit)
@@ -119,11 +119,11 @@ void ProfilePageState::activate(const QString &key)
 
 void ProfilePageState::toggle(const QString &key, bool on)
 {
-    const std::shared_ptr<LayoutCubit> layout = getIt().get<LayoutCubit>();
+    const std::shared_ptr<LayoutSettings> settings = getIt().get<LayoutSettings>();
     if (key == QLatin1String("biometric"))
-        layout->requestBiometricStatus(on);
+        settings->requestBiometricStatus(on);
     else if (key == QLatin1String("darkMode"))
-        layout->changeTheme(on);
+        settings->changeTheme(on);
     emit changed();
 }
 

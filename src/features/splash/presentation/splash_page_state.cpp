@@ -1,14 +1,15 @@
 #include "features/splash/presentation/splash_page_state.h"
 
+#include "core/controllers/layout_settings.h"
 #include "core/di/service_locator.h"
 #include "core/utilities/app_session.h"
-#include "features/app_layout/presentation/layout_cubit.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace tamsel {
 
-SplashPageState::SplashPageState(QObject *parent) : QObject(parent), m_layoutCubit(getIt().get<LayoutCubit>()) {}
+SplashPageState::SplashPageState(QObject *parent) : QObject(parent), m_layoutSettings(getIt().get<LayoutSettings>()) {}
 
 SplashPageState::~SplashPageState() = default;
 
@@ -18,9 +19,10 @@ void SplashPageState::dispose()
         return;
     m_disposed = true;
     // Applied once the page's item is torn down, so that the root rebuilds outside it.
-    QTimer::singleShot(0, m_layoutCubit.get(), [cubit = m_layoutCubit] {
-        cubit->changeTheme(session().isDarkMode);
-        cubit->changeLanguage(session().appLanguage);
+    // The call holds the settings (and the layout holder behind them) until it has run.
+    QTimer::singleShot(0, QCoreApplication::instance(), [settings = m_layoutSettings] {
+        settings->changeTheme(session().isDarkMode);
+        settings->changeLanguage(session().appLanguage);
     });
 }
 

@@ -7,10 +7,10 @@
 
 namespace tamsel {
 
-class LayoutCubit;
+class LayoutSettings;
 
-// The splash page's state: keeps the layout state holder and, when the page goes away
-// after the first-screen decision, hands it the loaded theme and language.
+// The splash page's state: keeps the layout's settings and, when the page goes away after
+// the first-screen decision, hands them the loaded theme and language.
 class SplashPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +23,7 @@ public:
     Q_INVOKABLE void dispose();
 
 private:
-    std::shared_ptr<LayoutCubit> m_layoutCubit;
+    std::shared_ptr<LayoutSettings> m_layoutSettings;
     bool m_disposed = false;
 };
 

@@ -1,4 +1,4 @@
-#include "core/widget/text_block_list.h"
+#include "features/forum/presentation/text_block_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/widget/otp_counter_widget_state.h"
+#include "shared/account/presentation/otp_counter_widget_state.h"
 
 namespace tamsel {
 
