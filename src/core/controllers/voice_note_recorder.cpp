@@ -1,13 +1,13 @@
 #include "core/controllers/voice_note_recorder.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/helpers/local_file.h"
 #include "core/logging/app_log.h"
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/utils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPointer>
 
 #include <algorithm>
@@ -17,21 +17,15 @@ namespace tamsel {
 
 namespace {
 
-void removeVoiceNote(const QString &path)
-{
-    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
-        qCWarning(lcStorage) << "Could not remove a voice note";
-}
-
 // Stops a recorder without its owner (which may be gone by then) and removes the files.
 QCoro::Task<void> stopAndRemove(std::shared_ptr<AudioRecorder> recorder, QString file)
 {
     if (recorder && recorder->isRecording()) {
         const QString recorded = co_await recorder->stop();
         if (recorded != file)
-            removeVoiceNote(recorded);
+            removeLocalFile(recorded, "a voice note");
     }
-    removeVoiceNote(file);
+    removeLocalFile(file, "a voice note");
 }
 
 } // namespace
@@ -89,7 +83,7 @@ QCoro::Task<VoiceNoteRecorder::StartOutcome> VoiceNoteRecorder::start(QString fo
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "The voice note could not start:" << e.what();
         if (self) {
-            removeVoiceNote(m_filePath);
+            removeLocalFile(m_filePath, "a voice note");
             m_filePath.clear();
             m_starting = false;
         }

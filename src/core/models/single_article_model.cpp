@@ -1,30 +1,11 @@
 #include "core/models/single_article_model.h"
 
 #include "core/utilities/json_fields.h"
+#include "core/utilities/json_lists.h"
 
 #include <QJsonArray>
 
 namespace tamsel {
-
-namespace {
-
-std::optional<QStringList> optStringList(const QJsonObject &json, const char *key)
-{
-    const QJsonValue value = json::field(json, key);
-    if (json::absent(value))
-        return std::nullopt;
-    if (!value.isArray())
-        throw JsonTypeError::mismatch(value, "List<dynamic>?");
-    QStringList list;
-    for (const QJsonValue &item : value.toArray()) {
-        if (!item.isString())
-            throw JsonTypeError::mismatch(item, "String");
-        list << item.toString();
-    }
-    return list;
-}
-
-} // namespace
 
 SingleArticleModel SingleArticleModel::fromJson(const QJsonObject &json)
 {
@@ -40,7 +21,7 @@ SingleArticleModel SingleArticleModel::fromJson(const QJsonObject &json)
     a.likesCount = json::optInt(json, "likes_count");
     a.isLiked = json::boolOr(json, "is_liked", false);
     a.publishedAt = json::optString(json, "published_at");
-    a.keywords = optStringList(json, "keywords");
+    a.keywords = json::optTextList(json::field(json, "keywords"));
     a.publisher = json::optString(json, "publisher");
     a.translator = json::optString(json, "translator");
     a.writer = json::optString(json, "writer");

@@ -17,13 +17,6 @@ constexpr const char *kTribeModelKeys[] = {
     "number_of_cups", "required_cups_count", "total_cups", "tribe_chef", "updated_at",
 };
 
-// "lenient integer": a number or numeric text; 0 when absent or unreadable.
-template <json::Value V>
-int intOrZero(const V &value)
-{
-    return json::lenientInt(value).value_or(0);
-}
-
 template <json::Value V>
 std::optional<QString> textOrNothing(const V &value)
 {
@@ -56,8 +49,8 @@ TribeModel readTribe(const Object &json)
     model.identifier = json::optString(f["identifier"]);
     model.memberCount = json::optString(f["member_count"]);
     model.currentTribeMembersCount = json::optString(f["current_tribe_members_count"]);
-    model.numberOfCups = intOrZero(f["number_of_cups"]);
-    model.requiredCupsCount = intOrZero(f["required_cups_count"]);
+    model.numberOfCups = json::lenientInt(f["number_of_cups"]).value_or(0);
+    model.requiredCupsCount = json::lenientInt(f["required_cups_count"]).value_or(0);
     model.totalCups = textOrNothing(f["total_cups"]);
     model.isRequested = json::boolOr(f["is_requested"], false);
     return model;

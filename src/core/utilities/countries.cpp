@@ -1,6 +1,7 @@
 #include "core/utilities/countries.h"
 
 #include "core/logging/app_log.h"
+#include "core/utilities/json_fields.h"
 
 #include <QCollator>
 #include <QFile>
@@ -82,11 +83,11 @@ const QList<CountryModel> &CountryList::all()
         const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
         for (const QJsonValue &value : array) {
             const QJsonObject o = value.toObject();
-            const QString code = o.value(QStringLiteral("code")).toString().toUpper();
+            const QString code = json::looseText(o, "code").toUpper();
             if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter())
                 continue;
-            list.append(CountryModel{code, o.value(QStringLiteral("name")).toString(),
-                                     o.value(QStringLiteral("name_ar")).toString()});
+            list.append(CountryModel{code, json::looseText(o, "name"),
+                                     json::looseText(o, "name_ar")});
         }
         return list;
     }();

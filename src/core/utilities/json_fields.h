@@ -18,7 +18,9 @@
 // that is absent or null gives nothing (or the caller's default); a value of another JSON
 // type throws JsonTypeError, whose text says "is not a subtype of", so that a request with
 // such an answer fails as a whole. The lenient ones (lenientInt, lenientText, lenientBool, anyText) take
-// the other forms the back end writes a field in, and never throw.
+// the other forms the back end writes a field in, and never throw. The loose ones (looseText,
+// looseInt, looseBool, ...) read a value of another type as the fallback, as QJsonValue's own
+// conversions do, and never throw.
 namespace tamsel::json {
 
 // An object a reader takes with a key: a parsed one, or one read from an answer's bytes.
@@ -242,6 +244,107 @@ bool lenientBool(const V &value)
         return text == QLatin1String("1") || text == QLatin1String("true");
     }
     return false;
+}
+
+// Loose readers, for the fields a model has always read as QJsonValue's own conversions read
+// them: a value of another type, or none, reads as the fallback (an empty text, object or
+// array), and the answer is still read.
+
+template <Value V>
+QString looseText(const V &value)
+{
+    return value.isString() ? value.toString() : QString();
+}
+
+template <Object O>
+QString looseText(const O &json, const char *key)
+{
+    return looseText(field(json, key));
+}
+
+// A text; nothing for a value of any other type.
+template <Value V>
+std::optional<QString> looseOptText(const V &value)
+{
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+template <Object O>
+std::optional<QString> looseOptText(const O &json, const char *key)
+{
+    return looseOptText(field(json, key));
+}
+
+// A whole number within int, else the fallback.
+template <Value V>
+int looseInt(const V &value, int fallback = 0)
+{
+    return value.toInt(fallback);
+}
+
+template <Object O>
+int looseInt(const O &json, const char *key, int fallback = 0)
+{
+    return looseInt(field(json, key), fallback);
+}
+
+// A whole number within 64 bits, else the fallback.
+inline qint64 looseInteger(const QJsonValue &value, qint64 fallback = 0)
+{
+    return value.toInteger(fallback);
+}
+
+inline qint64 looseInteger(const QJsonObject &json, const char *key, qint64 fallback = 0)
+{
+    return looseInteger(field(json, key), fallback);
+}
+
+template <Value V>
+double looseNumber(const V &value, double fallback = 0)
+{
+    return value.isDouble() ? value.toDouble() : fallback;
+}
+
+template <Object O>
+double looseNumber(const O &json, const char *key, double fallback = 0)
+{
+    return looseNumber(field(json, key), fallback);
+}
+
+template <Value V>
+bool looseBool(const V &value, bool fallback = false)
+{
+    return value.isBool() ? value.toBool() : fallback;
+}
+
+template <Object O>
+bool looseBool(const O &json, const char *key, bool fallback = false)
+{
+    return looseBool(field(json, key), fallback);
+}
+
+template <Value V>
+auto looseObject(const V &value) -> decltype(value.toObject())
+{
+    return value.isObject() ? value.toObject() : decltype(value.toObject())();
+}
+
+template <Object O>
+O looseObject(const O &json, const char *key)
+{
+    return looseObject(field(json, key));
+}
+
+template <Value V>
+auto looseArray(const V &value) -> decltype(value.toArray())
+{
+    return value.isArray() ? value.toArray() : decltype(value.toArray())();
+}
+
+template <Object O>
+auto looseArray(const O &json, const char *key)
+{
+    return looseArray(field(json, key));
 }
 
 template <class T> QJsonValue orNull(const std::optional<T> &value)

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-// Lists inside models, read strictly, from a parsed value or from the answer's bytes: an
+// Lists and nested models inside models, read strictly, from a parsed value or from the answer's bytes: an
 // array of the wanted entries, nothing (or an empty list, where the caller says so) when
 // absent or null, anything else fails with JsonTypeError.
 namespace tamsel::json {
@@ -35,14 +35,14 @@ void requireArray(const V &value)
 
 } // namespace detail
 
-// An array of texts; an absent or null value gives an empty list.
+// An array of texts; nothing when absent or null.
 template <Value V>
-QStringList textList(const V &value)
+std::optional<QStringList> optTextList(const V &value)
 {
-    QStringList list;
     if (absent(value))
-        return list;
+        return std::nullopt;
     detail::requireArray(value);
+    QStringList list;
     for (const auto &item : value.toArray()) {
         const auto v = detail::listEntry(item);
         if (!v.isString())
@@ -50,6 +50,13 @@ QStringList textList(const V &value)
         list << v.toString();
     }
     return list;
+}
+
+// An array of texts; an absent or null value gives an empty list.
+template <Value V>
+QStringList textList(const V &value)
+{
+    return optTextList(value).value_or(QStringList());
 }
 
 // An array of objects read by Item::fromJson; nothing when absent or null.
@@ -67,6 +74,15 @@ std::optional<QList<Item>> objectList(const V &value)
         list << Item::fromJson(v.toObject());
     }
     return list;
+}
+
+// A nested object read by Item::fromJson; nothing when absent or null.
+template <class Item, Value V>
+std::optional<Item> optModel(const V &value)
+{
+    if (const auto object = optObject(value))
+        return Item::fromJson(*object);
+    return std::nullopt;
 }
 
 template <class Item>

@@ -1,5 +1,7 @@
 #include "shared/account/login_response.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonValue>
 
 namespace tamsel {
@@ -7,11 +9,11 @@ namespace tamsel {
 LoginData LoginData::fromJson(const QJsonObject &json)
 {
     LoginData data;
-    const QJsonValue token = json.value(QLatin1String("token"));
+    const QJsonValue token = json::field(json, "token");
     if (token.isString())
         data.token = token.toString();
-    data.verified = json.value(QLatin1String("verified")).toBool(false);
-    const QJsonValue user = json.value(QLatin1String("user"));
+    data.verified = json::looseBool(json, "verified");
+    const QJsonValue user = json::field(json, "user");
     if (user.isObject())
         data.user = UserModel::fromJson(user.toObject());
     return data;
@@ -20,10 +22,9 @@ LoginData LoginData::fromJson(const QJsonObject &json)
 LoginResponse LoginResponse::fromJson(const QJsonObject &json)
 {
     LoginResponse response;
-    response.success = json.value(QLatin1String("success")).toBool(false);
-    const QJsonValue message = json.value(QLatin1String("message"));
-    response.message = message.isString() ? message.toString() : QString();
-    const QJsonValue data = json.value(QLatin1String("data"));
+    response.success = json::looseBool(json, "success");
+    response.message = json::looseText(json, "message");
+    const QJsonValue data = json::field(json, "data");
     if (data.isObject())
         response.data = LoginData::fromJson(data.toObject());
     return response;

@@ -3,6 +3,7 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
+#include "core/utilities/json_lists.h"
 
 #include <stdexcept>
 
@@ -51,13 +52,6 @@ constexpr const char *kProfileKeys[] = {
     "tribe_notifications_enabled", "tribes", "unmute_at", "unread_notifications", "upcoming_round_at", "user",
     "user_international_tribe", "user_name", "users_questions", "verification_requests", "verified",
 };
-
-template <class T, json::Value V>
-std::optional<T> optModel(const V &value)
-{
-    const auto object = json::optObject(value);
-    return object ? std::optional<T>(T::fromJson(*object)) : std::nullopt;
-}
 
 template <json::Value V>
 double readAppleVersion(const V &value)
@@ -109,9 +103,9 @@ std::optional<QDateTime> isoDate(const V &value, const char *key)
 template <json::Value V>
 std::optional<PermissionModel> permissionBlock(const V &value, const V &other = V())
 {
-    std::optional<PermissionModel> block = optModel<PermissionModel>(value);
+    std::optional<PermissionModel> block = json::optModel<PermissionModel>(value);
     if (!block)
-        block = optModel<PermissionModel>(other);
+        block = json::optModel<PermissionModel>(other);
     return block;
 }
 
@@ -156,11 +150,11 @@ ProfileModel readProfile(const Object &json)
     p.isCurrentlyMuted = json::optBool(f["is_currently_muted"]);
     p.partiallyBannedAt = json::optString(f["partially_banned_at"]);
     p.maxNumberOfTribeMembers = json::lenientInt(f["max_number_of_tribe_members"]);
-    p.usersQuestions = optModel<UserQuestions>(f["users_questions"]);
+    p.usersQuestions = json::optModel<UserQuestions>(f["users_questions"]);
     p.canSendStory = json::boolOr(f["canSendStory"], false);
-    p.absenceMessage = optModel<ChallengeAbsenceModel>(f["absence_message"]);
+    p.absenceMessage = json::optModel<ChallengeAbsenceModel>(f["absence_message"]);
     p.isAdmin = json::optBool(f["is_admin"]);
-    p.tracker = optModel<TrackerModel>(f["tracker"]);
+    p.tracker = json::optModel<TrackerModel>(f["tracker"]);
     p.challengeReminderOn = json::boolOr(f["challenge_reminder_on"], false);
     p.challengeReminderAt = timeOfDay(f["challenge_reminder_at"], QTime(19, 0));
     p.dailyMotivationOn = json::boolOr(f["daily_motivation_on"], false);
@@ -188,7 +182,7 @@ ProfileModel readProfile(const Object &json)
     p.challengesActivated = json::boolOr(f["challenges_activated"], false);
     p.upcomingRoundAt = isoDate(f["upcoming_round_at"], "upcoming_round_at");
     p.timezoneOffset = json::lenientInt(f["timezone_offset"]).value_or(0);
-    p.tribeData = optModel<TribeModel>(f["tribe_data"]);
+    p.tribeData = json::optModel<TribeModel>(f["tribe_data"]);
 
     const auto &announcements = f["scheduled_announcements"];
     if (!announcements.isArray())

@@ -1,17 +1,12 @@
 #include "shared/account/user_model.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonValue>
 
 namespace tamsel {
 
 namespace {
-
-std::optional<QString> stringOrNone(const QJsonValue &v)
-{
-    if (v.isString())
-        return v.toString();
-    return std::nullopt;
-}
 
 std::optional<bool> optBool(const QJsonValue &v)
 {
@@ -41,15 +36,15 @@ UserModel UserModel::fromJson(const QJsonObject &json)
 {
     UserModel user;
     user.id = optInt(json.value(QLatin1String("id")));
-    user.name = stringOrNone(json.value(QLatin1String("name")));
-    user.firstName = stringOrNone(json.value(QLatin1String("first_name")));
-    user.lastName = stringOrNone(json.value(QLatin1String("last_name")));
-    user.email = stringOrNone(json.value(QLatin1String("email")));
+    user.name = json::looseOptText(json.value(QLatin1String("name")));
+    user.firstName = json::looseOptText(json.value(QLatin1String("first_name")));
+    user.lastName = json::looseOptText(json.value(QLatin1String("last_name")));
+    user.email = json::looseOptText(json.value(QLatin1String("email")));
     user.verified = optBool(json.value(QLatin1String("verified")));
     user.hasPassword = optBool(json.value(QLatin1String("has_password")));
-    user.gender = stringOrNone(json.value(QLatin1String("gender")));
-    user.picture = stringOrNone(json.value(QLatin1String("picture")));
-    user.avatar = stringOrNone(json.value(QLatin1String("avatar")));
+    user.gender = json::looseOptText(json.value(QLatin1String("gender")));
+    user.picture = json::looseOptText(json.value(QLatin1String("picture")));
+    user.avatar = json::looseOptText(json.value(QLatin1String("avatar")));
     if (const auto cups = optInt(json.value(QLatin1String("challenge_cups"))))
         user.challengeCups = int(*cups);
     user.profileCompleted = optBool(json.value(QLatin1String("profile_completed")));

@@ -17,13 +17,6 @@ namespace {
 
 // ---- lenient field readers shared by every model here ----
 
-// Text of a text, number or boolean; nothing when absent or of another type.
-template <json::Value V>
-std::optional<QString> text(const V &value)
-{
-    return json::lenientText(value);
-}
-
 // A flag written as a boolean, 0/1 or "0"/"1"; nothing when absent or of another type.
 template <json::Value V>
 std::optional<bool> flag(const V &value)
@@ -85,12 +78,12 @@ TribeMessageSender readSender(const Object &json)
 {
     const json::FieldTable<kSenderKeys, Object> f(json);
     TribeMessageSender s;
-    s.id = text(f["id"]);
-    s.firstName = text(f["first_name"]);
-    s.userName = text(f["user_name"]);
-    s.pictureUrl = text(f["picture_url"]);
-    s.challengeDaysCounter = text(f["challenge_days_counter"]);
-    s.challengeCups = text(f["challenge_cups"]);
+    s.id = json::lenientText(f["id"]);
+    s.firstName = json::lenientText(f["first_name"]);
+    s.userName = json::lenientText(f["user_name"]);
+    s.pictureUrl = json::lenientText(f["picture_url"]);
+    s.challengeDaysCounter = json::lenientText(f["challenge_days_counter"]);
+    s.challengeCups = json::lenientText(f["challenge_cups"]);
     return s;
 }
 
@@ -100,12 +93,12 @@ ParentMessage readParent(const Object &json)
 {
     const json::FieldTable<kParentKeys, Object> f(json);
     ParentMessage p;
-    p.id = text(f["id"]);
-    p.content = text(f["content"]);
-    p.voiceMessageUrl = text(f["voice_message_url"]);
-    p.imageMessageUrl = text(f["image_message_url"]);
+    p.id = json::lenientText(f["id"]);
+    p.content = json::lenientText(f["content"]);
+    p.voiceMessageUrl = json::lenientText(f["voice_message_url"]);
+    p.imageMessageUrl = json::lenientText(f["image_message_url"]);
     if (const auto sender = f["sender"]; sender.isObject())
-        p.senderFirstName = text(sender.toObject().value(QLatin1String("first_name")));
+        p.senderFirstName = json::lenientText(sender.toObject(), "first_name");
     return p;
 }
 
@@ -114,7 +107,7 @@ template <class Object>
 ReactionUserModel readReactionUser(const Object &json)
 {
     const json::FieldTable<kReactionUserKeys, Object> f(json);
-    return {text(f["id"]), text(f["firstName"]), text(f["pictureUrl"])};
+    return {json::lenientText(f["id"]), json::lenientText(f["firstName"]), json::lenientText(f["pictureUrl"])};
 }
 
 constexpr const char *kReactionKeys[] = {"count", "reactionName", "users"};
@@ -123,7 +116,7 @@ TribeMessageReactionModel readReaction(const Object &json)
 {
     const json::FieldTable<kReactionKeys, Object> f(json);
     TribeMessageReactionModel r;
-    r.reactionName = text(f["reactionName"]).value_or(QString());
+    r.reactionName = json::lenientText(f["reactionName"]).value_or(QString());
     r.count = json::lenientInt(f["count"]).value_or(0);
     r.users = listOf<ReactionUserModel>(f["users"]);
     return r;
@@ -134,7 +127,7 @@ template <class Object>
 MessagePinType readPinType(const Object &json)
 {
     const json::FieldTable<kPinTypeKeys, Object> f(json);
-    return {text(f["id"]), text(f["name"])};
+    return {json::lenientText(f["id"]), json::lenientText(f["name"])};
 }
 
 // In the order of a parsed object's keys.
@@ -152,27 +145,27 @@ TribeMessageModel readMessage(const Object &json)
     const json::FieldTable<kMessageKeys, Object> f(json);
     TribeMessageModel m;
     m.id = json::anyText(f["id"]);
-    m.voiceMessageUrl = text(f["voice_message_url"]);
+    m.voiceMessageUrl = json::lenientText(f["voice_message_url"]);
     m.tribeId = json::anyText(f["tribe_id"]);
     m.userId = json::anyText(f["user_id"]);
-    m.content = text(f["content"]);
-    m.imageMessageUrl = text(f["image_message_url"]);
-    m.adminMessage = text(f["admin_message"]);
+    m.content = json::lenientText(f["content"]);
+    m.imageMessageUrl = json::lenientText(f["image_message_url"]);
+    m.adminMessage = json::lenientText(f["admin_message"]);
     m.isHidden = flag(f["is_hidden"]);
     m.isJoinMessage = flag(f["is_join_message"]);
     m.createdAt = instant(f["created_at"]);
     m.pinnedAt = instant(f["pinned_at"]);
-    m.updatedAt = text(f["updated_at"]);
+    m.updatedAt = json::lenientText(f["updated_at"]);
     m.requestId = json::lenientInt(f["request_id"]);
     m.userJoinLeave = json::lenientInt(f["user_join_leave"]);
     m.isLeaderMessage = flag(f["is_leader_message"]);
-    m.memberTitle = text(f["member_title"]);
-    m.memberTitleId = text(f["member_title_id"]);
-    m.nextMemberTitle = text(f["next_member_title"]);
-    m.nextMemberTitleId = text(f["next_member_title_id"]);
-    m.previousMemberTitle = text(f["previous_member_title"]);
-    m.previousMemberTitleId = text(f["previous_member_title_id"]);
-    m.voiceDuration = text(f["voice_duration"]);
+    m.memberTitle = json::lenientText(f["member_title"]);
+    m.memberTitleId = json::lenientText(f["member_title_id"]);
+    m.nextMemberTitle = json::lenientText(f["next_member_title"]);
+    m.nextMemberTitleId = json::lenientText(f["next_member_title_id"]);
+    m.previousMemberTitle = json::lenientText(f["previous_member_title"]);
+    m.previousMemberTitleId = json::lenientText(f["previous_member_title_id"]);
+    m.voiceDuration = json::lenientText(f["voice_duration"]);
     m.isPinned = flag(f["is_pinned"]);
     m.sender = nested<TribeMessageSender>(f["sender"]);
     m.parent = nested<ParentMessage>(f["parent"]);
@@ -189,10 +182,10 @@ TribeMessagesResponse readMessages(const Object &json)
 {
     const json::FieldTable<kMessagesKeys, Object> f(json);
     TribeMessagesResponse r;
-    r.message = text(f["message"]).value_or(QString());
+    r.message = json::lenientText(f["message"]).value_or(QString());
     r.status = flag(f["status"]).value_or(false);
-    r.lastSeenMessage = text(f["last_seen_message"]);
-    r.unreadCount = text(f["unread_count"]);
+    r.lastSeenMessage = json::lenientText(f["last_seen_message"]);
+    r.unreadCount = json::lenientText(f["unread_count"]);
     r.pinnedMessages = listOf<TribeMessageModel>(f["pinnedMessages"]);
     r.unseenMentionedMessages = listOf<TribeMessageModel>(f["unseen_mentioned_messages"]);
     r.data = listOf<TribeMessageModel>(f["data"]);
@@ -206,7 +199,7 @@ TribeUserMessagesResponse readUserMessages(const Object &json)
     const json::FieldTable<kUserMessagesKeys, Object> f(json);
     TribeUserMessagesResponse r;
     r.status = flag(f["status"]).value_or(false);
-    r.message = text(f["message"]).value_or(QString());
+    r.message = json::lenientText(f["message"]).value_or(QString());
     r.data = listOf<TribeMessageModel>(f["data"]);
     return r;
 }
@@ -216,7 +209,7 @@ SendTribeMessageResponse readSend(const Object &json)
 {
     SendTribeMessageResponse r;
     r.status = flag(json.value(QLatin1String("status"))).value_or(false);
-    r.message = text(json.value(QLatin1String("message"))).value_or(QString());
+    r.message = json::lenientText(json.value(QLatin1String("message"))).value_or(QString());
     return r;
 }
 
@@ -244,9 +237,9 @@ TribeSocketUserActionResponse readUserAction(const Object &json)
 {
     const json::FieldTable<kUserActionKeys, Object> f(json);
     TribeSocketUserActionResponse r;
-    r.action = text(f["action"]);
-    r.userId = text(f["user_id"]);
-    r.tribeId = text(f["tribe_id"]);
+    r.action = json::lenientText(f["action"]);
+    r.userId = json::lenientText(f["user_id"]);
+    r.tribeId = json::lenientText(f["tribe_id"]);
     if (const auto actions = f["allowed_actions"]; actions.isObject())
         r.allowedActions = readRights(actions.toObject());
     return r;

@@ -4,15 +4,13 @@
 #include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
-#include "shared/tribes/tribe_json.h"
+#include "core/utilities/json_lists.h"
 
 #include <tuple>
 
 namespace tamsel {
 
 namespace {
-
-using tribe_json::lenientOrZero;
 
 template <class Object>
 TribeUser readTribeUser(const Object &json)
@@ -21,7 +19,7 @@ TribeUser readTribeUser(const Object &json)
     user.id = json::lenientText(json, "id");
     user.firstName = json::optString(json, "first_name");
     user.userName = json::optString(json, "user_name");
-    user.challengeCups = lenientOrZero(json::field(json, "challenge_cups"));
+    user.challengeCups = json::lenientInt(json::field(json, "challenge_cups")).value_or(0);
     return user;
 }
 
@@ -46,7 +44,7 @@ TribeMember readMember(const Object &json)
     member.acceptRejectJoinRequests = json::optBool(f["accept_reject_join_requests"]);
     member.isOwner = json::boolOr(f["is_owner"], false);
     member.memberImage = json::optString(f["member_image"]);
-    member.user = tribe_json::optModel<TribeUser>(f["user"]);
+    member.user = json::optModel<TribeUser>(f["user"]);
     return member;
 }
 
@@ -96,7 +94,7 @@ SingleTribeData readTribe(const Object &json, const QString &currentUserId)
     t.icon = json::optString(f["icon"]);
     t.iconId = json::lenientText(f["icon_id"]);
     t.invitationType = json::lenientText(f["invitation_type"]);
-    t.requiredCupsCount = lenientOrZero(f["required_cups_count"]);
+    t.requiredCupsCount = json::lenientInt(f["required_cups_count"]).value_or(0);
     t.tribeChef = json::lenientText(f["tribe_chef"]);
     t.createdAt = json::optString(f["created_at"]);
     t.updatedAt = json::optString(f["updated_at"]);
@@ -106,15 +104,15 @@ SingleTribeData readTribe(const Object &json, const QString &currentUserId)
     t.canAcceptDeclineRequests = json::optBool(f["can_accept_decline_requests"]);
     t.canEditTribe = json::optBool(f["can_edit_tribe"]);
     t.canJoin = json::optBool(f["can_join"]);
-    t.currentTribeMembersCount = lenientOrZero(f["current_tribe_members_count"]);
-    t.memberCount = lenientOrZero(f["member_count"]);
+    t.currentTribeMembersCount = json::lenientInt(f["current_tribe_members_count"]).value_or(0);
+    t.memberCount = json::lenientInt(f["member_count"]).value_or(0);
     t.totalCups = json::lenientInt(f["total_cups"]);
     t.isLeader = t.tribeChef.has_value() && !currentUserId.isEmpty() && *t.tribeChef == currentUserId;
     t.connectedUsersCount = json::lenientText(f["connected_users_count"]);
-    t.tribeBlockingSettings = tribe_json::optModel<TribeBlockingSettings>(f["tribe_blocking_settings"]);
-    t.members = tribe_json::objectList<TribeMember>(f["members"]);
-    t.connectedMembers = tribe_json::textList(f["connected_members"]);
-    t.allowedActions = tribe_json::optModel<TribeAllowedActions>(f["allowed_actions"]);
+    t.tribeBlockingSettings = json::optModel<TribeBlockingSettings>(f["tribe_blocking_settings"]);
+    t.members = json::objectList<TribeMember>(f["members"]);
+    t.connectedMembers = json::optTextList(f["connected_members"]);
+    t.allowedActions = json::optModel<TribeAllowedActions>(f["allowed_actions"]);
     return t;
 }
 

@@ -2,24 +2,18 @@
 
 #include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_fields.h"
-#include "shared/tribes/tribe_json.h"
+#include "core/utilities/json_lists.h"
 
 namespace tamsel {
 
 namespace {
 
 template <class Object>
-QString messageOf(const Object &json)
-{
-    return json::stringOr(json, "message", QString());
-}
-
-template <class Object>
 TribesData readTribesData(const Object &json)
 {
     TribesData data;
     data.userTribe = json::lenientText(json, "user_tribe");
-    data.tribes = tribe_json::objectList<TribeModel>(json::field(json, "tribes"));
+    data.tribes = json::objectList<TribeModel>(json::field(json, "tribes"));
     return data;
 }
 
@@ -27,9 +21,9 @@ template <class Object>
 TribesResponse readTribes(const Object &json)
 {
     TribesResponse response;
-    response.message = messageOf(json);
+    response.message = json::stringOr(json, "message", QString());
     response.status = json::boolOr(json, "status", false);
-    response.data = tribe_json::optModel<TribesData>(json::field(json, "data"));
+    response.data = json::optModel<TribesData>(json::field(json, "data"));
     return response;
 }
 
@@ -37,9 +31,9 @@ template <class Object>
 SingleTribeResponse readSingle(const Object &json)
 {
     SingleTribeResponse response;
-    response.message = messageOf(json);
+    response.message = json::stringOr(json, "message", QString());
     response.success = json::boolOr(json, "success", false);
-    response.data = tribe_json::optModel<SingleTribeData>(json::field(json, "data"));
+    response.data = json::optModel<SingleTribeData>(json::field(json, "data"));
     return response;
 }
 
@@ -47,9 +41,9 @@ template <class Object>
 TopTribesResponse readTop(const Object &json)
 {
     TopTribesResponse response;
-    response.message = messageOf(json);
+    response.message = json::stringOr(json, "message", QString());
     response.success = json::boolOr(json, "success", false);
-    response.data = tribe_json::objectList<TribeModel>(json::field(json, "data"));
+    response.data = json::objectList<TribeModel>(json::field(json, "data"));
     return response;
 }
 
@@ -71,15 +65,15 @@ TribeUserTitle TribeUserTitle::fromJson(const QJsonObject &json)
 
 TribeUserTitlesData TribeUserTitlesData::fromJson(const QJsonObject &json)
 {
-    return TribeUserTitlesData{tribe_json::optModel<TribeUserTitle>(json::field(json, "current_title")),
-                               tribe_json::optModel<TribeUserTitle>(json::field(json, "next_title")),
-                               tribe_json::optModel<TribeUserTitle>(json::field(json, "previous_title"))};
+    return TribeUserTitlesData{json::optModel<TribeUserTitle>(json::field(json, "current_title")),
+                               json::optModel<TribeUserTitle>(json::field(json, "next_title")),
+                               json::optModel<TribeUserTitle>(json::field(json, "previous_title"))};
 }
 
 TribeUserTitlesResponse TribeUserTitlesResponse::fromJson(const QJsonObject &json)
 {
-    return TribeUserTitlesResponse{messageOf(json), json::boolOr(json, "success", false),
-                                   tribe_json::optModel<TribeUserTitlesData>(json::field(json, "data"))};
+    return TribeUserTitlesResponse{json::stringOr(json, "message", QString()), json::boolOr(json, "success", false),
+                                   json::optModel<TribeUserTitlesData>(json::field(json, "data"))};
 }
 
 TribeIcon TribeIcon::fromJson(const QJsonObject &json)
@@ -89,8 +83,8 @@ TribeIcon TribeIcon::fromJson(const QJsonObject &json)
 
 TribesIconsResponse TribesIconsResponse::fromJson(const QJsonObject &json)
 {
-    return TribesIconsResponse{messageOf(json), json::boolOr(json, "success", false),
-                               tribe_json::objectList<TribeIcon>(json::field(json, "data"))};
+    return TribesIconsResponse{json::stringOr(json, "message", QString()), json::boolOr(json, "success", false),
+                               json::objectList<TribeIcon>(json::field(json, "data"))};
 }
 
 TribesPinTypeModel TribesPinTypeModel::fromJson(const QJsonObject &json)
@@ -100,19 +94,19 @@ TribesPinTypeModel TribesPinTypeModel::fromJson(const QJsonObject &json)
 
 TribesPinTypesResponse TribesPinTypesResponse::fromJson(const QJsonObject &json)
 {
-    return TribesPinTypesResponse{tribe_json::objectList<TribesPinTypeModel>(json::field(json, "data"))};
+    return TribesPinTypesResponse{json::objectList<TribesPinTypeModel>(json::field(json, "data"))};
 }
 
 CreateTribeResponse CreateTribeResponse::fromJson(const QJsonObject &json)
 {
     return CreateTribeResponse{json::optString(json, "message"), json::boolOr(json, "success", false),
-                               tribe_json::optModel<TribeModel>(json::field(json, "data"))};
+                               json::optModel<TribeModel>(json::field(json, "data"))};
 }
 
 RequestToJoinTribeResponse RequestToJoinTribeResponse::fromJson(const QJsonObject &json)
 {
-    return RequestToJoinTribeResponse{messageOf(json), json::boolOr(json, "status", false),
-                                      tribe_json::optModel<JoinTribeRemainingTime>(json::field(json, "remaining_time"))};
+    return RequestToJoinTribeResponse{json::stringOr(json, "message", QString()), json::boolOr(json, "status", false),
+                                      json::optModel<JoinTribeRemainingTime>(json::field(json, "remaining_time"))};
 }
 
 } // namespace tamsel

@@ -4,6 +4,7 @@
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/json_fields.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -67,7 +68,7 @@ void cancelPrevious(int announcementId)
     if (!ids.contains(key))
         return;
     QList<int> previous;
-    for (const QJsonValue &id : ids.value(key).toArray())
+    for (const QJsonValue &id : json::looseArray(ids.value(key)))
         previous << id.toInt();
     // One change of the platform's schedule for all of them.
     LocalNotificationsServices::plugin()->cancelMany(previous);

@@ -65,8 +65,8 @@ private:
     template <class O> static Page read(const O &json)
     {
         Page page;
-        const auto paginate = json.value(QLatin1String("paginate"));
-        const auto items = json.value(QLatin1String("items"));
+        const auto paginate = json::field(json, "paginate");
+        const auto items = json::field(json, "items");
         if constexpr (Reading == JsonReading::Lenient) {
             if (paginate.isObject())
                 page.paginate = PaginateModel::fromJson(paginate.toObject());
@@ -118,13 +118,13 @@ private:
     {
         ApiResponse response;
         if constexpr (Reading == JsonReading::Lenient) {
-            response.success = json.value(QLatin1String("success")).toBool(false);
-            response.message = json.value(QLatin1String("message")).toString();
+            response.success = json::looseBool(json, "success");
+            response.message = json::looseText(json, "message");
         } else {
             response.message = json::stringOr(json, "message", QString());
             response.success = json::boolOr(json, "success", false);
         }
-        if (const auto data = json.value(QLatin1String("data")); data.isObject())
+        if (const auto data = json::field(json, "data"); data.isObject())
             response.data = Data::fromJson(data.toObject());
         return response;
     }

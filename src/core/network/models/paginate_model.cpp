@@ -1,6 +1,7 @@
 #include "core/network/models/paginate_model.h"
 
 #include "core/utilities/json_byte_document.h"
+#include "core/utilities/json_fields.h"
 
 namespace tamsel {
 
@@ -10,10 +11,10 @@ template <class Object>
 PaginateModel readPaginate(const Object &json)
 {
     PaginateModel model;
-    model.hasMore = json.value(QLatin1String("hasMore")).toBool(false);
-    model.current = json.value(QLatin1String("current")).toInt();
-    model.total = json.value(QLatin1String("total")).toInt();
-    model.totalItems = json.value(QLatin1String("total_items")).toInt();
+    model.hasMore = json::looseBool(json, "hasMore");
+    model.current = json::looseInt(json, "current");
+    model.total = json::looseInt(json, "total");
+    model.totalItems = json::looseInt(json, "total_items");
     return model;
 }
 

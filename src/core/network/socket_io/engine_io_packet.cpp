@@ -1,5 +1,7 @@
 #include "core/network/socket_io/engine_io_packet.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -29,10 +31,10 @@ std::optional<EngineIoHandshake> EngineIoHandshake::parse(const QString &data)
         return std::nullopt;
     const QJsonObject o = doc.object();
     EngineIoHandshake h;
-    h.sid = o.value(QStringLiteral("sid")).toString();
-    h.pingInterval = o.value(QStringLiteral("pingInterval")).toInt();
-    h.pingTimeout = o.value(QStringLiteral("pingTimeout")).toInt();
-    h.maxPayload = std::max<qint64>(0, o.value(QStringLiteral("maxPayload")).toInteger());
+    h.sid = json::looseText(o, "sid");
+    h.pingInterval = json::looseInt(o, "pingInterval");
+    h.pingTimeout = json::looseInt(o, "pingTimeout");
+    h.maxPayload = std::max<qint64>(0, json::looseInteger(o, "maxPayload"));
     const auto withinBounds = [](int ms) { return ms >= kMinPingValue && ms <= kMaxPingValue; };
     if (h.sid.isEmpty() || !withinBounds(h.pingInterval) || !withinBounds(h.pingTimeout))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/socket_io/engine_io_packet.h"
 #include "core/network/socket_io/socket_io_packet.h"
+#include "core/utilities/json_fields.h"
 
 #include <QJsonObject>
 #include <QMetaMethod>
@@ -273,7 +274,7 @@ void SocketIoClient::onSocketPacket(const SocketIoPacket &packet)
             return;
         m_connectTimer.stop();
         m_state = State::Connected;
-        m_id = packet.data.toObject().value(QStringLiteral("sid")).toString();
+        m_id = json::looseText(packet.data.toObject(), "sid");
         startStableTimer();
         qCInfo(lcSocket) << "socket connected";
         emit connected();

@@ -1,5 +1,7 @@
 #include "core/network/socket_io/socket_io_packet.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -188,7 +190,7 @@ QString SocketIoPacket::errorMessage() const
 {
     if (data.isString())
         return data.toString();
-    return data.toObject().value(QStringLiteral("message")).toString();
+    return json::looseText(data.toObject(), "message");
 }
 
 bool SocketIoPacket::isReservedEventName(const QString &name)

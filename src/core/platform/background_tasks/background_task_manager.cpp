@@ -5,6 +5,7 @@
 #include "core/helpers/damaged_file.h"
 #include "core/logging/app_log.h"
 #include "core/platform/connectivity/connectivity_service.h"
+#include "core/utilities/json_fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,19 +52,19 @@ QJsonObject toJson(const PeriodicTaskRegistration &r, const QDateTime &nextRunAt
 PeriodicTaskRegistration registrationFromJson(const QJsonObject &o)
 {
     PeriodicTaskRegistration r;
-    r.uniqueName = o.value(QStringLiteral("uniqueName")).toString();
-    r.taskName = o.value(QStringLiteral("taskName")).toString();
-    r.frequency = std::chrono::seconds(o.value(QStringLiteral("frequencySeconds")).toInteger());
-    r.initialDelay = std::chrono::seconds(o.value(QStringLiteral("initialDelaySeconds")).toInteger());
-    r.tag = o.value(QStringLiteral("tag")).toString();
-    const QJsonObject c = o.value(QStringLiteral("constraints")).toObject();
-    r.constraints.networkType = c.value(QStringLiteral("networkType")).toString() == QLatin1String("connected")
+    r.uniqueName = json::looseText(o, "uniqueName");
+    r.taskName = json::looseText(o, "taskName");
+    r.frequency = std::chrono::seconds(json::looseInteger(o, "frequencySeconds"));
+    r.initialDelay = std::chrono::seconds(json::looseInteger(o, "initialDelaySeconds"));
+    r.tag = json::looseText(o, "tag");
+    const QJsonObject c = json::looseObject(o, "constraints");
+    r.constraints.networkType = json::looseText(c, "networkType") == QLatin1String("connected")
                                     ? NetworkType::connected
                                     : NetworkType::notRequired;
-    r.constraints.requiresBatteryNotLow = c.value(QStringLiteral("requiresBatteryNotLow")).toBool();
-    r.constraints.requiresCharging = c.value(QStringLiteral("requiresCharging")).toBool();
-    r.constraints.requiresDeviceIdle = c.value(QStringLiteral("requiresDeviceIdle")).toBool();
-    r.constraints.requiresStorageNotLow = c.value(QStringLiteral("requiresStorageNotLow")).toBool();
+    r.constraints.requiresBatteryNotLow = json::looseBool(c, "requiresBatteryNotLow");
+    r.constraints.requiresCharging = json::looseBool(c, "requiresCharging");
+    r.constraints.requiresDeviceIdle = json::looseBool(c, "requiresDeviceIdle");
+    r.constraints.requiresStorageNotLow = json::looseBool(c, "requiresStorageNotLow");
     return r;
 }
 
@@ -117,7 +118,7 @@ void DesktopBackgroundTaskManager::load()
         PeriodicTaskRegistration r = registrationFromJson(o);
         if (r.uniqueName.isEmpty() || r.taskName.isEmpty())
             continue;
-        QDateTime next = QDateTime::fromString(o.value(QStringLiteral("nextRunAt")).toString(), Qt::ISODateWithMs);
+        QDateTime next = QDateTime::fromString(json::looseText(o, "nextRunAt"), Qt::ISODateWithMs);
         if (!next.isValid())
             next = now.addSecs(r.initialDelay.count());
         m_entries.push_back(Entry{std::move(r), next.toUTC()});

@@ -2,6 +2,7 @@
 
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
+#include "core/utilities/json_fields.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -126,8 +127,8 @@ void DesktopHomeWidgetBridge::updateWidget(const HomeWidgetKind &kind)
     const QString reloadFile = reloadFilePath(storeFile);
     withStoreLock(storeFile, [&] {
         QJsonObject note = readObject(reloadFile);
-        const qint64 sequence = note.value(QStringLiteral("sequence")).toInteger() + 1;
-        QJsonObject kinds = note.value(QStringLiteral("kinds")).toObject();
+        const qint64 sequence = json::looseInteger(note, "sequence") + 1;
+        QJsonObject kinds = json::looseObject(note, "kinds");
         kinds.insert(kind.iOSName, sequence);
         note.insert(QStringLiteral("sequence"), sequence);
         note.insert(QStringLiteral("requestedAt"),

@@ -34,11 +34,6 @@ const QString kDefaultAction = QStringLiteral("default");
 // changed clock or a suspended machine cannot delay a notification for long.
 constexpr qint64 kMaxWaitMs = 60 * 1000;
 
-std::optional<QString> textOrNothing(const QJsonValue &v)
-{
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
 QJsonObject detailsToJson(const NotificationDetails &d)
 {
     QJsonArray actions;
@@ -56,14 +51,14 @@ QJsonObject detailsToJson(const NotificationDetails &d)
 NotificationDetails detailsFromJson(const QJsonObject &o)
 {
     NotificationDetails d;
-    d.channelId = o.value(QStringLiteral("channelId")).toString();
-    d.channelName = o.value(QStringLiteral("channelName")).toString();
-    d.channelDescription = textOrNothing(o.value(QStringLiteral("channelDescription")));
-    d.bigText = o.value(QStringLiteral("bigText")).toString();
-    d.contentTitle = textOrNothing(o.value(QStringLiteral("contentTitle")));
-    d.categoryIdentifier = o.value(QStringLiteral("categoryIdentifier")).toString();
-    for (const QJsonValue &a : o.value(QStringLiteral("actions")).toArray())
-        d.actions << NotificationAction{a[QStringLiteral("id")].toString(), a[QStringLiteral("title")].toString()};
+    d.channelId = json::looseText(o, "channelId");
+    d.channelName = json::looseText(o, "channelName");
+    d.channelDescription = json::looseOptText(o, "channelDescription");
+    d.bigText = json::looseText(o, "bigText");
+    d.contentTitle = json::looseOptText(o, "contentTitle");
+    d.categoryIdentifier = json::looseText(o, "categoryIdentifier");
+    for (const QJsonValue &a : json::looseArray(o, "actions"))
+        d.actions << NotificationAction{json::looseText(a.toObject(), "id"), json::looseText(a.toObject(), "title")};
     return d;
 }
 
@@ -79,8 +74,8 @@ QDateTime dateTimeFromJson(const QJsonValue &v)
     const QJsonObject o = v.toObject();
     if (!o.contains(QStringLiteral("utcMs")))
         return {};
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(qint64(o.value(QStringLiteral("utcMs")).toDouble()), Qt::UTC);
-    const QTimeZone zone(o.value(QStringLiteral("zone")).toString().toUtf8());
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(qint64(json::looseNumber(o, "utcMs")), Qt::UTC);
+    const QTimeZone zone(json::looseText(o, "zone").toUtf8());
     return zone.isValid() ? utc.toTimeZone(zone) : utc.toLocalTime();
 }
 
@@ -253,15 +248,15 @@ void DesktopLocalNotifications::load()
     for (const QJsonValue &value : entries) {
         const QJsonObject o = value.toObject();
         PendingNotification n;
-        n.id = o.value(QStringLiteral("id")).toInt();
-        n.title = o.value(QStringLiteral("title")).toString();
-        n.body = o.value(QStringLiteral("body")).toString();
-        n.payload = textOrNothing(o.value(QStringLiteral("payload")));
-        n.scheduledAt = dateTimeFromJson(o.value(QStringLiteral("scheduledAt")));
+        n.id = json::looseInt(o, "id");
+        n.title = json::looseText(o, "title");
+        n.body = json::looseText(o, "body");
+        n.payload = json::looseOptText(o, "payload");
+        n.scheduledAt = dateTimeFromJson(json::field(o, "scheduledAt"));
         n.matchComponents = static_cast<DateTimeComponents>(
-            std::clamp(o.value(QStringLiteral("match")).toInt(), 0, int(DateTimeComponents::DateAndTime)));
-        n.details = detailsFromJson(o.value(QStringLiteral("details")).toObject());
-        const QDateTime next = dateTimeFromJson(o.value(QStringLiteral("nextFire")));
+            std::clamp(json::looseInt(o, "match"), 0, int(DateTimeComponents::DateAndTime)));
+        n.details = detailsFromJson(json::looseObject(o, "details"));
+        const QDateTime next = dateTimeFromJson(json::field(o, "nextFire"));
         if (n.scheduledAt.isValid() && next.isValid())
             m_entries.insert(n.id, Entry{n, next});
     }

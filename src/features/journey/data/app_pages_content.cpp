@@ -1,6 +1,7 @@
 #include "features/journey/data/app_pages_content.h"
 
 #include "core/logging/app_log.h"
+#include "core/utilities/json_fields.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,7 +18,7 @@ QMap<int, QStringList> AppPagesContent::parseJourneyPages(const QByteArray &json
     const QJsonObject root = QJsonDocument::fromJson(json).object();
     for (int kind = 0; kind < journeyPageKinds; ++kind) {
         QStringList &texts = pages[kind];
-        for (const QJsonValue &value : root.value(QString::number(kind)).toArray()) {
+        for (const QJsonValue &value : json::looseArray(root.value(QString::number(kind)))) {
             if (value.isString())
                 texts << value.toString();
         }

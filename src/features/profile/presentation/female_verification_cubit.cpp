@@ -1,6 +1,7 @@
 #include "features/profile/presentation/female_verification_cubit.h"
 
 #include "core/di/service_locator.h"
+#include "core/helpers/local_file.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QUuid>
 
 #include <exception>
@@ -21,12 +21,6 @@ using namespace female_verification;
 
 namespace {
 
-void removeRecording(const QString &path)
-{
-    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
-        qCWarning(lcStorage) << "Could not remove a verification recording";
-}
-
 // Stops a recorder that may still be recording and removes what it recorded, without the
 // holder (which may be gone by then).
 QCoro::Task<void> stopAndRemove(std::shared_ptr<AudioRecorder> recorder, QStringList files)
@@ -36,7 +30,7 @@ QCoro::Task<void> stopAndRemove(std::shared_ptr<AudioRecorder> recorder, QString
         files.append(recorded);
     }
     for (const QString &file : std::as_const(files))
-        removeRecording(file);
+        removeLocalFile(file, "a verification recording");
 }
 
 } // namespace
@@ -94,7 +88,7 @@ QCoro::Task<void> FemaleVerificationCubit::recordAudio()
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "The verification recording could not start:" << e.what();
         // Back to the microphone button.
-        removeRecording(m_recordingFile);
+        removeLocalFile(m_recordingFile, "a verification recording");
         m_recordingFile.clear();
         m_isRecording = false;
         m_isPaused = false;
@@ -150,7 +144,7 @@ QCoro::Task<void> FemaleVerificationCubit::deleteRecord()
         dropped.append(recorded);
     }
     for (const QString &file : std::as_const(dropped))
-        removeRecording(file);
+        removeLocalFile(file, "a verification recording");
     m_recordingPath.clear();
     m_recordingFile.clear();
     m_isRecording = false;
@@ -176,12 +170,12 @@ QCoro::Task<void> FemaleVerificationCubit::verifyFemale()
     const bool sent = result.isSuccess() && result.data().status;
     if (isClosed()) {
         // Nobody can send it again: the page is gone.
-        removeRecording(path);
+        removeLocalFile(path, "a verification recording");
         co_return;
     }
     if (sent) {
         // Sent for review: the recording does not stay on the device.
-        removeRecording(path);
+        removeLocalFile(path, "a verification recording");
         m_recordingPath.clear();
         emitNew<SendFemaleVerificationSuccess>(result.data().message);
     } else if (result.isSuccess()) {

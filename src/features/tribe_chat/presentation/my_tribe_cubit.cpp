@@ -19,11 +19,6 @@ using namespace tribe_chat;
 
 namespace {
 
-QString tribeText(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 QString textOrEmpty(const std::optional<QString> &value)
 {
     return value.value_or(QString());
@@ -123,7 +118,7 @@ void MyTribeCubit::changeDetailsIndex(int index)
 void MyTribeCubit::copyIdentifier()
 {
     getIt().get<Clipboard>()->setText(identifier());
-    Utils::showToast(tribeText("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
+    Utils::showToast(localized("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
 }
 
 QString MyTribeCubit::name() const { return m_tribe ? textOrEmpty(m_tribe->name) : QString(); }
@@ -427,7 +422,7 @@ void MyTribeCubit::report()
     if (m_messageId.isEmpty())
         return;
     if (m_reportReason.isEmpty()) {
-        Utils::showToast(tribeText("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        Utils::showToast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
         return;
     }
     runDetached(reportTribeMessage(m_messageId), "report message");

@@ -1,13 +1,13 @@
 #include "features/tribe_chat/presentation/tribe_voice_composer.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/helpers/local_file.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -38,12 +38,6 @@ QCoro::Task<QString> noFile(QCoro::Task<void> task)
     co_return QString();
 }
 
-void removeVoiceMessage(const QString &path)
-{
-    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
-        qCWarning(lcStorage) << "Could not remove a voice message";
-}
-
 } // namespace
 
 TribeVoiceComposer::TribeVoiceComposer(std::shared_ptr<MicrophonePermission> permission,
@@ -62,7 +56,7 @@ TribeVoiceComposer::~TribeVoiceComposer()
 {
     // A kept recording that was never sent does not stay on the device; the recorder removes
     // one still under way itself.
-    removeVoiceMessage(m_keptPath);
+    removeLocalFile(m_keptPath, "a voice message");
 }
 
 void TribeVoiceComposer::replaceRecorder()
@@ -125,7 +119,7 @@ void TribeVoiceComposer::close()
 
 void TribeVoiceComposer::dropKept()
 {
-    removeVoiceMessage(m_keptPath);
+    removeLocalFile(m_keptPath, "a voice message");
     m_keptPath.clear();
     m_keptDuration.clear();
 }

@@ -17,11 +17,6 @@ using namespace tribes;
 
 namespace {
 
-QString inLanguage(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 PagedListModel<TribeModel> *tribeList(QObject *parent)
 {
     const auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
@@ -294,20 +289,20 @@ bool TribesCubit::tapJoin(const QString &defaultMessage)
         setJoinMessage(defaultMessage);
         return true;
     case JoinRefusal::Muted:
-        Utils::showToast(inLanguage("You have been muted from tribe your mute ends at",
+        Utils::showToast(localized("You have been muted from tribe your mute ends at",
                               "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
                              + QLatin1Char(' ') + Utils::getUnMuteDateString(),
                          ToastStates::info);
         return false;
     case JoinRefusal::Full:
-        Utils::showToast(inLanguage("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
+        Utils::showToast(localized("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
         return false;
     case JoinRefusal::NotAllowed:
-        Utils::showToast(inLanguage("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
+        Utils::showToast(localized("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
                          ToastStates::error);
         return false;
     case JoinRefusal::NotEnoughCups:
-        Utils::showToast(inLanguage("You cannot join this tribe, your cups are not enough",
+        Utils::showToast(localized("You cannot join this tribe, your cups are not enough",
                               "لا يمكنك طلب انضمام كؤوسك أقل من المطلوب"),
                          ToastStates::error);
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/network/http_exception.h"
 #include "core/utilities/app_date_formatter.h"
+#include "core/utilities/json_fields.h"
 
 #include <QJsonValue>
 
@@ -20,18 +21,6 @@ int requiredInt(const QJsonObject &json, const char *key)
 bool isSet(const QJsonValue &value)
 {
     return value.isDouble() && value.toDouble() == 1.0;
-}
-
-QString text(const QJsonObject &json, const char *key)
-{
-    return json.value(QLatin1String(key)).toString();
-}
-
-std::optional<QString> optionalText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    return std::nullopt;
 }
 
 std::optional<QDateTime> date(const QJsonValue &value)
@@ -57,22 +46,22 @@ BattleChallengeModel BattleChallengeModel::fromJson(const QJsonObject &json)
 {
     BattleChallengeModel m;
     m.challengeId = requiredInt(json, "challenge_id");
-    m.iconPath = text(json, "icon_path");
-    m.nameArabic = text(json, "name_arabic");
-    m.nameEnglish = text(json, "name_english");
-    m.descriptionArabic = text(json, "description_arabic");
-    m.descriptionEnglish = text(json, "description_english");
+    m.iconPath = json::looseText(json, "icon_path");
+    m.nameArabic = json::looseText(json, "name_arabic");
+    m.nameEnglish = json::looseText(json, "name_english");
+    m.descriptionArabic = json::looseText(json, "description_arabic");
+    m.descriptionEnglish = json::looseText(json, "description_english");
     m.days = requiredInt(json, "days");
     m.prevChallengeDays = requiredInt(json, "prev_challenge_days");
-    m.mainColor = qint64(json.value(QLatin1String("main_color")).toDouble(0));
-    m.secondColor = qint64(json.value(QLatin1String("second_color")).toDouble(0));
-    m.available = isSet(json.value(QLatin1String("available")));
-    m.completed = isSet(json.value(QLatin1String("completed")));
-    m.slipped = isSet(json.value(QLatin1String("slipped")));
-    m.challengeStartDate = date(json.value(QLatin1String("challenge_start_date")));
-    m.endDate = date(json.value(QLatin1String("end_date")));
-    m.badgeNameArabic = optionalText(json.value(QLatin1String("badge_name_arabic")));
-    m.badgeNameEnglish = optionalText(json.value(QLatin1String("badge_name_english")));
+    m.mainColor = qint64(json::looseNumber(json, "main_color"));
+    m.secondColor = qint64(json::looseNumber(json, "second_color"));
+    m.available = isSet(json::field(json, "available"));
+    m.completed = isSet(json::field(json, "completed"));
+    m.slipped = isSet(json::field(json, "slipped"));
+    m.challengeStartDate = date(json::field(json, "challenge_start_date"));
+    m.endDate = date(json::field(json, "end_date"));
+    m.badgeNameArabic = json::looseOptText(json::field(json, "badge_name_arabic"));
+    m.badgeNameEnglish = json::looseOptText(json::field(json, "badge_name_english"));
     return m;
 }
 
@@ -140,15 +129,15 @@ BattleChallenges battleChallengesFromJson(const QJsonArray &array)
 BattleChallengesRemoteResponse BattleChallengesRemoteResponse::fromJson(const QJsonObject &json)
 {
     BattleChallengesRemoteResponse r;
-    const QJsonValue success = json.value(QLatin1String("success"));
-    const QJsonValue message = json.value(QLatin1String("message"));
+    const QJsonValue success = json::field(json, "success");
+    const QJsonValue message = json::field(json, "message");
     if (!success.isBool())
         throw JsonTypeError::mismatch(success, "bool");
     if (!message.isString())
         throw JsonTypeError::mismatch(message, "String");
     r.success = success.toBool();
     r.message = message.toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
+    const QJsonValue data = json::field(json, "data");
     if (data.isArray())
         r.data = battleChallengesFromJson(data.toArray());
     return r;

@@ -1,5 +1,7 @@
 #include "features/champions/data/models/tamsel_champion_model.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonArray>
 
 namespace tamsel {
@@ -7,12 +9,12 @@ namespace tamsel {
 TamselChampionModel TamselChampionModel::fromJson(const QJsonObject &json)
 {
     TamselChampionModel m;
-    m.id = json.value(QLatin1String("id")).toInt();
-    m.name = json.value(QLatin1String("name")).toString();
-    m.gender = json.value(QLatin1String("gender")).toString();
-    m.picture = json.value(QLatin1String("picture")).toString();
-    m.points = json.value(QLatin1String("daily_tracker_points")).toInt();
-    m.rank = json.value(QLatin1String("recovery_ranking")).toInt();
+    m.id = json::looseInt(json, "id");
+    m.name = json::looseText(json, "name");
+    m.gender = json::looseText(json, "gender");
+    m.picture = json::looseText(json, "picture");
+    m.points = json::looseInt(json, "daily_tracker_points");
+    m.rank = json::looseInt(json, "recovery_ranking");
     return m;
 }
 
@@ -26,12 +28,12 @@ QJsonObject TamselChampionModel::toJson() const
 TamselChampionsResponse TamselChampionsResponse::fromJson(const QJsonObject &json)
 {
     TamselChampionsResponse r;
-    r.message = json.value(QLatin1String("message")).toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
+    r.message = json::looseText(json, "message");
+    const QJsonValue data = json::field(json, "data");
     if (data.isObject()) {
         QList<TamselChampionModel> list;
-        for (const QJsonValue &v : data.toObject().value(QLatin1String("champions")).toArray())
-            list.append(TamselChampionModel::fromJson(v.toObject()));
+        for (const QJsonValue &v : json::looseArray(data.toObject(), "champions"))
+            list.append(TamselChampionModel::fromJson(json::looseObject(v)));
         r.champions = list;
     }
     return r;

@@ -30,19 +30,19 @@ QString typeOf(const QJsonValue &value)
 CertificateModel CertificateModel::fromJson(const QJsonObject &json)
 {
     CertificateModel m;
-    m.id = json::lenientInt(json.value(QLatin1String("id"))).value_or(0);
-    m.image = json.value(QLatin1String("image")).toString();
-    m.days = json::lenientInt(json.value(QLatin1String("days"))).value_or(0);
-    m.obtained = json::lenientBool(json.value(QLatin1String("obtained")));
+    m.id = json::lenientInt(json, "id").value_or(0);
+    m.image = json::looseText(json, "image");
+    m.days = json::lenientInt(json, "days").value_or(0);
+    m.obtained = json::lenientBool(json::field(json, "obtained"));
     return m;
 }
 
 CertificatesResponse CertificatesResponse::fromJson(const QJsonObject &json)
 {
     CertificatesResponse r;
-    r.success = json.value(QLatin1String("success")).toBool(false);
-    r.message = json.value(QLatin1String("message")).toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
+    r.success = json::looseBool(json, "success");
+    r.message = json::looseText(json, "message");
+    const QJsonValue data = json::field(json, "data");
     if (data.isArray()) {
         QList<CertificateModel> list;
         for (const QJsonValue &v : data.toArray())
@@ -55,11 +55,11 @@ CertificatesResponse CertificatesResponse::fromJson(const QJsonObject &json)
 WarTitleModel WarTitleModel::fromJson(const QJsonObject &json, const QDateTime &now)
 {
     WarTitleModel m;
-    m.name = json.value(QLatin1String("name")).toString();
-    m.days = json::lenientInt(json.value(QLatin1String("days"))).value_or(1);
-    m.type = typeOf(json.value(QLatin1String("type")));
-    m.achieved = json::lenientBool(json.value(QLatin1String("achieved")));
-    m.date = dateOf(json.value(QLatin1String("date")), now);
+    m.name = json::looseText(json, "name");
+    m.days = json::lenientInt(json, "days").value_or(1);
+    m.type = typeOf(json::field(json, "type"));
+    m.achieved = json::lenientBool(json::field(json, "achieved"));
+    m.date = dateOf(json::field(json, "date"), now);
     return m;
 }
 
@@ -97,9 +97,9 @@ WarTitleModel WarTitleModel::fromRow(const QVariantMap &row, const QDateTime &no
 WarTitlesResponse WarTitlesResponse::fromJson(const QJsonObject &json)
 {
     WarTitlesResponse r;
-    r.message = json.value(QLatin1String("message")).toString();
-    r.success = json.value(QLatin1String("success")).toBool(false);
-    const QJsonValue data = json.value(QLatin1String("data"));
+    r.message = json::looseText(json, "message");
+    r.success = json::looseBool(json, "success");
+    const QJsonValue data = json::field(json, "data");
     if (data.isArray()) {
         const QDateTime now = clockNow();
         QList<WarTitleModel> list;

@@ -5,20 +5,6 @@
 
 namespace tamsel {
 
-namespace {
-
-std::optional<QString> optionalText(const QJsonObject &json, const char *key)
-{
-    const QJsonValue value = json.value(QLatin1String(key));
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    if (!value.isString())
-        throw JsonTypeError::mismatch(value, "string");
-    return value.toString();
-}
-
-} // namespace
-
 ForumUserProfileData ForumUserProfileData::fromJson(const QJsonObject &json)
 {
     ForumUserProfileData d;
@@ -27,16 +13,16 @@ ForumUserProfileData ForumUserProfileData::fromJson(const QJsonObject &json)
         d.id = QString::number(id.toInteger());
     else if (id.isString())
         d.id = id.toString();
-    d.name = optionalText(json, "name");
-    d.firstName = optionalText(json, "first_name");
-    d.gender = optionalText(json, "gender");
-    d.picture = optionalText(json, "picture");
+    d.name = json::optString(json, "name");
+    d.firstName = json::optString(json, "first_name");
+    d.gender = json::optString(json, "gender");
+    d.picture = json::optString(json, "picture");
     d.isAdmin = json::optBool(json, "is_admin");
     d.postsCount = json::lenientText(json, "posts_count");
     d.commentsCount = json::lenientText(json, "comments_count");
     d.likesReceived = json::lenientText(json, "likes_received");
     d.likesGiven = json::lenientText(json, "likes_given");
-    d.createdAt = optionalText(json, "created_at");
+    d.createdAt = json::optString(json, "created_at");
     const QJsonValue questions = json.value(QLatin1String("users_questions"));
     if (questions.isObject())
         d.usersQuestions = UserQuestions::fromJson(questions.toObject());

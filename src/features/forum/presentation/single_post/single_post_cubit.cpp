@@ -1,5 +1,6 @@
 #include "features/forum/presentation/single_post/single_post_cubit.h"
 
+#include "core/helpers/local_file.h"
 #include "core/logging/app_log.h"
 #include "core/models/paged_loader.h"
 #include "core/network/network_exceptions.h"
@@ -14,23 +15,12 @@
 #include "shared/account/current_user.h"
 #include "shared/community/post_rules.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 
 namespace tamsel {
 
 using namespace single_post;
-
-namespace {
-
-void removeVoiceComment(const QString &path)
-{
-    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
-        qCWarning(lcStorage) << "Could not remove a sent voice comment";
-}
-
-} // namespace
 
 SinglePostCubit::SinglePostCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
                                  std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ImagePicker> imagePicker,
@@ -392,7 +382,7 @@ QCoro::Task<void> SinglePostCubit::sendVoiceMessage()
     // The recording goes as it is; the draft (text and picked image) stays for later.
     co_await sendComment(QString(), file, QStringLiteral("audio"));
     // Sent or not, the recording does not stay on the device.
-    removeVoiceComment(file);
+    removeLocalFile(file, "a sent voice comment");
 }
 
 void SinglePostCubit::sendRecording()

@@ -20,7 +20,7 @@ InvitationsData InvitationsData::fromJson(const QJsonObject &json)
     InvitationsData d;
     d.count = json::lenientInt(json, "count").value_or(0);
     d.target = json::lenientInt(json, "target");
-    for (const QJsonValue &item : json.value(QLatin1String("invitations")).toArray())
+    for (const QJsonValue &item : json::looseArray(json, "invitations"))
         d.invitations << InvitedUserModel::fromJson(item.toObject());
     return d;
 }

@@ -1,5 +1,7 @@
 #include "features/manual/data/models/app_instructions_response.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonArray>
 
 namespace tamsel {
@@ -7,23 +9,23 @@ namespace tamsel {
 InstructionModel InstructionModel::fromJson(const QJsonObject &json)
 {
     InstructionModel model;
-    model.id = json.value(QLatin1String("id")).toInt();
-    model.title = json.value(QLatin1String("title")).toString();
-    model.content = json.value(QLatin1String("content")).toString();
-    model.icon = json.value(QLatin1String("icon")).toString();
+    model.id = json::looseInt(json, "id");
+    model.title = json::looseText(json, "title");
+    model.content = json::looseText(json, "content");
+    model.icon = json::looseText(json, "icon");
     return model;
 }
 
 AppInstructionsResponse AppInstructionsResponse::fromJson(const QJsonObject &json)
 {
     AppInstructionsResponse response;
-    response.success = json.value(QLatin1String("success")).toBool(false);
-    response.message = json.value(QLatin1String("message")).toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
+    response.success = json::looseBool(json, "success");
+    response.message = json::looseText(json, "message");
+    const QJsonValue data = json::field(json, "data");
     if (data.isArray()) {
         QList<InstructionModel> instructions;
         for (const QJsonValue &item : data.toArray())
-            instructions.append(InstructionModel::fromJson(item.toObject()));
+            instructions.append(InstructionModel::fromJson(json::looseObject(item)));
         response.data = std::move(instructions);
     }
     return response;

@@ -32,7 +32,7 @@ NotificationModel readNotification(const Object &json)
     m.type = json::lenientText(f["type"]);
     m.subtype = json::lenientText(f["subtype"]);
     m.title = json::lenientText(f["title"]);
-    m.read = f["read"].toBool(false);
+    m.read = json::looseBool(f["read"]);
     const auto &data = f["data"];
     if (data.isObject())
         m.data = NotificationDataModel::fromJson(data.toObject());

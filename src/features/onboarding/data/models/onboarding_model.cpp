@@ -1,5 +1,7 @@
 #include "features/onboarding/data/models/onboarding_model.h"
 
+#include "core/utilities/json_fields.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -19,22 +21,21 @@ std::optional<QString> textOrNumber(const QJsonValue &v)
 OnboardingModel OnboardingModel::fromJson(const QJsonObject &json)
 {
     OnboardingModel slide;
-    const QJsonValue id = json.value(QLatin1String("id"));
+    const QJsonValue id = json::field(json, "id");
     if (id.isDouble())
         slide.id = id.toInt();
-    slide.sort = textOrNumber(json.value(QLatin1String("sort")));
-    slide.image = textOrNumber(json.value(QLatin1String("image")));
-    slide.imageExtension = textOrNumber(json.value(QLatin1String("image_extension")));
+    slide.sort = textOrNumber(json::field(json, "sort"));
+    slide.image = textOrNumber(json::field(json, "image"));
+    slide.imageExtension = textOrNumber(json::field(json, "image_extension"));
     return slide;
 }
 
 OnboardingResponse OnboardingResponse::fromJson(const QJsonObject &json)
 {
     OnboardingResponse response;
-    response.success = json.value(QLatin1String("success")).toBool(false);
-    const QJsonValue message = json.value(QLatin1String("message"));
-    response.message = message.isString() ? message.toString() : QString();
-    for (const QJsonValue &item : json.value(QLatin1String("data")).toArray()) {
+    response.success = json::looseBool(json, "success");
+    response.message = json::looseText(json, "message");
+    for (const QJsonValue &item : json::looseArray(json, "data")) {
         if (item.isObject())
             response.data.append(OnboardingModel::fromJson(item.toObject()));
     }

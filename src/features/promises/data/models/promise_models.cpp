@@ -17,20 +17,13 @@ constexpr const char *kPromiseKeys[] = {"anonymous", "bookmarked", "content", "c
 constexpr const char *kPromiseUserKeys[] = {"avatar", "badge_name", "first_name", "gender", "id", "is_admin", "is_badged",
                                      "last_name", "last_shield_shown", "name", "picture"};
 
-// A whole number from the value's text ("12" or 12); 0 otherwise.
-template <class V>
-int numberText(const V &value)
-{
-    return json::lenientInt(value).value_or(0);
-}
-
 template <class Object>
 HashtagModel readHashtag(const Object &json)
 {
     HashtagModel h;
-    h.id = numberText(json::field(json, "id"));
+    h.id = json::lenientInt(json::field(json, "id")).value_or(0);
     h.hashtag = json::stringOr(json::field(json, "hashtag"), QString());
-    h.promisesNum = numberText(json::field(json, "promises_num"));
+    h.promisesNum = json::lenientInt(json::field(json, "promises_num")).value_or(0);
     return h;
 }
 
@@ -206,9 +199,9 @@ template <class Item>
 ListResponse<Item> ListResponse<Item>::fromJson(const QJsonObject &json)
 {
     ListResponse response;
-    response.success = json.value(QLatin1String("success")).toBool(false);
-    response.message = json.value(QLatin1String("message")).toString();
-    const QJsonValue data = json.value(QLatin1String("data"));
+    response.success = json::looseBool(json, "success");
+    response.message = json::looseText(json, "message");
+    const QJsonValue data = json::field(json, "data");
     if (data.isArray()) {
         for (const QJsonValue &item : data.toArray())
             response.data << readItem<Item>(item);

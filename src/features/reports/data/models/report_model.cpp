@@ -3,6 +3,7 @@
 #include "core/utilities/json_byte_document.h"
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
+#include "core/utilities/json_lists.h"
 
 namespace tamsel {
 
@@ -20,13 +21,6 @@ template <class T> QJsonValue orNull(const std::optional<T> &value)
         return QJsonValue(*value);
     else
         return QJsonValue(value->toJson());
-}
-
-template <class T, class V> std::optional<T> optModel(const V &value)
-{
-    if (const auto object = json::optObject(value))
-        return T::fromJson(*object);
-    return std::nullopt;
 }
 
 // In the order a parsed object keeps its keys, so each is found at its first comparison.
@@ -66,7 +60,7 @@ ReportPostModel readPost(const Object &json)
     m.bookmarksCount = optInt(f["bookmarks_count"]);
     m.commentsCount = optInt(f["comments_count"]);
     m.isOwner = optBool(f["is_owner"]);
-    m.user = optModel<PostUserModel>(f["user"]);
+    m.user = json::optModel<PostUserModel>(f["user"]);
     return m;
 }
 
@@ -85,7 +79,7 @@ ReportCommentModel readComment(const Object &json)
     m.anonymous = optBool(f["anonymous"]);
     m.liked = optBool(f["liked"]);
     m.likesCount = optInt(f["likes_count"]);
-    m.user = optModel<PostUserModel>(f["user"]);
+    m.user = json::optModel<PostUserModel>(f["user"]);
     return m;
 }
 
@@ -96,13 +90,13 @@ ReportModel readReport(const Object &json)
     ReportModel m;
     m.id = optInt(f["id"]);
     m.reason = optString(f["reason"]);
-    m.reporter = optModel<PostUserModel>(f["reporter"]);
+    m.reporter = json::optModel<PostUserModel>(f["reporter"]);
     m.createdAt = optString(f["created_at"]);
     m.hasSeen = optBool(f["has_seen"]);
     m.type = optString(f["type"]);
     m.reportableId = json::lenientText(f["reportable_id"]);
-    m.comment = optModel<ReportCommentModel>(f["comment"]);
-    m.post = optModel<ReportPostModel>(f["post"]);
+    m.comment = json::optModel<ReportCommentModel>(f["comment"]);
+    m.post = json::optModel<ReportPostModel>(f["post"]);
     return m;
 }
 
