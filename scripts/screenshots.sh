@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Redraws the README's pictures in docs/screenshots/: the onboarding, home, counter and
-# journey pages in Arabic and English, light and dark (the page renderer,
-# tests/tools/render_pages, with its sample answers), and three home-screen widgets
+# Redraws the README's pictures in docs/screenshots/: the onboarding, home, counter,
+# journey, forum feed, tribe room, audio player and PDF reader pages in Arabic and English,
+# light and dark (the page renderer, tests/tools/render_pages, with its sample answers; the
+# player and the reader open the renderer's own sample recording and book), and three home-screen widgets
 # (HaloTallyExtension --render). Phone size, scale 1, stored as 256-colour PNG files
 # (pngquant, from Debian's package of that name; without it the files stay full colour).
 #
@@ -39,10 +40,17 @@ for lang in ar en; do
   "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --lang "$lang" --scenario content \
     --route /onboarding --route /app-layout --route /journey-map
   "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --lang "$lang" --scenario counter --route /app-layout
+  # The feed drawn dark right after light was now and then the light page under a shade.
+  for theme in light dark; do
+    "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --lang "$lang" --theme "$theme" --scenario feed --route /forum
+  done
+  "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 3000 --lang "$lang" --scenario content --sample-media \
+    --route /single-tribe --route /records-player --route /single-book
 done
 for lang in ar en; do
   for theme in light dark; do
-    for pair in onboarding:onboarding app-layout:home app-layout-counter:counter journey-map:journey; do
+    for pair in onboarding:onboarding app-layout:home app-layout-counter:counter journey-map:journey forum-feed:forum \
+                single-tribe:tribe-room records-player:audio-player single-book:pdf-reader; do
       keep "$WORK/360x690/${pair%%:*}-$lang-$theme.png" "$OUT/${pair##*:}-$lang-$theme.png"
     done
   done

@@ -51,6 +51,16 @@ void QmlTestBackend::reply(const QString &method, const QString &path, int statu
     network().on(method, path).reply(status, QJsonValue::fromVariant(plain));
 }
 
+bool QmlTestBackend::replyLocalFile(const QString &method, const QString &path, int status, const QString &filePath,
+                                    const QString &contentType)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    network().on(method, path).replyRaw(status, file.readAll(), contentType.toUtf8());
+    return true;
+}
+
 void QmlTestBackend::reset()
 {
     m_network.reset();

@@ -28,6 +28,10 @@ public:
     Q_INVOKABLE QVariant fixture(const QString &fixture) const;
     // Answers with a JavaScript object or array, or with JSON text.
     Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QVariant &body);
+    // Answers with the bytes of a file on this machine (a document, a recording); false when
+    // it cannot be read.
+    Q_INVOKABLE bool replyLocalFile(const QString &method, const QString &path, int status, const QString &filePath,
+                                    const QString &contentType);
     // Forgets every canned answer: the network is offline again.
     Q_INVOKABLE void reset();
     // Never answers (the page stays loading).

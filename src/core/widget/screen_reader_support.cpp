@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace tamsel {
@@ -88,7 +89,8 @@ void clickButton(QObject *button)
 void collectAccessible(const QQuickItem *item, QList<QQuickItem *> &found)
 {
     for (QQuickItem *child : item->childItems()) {
-        if (accessibleAttached(child))
+        const QObject *attached = accessibleAttached(child);
+        if (attached && !attached->property("ignored").toBool())
             found.append(child);
         else
             collectAccessible(child, found);
@@ -446,10 +448,15 @@ public:
     TextName(QQuickItem *text, QObject *attached) : QObject(attached), m_text(text), m_attached(attached) {}
 
 public Q_SLOTS:
+    // A text with nothing to read (blank, or only direction marks) is no element until it
+    // has some: an element without a name would be read as an empty line.
     void update()
     {
-        if (m_text && m_attached)
-            m_attached->setProperty("name", readableText(m_text));
+        if (!m_text || !m_attached)
+            return;
+        const QString readable = readableText(m_text);
+        m_attached->setProperty("name", readable);
+        m_attached->setProperty("ignored", readable.isEmpty());
     }
 
 private:
@@ -705,7 +712,12 @@ QString readableText(const QQuickItem *text)
     }
     plain.replace(QChar::Nbsp, QLatin1Char(' '));
     plain.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return plain.trimmed();
+    // Spaces and the direction marks around a member's text (which a reader does not speak)
+    // are left off at both ends: a text of nothing else is nothing to read.
+    const auto unspoken = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; };
+    const auto first = std::find_if_not(plain.cbegin(), plain.cend(), unspoken);
+    const auto last = std::find_if_not(plain.crbegin(), plain.crend(), unspoken).base();
+    return first < last ? QString(first, last - first) : QString();
 }
 
 void setAnnouncementListener(std::function<void(const QString &text)> listener)

@@ -8,7 +8,10 @@
 // Options: --route PATH (repeatable; default every route), --size WxH (repeatable; default
 // 360x690 and 834x1194), --lang ar|en, --theme light|dark, --scenario NAME (content, empty,
 // error, loading; default content plus the extras sample_data.js lists for the route),
-// --settle MS (the longest a page may take to settle; default 2000).
+// --settle MS (the longest a page may take to settle; default 2000), --sample-media (the
+// library's reader and the audio sessions' player as on a phone: Qt PDF draws a book of a
+// few pages and Qt Multimedia opens a short recording, both made here at start and served
+// to the pages in place of the doubles' stand-ins).
 // A page is drawn once it has settled: no picture or loader still loading, no animation
 // running that ends by itself, and no new frame for three frame times (or, where only
 // endless animations such as spinners run, after 300 ms of that); at the latest after
@@ -21,6 +24,9 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/file_cache/file_cache.h"
 #include "core/theme/app_fonts.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "core/platform/pdf_document/pdf_document.h"
+#include "support/loopback_http_server.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
 #include "support/test_picture_network.h"
@@ -28,22 +34,31 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -146,6 +161,129 @@ QStringList toStrings(const QVariant &value)
     return value.toStringList();
 }
 
+// The sample book of the reader ("The first ninety days"), a few A5 pages of our own text.
+bool writeSampleBook(const QString &path, bool arabic)
+{
+    const QStringList chapters = arabic
+        ? QStringList{QStringLiteral("الفصل الأول: البداية"), QStringLiteral("الفصل الثاني: الأيام الأولى"),
+                      QStringLiteral("الفصل الثالث: حين تشتد الرغبة"), QStringLiteral("الفصل الرابع: عادات جديدة")}
+        : QStringList{QStringLiteral("Chapter 1: The beginning"), QStringLiteral("Chapter 2: The first days"),
+                      QStringLiteral("Chapter 3: When an urge rises"), QStringLiteral("Chapter 4: New habits")};
+    const QString paragraph = arabic
+        ? QStringLiteral("كل يوم تمضيه ثابتا يقوي في دماغك طريقا جديدا. لا تنتظر أن تختفي الرغبة، بل تعلم أن تمر بها "
+                         "دون أن تطيعها: تنفس، غير مكانك، اتصل بصديق تثق به. الانتكاسة ليست نهاية الطريق، بل درس "
+                         "تعود منه أقوى.")
+        : QStringLiteral("Every day you stay steady strengthens a new path in your brain. Do not wait for the urge "
+                         "to vanish; learn to let it pass without obeying it: breathe, change rooms, call a friend "
+                         "you trust. A slip is not the end of the road but a lesson you come back from stronger.");
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A5));
+    writer.setPageMargins(QMarginsF(16, 18, 16, 18), QPageLayout::Millimeter);
+    writer.setResolution(144);
+    writer.setTitle(arabic ? QStringLiteral("التسعون يوما الأولى") : QStringLiteral("The first ninety days"));
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    const QRect area = painter.viewport();
+    // The reading edge: the leading side of the painter's direction.
+    const Qt::Alignment side = Qt::AlignLeading;
+    painter.setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    for (qsizetype page = 0; page < chapters.size(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        QFont heading(QStringLiteral("Almarai"));
+        heading.setPixelSize(40);
+        heading.setBold(true);
+        painter.setFont(heading);
+        painter.setPen(QColor(0x1B, 0xA3, 0xB0));
+        QRect used;
+        painter.drawText(area, side | Qt::AlignTop | Qt::TextWordWrap, chapters.at(page), &used);
+        QFont body(QStringLiteral("Almarai"));
+        body.setPixelSize(27);
+        painter.setFont(body);
+        painter.setPen(QColor(0x22, 0x22, 0x22));
+        const QString text = QStringList{paragraph, paragraph}.join(QStringLiteral("\n\n"));
+        painter.drawText(area.adjusted(0, used.height() + 36, 0, 0), side | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.setPen(QColor(0x88, 0x88, 0x88));
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignBottom, QString::number(page + 1));
+    }
+    return painter.end();
+}
+
+// A recording of three minutes and 25 seconds: a quiet tone that swells and fades (8 kHz,
+// 8-bit mono WAV).
+QByteArray sampleRecording()
+{
+    constexpr int kRate = 8000;
+    constexpr int kSeconds = 205;
+    QByteArray samples(qsizetype(kRate) * kSeconds, Qt::Uninitialized);
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double swell = 0.5 - 0.5 * std::cos(2 * M_PI * t / 8);
+        samples[i] = char(128 + std::lround(40 * swell * std::sin(2 * M_PI * 220 * t)));
+    }
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(kRate) << quint32(kRate) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return wav;
+}
+
+// The library's sample media and where the pages find them. The recording is served from a
+// thread of its own: the player opens a stream while the interface thread waits.
+struct SampleMedia {
+    QTemporaryDir folder;
+    QThread serving;
+    tamsel::test::LoopbackHttpServer *server = nullptr; // lives in `serving`
+    QVariantMap paths;                                   // book_ar, book_en (files), recording (address)
+
+    SampleMedia() = default;
+    SampleMedia(const SampleMedia &) = delete;
+    SampleMedia &operator=(const SampleMedia &) = delete;
+    ~SampleMedia()
+    {
+        if (server)
+            QMetaObject::invokeMethod(server, [this] { delete server; }, Qt::BlockingQueuedConnection);
+        serving.quit();
+        serving.wait();
+    }
+};
+
+// Makes the sample media and puts Qt PDF and Qt Multimedia in the registry in place of the
+// doubles; null when a file could not be written.
+std::unique_ptr<SampleMedia> makeSampleMedia()
+{
+    auto media = std::make_unique<SampleMedia>();
+    if (!media->folder.isValid())
+        return nullptr;
+    for (const char *language : {"ar", "en"}) {
+        const QString path = media->folder.filePath(QStringLiteral("book-%1.pdf").arg(QLatin1String(language)));
+        if (!writeSampleBook(path, qstrcmp(language, "ar") == 0))
+            return nullptr;
+        media->paths.insert(QStringLiteral("book_%1").arg(QLatin1String(language)), path);
+    }
+    QSemaphore listening;
+    QObject::connect(&media->serving, &QThread::started, [&media, &listening] {
+        media->server = new tamsel::test::LoopbackHttpServer;
+        tamsel::test::LoopbackAnswer recording = tamsel::test::LoopbackAnswer::ok(sampleRecording());
+        recording.headers = "Content-Type: audio/wav\r\n";
+        media->server->on("/session.wav", std::move(recording));
+        media->paths.insert(QStringLiteral("recording"), media->server->url(QStringLiteral("/session.wav")));
+        listening.release();
+    });
+    media->serving.start();
+    listening.acquire();
+    tamsel::getIt().registerFactory<tamsel::PdfDocument>([] { return std::make_shared<tamsel::QtPdfDocument>(); });
+    tamsel::getIt().registerFactory<tamsel::AudioPlayer>([] { return std::make_shared<tamsel::DesktopAudioPlayer>(); });
+    return media;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -164,7 +302,9 @@ int main(int argc, char *argv[])
                                             QStringLiteral("name"));
     const QCommandLineOption settleOption(QStringLiteral("settle"), QStringLiteral("The longest a page may take to settle, in milliseconds."),
                                           QStringLiteral("ms"), QStringLiteral("2000"));
-    parser.addOptions({routeOption, sizeOption, langOption, themeOption, scenarioOption, settleOption});
+    const QCommandLineOption sampleMediaOption(QStringLiteral("sample-media"),
+                                               QStringLiteral("The reader and the player open sample media of their own."));
+    parser.addOptions({routeOption, sizeOption, langOption, themeOption, scenarioOption, settleOption, sampleMediaOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -204,6 +344,11 @@ int main(int argc, char *argv[])
                 cache->putFile(QStringLiteral("https://pictures.test/") + picture.fileName(), file.readAll());
         }
     }
+    std::unique_ptr<SampleMedia> sampleMedia;
+    if (parser.isSet(sampleMediaOption) && !(sampleMedia = makeSampleMedia())) {
+        std::fprintf(stderr, "could not make the sample media\n");
+        return 1;
+    }
     tamsel::test::ViewTestSession viewSession;
     tamsel::test::ViewTestSession::registerQmlType(&viewSession);
 
@@ -223,6 +368,8 @@ int main(int argc, char *argv[])
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
+    if (sampleMedia)
+        window->setProperty("sampleMedia", sampleMedia->paths);
 
     PageSettler settler(window);
     QStringList unsettled;

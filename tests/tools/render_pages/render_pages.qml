@@ -23,6 +23,9 @@ ApplicationWindow {
     Material.foreground: Theme.materialForeground
 
     property Item page: null
+    // With --sample-media: the reader's books (book_ar, book_en: files) and the sessions'
+    // recording (an address), made by the renderer.
+    property var sampleMedia: ({})
 
     onWidthChanged: Context.setScreenSize(width, height)
     onHeightChanged: Context.setScreenSize(width, height)
@@ -52,7 +55,7 @@ ApplicationWindow {
             page = null
         }
         Router.goTo("/")
-        SampleData.install(TestBackend, language, scenario, ViewTestSession.appVersion())
+        SampleData.install(TestBackend, language, scenario, ViewTestSession.appVersion(), sampleMedia)
         // Another member's answers are for administrators only.
         ViewTestSession.reset()
         if (SampleData.asAdministrator.indexOf(path) >= 0)
@@ -68,7 +71,7 @@ ApplicationWindow {
         Theme.primaryColorIndex = primaryIndex
 
         const sample = RouteSamples.samples[path] || {}
-        Router.goTo(path + (sample.query || ""), sample.extra)
+        Router.goTo(path + (sample.query || ""), SampleData.localExtra(path, language === "ar", sample.extra))
         const entry = Router.top
         if (!entry || entry.path !== path)
             return "the router did not open " + path

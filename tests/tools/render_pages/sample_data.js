@@ -85,6 +85,14 @@ var afterOpen = {
         page.cubit.start(args)
         page.cubit.pull(-1000)
     },
+    // The first calm session playing from its category's list.
+    "/records-player": function(page) {
+        const category = mediaSessions(installed.ar, installed.media).data[0]
+        const playlist = category.sessions.map(s => ({ id: s.id, categoryId: s.category_id, title: s.title,
+                                                       description: s.description, image: s.image, url: s.url,
+                                                       watched: s.is_watched, liked: s.is_liked }))
+        page.cubit.start(playlist[0], playlist)
+    },
     "/forum": function(page, scenario) {
         if (scenario === "feed")
             page.cubit.chooseCategory(-2)
@@ -92,6 +100,14 @@ var afterOpen = {
             page.cubit.chooseHashtag("ثبات")
     }
 };
+
+// Route arguments in the language of the pages, where the route table's sample (in English)
+// carries server text: the reader's book, as the Arabic library lists it.
+function localExtra(path, ar, extra) {
+    if (path === "/single-book" && ar)
+        return Object.assign({}, extra, { title: "التسعون يوما الأولى" })
+    return extra
+}
 
 // Routes whose page loads nothing itself (the main layout loads their holder): the renderer
 // starts the page holder's load after opening them.
@@ -293,13 +309,10 @@ function recoveryGuide(ar) {
                       category: { id: 900, title: ar ? "دليل التعافي" : "Recovery Guide" }, items: items })
 }
 
+// One tip: the home page draws one at random, and every column shows the same.
 function tips(ar) {
-    const texts = ar ? ["الرغبة تخف عادة خلال 15 إلى 20 دقيقة. انتظرها وأنت تشغل يديك بشيء مفيد.",
-                        "نم جيدا، فالدماغ المتعب يستسلم بسهولة أكبر.",
-                        "كل يوم نظيف يجعل اليوم التالي أسهل."]
-                     : ["Urges usually fade within 15 to 20 minutes. Wait them out with something that keeps your hands busy.",
-                        "Sleep well: a tired brain gives in more easily.",
-                        "Every clean day makes the next one easier."]
+    const texts = ar ? ["الرغبة تخف عادة خلال 15 إلى 20 دقيقة. انتظرها وأنت تشغل يديك بشيء مفيد."]
+                     : ["Urges usually fade within 15 to 20 minutes. Wait them out with something that keeps your hands busy."]
     return envelope({ items: texts.map((text, i) => ({ id: i + 1, description: text })),
                       paginate: { hasMore: false, current: 1, total: 1, total_items: texts.length } })
 }
@@ -419,7 +432,7 @@ function forumPosts(ar) {
           content: ar ? "أكملت اليوم أسبوعي الأول دون انتكاس، الحمد لله. الرياضة الصباحية ساعدتني كثيرا. #ثبات https://tamsel.app/guide"
                       : "I finished my first week without a slip today. Morning exercise helped a lot. #recovery https://tamsel.app/guide",
           hashtags: [ar ? "ثبات" : "day7"], liked: false, bookmarked: true, likes_count: 11, comments_count: 3, bookmarks_count: 1,
-          is_owner: false, allow_comments: true, attachement: "https://cdn.tamsel.test/posts/ab12", attachement_type: "image",
+          is_owner: false, allow_comments: true, attachement: pictureUrl(6), attachement_type: "image",
           attachement_mime: "image/jpeg", user: author(1304, ar ? "بلال منصور" : "Bilal Mansour", false, false), category: victories },
         { id: 11, user_id: null, title: "title", pinned: false, anonymous: true, anonymous_name: ar ? "عضو 1011" : "Member 1011",
           created_at: new Date(Date.now() - 26 * 3600e3).toISOString(),
@@ -430,7 +443,8 @@ function forumPosts(ar) {
     return envelope({ items: items, paginate: { hasMore: false, current: 1, total: 1, total_items: items.length } })
 }
 
-function mediaSessions(ar) {
+// The sessions; with the renderer's sample media each plays its recording.
+function mediaSessions(ar, media) {
     const names = ar ? [["الهدوء في لحظة الرغبة", "تمارين تنفس قصيرة موجهة لحظة اشتداد الرغبة.",
                          ["التنفس على أربع ثوانٍ", "مسح الجسد في ثلاث دقائق", "سمِّ الرغبة باسمها", "إعادة الضبط بالماء البارد", "قاعدة الدقائق العشر"]],
                         ["النوم وساعات الليل", "جلسات مسائية لأصعب الساعات.", ["ضع الهاتف بعيدًا", "اترك اليوم يمضي"]]]
@@ -441,7 +455,8 @@ function mediaSessions(ar) {
         id: i + 1, title: c[0], description: c[1], image: String(pictureUrl(i + 1)),
         sessions: c[2].map((title, j) => ({ id: (i + 1) * 100 + j + 1, category_id: i + 1, title: title,
                                             description: c[1], image: String(pictureUrl(j + 2)),
-                                            url: "https://media.test/" + (j + 1) + ".wav",
+                                            url: media && media.recording ? media.recording
+                                                                              : "https://media.test/" + (j + 1) + ".wav",
                                             is_watched: j === 0, is_liked: j === 1 }))
     })))
 }
@@ -639,7 +654,7 @@ function promises(ar) {
                       paginate: { hasMore: false, current: 1, total: 1, total_items: rows.length } })
 }
 
-function contentAnswers(ar) {
+function contentAnswers(ar, media) {
     return [
         ["GET", "/api/user/notifications", notifications(ar, 8)],
         ["GET", "/api/v2/FAQ", faqs(ar, 4)],
@@ -676,7 +691,7 @@ function contentAnswers(ar) {
         ["GET", "/api/v2/reports", reports(ar)],
         ["GET", "/api/v2/community/post_categories", forumCategories(ar)],
         ["GET", "/api/v2/posts", forumPosts(ar)],
-        ["GET", "/api/v2/sessions", mediaSessions(ar)],
+        ["GET", "/api/v2/sessions", mediaSessions(ar, media)],
         ["GET", "/api/v2/videos", mediaVideos(ar)],
         ["GET", "/api/v2/user/favorites/article", favourites(ar, "article")],
         ["GET", "/api/v2/user/favorites/video", favourites(ar, "video")],
@@ -737,13 +752,18 @@ function memberProfile(backend, appVersion) {
     return answer
 }
 
-function install(backend, language, scenario, appVersion) {
+// What was installed last, for the pages' choices after opening.
+var installed = { ar: false, media: {} }
+
+// `media`: the renderer's sample media, when it made them (see render_pages.qml).
+function install(backend, language, scenario, appVersion, media) {
     const ar = language === "ar"
+    installed = { ar: ar, media: media || {} }
     backend.reset()
     backend.setLanguage(language)
     backend.setOnline(scenario !== "offline")
     backend.reply("GET", "/api/v2/user", 200, memberProfile(backend, appVersion))
-    for (const answer of contentAnswers(ar)) {
+    for (const answer of contentAnswers(ar, installed.media)) {
         if (scenario === "loading")
             backend.hang(answer[0], answer[1])
         else if (scenario === "error")
@@ -754,4 +774,8 @@ function install(backend, language, scenario, appVersion) {
         else
             backend.reply(answer[0], answer[1], 200, answer[2])
     }
+    // The reader's book as a document of our own, drawn by Qt PDF.
+    const book = installed.media["book_" + language]
+    if (book && scenario !== "loading" && scenario !== "error")
+        backend.replyLocalFile("GET", "https://books.test/1901.pdf", 200, book, "application/pdf")
 }

@@ -483,3 +483,137 @@ TEST_F(ScreenReaderTest, AWheelIsOneNamedSpinBoxReadingItsValue)
     EXPECT_EQ(wheel->text(QAccessible::Value), "2026");
     EXPECT_EQ(item("years")->property("currentIndex").toInt(), 2);
 }
+
+namespace {
+
+// A long post as the feed shows it (its start, "...Show More"), the same post on its page (the
+// whole text in blocks), and a comment's texts.
+const char *kLongPosts = R"(
+import QtQuick
+import Tamsel
+
+Window {
+    width: 360; height: 3000; visible: true
+    property int presses: 0
+    readonly property string longText: "Day 30 clean. #hope https://example.org/steps\n".repeat(200)
+    property var sample: ({ postId: 5, authorName: "Ahmad", authorPicture: "", anonymous: false, dateText: "now",
+        pinned: false, authorIsAdmin: false, authorAdminTitle: "", authorPoints: "12", hashtags: [],
+        content: longText, contentPreview: longText.slice(0, 92).trim(), contentTruncated: true,
+        attachment: "", attachmentIsVideo: false, link: "", linkTitle: "", reviewedBy: "", liked: false,
+        likesCount: 3, commentsCount: 2, categoryName: "General", categoryBackground: "#eeeeee",
+        categoryColor: "#333333", categoryId: 1 })
+    Column {
+        width: 360
+        PostCard { objectName: "feedCard"; post: sample; onTapped: presses++ }
+        PostCard { objectName: "pageCard"; post: sample; fullText: true }
+        LinkifiedTextWidget { objectName: "comment"; text: "Keep going https://example.org/x" }
+        // A long comment opened in place, with a run of empty lines as long as a block.
+        MemberLongText {
+            objectName: "openedComment"
+            text: "First words https://example.org/x\n" + "\n".repeat(4000) + "Last words"
+            expanded: true
+        }
+    }
+}
+)";
+
+class LongPostReaderTest : public ScreenReaderTest {
+protected:
+    const char *view() const override { return kLongPosts; }
+
+    // The shown elements a reader meets on `root` and under it, in reading order.
+    QList<QAccessibleInterface *> elementsWithin(const QQuickItem *root) const
+    {
+        QList<QAccessibleInterface *> found;
+        std::function<void(QAccessibleInterface *)> collect = [&](QAccessibleInterface *iface) {
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface *child = iface->child(i);
+                if (!child || child->state().invisible)
+                    continue;
+                auto *object = qobject_cast<QQuickItem *>(child->object());
+                if (object && (object == root || root->isAncestorOf(object)))
+                    found.append(child);
+                collect(child);
+            }
+        };
+        collect(accessible(window.get()));
+        return found;
+    }
+
+    QStringList namesWithin(const QQuickItem *root, QAccessible::Role role) const
+    {
+        QStringList names;
+        for (QAccessibleInterface *iface : elementsWithin(root))
+            if (iface->role() == role)
+                names.append(iface->text(QAccessible::Name));
+        return names;
+    }
+
+    int elementsReading(const QQuickItem *root, const QString &words) const
+    {
+        int count = 0;
+        for (QAccessibleInterface *iface : elementsWithin(root))
+            count += iface->text(QAccessible::Name).contains(words) ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace
+
+// Regression: a card in the feed read its text's start twice, as its own name and as the
+// text inside it.
+TEST_F(LongPostReaderTest, AFeedCardReadsItsStartOnceAndShowMoreOpensThePost)
+{
+    QQuickItem *card = item("feedCard");
+    QAccessibleInterface *iface = accessible(card);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_TRUE(iface->text(QAccessible::Name).startsWith("Ahmad: Day 30 clean."));
+    EXPECT_EQ(elementsReading(card, QStringLiteral("Day 30 clean.")), 1);
+
+    QAccessibleInterface *more = accessible(card->findChild<QQuickItem *>(QStringLiteral("showMore")));
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->role(), QAccessible::Button);
+    EXPECT_EQ(more->text(QAccessible::Name), "...Show More");
+    ASSERT_TRUE(more->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    more->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses(), 1) << "\"...Show More\" opens the post";
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses(), 2) << "so does the card";
+}
+
+// Regression: on the post's page and in an opened comment each block was read twice (as
+// written and as shown), the page's card offered a press that did nothing and read the
+// text's start once more, and a text's hidden start and a block of empty lines were elements
+// without words.
+TEST_F(LongPostReaderTest, EachBlockOfALongTextIsReadOnceAsItIsShown)
+{
+    QQuickItem *card = item("pageCard");
+    QAccessibleInterface *iface = accessible(card);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_NE(iface->role(), QAccessible::Button);
+    EXPECT_FALSE(iface->actionInterface() && iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    const int shown = card->findChild<QQuickItem *>(QStringLiteral("postBody"))->property("shownBlocks").toInt();
+    ASSERT_GT(shown, 1);
+    EXPECT_EQ(elementsReading(card, QStringLiteral("Day 30 clean.")), shown);
+    // The blocks, in order, read the text as a person sees it: the addresses without their scheme.
+    QStringList blocks;
+    for (const QString &name : namesWithin(card, QAccessible::StaticText))
+        if (name.startsWith(QLatin1String("Day 30")))
+            blocks.append(name);
+    ASSERT_EQ(blocks.size(), shown);
+    const QString seen = window->property("longText").toString().replace(QLatin1String("https://"), QString());
+    EXPECT_TRUE(seen.startsWith(blocks.join(QLatin1Char('\n')))) << blocks.join(QLatin1Char('|')).left(300).toStdString();
+
+    struct Case {
+        const char *object;
+        QStringList texts;
+    } cases[] = {{"comment", {"Keep going example.org/x"}}, {"openedComment", {"First words example.org/x", "Last words"}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.object);
+        EXPECT_EQ(namesWithin(item(c.object), QAccessible::StaticText).join(QLatin1Char('|')).toStdString(),
+                  c.texts.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(namesWithin(item(c.object), QAccessible::Link).join(QLatin1Char('|')).toStdString(), "example.org/x");
+    }
+}

@@ -18,9 +18,8 @@ Item {
     implicitHeight: label.implicitHeight
     width: parent ? parent.width : 300
 
-    // A screen reader reads the text and reaches each link on its own (AccessibleLinks).
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    // A screen reader reads the shown text once, as the text item itself (named by what it
+    // shows), and reaches each link on its own (AccessibleLinks).
 
     LinkifiedText { id: linkified; linkColor: Theme.primaryColor }
 

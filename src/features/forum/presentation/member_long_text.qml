@@ -35,13 +35,18 @@ Column {
         id: blocks
         text: root.expanded ? root.text : ""
     }
-    PostText {
-        visible: !root.expanded && root.preview.length > 0
+    // Made only while shown: a hidden start would still be an (empty) element to a reader.
+    Loader {
         width: parent.width
-        text: root.expanded ? "" : root.preview
-        onLinkActivated: (href) => root.linkActivated(href)
-        onTapped: root.tapped()
-        onCopyRequested: root.copyRequested()
+        active: !root.expanded && root.preview.length > 0
+        visible: active
+        sourceComponent: PostText {
+            width: root.width
+            text: root.preview
+            onLinkActivated: (href) => root.linkActivated(href)
+            onTapped: root.tapped()
+            onCopyRequested: root.copyRequested()
+        }
     }
     Text {
         objectName: "showMore"

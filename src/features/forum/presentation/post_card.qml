@@ -32,12 +32,15 @@ Rectangle {
     implicitHeight: column.implicitHeight + 24
     radius: 12
     color: Theme.colors.cardBackground
-    // Pressing the card opens the post.
-    Accessible.role: Accessible.Button
-    Accessible.name: post ? post.authorName + ": " + post.contentPreview : ""
-    Accessible.onPressAction: root.tapped()
+    // In a list, pressing the card opens the post: a button that reads the author and the
+    // text's start (its text items, inside it, are read through it). The whole post is a
+    // group that nothing presses: its blocks are read one by one.
+    Accessible.role: fullText ? Accessible.Grouping : Accessible.Button
+    Accessible.name: post && !fullText ? post.authorName + ": " + post.contentPreview : ""
+    // Only a card in a list offers a press (`fullText` is set when the card is made).
+    Component.onCompleted: if (!root.fullText) root.Accessible.pressAction.connect(root.tapped)
 
-    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
+    MouseArea { anchors.fill: parent; enabled: !root.fullText; onClicked: root.tapped() }
 
     Column {
         id: column

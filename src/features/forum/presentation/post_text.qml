@@ -3,7 +3,9 @@ import Tamsel
 
 // A post's or comment's text as plain text, with its web addresses and hashtags marked up
 // as links by LinkifiedText. A tap on a link gives `linkActivated(href)` (a hashtag reads
-// "hashtag:<tag>"), a tap elsewhere `tapped()`, a long press `copyRequested()`.
+// "hashtag:<tag>"), a tap elsewhere `tapped()`, a long press `copyRequested()`. A screen
+// reader reads the shown text once, as the text item itself (named by what it shows, links
+// as their shown words), and reaches each link on its own (AccessibleLinks).
 Item {
     id: root
     property alias text: linkified.text
@@ -16,8 +18,6 @@ Item {
 
     implicitHeight: label.implicitHeight
     width: parent ? parent.width : 300
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
 
     LinkifiedText { id: linkified; linkColor: Theme.primaryColor }
 
