@@ -72,7 +72,10 @@ Item {
             }
         }
 
+        // Regression: the test leaned on a member left signed in by the files before it, and
+        // failed when run alone (with no profile, the reminder has no one to be kept for).
         function test_turningAReminderOnAsksForATime() {
+            verify(ViewTestSession.signIn({ id: 1401, first_name: "Sara", user_name: "sara_n", daily_motivation_on: false }))
             TestBackend.reply("POST", "/api/v2/user/settings/motivational_message", 200, { success: true, message: "ok" })
             open("/notifications-settings")
             const card = named(page, "motivationalCard")
