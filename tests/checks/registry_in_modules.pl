@@ -46,9 +46,7 @@ my %known_askers = map { $_ => 1 } (
     'features/advertisements/presentation/advertisement_cubit.cpp',              # its own shared instance
     'features/app_layout/presentation/app_layout_state.cpp',                     # the layout holder
     'features/app_layout/presentation/drawer_state.cpp',                         # the current user
-    'features/app_layout/presentation/layout_cubit.cpp',                         # the account store
     'features/app_layout/presentation/layout_hooks.cpp',                         # the current user, profile reloader, pictures loader, share sheet
-    'features/challenges/presentation/challenges_cubit.cpp',                     # the account store
     'features/challenges/presentation/challenges_page_state.cpp',                # the challenges holder and the current user
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
@@ -68,7 +66,6 @@ my %known_askers = map { $_ => 1 } (
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
     'features/profile/domain/session_services.cpp',                              # the Google sign-in
     'features/profile/presentation/female_verification_cubit.cpp',               # the audio recorder
-    'features/profile/presentation/notifications_settings_cubit.cpp',            # the account store
     'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
     'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
     'features/promises/presentation/promises_cubit.cpp',                         # the current user
@@ -81,7 +78,6 @@ my %known_askers = map { $_ => 1 } (
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
     'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
-    'features/tribes/presentation/create_tribe_cubit.cpp',                       # the account store
     'features/tribes/presentation/create_tribe_form_state.cpp',                  # the current user
     'features/tribes/presentation/tribes_cubit.cpp',                             # the current user
     'features/tribes/presentation/tribes_page_state.cpp',                        # the current user

@@ -11,6 +11,7 @@
 #include "features/tribes/data/tribe_room_gateway_impl.h"
 #include "features/tribes/presentation/create_tribe_cubit.h"
 #include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/account/account_store.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 #include "shared/tribes/tribe_socket_service.h"
@@ -38,7 +39,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
         return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>());
     });
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
-        return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>());
+        return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());
     });
 }
 
