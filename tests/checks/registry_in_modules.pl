@@ -52,7 +52,6 @@ my %known_askers = map { $_ => 1 } (
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
     'features/counter/presentation/counter_cubit.cpp',                           # the current user
     'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
-    'features/forum/presentation/forum_cubit.cpp',                               # the current user
     'features/forum/presentation/forum_page_state.cpp',                          # the forum holder and the current user
     'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
     'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
@@ -68,7 +67,6 @@ my %known_askers = map { $_ => 1 } (
     'features/profile/presentation/female_verification_cubit.cpp',               # the audio recorder
     'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
     'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
-    'features/promises/presentation/promises_cubit.cpp',                         # the current user
     'features/promises/presentation/promises_page_state.cpp',                    # the current user
     'features/recovery_notes/presentation/recovery_notes_page_state.cpp',        # the locator, to drop the page's notes holder
     'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',  # the network info
@@ -79,10 +77,8 @@ my %known_askers = map { $_ => 1 } (
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
     'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
     'features/tribes/presentation/create_tribe_form_state.cpp',                  # the current user
-    'features/tribes/presentation/tribes_cubit.cpp',                             # the current user
     'features/tribes/presentation/tribes_page_state.cpp',                        # the current user
     'features/users_questions/presentation/user_answers_access.cpp',             # the current user
-    'features/users_questions/presentation/users_questions_cubit.cpp',           # the current user
     'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
     'shared/account/admin_route_guard.h',                                        # the current user
     'shared/account/current_user.cpp',                                           # its own instance

@@ -17,6 +17,7 @@
 #include "shared/tribes/tribe_socket_service.h"
 #include "shared/tribes/tribes_repository.h"
 #include "shared/tribes/tribes_service.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -36,7 +37,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
     getIt.registerFactory<TribeRoomGateway>([&getIt] { return makeTribeRoomGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribeMemberGateway>([&getIt] { return makeTribeMemberGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribesCubit>([&getIt] {
-        return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>());
+        return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>(), getIt.get<CurrentUser>());
     });
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
         return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());
