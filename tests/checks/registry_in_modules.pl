@@ -50,7 +50,6 @@ my %known_askers = map { $_ => 1 } (
     'features/challenges/presentation/challenges_page_state.cpp',                # the challenges holder and the current user
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
-    'features/counter/presentation/counter_cubit.cpp',                           # the current user
     'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
     'features/forum/presentation/forum_page_state.cpp',                          # the forum holder and the current user
     'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
