@@ -11,6 +11,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "features/app_layout/presentation/layout_cubit.h"
+#include "shared/account/account_store.h"
 
 namespace tamsel {
 
@@ -90,7 +91,7 @@ private:
 
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
-    getIt.registerLazySingleton<LayoutCubit>([] { return std::make_shared<LayoutCubit>(); });
+    getIt.registerLazySingleton<LayoutCubit>([&getIt] { return std::make_shared<LayoutCubit>(getIt.get<AccountStore>()); });
     getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
     getIt.registerFactory<CounterShapeSelection>([] { return std::make_shared<LayoutShapeSelection>(); });
     getIt.registerFactory<LayoutSettings>([] { return std::make_shared<LayoutHolderSettings>(); });

@@ -11,6 +11,7 @@
 #include "features/challenges/presentation/challenge_champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "features/challenges/presentation/challenges_rules_cubit.h"
+#include "shared/account/account_store.h"
 
 namespace tamsel {
 
@@ -22,7 +23,7 @@ TAMSEL_DI_MODULE(di_order::Features, challenges)
     getIt.registerFactory<ChallengesRepo>(
         [&getIt] { return std::make_shared<ChallengesRepo>(getIt.get<ChallengesService>()); });
     getIt.registerFactory<ChallengesCubit>(
-        [&getIt] { return std::make_shared<ChallengesCubit>(getIt.get<ChallengesRepo>()); });
+        [&getIt] { return std::make_shared<ChallengesCubit>(getIt.get<ChallengesRepo>(), getIt.get<AccountStore>()); });
     getIt.registerFactory<ChallengeChampionsCubit>(
         [&getIt] { return std::make_shared<ChallengeChampionsCubit>(getIt.get<ChallengesRepo>()); });
     // The rules are fetched once for the whole process.

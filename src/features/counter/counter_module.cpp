@@ -2,6 +2,7 @@
 // pages of the counter, its settings, shapes, decorations, statistics and announcements.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "shared/account/current_user.h"
 #include "core/helpers/database_helper.h"
 #include "core/models/tracker_model.h"
 #include "core/network/dio_factory.h"
@@ -41,7 +42,7 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
         return std::make_shared<CounterRepo>(getIt.get<CounterService>(), getIt.get<CounterLocalService>());
     });
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
-        auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>());
+        auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>());
         // After a login the profile carries the server's counter: restore it when none runs here.
         if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();

@@ -36,7 +36,7 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     });
     // One feed for the whole run: every forum page is given this holder.
     getIt.registerLazySingleton<ForumCubit>([&getIt] {
-        return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>());
+        return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(), getIt.get<CurrentUser>());
     });
     getIt.registerFactory<ForumUserCubit>([&getIt] {
         auto cubit = std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>());

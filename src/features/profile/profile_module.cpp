@@ -73,7 +73,7 @@ TAMSEL_ROUTES(profile)
 TAMSEL_DI_MODULE(di_order::Features, settings_pages)
 {
     getIt.registerFactory<NotificationsSettingsCubit>([&getIt] {
-        return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>());
+        return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>(), getIt.get<AccountStore>());
     });
     getIt.registerFactory<FemaleVerificationCubit>([&getIt] {
         return std::make_shared<FemaleVerificationCubit>(getIt.get<ProfileRepository>(),

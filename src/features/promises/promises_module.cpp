@@ -11,6 +11,7 @@
 #include "features/promises/presentation/create_promise_cubit.h"
 #include "features/promises/presentation/promises_cubit.h"
 #include "shared/account/admin_route_guard.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -34,7 +35,7 @@ TAMSEL_DI_MODULE(di_order::Features, promises)
     getIt.registerFactory<PromisesRepository>(
         [&getIt] { return std::make_shared<PromisesRepository>(getIt.get<PromisesService>()); });
     getIt.registerLazySingleton<PromisesCubit>(
-        [&getIt] { return std::make_shared<PromisesCubit>(getIt.get<PromisesRepository>()); });
+        [&getIt] { return std::make_shared<PromisesCubit>(getIt.get<PromisesRepository>(), getIt.get<CurrentUser>()); });
     getIt.registerFactory<CreatePromiseCubit>(
         [&getIt] { return std::make_shared<CreatePromiseCubit>(getIt.get<PromisesRepository>()); });
     getIt.registerFactory<AdminPromisesCubit>(

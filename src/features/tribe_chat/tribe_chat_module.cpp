@@ -1,5 +1,6 @@
 // Registrations and routes of the tribe chat room.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
@@ -36,7 +37,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // The own-tribe sheet and the member actions: one per room page.
     getIt.registerFactory<MyTribeCubit>([&getIt] {
         return std::make_shared<MyTribeCubit>(getIt.get<TribeMemberGateway>(), getIt.get<CurrentUser>(),
-                                              getIt.get<SingleTribeCubit>());
+                                              getIt.get<SingleTribeCubit>(), getIt.get<Clipboard>());
     });
     // The universal chat's own holder, made afresh for every visit like the room's.
     getIt.registerLazySingleton<UniversalChatCubit>([&getIt] {

@@ -11,11 +11,13 @@
 #include "features/tribes/data/tribe_room_gateway_impl.h"
 #include "features/tribes/presentation/create_tribe_cubit.h"
 #include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/account/account_store.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 #include "shared/tribes/tribe_socket_service.h"
 #include "shared/tribes/tribes_repository.h"
 #include "shared/tribes/tribes_service.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -35,10 +37,10 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
     getIt.registerFactory<TribeRoomGateway>([&getIt] { return makeTribeRoomGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribeMemberGateway>([&getIt] { return makeTribeMemberGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribesCubit>([&getIt] {
-        return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>());
+        return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>(), getIt.get<CurrentUser>());
     });
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
-        return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>());
+        return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "features/users_questions/data/repo/users_questions_repo.h"
 #include "features/users_questions/domain/users_questions_service.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -20,7 +21,7 @@ TAMSEL_DI_MODULE(di_order::Features, users_questions)
         return std::make_shared<UsersQuestionsRepo>(getIt.get<UsersQuestionsService>());
     });
     getIt.registerFactory<UsersQuestionsCubit>([&getIt] {
-        return std::make_shared<UsersQuestionsCubit>(getIt.get<UsersQuestionsRepo>());
+        return std::make_shared<UsersQuestionsCubit>(getIt.get<UsersQuestionsRepo>(), getIt.get<CurrentUser>());
     });
 }
 

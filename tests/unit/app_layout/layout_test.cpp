@@ -13,6 +13,7 @@
 #include "features/app_layout/presentation/drawer_state.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/app_layout/presentation/layout_hooks.h"
+#include "shared/account/account_store.h"
 #include "support/fake_navigator.h"
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
@@ -95,7 +96,7 @@ TEST_F(LayoutTest, SettingsAreAppliedSavedAndAnnounced)
 TEST_F(LayoutTest, CounterShapeIsSavedOnlyWhenConfirmed)
 {
     session().counterShape = 2;
-    LayoutCubit fresh;
+    LayoutCubit fresh(std::make_shared<AccountStore>());
     EXPECT_EQ(fresh.selectedShape(), 2);
     test::StateRecorder rec(fresh);
     fresh.selectShape(4);

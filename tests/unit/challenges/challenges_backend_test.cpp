@@ -1,6 +1,7 @@
 // The challenges and promises against the local back end (backend/), when
 // TAMSEL_BACKEND_ORIGIN names it: today's tasks, a completion and its cups, own tasks, the
 // champions' pages, and the promises' feed with the moderators' right.
+#include "shared/account/current_user.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -91,7 +92,7 @@ TEST(ChallengesBackend, PromisesFeedAndModerationByRight)
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
 
-    auto feed = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>());
+    auto feed = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>(), getIt().get<CurrentUser>());
     test::runTask(feed->getPromises(PromisesCubit::Kind::Latest));
     ASSERT_EQ(feed->list(PromisesCubit::Kind::Latest).items().size(), 10);
     EXPECT_TRUE(feed->list(PromisesCubit::Kind::Latest).items().first().pinned);

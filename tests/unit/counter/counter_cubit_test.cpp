@@ -1,3 +1,4 @@
+#include "shared/account/current_user.h"
 #include "core/helpers/database_helper.h"
 #include "support/run_task.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
@@ -32,7 +33,7 @@ protected:
         CounterClockTest::SetUp();
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
-        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
+        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>());
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // The counter's place in the session: the start button's background tasks, fresh holders
 // after the main layout closes, the restore from a loaded profile, the certificate
 // announcement's closing rule and the shared picture of the counter.
+#include "shared/account/current_user.h"
 #include "core/background_service/background_services.h"
 #include "core/platform/background_tasks/background_task_manager.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
@@ -108,7 +109,7 @@ TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterView
     session().counterActive = true;
     session().counterStartDate = at("2024-03-24 07:00:00");
     session().lastCleanDate = session().counterStartDate;
-    const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
+    const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>());
     EXPECT_EQ(counter->days(), 47);
     EXPECT_EQ(counter->level(), 5);
     EXPECT_FALSE(counter->clockRunning()) << "only a counter view starts the clock";
@@ -186,7 +187,7 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
     for (const Case &c : {Case{"listed", 1, 200, false}, Case{"beyond the list", 3, 200, true},
                           Case{"failed list", 0, 500, true}}) {
         SCOPED_TRACE(c.name);
-        const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>());
+        const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>());
         network().on("GET", "/api/v2/certificates")
             .reply(c.status, QJsonObject{{"success", c.status == 200}, {"data", two}});
         LastCertificateState state;

@@ -84,7 +84,7 @@ protected:
         SecureStorageHelper::init();
         SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
         getIt().registerSingletonInstance<CurrentUser>(user);
-        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info);
+        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>());
         tester.emplace(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
@@ -223,7 +223,7 @@ TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
     runTask(cubit->getPostCategories());
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/community/post_categories").size(), 2) << "loaded once per run";
 
-    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info);
+    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>());
     info->online = false;
     runTask(offline->getPostCategories());
     EXPECT_EQ(offline->categories().size(), count) << "the kept copy";

@@ -1,3 +1,4 @@
+#include "shared/account/current_user.h"
 #include "core/di/injection.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
@@ -110,7 +111,7 @@ protected:
         session().appLanguage = QStringLiteral("en");
         clock = std::make_shared<FakeClock>(kNow);
         Clock::install(clock);
-        cubit = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>());
+        cubit = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>(), getIt().get<CurrentUser>());
         tester.emplace(cubit->latestList());
     }
     void TearDown() override
@@ -208,7 +209,7 @@ TEST_F(PromisesCubitTest, PinAndUnpinReorderTheLatestList)
         SCOPED_TRACE(c.name);
         tester.reset();
         cubit->close();
-        cubit = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>());
+        cubit = std::make_shared<PromisesCubit>(getIt().get<PromisesRepository>(), getIt().get<CurrentUser>());
         tester.emplace(cubit->latestList());
         loadLatest(c.list);
         network().on("POST", c.pin ? "/api/v2/stories/pin-posts" : "/api/v2/stories/unpin-posts").reply(200, QJsonObject{{"success", true}});

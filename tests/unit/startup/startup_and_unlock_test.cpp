@@ -10,6 +10,7 @@
 #include "l10n/app_localizations.h"
 #include "root/initial_route_handler.h"
 #include "root/service_wiring.h"
+#include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "root/startup_sequence.h"
@@ -129,7 +130,7 @@ TEST(Localization, OnlyArabicAndEnglish)
 TEST(LayoutCubit, SameLanguageEmitsNothingOtherLanguageRebuilds)
 {
     session() = AppSession{};
-    LayoutCubit cubit;
+    LayoutCubit cubit(std::make_shared<AccountStore>());
     test::StateRecorder rec(cubit);
     cubit.changeLanguage("ar");
     EXPECT_TRUE(rec.names.isEmpty());

@@ -1,6 +1,7 @@
 // Who may do what in a tribe room, and the own-tribe sheet's, the member sheet's and the pin
 // dialog's operations against gateway doubles: what is sent, what is not.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
@@ -308,7 +309,7 @@ protected:
         gateway = std::make_shared<FakeMemberGateway>();
         room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>());
         room->open(QStringLiteral("3"));
-        sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room);
+        sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>());
     }
     void TearDown() override
     {
@@ -569,7 +570,7 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     QTest::qWait(20);
     auto memberGateway = std::make_shared<FakeMemberGateway>();
     memberGateway->data = tribe("9", {kMe, "8", "9"}); // no rights in the sheet's copy
-    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room);
+    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room, getIt().get<Clipboard>());
     sheet->open(QStringLiteral("3"));
     QTest::qWait(20);
     sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
@@ -603,7 +604,7 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     TribeAllowedActions granted;
     granted.canRemoveMember = granted.editTribe = granted.canSendImageMessages = true;
     memberGateway->data = tribe("9", {kMe, "8", "9"}, granted);
-    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room);
+    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room, getIt().get<Clipboard>());
     sheet->open(QStringLiteral("3"));
     sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
     QTest::qWait(20);

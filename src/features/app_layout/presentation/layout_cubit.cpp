@@ -3,7 +3,6 @@
 #include "core/controllers/home_widgets_service.h"
 #include "core/logging/app_log.h"
 
-#include "core/di/injection.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/theme/app_theme.h"
@@ -45,7 +44,10 @@ QCoro::Task<void> updateWidgetTheme(bool dark)
 
 } // namespace
 
-LayoutCubit::LayoutCubit() : Cubit(std::make_shared<LayoutInitial>()), m_selectedShape(session().counterShape)
+LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore)
+    : Cubit(std::make_shared<LayoutInitial>())
+    , m_accountStore(std::move(accountStore))
+    , m_selectedShape(session().counterShape)
 {
     connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
 }
@@ -136,7 +138,7 @@ void LayoutCubit::increaseChallengesCups()
 
 void LayoutCubit::increaseChallengesCups(int cups)
 {
-    getIt().get<AccountStore>()->changeCounters([cups](AccountStore::Counters &c) { c.cups += cups; });
+    m_accountStore->changeCounters([cups](AccountStore::Counters &c) { c.cups += cups; });
     increaseChallengesCups();
 }
 

@@ -5,7 +5,11 @@
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace tamsel {
+
+class AccountStore;
 
 namespace app_layout {
 TAMSEL_SIMPLE_STATE(LayoutInitial)
@@ -36,7 +40,7 @@ public:
     // The reason shown by the biometric prompt that turns the lock on.
     static QString biometricReason() { return QStringLiteral("تأكيد البصمة"); }
 
-    LayoutCubit();
+    explicit LayoutCubit(std::shared_ptr<AccountStore> accountStore);
 
     int currentIndex() const { return m_currentIndex; }
     int selectedShape() const { return m_selectedShape; }
@@ -72,6 +76,7 @@ signals:
     void changed();
 
 private:
+    std::shared_ptr<AccountStore> m_accountStore;
     int m_currentIndex = 0;
     int m_selectedShape = 0;
 };

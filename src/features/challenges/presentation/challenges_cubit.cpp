@@ -9,25 +9,9 @@
 #include "features/challenges/data/repo/challenges_repo.h"
 #include "features/challenges/presentation/champions_args.h"
 #include "shared/account/account_store.h"
-#include "core/di/service_locator.h"
 
 namespace tamsel {
 
-namespace {
-
-// Whether the season is open for the signed-in user: the profile says so, or its round has
-// begun while the application runs.
-bool seasonOpen()
-{
-    return getIt().get<AccountStore>()->challengesActivated();
-}
-
-void openSeason()
-{
-    getIt().get<AccountStore>()->change([](ProfileModel &p) { p.challengesActivated = true; });
-}
-
-} // namespace
 
 using namespace challenges;
 
@@ -56,9 +40,10 @@ TaskListModel::TaskListModel(QObject *parent)
 {
 }
 
-ChallengesCubit::ChallengesCubit(std::shared_ptr<ChallengesRepo> repository)
+ChallengesCubit::ChallengesCubit(std::shared_ptr<ChallengesRepo> repository, std::shared_ptr<AccountStore> accountStore)
     : Cubit(std::make_shared<const ChallengesInitial>())
     , m_repository(std::move(repository))
+    , m_accountStore(std::move(accountStore))
     , m_basic(new TaskListModel(this))
     , m_additional(new TaskListModel(this))
 {
@@ -67,6 +52,18 @@ ChallengesCubit::ChallengesCubit(std::shared_ptr<ChallengesRepo> repository)
 }
 
 ChallengesCubit::~ChallengesCubit() = default;
+
+// Whether the season is open for the signed-in user: the profile says so, or its round has
+// begun while the application runs.
+bool ChallengesCubit::seasonOpen() const
+{
+    return m_accountStore->challengesActivated();
+}
+
+void ChallengesCubit::openSeason()
+{
+    m_accountStore->change([](ProfileModel &p) { p.challengesActivated = true; });
+}
 
 QCoro::Task<void> ChallengesCubit::getChallenges()
 {
@@ -186,7 +183,7 @@ QCoro::Task<void> ChallengesCubit::complete(int taskId, bool additional)
     if (ok) {
         if (m_profile)
             m_profile->challengeCups = total;
-        getIt().get<AccountStore>()->changeCounters([total](AccountStore::Counters &c) { c.cups = total; });
+        m_accountStore->changeCounters([total](AccountStore::Counters &c) { c.cups = total; });
         emit contentChanged();
     }
     emitNew<CompleteTaskSuccess>(data.cups);

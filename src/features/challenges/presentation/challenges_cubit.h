@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class AccountStore;
 class ChallengesRepo;
 
 namespace challenges {
@@ -73,7 +74,7 @@ class ChallengesCubit : public Cubit {
     Q_PROPERTY(QDateTime upcomingRoundAt READ upcomingRoundAt NOTIFY contentChanged)
 
 public:
-    explicit ChallengesCubit(std::shared_ptr<ChallengesRepo> repository);
+    ChallengesCubit(std::shared_ptr<ChallengesRepo> repository, std::shared_ptr<AccountStore> accountStore);
     ~ChallengesCubit() override;
 
     QCoro::Task<void> getChallenges();
@@ -128,10 +129,13 @@ signals:
     void seasonClosed(const QDateTime &start);
 
 private:
+    bool seasonOpen() const;
+    void openSeason();
     QCoro::Task<void> complete(int taskId, bool additional);
     void setCompleted(int taskId, bool completed);
 
     std::shared_ptr<ChallengesRepo> m_repository;
+    std::shared_ptr<AccountStore> m_accountStore;
     TaskListModel *m_basic;
     TaskListModel *m_additional;
     std::optional<ChallengeModel> m_challenge;

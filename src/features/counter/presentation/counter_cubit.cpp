@@ -2,7 +2,6 @@
 
 #include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
-#include "core/di/service_locator.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
@@ -25,9 +24,9 @@ namespace tamsel {
 namespace {
 
 // The follow-up points of the signed-in user's profile.
-int followUpPoints()
+int followUpPoints(const CurrentUser &user)
 {
-    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    const std::optional<ProfileModel> &profile = user.profile();
     return profile ? profile->dailyTrackerPoints : 0;
 }
 
@@ -53,8 +52,10 @@ CounterValues currentValues()
 
 } // namespace
 
-CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo)
-    : Cubit(std::make_shared<const CounterInitial>()), m_repo(std::move(repo))
+CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo, std::shared_ptr<CurrentUser> currentUser)
+    : Cubit(std::make_shared<const CounterInitial>())
+    , m_repo(std::move(repo))
+    , m_currentUser(std::move(currentUser))
 {
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
@@ -125,7 +126,7 @@ QVariantList CounterCubit::certificatesList() const
 
 QDate CounterCubit::earliestStartDate() const
 {
-    return CounterRules::earliestStartDate(clockNow(), getIt().get<CurrentUser>()->isAdmin());
+    return CounterRules::earliestStartDate(clockNow(), m_currentUser->isAdmin());
 }
 
 QDate CounterCubit::today() const
@@ -268,7 +269,7 @@ void CounterCubit::viewShield()
 {
     CounterValues values = currentValues();
     const int previousCertificateLevel = values.lastShieldCertificate;
-    const Announcements a = CounterRules::announce(values, followUpPoints(), clockNow());
+    const Announcements a = CounterRules::announce(values, followUpPoints(*m_currentUser), clockNow());
     if (a.shieldLevel && rootNavigator())
         rootNavigator()->push(QStringLiteral("/last-shield"), *a.shieldLevel);
     if (a.certificateLevel > previousCertificateLevel)

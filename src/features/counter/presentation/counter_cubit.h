@@ -19,6 +19,7 @@
 namespace tamsel {
 
 class CounterRepo;
+class CurrentUser;
 struct TrackerModel;
 
 namespace counter {
@@ -86,7 +87,7 @@ public:
     enum class Followup { Victory, Slip };
     Q_ENUM(Followup)
 
-    explicit CounterCubit(std::shared_ptr<CounterRepo> repo);
+    CounterCubit(std::shared_ptr<CounterRepo> repo, std::shared_ptr<CurrentUser> currentUser);
     ~CounterCubit() override;
 
     bool counterActive() const;
@@ -179,6 +180,7 @@ private:
     void setBusy(bool &flag, bool value);
 
     std::shared_ptr<CounterRepo> m_repo;
+    std::shared_ptr<CurrentUser> m_currentUser;
     QTimer m_clockTimer;
     qint64 m_durationMs = 0;
     qint64 m_daysAtInit = 0;

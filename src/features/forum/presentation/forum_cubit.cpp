@@ -1,7 +1,6 @@
 #include "features/forum/presentation/forum_cubit.h"
 
 #include "core/config/app_config.h"
-#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/network/network_exceptions.h"
@@ -34,10 +33,12 @@ QString failureText(const NetworkResult<T> &result)
 
 } // namespace
 
-ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo)
+ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
+                       std::shared_ptr<CurrentUser> currentUser)
     : Cubit(std::make_shared<const ForumInitial>())
     , m_repository(std::move(repository))
     , m_networkInfo(std::move(networkInfo))
+    , m_currentUser(std::move(currentUser))
     , m_posts(new PostListModel(postKey, postRoles(), this))
     , m_loader(m_posts)
 {
@@ -552,7 +553,7 @@ void ForumCubit::loadRules()
 QVariantList ForumCubit::menu(int postId) const
 {
     const PostModel *post = findPost(postId);
-    const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
+    const std::shared_ptr<CurrentUser> &user = m_currentUser;
     if (!post || !user->signedIn())
         return {};
     const bool english = session().isEnglish();
@@ -623,14 +624,14 @@ void ForumCubit::copyText(int postId)
 bool ForumCubit::ownsPost(int postId) const
 {
     const PostModel *post = findPost(postId);
-    const QString me = getIt().get<CurrentUser>()->id();
+    const QString me = m_currentUser->id();
     return post && !me.isEmpty() && post->userId == me;
 }
 
 bool ForumCubit::opensAuthorAnonymously(int postId) const
 {
     const PostModel *post = findPost(postId);
-    return post && post->anonymous.value_or(false) && !getIt().get<CurrentUser>()->isAdmin();
+    return post && post->anonymous.value_or(false) && !m_currentUser->isAdmin();
 }
 
 } // namespace tamsel

@@ -21,6 +21,7 @@ namespace tamsel {
 
 class ForumRepository;
 class NetworkInfo;
+class CurrentUser;
 
 namespace forum {
 TAMSEL_SIMPLE_STATE(ForumInitial)
@@ -113,7 +114,8 @@ class ForumCubit : public Cubit {
 public:
     static constexpr qreal kRefreshPull = paging::kRefreshPull;
 
-    ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo);
+    ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
+               std::shared_ptr<CurrentUser> currentUser);
     ~ForumCubit() override;
 
     // The holder lives as long as the application: closing it does nothing.
@@ -223,6 +225,7 @@ private:
 
     std::shared_ptr<ForumRepository> m_repository;
     std::shared_ptr<NetworkInfo> m_networkInfo;
+    std::shared_ptr<CurrentUser> m_currentUser;
     QList<PostCategory> m_categories;
     PostListModel *m_posts;
     PagedLoader<PostModel, int> m_loader;

@@ -9,21 +9,11 @@
 #include "core/utilities/app_session.h"
 #include "features/profile/data/repo/profile_repository.h"
 #include "shared/account/account_store.h"
-#include "core/di/service_locator.h"
 
 
 #include <exception>
 
 namespace tamsel {
-
-namespace {
-
-AccountStore &accountStore()
-{
-    return *getIt().get<AccountStore>();
-}
-
-} // namespace
 
 using namespace notifications_settings;
 
@@ -46,9 +36,11 @@ QString timeText(const std::optional<QTime> &time)
 
 } // namespace
 
-NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository)
+NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository,
+                                                       std::shared_ptr<AccountStore> accountStore)
     : Cubit(std::make_shared<NotificationsSettingsInitial>())
     , m_repository(std::move(repository))
+    , m_accountStore(std::move(accountStore))
 {
     connect(this, &Cubit::stateChanged, this, &NotificationsSettingsCubit::changed);
     getChallengesTime();
@@ -57,17 +49,17 @@ NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRe
 
 bool NotificationsSettingsCubit::dailyMotivationOn() const
 {
-    return accountStore().dailyMotivationOn();
+    return m_accountStore->dailyMotivationOn();
 }
 
 bool NotificationsSettingsCubit::challengeReminderOn() const
 {
-    return accountStore().challengeReminderOn();
+    return m_accountStore->challengeReminderOn();
 }
 
 bool NotificationsSettingsCubit::tribeNotificationsEnabled() const
 {
-    return accountStore().tribeNotificationsEnabled();
+    return m_accountStore->tribeNotificationsEnabled();
 }
 
 QString NotificationsSettingsCubit::motivationalTimeText() const
@@ -151,7 +143,7 @@ QCoro::Task<void> NotificationsSettingsCubit::updateChallengesNotifications(bool
 QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTime time)
 {
     const auto op = begin();
-    accountStore().change([](ProfileModel &p) { p.dailyMotivationOn = true; });
+    m_accountStore->change([](ProfileModel &p) { p.dailyMotivationOn = true; });
     m_motivationalTime = time;
     runStep([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); },
             "Saving the motivational notification time");
@@ -162,7 +154,7 @@ QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTim
 
 void NotificationsSettingsCubit::closeMotivationalNotifications()
 {
-    accountStore().change([](ProfileModel &p) { p.dailyMotivationOn = false; });
+    m_accountStore->change([](ProfileModel &p) { p.dailyMotivationOn = false; });
     runStep(&MotivationalNotificationsUtils::cancelMotivationalNotifications, "Cancelling the motivational notification");
     runDetached(BackgroundServices::cancelMotivationalNotifications(),
                 "Cancelling the motivational notification task");
@@ -171,7 +163,7 @@ void NotificationsSettingsCubit::closeMotivationalNotifications()
 
 void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 {
-    accountStore().change([](ProfileModel &p) { p.challengeReminderOn = true; });
+    m_accountStore->change([](ProfileModel &p) { p.challengeReminderOn = true; });
     m_challengesTime = time;
     runStep([time] { ChallengesNotifications::startChallengesNotifications(time); },
             "Starting the challenges notification");
@@ -180,7 +172,7 @@ void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 
 void NotificationsSettingsCubit::closeChallengesNotifications()
 {
-    accountStore().change([](ProfileModel &p) { p.challengeReminderOn = false; });
+    m_accountStore->change([](ProfileModel &p) { p.challengeReminderOn = false; });
     runStep(&ChallengesNotifications::cancelChallengesNotifications, "Cancelling the challenges notification");
     emitNew<ChangeChallengesNotificationsState>();
 }
@@ -200,7 +192,7 @@ QCoro::Task<void> NotificationsSettingsCubit::updateTribeNotifications()
         emitNew<UpdateTribeNotificationsError>(result.data().message);
         co_return;
     }
-    accountStore().change([](ProfileModel &p) { p.tribeNotificationsEnabled = !p.tribeNotificationsEnabled.value_or(false); });
+    m_accountStore->change([](ProfileModel &p) { p.tribeNotificationsEnabled = !p.tribeNotificationsEnabled.value_or(false); });
     emitNew<UpdateTribeNotificationsSuccess>();
 }
 

@@ -13,6 +13,7 @@
 
 namespace tamsel {
 
+class AccountStore;
 class ProfileRepository;
 
 // States of NotificationsSettingsCubit, in their own namespace (other holders have states
@@ -46,7 +47,7 @@ class NotificationsSettingsCubit : public Cubit {
 
 public:
     // Reads both stored times.
-    explicit NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository);
+    NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<AccountStore> accountStore);
 
     const std::optional<QTime> &motivationalTime() const { return m_motivationalTime; }
     const std::optional<QTime> &challengesTime() const { return m_challengesTime; }
@@ -87,6 +88,7 @@ private:
     bool saved(const NetworkResult<GeneralResponseModel> &result);
 
     std::shared_ptr<ProfileRepository> m_repository;
+    std::shared_ptr<AccountStore> m_accountStore;
     std::optional<QTime> m_motivationalTime;
     std::optional<QTime> m_challengesTime;
 };

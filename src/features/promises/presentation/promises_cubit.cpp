@@ -6,7 +6,6 @@
 #include "core/utilities/clock.h"
 #include "core/utilities/member_text.h"
 #include "features/promises/data/repo/promises_repository.h"
-#include "core/di/service_locator.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -64,9 +63,10 @@ PromisesListModel::PromisesListModel(QObject *parent)
 {
 }
 
-PromisesCubit::PromisesCubit(std::shared_ptr<PromisesRepository> repository)
+PromisesCubit::PromisesCubit(std::shared_ptr<PromisesRepository> repository, std::shared_ptr<CurrentUser> currentUser)
     : Cubit(std::make_shared<const PromisesInitial>())
     , m_repository(std::move(repository))
+    , m_currentUser(std::move(currentUser))
 {
     for (int i = 0; i < kKinds; ++i) {
         const auto kind = Kind(i);
@@ -314,7 +314,7 @@ void PromisesCubit::togglePin(int id)
 
 void PromisesCubit::requestComposer()
 {
-    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    const std::optional<ProfileModel> &profile = m_currentUser->profile();
     if (!profile || !profile->canSendStory) {
         emit postingClosed();
         return;

@@ -16,6 +16,7 @@
 
 namespace tamsel {
 
+class CurrentUser;
 class PromisesRepository;
 
 namespace promises {
@@ -70,7 +71,7 @@ public:
     Q_ENUM(Kind)
     static constexpr int kKinds = 5;
 
-    explicit PromisesCubit(std::shared_ptr<PromisesRepository> repository);
+    PromisesCubit(std::shared_ptr<PromisesRepository> repository, std::shared_ptr<CurrentUser> currentUser);
     ~PromisesCubit() override;
 
     QCoro::Task<void> getPromises(Kind kind);
@@ -130,6 +131,7 @@ private:
     const PromiseModel *findAnywhere(int id) const;
 
     std::shared_ptr<PromisesRepository> m_repository;
+    std::shared_ptr<CurrentUser> m_currentUser;
     std::array<PromisesListModel *, kKinds> m_lists{};
     std::array<std::unique_ptr<PagedFeed<PromiseModel, int>>, kKinds> m_feeds;
     std::array<bool, kKinds> m_shown{};

@@ -1,7 +1,6 @@
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/platform/clipboard/clipboard.h"
@@ -27,8 +26,12 @@ QString textOrEmpty(const std::optional<QString> &value)
 } // namespace
 
 MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
-                           std::shared_ptr<SingleTribeCubit> room)
-    : Cubit(std::make_shared<MyTribeInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)), m_room(std::move(room))
+                           std::shared_ptr<SingleTribeCubit> room, std::shared_ptr<Clipboard> clipboard)
+    : Cubit(std::make_shared<MyTribeInitial>())
+    , m_gateway(std::move(gateway))
+    , m_user(std::move(user))
+    , m_room(std::move(room))
+    , m_clipboard(std::move(clipboard))
 {
     // The user's rights are the room's: a title change reaches the room, and both sheets
     // follow it at once.
@@ -117,7 +120,7 @@ void MyTribeCubit::changeDetailsIndex(int index)
 
 void MyTribeCubit::copyIdentifier()
 {
-    getIt().get<Clipboard>()->setText(identifier());
+    m_clipboard->setText(identifier());
     Utils::showToast(localized("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
 }
 

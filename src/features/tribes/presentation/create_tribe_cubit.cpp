@@ -8,7 +8,6 @@
 #include "l10n/localization_helper.h"
 #include "shared/tribes/tribes_repository.h"
 #include "shared/account/account_store.h"
-#include "core/di/service_locator.h"
 
 #include <cstdlib>
 
@@ -49,9 +48,10 @@ bool englishChosen()
 
 } // namespace
 
-CreateTribeCubit::CreateTribeCubit(std::shared_ptr<TribesRepository> repository)
+CreateTribeCubit::CreateTribeCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<AccountStore> accountStore)
     : Cubit(std::make_shared<const CreateTribeInitial>())
     , m_repository(std::move(repository))
+    , m_accountStore(std::move(accountStore))
 {
 }
 
@@ -146,7 +146,7 @@ QCoro::Task<void> CreateTribeCubit::createTribe()
         emitNew<CreateTribeFailure>(answer.message.value_or(QString()));
         co_return;
     }
-    getIt().get<AccountStore>()->change([&answer](ProfileModel &p) { p.tribeData = answer.data; });
+    m_accountStore->change([&answer](ProfileModel &p) { p.tribeData = answer.data; });
     emitNew<CreateTribeSuccess>(answer.message.value_or(QString()));
 }
 
@@ -171,7 +171,7 @@ QCoro::Task<void> CreateTribeCubit::updateTribe()
         co_return;
     }
     // The user's tribe is replaced only by its own new record.
-    getIt().get<AccountStore>()->change([&answer, &tribeId](ProfileModel &p) {
+    m_accountStore->change([&answer, &tribeId](ProfileModel &p) {
         if (p.tribeData && p.tribeData->id == tribeId && answer.data->id == tribeId)
             p.tribeData = answer.data;
     });

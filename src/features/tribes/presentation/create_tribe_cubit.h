@@ -16,6 +16,7 @@
 
 namespace tamsel {
 
+class AccountStore;
 class TribesRepository;
 
 namespace create_tribe {
@@ -71,7 +72,7 @@ class CreateTribeCubit : public Cubit {
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
 
 public:
-    explicit CreateTribeCubit(std::shared_ptr<TribesRepository> repository);
+    CreateTribeCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<AccountStore> accountStore);
     ~CreateTribeCubit() override;
 
     // Prepares the form: empty for a new tribe, or filled from `tribe`; then the badges.
@@ -124,6 +125,7 @@ private:
     void fillFrom(const SingleTribeData &tribe);
 
     std::shared_ptr<TribesRepository> m_repository;
+    std::shared_ptr<AccountStore> m_accountStore;
     std::optional<SingleTribeData> m_editedTribe;
     LoadStatus m_formStatus = LoadStatus::Loaded;
     LoadStatus m_iconsStatus = LoadStatus::Idle;

@@ -1,7 +1,6 @@
 #include "features/tribes/presentation/tribes_cubit.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/network/socket_helper.h"
@@ -47,10 +46,12 @@ PagedListModel<TribeMember> *memberList(QObject *parent)
 
 } // namespace
 
-TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket)
+TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket,
+                         std::shared_ptr<CurrentUser> currentUser)
     : Cubit(std::make_shared<const TribesInitial>())
     , m_repository(std::move(repository))
     , m_socket(std::move(socket))
+    , m_currentUser(std::move(currentUser))
     , m_tribes(tribeList(this))
     , m_results(tribeList(this))
     , m_members(memberList(this))
@@ -99,7 +100,7 @@ void TribesCubit::onJoined(const QJsonObject &payload)
 {
     const std::optional<QString> userId = json::lenientText(payload, "user_id");
     const std::optional<QString> tribeId = json::lenientText(payload, "tribe_id");
-    if (!userId || *userId != getIt().get<CurrentUser>()->id() || !tribeId || tribeId->isEmpty())
+    if (!userId || *userId != m_currentUser->id() || !tribeId || tribeId->isEmpty())
         return; // another user's acceptance, or no tribe named
     setUserTribe(tribeId);
     emitNew<UserHasTribeState>(*tribeId);
@@ -263,7 +264,7 @@ QVariantMap TribesCubit::tribe() const
 JoinFacts TribesCubit::joinFacts() const
 {
     JoinFacts facts;
-    const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
+    const std::shared_ptr<CurrentUser> &user = m_currentUser;
     facts.muted = user->muted();
     facts.userCups = user->challengeCups();
     if (m_singleTribe) {

@@ -18,6 +18,7 @@
 
 namespace tamsel {
 
+class CurrentUser;
 class SocketHelper;
 class TribesRepository;
 
@@ -85,7 +86,8 @@ class TribesCubit : public Cubit {
     Q_PROPERTY(bool requesting READ requesting NOTIFY requestingChanged)
 
 public:
-    TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket);
+    TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket,
+                std::shared_ptr<CurrentUser> currentUser);
     ~TribesCubit() override;
 
     QCoro::Task<void> getTribes();
@@ -152,6 +154,7 @@ private:
 
     std::shared_ptr<TribesRepository> m_repository;
     std::shared_ptr<SocketHelper> m_socket;
+    std::shared_ptr<CurrentUser> m_currentUser;
     ChatSubscription m_joined;
     PagedListModel<TribeModel> *m_tribes;
     PagedListModel<TribeModel> *m_results;

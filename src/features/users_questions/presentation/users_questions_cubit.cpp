@@ -5,7 +5,6 @@
 #include "features/users_questions/data/repo/users_questions_repo.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
-#include "core/di/service_locator.h"
 
 
 #include <algorithm>
@@ -38,10 +37,10 @@ QString pickText(const char *e, const char *a)
     return QString::fromUtf8(isEnglish() ? e : a);
 }
 
-QStringList maritalOptions()
+QStringList maritalOptions(const QString &gender)
 {
     // Arabic forms follow the user's gender: the first for "M", the second otherwise.
-    if (getIt().get<CurrentUser>()->gender() == QLatin1String("M"))
+    if (gender == QLatin1String("M"))
         return labels({{"Single", "أعزب"}, {"Married", "متزوج"}, {"Divorced", "مطلق"}, {"Widowed", "أرمل"}});
     return labels({{"Single", "عزباء"}, {"Married", "متزوجة"}, {"Divorced", "مطلقة"}, {"Widowed", "ارملة"}});
 }
@@ -58,9 +57,11 @@ QStringList firstExposureAges()
 
 } // namespace
 
-UsersQuestionsCubit::UsersQuestionsCubit(std::shared_ptr<UsersQuestionsRepo> repository)
+UsersQuestionsCubit::UsersQuestionsCubit(std::shared_ptr<UsersQuestionsRepo> repository,
+                                         std::shared_ptr<CurrentUser> currentUser)
     : Cubit(std::make_shared<UsersQuestionsInitial>())
     , m_repository(std::move(repository))
+    , m_currentUser(std::move(currentUser))
 {
     connect(this, &Cubit::stateChanged, this, &UsersQuestionsCubit::answersChanged);
 }
@@ -243,7 +244,7 @@ QCoro::Task<void> UsersQuestionsCubit::submitAnswers()
 QStringList UsersQuestionsCubit::options(const QString &question) const
 {
     if (question == QLatin1String("maritalStatus"))
-        return maritalOptions();
+        return maritalOptions(m_currentUser->gender());
     if (question == QLatin1String("addictionType"))
         return labels({{"Pornography Only", "إباحية فقط"},
                        {"Masturbation Only", "استمناء فقط"},

@@ -15,6 +15,7 @@
 
 namespace tamsel {
 
+class CurrentUser;
 class UsersQuestionsRepo;
 
 namespace users_questions {
@@ -69,7 +70,7 @@ public:
     // The country the picker never offers.
     static inline const QString kExcludedCountry = QStringLiteral("IL");
 
-    explicit UsersQuestionsCubit(std::shared_ptr<UsersQuestionsRepo> repository);
+    UsersQuestionsCubit(std::shared_ptr<UsersQuestionsRepo> repository, std::shared_ptr<CurrentUser> currentUser);
 
     int step() const { return m_step; }
     int age() const { return m_age; }
@@ -141,6 +142,7 @@ private:
     void setFieldErrors(QVariantMap errors);
 
     std::shared_ptr<UsersQuestionsRepo> m_repository;
+    std::shared_ptr<CurrentUser> m_currentUser;
     int m_step = 1;
     int m_age = kMinAge;
     std::optional<CountryModel> m_country;

@@ -1,0 +1,113 @@
+#!/usr/bin/perl
+# Fails when a C++ file under src/ asks the registry (`getIt()`) outside the wiring.
+#
+# Holders, services and repositories get what they use through their constructor; the
+# registrations build them from the registry and hand it over. The wiring may ask the registry:
+#   - a registration file: a `*_module.cpp`, or any file that declares a TAMSEL_DI_MODULE
+#     (the platform layers and core services register themselves next to their desktop form);
+#   - the registry itself, in core/di;
+#   - the application's root wiring, in src/root and src/host;
+#   - the routes' holder lookup (core/router/go_router_config.h), which the module files'
+#     routes call to hand a page its holder from the registry.
+# Comments and string literals don't count.
+#
+# The files below still ask the registry; each is a debt to pay. No file may be added; the
+# list only shrinks, and a listed file that asks no more fails until it is taken off.
+#
+# Usage: registry_in_modules.pl <repo>/src
+use strict;
+use warnings;
+use FindBin;
+use lib $FindBin::Bin;
+use CppSource qw(cpp_files code_of line_at);
+
+my %known_askers = map { $_ => 1 } (
+    'core/background_service/background_services.cpp',                           # the background task manager
+    'core/background_service/background_utils.cpp',                              # the database helper
+    'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge
+    'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter
+    'core/controllers/now_playing/now_playing.cpp',                              # the now-playing holder
+    'core/helpers/cache_manager_helper.cpp',                                     # the file cache
+    'core/helpers/device_manager.cpp',                                           # the device identifier provider
+    'core/helpers/local_auth_helper.cpp',                                        # the biometric authenticator
+    'core/helpers/secure_storage_helper.cpp',                                    # the secure store
+    'core/helpers/session_cache.cpp',                                            # the database helper
+    'core/helpers/shared_pref_helper.cpp',                                       # the preferences store
+    'core/network/http_client.cpp',                                              # the network access manager provider
+    'core/network/network_exceptions.cpp',                                       # the HTTP client factory, to post the error log
+    'core/platform/clipboard/clipboard_copy.cpp',                                # the clipboard and the toast service
+    'core/platform/image_picker/picture_picking.cpp',                            # the image picker and cropper
+    'core/platform/url_launcher/outside_links.cpp',                              # the URL launcher, the store review and the toast service
+    'core/utilities/toast_presenter.cpp',                                        # the toast service
+    'core/utilities/utils.cpp',                                                  # the toast service
+    'core/widget/audio_player/custom_audio_player_controller.cpp',               # the audio player
+    'core/widget/image_capture_helper.cpp',                                      # the share sheet
+    'core/widget/share_image.cpp',                                               # the share sheet
+    'features/advertisements/presentation/advertisement_cubit.cpp',              # its own shared instance
+    'features/app_layout/presentation/app_layout_state.cpp',                     # the layout holder
+    'features/app_layout/presentation/drawer_state.cpp',                         # the current user
+    'features/app_layout/presentation/layout_hooks.cpp',                         # the current user, profile reloader, pictures loader, share sheet
+    'features/challenges/presentation/challenges_page_state.cpp',                # the challenges holder and the current user
+    'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
+    'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
+    'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
+    'features/forum/presentation/forum_page_state.cpp',                          # the forum holder and the current user
+    'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
+    'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
+    'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
+    'features/invite_friends/domain/inviter_name_source.cpp',                    # the current user
+    'features/invite_friends/presentation/invitations_cubit.cpp',                # the clipboard and the share sheet
+    'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
+    'features/media/presentation/record_player_cubit.cpp',                       # the records holder
+    'features/media/presentation/videos_cubit.cpp',                              # the videos and category videos holders
+    'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
+    'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
+    'features/profile/domain/session_services.cpp',                              # the Google sign-in
+    'features/profile/presentation/female_verification_cubit.cpp',               # the audio recorder
+    'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
+    'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
+    'features/promises/presentation/promises_page_state.cpp',                    # the current user
+    'features/recovery_notes/presentation/recovery_notes_page_state.cpp',        # the locator, to drop the page's notes holder
+    'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',  # the network info
+    'features/splash/presentation/splash_page_state.cpp',                        # the layout settings
+    'features/tribe_chat/presentation/single_tribe_cubit.cpp',                   # the audio recorder and the microphone permission
+    'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
+    'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
+    'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
+    'features/tribes/presentation/create_tribe_form_state.cpp',                  # the current user
+    'features/tribes/presentation/tribes_page_state.cpp',                        # the current user
+    'features/users_questions/presentation/user_answers_access.cpp',             # the current user
+    'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
+    'shared/account/admin_route_guard.h',                                        # the current user
+    'shared/account/current_user.cpp',                                           # its own instance
+    'shared/tribes/tribes_repository.cpp',                                       # the current user
+);
+
+my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";
+$src =~ s{/+$}{};
+
+my (@violations, %asking);
+for my $file (cpp_files($src)) {
+    (my $rel = $file) =~ s{^\Q$src\E/}{};
+    next if $rel =~ m{_module\.cpp$} || $rel =~ m{^(?:core/di|root|host)/} || $rel eq 'core/router/go_router_config.h';
+    my $code = code_of($file);
+    next if $code =~ /\bTAMSEL_DI_MODULE\s*\(/;
+    my @lines;
+    while ($code =~ /(?<![\w.>:])(?:::)?(?:tamsel::)?getIt\s*\(\s*\)/g) {
+        push @lines, line_at($code, $-[0]);
+    }
+    next unless @lines;
+    $asking{$rel} = 1;
+    next if $known_askers{$rel};
+    push @violations, "$src/$rel:$_: asks the registry; hand it over through the constructor in the module file"
+        for @lines;
+}
+
+push @violations, "$_ asks the registry no more: take it off the list in tests/checks/registry_in_modules.pl"
+    for grep { !$asking{$_} } sort keys %known_askers;
+
+if (@violations) {
+    print STDERR join("\n", @violations), "\n";
+    exit 1;
+}
+printf "registry: asked only by the wiring (%d listed files still to hand over)\n", scalar keys %known_askers;
