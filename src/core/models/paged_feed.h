@@ -3,6 +3,8 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/run_detached.h"
 #include "core/models/paged_loader.h"
+#include "core/network/network_exceptions.h"
+#include "core/network/network_result.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -23,6 +25,20 @@ template <class Item> struct FetchedPage {
 
     static FetchedPage failed(QString message) { return FetchedPage{{}, false, std::move(message)}; }
 };
+
+// The page an answer of the usual shape gives (`success`, `message`, and `data` with its
+// items and whether more follow): a failed call fails with the text of its failure, and a
+// refusal (success false, or no data) with the server's message.
+template <class Item, class Response>
+FetchedPage<Item> fetchedPageOf(const NetworkResult<Response> &result)
+{
+    if (result.isFailure())
+        return FetchedPage<Item>::failed(NetworkExceptions::getErrorMessage(result.error()));
+    const Response &answer = result.data();
+    if (!answer.success || !answer.data)
+        return FetchedPage<Item>::failed(answer.message);
+    return FetchedPage<Item>{answer.data->itemsOrEmpty(), answer.data->hasMore(), {}};
+}
 
 // The paging of one list, built from the function that asks for a page: the holder owns it
 // beside its list and says only how a page is asked for (and what its own events are).

@@ -37,16 +37,10 @@ QCoro::Task<FetchedPage<LibraryCategoryModel>> LibraryCubit::fetchCategories(int
     const auto op = begin();
     emitNew<GetLibraryCategoriesLoading>();
     const auto result = co_await m_repository->getLibraryCategories(page);
-    QString message;
-    if (result.isFailure()) {
-        message = NetworkExceptions::getErrorMessage(result.error());
-    } else if (!result.data().success || !result.data().data) {
-        message = result.data().message; // a refusal ends the load like a failure
-    } else {
-        co_return FetchedPage<LibraryCategoryModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
-    }
-    emitNew<GetLibraryCategoriesError>(message);
-    co_return FetchedPage<LibraryCategoryModel>::failed(message);
+    FetchedPage<LibraryCategoryModel> fetched = fetchedPageOf<LibraryCategoryModel>(result); // a refusal ends the load too
+    if (fetched.error)
+        emitNew<GetLibraryCategoriesError>(*fetched.error);
+    co_return fetched;
 }
 
 QCoro::Task<void> LibraryCubit::readBook(int categoryId, int bookId)

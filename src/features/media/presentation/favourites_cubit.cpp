@@ -77,15 +77,10 @@ QCoro::Task<FetchedPage<Item>> FavouritesCubit::fetchPage(QCoro::Task<NetworkRes
     const auto op = begin();
     emitNew<Loading>();
     const NetworkResult<Response> result = co_await std::move(request);
-    QString error;
-    if (result.isFailure())
-        error = NetworkExceptions::getErrorMessage(result.error());
-    else if (!result.data().success || !result.data().data)
-        error = result.data().message; // a refusal ends the load
-    else
-        co_return FetchedPage<Item>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
-    emitNew<Error>(error);
-    co_return FetchedPage<Item>::failed(error);
+    FetchedPage<Item> fetched = fetchedPageOf<Item>(result); // a refusal ends the load too
+    if (fetched.error)
+        emitNew<Error>(*fetched.error);
+    co_return fetched;
 }
 
 QCoro::Task<void> FavouritesCubit::likeArticle(int articleId)

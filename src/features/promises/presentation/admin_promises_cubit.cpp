@@ -38,12 +38,7 @@ QCoro::Task<FetchedPage<PromiseModel>> AdminPromisesCubit::fetchPromises(bool ma
     const auto op = begin();
     const auto result =
         co_await m_repository->getPromises(page, QStringLiteral("pending"), male ? QStringLiteral("M") : QStringLiteral("F"));
-    if (result.isFailure())
-        co_return FetchedPage<PromiseModel>::failed(NetworkExceptions::getErrorMessage(result.error()));
-    if (!result.data().success || !result.data().data)
-        co_return FetchedPage<PromiseModel>::failed(result.data().message);
-    const Page<PromiseModel> &data = *result.data().data;
-    co_return FetchedPage<PromiseModel>{data.itemsOrEmpty(), data.hasMore(), {}};
+    co_return fetchedPageOf<PromiseModel>(result);
 }
 
 QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)

@@ -97,13 +97,10 @@ QCoro::Task<FetchedPage<PromiseModel>> PromisesCubit::fetchPromises(Kind kind, i
     if (kind == Kind::Hashtag && m_selectedHashtag)
         hashtag = m_selectedHashtag->id;
     const auto result = co_await m_repository->getPromises(page, QString::fromLatin1(typeOf(kind)), std::nullopt, hashtag);
-    if (result.isFailure() || !result.data().success || !result.data().data) {
+    FetchedPage<PromiseModel> fetched = fetchedPageOf<PromiseModel>(result);
+    if (fetched.error)
         emitNew<GetPromisesError>();
-        co_return FetchedPage<PromiseModel>::failed(result.isFailure() ? NetworkExceptions::getErrorMessage(result.error())
-                                                                       : result.data().message);
-    }
-    const Page<PromiseModel> &data = *result.data().data;
-    co_return FetchedPage<PromiseModel>{data.itemsOrEmpty(), data.hasMore(), {}};
+    co_return fetched;
 }
 
 QVariantList PromisesCubit::failedLists() const
