@@ -2,19 +2,24 @@
 # Redraws the README's pictures in docs/screenshots/: the onboarding, home, counter,
 # journey, forum feed, tribe room, audio player and PDF reader pages in Arabic and English,
 # light and dark (the page renderer, tests/tools/render_pages, with its sample answers; the
-# player and the reader open the renderer's own sample recording and book), and three home-screen widgets
+# tribe room connects to the back end's chat server, which the renderer starts; the player
+# and the reader open the renderer's own sample recording and book), and three home-screen widgets
 # (HaloTallyExtension --render). Phone size, scale 1, stored as 256-colour PNG files
 # (pngquant, from Debian's package of that name; without it the files stay full colour).
 #
 #   bash scripts/screenshots.sh
 #
-# Builds the two programs in build/ (TAMSEL_BUILD_DIR) first; runs under Xvfb without a display.
+# Builds the two programs in build/ (TAMSEL_BUILD_DIR) first, and installs the back end's
+# packages when they are missing; runs under Xvfb without a display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${TAMSEL_BUILD_DIR:-build}"
 OUT=docs/screenshots
 
 if [ -z "${DISPLAY:-}" ]; then
+  if [ ! -d backend/node_modules/socket.io ]; then
+    (cd backend && npm ci --no-audit --no-fund --loglevel=error)
+  fi
   cmake --build "$BUILD" -j "${TAMSEL_BUILD_JOBS:-3}" --target render_pages HaloTallyExtension
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
@@ -44,8 +49,14 @@ for lang in ar en; do
   for theme in light dark; do
     "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 1500 --lang "$lang" --theme "$theme" --scenario feed --route /forum
   done
+  # The tribe room connected to the back end's chat server, as a member sees it; one theme a
+  # run, as the feed.
+  for theme in light dark; do
+    "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 3000 --lang "$lang" --theme "$theme" --scenario content \
+      --chat-server --route /single-tribe
+  done
   "$BUILD/bin/render_pages" "$WORK" --size 360x690 --settle 3000 --lang "$lang" --scenario content --sample-media \
-    --route /single-tribe --route /records-player --route /single-book
+    --route /records-player --route /single-book
 done
 for lang in ar en; do
   for theme in light dark; do

@@ -107,6 +107,21 @@ TestCase {
         verify(!status.visible, "no availability line while the name is refused")
     }
 
+    // "layla_new متاح" read left to right from its Latin name and stood at the left edge of
+    // the Arabic page; the name is isolated, so the line reads right to left from its edge.
+    function test_4b_availableNameLineReadsInThePageDirection() {
+        TestBackend.reply("POST", "/api/v2/check_username", 200, { success: true, message: "ok" })
+        const page = openRegister()
+        const status = findChild(page, "userNameStatus")
+        findChild(page, "userNameField").text = "layla_new"
+        page.cubit.userName = "layla_new"
+        page.cubit.verifyUserName("layla_new")
+        tryVerify(function() { return page.cubit.userNameAvailable }, 5000)
+        verify(status.visible)
+        verify(status.text.indexOf("layla_new") >= 0 && status.text.indexOf("متاح") >= 0, status.text)
+        compare(status.effectiveHorizontalAlignment, Text.AlignRight, "the line starts at the Arabic reading edge")
+    }
+
     function test_5_socialSectionUnderTheLoginRow() {
         const page = openRegister()
         const social = findChild(page, "registerSocialLogin")

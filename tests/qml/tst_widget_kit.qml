@@ -11,6 +11,16 @@ Item {
 
     Component { id: buttonComponent; CustomButton { text: "Send" } }
     Component { id: fieldComponent; AppFormField { title: "Name"; hint: "Your name" } }
+    Component {
+        id: mirroredFieldComponent
+        Item {
+            width: 300; height: 80
+            LayoutMirroring.enabled: !WidgetKit.isEnglish
+            LayoutMirroring.childrenInherit: true
+            property alias field: inner
+            AppFormField { id: inner; hint: "اسمك" }
+        }
+    }
     Component { id: errorComponent; ErrorContainer { message: "Server error" } }
     Component { id: retryErrorComponent; RetryErrorView { width: 300 } }
     Component { id: noDataComponent; NoDataWidget {} }
@@ -83,6 +93,23 @@ Item {
             field.text = "ab"
             verify(!field.validate())
             verify(findText(field, "Too short"))
+        }
+
+        // On an Arabic page an empty field put its cursor, and a number typed into it, at the
+        // left edge, under a hint on the right: the input follows the page's reading edge.
+        function test_formFieldInputStartsAtTheReadingEdge() {
+            const cases = [
+                { language: "ar", text: "", edge: TextInput.AlignRight },
+                { language: "ar", text: "3", edge: TextInput.AlignRight },
+                { language: "en", text: "", edge: TextInput.AlignLeft },
+                { language: "en", text: "3", edge: TextInput.AlignLeft },
+            ]
+            for (const c of cases) {
+                WidgetKit.language = c.language
+                const holder = createTemporaryObject(mirroredFieldComponent, page)
+                holder.field.text = c.text
+                compare(holder.field.textField.effectiveHorizontalAlignment, c.edge, c.language + " \"" + c.text + "\"")
+            }
         }
 
         function test_errorAndEmptyViews() {

@@ -82,6 +82,9 @@ Column {
                 height: parent.height
                 placeholderText: root.hint
                 placeholderTextColor: "#8E9A9B"
+                // The cursor of an empty field and a typed number start at the reading edge
+                // (the implicit alignment follows the keyboard's direction there).
+                horizontalAlignment: TextInput.AlignLeft
                 echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
                 readOnly: root.readOnly
                 enabled: root.enabled

@@ -11,7 +11,9 @@
 // --settle MS (the longest a page may take to settle; default 2000), --sample-media (the
 // library's reader and the audio sessions' player as on a phone: Qt PDF draws a book of a
 // few pages and Qt Multimedia opens a short recording, both made here at start and served
-// to the pages in place of the doubles' stand-ins).
+// to the pages in place of the doubles' stand-ins), --chat-server (the tribe rooms connect,
+// as on a phone: the back end's chat server is started here and the rooms' connections go
+// to it; needs node and the back end's packages, `npm ci` in backend/).
 // A page is drawn once it has settled: no picture or loader still loading, no animation
 // running that ends by itself, and no new frame for three frame times (or, where only
 // endless animations such as spinners run, after 300 ms of that); at the latest after
@@ -19,6 +21,7 @@
 // Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
 // primary colour so that fixed colours stand out. A QML warning from the application's own
 // files is printed with the page that caused it and makes the run fail (exit status 1).
+#include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -26,6 +29,8 @@
 #include "core/theme/app_fonts.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/pdf_document/pdf_document.h"
+#include "core/utilities/app_session.h"
+#include "support/chat_server_process.h"
 #include "support/loopback_http_server.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
@@ -44,6 +49,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickItem>
@@ -284,6 +290,44 @@ std::unique_ptr<SampleMedia> makeSampleMedia()
     return media;
 }
 
+// With a chat server: waits, at most `boundMs`, until the shown page's chat room (a holder
+// with `live`) is connected, so that the room is drawn as a person sees it then. The room
+// connects once its history has loaded.
+void waitForChatRoom(QQuickWindow *window, int boundMs)
+{
+    auto *page = window->property("page").value<QObject *>();
+    QPointer<QObject> room = page ? page->property("cubit").value<QObject *>() : nullptr;
+    if (!room || room->metaObject()->indexOfProperty("live") < 0)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (room && !room->property("live").toBool() && clock.elapsed() < boundMs) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Starts the back end's chat server and points the chat connections at it, with a session
+// token it lets in; null, with the reason printed, when the server did not come up.
+std::unique_ptr<tamsel::test::ChatServerProcess> startChatServer(const QDir &backendDir)
+{
+    auto server = std::make_unique<tamsel::test::ChatServerProcess>(backendDir.absolutePath());
+    if (!server->start()) {
+        std::fprintf(stderr, "could not start the chat server: %s\n", qPrintable(server->errorText()));
+        return nullptr;
+    }
+    tamsel::AppConfig config = tamsel::AppConfig::instance();
+    config.chatScheme = QStringLiteral("http");
+    config.chatHost = QStringLiteral("127.0.0.1");
+    config.chatPort = server->port();
+    tamsel::AppConfig::setInstance(config);
+    // Started without users, the server lets in any token that is not empty.
+    if (tamsel::session().sessionToken->isEmpty())
+        tamsel::session().sessionToken = QStringLiteral("render-pages");
+    return server;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -304,7 +348,10 @@ int main(int argc, char *argv[])
                                           QStringLiteral("ms"), QStringLiteral("2000"));
     const QCommandLineOption sampleMediaOption(QStringLiteral("sample-media"),
                                                QStringLiteral("The reader and the player open sample media of their own."));
-    parser.addOptions({routeOption, sizeOption, langOption, themeOption, scenarioOption, settleOption, sampleMediaOption});
+    const QCommandLineOption chatServerOption(QStringLiteral("chat-server"),
+                                              QStringLiteral("The tribe rooms connect to the back end's chat server, started here."));
+    parser.addOptions({routeOption, sizeOption, langOption, themeOption, scenarioOption, settleOption, sampleMediaOption,
+                       chatServerOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -335,7 +382,8 @@ int main(int argc, char *argv[])
     // The sample answers name the back end's pictures by https addresses (the cache downloads
     // nothing else): they are put in the picture cache here, as if downloaded before, and the
     // views' own network answers them from the folder.
-    const QDir pictureDir(QFileInfo(QStringLiteral(RENDER_PAGES_QML)).dir().absoluteFilePath(QStringLiteral("../../../backend/assets/pictures")));
+    const QDir backendDir(QFileInfo(QStringLiteral(RENDER_PAGES_QML)).dir().absoluteFilePath(QStringLiteral("../../../backend")));
+    const QDir pictureDir(backendDir.absoluteFilePath(QStringLiteral("assets/pictures")));
     {
         const auto cache = tamsel::getIt().get<tamsel::FileCache>();
         for (const QFileInfo &picture : pictureDir.entryInfoList({QStringLiteral("*.jpg")}, QDir::Files)) {
@@ -349,6 +397,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "could not make the sample media\n");
         return 1;
     }
+    std::unique_ptr<tamsel::test::ChatServerProcess> chatServer;
+    if (parser.isSet(chatServerOption) && !(chatServer = startChatServer(backendDir)))
+        return 1;
     tamsel::test::ViewTestSession viewSession;
     tamsel::test::ViewTestSession::registerQmlType(&viewSession);
 
@@ -407,6 +458,8 @@ int main(int argc, char *argv[])
                             ++failures;
                             continue;
                         }
+                        if (chatServer)
+                            waitForChatRoom(window, settleMs);
                         if (!settler.wait(settleMs))
                             unsettled << page;
                         const QString name = QStringLiteral("%1/%2%3-%4-%5.png")

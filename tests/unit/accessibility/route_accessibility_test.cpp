@@ -5,7 +5,8 @@
 // unavailable. Every text a person reads is an element of its own (static text named by its
 // content) or is read through the named control it lies in. Behind an open modal popup the
 // page is out of reach. The pages are opened with the page renderer's window, its sample
-// arguments and its sample answers of the back end; a QML warning fails the walk too.
+// arguments and its sample answers of the back end; a QML warning fails the walk too. The
+// walk is in English; TAMSEL_ACCESSIBILITY_LANGUAGE=ar walks the Arabic pages.
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -237,12 +238,20 @@ protected:
         return result.toStringList();
     }
 
+    // The pages' language: English, or Arabic with TAMSEL_ACCESSIBILITY_LANGUAGE=ar (the same
+    // walk over the right-to-left pages).
+    static QString walkLanguage()
+    {
+        return qEnvironmentVariable("TAMSEL_ACCESSIBILITY_LANGUAGE") == QLatin1String("ar") ? QStringLiteral("ar")
+                                                                                           : QStringLiteral("en");
+    }
+
     // Opens the view; answers "" or what went wrong.
     QString show(const View &view)
     {
         QVariant result;
         QMetaObject::invokeMethod(window, "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, view.path),
-                                  Q_ARG(QVariant, QStringLiteral("en")), Q_ARG(QVariant, false), Q_ARG(QVariant, 0),
+                                  Q_ARG(QVariant, walkLanguage()), Q_ARG(QVariant, false), Q_ARG(QVariant, 0),
                                   Q_ARG(QVariant, view.scenario));
         if (!result.toString().isEmpty())
             return result.toString();

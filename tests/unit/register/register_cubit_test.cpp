@@ -103,7 +103,8 @@ TEST_F(RegisterCubitTest, QuickEditsSendOneCheckForTheLastNameOnly)
     EXPECT_EQ(checks.first().json(), (QJsonObject{{"user_name", "sara_no"}}));
     EXPECT_EQ(states.names, (QStringList{"VerifyUserNameLoading", "VerifyUserNameSuccess"}));
     EXPECT_TRUE(cubit->userNameAvailable());
-    EXPECT_EQ(cubit->userNameStatus(), QStringLiteral("sara_no متاح"));
+    EXPECT_EQ(cubit->userNameStatus(), QStringLiteral("\u2068sara_no\u2069 متاح"));
+    EXPECT_TRUE(cubit->userNameStatus().isRightToLeft()) << "the line reads in the language's direction";
     EXPECT_TRUE(cubit->userNameError().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_form_validator.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/member_text.h"
 #include "core/utilities/utils.h"
 #include "shared/account/push_token.h"
 #include "features/register/data/repo/register_repository.h"
@@ -37,7 +38,8 @@ QString RegisterCubit::userNameStatus() const
     if (m_userNameChecking)
         return localized("Verifying Username...", "جاري التحقق من اسم المستخدم...");
     if (userNameAvailable())
-        return m_userName + QLatin1Char(' ') + localized("Available", "متاح");
+        // The name isolated, so that the line takes the direction of the language's words.
+        return member_text::isolated(m_userName) + QLatin1Char(' ') + localized("Available", "متاح");
     return {};
 }
 

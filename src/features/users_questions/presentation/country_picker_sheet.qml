@@ -28,6 +28,7 @@ Drawer {
             width: parent.width
             placeholderText: L.t("Search", "بحث")
             font: Theme.font(14, 500)
+            horizontalAlignment: TextInput.AlignLeft
             Keys.onDownPressed: list.forceActiveFocus()
         }
         ListView {
