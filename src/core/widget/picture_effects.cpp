@@ -26,6 +26,8 @@ namespace {
 
 // Rounded pictures are drawn at twice their size in the view, sharp on dense screens.
 constexpr qreal kRoundedScale = 2.0;
+// No screen has more pixels per point: an address asking for more is not drawn.
+constexpr qreal kMaxPictureScale = 4.0;
 // Image.PreserveAspectFit
 constexpr int kPreserveAspectFit = 1;
 
@@ -248,9 +250,14 @@ PictureEffects *PictureEffects::create(QQmlEngine *engine, QJSEngine *)
 QUrl PictureEffects::shown(const QUrl &source, bool circle, qreal radius, qreal width, qreal height, qreal pixelRatio,
                            int fillMode)
 {
+    const qreal scale = pixelRatio > 0 ? pixelRatio : 1.0;
+    // A photo kept in the file cache is drawn as the same photo from the network would be: at
+    // the box's size in pixels on this screen, not at twice it (four times the memory on a
+    // screen of one pixel per point).
+    if (source.isLocalFile())
+        return roundedPicture(source, circle, radius, width, height, scale);
     if (!isWebAddress(source))
         return rounded(source, circle, radius, width, height);
-    const qreal scale = pixelRatio > 0 ? pixelRatio : 1.0;
     RemotePicture picture;
     picture.address = source;
     picture.box = QSize(qCeil(width * scale), qCeil(height * scale));
@@ -331,14 +338,21 @@ QUrl PictureEffects::tinted(const QUrl &source, const QColor &tint)
 
 QUrl PictureEffects::rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height)
 {
+    return roundedPicture(source, circle, radius, width, height, kRoundedScale);
+}
+
+QUrl PictureEffects::roundedPicture(const QUrl &source, bool circle, qreal radius, qreal width, qreal height,
+                                    qreal scale)
+{
     if ((!circle && radius <= 0) || source.isEmpty() || localPath(source).isEmpty())
         return source;
     const int w = int(std::ceil(width));
     const int h = int(std::ceil(height));
     if (w <= 0 || h <= 0)
         return {};
+    // The scale goes with the size: "<width>x<height>@<pixels per point>".
     return providerUrl(QStringLiteral("round"), circle ? QStringLiteral("circle") : QString::number(radius),
-                       QStringLiteral("%1x%2/%3").arg(w).arg(h).arg(source.toString()));
+                       QStringLiteral("%1x%2@%3/%4").arg(w).arg(h).arg(scale).arg(source.toString()));
 }
 
 QImage PictureEffects::draw(const QString &id, const QSize &requested)
@@ -360,15 +374,18 @@ QImage PictureEffects::draw(const QString &id, const QSize &requested)
         const bool circle = head[1] == QLatin1String("circle");
         bool ok = circle;
         const qreal radius = circle ? -1 : head[1].toDouble(&ok);
-        const QStringList size = rest.section(QLatin1Char('/'), 0, 0).split(QLatin1Char('x'));
+        const QStringList sizeAndScale = rest.section(QLatin1Char('/'), 0, 0).split(QLatin1Char('@'));
+        const QStringList size = sizeAndScale.constFirst().split(QLatin1Char('x'));
+        bool scaleOk = true;
+        const qreal scale = sizeAndScale.size() == 2 ? sizeAndScale[1].toDouble(&scaleOk) : kRoundedScale;
         const QString path = localPath(QUrl(rest.section(QLatin1Char('/'), 1)));
-        if (!ok || size.size() != 2 || path.isEmpty())
+        if (!ok || !scaleOk || scale <= 0 || scale > kMaxPictureScale || size.size() != 2 || path.isEmpty())
             return {};
-        const QSize box = QSize(size[0].toInt(), size[1].toInt()) * kRoundedScale;
+        const QSize box = QSize(qCeil(size[0].toInt() * scale), qCeil(size[1].toInt() * scale));
         if (box.isEmpty())
             return {};
         const QImage image = readScaled(path, box, true);
-        return image.isNull() ? QImage() : round(image, box, circle ? -1 : radius * kRoundedScale);
+        return image.isNull() ? QImage() : round(image, box, circle ? -1 : radius * scale);
     }
     return {};
 }

@@ -61,12 +61,14 @@ public:
     // The local file behind a qrc:/ or file: address; empty for any other.
     static QString localPath(const QUrl &source);
     // What the provider draws for `id` ("tint/<aarrggbb>/<source>" or
-    // "round/<radius or circle>/<width>x<height>/<source>"), scaled to `requested` where it
+    // "round/<radius or circle>/<width>x<height>@<pixels per point>/<source>"), scaled to `requested` where it
     // has a size. A null image when the id or the picture cannot be read.
     static QImage draw(const QString &id, const QSize &requested);
 
 private:
     explicit PictureEffects(QObject *parent = nullptr) : QObject(parent) {}
+    // `rounded`, drawn at `scale` pixels per point of the box.
+    static QUrl roundedPicture(const QUrl &source, bool circle, qreal radius, qreal width, qreal height, qreal scale);
 };
 
 // The provider behind PictureEffects' network addresses ("image://remote/..."). Each load

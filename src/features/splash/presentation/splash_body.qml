@@ -26,7 +26,9 @@ Item {
         height: body.height / 2
         source: "qrc:/assets/images/splash_logo.svg"
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(width * 2, height * 2)
+        // Twice the side that limits the fit: given both sides of its tall box, the square
+        // drawing was drawn to cover it (690 x 690 on a phone-sized window, 1.9 MB).
+        sourceSize: PictureEffects.drawnSize(source, width, height, fillMode)
         cache: false
         smooth: true
     }

@@ -1,0 +1,69 @@
+#include "core/widget/picture_effects.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace tamsel;
+
+namespace {
+
+// Image.PreserveAspectCrop
+constexpr int kPictureEffectsCrop = 2;
+
+// What the picture provider is asked for: the address after "image://<provider>/".
+QString pictureProviderId(const QUrl &address)
+{
+    return address.toString().section(QLatin1Char('/'), 3);
+}
+
+class PictureEffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QImage photo(800, 600, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        photoPath = dir.filePath(QStringLiteral("photo.png"));
+        ASSERT_TRUE(photo.save(photoPath));
+    }
+
+    QTemporaryDir dir;
+    QString photoPath;
+};
+
+// Regression: a photo from the file cache (the home page's picture card) was rounded at twice
+// its box whatever the screen, 2.6 MB where the same photo from the network takes 0.7 MB.
+TEST_F(PictureEffectsTest, CachedPhotoIsDrawnAtTheScreensPixelsNotTwice)
+{
+    struct Case {
+        qreal pixelRatio;
+        QSize drawn;
+    };
+    for (const Case &c : {Case{1.0, QSize(120, 80)}, Case{2.0, QSize(240, 160)}, Case{1.5, QSize(180, 120)}}) {
+        const QUrl shown =
+            PictureEffects::shown(QUrl::fromLocalFile(photoPath), false, 12, 120, 80, c.pixelRatio, kPictureEffectsCrop);
+        ASSERT_EQ(shown.scheme(), QStringLiteral("image")) << c.pixelRatio;
+        EXPECT_EQ(PictureEffects::draw(pictureProviderId(shown), {}).size(), c.drawn) << c.pixelRatio;
+    }
+}
+
+TEST_F(PictureEffectsTest, ApplicationsOwnPicturesStayDrawnAtTwiceTheirBox)
+{
+    const QUrl shown = PictureEffects::shown(QUrl(QStringLiteral("qrc:/assets/images/fixes.png")), true, 0, 40, 40, 1.0,
+                                             kPictureEffectsCrop);
+    EXPECT_EQ(PictureEffects::draw(pictureProviderId(shown), {}).size(), QSize(80, 80));
+}
+
+TEST_F(PictureEffectsTest, AnAddressWithABadScaleDrawsNothing)
+{
+    const QString file = QUrl::fromLocalFile(photoPath).toString();
+    for (const QString &scale : {QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("x"), QStringLiteral("100")})
+        EXPECT_TRUE(PictureEffects::draw(QStringLiteral("round/12/120x80@%1/%2").arg(scale, file), {}).isNull())
+            << scale.toStdString();
+}
+
+} // namespace
