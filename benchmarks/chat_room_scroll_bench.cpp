@@ -198,7 +198,7 @@ int main(int argc, char **argv)
     if (parser.isSet(plainOption))
         std::printf("plain list scroll: %d rows, %zu frames moving 40 px each\n", messages, scroll.frameCount());
     else
-        std::printf("chat room scroll: %d messages, %zu frames moving 40 px each\n", room->roomMessages().count(), scroll.frameCount());
+        std::printf("chat room scroll: %d messages, %zu frames moving 40 px each\n", room->room()->messages().count(), scroll.frameCount());
     scroll.print();
     room->close();
     return 0;

@@ -104,13 +104,13 @@ Item {
             open()
             const list = findChild(page, "tribeEventsList")
             tryCompare(list, "count", 3)
-            compare(page.cubit.messages.value(0, "messageId"), "1")
-            compare(page.cubit.messages.value(2, "messageId"), "3")
+            compare(page.cubit.room.messages.value(0, "messageId"), "1")
+            compare(page.cubit.room.messages.value(2, "messageId"), "3")
             tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
             compare(findChild(page, "onlineCount").text, "2")
             // The count shows only while the room's socket is connected; else "Connecting…".
-            compare(findChild(page, "onlineCount").visible, !page.cubit.connecting)
-            compare(findChild(page, "roomConnecting").visible, page.cubit.connecting)
+            compare(findChild(page, "onlineCount").visible, !page.cubit.room.connecting)
+            compare(findChild(page, "roomConnecting").visible, page.cubit.room.connecting)
             verify(findChild(page, "pinnedBar").visible)
             compare(findChild(page, "latestPin").text, "Rules of the room")
             // A known member's markup is a mention; the same user name under another first name
@@ -260,7 +260,7 @@ Item {
             verify(findChild(down, "badge").visible)
             waitForRendering(page)
             mouseClick(down, down.width / 2, down.height - 20)
-            tryCompare(page.cubit, "unreadCount", 0)
+            tryCompare(page.cubit.room, "unreadCount", 0)
         }
 
         // A connection that ended for good does not say "Connecting…" for ever.
@@ -270,7 +270,7 @@ Item {
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
             tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
             page.cubit.suspend() // the connection is closed and none is coming
-            tryVerify(() => !page.cubit.connecting)
+            tryVerify(() => !page.cubit.room.connecting)
             verify(!findChild(page, "roomConnecting").visible)
             verify(findChild(page, "onlineCount").visible)
             compare(findChild(page, "onlineCount").text, "2")
@@ -602,10 +602,10 @@ Item {
             verify(bubble !== null)
             waitForRendering(page)
             mouseDrag(bubble, bubble.width / 2, bubble.height / 2, 20, 0)
-            verify(!page.cubit.hasReply)
+            verify(!page.cubit.room.hasReply)
             mouseDrag(bubble, bubble.width / 2, bubble.height / 2, -120, 0, Qt.LeftButton, Qt.NoModifier, 10)
-            tryVerify(() => page.cubit.hasReply)
-            compare(page.cubit.replyName, "\u2068Khalid\u2069")
+            tryVerify(() => page.cubit.room.hasReply)
+            compare(page.cubit.room.replyName, "\u2068Khalid\u2069")
             compare(bubble.transform[0].x, 0) // back in its place
         }
 

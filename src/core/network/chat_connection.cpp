@@ -180,7 +180,13 @@ void ChatConnection::deliver(const SocketIoEvent &event)
         if (found == m_subscriptions.end())
             continue;
         const std::shared_ptr<const Subscription> subscription = found->second;
-        subscription->dispatch(event);
+        // The socket's delivery is a slot: a handler's failure ends with that handler, and
+        // the others still hear the event.
+        try {
+            subscription->dispatch(event);
+        } catch (const std::exception &error) {
+            qCWarning(lcSocket) << "a handler of event" << event.name() << "failed:" << error.what();
+        }
     }
 }
 

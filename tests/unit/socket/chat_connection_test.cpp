@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace tamsel;
 
@@ -223,6 +224,22 @@ TEST(ChatConnection, ASubscriptionOutlivingItsConnectionEndsQuietly)
     }
     EXPECT_FALSE(kept.isActive());
     kept.reset();
+}
+
+// A handler that throws used to take the socket's delivery down with it: the handlers after
+// it never heard the event, and the exception left the socket's slot.
+TEST(ChatConnection, AHandlerThatThrowsIsLoggedAndTheOthersStillHearTheEvent)
+{
+    ChatConnection connection;
+    int heard = 0;
+    const ChatSubscription failing = connection.subscribe<QJsonObject>("message", [](const QJsonObject &) {
+        throw std::runtime_error("the handler failed");
+    });
+    const ChatSubscription listening = connection.subscribe<QJsonObject>("message", [&heard](const QJsonObject &) { ++heard; });
+    const std::optional<SocketIoEvent> event = SocketIoEvent::decode(QStringLiteral("2[\"message\",{\"id\":1}]"));
+    ASSERT_TRUE(event.has_value());
+    EXPECT_NO_THROW(connection.deliver(*event));
+    EXPECT_EQ(heard, 1);
 }
 
 // Views compare the state with its names, never with a number or a text.

@@ -1,6 +1,7 @@
-// Answering a message, alike in the tribe room and the universal chat: the message chosen by
-// id (the options menu) or by dragging its bubble sideways, what the send bar shows of it,
-// and a tapped reply preview bringing the answered message into view.
+// Answering a message, alike in the tribe room and the universal chat (both through their
+// ChatRoom): the message chosen by id (the options menu) or by dragging its bubble sideways,
+// what the send bar shows of it, a send that answers it, and a tapped reply preview bringing
+// the answered message into view.
 #include "core/di/injection.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
@@ -9,6 +10,7 @@
 #include "unit/tribes/tribes_test_support.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,11 +36,12 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        holder = std::make_shared<Holder>(std::make_shared<test::FakeRoomGateway>(), std::make_shared<test::FakeCurrentUser>());
-        holder->roomMessages().resetHistory({message("10", 100), message("20", 200), message("30", 300)});
+        holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>());
+        holder->room()->messages().resetHistory({message("10", 100), message("20", 200), message("30", 300)});
     }
     void TearDown() override { holder->close(); }
 
+    std::shared_ptr<test::FakeRoomGateway> gateway = std::make_shared<test::FakeRoomGateway>();
     std::shared_ptr<Holder> holder;
 };
 
@@ -48,21 +51,21 @@ TYPED_TEST_SUITE(ChatReplyTest, Holders);
 TYPED_TEST(ChatReplyTest, ChoosesAListedMessageAndClearsIt)
 {
     auto &holder = *this->holder;
-    QSignalSpy changes(&holder, &TypeParam::replyChanged);
-    holder.selectReply(QStringLiteral("99"));
-    EXPECT_FALSE(holder.hasReply()) << "a message that is not listed is not answered";
+    QSignalSpy changes(holder.room(), &ChatRoom::replyChanged);
+    holder.room()->selectReply(QStringLiteral("99"));
+    EXPECT_FALSE(holder.room()->hasReply()) << "a message that is not listed is not answered";
     EXPECT_EQ(changes.count(), 0);
 
-    holder.selectReply(QStringLiteral("20"));
-    ASSERT_TRUE(holder.hasReply());
-    EXPECT_EQ(holder.replyTarget()->id, QStringLiteral("20"));
-    EXPECT_EQ(holder.replyName(), QStringLiteral("\u2068Member 20\u2069"));
-    holder.selectReply(QStringLiteral("20")); // the same message again still tells the view
+    holder.room()->selectReply(QStringLiteral("20"));
+    ASSERT_TRUE(holder.room()->hasReply());
+    EXPECT_EQ(holder.room()->replyTarget()->id, QStringLiteral("20"));
+    EXPECT_EQ(holder.room()->replyName(), QStringLiteral("\u2068Member 20\u2069"));
+    holder.room()->selectReply(QStringLiteral("20")); // the same message again still tells the view
     EXPECT_EQ(changes.count(), 2);
 
-    holder.clearReply();
-    holder.clearReply();
-    EXPECT_FALSE(holder.hasReply());
+    holder.room()->clearReply();
+    holder.room()->clearReply();
+    EXPECT_FALSE(holder.room()->hasReply());
     EXPECT_EQ(changes.count(), 3) << "clearing nothing changes nothing";
 }
 
@@ -84,13 +87,58 @@ TYPED_TEST(ChatReplyTest, ASidewaysDragFarEnoughAnswersTheMessage)
     };
     for (const Case &c : cases) {
         auto &holder = *this->holder;
-        holder.clearReply();
-        holder.replySwiped(QStringLiteral("30"), c.distance);
-        EXPECT_EQ(holder.hasReply(), c.answers) << c.distance;
+        holder.room()->clearReply();
+        holder.room()->replySwiped(QStringLiteral("30"), c.distance);
+        EXPECT_EQ(holder.room()->hasReply(), c.answers) << c.distance;
     }
-    this->holder->clearReply();
-    this->holder->replySwiped(QStringLiteral("99"), 200);
-    EXPECT_FALSE(this->holder->hasReply()) << "a message that is not listed is not answered";
+    this->holder->room()->clearReply();
+    this->holder->room()->replySwiped(QStringLiteral("99"), 200);
+    EXPECT_FALSE(this->holder->room()->hasReply()) << "a message that is not listed is not answered";
+}
+
+// A send carries the target and, when the newest message is the user's own, says it follows
+// it; only a send that went through clears the target and empties the editor (`sent`), and
+// a second send while one is on its way asks nothing.
+TYPED_TEST(ChatReplyTest, ASendAnswersTheTargetAndClearsItOnlyWhenItWentThrough)
+{
+    struct Case {
+        const char *name;
+        std::optional<SendTribeMessageResponse> answer; // none: the connection is lost
+        bool newestIsMine;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"went through", SendTribeMessageResponse{true, {}}, false, true},
+        {"after the user's own message", SendTribeMessageResponse{true, {}}, true, true},
+        {"refused by the server", SendTribeMessageResponse{false, QStringLiteral("Refused")}, false, false},
+        {"no connection", std::nullopt, false, false},
+    };
+    for (const Case &c : cases) {
+        auto &holder = *this->holder;
+        ChatRoom &room = *holder.room();
+        room.setRoomId(QStringLiteral("5"));
+        TribeMessageModel newest = message("30", 300);
+        newest.sender->id = c.newestIsMine ? QStringLiteral("7") : QStringLiteral("8");
+        room.messages().resetHistory({message("10", 100), message("20", 200), newest});
+        room.selectReply(QStringLiteral("20"));
+        this->gateway->sendAnswer = c.answer;
+        this->gateway->forms.clear();
+        QSignalSpy sent(&room, &ChatRoom::sent);
+
+        holder.send(QStringLiteral("hello"));
+        EXPECT_TRUE(room.sending()) << c.name;
+        holder.send(QStringLiteral("again"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !room.sending(); }, 1000)) << c.name;
+
+        ASSERT_EQ(this->gateway->forms.size(), 1) << c.name << ": one send at a time";
+        const TribeMessageForm &form = this->gateway->forms.first();
+        EXPECT_EQ(form.content, QStringLiteral("hello")) << c.name;
+        EXPECT_EQ(form.parentId, std::optional<QString>(QStringLiteral("20"))) << c.name;
+        EXPECT_EQ(form.isRelatedToPrev, c.newestIsMine) << c.name;
+        EXPECT_EQ(sent.count(), c.sent ? 1 : 0) << c.name;
+        EXPECT_EQ(room.hasReply(), !c.sent) << c.name << ": a failed send keeps the target";
+        room.clearReply();
+    }
 }
 
 // The row is looked up when the preview is tapped: messages that came in since (older ones
@@ -98,20 +146,20 @@ TYPED_TEST(ChatReplyTest, ASidewaysDragFarEnoughAnswersTheMessage)
 TYPED_TEST(ChatReplyTest, ATappedReplyPreviewGoesToTheAnsweredMessagesCurrentRow)
 {
     auto &holder = *this->holder;
-    QSignalSpy jumps(&holder, &TypeParam::scrollRequested);
-    holder.scrollToMessage(QStringLiteral("20"));
+    QSignalSpy jumps(holder.room(), &ChatRoom::scrollRequested);
+    holder.room()->scrollToMessage(QStringLiteral("20"));
     ASSERT_EQ(jumps.count(), 1);
     EXPECT_EQ(jumps.takeFirst().at(0).toInt(), 1);
 
-    holder.roomMessages().receive(message("5", 50));
-    holder.roomMessages().receive(message("15", 150));
-    holder.roomMessages().flush();
-    holder.scrollToMessage(QStringLiteral("20"));
+    holder.room()->messages().receive(message("5", 50));
+    holder.room()->messages().receive(message("15", 150));
+    holder.room()->messages().flush();
+    holder.room()->scrollToMessage(QStringLiteral("20"));
     ASSERT_EQ(jumps.count(), 1);
     EXPECT_EQ(jumps.takeFirst().at(0).toInt(), 3);
 
-    holder.scrollToMessage(QStringLiteral("99"));
-    holder.scrollToMessage(QString());
+    holder.room()->scrollToMessage(QStringLiteral("99"));
+    holder.room()->scrollToMessage(QString());
     EXPECT_EQ(jumps.count(), 0) << "nothing moves for a message that is not listed";
 }
 

@@ -125,7 +125,7 @@ TEST_F(PinnedPageTest, OpensOnTheFirstTypeOnceTheTypesComeAndATabShowsOnlyItsPin
     // A reaction on a listed pin reaches the page (the room replaces the message's row).
     TribeMessageModel reacted = kPins.at(2); // a2
     reacted.convertedReactions = {TribeMessageReactionModel{QStringLiteral("🔥"), 2, std::nullopt}};
-    room->roomMessages().replace(reacted);
+    room->room()->messages().replace(reacted);
     ASSERT_TRUE(page->pins().find(QStringLiteral("a2")));
     EXPECT_EQ(page->pins().find(QStringLiteral("a2"))->convertedReactions, reacted.convertedReactions);
 

@@ -146,7 +146,7 @@ TEST_F(ReactionsSheetTest, TabsFollowTheMessageAndATabWhoseReactionWentFallsBack
     EXPECT_EQ(sheet->selectedTab(), 2);
 
     // The user takes back their reaction and Yousef his: the server's update leaves one reaction.
-    room->roomMessages().replace(messageWith({reaction(29, {member("1600", "Khalid")})}));
+    room->room()->messages().replace(messageWith({reaction(29, {member("1600", "Khalid")})}));
     EXPECT_EQ(sheet->tabs().mid(1), (QStringList{emoji(29) + "  1"}));
     EXPECT_EQ(sheet->selectedTab(), 0);
     EXPECT_EQ(sheet->rows().size(), 1);

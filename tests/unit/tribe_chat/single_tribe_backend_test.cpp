@@ -109,7 +109,7 @@ protected:
     {
         room->open(kTribe);
         ASSERT_TRUE(waitFor([&] { return room->status() == LoadStatus::Loaded; })) << room->errorMessage().toStdString();
-        ASSERT_TRUE(waitFor([&] { return room->connectionState() == ChatConnection::State::Connected; }));
+        ASSERT_TRUE(waitFor([&] { return room->room()->connectionState() == ChatConnection::State::Connected; }));
     }
 
     QString origin;
@@ -122,11 +122,11 @@ protected:
 TEST_F(SingleTribeBackendTest, LoadsTheHistoryAndTheTribe)
 {
     openRoom();
-    EXPECT_GE(room->roomMessages().count(), 300);
+    EXPECT_GE(room->room()->messages().count(), 300);
     EXPECT_EQ(room->pinnedCount(), 5);
     EXPECT_EQ(room->unseenMentions(), 1);
     // Oldest first by time.
-    const auto &items = room->roomMessages().model().items();
+    const auto &items = room->room()->messages().model().items();
     for (int i = 1; i < items.size(); ++i)
         ASSERT_LE(items[i - 1].createdAt.value_or(0), items[i].createdAt.value_or(0)) << i;
     // The tribe's details: its name, members (for mentions) and the user's rights.
@@ -141,16 +141,16 @@ TEST_F(SingleTribeBackendTest, LoadsTheHistoryAndTheTribe)
 TEST_F(SingleTribeBackendTest, MessagesOfAnotherMemberArriveInOneBatchInTimeOrder)
 {
     openRoom();
-    const int before = room->roomMessages().count();
+    const int before = room->room()->messages().count();
     test::StateRecorder states(*room);
-    QSignalSpy flushed(&room->roomMessages(), &ChatRoomMessages::flushed);
+    QSignalSpy flushed(&room->room()->messages(), &ChatRoomMessages::flushed);
     for (const char *text : {"one", "two", "three"})
         ASSERT_TRUE(sendAs(leaderToken, QString::fromLatin1(text)).value("status").toBool());
     ASSERT_TRUE(waitFor([&] { return flushed.count() >= 1; }));
     QTest::qWait(400);
     EXPECT_EQ(flushed.count(), 1); // three messages within the window: one batch
-    ASSERT_EQ(room->roomMessages().count(), before + 3);
-    const auto &items = room->roomMessages().model().items();
+    ASSERT_EQ(room->room()->messages().count(), before + 3);
+    const auto &items = room->room()->messages().model().items();
     EXPECT_EQ(items[before].content, "one");
     EXPECT_EQ(items[before + 2].content, "three");
     EXPECT_EQ(states.names.count("GetMessagesSuccess"), 1);
@@ -159,9 +159,9 @@ TEST_F(SingleTribeBackendTest, MessagesOfAnotherMemberArriveInOneBatchInTimeOrde
 TEST_F(SingleTribeBackendTest, APinEventSetsThePinFromTheMessageAndAReactionChangesOneRow)
 {
     openRoom();
-    const QString id = room->roomMessages().newest()->id;
-    QSignalSpy changed(&room->roomMessages().model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy resets(&room->roomMessages().model(), &QAbstractItemModel::modelReset);
+    const QString id = room->room()->messages().newest()->id;
+    QSignalSpy changed(&room->room()->messages().model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&room->room()->messages().model(), &QAbstractItemModel::modelReset);
     const QString base = chatOrigin() + "/api/tribes/" + kTribe + "/messages";
     call("POST", base + "/pin", leaderToken, {{"message_id", id}, {"pin_type_id", 2}});
     ASSERT_TRUE(waitFor([&] { return room->isPinned(id); }));
@@ -175,7 +175,7 @@ TEST_F(SingleTribeBackendTest, APinEventSetsThePinFromTheMessageAndAReactionChan
 
     test::runTask(room->addReaction(id, QStringLiteral("🔥")));
     const auto reactedWithFire = [&] {
-        for (const TribeMessageReactionModel &r : room->roomMessages().find(id)->convertedReactions) {
+        for (const TribeMessageReactionModel &r : room->room()->messages().find(id)->convertedReactions) {
             if (r.reactionName == QStringLiteral("🔥") && r.users && !r.users->isEmpty() && r.users->last().id == "1601")
                 return true;
         }
@@ -203,43 +203,43 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
     getIt().resetLazySingleton<TribesRepository>();
     room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
     openRoom();
-    room->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
+    room->room()->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
                                             std::chrono::milliseconds(10000)});
 
-    EXPECT_TRUE(room->live());
+    EXPECT_TRUE(room->room()->live());
     chat.kill();
-    ASSERT_TRUE(waitFor([&] { return room->connectionState() != ChatConnection::State::Connected; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return room->room()->connectionState() != ChatConnection::State::Connected; }, 5000));
     // The header showed the members online, as if connected, while the server was away.
-    EXPECT_FALSE(room->live());
+    EXPECT_FALSE(room->room()->live());
     ASSERT_TRUE(chat.start(chat.port())) << chat.errorText().toStdString();
-    ASSERT_TRUE(waitFor([&] { return room->connectionState() == ChatConnection::State::Connected; }, 15000));
-    EXPECT_TRUE(room->live());
+    ASSERT_TRUE(waitFor([&] { return room->room()->connectionState() == ChatConnection::State::Connected; }, 15000));
+    EXPECT_TRUE(room->room()->live());
     ASSERT_TRUE(waitFor([&] { return chat.sockets().size() == 1; }));
 
-    const int before = room->roomMessages().count();
+    const int before = room->room()->messages().count();
     ASSERT_TRUE(chat.emitEvent(QStringLiteral("message"),
                                QJsonObject{{"id", 9001}, {"tribe_id", 11}, {"user_id", 1500}, {"content", "after the restart"},
                                            {"created_at", "2099-01-01T00:00:00.000001Z"}},
                                kTribe));
-    ASSERT_TRUE(waitFor([&] { return room->roomMessages().count() == before + 1; }));
-    EXPECT_EQ(room->roomMessages().newest()->content, "after the restart");
+    ASSERT_TRUE(waitFor([&] { return room->room()->messages().count() == before + 1; }));
+    EXPECT_EQ(room->room()->messages().newest()->content, "after the restart");
     room->close();
 }
 
 TEST_F(SingleTribeBackendTest, SendingKeepsItsOwnFlagAndTheMessageComesBackThroughTheSocket)
 {
     openRoom();
-    const int before = room->roomMessages().count();
-    QSignalSpy sent(room.get(), &SingleTribeCubit::sent);
+    const int before = room->room()->messages().count();
+    QSignalSpy sent(room->room(), &ChatRoom::sent);
     QCoro::Task<bool> first = room->sendMessage(QStringLiteral("Hello #*خالد!!@khalid_amer*# "));
-    EXPECT_TRUE(room->sending());
+    EXPECT_TRUE(room->room()->sending());
     // A second tap while the first is on its way sends nothing.
     EXPECT_FALSE(test::runTask(room->sendMessage(QStringLiteral("twice"))));
     EXPECT_TRUE(test::runTask(std::move(first)));
-    EXPECT_FALSE(room->sending());
+    EXPECT_FALSE(room->room()->sending());
     EXPECT_EQ(sent.count(), 1);
-    ASSERT_TRUE(waitFor([&] { return room->roomMessages().count() == before + 1; }));
-    const TribeMessageModel *mine = room->roomMessages().newest();
+    ASSERT_TRUE(waitFor([&] { return room->room()->messages().count() == before + 1; }));
+    const TribeMessageModel *mine = room->room()->messages().newest();
     EXPECT_EQ(mine->content, QStringLiteral("Hello #*خالد!!@khalid_amer*# "));
     EXPECT_EQ(mine->userId, "1601");
 }
@@ -252,14 +252,14 @@ TEST_F(SingleTribeBackendTest, TwoMembersTalkInRealTime)
     session().sessionToken = leaderToken; // the second room connects as the leader
     auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
     other->open(kTribe);
-    ASSERT_TRUE(waitFor([&] { return other->connectionState() == ChatConnection::State::Connected; }));
+    ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     ASSERT_TRUE(waitFor([&] { return room->onlineCount() >= 1; })); // the leader came online
-    const int before = room->roomMessages().count();
+    const int before = room->room()->messages().count();
     EXPECT_TRUE(test::runTask(other->sendMessage(QStringLiteral("مرحبا يا شباب"))));
-    ASSERT_TRUE(waitFor([&] { return room->roomMessages().count() == before + 1; }));
-    EXPECT_EQ(room->roomMessages().newest()->content, QStringLiteral("مرحبا يا شباب"));
-    EXPECT_EQ(room->roomMessages().newest()->userId, "1500");
-    ASSERT_TRUE(waitFor([&] { return other->roomMessages().count() == before + 1; }));
+    ASSERT_TRUE(waitFor([&] { return room->room()->messages().count() == before + 1; }));
+    EXPECT_EQ(room->room()->messages().newest()->content, QStringLiteral("مرحبا يا شباب"));
+    EXPECT_EQ(room->room()->messages().newest()->userId, "1500");
+    ASSERT_TRUE(waitFor([&] { return other->room()->messages().count() == before + 1; }));
     other->close();
     session().sessionToken = memberToken;
 }
@@ -273,7 +273,7 @@ TEST_F(SingleTribeBackendTest, EveryRoomCountsEveryoneConnectedItselfIncluded)
     session().sessionToken = leaderToken;
     auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
     other->open(kTribe);
-    ASSERT_TRUE(waitFor([&] { return other->connectionState() == ChatConnection::State::Connected; }));
+    ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     EXPECT_TRUE(waitFor([&] { return room->onlineCount() == 2 && other->onlineCount() == 2; }, 8000))
         << room->onlineCount() << " and " << other->onlineCount();
     other->close();
@@ -285,8 +285,8 @@ TEST_F(SingleTribeBackendTest, ClosingTheRoomClosesItsConnectionAndIgnoresLateAn
     room->open(kTribe);
     room->close(); // before the history answered
     QTest::qWait(600);
-    EXPECT_EQ(room->connection(), nullptr); // the late history opened nothing
-    EXPECT_EQ(room->roomMessages().count(), 0);
+    EXPECT_EQ(room->room()->connection(), nullptr); // the late history opened nothing
+    EXPECT_EQ(room->room()->messages().count(), 0);
 }
 
 } // namespace

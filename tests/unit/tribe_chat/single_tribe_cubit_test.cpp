@@ -112,7 +112,7 @@ TEST_F(SingleTribeCubitTest, RegressionAHistoryReloadReplacesThePinsItHeld)
     test::runTask(room->getMessages());
     EXPECT_EQ(room->pinnedCount(), 0);
     EXPECT_FALSE(room->isPinned("1"));
-    EXPECT_EQ(room->roomMessages().count(), 2);
+    EXPECT_EQ(room->room()->messages().count(), 2);
 }
 
 // The pinned bar showed nothing for a pinned voice message, and a tap on a sender's picture
@@ -147,8 +147,8 @@ TEST_F(SingleTribeCubitTest, RegressionAHistoryThatAnswersAfterCloseOpensNothing
     room->open(QStringLiteral("7"));
     room->close();
     QTest::qWait(150);
-    EXPECT_EQ(room->connection(), nullptr);
-    EXPECT_EQ(room->roomMessages().count(), 0);
+    EXPECT_EQ(room->room()->connection(), nullptr);
+    EXPECT_EQ(room->room()->messages().count(), 0);
 }
 
 TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSendsNothing)
@@ -158,15 +158,15 @@ TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSe
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(walk));
     room->pickImage(walk);
     gateway->sendFails = true;
-    QSignalSpy sent(room.get(), &SingleTribeCubit::sent);
+    QSignalSpy sent(room->room(), &ChatRoom::sent);
     EXPECT_FALSE(test::runTask(room->sendMessage(QStringLiteral("hello"))));
     EXPECT_EQ(sent.count(), 0); // the view keeps its text
     EXPECT_EQ(room->pickedImage(), walk);
-    EXPECT_FALSE(room->sending());
+    EXPECT_FALSE(room->room()->sending());
 
     gateway->sendFails = false;
     QCoro::Task<bool> first = room->sendMessage(QStringLiteral("hello"));
-    EXPECT_TRUE(room->sending());
+    EXPECT_TRUE(room->room()->sending());
     room->send(QStringLiteral("hello")); // a second tap while the first is on its way
     EXPECT_TRUE(test::runTask(std::move(first)));
     EXPECT_EQ(gateway->sends, 2);
@@ -180,7 +180,7 @@ TEST_F(SingleTribeCubitTest, RegressionASentPictureLeavesTheSendBar)
     const QString walk = dir.filePath(QStringLiteral("walk.jpg"));
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(walk)); // a picture the upload can re-encode
     room->pickImage(walk);
-    QSignalSpy shown(room.get(), &SingleTribeCubit::replyChanged); // pickedImageUrl's signal
+    QSignalSpy shown(room.get(), &SingleTribeCubit::pictureChanged); // pickedImageUrl's signal
     EXPECT_TRUE(test::runTask(room->sendMessage(QString())));
     EXPECT_TRUE(room->pickedImageUrl().isEmpty());
     EXPECT_GE(shown.count(), 1); // the preview goes, and the microphone may come back
@@ -227,7 +227,7 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsOnlyWithTheRightAnEmptyFieldAnd
         bool picture;
         bool records;
     };
-    const QString me = room->currentUserId();
+    const QString me = room->room()->currentUserId();
     const Case cases[] = {
         {"no right", false, false, "", false, false},
         {"the tribe's right", true, false, "", false, true},
@@ -320,20 +320,20 @@ QList<TribeMessageModel> history(int count)
 TEST_F(SingleTribeCubitTest, RegressionTheRoomOpensAtTheLastMessageSeenWithTheUnreadCount)
 {
     gateway->history = {QString(), true, QStringLiteral("3"), QStringLiteral("4"), {}, {}, history(7)};
-    QSignalSpy scroll(room.get(), &SingleTribeCubit::scrollRequested);
+    QSignalSpy scroll(room->room(), &ChatRoom::scrollRequested);
     test::runTask(room->getMessages());
     EXPECT_EQ(scroll.count(), 0); // not before the list has its rows
     QTest::qWait(int(SingleTribeCubit::kLastSeenDelay.count()) + 100);
     ASSERT_EQ(scroll.count(), 1);
-    EXPECT_EQ(scroll.first().first().toInt(), room->rowOf(QStringLiteral("3")));
-    EXPECT_EQ(room->unreadCount(), 4);
-    room->scrolled(0); // the list's first report, at the newest row before the jump
-    EXPECT_EQ(room->unreadCount(), 4);
-    room->scrolled(400); // at the last message seen: the button shows the count
-    EXPECT_TRUE(room->showScrollButton());
-    EXPECT_EQ(room->unreadCount(), 4);
-    room->scrolled(100); // back at the newest
-    EXPECT_EQ(room->unreadCount(), 0);
+    EXPECT_EQ(scroll.first().first().toInt(), room->room()->rowOf(QStringLiteral("3")));
+    EXPECT_EQ(room->room()->unreadCount(), 4);
+    room->room()->scrolled(0); // the list's first report, at the newest row before the jump
+    EXPECT_EQ(room->room()->unreadCount(), 4);
+    room->room()->scrolled(400); // at the last message seen: the button shows the count
+    EXPECT_TRUE(room->room()->showScrollButton());
+    EXPECT_EQ(room->room()->unreadCount(), 4);
+    room->room()->scrolled(100); // back at the newest
+    EXPECT_EQ(room->room()->unreadCount(), 0);
 
     // A last seen message that is not in the history moves nothing.
     gateway->history.lastSeenMessage = QStringLiteral("99");
@@ -366,14 +366,14 @@ TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAnd
     test::runTask(room->getMessages());
     QSignalSpy pins(room.get(), &SingleTribeCubit::pinsChanged);
     for (int i = 0; i < 8000; ++i) {
-        test::deliverEvent(room->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
-        test::deliverEvent(room->connection(), tribe_events::kEditPinMessage, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
+        test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
+        test::deliverEvent(room->room()->connection(), tribe_events::kEditPinMessage, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
     }
     EXPECT_EQ(room->pendingPinEvents(), 0);
     // Known messages: many events, one change of the pins per window, the last word per message.
     for (int round = 0; round < 3; ++round) {
         for (int i = 1; i <= 50; ++i)
-            test::deliverEvent(room->connection(), tribe_events::kMessagePinned, pinEvent(QString::number(i), round != 1));
+            test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QString::number(i), round != 1));
     }
     EXPECT_EQ(room->pendingPinEvents(), 50);
     EXPECT_EQ(pins.count(), 0);
@@ -381,10 +381,10 @@ TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAnd
     EXPECT_EQ(pins.count(), 1);
     EXPECT_EQ(room->pinnedCount(), 50);
     EXPECT_FALSE(room->isPinned(QStringLiteral("ghost-1")));
-    EXPECT_TRUE(room->roomMessages().find(QStringLiteral("7"))->isPinned.value_or(false));
+    EXPECT_TRUE(room->room()->messages().find(QStringLiteral("7"))->isPinned.value_or(false));
 
     // Unpinning a known pin still works.
-    test::deliverEvent(room->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("7"), false));
+    test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("7"), false));
     room->flushPins();
     EXPECT_EQ(room->pinnedCount(), 49);
     EXPECT_FALSE(room->isPinned(QStringLiteral("7")));

@@ -616,7 +616,7 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     // A title change takes them away (and gives the right to pin).
     QSignalSpy offered(sheet.get(), &MyTribeCubit::memberChanged);
     QSignalSpy settings(sheet.get(), &MyTribeCubit::rightsChanged);
-    test::deliverEvent(room->connection(), tribe_events::kUserAction,
+    test::deliverEvent(room->room()->connection(), tribe_events::kUserAction,
                        QJsonObject{{"action", "update-title"}, {"user_id", kMe}, {"allowed_actions", QJsonObject{{"pin_message", true}}}});
     EXPECT_GE(offered.count(), 1);
     EXPECT_GE(settings.count(), 1);

@@ -68,7 +68,7 @@ TEST_F(UniversalChatCubitTest, TheRoomIsTheOneTheProfileNamesOnceItIsThere)
     emit user->profileChanged();
     EXPECT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
     EXPECT_EQ(gateway->calls, QStringList{QStringLiteral("history 1")});
-    EXPECT_EQ(chat->roomMessages().count(), 2);
+    EXPECT_EQ(chat->room()->messages().count(), 2);
     EXPECT_TRUE(chat->stateAs<GetUniversalChatSuccess>());
 }
 
@@ -83,30 +83,30 @@ TEST_F(UniversalChatCubitTest, ASendCarriesTheReplyAndWhetherItFollowsTheUsersOw
     user->isMuted = true;
     chat->send(QStringLiteral("Salam"));
     EXPECT_TRUE(chat->stateAs<UniversalChatMuted>());
-    EXPECT_FALSE(chat->sending());
+    EXPECT_FALSE(chat->room()->sending());
     EXPECT_TRUE(gateway->forms.isEmpty()) << "a muted user sends nothing";
     user->isMuted = false;
 
-    chat->selectReply(QStringLiteral("1"));
-    EXPECT_EQ(chat->replyName(), QStringLiteral("\u2068Member 5\u2069"));
+    chat->room()->selectReply(QStringLiteral("1"));
+    EXPECT_EQ(chat->room()->replyName(), QStringLiteral("\u2068Member 5\u2069"));
     gateway->sendAnswer = SendTribeMessageResponse{true, QStringLiteral("Sent")};
-    QSignalSpy sent(chat.get(), &UniversalChatCubit::sent);
+    QSignalSpy sent(chat->room(), &ChatRoom::sent);
     EXPECT_TRUE(test::runTask(chat->sendMessage(QStringLiteral("Salam"))));
     ASSERT_EQ(gateway->forms.size(), 1);
     EXPECT_EQ(gateway->forms[0].parentId, QStringLiteral("1"));
     EXPECT_TRUE(gateway->forms[0].isRelatedToPrev); // the newest message ("2") is the user's
     EXPECT_EQ(gateway->calls.last(), QStringLiteral("send 1"));
-    EXPECT_FALSE(chat->hasReply());
+    EXPECT_FALSE(chat->room()->hasReply());
     EXPECT_EQ(sent.count(), 1);
 
     // A refusal keeps the reply target and says why.
-    chat->selectReply(QStringLiteral("2"));
+    chat->room()->selectReply(QStringLiteral("2"));
     gateway->sendAnswer = SendTribeMessageResponse{false, QStringLiteral("You are muted")};
     EXPECT_FALSE(test::runTask(chat->sendMessage(QStringLiteral("again"))));
     const auto *refused = chat->stateAs<SendUniversalMessageFailure>();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message, QStringLiteral("You are muted"));
-    EXPECT_TRUE(chat->hasReply());
+    EXPECT_TRUE(chat->room()->hasReply());
     EXPECT_EQ(sent.count(), 1);
 }
 
@@ -117,7 +117,7 @@ TEST_F(UniversalChatCubitTest, AProfileWithoutAUniversalRoomSaysSoInsteadOfLoadi
     user->profileData = withUniversalRoom(std::nullopt);
     chat->open();
     EXPECT_TRUE(chat->noRoom());
-    QSignalSpy sent(chat.get(), &UniversalChatCubit::sent);
+    QSignalSpy sent(chat->room(), &ChatRoom::sent);
     EXPECT_FALSE(test::runTask(chat->sendMessage(QStringLiteral("Salam"))));
     EXPECT_TRUE(gateway->calls.isEmpty());
     const auto *refused = chat->stateAs<SendUniversalMessageFailure>();
@@ -153,7 +153,7 @@ TEST_F(UniversalChatCubitTest, TheMenuCopiesTextMessagesAndReportsOnlyOthersMess
     }
     EXPECT_TRUE(chat->messageOptions(QStringLiteral("missing")).isEmpty());
 
-    chat->copyMessage(QStringLiteral("1"));
+    chat->room()->copyMessage(QStringLiteral("1"));
     EXPECT_EQ(static_cast<FakeClipboard &>(*getIt().get<Clipboard>()).content, QStringLiteral("message 1"));
 }
 
@@ -187,8 +187,8 @@ TEST_F(UniversalChatCubitTest, ThreeMessagesWithinTheWindowAreAppliedOnce)
     ASSERT_TRUE(QTest::qWaitFor([this] { return chat->status() == LoadStatus::Loaded; }, 2000));
     QSignalSpy states(chat.get(), &Cubit::stateChanged);
     for (const char *id : {"3", "4", "5"})
-        chat->roomMessages().receive(message(QString::fromLatin1(id), 30, "5"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return chat->roomMessages().count() == 5; }, 1000));
+        chat->room()->messages().receive(message(QString::fromLatin1(id), 30, "5"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return chat->room()->messages().count() == 5; }, 1000));
     EXPECT_EQ(states.count(), 1);
     EXPECT_TRUE(chat->stateAs<GetUniversalChatSuccess>());
 }

@@ -28,14 +28,14 @@ Menu {
     MenuItem {
         objectName: "replyOption"
         text: L.t("Reply", "رد")
-        onTriggered: root.cubit.selectReply(root.messageId)
+        onTriggered: root.cubit.room.selectReply(root.messageId)
     }
     MenuItem {
         objectName: "copyOption"
         visible: root.options.copy === true
         height: visible ? implicitHeight : 0
         text: L.t("Copy", "نسخ")
-        onTriggered: root.cubit.copyMessage(root.messageId)
+        onTriggered: root.cubit.room.copyMessage(root.messageId)
     }
     MenuItem {
         objectName: "settingsOption"

@@ -18,7 +18,6 @@
 #include "shared/tribe_chat/custom_emojis.h"
 #include "shared/tribe_chat/mention_markup.h"
 
-#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -38,7 +37,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     : Cubit(std::make_shared<const SingleTribeInitial>()),
       m_gateway(std::move(gateway)),
       m_user(std::move(user)),
-      m_messages(nullptr, batchWindow),
+      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, batchWindow)),
       m_pinsModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
                                                                       ChatRoomMessages::messageRoles())),
       m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
@@ -50,7 +49,26 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_memberRefresh.setSingleShot(true);
     m_memberRefresh.setInterval(kMemberRefresh);
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
-    connect(&m_messages, &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
+    connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
+    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectMessage>(); });
+    // A message left: the picture's preview goes and the editor empties completely, mentions
+    // included (before the view hears of it).
+    connect(m_room.get(), &ChatRoom::sent, this, [this] {
+        m_pickedImage.reset();
+        emit pictureChanged();
+        m_composer.clear();
+        emit composerChanged();
+    });
+    connect(m_room.get(), &ChatRoom::messageArrived, this, [this](const TribeMessageModel &message) {
+        if (message.userJoinLeave)
+            m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
+    });
+    // Only sockets already in the room hear of a member coming online: whoever joined between
+    // the members' load and this socket's (re)joining is read again from the record.
+    connect(m_room.get(), &ChatRoom::connectionStateChanged, this, [this] {
+        if (m_room->live())
+            m_memberRefresh.start();
+    });
     // Pin events are applied like messages: once per window, however many came.
     m_pinBatch.setSingleShot(true);
     m_pinBatch.setInterval(batchWindow);
@@ -59,37 +77,19 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_lastSeenScroll.setInterval(kLastSeenDelay);
     connect(&m_lastSeenScroll, &QTimer::timeout, this, [this] {
         if (m_lastSeen)
-            scrollToMessage(*m_lastSeen);
+            m_room->scrollToMessage(*m_lastSeen);
     });
     m_voice = std::make_unique<TribeVoiceComposer>(
         getIt().get<MicrophonePermission>(), [] { return getIt().get<AudioRecorder>(); },
         [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
         QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"));
-    for (auto changed : {&SingleTribeCubit::composerChanged, &SingleTribeCubit::replyChanged, &SingleTribeCubit::tribeChanged})
+    for (auto changed : {&SingleTribeCubit::composerChanged, &SingleTribeCubit::pictureChanged, &SingleTribeCubit::tribeChanged})
         connect(this, changed, this, &SingleTribeCubit::voiceButtonChanged);
     if (m_user)
         connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::voiceButtonChanged);
-    if (m_user)
-        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::currentUserChanged);
 }
 
 SingleTribeCubit::~SingleTribeCubit() = default;
-
-QString SingleTribeCubit::currentUserId() const
-{
-    return m_user ? m_user->id() : QString();
-}
-
-ChatConnection::State SingleTribeCubit::connectionState() const
-{
-    return m_connection ? m_connection->state() : ChatConnection::State::Idle;
-}
-
-bool SingleTribeCubit::connecting() const
-{
-    const ChatConnection::State state = connectionState();
-    return state == ChatConnection::State::Connecting || state == ChatConnection::State::ReconnectPending;
-}
 
 // ---- loading ----
 
@@ -97,9 +97,9 @@ void SingleTribeCubit::open(const QString &tribeId)
 {
     if (isClosed())
         return;
-    if (tribeId != m_tribeId) {
-        disposeSocket();
-        m_tribeId = tribeId;
+    if (tribeId != m_room->roomId()) {
+        disconnectRoom();
+        m_room->setRoomId(tribeId);
         emit tribeChanged();
     }
     runDetached(getMyTribeData(), "tribe room details");
@@ -111,7 +111,7 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     const auto op = beginLoad(m_status, &SingleTribeCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     const quint64 generation = ++m_loadGeneration;
     emitNew<GetMessagesLoading>();
-    const auto result = co_await m_gateway->getTribeMessages(m_tribeId);
+    const auto result = co_await m_gateway->getTribeMessages(m_room->roomId());
     if (isClosed() || generation != m_loadGeneration)
         co_return; // closed or reloaded meanwhile: this answer opens nothing
     if (result.isFailure()) {
@@ -129,7 +129,7 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     }
     // The history replaces what the room held: pins included (an unpinned message does not
     // stay pinned from an earlier load).
-    m_messages.resetHistory(*response.data);
+    m_room->messages().resetHistory(*response.data);
     m_pinBatch.stop();
     m_pendingPins.clear();
     m_pendingPinIndex.clear();
@@ -137,9 +137,10 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     emit pinsChanged();
     m_unseenMentions = response.unseenMentionedMessages.value_or(QList<TribeMessageModel>{});
     m_lastSeen = response.lastSeenMessage;
-    m_unread = response.unreadCount ? response.unreadCount->toInt() : 0;
-    emit scrollChanged();
-    connectRoom();
+    emit mentionsChanged();
+    m_room->setUnreadCount(response.unreadCount ? response.unreadCount->toInt() : 0);
+    if (m_room->connectRoom())
+        subscribe();
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &SingleTribeCubit::statusChanged);
     emitNew<GetMessagesSuccess>();
@@ -152,7 +153,7 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
 {
     const auto op = begin();
     emitNew<GetMyTribeLoading>();
-    const auto result = co_await m_gateway->getSingleTribe(m_tribeId);
+    const auto result = co_await m_gateway->getSingleTribe(m_room->roomId());
     if (isClosed())
         co_return;
     if (result.isFailure()) {
@@ -175,7 +176,7 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
 
 void SingleTribeCubit::takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights)
 {
-    if (isClosed() || tribeId.isEmpty() || tribeId != m_tribeId)
+    if (isClosed() || tribeId.isEmpty() || tribeId != m_room->roomId())
         return;
     const TribeAllowedActions now = rights.value_or(TribeAllowedActions{});
     if (now == m_info.rights)
@@ -186,7 +187,7 @@ void SingleTribeCubit::takeRights(const QString &tribeId, const std::optional<Tr
 
 void SingleTribeCubit::reloadTribe()
 {
-    if (!isClosed() && !m_tribeId.isEmpty())
+    if (!isClosed() && !m_room->roomId().isEmpty())
         runDetached(getMyTribeData(), "tribe room details");
 }
 
@@ -210,22 +211,6 @@ QCoro::Task<void> SingleTribeCubit::loadPinTypes()
     emit pinTypesChanged();
 }
 
-void SingleTribeCubit::connectRoom()
-{
-    if (!m_connection) {
-        m_connection = std::make_unique<ChatConnection>(m_tribeId);
-        connect(m_connection.get(), &ChatConnection::stateChanged, this, &SingleTribeCubit::connectionStateChanged);
-        // Only sockets already in the room hear of a member coming online: whoever joined
-        // between the members' load and this socket's (re)joining is read again from the record.
-        connect(m_connection.get(), &ChatConnection::stateChanged, this, [this] {
-            if (live())
-                m_memberRefresh.start();
-        });
-        subscribe();
-    }
-    m_connection->open();
-}
-
 namespace {
 
 // The payloads of the room's events that name a message or a member, as typed values of a
@@ -243,58 +228,42 @@ struct MemberOf {
 
 } // namespace
 
-// Subscriptions belong to the connection: each socket it opens (after the client's own
-// reconnections and after the connection's) hears every one of them.
+// The room's events besides its new messages (the room hears those), on the room's connection.
 void SingleTribeCubit::subscribe()
 {
     using namespace tribe_events;
-    ChatConnection &c = *m_connection;
+    ChatRoom &c = *m_room;
     // Typed subscriptions: a payload that does not read is logged and left out.
-    m_subscriptions.push_back(c.subscribe<TribeMessageModel>(QString::fromLatin1(kMessage),
-                                                             [this](const TribeMessageModel &m) { onMessage(m); }));
-    m_subscriptions.push_back(c.subscribe<TribeSocketUserActionResponse>(
-        QString::fromLatin1(kUserAction), [this](const TribeSocketUserActionResponse &a) { onUserAction(a); }));
-    m_subscriptions.push_back(c.subscribe<MemberOf>(QString::fromLatin1(kConnectedMember), [this](const MemberOf &p) {
+    c.subscribe<TribeSocketUserActionResponse>(
+        QString::fromLatin1(kUserAction), [this](const TribeSocketUserActionResponse &a) { onUserAction(a); });
+    c.subscribe<MemberOf>(QString::fromLatin1(kConnectedMember), [this](const MemberOf &p) {
         if (!p.memberId.isEmpty())
             m_connected.insert(p.memberId);
         emit connectedChanged();
         emitNew<SetConnectedUsers>();
-    }));
-    m_subscriptions.push_back(c.subscribe<MemberOf>(QString::fromLatin1(kDisconnectedMember), [this](const MemberOf &p) {
+    });
+    c.subscribe<MemberOf>(QString::fromLatin1(kDisconnectedMember), [this](const MemberOf &p) {
         m_connected.remove(p.memberId);
         emit connectedChanged();
         emitNew<SetConnectedUsers>();
-    }));
-    m_subscriptions.push_back(c.subscribe<MessageOf>(QString::fromLatin1(kReactionUpdated),
-                                                     [this](const MessageOf &p) { onReactionUpdated(p.message); }));
-    m_subscriptions.push_back(c.subscribe<MessageOf>(QString::fromLatin1(kMessagePinned),
-                                                     [this](const MessageOf &p) { onMessagePinned(p.message); }));
-    m_subscriptions.push_back(c.subscribe<MessageOf>(QString::fromLatin1(kEditPinMessage),
-                                                     [this](const MessageOf &p) { onEditPinMessage(p.message); }));
+    });
+    c.subscribe<MessageOf>(QString::fromLatin1(kReactionUpdated),
+                           [this](const MessageOf &p) { onReactionUpdated(p.message); });
+    c.subscribe<MessageOf>(QString::fromLatin1(kMessagePinned),
+                           [this](const MessageOf &p) { onMessagePinned(p.message); });
+    c.subscribe<MessageOf>(QString::fromLatin1(kEditPinMessage),
+                           [this](const MessageOf &p) { onEditPinMessage(p.message); });
     // Payloads carry members' words: only the event's name reaches the log.
-    m_subscriptions.push_back(c.subscribeAll([](const SocketIoEvent &event) {
+    c.subscribeAll([](const SocketIoEvent &event) {
         qCDebug(lcNet).noquote() << "tribe room event:" << event.name();
-    }));
-}
-
-void SingleTribeCubit::onMessage(const TribeMessageModel &message)
-{
-    if (isClosed())
-        return;
-    if (message.userJoinLeave)
-        m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
-    if (!isMine(message.userId) && m_showScrollButton) {
-        ++m_unread;
-        emit scrollChanged();
-    }
-    m_messages.receive(message);
+    });
 }
 
 void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
 {
     if (isClosed())
         return;
-    if (action.userId != currentUserId())
+    if (action.userId != m_room->currentUserId())
         return;
     if (action.action == QLatin1String("remove-user")) {
         emitNew<KickedOutOfTribe>();
@@ -310,7 +279,7 @@ void SingleTribeCubit::onReactionUpdated(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    if (m_messages.replace(message))
+    if (m_room->messages().replace(message))
         emitNew<GetMessagesSuccess>();
     for (TribeMessageModel &pin : m_pins) {
         if (pin.id == message.id)
@@ -345,7 +314,7 @@ void SingleTribeCubit::queuePin(const TribeMessageModel &message, bool pinned)
     }
     // The room holds its whole history: a pin of a message it has never seen names nothing
     // here, and each one kept would grow the pins without bound.
-    if (!m_messages.find(message.id) && !m_messages.isPending(message.id) && !isPinned(message.id))
+    if (!m_room->messages().find(message.id) && !m_room->messages().isPending(message.id) && !isPinned(message.id))
         return;
     m_pendingPinIndex.insert(message.id, m_pendingPins.size());
     m_pendingPins.append(PendingPin{message, pinned});
@@ -359,8 +328,8 @@ void SingleTribeCubit::flushPins()
     if (m_pendingPins.isEmpty())
         return;
     // Messages of the window go first, so that a new message's pin finds its row.
-    if (m_messages.windowOpen())
-        m_messages.flush();
+    if (m_room->messages().windowOpen())
+        m_room->messages().flush();
     QHash<QString, qsizetype> pinned;
     pinned.reserve(m_pins.size());
     for (qsizetype i = 0; i < m_pins.size(); ++i)
@@ -379,7 +348,7 @@ void SingleTribeCubit::flushPins()
             pinned[event.message.id] = -1; // taken out below, in one pass
             removed = true;
         }
-        m_messages.replace(event.message);
+        m_room->messages().replace(event.message);
     }
     if (removed) {
         QList<TribeMessageModel> kept;
@@ -430,38 +399,33 @@ QString SingleTribeCubit::latestPinVoiceDuration() const
     return duration.isEmpty() ? QStringLiteral("00:00") : duration;
 }
 
-void SingleTribeCubit::disposeSocket()
+void SingleTribeCubit::disconnectRoom()
 {
-    m_messages.cancel();
     m_pinBatch.stop();
     m_pendingPins.clear();
     m_pendingPinIndex.clear();
     m_lastSeenScroll.stop();
     m_memberRefresh.stop();
-    if (!m_connection)
-        return;
-    m_subscriptions.clear();
-    std::unique_ptr<ChatConnection> connection = std::move(m_connection);
-    emit connectionStateChanged();
-    runDetached(closeAndRelease(connection.release()), "tribe room connection close");
+    m_room->disconnectRoom();
 }
 
 void SingleTribeCubit::suspend()
 {
     ++m_loadGeneration; // a history on its way would connect again
-    disposeSocket();
+    disconnectRoom();
 }
 
 void SingleTribeCubit::resume()
 {
-    if (!m_tribeId.isEmpty())
-        open(m_tribeId);
+    if (!m_room->roomId().isEmpty())
+        open(m_room->roomId());
 }
 
 void SingleTribeCubit::close()
 {
     ++m_loadGeneration;
-    disposeSocket();
+    disconnectRoom();
+    m_room->close();
     m_voice->remove(); // leaving the room drops a recording under way and frees the microphone
     Cubit::close();
 }
@@ -471,9 +435,10 @@ void SingleTribeCubit::close()
 QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QString> voicePath,
                                                 std::optional<QString> voiceDuration)
 {
+    const auto op = begin();
     // The flag is the send's own: no event of the room can clear it while the answer is due.
-    const auto op = begin(m_sending, &SingleTribeCubit::sendingChanged);
-    if (!op)
+    const ChatRoom::SendTurn turn = m_room->beginSend();
+    if (!turn)
         co_return false;
     emitNew<SendMessageLoading>();
     // The picture goes up as a bounded JPEG copy, kept until the answer has come.
@@ -494,36 +459,20 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
         form.imagePath = picture->path();
     form.voicePath = voicePath;
     form.voiceDuration = voiceDuration;
-    if (m_reply.has())
-        form.parentId = m_reply.target()->id;
-    const TribeMessageModel *newest = m_messages.newest();
-    form.isRelatedToPrev = newest && newest->sender && newest->sender->id == currentUserId();
-    const auto result = co_await m_gateway->sendMessage(m_tribeId, form);
-    if (isClosed())
+    const ChatSendOutcome outcome = co_await m_room->sendMessage(std::move(form));
+    if (isClosed() || outcome.kind == ChatSendOutcome::Kind::Dropped)
         co_return false;
-    if (result.isFailure()) {
-        qCWarning(lcNet).noquote() << "Send Message Failure:" << NetworkExceptions::caseName(result.error().kind());
-        emitNew<SendMessageFailure>(NetworkExceptions::getErrorMessage(result.error()));
+    if (!outcome.sent()) {
+        emitNew<SendMessageFailure>(outcome.message);
         co_return false; // the text and the picture stay for another try
     }
-    if (!result.data().status) {
-        emitNew<SendMessageFailure>(result.data().message);
-        co_return false;
-    }
-    m_pickedImage.reset();
-    emit replyChanged(); // the picture's preview goes, with or without a reply to clear
-    clearReply();
-    // The editor empties completely, mentions included.
-    m_composer.clear();
-    emit composerChanged();
-    emit sent();
     emitNew<SendMessageSuccess>();
     co_return true;
 }
 
 void SingleTribeCubit::send(const QString &text)
 {
-    if (m_sending)
+    if (m_room->sending())
         return;
     if (text.trimmed().isEmpty() && !m_pickedImage)
         return;
@@ -583,13 +532,13 @@ void SingleTribeCubit::pickImage(const QString &path)
     if (path.isEmpty())
         return;
     m_pickedImage = path;
-    emit replyChanged();
+    emit pictureChanged();
 }
 
 void SingleTribeCubit::removeImage()
 {
     m_pickedImage.reset();
-    emit replyChanged();
+    emit pictureChanged();
 }
 
 void SingleTribeCubit::selectImage()
@@ -615,7 +564,7 @@ bool SingleTribeCubit::recordsVoice() const
 {
     if (!m_composer.isEmpty() || m_pickedImage)
         return false;
-    const bool leader = !m_info.leaderId.isEmpty() && m_info.leaderId == currentUserId();
+    const bool leader = !m_info.leaderId.isEmpty() && m_info.leaderId == m_room->currentUserId();
     return m_info.rights.canSendVoiceMessage || (m_user && m_user->isAdmin()) || leader;
 }
 
@@ -633,53 +582,13 @@ void SingleTribeCubit::sendPressed()
         sendComposer();
 }
 
-// ---- replies ----
-
-void SingleTribeCubit::selectReply(const QString &messageId)
-{
-    if (!m_reply.select(m_messages, messageId))
-        return;
-    emit replyChanged();
-    emitNew<SelectMessage>();
-}
-
-void SingleTribeCubit::clearReply()
-{
-    if (!m_reply.clear())
-        return;
-    emit replyChanged();
-    emitNew<SelectMessage>();
-}
-
-void SingleTribeCubit::replySwiped(const QString &messageId, qreal distance)
-{
-    if (ChatReplyTarget::isReplySwipe(distance))
-        selectReply(messageId);
-}
-
-QString SingleTribeCubit::replyName() const
-{
-    // Put after our "Replying to": isolated, so that nothing in it reorders our text.
-    return member_text::isolated(m_reply.name());
-}
-
-QString SingleTribeCubit::replyText() const
-{
-    return m_reply.text();
-}
-
-int SingleTribeCubit::replyKind() const
-{
-    return int(m_reply.kind());
-}
-
 // ---- reactions and pins ----
 
 QCoro::Task<void> SingleTribeCubit::addReaction(QString messageId, QString emoji)
 {
     const auto op = begin();
     emitNew<AddReaction>();
-    const auto result = co_await m_gateway->reactToMessage(m_tribeId, messageId, emoji);
+    const auto result = co_await m_gateway->reactToMessage(m_room->roomId(), messageId, emoji);
     if (result.isFailure())
         qCInfo(lcNet) << "a reaction did not reach the server";
 }
@@ -688,28 +597,28 @@ QCoro::Task<void> SingleTribeCubit::removeReaction(QString messageId, QString em
 {
     const auto op = begin();
     emitNew<RemoveReaction>();
-    const auto result = co_await m_gateway->removeReaction(m_tribeId, messageId, emoji);
+    const auto result = co_await m_gateway->removeReaction(m_room->roomId(), messageId, emoji);
     if (result.isFailure())
         qCInfo(lcNet) << "a reaction's removal did not reach the server";
 }
 
 bool SingleTribeCubit::isMyReaction(const QString &messageId, const QString &emoji) const
 {
-    const TribeMessageModel *message = m_messages.find(messageId);
-    const TribeMessageReactionModel *mine = message ? message->myReaction(currentUserId()) : nullptr;
+    const TribeMessageModel *message = m_room->messages().find(messageId);
+    const TribeMessageReactionModel *mine = message ? message->myReaction(m_room->currentUserId()) : nullptr;
     return mine && mine->reactionName == emoji;
 }
 
 void SingleTribeCubit::react(const QString &messageId, const QString &emoji)
 {
-    if (const TribeMessageModel *message = m_messages.find(messageId))
-        applyReaction(messageId, reaction_rules::tapChip(*message, currentUserId(), emoji));
+    if (const TribeMessageModel *message = m_room->messages().find(messageId))
+        applyReaction(messageId, reaction_rules::tapChip(*message, m_room->currentUserId(), emoji));
 }
 
 void SingleTribeCubit::pickEmoji(const QString &messageId, int emojiId)
 {
-    if (const TribeMessageModel *message = m_messages.find(messageId))
-        applyReaction(messageId, reaction_rules::pickEmoji(*message, currentUserId(), emojiId));
+    if (const TribeMessageModel *message = m_room->messages().find(messageId))
+        applyReaction(messageId, reaction_rules::pickEmoji(*message, m_room->currentUserId(), emojiId));
 }
 
 void SingleTribeCubit::applyReaction(const QString &messageId, const reaction_rules::Change &change)
@@ -723,8 +632,8 @@ void SingleTribeCubit::applyReaction(const QString &messageId, const reaction_ru
 
 int SingleTribeCubit::selectedEmojiId(const QString &messageId) const
 {
-    const TribeMessageModel *message = m_messages.find(messageId);
-    return message ? reaction_rules::selectedEmojiId(*message, currentUserId()) : 0;
+    const TribeMessageModel *message = m_room->messages().find(messageId);
+    return message ? reaction_rules::selectedEmojiId(*message, m_room->currentUserId()) : 0;
 }
 
 QVariantList SingleTribeCubit::reactionEmojis(bool all)
@@ -747,7 +656,7 @@ QCoro::Task<void> SingleTribeCubit::toggleMessagePin(QString messageId, std::opt
 {
     const auto op = begin();
     emitNew<ToggleMessagePinLoading>();
-    const auto result = co_await m_gateway->toggleMessagePin(m_tribeId, messageId, pinTypeId);
+    const auto result = co_await m_gateway->toggleMessagePin(m_room->roomId(), messageId, pinTypeId);
     if (isClosed())
         co_return;
     if (result.isFailure()) {
@@ -770,10 +679,10 @@ void SingleTribeCubit::togglePin(const QString &messageId)
 
 QVariantMap SingleTribeCubit::messageOptions(const QString &messageId) const
 {
-    const TribeMessageModel *message = m_messages.find(messageId);
+    const TribeMessageModel *message = m_room->messages().find(messageId);
     if (!message)
         return {};
-    const tribe_rules::MessageOptions o = tribe_rules::messageOptions(*message, currentUserId(), canPin());
+    const tribe_rules::MessageOptions o = tribe_rules::messageOptions(*message, m_room->currentUserId(), canPin());
     return {{QStringLiteral("reactions"), o.reactions}, {QStringLiteral("copy"), o.copy},
             {QStringLiteral("settings"), o.settings},   {QStringLiteral("edit"), o.edit},
             {QStringLiteral("pin"), o.pin},             {QStringLiteral("unpin"), o.unpin},
@@ -781,47 +690,23 @@ QVariantMap SingleTribeCubit::messageOptions(const QString &messageId) const
             {QStringLiteral("authorName"), message->sender ? message->sender->firstName.value_or(QString()) : QString()}};
 }
 
-void SingleTribeCubit::copyMessage(const QString &messageId) const
-{
-    if (const TribeMessageModel *message = m_messages.find(messageId))
-        ClipboardCopy::copyText(message->content.value_or(QString()));
-}
-
-// ---- scrolling ----
-
-void SingleTribeCubit::scrolled(qreal offsetFromNewest)
-{
-    if (offsetFromNewest > kScrollButtonOffset && !m_showScrollButton) {
-        m_showScrollButton = true;
-        emit scrollChanged();
-    } else if (offsetFromNewest <= kScrollButtonOffset && m_showScrollButton) {
-        m_unread = 0;
-        m_showScrollButton = false;
-        emit scrollChanged();
-    }
-}
+// ---- mentions waiting to be seen ----
 
 QString SingleTribeCubit::takeNextMention()
 {
     if (m_unseenMentions.isEmpty())
         return {};
     const QString id = m_unseenMentions.takeFirst().id;
-    emit scrollChanged();
+    emit mentionsChanged();
     emitNew<GetMessagesSuccess>();
     return id;
-}
-
-void SingleTribeCubit::scrollToMessage(const QString &messageId)
-{
-    if (const int row = rowOf(messageId); row >= 0)
-        emit scrollRequested(row);
 }
 
 void SingleTribeCubit::markAllRead()
 {
     m_unseenMentions.clear();
-    m_unread = 0;
-    emit scrollChanged();
+    emit mentionsChanged();
+    m_room->setUnreadCount(0);
 }
 
 // ---- mentions ----
@@ -873,7 +758,7 @@ QCoro::Task<void> SingleTribeCubit::getTribeUserMessages(QString userName)
     m_memberModel->clear();
     m_memberModel->setHasMore(false);
     emitNew<GetTribeUserMessagesLoading>();
-    const auto result = co_await m_gateway->getTribeUserMessages(m_tribeId, userName);
+    const auto result = co_await m_gateway->getTribeUserMessages(m_room->roomId(), userName);
     if (isClosed())
         co_return;
     if (result.isFailure()) {
@@ -909,7 +794,7 @@ QVariantMap SingleTribeCubit::memberPageArgs(const QString &link) const
 
 QVariantMap SingleTribeCubit::senderPageArgs(const QString &messageId) const
 {
-    const TribeMessageModel *message = m_messages.find(messageId);
+    const TribeMessageModel *message = m_room->messages().find(messageId);
     if (!message || !message->sender)
         return {};
     const QString userName = message->sender->userName.value_or(QString());
@@ -923,7 +808,7 @@ QVariantList SingleTribeCubit::taggableMembers() const
 {
     QVariantList out;
     for (const TribeRoomMember &m : m_info.members) {
-        if (m.userId == currentUserId())
+        if (m.userId == m_room->currentUserId())
             continue;
         out.append(QVariantMap{{QStringLiteral("userId"), m.userId},
                                {QStringLiteral("firstName"), m.firstName},

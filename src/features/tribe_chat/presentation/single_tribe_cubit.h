@@ -2,10 +2,8 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/network/chat_connection.h"
 #include "features/tribe_chat/presentation/tribe_voice_composer.h"
-#include "shared/tribe_chat/chat_reply_target.h"
-#include "shared/tribe_chat/chat_room_messages.h"
+#include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
 #include <QColor>
@@ -84,28 +82,22 @@ class SingleTribeCubit : public Cubit {
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(QString tribeId READ tribeId NOTIFY tribeChanged)
-    Q_PROPERTY(PagedListModelBase *messages READ messagesList CONSTANT)
+    // The room: its messages, connection, reply target, scrolling and sending. The header says
+    // it is connecting rather than showing a stale count of members online while it is not live.
+    Q_PROPERTY(tamsel::ChatRoom *room READ room CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
     Q_PROPERTY(QString tribeName READ tribeName NOTIFY tribeChanged)
     Q_PROPERTY(QString tribeIcon READ tribeIcon NOTIFY tribeChanged)
     Q_PROPERTY(int onlineCount READ onlineCount NOTIFY connectedChanged)
-    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
-    Q_PROPERTY(bool hasReply READ hasReply NOTIFY replyChanged)
-    Q_PROPERTY(QString replyName READ replyName NOTIFY replyChanged)
-    Q_PROPERTY(QString replyText READ replyText NOTIFY replyChanged)
-    Q_PROPERTY(int replyKind READ replyKind NOTIFY replyChanged) // 0 text, 1 voice, 2 image
     Q_PROPERTY(int pinnedCount READ pinnedCount NOTIFY pinsChanged)
     Q_PROPERTY(QString latestPinText READ latestPinText NOTIFY pinsChanged)
     // The latest pin's voice note (empty for a text pin) and its length ("00:00" when none).
     Q_PROPERTY(QString latestPinVoiceUrl READ latestPinVoiceUrl NOTIFY pinsChanged)
     Q_PROPERTY(QString latestPinVoiceDuration READ latestPinVoiceDuration NOTIFY pinsChanged)
-    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY scrollChanged)
-    Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY scrollChanged)
-    Q_PROPERTY(bool showScrollButton READ showScrollButton NOTIFY scrollChanged)
+    Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY mentionsChanged)
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     Q_PROPERTY(bool canSendImages READ canSendImages NOTIFY tribeChanged)
-    Q_PROPERTY(QString currentUserId READ currentUserId NOTIFY currentUserChanged)
     // The field ends with "@": the member list is open.
     Q_PROPERTY(bool showMemberList READ showMemberList NOTIFY composerChanged)
     // The pinned messages, the latest pin first.
@@ -113,19 +105,12 @@ class SingleTribeCubit : public Cubit {
     // One member's messages (the member messages page).
     Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
-    Q_PROPERTY(tamsel::ChatConnection::State connectionState READ connectionState NOTIFY connectionStateChanged)
-    // The room's socket is connected, so its events arrive; else the header says it is
-    // connecting rather than showing a stale count of members online.
-    Q_PROPERTY(bool live READ live NOTIFY connectionStateChanged)
-    // A connection attempt is under way or scheduled ("Connecting…"); a connection that the
-    // server ended, or that gave up, is neither live nor connecting.
-    Q_PROPERTY(bool connecting READ connecting NOTIFY connectionStateChanged)
     // The voice message of the send bar.
     Q_PROPERTY(tamsel::TribeVoiceComposer *voice READ voice CONSTANT)
     // The send button records a voice message (shows the microphone) instead of sending.
     Q_PROPERTY(bool recordsVoice READ recordsVoice NOTIFY voiceButtonChanged)
     // The picked picture as an address for an image ("" when none).
-    Q_PROPERTY(QString pickedImageUrl READ pickedImageUrl NOTIFY replyChanged)
+    Q_PROPERTY(QString pickedImageUrl READ pickedImageUrl NOTIFY pictureChanged)
     // Join requests: whether the user may answer them (the leader, or a title with the right),
     // and the request whose acceptance / rejection is on its way (empty when none).
     Q_PROPERTY(bool canAnswerJoinRequests READ canAnswerJoinRequests NOTIFY tribeChanged)
@@ -137,7 +122,6 @@ class SingleTribeCubit : public Cubit {
 
 public:
     static constexpr std::chrono::milliseconds kMemberRefresh{2000};
-    static constexpr qreal kScrollButtonOffset = 100.0;
     // The wait after a history load before the list goes to the last message the user saw.
     static constexpr std::chrono::milliseconds kLastSeenDelay{100};
 
@@ -191,13 +175,6 @@ public:
     bool recordsVoice() const;
     QString pickedImageUrl() const;
 
-    // ---- replies ----
-    Q_INVOKABLE void selectReply(const QString &messageId);
-    Q_INVOKABLE void clearReply();
-    // A bubble was dragged sideways by `distance`: far enough (either way), it becomes the
-    // reply target.
-    Q_INVOKABLE void replySwiped(const QString &messageId, qreal distance);
-
     // ---- reactions and pins ----
     QCoro::Task<void> addReaction(QString messageId, QString emoji);
     QCoro::Task<void> removeReaction(QString messageId, QString emoji);
@@ -205,12 +182,9 @@ public:
     Q_INVOKABLE void react(const QString &messageId, const QString &emoji);
     QCoro::Task<void> toggleMessagePin(QString messageId, std::optional<QString> pinTypeId);
     Q_INVOKABLE void togglePin(const QString &messageId);
-    Q_INVOKABLE bool isMine(const QString &userId) const { return userId == currentUserId(); }
     // The entries a message's options menu offers (tribe_rules::messageOptions):
     // {reactions, copy, settings, edit, pin, unpin, authorId, authorName}.
     Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
-    // Copies a message's text (with the confirmation toast).
-    Q_INVOKABLE void copyMessage(const QString &messageId) const;
     // Whether the user reacted with this emoji on this message.
     Q_INVOKABLE bool isMyReaction(const QString &messageId, const QString &emoji) const;
 
@@ -235,14 +209,7 @@ public:
     Q_ENUM(JoinAnswer)
     QVariantMap answeredRequests() const { return m_answeredRequests; }
 
-    // ---- scrolling ----
-    // The list's distance from the newest message changed.
-    Q_INVOKABLE void scrolled(qreal offsetFromNewest);
-    // Row of a message in the list (-1 when it is not listed).
-    Q_INVOKABLE int rowOf(const QString &messageId) const { return m_messages.model().indexOf(messageId); }
-    // Brings a listed message into view (a tapped reply preview goes to the message it
-    // answers): `scrollRequested` with its row; nothing for a message that is not listed.
-    Q_INVOKABLE void scrollToMessage(const QString &messageId);
+    // ---- mentions waiting to be seen ----
     // The message a tap on the next-mention button goes to (and takes off the list).
     Q_INVOKABLE QString takeNextMention();
     Q_INVOKABLE void markAllRead();
@@ -267,32 +234,23 @@ public:
     Q_INVOKABLE QVariantMap senderPageArgs(const QString &messageId) const;
 
     // ---- reading ----
-    const QString &tribeId() const { return m_tribeId; }
-    ChatRoomMessages &roomMessages() { return m_messages; }
-    PagedListModelBase *messagesList() const { return m_messages.listModel(); }
+    const QString &tribeId() const { return m_room->roomId(); }
+    ChatRoom *room() const { return m_room.get(); }
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
     QString tribeName() const { return m_info.name; }
     QString tribeIcon() const { return m_info.icon; }
     int onlineCount() const { return int(m_connected.size()); }
     const QSet<QString> &connectedMembers() const { return m_connected; }
-    bool sending() const { return m_sending; }
-    bool hasReply() const { return m_reply.has(); }
-    QString replyName() const;
-    QString replyText() const;
-    int replyKind() const;
-    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply.target(); }
     int pinnedCount() const { return int(m_pins.size()); }
     QString latestPinText() const;
     QString latestPinVoiceUrl() const;
     QString latestPinVoiceDuration() const;
     const QList<TribeMessageModel> &pins() const { return m_pins; }
     Q_INVOKABLE bool isPinned(const QString &messageId) const;
-    int unreadCount() const { return m_unread; }
     int unseenMentions() const { return int(m_unseenMentions.size()); }
-    bool showScrollButton() const { return m_showScrollButton; }
     // The leader may pin without the right to.
-    bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == currentUserId()); }
+    bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == m_room->currentUserId()); }
     bool canSendImages() const { return m_info.rights.canSendImageMessages; }
     // The user's rights in this tribe: the one record that the send bar, the options menu,
     // the own-tribe sheet and the member actions read. The room's details set it, an
@@ -303,10 +261,6 @@ public:
     // tribe's are left out.
     void takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights);
     const std::optional<QString> &pickedImage() const { return m_pickedImage; }
-    QString currentUserId() const;
-    ChatConnection::State connectionState() const;
-    bool live() const { return connectionState() == ChatConnection::State::Connected; }
-    bool connecting() const;
     // The server's pin types, loaded once per room with the tribe's details.
     const QList<MessagePinType> &pinTypes() const { return m_pinTypes; }
     // Pin events waiting for the batch window.
@@ -314,9 +268,6 @@ public:
     // Applies the waiting pin events now (the window's timer does this).
     void flushPins();
     const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
-    // The room's connection (none before the first history load): its subscriptions read each
-    // event's payload into its model and hand it to the room.
-    ChatConnection *connection() const { return m_connection.get(); }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }
     PagedListModelBase *memberList() const { return m_memberModel.get(); }
@@ -324,32 +275,23 @@ public:
     LoadStatus memberStatus() const { return m_memberStatus; }
 
 signals:
-    // The signed-in member changed (the profile arrived after the room opened).
-    void currentUserChanged();
     void statusChanged();
     void tribeChanged();
     void connectedChanged();
-    void sendingChanged();
-    void replyChanged();
+    // A picture was picked or dropped.
+    void pictureChanged();
     void pinsChanged();
     void pinTypesChanged();
-    void scrollChanged();
-    void connectionStateChanged();
+    void mentionsChanged();
     void memberStatusChanged();
     void composerChanged();
     void voiceButtonChanged();
-    // A message left: the view clears its editor.
-    void sent();
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
     void joinAnswerChanged();
-    // The list should bring this row into view.
-    void scrollRequested(int row);
 
 private:
-    void connectRoom();
     void subscribe();
-    void onMessage(const TribeMessageModel &message);
     void onUserAction(const TribeSocketUserActionResponse &action);
     void onReactionUpdated(const TribeMessageModel &message);
     void onMessagePinned(const TribeMessageModel &message);
@@ -360,25 +302,20 @@ private:
     QCoro::Task<void> loadPinTypes();
     void applyReaction(const QString &messageId, const reaction_rules::Change &change);
     void showPins();
-    void disposeSocket();
+    void disconnectRoom();
     bool isMember(const QString &userName, const QString &firstName) const;
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
-    QString m_tribeId;
-    ChatRoomMessages m_messages;
-    std::unique_ptr<ChatConnection> m_connection;
-    std::vector<ChatSubscription> m_subscriptions;
+    std::unique_ptr<ChatRoom> m_room;
     QTimer m_memberRefresh;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     TribeRoomInfo m_info;
     QSet<QString> m_connected;
-    bool m_sending = false;
     QString m_acceptingRequest;
     QString m_rejectingRequest;
     QVariantMap m_answeredRequests;
-    ChatReplyTarget m_reply;
     std::optional<QString> m_pickedImage;
     QList<TribeMessageModel> m_pins; // in the order they were pinned
     QList<MessagePinType> m_pinTypes;
@@ -394,8 +331,6 @@ private:
     QTimer m_lastSeenScroll;
     QList<TribeMessageModel> m_unseenMentions;
     std::optional<QString> m_lastSeen;
-    int m_unread = 0;
-    bool m_showScrollButton = false;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_pinsModel;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;

@@ -112,12 +112,12 @@ Rectangle {
                     spacing: 6
                     Rectangle {
                         width: 10; height: 10; radius: 5
-                        color: root.cubit && root.cubit.live ? "#52E85D" : "#9BAAAB"
+                        color: root.cubit && root.cubit.room.live ? "#52E85D" : "#9BAAAB"
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
                         objectName: "roomConnecting"
-                        visible: root.cubit !== null && root.cubit.connecting
+                        visible: root.cubit !== null && root.cubit.room.connecting
                         text: L.t("Connecting…", "جارٍ الاتصال…")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
@@ -126,7 +126,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "onlineCount"
-                        visible: root.cubit === null || !root.cubit.connecting
+                        visible: root.cubit === null || !root.cubit.room.connecting
                         text: root.cubit ? root.cubit.onlineCount : 0
                         font.family: Theme.fontFamily
                         font.pixelSize: 12

@@ -11,7 +11,7 @@ using namespace tribe_chat;
 
 bool SingleTribeCubit::canAnswerJoinRequests() const
 {
-    const QString me = currentUserId();
+    const QString me = m_room->currentUserId();
     return m_info.rights.acceptRejectJoinRequests || (!me.isEmpty() && m_info.leaderId == me);
 }
 

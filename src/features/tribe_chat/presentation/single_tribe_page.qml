@@ -17,8 +17,8 @@ Page {
     readonly property MyTribeCubit myTribe: route ? route.holder("myTribeCubit") : null
     readonly property TribePinCubit pins: route ? route.holder("tribePinCubit") : null
     readonly property TribeMessageReactionsCubit reactions: route ? route.holder("tribeReactionsCubit") : null
-    readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
-    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.messages.count === 0
+    readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.room.messages.count === 0
 
     SingleTribePageState { id: pageState; cubit: page.cubit }
 

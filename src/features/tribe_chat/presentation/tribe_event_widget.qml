@@ -32,7 +32,7 @@ Item {
     required property string senderDays
 
     // Read again when the signed-in member changes (a room opened before the profile arrived).
-    readonly property bool mine: cubit !== null && cubit.currentUserId.length > 0 && cubit.isMine(userId)
+    readonly property bool mine: cubit !== null && cubit.room.currentUserId.length > 0 && cubit.room.isMine(userId)
     // How this room answered the join request (SingleTribeCubit.JoinAnswer).
     readonly property int joinAnswer: cubit !== null && requestId.length > 0 ? (cubit.answeredRequests[requestId] || 0) : 0
 

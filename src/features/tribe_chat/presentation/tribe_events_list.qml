@@ -14,7 +14,7 @@ ListView {
     readonly property real offsetFromNewest: Math.max(0, contentHeight - height - contentY + originY)
 
     objectName: "tribeEventsList"
-    model: cubit ? cubit.messages : null
+    model: cubit ? cubit.room.messages : null
     clip: true
     spacing: 8
     topMargin: 16
@@ -55,7 +55,7 @@ ListView {
         if (moving || scrollBar.pressed)
             atNewest = offsetFromNewest <= 24
         if (cubit)
-            cubit.scrolled(offsetFromNewest)
+            cubit.room.scrolled(offsetFromNewest)
     }
     onHeightChanged: if (atNewest) Qt.callLater(root.positionViewAtEnd)
     onContentHeightChanged: if (placed && atNewest) Qt.callLater(root.positionViewAtEnd)
@@ -69,13 +69,13 @@ ListView {
     }
     function scrollToMessage(messageId) {
         if (cubit)
-            cubit.scrollToMessage(messageId)
+            cubit.room.scrollToMessage(messageId)
     }
     // A jump (to a replied message, a mention) leaves the newest message: new ones then keep
     // what the reader went to in view.
     ChatListJump { id: jump; view: root }
     Connections {
-        target: root.cubit
+        target: root.cubit ? root.cubit.room : null
         function onScrollRequested(row) {
             root.atNewest = false
             jump.show(row)
@@ -89,7 +89,7 @@ ListView {
         anchors.left: parent.left
         anchors.leftMargin: 24
         spacing: 8
-        visible: root.cubit !== null && root.cubit.showScrollButton && !root.cubit.hasReply
+        visible: root.cubit !== null && root.cubit.room.showScrollButton && !root.cubit.room.hasReply
 
         RoundScrollButton {
             objectName: "nextMentionButton"
@@ -102,7 +102,7 @@ ListView {
         RoundScrollButton {
             objectName: "scrollDownButton"
             label: "↓"
-            count: root.cubit ? root.cubit.unreadCount : 0
+            count: root.cubit ? root.cubit.room.unreadCount : 0
             accessibleName: L.t("Newest messages", "أحدث الرسائل")
             onTapped: root.scrollToNewest()
         }

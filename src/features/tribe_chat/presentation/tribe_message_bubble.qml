@@ -95,7 +95,7 @@ Item {
             onTranslationChanged: if (active) distance = translation.x
             onActiveChanged: {
                 if (!active && root.cubit !== null)
-                    root.cubit.replySwiped(root.event.messageId, distance)
+                    root.cubit.room.replySwiped(root.event.messageId, distance)
                 distance = 0
             }
         }
@@ -132,8 +132,8 @@ Item {
                     color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Go to the replied message", "الانتقال إلى الرسالة المردود عليها")
-                    Accessible.onPressAction: root.cubit.scrollToMessage(root.event.parentId)
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.scrollToMessage(root.event.parentId) }
+                    Accessible.onPressAction: root.cubit.room.scrollToMessage(root.event.parentId)
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.room.scrollToMessage(root.event.parentId) }
                     Column {
                         id: replyColumn
                         x: 6

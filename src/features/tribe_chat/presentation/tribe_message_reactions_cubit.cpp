@@ -17,9 +17,9 @@ TribeMessageReactionsCubit::TribeMessageReactionsCubit(std::shared_ptr<SingleTri
     // A reaction update replaces the message's row in the room's list; a history load lists
     // the room again.
     if (m_room) {
-        PagedListModelBase *list = m_room->messagesList();
+        PagedListModelBase *list = m_room->room()->messagesList();
         connect(list, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-            const int row = m_room->rowOf(m_messageId);
+            const int row = m_room->room()->rowOf(m_messageId);
             if (row >= from.row() && row <= to.row())
                 reread();
         });
@@ -29,7 +29,7 @@ TribeMessageReactionsCubit::TribeMessageReactionsCubit(std::shared_ptr<SingleTri
 
 QList<TribeMessageReactionModel> TribeMessageReactionsCubit::reactions() const
 {
-    const TribeMessageModel *message = m_room && !m_messageId.isEmpty() ? m_room->roomMessages().find(m_messageId) : nullptr;
+    const TribeMessageModel *message = m_room && !m_messageId.isEmpty() ? m_room->room()->messages().find(m_messageId) : nullptr;
     return message ? message->convertedReactions : QList<TribeMessageReactionModel>{};
 }
 

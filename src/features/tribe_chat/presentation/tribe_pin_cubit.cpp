@@ -32,7 +32,7 @@ void TribePinCubit::start(const QString &messageId, bool edit)
     m_messageId = messageId;
     m_edit = edit;
     m_voice = false;
-    if (const TribeMessageModel *message = m_room ? m_room->roomMessages().find(messageId) : nullptr) {
+    if (const TribeMessageModel *message = m_room ? m_room->room()->messages().find(messageId) : nullptr) {
         m_voice = !message->voiceMessageUrl.value_or(QString()).isEmpty();
         // A voice message keeps the wording held before: it is never sent for one.
         if (!m_voice)

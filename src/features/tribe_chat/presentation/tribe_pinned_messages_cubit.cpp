@@ -22,8 +22,8 @@ TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGate
     connect(m_room.get(), &SingleTribeCubit::pinsChanged, this, &TribePinnedMessagesCubit::filterPinnedMessages);
     connect(m_room.get(), &SingleTribeCubit::pinTypesChanged, this, &TribePinnedMessagesCubit::roomTypesLoaded);
     // A reaction on a pinned message changes its row in the room: the page shows it too.
-    connect(m_room->messagesList(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        const PagedListModel<TribeMessageModel> &room = m_room->roomMessages().model();
+    connect(m_room->room()->messagesList(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        const PagedListModel<TribeMessageModel> &room = m_room->room()->messages().model();
         for (int row = std::max(from.row(), 0); row <= to.row() && row < room.count(); ++row) {
             if (m_pins->contains(room.at(row).id)) {
                 filterPinnedMessages();
@@ -91,7 +91,7 @@ void TribePinnedMessagesCubit::filterPinnedMessages()
     QList<TribeMessageModel> pins = pin_filter::filtered(m_room ? m_room->pins() : QList<TribeMessageModel>{}, m_filter);
     // The reactions as the room holds them now (a pin is the copy of when it was pinned).
     for (TribeMessageModel &pin : pins) {
-        if (const TribeMessageModel *now = m_room->roomMessages().find(pin.id))
+        if (const TribeMessageModel *now = m_room->room()->messages().find(pin.id))
             pin.convertedReactions = now->convertedReactions;
     }
     m_pins->resetItems(pins, false);

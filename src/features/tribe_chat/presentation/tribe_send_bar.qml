@@ -7,7 +7,7 @@ import Tamsel
 Rectangle {
     id: root
     property SingleTribeCubit cubit
-    readonly property bool sending: cubit !== null && cubit.sending
+    readonly property bool sending: cubit !== null && cubit.room.sending
     readonly property TribeVoiceComposer voice: cubit ? cubit.voice : null
     readonly property bool recording: voice !== null && voice.open
 
@@ -16,7 +16,7 @@ Rectangle {
     color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground
 
     Connections {
-        target: root.cubit
+        target: root.cubit ? root.cubit.room : null
         function onSent() { root.show({ display: "", cursor: 0 }) }
     }
 
@@ -111,7 +111,7 @@ Rectangle {
 
         Rectangle {
             objectName: "replyBox"
-            visible: root.cubit !== null && root.cubit.hasReply
+            visible: root.cubit !== null && root.cubit.room.hasReply
             width: parent.width
             height: visible ? 44 : 0
             radius: 8
@@ -123,7 +123,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     width: parent.width
-                    text: L.t("Replying to", "رداً على") + " " + (root.cubit ? root.cubit.replyName : "")
+                    text: L.t("Replying to", "رداً على") + " " + (root.cubit ? root.cubit.room.replyName : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: 11
@@ -132,8 +132,8 @@ Rectangle {
                 }
                 Text {
                     width: parent.width
-                    text: !root.cubit ? "" : (root.cubit.replyKind === 1 ? L.t("Voice Message", "رسالة صوتية")
-                          : (root.cubit.replyKind === 2 ? L.t("Image", "صورة") : root.cubit.replyText))
+                    text: !root.cubit ? "" : (root.cubit.room.replyKind === 1 ? L.t("Voice Message", "رسالة صوتية")
+                          : (root.cubit.room.replyKind === 2 ? L.t("Image", "صورة") : root.cubit.room.replyText))
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -151,8 +151,8 @@ Rectangle {
                 color: Theme.darkMode ? "white" : "black"
                 Accessible.role: Accessible.Button
                 Accessible.name: L.t("Cancel reply", "إلغاء الرد")
-                Accessible.onPressAction: root.cubit.clearReply()
-                TapHandler { onTapped: root.cubit.clearReply() }
+                Accessible.onPressAction: root.cubit.room.clearReply()
+                TapHandler { onTapped: root.cubit.room.clearReply() }
             }
         }
 

@@ -3,13 +3,10 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
-#include "core/platform/clipboard/clipboard_copy.h"
-#include "core/utilities/member_text.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
-#include <QPointer>
 
 namespace tamsel {
 
@@ -18,19 +15,13 @@ using namespace tribe_chat;
 UniversalChatCubit::UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
                                        std::chrono::milliseconds batchWindow)
     : Cubit(std::make_shared<const UniversalChatInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)),
-      m_messages(this, batchWindow)
+      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, batchWindow))
 {
-    connect(&m_messages, &ChatRoomMessages::flushed, this, [this] { emitNew<GetUniversalChatSuccess>(); });
-    if (m_user)
-        connect(m_user.get(), &CurrentUser::profileChanged, this, &UniversalChatCubit::currentUserChanged);
+    connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetUniversalChatSuccess>(); });
+    connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectUniversalMessage>(); });
 }
 
 UniversalChatCubit::~UniversalChatCubit() = default;
-
-QString UniversalChatCubit::currentUserId() const
-{
-    return m_user ? m_user->id() : QString();
-}
 
 // ---- loading ----
 
@@ -62,10 +53,7 @@ void UniversalChatCubit::start(const QString &roomId)
         m_noRoom = false;
         emit statusChanged();
     }
-    if (roomId != m_roomId) {
-        disposeSocket();
-        m_roomId = roomId;
-    }
+    m_room->setRoomId(roomId);
     runDetached(getMessages(), "universal chat history");
 }
 
@@ -74,7 +62,7 @@ QCoro::Task<void> UniversalChatCubit::getMessages()
     const auto op = beginLoad(m_status, &UniversalChatCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     const quint64 generation = ++m_loadGeneration;
     emitNew<GetUniversalChatLoading>();
-    const auto result = co_await m_gateway->getTribeMessages(m_roomId);
+    const auto result = co_await m_gateway->getTribeMessages(m_room->roomId());
     if (isClosed() || generation != m_loadGeneration)
         co_return; // closed or reloaded meanwhile: this answer opens nothing
     if (result.isFailure()) {
@@ -89,53 +77,29 @@ QCoro::Task<void> UniversalChatCubit::getMessages()
         emitNew<GetUniversalChatFailure>();
         co_return;
     }
-    m_messages.resetHistory(*response.data);
-    connectRoom();
+    m_room->messages().resetHistory(*response.data);
+    m_room->connectRoom(); // only new messages are heard here
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &UniversalChatCubit::statusChanged);
     emitNew<GetUniversalChatSuccess>();
 }
 
-// Only new messages are heard here; the subscription belongs to the connection, so every
-// socket it opens after a reconnection hears them too.
-void UniversalChatCubit::connectRoom()
-{
-    if (!m_connection) {
-        m_connection = std::make_unique<ChatConnection>(m_roomId);
-        m_subscriptions.push_back(m_connection->subscribe<TribeMessageModel>(
-            QString::fromLatin1(tribe_events::kMessage), [this](const TribeMessageModel &message) {
-                if (!isClosed())
-                    m_messages.receive(message);
-            }));
-    }
-    m_connection->open();
-}
-
-void UniversalChatCubit::disposeSocket()
-{
-    m_messages.cancel();
-    if (!m_connection)
-        return;
-    m_subscriptions.clear();
-    runDetached(closeAndRelease(m_connection.release()), "universal chat connection close");
-}
-
 void UniversalChatCubit::suspend()
 {
     ++m_loadGeneration; // a history on its way would connect again
-    disposeSocket();
+    m_room->disconnectRoom();
 }
 
 void UniversalChatCubit::resume()
 {
-    if (!m_roomId.isEmpty())
-        start(m_roomId);
+    if (!m_room->roomId().isEmpty())
+        start(m_room->roomId());
 }
 
 void UniversalChatCubit::close()
 {
     ++m_loadGeneration;
-    disposeSocket();
+    m_room->close();
     Cubit::close();
 }
 
@@ -145,37 +109,26 @@ QCoro::Task<bool> UniversalChatCubit::sendMessage(QString text)
 {
     if (text.trimmed().isEmpty())
         co_return false;
-    if (m_roomId.isEmpty()) {
+    if (m_room->roomId().isEmpty()) {
         // Nowhere to send it: the text stays in the editor and the person is told.
         emitNew<SendUniversalMessageFailure>(
             localized("The universal chat is not available for your account", "المحادثة العالمية غير متاحة لحسابك"));
         co_return false;
     }
-    const auto op = begin(m_sending, &UniversalChatCubit::sendingChanged);
-    if (!op)
+    const auto op = begin();
+    const ChatRoom::SendTurn turn = m_room->beginSend();
+    if (!turn)
         co_return false;
     emitNew<SendUniversalMessageLoading>();
     TribeMessageForm form;
     form.content = text;
-    if (m_reply.has())
-        form.parentId = m_reply.target()->id;
-    const TribeMessageModel *newest = m_messages.newest();
-    form.isRelatedToPrev = newest && newest->sender && newest->sender->id == currentUserId();
-    const auto result = co_await m_gateway->sendMessage(m_roomId, form);
-    if (isClosed())
+    const ChatSendOutcome outcome = co_await m_room->sendMessage(std::move(form));
+    if (isClosed() || outcome.kind == ChatSendOutcome::Kind::Dropped)
         co_return false;
-    if (result.isFailure()) {
-        qCWarning(lcNet).noquote() << "Send Message Failure:" << NetworkExceptions::caseName(result.error().kind());
-        emitNew<SendUniversalMessageFailure>(NetworkExceptions::getErrorMessage(result.error()));
+    if (!outcome.sent()) {
+        emitNew<SendUniversalMessageFailure>(outcome.message);
         co_return false;
     }
-    if (!result.data().status) {
-        emitNew<SendUniversalMessageFailure>(result.data().message);
-        co_return false;
-    }
-    // The message itself comes back through the room's `message` event.
-    clearReply();
-    emit sent();
     emitNew<SendUniversalMessageSuccess>();
     co_return true;
 }
@@ -186,61 +139,19 @@ void UniversalChatCubit::send(const QString &text)
         emitNew<UniversalChatMuted>();
         return;
     }
-    if (!m_sending)
+    if (!m_room->sending())
         runDetached(sendMessage(text), "universal chat send");
-}
-
-// ---- replies ----
-
-void UniversalChatCubit::selectReply(const QString &messageId)
-{
-    if (!m_reply.select(m_messages, messageId))
-        return;
-    emit replyChanged();
-    emitNew<SelectUniversalMessage>();
-}
-
-void UniversalChatCubit::clearReply()
-{
-    if (!m_reply.clear())
-        return;
-    emit replyChanged();
-    emitNew<SelectUniversalMessage>();
-}
-
-void UniversalChatCubit::replySwiped(const QString &messageId, qreal distance)
-{
-    if (ChatReplyTarget::isReplySwipe(distance))
-        selectReply(messageId);
-}
-
-void UniversalChatCubit::scrollToMessage(const QString &messageId)
-{
-    if (const int row = m_messages.model().indexOf(messageId); row >= 0)
-        emit scrollRequested(row);
-}
-
-QString UniversalChatCubit::replyName() const
-{
-    // Put after our "Replying to": isolated, so that nothing in it reorders our text.
-    return member_text::isolated(m_reply.name());
 }
 
 // ---- the message menu ----
 
 QVariantMap UniversalChatCubit::messageOptions(const QString &messageId) const
 {
-    const TribeMessageModel *message = m_messages.find(messageId);
+    const TribeMessageModel *message = m_room->messages().find(messageId);
     if (!message)
         return {};
-    const tribe_rules::UniversalMessageOptions o = tribe_rules::universalMessageOptions(*message, currentUserId());
+    const tribe_rules::UniversalMessageOptions o = tribe_rules::universalMessageOptions(*message, m_room->currentUserId());
     return {{QStringLiteral("copy"), o.copy}, {QStringLiteral("report"), o.report}};
-}
-
-void UniversalChatCubit::copyMessage(const QString &messageId) const
-{
-    if (const TribeMessageModel *message = m_messages.find(messageId))
-        ClipboardCopy::copyText(message->content.value_or(QString()));
 }
 
 // ---- reports ----

@@ -2,9 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/network/chat_connection.h"
-#include "shared/tribe_chat/chat_reply_target.h"
-#include "shared/tribe_chat/chat_room_messages.h"
+#include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
 #include <QCoroTask>
@@ -43,18 +41,15 @@ class UniversalChatCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
-    Q_PROPERTY(PagedListModelBase *messages READ messagesList CONSTANT)
+    // The room: its messages, connection, reply target, scrolling and sending.
+    Q_PROPERTY(tamsel::ChatRoom *room READ room CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
     // The signed-in profile names no universal room: there is nothing to load or send to.
     Q_PROPERTY(bool noRoom READ noRoom NOTIFY statusChanged)
-    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(bool reporting READ reporting NOTIFY reportingChanged)
-    Q_PROPERTY(bool hasReply READ hasReply NOTIFY replyChanged)
-    Q_PROPERTY(QString replyName READ replyName NOTIFY replyChanged)
     Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
     Q_PROPERTY(QStringList reportReasons READ reportReasons NOTIFY reportReasonChanged)
-    Q_PROPERTY(QString currentUserId READ currentUserId NOTIFY currentUserChanged)
 
 public:
     UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
@@ -78,76 +73,40 @@ public:
     QCoro::Task<bool> sendMessage(QString text);
     Q_INVOKABLE void send(const QString &text);
 
-    Q_INVOKABLE void selectReply(const QString &messageId);
-    Q_INVOKABLE void clearReply();
-    // A bubble was dragged sideways by `distance`: far enough (either way), it becomes the
-    // reply target.
-    Q_INVOKABLE void replySwiped(const QString &messageId, qreal distance);
-    // Brings a listed message into view (a tapped reply preview goes to the message it
-    // answers): `scrollRequested` with its row; nothing for a message that is not listed.
-    Q_INVOKABLE void scrollToMessage(const QString &messageId);
-
     // The menu of a message: {copy, report}; empty for a message that is not listed.
     Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
-    // Puts a listed message's text on the clipboard (with its own confirmation).
-    Q_INVOKABLE void copyMessage(const QString &messageId) const;
-
     Q_INVOKABLE void selectReportReason(const QString &reason);
     // Reports a message with the held reason; without a reason nothing is sent (false, and
     // `UniversalReportReasonMissing`). A report that went through signals `reported()`.
     QCoro::Task<void> reportMessage(QString messageId);
     Q_INVOKABLE bool report(const QString &messageId);
 
-    Q_INVOKABLE bool isMine(const QString &userId) const { return !userId.isEmpty() && userId == currentUserId(); }
-
-    const QString &roomId() const { return m_roomId; }
-    ChatRoomMessages &roomMessages() { return m_messages; }
-    PagedListModelBase *messagesList() const { return m_messages.listModel(); }
+    ChatRoom *room() const { return m_room.get(); }
+    const QString &roomId() const { return m_room->roomId(); }
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
     bool noRoom() const { return m_noRoom; }
-    bool sending() const { return m_sending; }
     bool reporting() const { return m_reporting; }
-    bool hasReply() const { return m_reply.has(); }
-    QString replyName() const;
-    const std::optional<TribeMessageModel> &replyTarget() const { return m_reply.target(); }
     QString reportReason() const { return m_reportReason; }
     static QStringList reportReasons();
-    QString currentUserId() const;
-    ChatConnection *connection() const { return m_connection.get(); }
 
 signals:
-    // The signed-in member changed (the profile arrived after the room opened).
-    void currentUserChanged();
     void statusChanged();
-    void sendingChanged();
     void reportingChanged();
-    void replyChanged();
     void reportReasonChanged();
-    // A message left: the view clears its editor.
-    void sent();
     // A report went through: the report sheet closes and the confirmation opens.
     void reported();
-    // The list should bring this row into view.
-    void scrollRequested(int row);
 
 private:
     void start(const QString &roomId);
-    void connectRoom();
-    void disposeSocket();
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
-    QString m_roomId;
-    ChatRoomMessages m_messages;
-    std::unique_ptr<ChatConnection> m_connection;
-    std::vector<ChatSubscription> m_subscriptions;
+    std::unique_ptr<ChatRoom> m_room;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     bool m_noRoom = false;
-    bool m_sending = false;
     bool m_reporting = false;
-    ChatReplyTarget m_reply;
     QString m_reportReason;
     quint64 m_loadGeneration = 0;
 };

@@ -25,7 +25,7 @@ Item {
     required property string parentContent
     required property bool parentIsVoice
     // Read again when the signed-in member changes (a room opened before the profile arrived).
-    readonly property bool mine: cubit !== null && cubit.currentUserId.length > 0 && cubit.isMine(userId)
+    readonly property bool mine: cubit !== null && cubit.room.currentUserId.length > 0 && cubit.room.isMine(userId)
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
     height: implicitHeight
@@ -69,7 +69,7 @@ Item {
             onTranslationChanged: if (active) distance = translation.x
             onActiveChanged: {
                 if (!active && root.cubit !== null)
-                    root.cubit.replySwiped(root.messageId, distance)
+                    root.cubit.room.replySwiped(root.messageId, distance)
                 distance = 0
             }
         }
@@ -115,8 +115,8 @@ Item {
                 color: Theme.darkMode ? "#1A2430" : "#E6F4F5"
                 Accessible.role: Accessible.Button
                 Accessible.name: L.t("Go to the replied message", "الانتقال إلى الرسالة المردود عليها")
-                Accessible.onPressAction: root.cubit.scrollToMessage(root.parentId)
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.scrollToMessage(root.parentId) }
+                Accessible.onPressAction: root.cubit.room.scrollToMessage(root.parentId)
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.room.scrollToMessage(root.parentId) }
                 Column {
                     id: parentColumn
                     x: 6
@@ -176,7 +176,7 @@ Item {
         MenuItem {
             objectName: "universalReplyOption"
             text: L.t("Reply", "رد")
-            onTriggered: root.cubit.selectReply(root.messageId)
+            onTriggered: root.cubit.room.selectReply(root.messageId)
         }
         MenuItem {
             objectName: "universalCopyOption"
@@ -184,7 +184,7 @@ Item {
             height: visible ? implicitHeight : 0
             text: L.t("Copy", "نسخ")
             icon.source: "qrc:/assets/icons/copy_post.svg"
-            onTriggered: root.cubit.copyMessage(root.messageId)
+            onTriggered: root.cubit.room.copyMessage(root.messageId)
         }
         MenuItem {
             objectName: "universalReportOption"

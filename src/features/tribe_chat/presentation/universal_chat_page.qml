@@ -13,8 +13,8 @@ Page {
 
     property var route
     readonly property UniversalChatCubit cubit: route ? route.holder("universalChatCubit") : null
-    readonly property bool loading: cubit !== null && !cubit.noRoom && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.messages.count === 0
-    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.messages.count === 0
+    readonly property bool loading: cubit !== null && !cubit.noRoom && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
+    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.room.messages.count === 0
 
     UniversalChatPageState { id: pageState; cubit: page.cubit }
 
@@ -86,7 +86,7 @@ Page {
             objectName: "universalChatList"
             anchors.fill: parent
             visible: !page.loading && !page.failed
-            model: page.cubit ? page.cubit.messages : null
+            model: page.cubit ? page.cubit.room.messages : null
             clip: true
             spacing: 8
             topMargin: 16
@@ -101,7 +101,7 @@ Page {
             }
             ChatListJump { id: jump; view: list }
             Connections {
-                target: page.cubit
+                target: page.cubit ? page.cubit.room : null
                 function onScrollRequested(row) { jump.show(row) }
             }
         }
@@ -139,12 +139,12 @@ Page {
                 objectName: "universalReplyBox"
                 width: parent.width
                 height: visible ? 24 : 0
-                visible: page.cubit !== null && page.cubit.hasReply
+                visible: page.cubit !== null && page.cubit.room.hasReply
                 spacing: 6
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 30
-                    text: L.t("Replying to", "رداً على") + " " + (page.cubit ? page.cubit.replyName : "")
+                    text: L.t("Replying to", "رداً على") + " " + (page.cubit ? page.cubit.room.replyName : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
@@ -158,8 +158,8 @@ Page {
                     color: Theme.darkMode ? "white" : "black"
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Cancel reply", "إلغاء الرد")
-                    Accessible.onPressAction: page.cubit.clearReply()
-                    TapHandler { onTapped: page.cubit.clearReply() }
+                    Accessible.onPressAction: page.cubit.room.clearReply()
+                    TapHandler { onTapped: page.cubit.room.clearReply() }
                 }
             }
             Row {
@@ -199,13 +199,13 @@ Page {
                         anchors.centerIn: parent
                         size: 20
                         color: "#1BC5CF"
-                        visible: page.cubit !== null && page.cubit.sending
+                        visible: page.cubit !== null && page.cubit.room.sending
                     }
                     DirectionalIcon {
                         anchors.centerIn: parent
                         width: 18
                         height: 18
-                        visible: page.cubit === null || !page.cubit.sending
+                        visible: page.cubit === null || !page.cubit.room.sending
                         tint: "#1BC5CF"
                     }
                     TapHandler { onTapped: page.cubit.send(field.text) }
@@ -215,8 +215,11 @@ Page {
     }
 
     Connections {
-        target: page.cubit
+        target: page.cubit ? page.cubit.room : null
         function onSent() { field.clear() }
+    }
+    Connections {
+        target: page.cubit
         function onReported() {
             reportSheet.close()
             reportSuccess.open()

@@ -84,6 +84,22 @@ QCoro::Task<void> TribesCubit::getTribes()
     emitNew<GetTribesSuccess>();
 }
 
+namespace {
+
+// A "joined" event: a join request was accepted (the member and the tribe, as text).
+struct TribesJoinedEvent {
+    std::optional<QString> userId;
+    std::optional<QString> tribeId;
+    template <class Object> static TribesJoinedEvent read(const Object &payload)
+    {
+        return {json::lenientText(payload, "user_id"), json::lenientText(payload, "tribe_id")};
+    }
+    static TribesJoinedEvent fromJson(const QJsonObject &payload) { return read(payload); }
+    static TribesJoinedEvent fromJson(const json::ByteObject &payload) { return read(payload); }
+};
+
+} // namespace
+
 QCoro::Task<void> TribesCubit::initializeSocket()
 {
     const auto op = begin();
@@ -91,15 +107,13 @@ QCoro::Task<void> TribesCubit::initializeSocket()
     // The subscription belongs to the connection: it hears every socket the connection
     // opens, also after a reconnection, for as long as this holder keeps it.
     if (!m_joined.isActive())
-        m_joined = m_socket->subscribe<QJsonObject>(SocketHelper::joinedEvent,
-                                                    [this](const QJsonObject &payload) { onJoined(payload); });
+        m_joined = m_socket->subscribe<TribesJoinedEvent>(
+            SocketHelper::joinedEvent, [this](const TribesJoinedEvent &e) { onJoined(e.userId, e.tribeId); });
     co_return;
 }
 
-void TribesCubit::onJoined(const QJsonObject &payload)
+void TribesCubit::onJoined(const std::optional<QString> &userId, const std::optional<QString> &tribeId)
 {
-    const std::optional<QString> userId = json::lenientText(payload, "user_id");
-    const std::optional<QString> tribeId = json::lenientText(payload, "tribe_id");
     if (!userId || *userId != m_currentUser->id() || !tribeId || tribeId->isEmpty())
         return; // another user's acceptance, or no tribe named
     setUserTribe(tribeId);

@@ -149,7 +149,7 @@ signals:
     void requestingChanged();
 
 private:
-    void onJoined(const QJsonObject &payload);
+    void onJoined(const std::optional<QString> &userId, const std::optional<QString> &tribeId);
     void setUserTribe(std::optional<QString> id);
 
     std::shared_ptr<TribesRepository> m_repository;
