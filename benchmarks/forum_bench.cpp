@@ -74,7 +74,7 @@ void ours(benchmark::State &state, const QByteArray &body)
 {
     const HttpResponse response = answerOf(body);
     for (auto _ : state) {
-        PostListModel list(postKey, postRoles());
+        PostListModel list(makePostStore(), postRoles()); // as the feed builds it
         const PostsResponse page = AnswerReader::read<PostsResponse>(response);
         list.appendPage(page.data->itemsOrEmpty(), page.data->hasMore());
         benchmark::DoNotOptimize(list.count());
@@ -94,7 +94,7 @@ void appendFeed(benchmark::State &state)
     double first = 0;
     double last = 0;
     for (auto _ : state) {
-        PostListModel list(postKey, roles);
+        PostListModel list(makePostStore(), roles);
         qsizetype sink = 0;
         const int textRole = list.roleNames().key("content");
         QObject::connect(&list, &QAbstractItemModel::rowsInserted, &list, [&](const QModelIndex &, int from, int to) {

@@ -140,9 +140,10 @@ int main(int argc, char **argv)
     const QList<PostModel> posts = feedPage();
     const std::shared_ptr<ForumCubit> forum = getIt().get<ForumCubit>();
     forum->postsModel()->appendPage(posts, false);
-    // The test registry's network is offline: the page takes the feed's copy of the post.
+    // The test registry's network is offline: the page takes the feed's copy of the post from
+    // the forum's store.
     const std::shared_ptr<SinglePostCubit> single = getIt().get<SinglePostCubit>();
-    test::runTask(single->initSinglePost(posts.first().id.value_or(0), posts));
+    test::runTask(single->initSinglePost(posts.first().id.value_or(0)));
 
     test::TestPictureNetworkFactory pictures;
     QQmlApplicationEngine engine;

@@ -59,7 +59,6 @@ my %known_askers = map { $_ => 1 } (
     'features/invite_friends/presentation/invitations_cubit.cpp',                # the clipboard and the share sheet
     'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
     'features/media/presentation/record_player_cubit.cpp',                       # the records holder
-    'features/media/presentation/videos_cubit.cpp',                              # the videos and category videos holders
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
     'features/profile/domain/session_services.cpp',                              # the Google sign-in

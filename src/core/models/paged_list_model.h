@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/load_status.h"
+#include "core/models/keyed_item_store.h"
 
 #include <QAbstractListModel>
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace tamsel {
@@ -101,24 +103,62 @@ template <class Item> struct ListRole {
 //                                    {"body", [](const PostModel &p) { return p.body; }}});
 //
 // Keys are unique: an item whose key is already listed replaces the listed one in place.
-template <class Item, class Key = QString> class PagedListModel : public PagedListModelBase {
+//
+// A list of items that other lists show too (a post in the feed and on the member's page) is
+// built over the area's KeyedItemStore instead of a key function: its rows then hold keys and
+// read the items from the store, so that there is one copy of each item. Everything above
+// holds, and with it:
+// - an item that a page, insertOrReplace or insertRun brings is put in the store: a newer copy
+//   of a known item replaces it there, and every list over the store that shows it repaints
+//   that row (dataChanged; never a reset, never the other rows);
+// - update changes the item in the store, and so in every list (the change keeps its key);
+// - removeByKey, a reset or the list's end only drop this list's rows (the store forgets an
+//   item no list shows any more); the store's remove drops the item's row from every list;
+// - items() is a copy of the listed items taken at the call, for reading; at(), find() and
+//   the rows read the store.
+// A list without a store holds its items itself, as described above.
+template <class Item, class Key = QString>
+class PagedListModel : public PagedListModelBase, private KeyedItemStore<Item, Key>::Listener {
 public:
     using KeyOf = std::function<Key(const Item &)>;
     using Roles = QList<ListRole<Item>>;
+    using Store = KeyedItemStore<Item, Key>;
 
     PagedListModel(KeyOf keyOf, Roles roles, QObject *parent = nullptr)
         : PagedListModelBase(parent), m_keyOf(std::move(keyOf)), m_roles(std::move(roles))
     {
     }
+    // A list whose items are held in `store`, shared with the other lists of the area.
+    PagedListModel(std::shared_ptr<Store> store, Roles roles, QObject *parent = nullptr)
+        : PagedListModelBase(parent)
+        , m_keyOf([s = store.get()](const Item &item) { return s->keyOf(item); })
+        , m_roles(std::move(roles))
+        , m_store(std::move(store))
+    {
+        m_store->addListener(this);
+    }
+    ~PagedListModel() override
+    {
+        if (!m_store)
+            return;
+        m_store->removeListener(this);
+        for (const Key &key : std::as_const(m_keys))
+            m_store->release(key);
+    }
+    PagedListModel(const PagedListModel &) = delete;
+    PagedListModel &operator=(const PagedListModel &) = delete;
+
+    // The store the rows read, or null when the list holds its items itself.
+    Store *store() const { return m_store.get(); }
 
     // ---- QAbstractListModel ----
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : size(); }
     QVariant data(const QModelIndex &index, int role) const override
     {
         const int r = role - kFirstRole;
-        if (!index.isValid() || index.row() >= m_items.size() || r < 0 || r >= m_roles.size())
+        if (!index.isValid() || index.row() >= size() || r < 0 || r >= m_roles.size())
             return {};
-        return m_roles.at(r).read(m_items.at(index.row()));
+        return m_roles.at(r).read(itemAt(index.row()));
     }
     QHash<int, QByteArray> roleNames() const override
     {
@@ -129,8 +169,19 @@ public:
     }
 
     // ---- reading ----
-    const QList<Item> &items() const { return m_items; }
-    const Item &at(int row) const { return m_items.at(row); }
+    const QList<Item> &items() const
+    {
+        if (!m_store)
+            return m_items;
+        m_snapshot.clear();
+        m_snapshot.reserve(m_keys.size());
+        for (const Key &key : m_keys)
+            m_snapshot.append(*m_store->find(key));
+        return m_snapshot;
+    }
+    // The listed keys in their order (with a store).
+    const QList<Key> &keys() const { return m_keys; }
+    const Item &at(int row) const { return itemAt(row); }
     int indexOf(const Key &key) const
     {
         const auto it = m_rows.constFind(key);
@@ -145,7 +196,7 @@ public:
     const Item *find(const Key &key) const
     {
         const int row = indexOf(key);
-        return row < 0 ? nullptr : &m_items.at(row);
+        return row < 0 ? nullptr : &itemAt(row);
     }
 
     // ---- changing ----
@@ -154,6 +205,11 @@ public:
     // handed over (std::move) is moved in rather than copied.
     void appendPage(QList<Item> page, bool hasMore)
     {
+        if (m_store) {
+            appendStoredPage(std::move(page));
+            setHasMore(hasMore);
+            return;
+        }
         QList<Item> fresh;
         QHash<Key, int> freshRows;
         fresh.reserve(page.size());
@@ -186,6 +242,11 @@ public:
     // Starts over with these items (a refresh): the one change that resets the view.
     void resetItems(const QList<Item> &items, bool hasMore)
     {
+        if (m_store) {
+            resetStoredItems(items);
+            setHasMore(hasMore);
+            return;
+        }
         beginResetModel();
         m_items.clear();
         m_rows.clear();
@@ -210,16 +271,22 @@ public:
     // `row` is out of range). Gives the item's row.
     int insertOrReplace(const Item &item, int row = -1)
     {
-        const int existing = indexOf(m_keyOf(item));
+        const Key key = m_keyOf(item);
+        const int existing = indexOf(key);
         if (existing >= 0) {
             replaceRow(existing, item);
             return existing;
         }
-        if (row < 0 || row > m_items.size())
-            row = int(m_items.size());
+        if (row < 0 || row > size())
+            row = size();
+        if (m_store)
+            m_store->hold(item);
         beginInsertRows({}, row, row);
-        m_items.insert(row, item);
-        m_rows.insert(m_keyOf(item), row);
+        if (m_store)
+            m_keys.insert(row, key);
+        else
+            m_items.insert(row, item);
+        m_rows.insert(key, row);
         reindexFrom(row);
         endInsertRows();
         emit countChanged();
@@ -233,6 +300,16 @@ public:
     {
         if (run.isEmpty())
             return;
+        if (m_store) {
+            QList<Key> keys;
+            keys.reserve(run.size());
+            for (Item &item : run) {
+                keys.append(m_keyOf(item));
+                m_store->hold(std::move(item));
+            }
+            insertKeys(row, std::move(keys));
+            return;
+        }
         if (row < 0 || row > m_items.size())
             row = int(m_items.size());
         const int last = row + int(run.size()) - 1;
@@ -264,6 +341,8 @@ public:
         int row = indexOf(key);
         if (row < 0)
             return false;
+        if (m_store)
+            return m_store->update(key, change); // every list showing it repaints its row
         change(m_items[row]);
         const Key now = m_keyOf(m_items.at(row));
         if (now != key) {
@@ -291,26 +370,26 @@ public:
         const int row = indexOf(key);
         if (row < 0)
             return false;
-        beginRemoveRows({}, row, row);
-        m_rows.remove(key);
-        m_items.removeAt(row);
-        reindexFrom(row);
-        endRemoveRows();
-        emit countChanged();
+        dropRow(row, key);
+        if (m_store)
+            m_store->release(key);
         return true;
     }
 
     // Moves one row so that it ends up at row `to`; false when either row is out of range.
     bool move(int from, int to)
     {
-        if (from < 0 || to < 0 || from >= m_items.size() || to >= m_items.size())
+        if (from < 0 || to < 0 || from >= size() || to >= size())
             return false;
         if (from == to)
             return true;
         // Qt counts the destination before the move: one past `to` when moving down.
         if (!beginMoveRows({}, from, from, {}, to > from ? to + 1 : to))
             return false;
-        m_items.move(from, to);
+        if (m_store)
+            m_keys.move(from, to);
+        else
+            m_items.move(from, to);
         reindexFrom(std::min(from, to), std::max(from, to) + 1);
         endMoveRows();
         return true;
@@ -320,11 +399,108 @@ private:
     static constexpr int kFirstRole = Qt::UserRole + 1;
     static constexpr int kNoneStale = std::numeric_limits<int>::max();
 
+    int size() const { return int(m_store ? m_keys.size() : m_items.size()); }
+    const Item &itemAt(int row) const { return m_store ? *m_store->find(m_keys.at(row)) : m_items.at(row); }
+    Key keyAt(int row) const { return m_store ? m_keys.at(row) : m_keyOf(m_items.at(row)); }
+
     void replaceRow(int row, const Item &item)
     {
+        if (m_store) {
+            m_store->put(item); // repaints this row and every other list's
+            return;
+        }
         m_items[row] = item;
         const QModelIndex at = index(row);
         emit dataChanged(at, at);
+    }
+    void dropRow(int row, const Key &key)
+    {
+        beginRemoveRows({}, row, row);
+        m_rows.remove(key);
+        if (m_store)
+            m_keys.removeAt(row);
+        else
+            m_items.removeAt(row);
+        reindexFrom(row);
+        endRemoveRows();
+        emit countChanged();
+    }
+
+    // ---- with a store ----
+    void appendStoredPage(QList<Item> page)
+    {
+        QList<Key> fresh;
+        QHash<Key, int> freshRows;
+        fresh.reserve(page.size());
+        for (Item &item : page) {
+            const Key key = m_keyOf(item);
+            if (indexOf(key) >= 0 || freshRows.contains(key)) {
+                m_store->put(std::move(item)); // a newer copy: the later one wins
+                continue;
+            }
+            freshRows.insert(key, int(fresh.size()));
+            fresh.append(key);
+            m_store->hold(std::move(item));
+        }
+        insertKeys(size(), std::move(fresh));
+    }
+    void resetStoredItems(const QList<Item> &items)
+    {
+        // The new items are held before the old ones are let go, so that an item in both
+        // stays in the store.
+        QList<Key> keys;
+        QHash<Key, int> rows;
+        keys.reserve(items.size());
+        for (const Item &item : items) {
+            const Key key = m_keyOf(item);
+            if (rows.contains(key)) {
+                m_store->put(item);
+                continue;
+            }
+            rows.insert(key, int(keys.size()));
+            keys.append(key);
+            m_store->hold(item);
+        }
+        beginResetModel();
+        const QList<Key> old = std::exchange(m_keys, std::move(keys));
+        m_rows = std::move(rows);
+        m_staleFrom = kNoneStale;
+        endResetModel();
+        for (const Key &key : old)
+            m_store->release(key);
+        emit countChanged();
+    }
+    // Lists keys that are held in the store and not listed yet as rows from `row`.
+    void insertKeys(int row, QList<Key> keys)
+    {
+        if (keys.isEmpty())
+            return;
+        if (row < 0 || row > size())
+            row = size();
+        beginInsertRows({}, row, row + int(keys.size()) - 1);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            m_rows.insert(keys.at(i), row + int(i));
+        if (row == size()) {
+            m_keys.append(std::move(keys));
+        } else {
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                m_keys.insert(row + i, keys.at(i));
+            reindexFrom(row);
+        }
+        endInsertRows();
+        emit countChanged();
+    }
+    void storedItemChanged(const Key &key) override
+    {
+        if (const int row = indexOf(key); row >= 0) {
+            const QModelIndex at = index(row);
+            emit dataChanged(at, at);
+        }
+    }
+    void storedItemRemoved(const Key &key) override
+    {
+        if (const int row = indexOf(key); row >= 0)
+            dropRow(row, key); // the store has let it go already
     }
     // Rows from `first` on may have moved: their keys' rows are brought up to date when one
     // of them is next looked up, so that a run of inserts near the end (a chat's late
@@ -334,13 +510,16 @@ private:
     // Every row's key found at a row below m_staleFrom is right; the others are renumbered.
     void refreshRows() const
     {
-        for (int row = m_staleFrom; row < m_items.size(); ++row)
-            m_rows.insert(m_keyOf(m_items.at(row)), row);
+        for (int row = m_staleFrom; row < size(); ++row)
+            m_rows.insert(keyAt(row), row);
         m_staleFrom = kNoneStale;
     }
     KeyOf m_keyOf;
     Roles m_roles;
-    QList<Item> m_items;
+    QList<Item> m_items; // without a store
+    std::shared_ptr<Store> m_store;
+    QList<Key> m_keys; // with a store
+    mutable QList<Item> m_snapshot;
     mutable QHash<Key, int> m_rows;
     mutable int m_staleFrom = kNoneStale;
 };

@@ -11,6 +11,7 @@
 #include "features/forum/domain/forum_service.h"
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_user_cubit.h"
+#include "shared/community/post_roles.h"
 // The single post, the composers, pending posts and the rules.
 #include "core/controllers/voice_note_recorder.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
@@ -34,18 +35,18 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     getIt.registerFactory<ForumRepository>([&getIt] {
         return std::make_shared<ForumRepository>(getIt.get<ForumService>(), getIt.get<NetworkInfo>(), getIt.get<DownloadService>());
     });
+    // The one copy of each post that a forum list shows: every holder of a list of posts is
+    // given it, so that a change made from one page shows on all of them.
+    getIt.registerLazySingleton<PostStore>([] { return makePostStore(); });
     // One feed for the whole run: every forum page is given this holder.
     getIt.registerLazySingleton<ForumCubit>([&getIt] {
-        return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(), getIt.get<CurrentUser>());
+        return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(), getIt.get<CurrentUser>(),
+                                            getIt.get<PostStore>());
     });
+    // The member's posts and saved posts are drawn as the feed's cards, whose actions the feed
+    // holder runs on the store.
     getIt.registerFactory<ForumUserCubit>([&getIt] {
-        auto cubit = std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>());
-        // The member's posts and saved posts are drawn as the feed's cards, whose actions the
-        // feed holder runs.
-        const std::shared_ptr<ForumCubit> feed = getIt.get<ForumCubit>();
-        feed->follow(cubit->posts());
-        feed->follow(cubit->savedPosts());
-        return cubit;
+        return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<PostStore>());
     });
 }
 
@@ -57,13 +58,10 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
         auto voice = std::make_unique<VoiceNoteRecorder>(
             getIt.get<MicrophonePermission>(), [&getIt] { return getIt.get<AudioRecorder>(); },
             AudioRecorderSettings{44100, 128000}, SinglePostCubit::kLongestVoiceNote);
-        auto cubit = std::make_shared<SinglePostCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(),
-                                                       getIt.get<CurrentUser>(), getIt.get<ImagePicker>(), std::move(voice));
-        // Offline, the post is looked up in the feed's list.
-        cubit->setFeedPosts([&getIt] { return getIt.get<ForumCubit>()->posts(); });
-        // The post's card and its menu run on the feed holder.
-        getIt.get<ForumCubit>()->follow(cubit->postRowModel());
-        return cubit;
+        // The post's card and its menu run on the feed holder, through the store; offline, the
+        // post is the copy a forum list shows.
+        return std::make_shared<SinglePostCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(), getIt.get<CurrentUser>(),
+                                                 getIt.get<ImagePicker>(), std::move(voice), getIt.get<PostStore>());
     });
     getIt.registerFactory<CreatePostCubit>([&getIt] {
         auto cubit = std::make_shared<CreatePostCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<ImagePicker>());
@@ -74,7 +72,7 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
         return cubit;
     });
     getIt.registerFactory<AdminPostsCubit>([&getIt] {
-        auto cubit = std::make_shared<AdminPostsCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>());
+        auto cubit = std::make_shared<AdminPostsCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<PostStore>());
         cubit->setCategories(getIt.get<ForumCubit>()->categories());
         return cubit;
     });

@@ -72,6 +72,7 @@ const SessionResetRegistrar tamselMediaSessionReset(
         resetHolder<RecordsCubit>(locator);
         resetHolder<VideosCubit>(locator);
         resetHolder<CategoryVideosCubit>(locator);
+        resetHolder<VideoMarksStore>(locator);
     });
 
 } // namespace
@@ -87,9 +88,20 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     getIt.registerLazySingleton<SessionsRepo>([&getIt] { return std::make_shared<SessionsRepo>(getIt.get<SessionsService>()); });
     getIt.registerFactory<MediaRepository>([&getIt] { return std::make_shared<MediaRepository>(getIt.get<MediaService>()); });
     getIt.registerLazySingleton<RecordsCubit>([&getIt] { return std::make_shared<RecordsCubit>(getIt.get<SessionsRepo>()); });
-    getIt.registerLazySingleton<VideosCubit>([&getIt] { return std::make_shared<VideosCubit>(getIt.get<MediaRepository>()); });
-    getIt.registerLazySingleton<CategoryVideosCubit>(
-        [&getIt] { return std::make_shared<CategoryVideosCubit>(getIt.get<MediaRepository>()); });
+    // A video's watched and liked marks: the full list sets them, the single playlists show them.
+    getIt.registerLazySingleton<VideoMarksStore>([] { return makeVideoMarksStore(); });
+    getIt.registerLazySingleton<VideosCubit>(
+        [&getIt] { return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>()); });
+    getIt.registerLazySingleton<CategoryVideosCubit>([&getIt] {
+        // After a failed load, a playlist shows the videos the full list holds for it.
+        auto fullList = [&getIt](int categoryId) {
+            for (const MediaCategoryModel &category : getIt.get<VideosCubit>()->categories())
+                if (category.id.value_or(0) == categoryId)
+                    return category.videos.value_or(QList<VideoModel>{});
+            return QList<VideoModel>{};
+        };
+        return std::make_shared<CategoryVideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), fullList);
+    });
     getIt.registerLazySingleton<RecordPlayerCubit>(
         [&getIt] { return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>()); });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });

@@ -14,6 +14,11 @@ int postKey(const PostModel &post)
     return post.id.value_or(0);
 }
 
+std::shared_ptr<PostStore> makePostStore()
+{
+    return std::make_shared<PostStore>(postKey);
+}
+
 PostListModel::Roles postRoles()
 {
     using P = const PostModel &;

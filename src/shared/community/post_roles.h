@@ -3,13 +3,20 @@
 #include "core/models/paged_list_model.h"
 #include "shared/community/post_model.h"
 
+#include <memory>
+
 namespace tamsel {
 
 // A list of posts keyed by id, as the forum's lists and the report screens show them: the
 // same role names wherever a post card is drawn.
 using PostListModel = PagedListModel<PostModel, int>;
+// The one copy of each post the forum's lists show (the feed, a member's posts and saved
+// posts, pending posts, the single post): a like or a deletion made from any page shows in
+// all of them.
+using PostStore = KeyedItemStore<PostModel, int>;
 
 int postKey(const PostModel &post);
+std::shared_ptr<PostStore> makePostStore();
 // The roles a post card reads: postId, userId, authorName (the pseudonym of an anonymous
 // post, "User Name" without a name), authorId, authorPoints, authorAdminTitle, authorPicture,
 // authorIsAdmin (not for an anonymous post), authorIsMember (the author is known not to be an administrator), authorBadge,

@@ -84,7 +84,7 @@ protected:
         SecureStorageHelper::init();
         SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
         getIt().registerSingletonInstance<CurrentUser>(user);
-        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>());
+        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), posts);
         tester.emplace(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
@@ -92,6 +92,7 @@ protected:
 
     std::shared_ptr<FakeNetworkInfo> info = std::make_shared<FakeNetworkInfo>();
     std::shared_ptr<FakeCurrentUser> user = std::make_shared<FakeCurrentUser>();
+    std::shared_ptr<PostStore> posts = makePostStore();
     std::shared_ptr<ForumCubit> cubit;
     std::optional<QAbstractItemModelTester> tester;
 };
@@ -300,15 +301,14 @@ TEST_F(ForumCubitTest, AnAttachmentIsSavedUnderItsAddresssLastSegmentWithoutTheS
 }
 
 // The single post and the member page draw their posts with the feed's card, whose actions
-// run on this holder: it finds those posts in the lists it follows and changes them there.
+// run on this holder: it finds those posts in the forum's store and changes them there.
 TEST_F(ForumCubitTest, APostShownOutsideTheFeedTakesTheCardsActions)
 {
     network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
     runTask(cubit->selectCategory(1));
-    auto elsewhere = std::make_unique<PostListModel>(postKey, postRoles());
+    auto elsewhere = std::make_unique<PostListModel>(posts, postRoles());
     QAbstractItemModelTester elsewhereTester(elsewhere.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     elsewhere->resetItems({PostModel::fromJson(post(1)), PostModel::fromJson(post(50, {{"user_id", 12}}))}, false);
-    cubit->follow(elsewhere.get());
 
     // Like: the feed's row and the other list's row both change; a refusal puts both back.
     network().on("POST", "/api/v2/posts/1/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
@@ -350,9 +350,8 @@ TEST_F(ForumCubitTest, ThePostOnThePageInFrontIsTheOneTheMenuReads)
 {
     network().on("GET", "/api/v2/posts").reply(200, page({1}, false));
     runTask(cubit->selectCategory(1));
-    PostListModel single(postKey, postRoles());
+    PostListModel single(posts, postRoles());
     single.resetItems({PostModel::fromJson(post(1, {{"bookmarked", true}}))}, false);
-    cubit->follow(&single);
     EXPECT_EQ(cubit->findPost(1), single.find(1));
     session().appLanguage = QStringLiteral("en");
     const QVariantMap save = cubit->menu(1).at(1).toMap();

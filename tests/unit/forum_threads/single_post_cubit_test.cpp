@@ -5,6 +5,8 @@
 #include "core/di/injection.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "features/forum/data/repo/forum_repository.h"
+#include "features/forum/presentation/forum_cubit.h"
+#include "features/forum/presentation/forum_user_cubit.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
 #include "forum_threads_fixture.h"
 #include "support/doubles/audio_recorder_double.h"
@@ -13,6 +15,7 @@
 #include "support/state_recorder.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QImage>
 #include <QTemporaryFile>
@@ -51,14 +54,14 @@ protected:
     {
         auto voice = std::make_unique<VoiceNoteRecorder>(
             permission, [this] { return recorder; }, AudioRecorderSettings{44100, 128000}, 300s);
-        cubit = std::make_shared<SinglePostCubit>(getIt().get<ForumRepository>(), networkInfo, user, picker, std::move(voice));
+        cubit = std::make_shared<SinglePostCubit>(getIt().get<ForumRepository>(), networkInfo, user, picker, std::move(voice), posts);
         tester = std::make_unique<QAbstractItemModelTester>(cubit->thread(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
 
     void open(const QJsonObject &answer)
     {
         network().on("GET", kPost).reply(200, answer);
-        runTask(cubit->initSinglePost(5, {}));
+        runTask(cubit->initSinglePost(5));
     }
 
     QList<int> shownIds() const
@@ -69,6 +72,7 @@ protected:
         return ids;
     }
 
+    std::shared_ptr<PostStore> posts = makePostStore();
     std::shared_ptr<FakeCurrentUser> user;
     std::shared_ptr<FakeNetworkInfo> networkInfo;
     std::shared_ptr<FakeImagePicker> picker;
@@ -372,13 +376,14 @@ TEST_F(SinglePostCubitTest, AReportNeedsAReason)
 TEST_F(SinglePostCubitTest, OfflineThePostComesFromTheFeedOrTheErrorOffersARetry)
 {
     networkInfo->online = false;
-    PostModel feedPost = PostModel::fromJson(postAnswer({}).value("data").toObject());
-    runTask(cubit->initSinglePost(5, {feedPost}));
+    PostListModel feed(posts, postRoles());
+    feed.resetItems({PostModel::fromJson(postAnswer({}).value("data").toObject())}, true);
+    runTask(cubit->initSinglePost(5));
     EXPECT_TRUE(cubit->hasPost());
     EXPECT_TRUE(network().requests().isEmpty());
 
     makeCubit();
-    runTask(cubit->initSinglePost(6, {feedPost}));
+    runTask(cubit->initSinglePost(6));
     EXPECT_FALSE(cubit->hasPost());
     EXPECT_EQ(cubit->status(), LoadStatus::Failed) << "not an endless spinner";
 }
@@ -394,3 +399,30 @@ TEST_F(SinglePostCubitTest, AFailedReloadKeepsThePost)
 }
 
 } // namespace
+
+// The single post's card runs on the feed holder: a like given there shows on the feed's card
+// and on the member page's card of the same post, since all three lists read one copy.
+TEST_F(SinglePostCubitTest, ALikeOnTheSinglePostShowsOnTheFeedAndTheMembersPosts)
+{
+    const QJsonObject shown = postAnswer({}, {{"liked", false}, {"likes_count", 2}}).value("data").toObject();
+    const QJsonObject postsPage{
+        {"success", true},
+        {"message", "Posts"},
+        {"data", QJsonObject{{"items", QJsonArray{shown}}, {"paginate", QJsonObject{{"hasMore", false}, {"current", 1}}}}}};
+    network().on("GET", "/api/v2/posts").reply(200, postsPage).reply(200, postsPage);
+    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, posts);
+    runTask(feed.selectCategory(1));
+    ForumUserCubit member(getIt().get<ForumRepository>(), user, posts);
+    runTask(member.getUserPosts());
+    open(postAnswer({}, {{"liked", false}, {"likes_count", 2}}));
+
+    network().on("POST", "/api/v2/posts/5/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 3}}}});
+    runTask(feed.likePost(5));
+    const QList<std::pair<const char *, PagedListModelBase *>> lists{
+        {"single post", cubit->postRowList()}, {"feed", feed.postsList()}, {"member's posts", member.posts()}};
+    for (const auto &[name, list] : lists) {
+        ASSERT_EQ(list->count(), 1) << name;
+        EXPECT_TRUE(list->value(0, "liked").toBool()) << name;
+        EXPECT_EQ(list->value(0, "likesCount").toInt(), 3) << name;
+    }
+}

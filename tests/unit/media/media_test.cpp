@@ -17,6 +17,7 @@
 #include "support/state_recorder.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tamsel;
@@ -397,6 +398,34 @@ TEST_F(MediaTest, APlaylistRefusalEndsItsLoadAndAFailureFallsBackToTheFullList)
     EXPECT_TRUE(states.names.endsWith("GetCategoryMediaError"));
     ASSERT_EQ(playlists->videosOf(4).size(), 1);
     EXPECT_EQ(playlists->videosOf(4).first().idText(), "41");
+}
+
+// A like or a watch given in the full list shows in the single playlist of the same video,
+// through the marks both holders are given; a video just watched goes to the playlist's end.
+TEST_F(MediaTest, AMarkSetInTheFullListShowsInThePlaylist)
+{
+    auto videos = getIt().get<VideosCubit>();
+    const auto video = [](int id) { return QJsonObject{{"id", id}, {"category_id", 4}}; };
+    network().on("GET", kVideos).reply(200, QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 4}, {"videos", QJsonArray{video(41), video(42)}}}}}}}});
+    runTask(videos->getAllMedia());
+    auto playlists = getIt().get<CategoryVideosCubit>();
+    network().on("GET", kVideos).reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"items", QJsonArray{video(41), video(42)}}}}});
+    runTask(playlists->getCategoryMedia(4));
+    QSignalSpy repaints(playlists.get(), &CategoryVideosCubit::videosChanged);
+
+    network().on("POST", "/api/v2/videos/41//like").reply(200, QJsonObject{{"success", true}});
+    runTask(videos->likeVideo("41"));
+    EXPECT_TRUE(playlists->videosOf(4).first().liked());
+    network().on("GET", "/api/v2/watch-video/41").reply(200, QJsonObject{{"success", true}});
+    runTask(videos->completeWatchVideo("41"));
+    const QList<VideoModel> shown = playlists->videosOf(4);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.last().idText(), "41") << "watched: at the end";
+    EXPECT_TRUE(shown.last().isWatched.value_or(false));
+    EXPECT_TRUE(shown.last().liked()) << "the like stays";
+    EXPECT_GE(repaints.size(), 2);
 }
 
 TEST_F(MediaTest, ChoosingTheShownSectionStillTellsSo)

@@ -34,12 +34,13 @@ QString failureText(const NetworkResult<T> &result)
 } // namespace
 
 ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
-                       std::shared_ptr<CurrentUser> currentUser)
+                       std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<PostStore> posts)
     : Cubit(std::make_shared<const ForumInitial>())
     , m_repository(std::move(repository))
     , m_networkInfo(std::move(networkInfo))
     , m_currentUser(std::move(currentUser))
-    , m_posts(new PostListModel(postKey, postRoles(), this))
+    , m_store(posts ? std::move(posts) : makePostStore())
+    , m_posts(new PostListModel(m_store, postRoles(), this))
     , m_loader(m_posts)
 {
     // The categories' names come in the interface language: known ones are asked for again.
@@ -53,45 +54,21 @@ ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_
 
 ForumCubit::~ForumCubit() = default;
 
-// ---- the posts shown elsewhere ----
-
-void ForumCubit::follow(PostListModel *list)
-{
-    if (!list || list == m_posts)
-        return;
-    m_followed.removeAll(nullptr);
-    if (!m_followed.contains(list))
-        m_followed.append(list);
-}
+// ---- the posts of every forum list ----
 
 const PostModel *ForumCubit::findPost(int id) const
 {
-    // The newest list first: it belongs to the page in front, whose card was tapped, and its
-    // copy of the post is the latest loaded.
-    for (auto it = m_followed.crbegin(); it != m_followed.crend(); ++it) {
-        if (*it)
-            if (const PostModel *post = (*it)->find(id))
-                return post;
-    }
-    return m_posts->find(id);
+    return m_store->find(id);
 }
 
 void ForumCubit::updatePost(int id, const std::function<void(PostModel &)> &change)
 {
-    m_posts->update(id, change);
-    for (const QPointer<PostListModel> &list : m_followed) {
-        if (list)
-            list->update(id, change);
-    }
+    m_store->update(id, change);
 }
 
 void ForumCubit::removePost(int id)
 {
-    m_posts->removeByKey(id);
-    for (const QPointer<PostListModel> &list : m_followed) {
-        if (list)
-            list->removeByKey(id);
-    }
+    m_store->remove(id);
 }
 
 // ---- categories ----

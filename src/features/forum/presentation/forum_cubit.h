@@ -7,7 +7,6 @@
 #include "shared/community/post_roles.h"
 
 #include <QCoroTask>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
@@ -114,8 +113,10 @@ class ForumCubit : public Cubit {
 public:
     static constexpr qreal kRefreshPull = paging::kRefreshPull;
 
+    // The feed's posts are held in `posts` with every other list of the forum's (a store of
+    // its own when none is given).
     ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
-               std::shared_ptr<CurrentUser> currentUser);
+               std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<PostStore> posts = {});
     ~ForumCubit() override;
 
     // The holder lives as long as the application: closing it does nothing.
@@ -172,14 +173,12 @@ public:
     Q_INVOKABLE bool ownsPost(int postId) const;
     Q_INVOKABLE static bool isPulledToRefresh(qreal position) { return paging::isPulledToRefresh(position); }
 
-    // A list of posts shown outside the feed (the single post, a member's posts and saved
-    // posts): the cards' actions find their posts there too, and a change to a post (a like,
-    // a save, the comments switch, a deletion) reaches every list that shows it. The list is
-    // forgotten when it goes.
-    void follow(PostListModel *list);
-    // The post in the newest followed list that holds it, else in the feed; null when none
-    // shows it.
+    // The post any forum list shows (the feed, the single post, a member's posts and saved
+    // posts), whose card's actions run here; null when none shows it. A change to a post (a
+    // like, a save, the comments switch, a deletion) is made in the store, so every list that
+    // shows it repaints its row.
     const PostModel *findPost(int id) const;
+    PostStore *postStore() const { return m_store.get(); }
 
     const QList<PostModel> &posts() const { return m_posts->items(); }
     PostListModel *postsModel() const { return m_posts; }
@@ -226,10 +225,10 @@ private:
     std::shared_ptr<ForumRepository> m_repository;
     std::shared_ptr<NetworkInfo> m_networkInfo;
     std::shared_ptr<CurrentUser> m_currentUser;
+    std::shared_ptr<PostStore> m_store;
     QList<PostCategory> m_categories;
     PostListModel *m_posts;
     PagedLoader<PostModel, int> m_loader;
-    QList<QPointer<PostListModel>> m_followed;
     QList<PostModel> m_offlinePosts;
     int m_selectedCategoryId = PostCategory::kNoneId;
     std::optional<QString> m_selectedHashtag;

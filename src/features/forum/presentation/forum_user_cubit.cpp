@@ -31,13 +31,14 @@ const CurrentUser *viewerOf(const std::shared_ptr<CurrentUser> &given)
 using namespace forum;
 
 ForumUserCubit::ForumUserCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser,
-                               QObject *parent)
+                               std::shared_ptr<PostStore> posts, QObject *parent)
     : Cubit(std::make_shared<const ForumUserInitial>(), parent)
     , m_repository(std::move(repository))
     , m_currentUser(std::move(currentUser))
-    , m_posts(new PostListModel(postKey, postRoles(), this))
+    , m_store(posts ? std::move(posts) : makePostStore())
+    , m_posts(new PostListModel(m_store, postRoles(), this))
     , m_comments(new CommentThreadModel(this))
-    , m_saved(new PostListModel(postKey, postRoles(), this))
+    , m_saved(new PostListModel(m_store, postRoles(), this))
 {
     m_posts->setHasMore(false);
     m_saved->setHasMore(false);

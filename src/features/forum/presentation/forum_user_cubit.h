@@ -6,6 +6,7 @@
 #include "features/forum/data/models/forum_user_profile_data.h"
 #include "features/forum/presentation/single_post/comment_thread_model.h"
 #include "shared/community/post_model.h"
+#include "shared/community/post_roles.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
@@ -50,8 +51,10 @@ class ForumUserCubit : public Cubit {
 public:
     enum Tab { PostsTab, CommentsTab, SavedTab };
 
+    // The member's posts and saved posts are held in `posts` with the forum's other lists (a
+    // store of their own when none is given): the feed's card actions on them show everywhere.
     explicit ForumUserCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser = {},
-                            QObject *parent = nullptr);
+                            std::shared_ptr<PostStore> posts = {}, QObject *parent = nullptr);
     ~ForumUserCubit() override;
 
     // The member page: the member, then their lists.
@@ -98,6 +101,7 @@ private:
 
     std::shared_ptr<ForumRepository> m_repository;
     std::shared_ptr<CurrentUser> m_currentUser;
+    std::shared_ptr<PostStore> m_store;
     PagedListModel<PostModel, int> *m_posts;
     CommentThreadModel *m_comments;
     PagedListModel<PostModel, int> *m_saved;

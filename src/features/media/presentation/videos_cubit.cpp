@@ -1,7 +1,6 @@
 #include "features/media/presentation/videos_cubit.h"
 #include "features/media/presentation/video_opening.h"
 
-#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/platform/url_launcher/outside_links.h"
@@ -48,6 +47,11 @@ qsizetype indexOfVideo(const QList<VideoModel> &videos, const QString &videoId)
 
 } // namespace
 
+std::shared_ptr<VideoMarksStore> makeVideoMarksStore()
+{
+    return std::make_shared<VideoMarksStore>([](const VideoMarks &marks) { return marks.videoId; });
+}
+
 QVariantMap videoVariant(const VideoModel &video)
 {
     return {{QStringLiteral("id"), video.idText()},
@@ -69,9 +73,10 @@ QVariantList videosVariant(const QList<VideoModel> &videos)
     return list;
 }
 
-VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository)
+VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks)
     : Cubit(std::make_shared<VideosInitial>())
     , m_repository(std::move(repository))
+    , m_marks(marks ? std::move(marks) : makeVideoMarksStore())
     , m_categories([](const MediaCategoryModel &c) { return c.id.value_or(0); }, videoCategoryRoles())
     , m_feed(
           &m_categories, [this] { return begin(); }, [this](int page) { return fetchAll(page); }, "videos load")
@@ -139,6 +144,18 @@ void VideosCubit::changeVideo(const QString &videoId, const std::function<void(V
     }
 }
 
+void VideosCubit::putMarks(const QString &videoId)
+{
+    const VideoModel *video = findVideo(videoId);
+    if (!video)
+        return;
+    const VideoMarks marks{videoId, video->isWatched.value_or(false), video->liked()};
+    // The playlists list the video from copies of their own: a first mark is news to them too.
+    if (!m_marks->contains(videoId))
+        m_marks->put(marks);
+    m_marks->update(videoId, [&marks](VideoMarks &held) { held = marks; });
+}
+
 const VideoModel *VideosCubit::findVideo(const QString &videoId) const
 {
     for (const MediaCategoryModel &category : m_categories.items()) {
@@ -165,7 +182,7 @@ QCoro::Task<void> VideosCubit::likeVideo(QString videoId)
     const VideoModel *video = findVideo(videoId);
     const bool liked = !(video && video->liked());
     changeVideo(videoId, [liked](VideoModel &v) { v.isLiked = liked; });
-    getIt().get<CategoryVideosCubit>()->setFlags(videoId, std::nullopt, liked);
+    putMarks(videoId);
     emitNew<LikeVideoSuccess>(videoId, liked);
 }
 
@@ -200,11 +217,7 @@ void VideosCubit::updateWatchStatus(int categoryId, const QString &videoId, bool
         return;
     m_categories.update(categoryId, [&](MediaCategoryModel &c) { (*c.videos)[row].isWatched = watched; });
     emitNew<WatchVideoState>(videoId, categoryId, watched);
-    // The single playlists follow the full list.
-    const std::shared_ptr<CategoryVideosCubit> playlists = getIt().get<CategoryVideosCubit>();
-    playlists->setFlags(videoId, watched, std::nullopt);
-    if (watched)
-        playlists->moveWatchedVideoToBottom(categoryId, videoId);
+    putMarks(videoId); // the single playlists follow the full list
 }
 
 void VideosCubit::moveWatchedVideoToBottom(int categoryId, const QString &videoId)
@@ -286,13 +299,20 @@ QVariantMap VideosCubit::category(int categoryId) const
 
 // ---- CategoryVideosCubit ----
 
-CategoryVideosCubit::CategoryVideosCubit(std::shared_ptr<MediaRepository> repository)
+CategoryVideosCubit::CategoryVideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks,
+                                         FullListVideos fullListVideos)
     : Cubit(std::make_shared<CategoryMediaInitial>())
     , m_repository(std::move(repository))
+    , m_marks(marks ? std::move(marks) : makeVideoMarksStore())
+    , m_fullListVideos(std::move(fullListVideos))
 {
+    m_marks->addListener(this);
 }
 
-CategoryVideosCubit::~CategoryVideosCubit() = default;
+CategoryVideosCubit::~CategoryVideosCubit()
+{
+    m_marks->removeListener(this);
+}
 
 void CategoryVideosCubit::changed()
 {
@@ -323,11 +343,7 @@ QCoro::Task<void> CategoryVideosCubit::getCategoryMedia(int categoryId)
     if (failed) {
         m_failed.insert(categoryId);
         // The videos the full list holds for this playlist stand in.
-        QList<VideoModel> fallback;
-        for (const MediaCategoryModel &category : getIt().get<VideosCubit>()->categories())
-            if (category.id.value_or(0) == categoryId)
-                fallback = category.videos.value_or(QList<VideoModel>{});
-        useFallback(categoryId, fallback);
+        useFallback(categoryId, m_fullListVideos ? m_fullListVideos(categoryId) : QList<VideoModel>{});
         emitNew<GetCategoryMediaError>(categoryId);
         co_return;
     }
@@ -355,21 +371,29 @@ void CategoryVideosCubit::moveWatchedVideoToBottom(int categoryId, const QString
     emitNew<MoveVideoToBottom>();
 }
 
-void CategoryVideosCubit::setFlags(const QString &videoId, std::optional<bool> watched, std::optional<bool> liked)
+void CategoryVideosCubit::storedItemChanged(const QString &videoId)
 {
+    const VideoMarks *marks = m_marks->find(videoId);
+    if (!marks)
+        return;
     bool any = false;
+    QList<int> watchedIn;
     for (auto it = m_videos.begin(); it != m_videos.end(); ++it) {
         const qsizetype row = indexOfVideo(*it, videoId);
         if (row < 0)
             continue;
-        if (watched)
-            (*it)[row].isWatched = *watched;
-        if (liked)
-            (*it)[row].isLiked = *liked;
+        VideoModel &video = (*it)[row];
+        if (marks->watched && !video.isWatched.value_or(false))
+            watchedIn << it.key();
+        video.isWatched = marks->watched;
+        video.isLiked = marks->liked;
         any = true;
     }
     if (any)
         changed();
+    // A video just watched goes to the end of its playlist.
+    for (int categoryId : std::as_const(watchedIn))
+        moveWatchedVideoToBottom(categoryId, videoId);
 }
 
 void CategoryVideosCubit::ensureLoaded(int categoryId)

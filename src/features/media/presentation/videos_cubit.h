@@ -2,6 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
+#include "core/models/keyed_item_store.h"
 #include "core/models/paged_list_model.h"
 #include "core/models/paged_feed.h"
 #include "features/media/data/models/media_category_model.h"
@@ -13,11 +14,24 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tamsel {
 
 class MediaRepository;
+
+// What the member has done with a video (watched it, liked it), as the full list last set it.
+// The full list and the single playlists show the same videos; the marks have one owner, a
+// store the module gives both holders: the full list puts a video's marks after a like or a
+// watch, and every playlist that lists the video shows them.
+struct VideoMarks {
+    QString videoId;
+    bool watched = false;
+    bool liked = false;
+};
+using VideoMarksStore = KeyedItemStore<VideoMarks, QString>;
+std::shared_ptr<VideoMarksStore> makeVideoMarksStore();
 
 // A video as a row shows it: {id, link, youtubeId, title, thumbnail, watched, liked, categoryId}.
 QVariantMap videoVariant(const VideoModel &video);
@@ -90,7 +104,8 @@ class VideosCubit : public Cubit {
 public:
     using CategoryList = PagedListModel<MediaCategoryModel, int>;
 
-    explicit VideosCubit(std::shared_ptr<MediaRepository> repository);
+    // `marks` is the store the playlists read (one of its own when none is given).
+    explicit VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks = {});
     ~VideosCubit() override;
 
     // Asks for the playlists again (every one comes in the one answer); a call while the
@@ -138,8 +153,11 @@ private:
     QCoro::Task<FetchedPage<MediaCategoryModel>> fetchAll(int page);
     FetchedPage<MediaCategoryModel> failed(const QString &message);
     void changeVideo(const QString &videoId, const std::function<void(VideoModel &)> &change);
+    // Puts the video's marks as this list now shows them.
+    void putMarks(const QString &videoId);
 
     std::shared_ptr<MediaRepository> m_repository;
+    std::shared_ptr<VideoMarksStore> m_marks;
     CategoryList m_categories;
     PagedFeed<MediaCategoryModel, int> m_feed;
     bool m_refreshing = false;
@@ -147,14 +165,21 @@ private:
 
 // The videos of single playlists, kept until the session ends: a playlist once loaded (or
 // filled from the full list after a failure) is shown again without a request.
-class CategoryVideosCubit : public Cubit {
+//
+// A video's marks follow the marks store: a video marked watched goes to the end of each
+// playlist that lists it.
+class CategoryVideosCubit : public Cubit, private VideoMarksStore::Listener {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
     Q_PROPERTY(int revision READ revision NOTIFY videosChanged)
 
 public:
-    explicit CategoryVideosCubit(std::shared_ptr<MediaRepository> repository);
+    // The videos the full list holds for a playlist (the stand-in after a failed load).
+    using FullListVideos = std::function<QList<VideoModel>(int categoryId)>;
+
+    CategoryVideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks = {},
+                        FullListVideos fullListVideos = {});
     ~CategoryVideosCubit() override;
 
     // Asks for the playlist's videos (every page); an answer with success false ends the
@@ -172,8 +197,6 @@ public:
     Q_INVOKABLE bool isLoading(int categoryId) const { return m_loading.contains(categoryId); }
     // The last load of the playlist failed.
     Q_INVOKABLE bool hasFailed(int categoryId) const { return m_failed.contains(categoryId); }
-    // Sets a video's flags in every playlist that lists it.
-    void setFlags(const QString &videoId, std::optional<bool> watched, std::optional<bool> liked);
 
     int revision() const { return m_revision; }
 
@@ -182,8 +205,12 @@ signals:
 
 private:
     void changed();
+    void storedItemChanged(const QString &videoId) override;
+    void storedItemRemoved(const QString &) override {}
 
     std::shared_ptr<MediaRepository> m_repository;
+    std::shared_ptr<VideoMarksStore> m_marks;
+    FullListVideos m_fullListVideos;
     QHash<int, QList<VideoModel>> m_videos;
     QSet<int> m_loading;
     QSet<int> m_failed;

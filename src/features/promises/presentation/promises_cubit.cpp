@@ -38,28 +38,39 @@ QVariantList hashtagsOf(const PromiseModel &p)
     return list;
 }
 
+PromisesListModel::Roles promisesListRoles()
+{
+    return {{"promiseId", [](const PromiseModel &p) { return p.id; }},
+            {"content", [](const PromiseModel &p) { return member_text::paragraph(p.content); }},
+            {"likesCount", [](const PromiseModel &p) { return p.likesCount; }},
+            {"liked", [](const PromiseModel &p) { return p.liked; }},
+            {"bookmarked", [](const PromiseModel &p) { return p.bookmarked; }},
+            {"pinned", [](const PromiseModel &p) { return p.pinned; }},
+            {"anonymous", [](const PromiseModel &p) { return p.anonymous; }},
+            {"authorName", [](const PromiseModel &p) { return member_text::paragraph(p.authorName()); }},
+            {"authorPicture", [](const PromiseModel &p) { return p.authorPicture(); }},
+            {"authorIsAdmin", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isAdmin; }},
+            {"authorIsMale", [](const PromiseModel &p) { return p.authorIsMale(); }},
+            {"lastShieldShown", [](const PromiseModel &p) { return p.anonymous || !p.user ? -1 : p.user->lastShieldShown; }},
+            {"isBadged", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isBadged; }},
+            {"badgeName", [](const PromiseModel &p) { return p.anonymous || !p.user ? QString() : p.user->badgeName; }},
+            {"hashtags", [](const PromiseModel &p) { return hashtagsOf(p); }},
+            {"createdAt", [](const PromiseModel &p) { return AppDateFormatter::dateStringToTimeAgo(p.createdAt); }}};
+}
+
+int promisesListKey(const PromiseModel &p)
+{
+    return p.id;
+}
+
 } // namespace
 
-PromisesListModel::PromisesListModel(QObject *parent)
-    : PagedListModel<PromiseModel, int>(
-          [](const PromiseModel &p) { return p.id; },
-          {{"promiseId", [](const PromiseModel &p) { return p.id; }},
-           {"content", [](const PromiseModel &p) { return member_text::paragraph(p.content); }},
-           {"likesCount", [](const PromiseModel &p) { return p.likesCount; }},
-           {"liked", [](const PromiseModel &p) { return p.liked; }},
-           {"bookmarked", [](const PromiseModel &p) { return p.bookmarked; }},
-           {"pinned", [](const PromiseModel &p) { return p.pinned; }},
-           {"anonymous", [](const PromiseModel &p) { return p.anonymous; }},
-           {"authorName", [](const PromiseModel &p) { return member_text::paragraph(p.authorName()); }},
-           {"authorPicture", [](const PromiseModel &p) { return p.authorPicture(); }},
-           {"authorIsAdmin", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isAdmin; }},
-           {"authorIsMale", [](const PromiseModel &p) { return p.authorIsMale(); }},
-           {"lastShieldShown", [](const PromiseModel &p) { return p.anonymous || !p.user ? -1 : p.user->lastShieldShown; }},
-           {"isBadged", [](const PromiseModel &p) { return !p.anonymous && p.user && p.user->isBadged; }},
-           {"badgeName", [](const PromiseModel &p) { return p.anonymous || !p.user ? QString() : p.user->badgeName; }},
-           {"hashtags", [](const PromiseModel &p) { return hashtagsOf(p); }},
-           {"createdAt", [](const PromiseModel &p) { return AppDateFormatter::dateStringToTimeAgo(p.createdAt); }}},
-          parent)
+PromisesListModel::PromisesListModel(QObject *parent) : PagedListModel<PromiseModel, int>(promisesListKey, promisesListRoles(), parent)
+{
+}
+
+PromisesListModel::PromisesListModel(std::shared_ptr<PromiseStore> store, QObject *parent)
+    : PagedListModel<PromiseModel, int>(std::move(store), promisesListRoles(), parent)
 {
 }
 
@@ -67,10 +78,11 @@ PromisesCubit::PromisesCubit(std::shared_ptr<PromisesRepository> repository, std
     : Cubit(std::make_shared<const PromisesInitial>())
     , m_repository(std::move(repository))
     , m_currentUser(std::move(currentUser))
+    , m_store(std::make_shared<PromisesListModel::PromiseStore>(promisesListKey))
 {
     for (int i = 0; i < kKinds; ++i) {
         const auto kind = Kind(i);
-        m_lists[i] = new PromisesListModel(this);
+        m_lists[i] = new PromisesListModel(m_store, this);
         m_feeds[i] = std::make_unique<PagedFeed<PromiseModel, int>>(
             m_lists[i], [this] { return begin(); }, [this, kind](int page) { return fetchPromises(kind, page); },
             "promises page");
@@ -116,21 +128,6 @@ bool PromisesCubit::failed(int kind) const
     return kind >= 0 && kind < kKinds && m_lists[kind]->status() == LoadStatus::Failed;
 }
 
-void PromisesCubit::updateEverywhere(int id, const std::function<void(PromiseModel &)> &change)
-{
-    for (PromisesListModel *list : m_lists)
-        list->update(id, change);
-}
-
-const PromiseModel *PromisesCubit::findAnywhere(int id) const
-{
-    for (PromisesListModel *list : m_lists) {
-        if (const PromiseModel *p = list->find(id))
-            return p;
-    }
-    return nullptr;
-}
-
 QCoro::Task<void> PromisesCubit::likePromise(int id)
 {
     const auto op = begin();
@@ -144,7 +141,7 @@ QCoro::Task<void> PromisesCubit::likePromise(int id)
         co_return;
     }
     const PromiseModel server = *result.data().data;
-    updateEverywhere(id, [&server](PromiseModel &p) {
+    m_store->update(id, [&server](PromiseModel &p) {
         p.liked = server.liked;
         p.likesCount = server.likesCount;
     });
@@ -164,12 +161,15 @@ QCoro::Task<void> PromisesCubit::bookMarkPromise(int id)
         co_return;
     }
     const PromiseModel server = *result.data().data;
-    updateEverywhere(id, [&server](PromiseModel &p) { p.bookmarked = server.bookmarked; });
+    m_store->update(id, [&server](PromiseModel &p) { p.bookmarked = server.bookmarked; });
     PromisesListModel &saved = *m_lists[int(Kind::Bookmarked)];
-    if (server.bookmarked)
+    if (!server.bookmarked) {
+        saved.removeByKey(id); // the other lists keep showing it
+    } else if (const PromiseModel *known = m_store->find(id)) {
+        saved.insertOrReplace(PromiseModel(*known)); // the copy the other lists show, now saved
+    } else {
         saved.insertOrReplace(server);
-    else
-        saved.removeByKey(id); // keys are unique: every copy goes
+    }
     emitNew<BookMarkPromiseSuccess>(result.data().message);
 }
 
@@ -183,11 +183,9 @@ QCoro::Task<void> PromisesCubit::pinPromise(int id)
     }
     PromisesListModel &latest = *m_lists[int(Kind::Latest)];
     const int row = latest.indexOf(id);
-    if (row >= 0) {
-        latest.update(id, [](PromiseModel &p) { p.pinned = true; });
+    m_store->update(id, [](PromiseModel &p) { p.pinned = true; });
+    if (row >= 0)
         latest.move(row, 0);
-    }
-    updateEverywhere(id, [](PromiseModel &p) { p.pinned = true; });
     emitNew<PinPromiseSuccess>();
 }
 
@@ -217,7 +215,7 @@ QCoro::Task<void> PromisesCubit::unPinPromise(int id)
             target -= 1; // counted without the moved row
         latest.move(row, target);
     }
-    updateEverywhere(id, [](PromiseModel &p) { p.pinned = false; });
+    m_store->update(id, [](PromiseModel &p) { p.pinned = false; });
     emitNew<UnPinPromiseSuccess>();
 }
 
@@ -285,7 +283,7 @@ void PromisesCubit::pull(int kind, qreal position)
 
 void PromisesCubit::toggleLike(int id)
 {
-    updateEverywhere(id, [](PromiseModel &p) {
+    m_store->update(id, [](PromiseModel &p) {
         p.liked = !p.liked;
         p.likesCount = qMax(0, p.likesCount + (p.liked ? 1 : -1));
     });
@@ -294,13 +292,13 @@ void PromisesCubit::toggleLike(int id)
 
 void PromisesCubit::toggleBookmark(int id)
 {
-    updateEverywhere(id, [](PromiseModel &p) { p.bookmarked = !p.bookmarked; });
+    m_store->update(id, [](PromiseModel &p) { p.bookmarked = !p.bookmarked; });
     runDetached(bookMarkPromise(id), "promise bookmark");
 }
 
 void PromisesCubit::togglePin(int id)
 {
-    const PromiseModel *p = findAnywhere(id);
+    const PromiseModel *p = m_store->find(id);
     if (!p)
         return;
     if (p->pinned)

@@ -46,9 +46,12 @@ TAMSEL_MESSAGE_STATE(GetPromisesTimerError)
 // liked, bookmarked, pinned, anonymous, authorName, authorPicture (both empty for an
 // anonymous promise), authorIsAdmin, authorIsMale, lastShieldShown (-1 without an author),
 // isBadged, badgeName, hashtags (a list of {id, hashtag, promisesNum}), createdAt.
+// Over a store, the list's rows read the promises held there with the other lists'.
 class PromisesListModel : public PagedListModel<PromiseModel, int> {
 public:
+    using PromiseStore = KeyedItemStore<PromiseModel, int>;
     explicit PromisesListModel(QObject *parent = nullptr);
+    PromisesListModel(std::shared_ptr<PromiseStore> store, QObject *parent);
 };
 
 // Every list of promises (latest, most liked, the member's own, saved, one hashtag's), each
@@ -126,12 +129,10 @@ signals:
 
 private:
     QCoro::Task<FetchedPage<PromiseModel>> fetchPromises(Kind kind, int page);
-    // Changes the promise with this id in every list that holds it.
-    void updateEverywhere(int id, const std::function<void(PromiseModel &)> &change);
-    const PromiseModel *findAnywhere(int id) const;
-
     std::shared_ptr<PromisesRepository> m_repository;
     std::shared_ptr<CurrentUser> m_currentUser;
+    // The one copy of each promise the lists show: a change made there shows in every list.
+    std::shared_ptr<PromisesListModel::PromiseStore> m_store;
     std::array<PromisesListModel *, kKinds> m_lists{};
     std::array<std::unique_ptr<PagedFeed<PromiseModel, int>>, kKinds> m_feeds;
     std::array<bool, kKinds> m_shown{};

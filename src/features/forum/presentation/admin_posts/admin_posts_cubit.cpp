@@ -11,11 +11,12 @@ namespace tamsel {
 
 using namespace admin_posts;
 
-AdminPostsCubit::AdminPostsCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser)
+AdminPostsCubit::AdminPostsCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser,
+                                 std::shared_ptr<PostStore> posts)
     : Cubit(std::make_shared<const AdminPostsInitial>())
     , m_repository(std::move(repository))
     , m_currentUser(std::move(currentUser))
-    , m_posts(new PostListModel(postKey, postRoles(), this))
+    , m_posts(new PostListModel(posts ? std::move(posts) : makePostStore(), postRoles(), this))
     , m_feed(
           m_posts, [this] { return begin(); }, [this](int page) { return fetchPosts(page); }, "admin posts page")
     , m_gender(m_currentUser->gender() == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M"))

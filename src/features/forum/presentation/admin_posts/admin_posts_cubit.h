@@ -5,6 +5,7 @@
 #include "core/models/paged_list_model.h"
 #include "core/models/paged_feed.h"
 #include "shared/community/post_model.h"
+#include "shared/community/post_roles.h"
 
 #include <QCoroTask>
 #include <QSet>
@@ -50,7 +51,10 @@ class AdminPostsCubit : public Cubit {
 public:
     static constexpr int kAllCategories = -2;
 
-    AdminPostsCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser);
+    // The pending posts are held in `posts` with the forum's other lists (a store of their own
+    // when none is given).
+    AdminPostsCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser,
+                    std::shared_ptr<PostStore> posts = {});
     ~AdminPostsCubit() override;
 
     void setCategories(QList<PostCategory> categories);

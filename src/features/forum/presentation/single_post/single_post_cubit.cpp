@@ -24,7 +24,7 @@ using namespace single_post;
 
 SinglePostCubit::SinglePostCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
                                  std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ImagePicker> imagePicker,
-                                 std::unique_ptr<VoiceNoteRecorder> voice)
+                                 std::unique_ptr<VoiceNoteRecorder> voice, std::shared_ptr<PostStore> posts)
     : Cubit(std::make_shared<const SinglePostInitial>())
     , m_repository(std::move(repository))
     , m_networkInfo(std::move(networkInfo))
@@ -32,9 +32,17 @@ SinglePostCubit::SinglePostCubit(std::shared_ptr<ForumRepository> repository, st
     , m_imagePicker(std::move(imagePicker))
     , m_voice(std::move(voice))
     , m_thread(new CommentThreadModel(this))
-    , m_postRow(new PostListModel(postKey, postRoles(), this))
+    , m_postRow(new PostListModel(posts ? std::move(posts) : makePostStore(), postRoles(), this))
 {
     m_postRow->setHasMore(false);
+    // The post changes in place when any forum page acts on it (the feed's card menu closes
+    // its comments, a like), and goes when it is deleted.
+    const auto postMoved = [this] {
+        emit postChanged();
+        emit composerChanged();
+    };
+    connect(m_postRow, &QAbstractItemModel::dataChanged, this, postMoved);
+    connect(m_postRow, &QAbstractItemModel::rowsRemoved, this, postMoved);
     connect(m_currentUser.get(), &CurrentUser::profileChanged, this, &SinglePostCubit::composerChanged);
 }
 
@@ -49,7 +57,7 @@ void SinglePostCubit::close()
 
 // ---- the post ----
 
-QCoro::Task<void> SinglePostCubit::initSinglePost(int postId, QList<PostModel> feedPosts)
+QCoro::Task<void> SinglePostCubit::initSinglePost(int postId)
 {
     const auto op = begin();
     m_postId = postId;
@@ -62,16 +70,14 @@ QCoro::Task<void> SinglePostCubit::initSinglePost(int postId, QList<PostModel> f
         co_await loadPost();
         co_return;
     }
-    // Offline: the feed's copy of the post, when it holds one.
-    for (const PostModel &post : std::as_const(feedPosts)) {
-        if (post.id == postId) {
-            setPost(post);
-            setStatus(m_status, LoadStatus::Loaded, &SinglePostCubit::statusChanged);
-            emitNew<GetSinglePostSuccess>();
-            co_return;
-        }
+    // Offline: the copy a forum list shows, when one does.
+    if (const PostModel *known = m_postRow->store()->find(postId)) {
+        setPost(*known);
+        setStatus(m_status, LoadStatus::Loaded, &SinglePostCubit::statusChanged);
+        emitNew<GetSinglePostSuccess>();
+        co_return;
     }
-    // Not in the feed either: say so, with a retry, rather than load for ever.
+    // Not in a list either: say so, with a retry, rather than load for ever.
     m_errorMessage = NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection());
     setStatus(m_status, LoadStatus::Failed, &SinglePostCubit::statusChanged);
     emitNew<GetSinglePostError>(m_errorMessage);
@@ -132,14 +138,13 @@ void SinglePostCubit::setPost(PostModel post)
         m_postRow->resetItems({post}, false);
     m_thread->setComments(post.comments.value_or(QList<CommentModel>()),
                           [this](const CommentModel &c) { return isMine(c); });
-    m_post = std::move(post);
     emit postChanged();
     emit composerChanged();
 }
 
 void SinglePostCubit::open(int postId, const QVariant &)
 {
-    runDetached(initSinglePost(postId, m_feedPosts ? m_feedPosts() : QList<PostModel>()), "initSinglePost");
+    runDetached(initSinglePost(postId), "initSinglePost");
 }
 
 void SinglePostCubit::refresh()
@@ -160,14 +165,15 @@ bool SinglePostCubit::isMine(const CommentModel &comment) const
 
 SinglePostCubit::Composer SinglePostCubit::composer() const
 {
-    if (!m_post)
+    const PostModel *shown = post();
+    if (!shown)
         return Composer::Hidden;
-    const bool privileged = m_currentUser->isAdmin() || m_post->userId == m_currentUser->id();
+    const bool privileged = m_currentUser->isAdmin() || shown->userId == m_currentUser->id();
     if (privileged)
         return Composer::Open;
-    if (!m_post->category || !m_post->category->allowComments)
+    if (!shown->category || !shown->category->allowComments)
         return Composer::OnlyAdmins;
-    if (!m_post->allowComments.value_or(false))
+    if (!shown->allowComments.value_or(false))
         return Composer::Disabled;
     return Composer::Open;
 }
@@ -278,7 +284,7 @@ void SinglePostCubit::send()
 QCoro::Task<void> SinglePostCubit::sendComment(QString text, QString file, QString attachmentType)
 {
     const auto op = begin(m_sending, &SinglePostCubit::sendingChanged);
-    if (!op || !m_post)
+    if (!op || !hasPost())
         co_return;
     // A picture goes up as a bounded JPEG copy, kept until the answer; a recording as it is.
     std::optional<UploadFile> upload;

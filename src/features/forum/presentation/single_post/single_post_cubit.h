@@ -108,19 +108,18 @@ public:
 
     SinglePostCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
                     std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ImagePicker> imagePicker,
-                    std::unique_ptr<VoiceNoteRecorder> voice);
+                    std::unique_ptr<VoiceNoteRecorder> voice, std::shared_ptr<PostStore> posts = {});
     ~SinglePostCubit() override;
 
     // ---- the post ----
-    // The first load: the server's copy when online, else the feed's copy of the post.
-    QCoro::Task<void> initSinglePost(int postId, QList<PostModel> feedPosts);
+    // The first load: the server's copy when online, else the copy a forum list shows (the
+    // post's store holds the posts of every forum list; a store of its own when none is given).
+    QCoro::Task<void> initSinglePost(int postId);
     QCoro::Task<void> refreshSinglePost();
     Q_INVOKABLE void open(int postId, const QVariant &feedPosts = {});
     Q_INVOKABLE void refresh();
     // The thread was let go at this position: a reload when it was pulled far enough.
     Q_INVOKABLE void pull(qreal position);
-    // Where the feed's posts come from, for a post opened offline.
-    void setFeedPosts(std::function<QList<PostModel>()> feedPosts) { m_feedPosts = std::move(feedPosts); }
 
     // ---- the composer ----
     QCoro::Task<void> addComment(QString attachmentType = {});
@@ -165,8 +164,9 @@ public:
     Q_INVOKABLE QVariantMap menuFor(int commentId) const;
 
     // ---- reading ----
-    const std::optional<PostModel> &post() const { return m_post; }
-    bool hasPost() const { return m_post.has_value(); }
+    // The post shown (its row's item, held in the store), or null.
+    const PostModel *post() const { return m_postRow->count() > 0 ? &m_postRow->at(0) : nullptr; }
+    bool hasPost() const { return m_postRow->count() > 0; }
     int postId() const { return m_postId; }
     PostListModel *postRowModel() const { return m_postRow; }
     PagedListModelBase *postRowList() const { return m_postRow; }
@@ -220,7 +220,6 @@ private:
     std::unique_ptr<VoiceNoteRecorder> m_voice;
     CommentThreadModel *m_thread;
     PostListModel *m_postRow;
-    std::optional<PostModel> m_post;
     int m_postId = -1;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
@@ -242,7 +241,6 @@ private:
     bool m_reporting = false;
     // Comments whose like is on its way: a second tap waits for the answer.
     QSet<int> m_liking;
-    std::function<QList<PostModel>()> m_feedPosts;
 };
 
 } // namespace tamsel

@@ -1,0 +1,177 @@
+#include "core/models/keyed_item_store.h"
+#include "core/models/paged_list_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tamsel;
+
+namespace {
+
+struct StoredPost {
+    int id = 0;
+    QString body;
+    int likes = 0;
+};
+
+using StoredPostStore = KeyedItemStore<StoredPost, int>;
+using StoredPostList = PagedListModel<StoredPost, int>;
+
+StoredPostList::Roles storedPostRoles()
+{
+    return {{"postId", [](const StoredPost &p) { return p.id; }},
+            {"body", [](const StoredPost &p) { return p.body; }},
+            {"likes", [](const StoredPost &p) { return p.likes; }}};
+}
+
+QList<StoredPost> storedPage(std::initializer_list<int> ids)
+{
+    QList<StoredPost> out;
+    for (int id : ids)
+        out.append(StoredPost{id, QStringLiteral("post %1").arg(id)});
+    return out;
+}
+
+// One list over the store, under Qt's model checker, with what it told its view.
+struct WatchedList {
+    explicit WatchedList(std::shared_ptr<StoredPostStore> store) : list(std::move(store), storedPostRoles()) {}
+    StoredPostList list;
+    QAbstractItemModelTester tester{&list, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QSignalSpy resets{&list, &QAbstractItemModel::modelReset};
+    QSignalSpy changes{&list, &QAbstractItemModel::dataChanged};
+    QSignalSpy removals{&list, &QAbstractItemModel::rowsRemoved};
+
+    // The rows repainted since the last call, in order.
+    QList<int> repainted()
+    {
+        QList<int> rows;
+        for (const QList<QVariant> &signal : std::as_const(changes)) {
+            const auto from = signal.at(0).value<QModelIndex>(), to = signal.at(1).value<QModelIndex>();
+            for (int row = from.row(); row <= to.row(); ++row)
+                rows << row;
+        }
+        changes.clear();
+        return rows;
+    }
+    int likesAt(int row) const { return list.data(list.index(row), Qt::UserRole + 3).toInt(); }
+};
+
+// A feed and a member's list over one store: the feed shows 1, 2, 3; the member's list 3, 1.
+class KeyedItemStoreTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        feed.list.appendPage(storedPage({1, 2, 3}), true);
+        member.list.resetItems(storedPage({3, 1}), false);
+        feed.repainted();
+        member.repainted();
+        member.resets.clear();
+    }
+    std::shared_ptr<StoredPostStore> store = std::make_shared<StoredPostStore>([](const StoredPost &p) { return p.id; });
+    WatchedList feed{store};
+    WatchedList member{store};
+};
+
+} // namespace
+
+TEST_F(KeyedItemStoreTest, EachItemIsHeldOnceAndCountsTheListsThatShowIt)
+{
+    EXPECT_EQ(store->size(), 3);
+    EXPECT_EQ(store->holders(1), 2);
+    EXPECT_EQ(store->holders(2), 1);
+    EXPECT_EQ(feed.list.find(1), member.list.find(1)) << "both lists read the one copy";
+    EXPECT_EQ(member.list.keys(), (QList<int>{3, 1}));
+    EXPECT_EQ(member.list.items().at(1).body, "post 1");
+}
+
+// Whatever changes an item, every row that shows it is repainted, and only those rows.
+TEST_F(KeyedItemStoreTest, AChangeRepaintsTheItemsRowsInEveryListAndNoOtherRow)
+{
+    struct Case {
+        const char *name;
+        std::function<void(KeyedItemStoreTest &)> change;
+        QList<int> feedRows;
+        QList<int> memberRows;
+        int likesOf1;
+    };
+    const Case cases[] = {
+        {"update through the feed", [](KeyedItemStoreTest &t) { t.feed.list.update(1, [](StoredPost &p) { p.likes = 4; }); }, {0}, {1}, 4},
+        {"update through the member's list", [](KeyedItemStoreTest &t) { t.member.list.update(1, [](StoredPost &p) { p.likes = 5; }); }, {0}, {1}, 5},
+        {"update through the store", [](KeyedItemStoreTest &t) { t.store->update(1, [](StoredPost &p) { p.likes = 6; }); }, {0}, {1}, 6},
+        {"a newer copy in a page", [](KeyedItemStoreTest &t) { t.member.list.appendPage({StoredPost{1, "edited", 7}}, false); }, {0}, {1}, 7},
+        {"a newer copy inserted", [](KeyedItemStoreTest &t) { t.feed.list.insertOrReplace(StoredPost{1, "edited", 8}); }, {0}, {1}, 8},
+        {"an item only the feed shows", [](KeyedItemStoreTest &t) { t.store->update(2, [](StoredPost &p) { p.likes = 9; }); }, {1}, {}, 8},
+        {"a key no list shows", [](KeyedItemStoreTest &t) { t.store->update(40, [](StoredPost &p) { p.likes = 9; }); }, {}, {}, 8},
+    };
+    for (const Case &c : cases) {
+        c.change(*this);
+        EXPECT_EQ(feed.repainted(), c.feedRows) << c.name;
+        EXPECT_EQ(member.repainted(), c.memberRows) << c.name;
+        EXPECT_EQ(feed.likesAt(0), c.likesOf1) << c.name;
+        EXPECT_EQ(member.likesAt(1), c.likesOf1) << c.name;
+    }
+    EXPECT_EQ(member.resets.size(), 0) << "a change never resets a list";
+    EXPECT_EQ(feed.resets.size(), 0);
+    EXPECT_EQ(member.list.count(), 2) << "a newer copy of a listed item adds no row";
+}
+
+TEST_F(KeyedItemStoreTest, ARemovalLeavesEveryListButALetGoLeavesOnlyItsOwn)
+{
+    // The member's list stops showing 3: the feed keeps it.
+    EXPECT_TRUE(member.list.removeByKey(3));
+    EXPECT_EQ(member.list.keys(), (QList<int>{1}));
+    EXPECT_EQ(feed.list.count(), 3);
+    EXPECT_EQ(store->holders(3), 1);
+
+    // 1 is deleted: it leaves both lists and the store.
+    EXPECT_TRUE(store->remove(1));
+    EXPECT_EQ(member.list.count(), 0);
+    EXPECT_EQ(feed.list.keys(), (QList<int>{2, 3}));
+    EXPECT_FALSE(store->contains(1));
+    EXPECT_EQ(feed.list.indexOf(3), 1) << "the rows after it are found at their new places";
+    EXPECT_FALSE(store->remove(1));
+
+    // An item no list shows any more is forgotten.
+    EXPECT_TRUE(feed.list.removeByKey(2));
+    EXPECT_FALSE(store->contains(2));
+}
+
+TEST_F(KeyedItemStoreTest, ARefreshKeepsTheItemsItStillShowsAndForgetsTheOthers)
+{
+    feed.list.resetItems({StoredPost{3, "newer", 2}, StoredPost{4, "post 4"}}, true);
+    EXPECT_EQ(feed.list.keys(), (QList<int>{3, 4}));
+    EXPECT_FALSE(store->contains(2));
+    EXPECT_EQ(store->holders(1), 1) << "the member's list still shows it";
+    EXPECT_EQ(member.list.at(0).body, "newer") << "the refresh's copy reaches the other list";
+    EXPECT_EQ(member.repainted(), (QList<int>{0}));
+}
+
+TEST_F(KeyedItemStoreTest, AListDroppedWhileTheStoreLivesLetsGoOfItsItems)
+{
+    {
+        WatchedList saved{store};
+        saved.list.appendPage(storedPage({2, 5}), false);
+        EXPECT_EQ(store->holders(2), 2);
+    }
+    EXPECT_EQ(store->holders(2), 1);
+    EXPECT_FALSE(store->contains(5));
+    feed.repainted();
+    // The store tells no dropped list about a later change.
+    store->update(2, [](StoredPost &p) { p.likes = 1; });
+    EXPECT_EQ(feed.repainted(), (QList<int>{1}));
+}
+
+TEST_F(KeyedItemStoreTest, MovesAndRunsKeepRowsAndKeysInStep)
+{
+    feed.list.insertRun(1, {StoredPost{7, "seven"}, StoredPost{8, "eight"}});
+    EXPECT_EQ(feed.list.keys(), (QList<int>{1, 7, 8, 2, 3}));
+    EXPECT_TRUE(feed.list.move(4, 0));
+    EXPECT_EQ(feed.list.keys(), (QList<int>{3, 1, 7, 8, 2}));
+    EXPECT_EQ(feed.list.indexOf(2), 4);
+    feed.list.update(3, [](StoredPost &p) { p.likes = 3; });
+    EXPECT_EQ(feed.repainted(), (QList<int>{0}));
+    EXPECT_EQ(member.repainted(), (QList<int>{0}));
+}
