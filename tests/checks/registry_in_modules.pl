@@ -61,8 +61,6 @@ my %known_askers = map { $_ => 1 } (
     'features/media/presentation/videos_cubit.cpp',                              # the videos and category videos holders
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
-    'features/profile/domain/session_services.cpp',                              # the Google sign-in
-    'features/profile/presentation/female_verification_cubit.cpp',               # the audio recorder
     'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
     'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
     'features/promises/presentation/promises_page_state.cpp',                    # the current user
@@ -79,7 +77,6 @@ my %known_askers = map { $_ => 1 } (
     'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
     'shared/account/admin_route_guard.h',                                        # the current user
     'shared/account/current_user.cpp',                                           # its own instance
-    'shared/tribes/tribes_repository.cpp',                                       # the current user
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

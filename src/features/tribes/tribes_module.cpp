@@ -32,7 +32,8 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
         return TribeSocketService::create(getIt.get<DioFactory>()->getDio(), ApiConstants::chatServerBase());
     });
     getIt.registerLazySingleton<TribesRepository>([&getIt] {
-        return std::make_shared<TribesRepository>(getIt.get<TribesService>(), getIt.get<TribeSocketService>());
+        return std::make_shared<TribesRepository>(getIt.get<TribesService>(), getIt.get<TribeSocketService>(),
+                                                  getIt.isRegistered<CurrentUser>() ? getIt.get<CurrentUser>() : nullptr);
     });
     // The rooms (the tribe chat) reach the server only through these.
     getIt.registerFactory<TribeRoomGateway>([&getIt] { return makeTribeRoomGateway(getIt.get<TribesRepository>()); });
