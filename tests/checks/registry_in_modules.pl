@@ -19,7 +19,7 @@ use strict;
 use warnings;
 use FindBin;
 use lib $FindBin::Bin;
-use CppSource qw(cpp_files code_of line_at);
+use CppSource qw(line_at listed_debts);
 
 my %known_askers = map { $_ => 1 } (
     'core/background_service/background_services.cpp',                           # the background task manager
@@ -56,13 +56,10 @@ my %known_askers = map { $_ => 1 } (
     'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
     'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
     'features/invite_friends/domain/inviter_name_source.cpp',                    # the current user
-    'features/invite_friends/presentation/invitations_cubit.cpp',                # the clipboard and the share sheet
     'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
     'features/media/presentation/record_player_cubit.cpp',                       # the records holder
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
-    'features/profile/domain/session_services.cpp',                              # the Google sign-in
-    'features/profile/presentation/female_verification_cubit.cpp',               # the audio recorder
     'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
     'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
     'features/promises/presentation/promises_page_state.cpp',                    # the current user
@@ -79,31 +76,23 @@ my %known_askers = map { $_ => 1 } (
     'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
     'shared/account/admin_route_guard.h',                                        # the current user
     'shared/account/current_user.cpp',                                           # its own instance
-    'shared/tribes/tribes_repository.cpp',                                       # the current user
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";
 $src =~ s{/+$}{};
 
-my (@violations, %asking);
-for my $file (cpp_files($src)) {
-    (my $rel = $file) =~ s{^\Q$src\E/}{};
-    next if $rel =~ m{_module\.cpp$} || $rel =~ m{^(?:core/di|root|host)/} || $rel eq 'core/router/go_router_config.h';
-    my $code = code_of($file);
-    next if $code =~ /\bTAMSEL_DI_MODULE\s*\(/;
-    my @lines;
-    while ($code =~ /(?<![\w.>:])(?:::)?(?:tamsel::)?getIt\s*\(\s*\)/g) {
-        push @lines, line_at($code, $-[0]);
-    }
-    next unless @lines;
-    $asking{$rel} = 1;
-    next if $known_askers{$rel};
-    push @violations, "$src/$rel:$_: asks the registry; hand it over through the constructor in the module file"
-        for @lines;
-}
-
-push @violations, "$_ asks the registry no more: take it off the list in tests/checks/registry_in_modules.pl"
-    for grep { !$asking{$_} } sort keys %known_askers;
+my @violations = listed_debts(
+    $src, \%known_askers,
+    sub {
+        my ($rel, $code) = @_;
+        return () if $rel =~ m{_module\.cpp$} || $rel =~ m{^(?:core/di|root|host)/} || $rel eq 'core/router/go_router_config.h';
+        return () if $code =~ /\bTAMSEL_DI_MODULE\s*\(/;
+        my @lines;
+        push @lines, line_at($code, $-[0]) while $code =~ /(?<![\w.>:])(?:::)?(?:tamsel::)?getIt\s*\(\s*\)/g;
+        return @lines;
+    },
+    sub { "$_[0]: asks the registry; hand it over through the constructor in the module file" },
+    sub { "$_[0] asks the registry no more: take it off the list in tests/checks/registry_in_modules.pl" });
 
 if (@violations) {
     print STDERR join("\n", @violations), "\n";

@@ -69,6 +69,9 @@ public:
     // Called after each page has landed in the list (the holder's success event, a copy it
     // keeps of the list).
     void onLanded(std::function<void()> landed) { m_landed = std::move(landed); }
+    // Called with the items of a page that the list is about to take, before they reach it:
+    // the holder may keep some out of the list (the first page's podium).
+    void onArriving(std::function<void(int page, QList<Item> &items)> arriving) { m_arriving = std::move(arriving); }
 
     List *list() const { return m_list; }
     int page() const { return m_loader.page(); }
@@ -115,6 +118,8 @@ public:
             m_list->fail(*fetched.error);
             co_return;
         }
+        if (m_arriving)
+            m_arriving(ticket.page(), fetched.items);
         m_loader.take(ticket, fetched.items, fetched.hasMore);
         m_list->setStatus(LoadStatus::Loaded);
         if (m_landed)
@@ -134,6 +139,7 @@ private:
     Keep m_keep;
     Fetch m_fetch;
     std::function<void()> m_landed;
+    std::function<void(int, QList<Item> &)> m_arriving;
     const char *m_name;
 };
 

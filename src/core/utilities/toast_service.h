@@ -20,7 +20,8 @@ struct Toast {
     bool operator==(const Toast &) const = default;
 };
 
-// The queue of toasts. Code anywhere adds toasts (Utils::showToast); the root view takes
+// The queue of toasts. A holder adds toasts through the queue its constructor took (its module
+// file hands over the registry's); other code through Utils::showToast. The root view takes
 // them one by one and shows each for a short time.
 class ToastService : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "core/router/go_router_config.h"
 #include "shared/account/admin_route_guard.h"
 #include "core/router/page_arguments.h"
+#include "core/utilities/toast_service.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
 #include "features/advertisements/domain/advertisements_service.h"
 #include "features/advertisements/presentation/admin_advertisements_cubit.h"
@@ -43,7 +44,7 @@ TAMSEL_DI_MODULE(di_order::Features, advertisements)
     });
     getIt.registerFactory<CreateAdvertisementCubit>([&getIt] {
         return std::make_shared<CreateAdvertisementCubit>(getIt.get<AdminAdvertisementsRepository>(),
-                                                          getIt.get<AdvertisementsChanged>());
+                                                          getIt.get<ToastService>(), getIt.get<AdvertisementsChanged>());
     });
 }
 

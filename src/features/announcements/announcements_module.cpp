@@ -5,6 +5,7 @@
 #include "core/router/go_router_config.h"
 #include "shared/account/admin_route_guard.h"
 #include "core/router/page_arguments.h"
+#include "core/utilities/toast_service.h"
 #include "features/announcements/data/repo/admin_notifications_repository.h"
 #include "features/announcements/domain/admin_notifications_service.h"
 #include "features/announcements/presentation/admin_notifications_cubit.h"
@@ -21,7 +22,8 @@ TAMSEL_DI_MODULE(di_order::Features, announcements)
         [&getIt] { return std::make_shared<AdminNotificationsRepository>(getIt.get<AdminNotificationsService>()); });
     getIt.registerLazySingleton<AnnouncementsChanged>([] { return std::make_shared<AnnouncementsChanged>(); });
     getIt.registerFactory<AdminNotificationsCubit>([&getIt] {
-        auto cubit = std::make_shared<AdminNotificationsCubit>(getIt.get<AdminNotificationsRepository>());
+        auto cubit = std::make_shared<AdminNotificationsCubit>(getIt.get<AdminNotificationsRepository>(),
+                                                               getIt.get<ToastService>());
         // A save in the composer reloads every list behind it.
         QObject::connect(getIt.get<AnnouncementsChanged>().get(), &AnnouncementsChanged::saved, cubit.get(),
                          &AdminNotificationsCubit::refreshAll);
@@ -29,7 +31,7 @@ TAMSEL_DI_MODULE(di_order::Features, announcements)
     });
     getIt.registerFactory<CreateNotificationCubit>([&getIt] {
         return std::make_shared<CreateNotificationCubit>(getIt.get<AdminNotificationsRepository>(),
-                                                         getIt.get<AnnouncementsChanged>());
+                                                         getIt.get<ToastService>(), getIt.get<AnnouncementsChanged>());
     });
 }
 

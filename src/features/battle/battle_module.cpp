@@ -5,6 +5,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
 #include "core/router/go_router_config.h"
+#include "core/utilities/toast_service.h"
 #include "features/battle/data/repo/battle_local_service.h"
 #include "features/battle/data/repo/battle_repo.h"
 #include "features/battle/domain/battle_service.h"
@@ -35,8 +36,9 @@ TAMSEL_DI_MODULE(di_order::Features, battle)
     getIt.registerFactory<BattleRepo>([&getIt] {
         return std::make_shared<BattleRepo>(getIt.get<BattleService>(), getIt.get<BattleLocalService>());
     });
-    getIt.registerLazySingleton<BattleCubit>(
-        [&getIt] { return std::make_shared<BattleCubit>(getIt.get<BattleRepo>(), getIt.get<NetworkInfo>()); });
+    getIt.registerLazySingleton<BattleCubit>([&getIt] {
+        return std::make_shared<BattleCubit>(getIt.get<BattleRepo>(), getIt.get<NetworkInfo>(), getIt.get<ToastService>());
+    });
 }
 
 TAMSEL_ROUTES(battle)

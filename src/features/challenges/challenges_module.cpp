@@ -6,6 +6,7 @@
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
+#include "core/utilities/toast_service.h"
 #include "features/challenges/data/repo/challenges_repo.h"
 #include "features/challenges/domain/challenges_service.h"
 #include "features/challenges/presentation/challenge_champions_cubit.h"
@@ -22,8 +23,10 @@ TAMSEL_DI_MODULE(di_order::Features, challenges)
     });
     getIt.registerFactory<ChallengesRepo>(
         [&getIt] { return std::make_shared<ChallengesRepo>(getIt.get<ChallengesService>()); });
-    getIt.registerFactory<ChallengesCubit>(
-        [&getIt] { return std::make_shared<ChallengesCubit>(getIt.get<ChallengesRepo>(), getIt.get<AccountStore>()); });
+    getIt.registerFactory<ChallengesCubit>([&getIt] {
+        return std::make_shared<ChallengesCubit>(getIt.get<ChallengesRepo>(), getIt.get<AccountStore>(),
+                                                 getIt.get<ToastService>());
+    });
     getIt.registerFactory<ChallengeChampionsCubit>(
         [&getIt] { return std::make_shared<ChallengeChampionsCubit>(getIt.get<ChallengesRepo>()); });
     // The rules are fetched once for the whole process.

@@ -9,6 +9,7 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
 #include "features/counter/data/repo/counter_local_service.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_service.h"
@@ -42,7 +43,8 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
         return std::make_shared<CounterRepo>(getIt.get<CounterService>(), getIt.get<CounterLocalService>());
     });
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
-        auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>());
+        auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>(),
+                                                      getIt.get<ToastService>());
         // After a login the profile carries the server's counter: restore it when none runs here.
         if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();

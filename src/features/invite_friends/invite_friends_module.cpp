@@ -3,7 +3,10 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
+#include "core/platform/clipboard/clipboard.h"
+#include "core/platform/share/share_sheet.h"
 #include "core/router/go_router_config.h"
+#include "core/utilities/toast_service.h"
 #include "features/invite_friends/data/repo/invitations_repo.h"
 #include "features/invite_friends/domain/invitations_service.h"
 #include "features/invite_friends/domain/inviter_name_source.h"
@@ -28,7 +31,8 @@ TAMSEL_DI_MODULE(di_order::Features, invite_friends)
     getIt.registerLazySingleton<InvitationsRepo>([&getIt] { return std::make_shared<InvitationsRepo>(getIt.get<InvitationsService>()); });
     // The page's holder starts loading as soon as it is made.
     getIt.registerFactory<InvitationsCubit>([&getIt] {
-        auto cubit = std::make_shared<InvitationsCubit>(getIt.get<InvitationsRepo>());
+        auto cubit = std::make_shared<InvitationsCubit>(getIt.get<InvitationsRepo>(), getIt.get<Clipboard>(),
+                                                        getIt.get<ShareSheet>(), getIt.get<ToastService>());
         cubit->loadInvitations();
         return cubit;
     });

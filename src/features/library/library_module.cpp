@@ -9,6 +9,7 @@
 #include "core/platform/pdf_document/pdf_document.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
+#include "core/utilities/toast_service.h"
 #include "features/library/data/repo/bookmarks_repository.h"
 #include "features/library/data/repo/library_local_service.h"
 #include "features/library/data/repo/library_repository.h"
@@ -44,7 +45,9 @@ TAMSEL_DI_MODULE(di_order::Features, library)
         return std::make_shared<LibraryRepository>(getIt.get<LibraryService>(), getIt.get<LibraryLocalService>(),
                                                    getIt.get<DownloadService>(), getIt.get<DioFactory>()->getDio());
     });
-    getIt.registerLazySingleton<LibraryCubit>([&getIt] { return std::make_shared<LibraryCubit>(getIt.get<LibraryRepository>()); });
+    getIt.registerLazySingleton<LibraryCubit>([&getIt] {
+        return std::make_shared<LibraryCubit>(getIt.get<LibraryRepository>(), getIt.get<ToastService>());
+    });
     getIt.registerFactory<CategoryBooksCubit>([&getIt] {
         return std::make_shared<CategoryBooksCubit>(getIt.get<LibraryRepository>(), getIt.get<LibraryCubit>());
     });
@@ -53,10 +56,10 @@ TAMSEL_DI_MODULE(di_order::Features, library)
         [&getIt] { return std::make_shared<BookmarksRepository>(getIt.get<BookmarksService>()); });
     // One for the run.
     getIt.registerLazySingleton<BookmarksCubit>(
-        [&getIt] { return std::make_shared<BookmarksCubit>(getIt.get<BookmarksRepository>()); });
+        [&getIt] { return std::make_shared<BookmarksCubit>(getIt.get<BookmarksRepository>(), getIt.get<ToastService>()); });
     getIt.registerFactory<SingleBookCubit>([&getIt] {
         return std::make_shared<SingleBookCubit>(getIt.get<LibraryRepository>(), getIt.get<PdfDocument>(),
-                                                 getIt.get<BookmarksCubit>());
+                                                 getIt.get<ToastService>(), getIt.get<BookmarksCubit>());
     });
 }
 

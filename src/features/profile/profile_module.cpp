@@ -17,6 +17,7 @@
 #include "core/models/user_scheduled_notification.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
+#include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/router/go_router.h"
@@ -76,8 +77,8 @@ TAMSEL_DI_MODULE(di_order::Features, settings_pages)
         return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>(), getIt.get<AccountStore>());
     });
     getIt.registerFactory<FemaleVerificationCubit>([&getIt] {
-        return std::make_shared<FemaleVerificationCubit>(getIt.get<ProfileRepository>(),
-                                                         getIt.get<MicrophonePermission>());
+        return std::make_shared<FemaleVerificationCubit>(getIt.get<ProfileRepository>(), getIt.get<MicrophonePermission>(),
+                                                         [&getIt] { return getIt.get<AudioRecorder>(); });
     });
 }
 
@@ -163,7 +164,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_data)
 
 TAMSEL_DI_MODULE(di_order::Features, session_services)
 {
-    getIt.registerLazySingleton<SessionServices>([] { return std::make_shared<SessionServices>(SessionServices::wired()); });
+    getIt.registerLazySingleton<SessionServices>(
+        [&getIt] { return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>())); });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
     });

@@ -6,6 +6,7 @@
 #include "core/network/rest_client.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
+#include "core/utilities/toast_service.h"
 #include "features/login/presentation/login_cubit.h"
 #include "features/profile/data/repo/profile_repository.h"
 #include "features/register/data/repo/register_repository.h"
@@ -62,7 +63,8 @@ TAMSEL_DI_MODULE(di_order::Features, register_feature)
         [&getIt] { return std::make_shared<RegisterRepository>(getIt.get<RegisterService>()); });
     getIt.registerFactory<UserNameVerifier>([&getIt] { return makeUserNameVerifier(getIt.get<ProfileRepository>()); });
     getIt.registerFactory<RegisterCubit>([&getIt] {
-        return std::make_shared<RegisterCubit>(getIt.get<RegisterRepository>(), getIt.get<UserNameVerifier>());
+        return std::make_shared<RegisterCubit>(getIt.get<RegisterRepository>(), getIt.get<UserNameVerifier>(),
+                                               getIt.get<ToastService>());
     });
 }
 

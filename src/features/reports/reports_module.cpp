@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "core/utilities/toast_service.h"
 #include "shared/account/admin_route_guard.h"
 #include "features/reports/data/repo/reports_repository.h"
 #include "features/reports/domain/reports_service.h"
@@ -22,7 +23,8 @@ TAMSEL_DI_MODULE(di_order::Features, reports)
     getIt.registerFactory<ReportsCubit>([&getIt] {
         return std::make_shared<ReportsCubit>(getIt.get<ReportsRepository>(), getIt.get<CurrentUser>(),
                                               getIt.isRegistered<PendingCounters>() ? getIt.get<PendingCounters>()
-                                                                                    : nullptr);
+                                                                                    : nullptr,
+                                              getIt.get<ToastService>());
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/socket_helper.h"
 #include "core/router/go_router_config.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribes/data/tribe_member_gateway_impl.h"
 #include "features/tribes/data/tribe_room_gateway_impl.h"
 #include "features/tribes/presentation/create_tribe_cubit.h"
@@ -31,13 +32,15 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
         return TribeSocketService::create(getIt.get<DioFactory>()->getDio(), ApiConstants::chatServerBase());
     });
     getIt.registerLazySingleton<TribesRepository>([&getIt] {
-        return std::make_shared<TribesRepository>(getIt.get<TribesService>(), getIt.get<TribeSocketService>());
+        return std::make_shared<TribesRepository>(getIt.get<TribesService>(), getIt.get<TribeSocketService>(),
+                                                  getIt.isRegistered<CurrentUser>() ? getIt.get<CurrentUser>() : nullptr);
     });
     // The rooms (the tribe chat) reach the server only through these.
     getIt.registerFactory<TribeRoomGateway>([&getIt] { return makeTribeRoomGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribeMemberGateway>([&getIt] { return makeTribeMemberGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribesCubit>([&getIt] {
-        return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>(), getIt.get<CurrentUser>());
+        return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>(), getIt.get<CurrentUser>(),
+                                             getIt.get<ToastService>());
     });
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
         return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());

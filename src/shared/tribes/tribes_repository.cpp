@@ -4,22 +4,18 @@
 #include "shared/tribes/tribe_socket_service.h"
 #include "shared/tribes/tribes_service.h"
 #include "shared/account/current_user.h"
-#include "core/di/service_locator.h"
 
 namespace tamsel {
 
-namespace {
-
-QString currentUserId()
+TribesRepository::TribesRepository(std::shared_ptr<TribesService> service, std::shared_ptr<TribeSocketService> socketService,
+                                   std::shared_ptr<CurrentUser> currentUser)
+    : m_service(std::move(service)), m_socketService(std::move(socketService)), m_currentUser(std::move(currentUser))
 {
-    return getIt().isRegistered<CurrentUser>() ? getIt().get<CurrentUser>()->id() : QString();
 }
 
-} // namespace
-
-TribesRepository::TribesRepository(std::shared_ptr<TribesService> service, std::shared_ptr<TribeSocketService> socketService)
-    : m_service(std::move(service)), m_socketService(std::move(socketService))
+QString TribesRepository::currentUserId() const
 {
+    return m_currentUser ? m_currentUser->id() : QString();
 }
 
 QCoro::Task<NetworkResult<TribesResponse>> TribesRepository::getTribes()

@@ -13,6 +13,7 @@
 
 namespace tamsel {
 
+class CurrentUser;
 class TribesService;
 class TribeSocketService;
 
@@ -21,7 +22,9 @@ class TribeSocketService;
 // creation sheet, the rooms and the universal chat all go through it.
 class TribesRepository {
 public:
-    TribesRepository(std::shared_ptr<TribesService> service, std::shared_ptr<TribeSocketService> socketService);
+    // Without a current user (a test's registry) the calls that name the user send an empty id.
+    TribesRepository(std::shared_ptr<TribesService> service, std::shared_ptr<TribeSocketService> socketService,
+                     std::shared_ptr<CurrentUser> currentUser);
 
     // The chat server.
     QCoro::Task<NetworkResult<TribesResponse>> getTribes();
@@ -61,8 +64,11 @@ public:
     QCoro::Task<NetworkResult<CreateTribeResponse>> updateTribe(QString tribeId, HttpFormData form);
 
 private:
+    QString currentUserId() const;
+
     std::shared_ptr<TribesService> m_service;
     std::shared_ptr<TribeSocketService> m_socketService;
+    std::shared_ptr<CurrentUser> m_currentUser;
 };
 
 } // namespace tamsel

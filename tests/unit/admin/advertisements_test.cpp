@@ -2,6 +2,7 @@
 #include "features/advertisements/presentation/advertisement_cubit.h"
 #include "core/controllers/advertisement_prompt.h"
 #include "core/network/http_exception.h"
+#include "core/utilities/toast_service.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
@@ -169,7 +170,7 @@ TEST(AdvertisementForm, ANewFormRunsForADayAndAnEmptyOrReversedPeriodIsRefused)
 TEST_F(AdvertisementTest, AFormWithAnEmptyPeriodSendsNothing)
 {
     session().appLanguage = QStringLiteral("en");
-    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepository>());
+    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepository>(), getIt().get<ToastService>());
     form->setBtn(QStringLiteral("Join"));
     form->setUrl(QStringLiteral("https://tamsel.app"));
     form->setContent(QStringLiteral("<p>Hello</p>"));
@@ -182,7 +183,7 @@ TEST_F(AdvertisementTest, AFormWithAnEmptyPeriodSendsNothing)
 TEST_F(AdvertisementTest, AFormSavesOnceAndRefusesWhatItMustNotSend)
 {
     session().appLanguage = QStringLiteral("en");
-    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepository>());
+    auto form = std::make_shared<CreateAdvertisementCubit>(getIt().get<AdminAdvertisementsRepository>(), getIt().get<ToastService>());
     form->setUrl(QStringLiteral("javascript:alert(1)"));
     EXPECT_FALSE(runTask(form->save()));
     EXPECT_EQ(form->btnError(), "field required");

@@ -1,3 +1,4 @@
+#include "core/utilities/toast_service.h"
 #include "features/announcements/data/models/announcement_models.h"
 #include "features/announcements/presentation/admin_notifications_cubit.h"
 #include "features/announcements/presentation/create_notification_cubit.h"
@@ -167,7 +168,7 @@ class AnnouncementsCubitTest : public NetworkTest {};
 TEST_F(AnnouncementsCubitTest, EachListPagesOnItsOwnAndStopsAtItsEnd)
 {
     network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(1, 10), true));
-    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>());
+    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
     QAbstractItemModelTester tester(const_cast<AdminNotificationsListModel *>(&cubit->items(AnnouncementList::all)),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     StateRecorder states(*cubit);
@@ -198,7 +199,7 @@ TEST_F(AnnouncementsCubitTest, EachListPagesOnItsOwnAndStopsAtItsEnd)
 TEST_F(AnnouncementsCubitTest, AFailedPageKeepsTheListAndAsksForTheSamePageAgain)
 {
     network().on("GET", "/api/v2/announcement").reply(200, page(announcementItems(1, 10), true));
-    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>());
+    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
     runTask(cubit->getNotifications(AnnouncementList::all));
     network().on("GET", "/api/v2/announcement").reply(200, QJsonObject{{"success", false}, {"message", "Refused"}});
     runTask(cubit->getNotifications(AnnouncementList::all));
@@ -213,7 +214,7 @@ TEST_F(AnnouncementsCubitTest, AFailedPageKeepsTheListAndAsksForTheSamePageAgain
 TEST_F(AnnouncementsCubitTest, SendingLeavesTheListsAsTheyAre)
 {
     network().on("POST", "/api/v2/announcement/send/7").reply(200, QJsonObject{{"success", true}, {"message", "Sent"}});
-    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>());
+    auto cubit = std::make_shared<AdminNotificationsCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
     StateRecorder states(*cubit);
     runTask(cubit->sendNotification(7));
     EXPECT_EQ(states.names, (QStringList{"SendNotificationLoading", "SendNotificationSuccess"}));
@@ -227,7 +228,7 @@ TEST_F(AnnouncementsCubitTest, TheComposerChecksTheButtonAndASaveReloadsTheLists
 {
     session().appLanguage = QStringLiteral("en");
     auto changed = std::make_shared<AnnouncementsChanged>();
-    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>(), changed);
+    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>(), changed);
     int reloads = 0;
     QObject::connect(changed.get(), &AnnouncementsChanged::saved, [&reloads] { ++reloads; });
 
@@ -252,7 +253,7 @@ TEST_F(AnnouncementsCubitTest, EditingLoadsTheAnnouncementAndUpdatesIt)
 {
     network().on("GET", "/api/v2/announcement/9").reply(200, QJsonObject{
         {"success", true}, {"data", QJsonObject{{"id", 9}, {"title", "Old"}, {"is_scheduled", true}, {"frequency", "monthly"}, {"recurring_day", 14}}}});
-    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>());
+    auto composer = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
     runTask(composer->initializeCreateModel(9));
     EXPECT_EQ(composer->status(), LoadStatus::Loaded);
     EXPECT_EQ(composer->title(), "Old");
@@ -266,7 +267,7 @@ TEST_F(AnnouncementsCubitTest, EditingLoadsTheAnnouncementAndUpdatesIt)
     EXPECT_EQ(states.names.last(), "CreateNotificationError");
 
     network().on("GET", "/api/v2/announcement/10").reply(404, QJsonObject{{"success", false}, {"message", "Not found"}});
-    auto missing = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>());
+    auto missing = std::make_shared<CreateNotificationCubit>(getIt().get<AdminNotificationsRepository>(), getIt().get<ToastService>());
     runTask(missing->initializeCreateModel(10));
     EXPECT_EQ(missing->status(), LoadStatus::Failed);
     EXPECT_FALSE(missing->errorMessage().isEmpty());
@@ -288,7 +289,7 @@ TEST(AnnouncementComposer, DropdownsOfferTheDocumentedChoices)
 TEST(AnnouncementComposer, RemovingTheLastCountrySendsNoCountryFilter)
 {
     session().appLanguage = QStringLiteral("en");
-    auto composer = std::make_shared<CreateNotificationCubit>(nullptr);
+    auto composer = std::make_shared<CreateNotificationCubit>(nullptr, getIt().get<ToastService>());
     composer->addCountry(QStringLiteral("sa"));
     composer->addCountry(QStringLiteral("SA"));
     composer->addCountry(QStringLiteral("JO"));

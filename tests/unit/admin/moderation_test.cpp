@@ -67,14 +67,6 @@ QJsonObject reportsPage(int first, int count, bool hasMore)
     return {{"success", true}, {"data", data}};
 }
 
-QStringList toastTexts()
-{
-    QStringList texts;
-    for (const Toast &toast : getIt().get<ToastService>()->pending())
-        texts << toast.message;
-    return texts;
-}
-
 class ModerationTest : public NetworkTest {
 protected:
     void SetUp() override
@@ -87,15 +79,24 @@ protected:
     }
     std::shared_ptr<AdminVerificationRequestsCubit> requests()
     {
-        return std::make_shared<AdminVerificationRequestsCubit>(getIt().get<VerificationRequestsRepository>(), counters);
+        return std::make_shared<AdminVerificationRequestsCubit>(getIt().get<VerificationRequestsRepository>(), counters, toasts);
     }
     std::shared_ptr<ReportsCubit> reports()
     {
-        return std::make_shared<ReportsCubit>(getIt().get<ReportsRepository>(), moderator, counters);
+        return std::make_shared<ReportsCubit>(getIt().get<ReportsRepository>(), moderator, counters, toasts);
+    }
+    // What the holders told the person.
+    QStringList toastTexts() const
+    {
+        QStringList texts;
+        for (const Toast &toast : toasts->pending())
+            texts << toast.message;
+        return texts;
     }
 
     std::shared_ptr<FakeModerator> moderator;
     std::shared_ptr<CountingCounters> counters;
+    std::shared_ptr<ToastService> toasts = std::make_shared<ToastService>();
 };
 
 } // namespace

@@ -413,6 +413,34 @@ TEST_F(ChampionsCubitTest, ShortFirstPageStandsOnThePodiumAndStillAsksForMoreAtT
     EXPECT_EQ(pageRequests(2), 1);
 }
 
+// Only the first page feeds the podium: a later page, asked for by the list's view at its end,
+// lands whole in the list, and a refresh puts the new first page's three on the podium.
+TEST_F(ChampionsCubitTest, OnlyTheFirstPageFeedsThePodium)
+{
+    network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(1, 5, true));
+    runTask(cubit->getChampions());
+    network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(6, 4, true));
+    cubit->championsList()->viewedAt(0, 0); // the view stands at its end
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    ASSERT_EQ(pageRequests(2), 1);
+    QStringList podium, rows;
+    for (const ChallengeUserModel &u : cubit->podium())
+        podium << *u.ranking;
+    for (const ChallengeUserModel &u : cubit->list().items())
+        rows << *u.ranking;
+    EXPECT_EQ(podium, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(rows, QStringList({"4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(cubit->topRanked().size(), 3);
+
+    network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(20, 4, false));
+    runTask(cubit->refresh());
+    ASSERT_EQ(cubit->podium().size(), 3);
+    EXPECT_EQ(*cubit->podium().first().ranking, "20");
+    ASSERT_EQ(cubit->list().items().size(), 1);
+    EXPECT_EQ(*cubit->list().items().first().ranking, "23");
+}
+
 // Regression guard: a refresh while a page is on its way drops neither page.
 TEST_F(ChampionsCubitTest, RefreshDuringPagingKeepsEveryPageOnce)
 {

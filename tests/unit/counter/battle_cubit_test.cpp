@@ -2,6 +2,7 @@
 #include "support/run_task.h"
 #include "core/network/network_info.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/toast_service.h"
 #include "features/battle/data/repo/battle_local_service.h"
 #include "features/battle/data/repo/battle_repo.h"
 #include "features/battle/presentation/battle_cubit.h"
@@ -37,7 +38,7 @@ protected:
         getIt().get<DatabaseHelper>()->clearTable(QStringLiteral("challenges"));
         local = getIt().get<BattleLocalService>();
         info = std::make_shared<StaticNetworkInfo>();
-        cubit = std::make_shared<BattleCubit>(getIt().get<BattleRepo>(), info);
+        cubit = std::make_shared<BattleCubit>(getIt().get<BattleRepo>(), info, getIt().get<ToastService>());
         network().on("GET", "/api/v2/battles").reply(200, QJsonObject{{"success", true}, {"message", "ok"}, {"data", QJsonArray{}}});
         network().on("POST", "/api/v2/battles").reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
     }

@@ -3,6 +3,7 @@
 #include "support/run_task.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/counter/data/repo/counter_local_service.h"
 #include "features/counter/data/repo/counter_repo.h"
@@ -33,7 +34,7 @@ protected:
         CounterClockTest::SetUp();
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
-        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>());
+        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(), getIt().get<ToastService>());
     }
     void TearDown() override
     {

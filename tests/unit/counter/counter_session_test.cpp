@@ -7,6 +7,7 @@
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/toast_service.h"
 #include "core/widget/share_image.h"
 #include "features/battle/presentation/battle_cubit.h"
 #include "features/champions/presentation/tamsel_champions_cubit.h"
@@ -109,7 +110,8 @@ TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterView
     session().counterActive = true;
     session().counterStartDate = at("2024-03-24 07:00:00");
     session().lastCleanDate = session().counterStartDate;
-    const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>());
+    const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
+                                                            getIt().get<ToastService>());
     EXPECT_EQ(counter->days(), 47);
     EXPECT_EQ(counter->level(), 5);
     EXPECT_FALSE(counter->clockRunning()) << "only a counter view starts the clock";
@@ -187,7 +189,8 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
     for (const Case &c : {Case{"listed", 1, 200, false}, Case{"beyond the list", 3, 200, true},
                           Case{"failed list", 0, 500, true}}) {
         SCOPED_TRACE(c.name);
-        const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>());
+        const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
+                                                            getIt().get<ToastService>());
         network().on("GET", "/api/v2/certificates")
             .reply(c.status, QJsonObject{{"success", c.status == 200}, {"data", two}});
         LastCertificateState state;

@@ -6,6 +6,7 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/platform/pdf_document/pdf_document.h"
+#include "core/utilities/toast_service.h"
 #include "features/articles/data/repo/articles_repository.h"
 #include "features/articles/presentation/articles_cubit.h"
 #include "features/library/data/repo/library_repository.h"
@@ -82,7 +83,8 @@ TEST(LibraryBackend, TheReaderOpensTheBackEndsThreeHundredPageBookAndKeepsTheLas
     ASSERT_EQ(book.id, 1901);
 
     // The reader with Qt PDF on the back end's file.
-    auto reader = std::make_shared<SingleBookCubit>(getIt().get<LibraryRepository>(), std::make_shared<QtPdfDocument>());
+    auto reader = std::make_shared<SingleBookCubit>(getIt().get<LibraryRepository>(), std::make_shared<QtPdfDocument>(),
+                                                   getIt().get<ToastService>());
     reader->initBook(book);
     test::runTask(reader->loadBook());
     ASSERT_EQ(reader->status(), LoadStatus::Loaded);

@@ -1,6 +1,7 @@
 #include "core/controllers/notifications/scheduled_notifications.h"
 #include "support/run_task.h"
 #include "core/platform/local_notifications/desktop_local_notifications.h"
+#include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/utilities/after_next_frame.h"
 #include "features/profile/domain/session_services.h"
 #include "notifications_fixture.h"
@@ -209,7 +210,7 @@ TEST_F(ScheduledAnnouncementsTest, TheProfileLoadSchedulesAfterTheWaitingEvents)
             "start_at": "2024-06-02", "end_at": "2024-06-05T23:00:00"})").object(),
         QJsonDocument::fromJson(R"({"id": 32, "frequency": "once", "send_at_date": "2024-06-10",
             "send_at_time": "20:00"})").object()};
-    const SessionServices services = SessionServices::wired();
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>());
     QCoro::Task<void> task = services.setupScheduledNotifications(list);
     EXPECT_TRUE(plugin->pending.isEmpty()) << "nothing is scheduled before the caller goes on";
     test::runTask(std::move(task));

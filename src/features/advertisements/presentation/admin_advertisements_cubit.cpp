@@ -4,7 +4,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/html_filter.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "core/widget/form_kit.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
 #include "l10n/localization_helper.h"
@@ -96,11 +96,13 @@ QVariant AdminAdvertisementsCubit::argumentsOf(int row) const
 }
 
 CreateAdvertisementCubit::CreateAdvertisementCubit(std::shared_ptr<AdminAdvertisementsRepository> repository,
+                                                   std::shared_ptr<ToastService> toasts,
                                                    std::shared_ptr<AdvertisementsChanged> changed)
     : Cubit(std::make_shared<const CreateAdvertisementInitial>())
     , m_repository(std::move(repository))
     , m_changed(std::move(changed))
     , m_body(CreateAdvertisementModel::createNew(clockNow()))
+    , m_toasts(std::move(toasts))
 {
 }
 
@@ -142,13 +144,13 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
     if (!m_btnError.isEmpty() || !m_urlError.isEmpty())
         co_return false;
     if (!hasContent(content())) {
-        Utils::showToast(QStringLiteral("اكتب محتوي الاعلان"), ToastStates::error);
+        m_toasts->show(QStringLiteral("اكتب محتوي الاعلان"), ToastStates::error);
         co_return false;
     }
     if (!m_body.hasPeriod()) {
-        Utils::showToast(LocalizationHelper::instance()->pick(QStringLiteral("The end must come after the start"),
-                                                              QStringLiteral("يجب أن تكون النهاية بعد البداية")),
-                         ToastStates::error);
+        m_toasts->show(LocalizationHelper::instance()->pick(QStringLiteral("The end must come after the start"),
+                                                            QStringLiteral("يجب أن تكون النهاية بعد البداية")),
+                       ToastStates::error);
         co_return false;
     }
     emitNew<CreateAdvertisementLoading>();
@@ -166,7 +168,7 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
     if (!ok) {
         emitNew<CreateAdvertisementError>(message);
         if (!isClosed())
-            Utils::showToast(message, ToastStates::error);
+            m_toasts->show(message, ToastStates::error);
         co_return true;
     }
     // A new advertisement shows in the list as well as an edited one.
@@ -174,7 +176,7 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
         emit m_changed->saved();
     emitNew<CreateAdvertisementSuccess>(message);
     if (!isClosed()) {
-        Utils::showToast(message, ToastStates::success);
+        m_toasts->show(message, ToastStates::success);
         emit saved();
     }
     co_return true;

@@ -12,6 +12,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class AdminAdvertisementsRepository;
 
 namespace advertisements {
@@ -101,6 +102,7 @@ class CreateAdvertisementCubit : public Cubit {
 
 public:
     explicit CreateAdvertisementCubit(std::shared_ptr<AdminAdvertisementsRepository> repository,
+                                      std::shared_ptr<ToastService> toasts,
                                       std::shared_ptr<AdvertisementsChanged> changed = {});
     ~CreateAdvertisementCubit() override;
 
@@ -154,6 +156,7 @@ private:
     bool m_saving = false;
     QString m_btnError;
     QString m_urlError;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -2,7 +2,7 @@
 
 #include "core/logging/app_log.h"
 #include "core/utilities/app_date_formatter.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "core/network/network_exceptions.h"
 
 namespace tamsel {
@@ -23,9 +23,11 @@ AdminNotificationsListModel::AdminNotificationsListModel(QObject *parent)
 {
 }
 
-AdminNotificationsCubit::AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepository> repository)
+AdminNotificationsCubit::AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+                                                 std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const AdminNotificationsInitial>())
     , m_repository(std::move(repository))
+    , m_toasts(std::move(toasts))
 {
     for (int i = 0; i < 3; ++i) {
         const auto which = AnnouncementList(i);
@@ -94,12 +96,12 @@ QCoro::Task<void> AdminNotificationsCubit::sendNotification(int id)
     if (result.isFailure() || !result.data().status) {
         emitNew<SendNotificationError>(message);
         if (!isClosed())
-            Utils::showToast(message, ToastStates::error);
+            m_toasts->show(message, ToastStates::error);
         co_return;
     }
     emitNew<SendNotificationSuccess>(message);
     if (!isClosed())
-        Utils::showToast(message, ToastStates::success);
+        m_toasts->show(message, ToastStates::success);
 }
 
 namespace {

@@ -14,6 +14,8 @@
 
 namespace tamsel {
 
+class ToastService;
+
 namespace announcements {
 TAMSEL_SIMPLE_STATE(AdminNotificationsInitial)
 TAMSEL_SIMPLE_STATE(GetAllNotificationsLoading)
@@ -48,7 +50,8 @@ class AdminNotificationsCubit : public Cubit {
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
 
 public:
-    explicit AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepository> repository);
+    explicit AdminNotificationsCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+                                     std::shared_ptr<ToastService> toasts);
     ~AdminNotificationsCubit() override;
 
     // The next page of a list; nothing while one loads or after its last page.
@@ -87,6 +90,7 @@ private:
     std::shared_ptr<AdminNotificationsRepository> m_repository;
     std::array<List, 3> m_lists;
     bool m_sending = false;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -4,7 +4,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/countries.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "core/widget/form_kit.h"
 #include "features/announcements/data/repo/admin_notifications_repository.h"
 
@@ -43,11 +43,13 @@ std::optional<int> choiceValue(const QVariant &value, int low, int high)
 } // namespace
 
 CreateNotificationCubit::CreateNotificationCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+                                                 std::shared_ptr<ToastService> toasts,
                                                  std::shared_ptr<AnnouncementsChanged> changed)
     : Cubit(std::make_shared<const CreateNotificationInitial>())
     , m_repository(std::move(repository))
     , m_changed(std::move(changed))
     , m_body(CreateNotificationModel::createNew(clockNow()))
+    , m_toasts(std::move(toasts))
 {
 }
 
@@ -118,14 +120,14 @@ QCoro::Task<bool> CreateNotificationCubit::save()
         // The form stays as it was.
         emitNew<CreateNotificationError>(message);
         if (!isClosed())
-            Utils::showToast(message, ToastStates::error);
+            m_toasts->show(message, ToastStates::error);
         co_return true;
     }
     if (m_changed)
         emit m_changed->saved();
     emitNew<CreateNotificationSuccess>(message);
     if (!isClosed()) {
-        Utils::showToast(message, ToastStates::success);
+        m_toasts->show(message, ToastStates::success);
         emit saved();
     }
     co_return true;

@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class AdminNotificationsRepository;
 
 namespace announcements {
@@ -80,6 +81,7 @@ class CreateNotificationCubit : public Cubit {
 
 public:
     explicit CreateNotificationCubit(std::shared_ptr<AdminNotificationsRepository> repository,
+                                     std::shared_ptr<ToastService> toasts,
                                      std::shared_ptr<AnnouncementsChanged> changed = {});
     ~CreateNotificationCubit() override;
 
@@ -193,6 +195,7 @@ private:
     bool m_saving = false;
     QString m_buttonTextError;
     QString m_buttonUrlError;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

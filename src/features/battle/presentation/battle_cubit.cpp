@@ -4,7 +4,7 @@
 #include "core/network/network_info.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "features/battle/data/repo/battle_local_service.h"
 #include "features/battle/data/repo/battle_repo.h"
 #include "features/battle/domain/battle_rules.h"
@@ -34,8 +34,11 @@ QString dayText(const QDateTime &moment, const QDateTime &now)
 
 } // namespace
 
-BattleCubit::BattleCubit(std::shared_ptr<BattleRepo> repo, std::shared_ptr<NetworkInfo> networkInfo)
-    : Cubit(std::make_shared<const BattleInitial>()), m_repo(std::move(repo)), m_networkInfo(std::move(networkInfo))
+BattleCubit::BattleCubit(std::shared_ptr<BattleRepo> repo,
+                         std::shared_ptr<NetworkInfo> networkInfo,
+                         std::shared_ptr<ToastService> toasts)
+    : Cubit(std::make_shared<const BattleInitial>()), m_repo(std::move(repo)), m_networkInfo(std::move(networkInfo)),
+      m_toasts(std::move(toasts))
 {
     connect(this, &Cubit::stateChanged, this, &BattleCubit::changed);
 }
@@ -141,8 +144,8 @@ QCoro::Task<void> BattleCubit::startChallenge()
         const bool online = co_await std::move(check);
         if (!online || m_available.isEmpty()) {
             m_startBusy = false;
-            Utils::showToast(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
-                             ToastStates::error);
+            m_toasts->show(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
+                           ToastStates::error);
             emitNew<InternetRequired>();
             co_return;
         }
@@ -165,14 +168,14 @@ QCoro::Task<void> BattleCubit::startChallenge()
         } else {
             setStart(m_available, std::nullopt);
             setStart(m_all, std::nullopt);
-            Utils::showToast(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
-                             ToastStates::error);
+            m_toasts->show(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
+                           ToastStates::error);
             emitNew<InternetRequired>();
         }
     } catch (const std::exception &e) {
         m_startBusy = false;
         const QString message = QString::fromUtf8(e.what());
-        Utils::showToast(message, ToastStates::error);
+        m_toasts->show(message, ToastStates::error);
         emitNew<StartChallengeError>(message);
         emit startFailed(message);
     }

@@ -13,6 +13,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class BattleRepo;
 class NetworkInfo;
 
@@ -54,7 +55,9 @@ class BattleCubit : public Cubit {
     Q_PROPERTY(QVariantList allTours READ allTours NOTIFY changed)
 
 public:
-    BattleCubit(std::shared_ptr<BattleRepo> repo, std::shared_ptr<NetworkInfo> networkInfo);
+    BattleCubit(std::shared_ptr<BattleRepo> repo,
+                std::shared_ptr<NetworkInfo> networkInfo,
+                std::shared_ptr<ToastService> toasts);
 
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
@@ -102,6 +105,7 @@ private:
     QString m_errorMessage;
     bool m_updating = false;
     bool m_startBusy = false;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

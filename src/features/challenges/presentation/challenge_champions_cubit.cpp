@@ -45,58 +45,51 @@ ChallengeChampionsCubit::ChallengeChampionsCubit(std::shared_ptr<ChallengesRepo>
     : Cubit(std::make_shared<const ChampionsInitial>())
     , m_repository(std::move(repository))
     , m_list(new ChampionsListModel(this))
-    , m_loader(m_list)
+    , m_feed(
+          m_list, [this] { return begin(); }, [this](int page) { return fetchChampions(page); },
+          "challenge champions page")
 {
     connect(m_list, &PagedListModelBase::countChanged, this, &ChallengeChampionsCubit::countChanged);
+    connect(m_list, &PagedListModelBase::statusChanged, this, &ChallengeChampionsCubit::statusChanged);
+    // The first page's first three stand on the podium; the list starts with the fourth.
+    m_feed.onArriving([this](int page, QList<ChallengeUserModel> &items) {
+        if (page != 1 || items.isEmpty())
+            return;
+        m_podium = items.mid(0, kPodium);
+        items = items.mid(m_podium.size());
+        emit topRankedChanged();
+    });
+    m_feed.onLanded([this] {
+        emitNew<GetChampionsSuccess>();
+        if (!checkRoundEnded())
+            emit roundRunning(*m_roundEndAt);
+    });
 }
 
 ChallengeChampionsCubit::~ChallengeChampionsCubit() = default;
 
 QCoro::Task<void> ChallengeChampionsCubit::getChampions()
 {
+    return m_feed.load();
+}
+
+QCoro::Task<FetchedPage<ChallengeUserModel>> ChallengeChampionsCubit::fetchChampions(int page)
+{
     const auto op = begin();
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page is on its way, or the last one has come
-    setStatus(m_status, LoadStatus::Loading, &ChallengeChampionsCubit::statusChanged);
     emitNew<GetChampionsLoad>();
-    const auto result = co_await m_repository->getChampions(ticket.page());
-    if (!m_loader.owns(ticket))
-        co_return; // refreshed meanwhile
-    QString failure;
-    if (result.isFailure())
-        failure = NetworkExceptions::getErrorMessage(result.error());
-    else if (!result.data().success || !result.data().data)
-        failure = result.data().message;
-    if (result.isFailure() || !result.data().success || !result.data().data) {
-        m_errorMessage = failure;
-        m_status = LoadStatus::Failed;
-        emit statusChanged();
-        emitNew<GetChampionsError>(failure);
-        co_return;
-    }
-    const Page<ChallengeUserModel> &page = *result.data().data;
-    QList<ChallengeUserModel> items = page.itemsOrEmpty();
-    // The first page's first three stand on the podium; the list starts with the fourth.
-    if (ticket.page() == 1 && !items.isEmpty()) {
-        m_podium = items.mid(0, kPodium);
-        items = items.mid(m_podium.size());
-        emit topRankedChanged();
-    }
-    m_loader.take(ticket, items, page.hasMore());
-    setStatus(m_status, LoadStatus::Loaded, &ChallengeChampionsCubit::statusChanged);
-    emitNew<GetChampionsSuccess>();
-    if (!checkRoundEnded())
-        emit roundRunning(*m_roundEndAt);
+    const auto result = co_await m_repository->getChampions(page);
+    FetchedPage<ChallengeUserModel> fetched = fetchedPageOf<ChallengeUserModel>(result);
+    if (fetched.error)
+        emitNew<GetChampionsError>(*fetched.error);
+    co_return fetched;
 }
 
 QCoro::Task<void> ChallengeChampionsCubit::refresh()
 {
     const auto op = begin();
-    m_loader.reset();
     m_podium.clear();
     emit topRankedChanged();
-    QCoro::Task<void> loading = getChampions();
+    QCoro::Task<void> loading = m_feed.restart();
     co_await std::move(loading);
 }
 
@@ -114,7 +107,7 @@ void ChallengeChampionsCubit::start(const ChampionsArgs &args)
     m_args = args;
     m_roundEndAt = args.roundEnd();
     emit argsChanged();
-    if (!m_loader.isEnd())
+    if (!m_feed.isEnd())
         loadChampions();
 }
 

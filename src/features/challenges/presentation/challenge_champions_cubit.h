@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "features/challenges/data/models/challenge_models.h"
 #include "features/challenges/presentation/champions_args.h"
 
@@ -71,13 +71,13 @@ public:
     int count() const { return m_list->rowCount(); }
     QVariantList topRanked() const;
     const QList<ChallengeUserModel> &podium() const { return m_podium; }
-    LoadStatus status() const { return m_status; }
-    QString errorMessage() const { return m_errorMessage; }
+    LoadStatus status() const { return m_list->status(); }
+    QString errorMessage() const { return m_list->errorMessage(); }
     bool available() const { return m_available; }
     ChampionsArgs args() const { return m_args; }
     QDateTime roundEndAt() const { return m_roundEndAt.value_or(QDateTime()); }
-    int page() const { return m_loader.page(); }
-    bool isLastPage() const { return m_loader.isEnd(); }
+    int page() const { return m_feed.page(); }
+    bool isLastPage() const { return m_feed.isEnd(); }
 
 signals:
     void countChanged();
@@ -89,16 +89,15 @@ signals:
     void roundRunning(const QDateTime &end);
 
 private:
+    QCoro::Task<FetchedPage<ChallengeUserModel>> fetchChampions(int page);
     void setAvailable(bool available);
 
     std::shared_ptr<ChallengesRepo> m_repository;
     ChampionsListModel *m_list;
-    PagedLoader<ChallengeUserModel> m_loader;
+    PagedFeed<ChallengeUserModel> m_feed;
     QList<ChallengeUserModel> m_podium;
     ChampionsArgs m_args;
     std::optional<QDateTime> m_roundEndAt;
-    LoadStatus m_status = LoadStatus::Idle;
-    QString m_errorMessage;
     bool m_available = true;
 };
 

@@ -4,7 +4,7 @@
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/web_address.h"
 #include "features/challenges/data/repo/challenges_repo.h"
 #include "features/challenges/presentation/champions_args.h"
@@ -40,12 +40,15 @@ TaskListModel::TaskListModel(QObject *parent)
 {
 }
 
-ChallengesCubit::ChallengesCubit(std::shared_ptr<ChallengesRepo> repository, std::shared_ptr<AccountStore> accountStore)
+ChallengesCubit::ChallengesCubit(std::shared_ptr<ChallengesRepo> repository,
+                                 std::shared_ptr<AccountStore> accountStore,
+                                 std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const ChallengesInitial>())
     , m_repository(std::move(repository))
     , m_accountStore(std::move(accountStore))
     , m_basic(new TaskListModel(this))
     , m_additional(new TaskListModel(this))
+    , m_toasts(std::move(toasts))
 {
     m_basic->setHasMore(false);
     m_additional->setHasMore(false);
@@ -272,8 +275,8 @@ void ChallengesCubit::pressTask(int taskId, bool additional)
 void ChallengesCubit::saveTask(const QString &text, int taskId)
 {
     if (text.trimmed().isEmpty()) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("Enter Challenge Title") : QStringLiteral("ادخل عنوان المهمة"),
-                         ToastStates::error);
+        m_toasts->show(session().isEnglish() ? QStringLiteral("Enter Challenge Title") : QStringLiteral("ادخل عنوان المهمة"),
+                       ToastStates::error);
         return;
     }
     if (taskId < 0)

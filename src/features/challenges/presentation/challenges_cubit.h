@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class AccountStore;
 class ChallengesRepo;
 
@@ -74,7 +75,9 @@ class ChallengesCubit : public Cubit {
     Q_PROPERTY(QDateTime upcomingRoundAt READ upcomingRoundAt NOTIFY contentChanged)
 
 public:
-    ChallengesCubit(std::shared_ptr<ChallengesRepo> repository, std::shared_ptr<AccountStore> accountStore);
+    ChallengesCubit(std::shared_ptr<ChallengesRepo> repository,
+                    std::shared_ptr<AccountStore> accountStore,
+                    std::shared_ptr<ToastService> toasts);
     ~ChallengesCubit() override;
 
     QCoro::Task<void> getChallenges();
@@ -147,6 +150,7 @@ private:
     bool m_noInternet = false;
     bool m_adding = false;
     bool m_deleting = false;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -7,6 +7,7 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_catalog.h"
@@ -52,10 +53,13 @@ CounterValues currentValues()
 
 } // namespace
 
-CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo, std::shared_ptr<CurrentUser> currentUser)
+CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
+                           std::shared_ptr<CurrentUser> currentUser,
+                           std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const CounterInitial>())
     , m_repo(std::move(repo))
     , m_currentUser(std::move(currentUser))
+    , m_toasts(std::move(toasts))
 {
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
@@ -232,9 +236,9 @@ void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
     const QDateTime start = CounterRules::startMoment(day, hour, minute);
     CounterValues values = currentValues();
     if (!day.isValid() || day < earliestStartDate() || !CounterRules::applyStart(values, start, now)) {
-        Utils::showToast(localized("Invalid date and time please select valid date and time",
-                                   "برجاء ادخال تاريخ ووقت صالحين"),
-                         ToastStates::warning);
+        m_toasts->show(localized("Invalid date and time please select valid date and time",
+                                 "برجاء ادخال تاريخ ووقت صالحين"),
+                       ToastStates::warning);
         emitNew<StartCounter>();
         return;
     }
@@ -378,7 +382,7 @@ QCoro::Task<void> CounterCubit::resetCounter()
     } else {
         // The local reset is done; the user is told that the server did not take it, so it
         // does not silently come back with the next profile load.
-        Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
         emitNew<ResetCounterError>();
     }
     session().counterActive = false;
@@ -481,10 +485,10 @@ QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int d
     if (isClosed())
         co_return;
     if (saved)
-        Utils::showToast(localized("Certificate saved to ", "تم حفظ الشهادة في ") + QDir::toNativeSeparators(path),
-                         ToastStates::success);
+        m_toasts->show(localized("Certificate saved to ", "تم حفظ الشهادة في ") + QDir::toNativeSeparators(path),
+                       ToastStates::success);
     else
-        Utils::showToast(localized("The certificate could not be downloaded", "تعذر تحميل الشهادة"), ToastStates::error);
+        m_toasts->show(localized("The certificate could not be downloaded", "تعذر تحميل الشهادة"), ToastStates::error);
 }
 
 void CounterCubit::download(const QString &certificateId, int days)

@@ -18,6 +18,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class CounterRepo;
 class CurrentUser;
 struct TrackerModel;
@@ -87,7 +88,9 @@ public:
     enum class Followup { Victory, Slip };
     Q_ENUM(Followup)
 
-    CounterCubit(std::shared_ptr<CounterRepo> repo, std::shared_ptr<CurrentUser> currentUser);
+    CounterCubit(std::shared_ptr<CounterRepo> repo,
+                 std::shared_ptr<CurrentUser> currentUser,
+                 std::shared_ptr<ToastService> toasts);
     ~CounterCubit() override;
 
     bool counterActive() const;
@@ -193,6 +196,7 @@ private:
     bool m_downloadBusy = false;
     QString m_downloadingCertificate;
     QList<CertificateModel> m_certificates;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -1,10 +1,10 @@
 #include "features/invite_friends/presentation/invitations_cubit.h"
 
 #include "core/config/app_config.h"
-#include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/platform/clipboard/clipboard.h"
 #include "core/platform/share/share_sheet.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/invite_friends/data/repo/invitations_repo.h"
 #include "features/invite_friends/domain/inviter_name_source.h"
@@ -64,9 +64,13 @@ QVariantMap InvitationsState::data() const
 
 // ---- InvitationsCubit ----
 
-InvitationsCubit::InvitationsCubit(std::shared_ptr<InvitationsRepo> repository)
+InvitationsCubit::InvitationsCubit(std::shared_ptr<InvitationsRepo> repository, std::shared_ptr<Clipboard> clipboard,
+                                   std::shared_ptr<ShareSheet> shareSheet, std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const InvitationsState>())
     , m_repository(std::move(repository))
+    , m_clipboard(std::move(clipboard))
+    , m_shareSheet(std::move(shareSheet))
+    , m_toasts(std::move(toasts))
 {
 }
 
@@ -149,9 +153,9 @@ bool InvitationsCubit::copyLink()
         qCWarning(lcPlatform) << "no invitation link without a user name and a device id";
         return false;
     }
-    getIt().get<Clipboard>()->setText(*link);
-    Utils::showToast(LocalizationHelper::instance()->pick(QStringLiteral("Link Copied"), QStringLiteral("تم نسخ الرابط")),
-                     ToastStates::success);
+    m_clipboard->setText(*link);
+    m_toasts->show(LocalizationHelper::instance()->pick(QStringLiteral("Link Copied"), QStringLiteral("تم نسخ الرابط")),
+                   ToastStates::success);
     return true;
 }
 
@@ -162,7 +166,7 @@ bool InvitationsCubit::shareLink()
         qCWarning(lcPlatform) << "no invitation link without a user name and a device id";
         return false;
     }
-    return getIt().get<ShareSheet>()->shareText(shareText(*link));
+    return m_shareSheet->shareText(shareText(*link));
 }
 
 } // namespace tamsel

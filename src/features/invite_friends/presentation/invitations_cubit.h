@@ -13,6 +13,9 @@
 
 namespace tamsel {
 
+class Clipboard;
+class ShareSheet;
+class ToastService;
 class InvitationsRepo;
 
 enum class InvitationsStatus { initial, loading, success, failure };
@@ -50,7 +53,8 @@ class InvitationsCubit : public Cubit {
     Q_PROPERTY(QVariantMap details READ details NOTIFY statusChanged)
 
 public:
-    explicit InvitationsCubit(std::shared_ptr<InvitationsRepo> repository);
+    InvitationsCubit(std::shared_ptr<InvitationsRepo> repository, std::shared_ptr<Clipboard> clipboard,
+                     std::shared_ptr<ShareSheet> shareSheet, std::shared_ptr<ToastService> toasts);
     ~InvitationsCubit() override;
 
     const invite_friends::InvitationsState &current() const { return *stateAs<invite_friends::InvitationsState>(); }
@@ -83,6 +87,9 @@ private:
 
     std::shared_ptr<InvitationsRepo> m_repository;
     LoadStatus m_status = LoadStatus::Idle;
+    std::shared_ptr<Clipboard> m_clipboard;
+    std::shared_ptr<ShareSheet> m_shareSheet;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -3,7 +3,7 @@
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "features/library/data/models/book_model.h"
 #include "features/library/data/repo/bookmarks_repository.h"
 
@@ -25,10 +25,12 @@ BookmarksListModel::BookmarksListModel(QObject *parent)
 {
 }
 
-BookmarksCubit::BookmarksCubit(std::shared_ptr<BookmarksRepository> repository)
+BookmarksCubit::BookmarksCubit(std::shared_ptr<BookmarksRepository> repository,
+                               std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const BookmarksInitial>())
     , m_repository(std::move(repository))
     , m_model(new BookmarksListModel(this))
+    , m_toasts(std::move(toasts))
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &BookmarksCubit::countChanged);
 }
@@ -95,14 +97,14 @@ void BookmarksCubit::load(int bookId)
 void BookmarksCubit::addBookmark(int bookId, const QString &title, const QString &fileUrl, int page)
 {
     if (!saveBookmark(bookId, title, fileUrl, page)) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("The bookmark could not be saved")
-                                               : QStringLiteral("تعذر حفظ الإشارة المرجعية"),
-                         ToastStates::error);
+        m_toasts->show(session().isEnglish() ? QStringLiteral("The bookmark could not be saved")
+                                             : QStringLiteral("تعذر حفظ الإشارة المرجعية"),
+                       ToastStates::error);
         return;
     }
-    Utils::showToast(session().isEnglish() ? QStringLiteral("Bookmark added successfully")
-                                           : QStringLiteral(" تم إضافة إشارة مرجعية"),
-                     ToastStates::success);
+    m_toasts->show(session().isEnglish() ? QStringLiteral("Bookmark added successfully")
+                                         : QStringLiteral(" تم إضافة إشارة مرجعية"),
+                   ToastStates::success);
 }
 
 void BookmarksCubit::remove(int id)

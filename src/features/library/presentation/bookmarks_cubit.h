@@ -12,6 +12,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class BookmarksRepository;
 
 namespace library {
@@ -46,7 +47,8 @@ class BookmarksCubit : public Cubit {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
-    explicit BookmarksCubit(std::shared_ptr<BookmarksRepository> repository);
+    explicit BookmarksCubit(std::shared_ptr<BookmarksRepository> repository,
+                            std::shared_ptr<ToastService> toasts);
     ~BookmarksCubit() override;
 
     // Loads one book's bookmarks, or all without a book.
@@ -82,6 +84,7 @@ private:
     BookmarksListModel *m_model;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -4,7 +4,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/cancel_token.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "features/library/data/repo/library_repository.h"
 
 #include <QFile>
@@ -13,12 +13,13 @@ namespace tamsel {
 
 using namespace library;
 
-LibraryCubit::LibraryCubit(std::shared_ptr<LibraryRepository> repository)
+LibraryCubit::LibraryCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const LibraryInitial>())
     , m_repository(std::move(repository))
     , m_model(new LibraryCategoryListModel(this))
     , m_feed(
           m_model, [this] { return begin(); }, [this](int page) { return fetchCategories(page); }, "library")
+    , m_toasts(std::move(toasts))
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &LibraryCubit::countChanged);
     connect(m_model, &PagedListModelBase::statusChanged, this, &LibraryCubit::statusChanged);
@@ -143,15 +144,15 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
     if (result.isFailure()) {
         const QString message = NetworkExceptions::getErrorMessage(result.error());
         if (!isClosed())
-            Utils::showToast(message, ToastStates::error);
+            m_toasts->show(message, ToastStates::error);
         emitNew<DownloadFailure>(message);
         co_return;
     }
     emitNew<DownloadSuccess>();
     // The desktop notification may go unseen: the person hears it here too.
     if (!isClosed())
-        Utils::showToast(session().isEnglish() ? QStringLiteral("The book was downloaded") : QStringLiteral("تم تحميل الكتاب"),
-                         ToastStates::success);
+        m_toasts->show(session().isEnglish() ? QStringLiteral("The book was downloaded") : QStringLiteral("تم تحميل الكتاب"),
+                       ToastStates::success);
 }
 
 void LibraryCubit::cancelDownload()

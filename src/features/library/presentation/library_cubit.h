@@ -12,6 +12,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class CancelToken;
 class LibraryRepository;
 
@@ -61,7 +62,7 @@ class LibraryCubit : public Cubit {
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadChanged)
 
 public:
-    explicit LibraryCubit(std::shared_ptr<LibraryRepository> repository);
+    explicit LibraryCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<ToastService> toasts);
     ~LibraryCubit() override;
 
     // The next page of categories (the first after a retry).
@@ -112,6 +113,7 @@ private:
     bool m_cancelled = false;
     std::shared_ptr<CancelToken> m_cancel; // of the running download
     double m_progress = 0;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -4,7 +4,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/download_service.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "features/library/data/repo/library_repository.h"
 #include "features/library/presentation/book_reader.h"
 #include "features/library/presentation/bookmarks_cubit.h"
@@ -15,11 +15,13 @@ namespace tamsel {
 
 using namespace library;
 
-SingleBookCubit::SingleBookCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<PdfDocument> document,
-                                 std::shared_ptr<BookmarksCubit> bookmarks)
+SingleBookCubit::SingleBookCubit(std::shared_ptr<LibraryRepository> repository,
+                                 std::shared_ptr<PdfDocument> document,
+                                 std::shared_ptr<ToastService> toasts, std::shared_ptr<BookmarksCubit> bookmarks)
     : Cubit(std::make_shared<const SingleBookInitial>())
     , m_repository(std::move(repository))
     , m_reader(new BookReader(std::move(document), this))
+    , m_toasts(std::move(toasts))
 {
     // A bookmark chosen in this book's list: the reader jumps to its page.
     if (bookmarks) {
@@ -135,8 +137,8 @@ bool SingleBookCubit::jumpToTyped(const QString &text)
     bool ok = false;
     const int number = trimmed.toInt(&ok);
     if (!ok || number < 1 || number > totalPages()) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("Invalid page number") : QStringLiteral("رقم صفحة غير صحيح"),
-                         ToastStates::error);
+        m_toasts->show(session().isEnglish() ? QStringLiteral("Invalid page number") : QStringLiteral("رقم صفحة غير صحيح"),
+                       ToastStates::error);
         return false;
     }
     goToPage(number - 1);

@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class BookmarksCubit;
 class LibraryRepository;
 class PdfDocument;
@@ -46,7 +47,9 @@ class SingleBookCubit : public Cubit {
     Q_PROPERTY(bool fileUnreadable READ fileUnreadable NOTIFY statusChanged)
 
 public:
-    SingleBookCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<PdfDocument> document,
+    SingleBookCubit(std::shared_ptr<LibraryRepository> repository,
+                    std::shared_ptr<PdfDocument> document,
+                    std::shared_ptr<ToastService> toasts,
                     std::shared_ptr<BookmarksCubit> bookmarks = nullptr);
     ~SingleBookCubit() override;
 
@@ -105,6 +108,7 @@ private:
     int m_currentPage = 0;
     int m_loadPercent = 0;
     bool m_fileUnreadable = false;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

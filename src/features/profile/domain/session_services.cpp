@@ -51,7 +51,7 @@ QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list)
 
 } // namespace
 
-SessionServices SessionServices::wired()
+SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn)
 {
     SessionServices s;
     s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
@@ -88,7 +88,7 @@ SessionServices SessionServices::wired()
         return stepAfterNextFrame(&MotivationalNotificationsUtils::showMotivationalNotification);
     };
     s.cancelAllNotifications = [] { return step(&LocalNotificationsServices::cancelAllNotifications); };
-    s.googleSignOut = [] { return getIt().get<GoogleSignIn>()->signOut(); };
+    s.googleSignOut = [googleSignIn] { return googleSignIn->signOut(); };
     return s;
 }
 

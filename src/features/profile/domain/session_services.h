@@ -6,13 +6,16 @@
 #include <QTime>
 
 #include <functional>
+#include <memory>
 
 namespace tamsel {
+
+class GoogleSignIn;
 
 // The steps of the profile load and of the session end that belong to other services
 // (push token, home-screen widget store, background tasks, reminders, scheduled
 // announcements, local notifications, Google sign-in). ProfileCubit reaches each of them
-// through one member here; the registry hands out `wired()`, and tests replace members.
+// through one member here; the registry hands out `wired(...)`, and tests replace members.
 // A step that fails may throw: the holder logs it and goes on.
 struct SessionServices {
     // NotificationServices::getFCMToken: the push token, "" when it cannot be read.
@@ -57,9 +60,10 @@ struct SessionServices {
     // Google sign-out (standard sign-in option, no scopes).
     std::function<QCoro::Task<void>()> googleSignOut;
 
-    // The services of this build. Steps whose service is not linked in yet do nothing and
-    // log "not wired yet"; the getters then give their defaults ("", 19:00, 20:00).
-    static SessionServices wired();
+    // The services of this build, signing out of Google through `googleSignIn`. Steps whose
+    // service is not linked in yet do nothing and log "not wired yet"; the getters then give
+    // their defaults ("", 19:00, 20:00).
+    static SessionServices wired(std::shared_ptr<GoogleSignIn> googleSignIn);
 };
 
 // Runs one step of another service; a failure is logged under `what` and never reaches the

@@ -1,6 +1,5 @@
 #include "features/profile/presentation/female_verification_cubit.h"
 
-#include "core/di/service_locator.h"
 #include "core/helpers/local_file.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
@@ -36,10 +35,12 @@ QCoro::Task<void> stopAndRemove(std::shared_ptr<AudioRecorder> recorder, QString
 } // namespace
 
 FemaleVerificationCubit::FemaleVerificationCubit(std::shared_ptr<ProfileRepository> repository,
-                                                 std::shared_ptr<MicrophonePermission> permission)
+                                                 std::shared_ptr<MicrophonePermission> permission,
+                                                 RecorderFactory makeRecorder)
     : Cubit(std::make_shared<FemaleVerificationInitial>())
     , m_repository(std::move(repository))
     , m_permission(std::move(permission))
+    , m_makeRecorder(std::move(makeRecorder))
 {
     connect(this, &Cubit::stateChanged, this, &FemaleVerificationCubit::changed);
     setLevels({});
@@ -55,7 +56,7 @@ void FemaleVerificationCubit::initializeRecorder()
 {
     if (m_recorder)
         return;
-    m_recorder = getIt().get<AudioRecorder>();
+    m_recorder = m_makeRecorder();
     m_recorder->setSettings(AudioRecorderSettings{44100, 256000});
     connect(m_recorder.get(), &AudioRecorder::levelChanged, this, [this](double level) {
         QVariantList levels = m_levels;

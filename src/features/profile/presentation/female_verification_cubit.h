@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tamsel {
@@ -46,8 +47,11 @@ public:
     // How many recent input levels the live waveform shows.
     static constexpr int kLevelCount = 40;
 
+    // Makes the recorder when the first recording starts.
+    using RecorderFactory = std::function<std::shared_ptr<AudioRecorder>()>;
+
     FemaleVerificationCubit(std::shared_ptr<ProfileRepository> repository,
-                            std::shared_ptr<MicrophonePermission> permission);
+                            std::shared_ptr<MicrophonePermission> permission, RecorderFactory makeRecorder);
     ~FemaleVerificationCubit() override;
 
     QString recordingPath() const { return m_recordingPath; }
@@ -93,6 +97,7 @@ private:
 
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<MicrophonePermission> m_permission;
+    RecorderFactory m_makeRecorder;
     std::shared_ptr<AudioRecorder> m_recorder;
     QString m_recordingPath;  // the finished recording kept for sending
     QString m_recordingFile;  // the file being recorded

@@ -7,7 +7,7 @@
 #include "core/utilities/app_form_validator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/member_text.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "shared/account/push_token.h"
 #include "features/register/data/repo/register_repository.h"
 #include "features/register/domain/user_name_verifier.h"
@@ -18,10 +18,12 @@ namespace tamsel {
 using namespace account;
 using namespace registration;
 
-RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository, std::shared_ptr<UserNameVerifier> verifier,
-                             QObject *parent)
+RegisterCubit::RegisterCubit(std::shared_ptr<RegisterRepository> repository,
+                             std::shared_ptr<UserNameVerifier> verifier,
+                             std::shared_ptr<ToastService> toasts, QObject *parent)
     : Cubit(std::make_shared<const RegisterInitial>(), parent), m_repository(std::move(repository)),
-      m_verifier(std::move(verifier)), m_navigator(&rootNavigator), m_pushToken(defaultPushTokenFetcher())
+      m_verifier(std::move(verifier)), m_navigator(&rootNavigator), m_pushToken(defaultPushTokenFetcher()),
+      m_toasts(std::move(toasts))
 {
 }
 
@@ -136,14 +138,14 @@ QCoro::Task<void> RegisterCubit::registerUserTask()
         const QString message = result.data().message;
         emitNew<RegisterError>(message);
         emit revalidate();
-        Utils::showToast(message, ToastStates::error);
+        m_toasts->show(message, ToastStates::error);
         co_return;
     }
     m_validation = NetworkExceptions::getValidation(result.error());
     const QString message = NetworkExceptions::getErrorMessage(result.error());
     emitNew<RegisterError>(message);
     emit revalidate();
-    Utils::showToast(message, ToastStates::error);
+    m_toasts->show(message, ToastStates::error);
 }
 
 void RegisterCubit::onSuccess()

@@ -16,6 +16,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class RegisterRepository;
 class RootNavigator;
 class UserNameVerifier;
@@ -54,7 +55,9 @@ public:
 
     using NavigatorFn = std::function<RootNavigator *()>;
 
-    RegisterCubit(std::shared_ptr<RegisterRepository> repository, std::shared_ptr<UserNameVerifier> verifier,
+    RegisterCubit(std::shared_ptr<RegisterRepository> repository,
+                  std::shared_ptr<UserNameVerifier> verifier,
+                  std::shared_ptr<ToastService> toasts,
                   QObject *parent = nullptr);
     ~RegisterCubit() override;
 
@@ -149,6 +152,7 @@ private:
     QString m_userNameCheckError;
     std::optional<ValidationModel> m_validation;
     std::optional<InviterUserModel> m_inviter;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -5,7 +5,7 @@
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/html_filter.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "shared/account/current_user.h"
 #include "shared/account/pending_counters.h"
 
@@ -73,12 +73,15 @@ ReportsListModel::ReportsListModel(QObject *parent)
 {
 }
 
-ReportsCubit::ReportsCubit(std::shared_ptr<ReportsRepository> repository, std::shared_ptr<CurrentUser> user,
-                           std::shared_ptr<PendingCounters> counters)
+ReportsCubit::ReportsCubit(std::shared_ptr<ReportsRepository> repository,
+                           std::shared_ptr<CurrentUser> user,
+                           std::shared_ptr<PendingCounters> counters,
+                           std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const ReportsInitial>())
     , m_repository(std::move(repository))
     , m_user(std::move(user))
     , m_counters(std::move(counters))
+    , m_toasts(std::move(toasts))
 {
     for (int i = 0; i < 2; ++i) {
         const bool tribe = i == 1;
@@ -160,7 +163,7 @@ QCoro::Task<void> ReportsCubit::act(ReportAction action, int id, bool tribe)
         // Refused or failed: the report stays.
         emitNew<ReportActionError>(action, id, message);
         if (!isClosed())
-            Utils::showToast(message, ToastStates::error);
+            m_toasts->show(message, ToastStates::error);
         co_return;
     }
     m_lists[tribe ? 1 : 0].model->removeByKey(id);
@@ -168,7 +171,7 @@ QCoro::Task<void> ReportsCubit::act(ReportAction action, int id, bool tribe)
         m_counters->decreasePendingReports();
     emitNew<ReportActionSuccess>(action, id, message);
     if (!isClosed()) {
-        Utils::showToast(message, ToastStates::success);
+        m_toasts->show(message, ToastStates::success);
         emit settled(int(action), id);
     }
 }
@@ -185,9 +188,9 @@ void ReportsCubit::tap(int action, int id, bool tribe)
     if (!a)
         return;
     if (!allowed(*a)) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("You do not have the permission to take this action")
-                                               : QStringLiteral("ليس لديك الصلاحية لأخذ هذا الإجراء"),
-                         ToastStates::error);
+        m_toasts->show(session().isEnglish() ? QStringLiteral("You do not have the permission to take this action")
+                                             : QStringLiteral("ليس لديك الصلاحية لأخذ هذا الإجراء"),
+                       ToastStates::error);
         return;
     }
     if (*a == ReportAction::ignore || *a == ReportAction::remove)

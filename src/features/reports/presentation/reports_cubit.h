@@ -15,6 +15,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class CurrentUser;
 class PendingCounters;
 
@@ -76,8 +77,10 @@ public:
                   Ban = int(ReportAction::ban), PartialBan = int(ReportAction::partialBan) };
     Q_ENUM(Action)
 
-    ReportsCubit(std::shared_ptr<ReportsRepository> repository, std::shared_ptr<CurrentUser> user,
-                 std::shared_ptr<PendingCounters> counters);
+    ReportsCubit(std::shared_ptr<ReportsRepository> repository,
+                 std::shared_ptr<CurrentUser> user,
+                 std::shared_ptr<PendingCounters> counters,
+                 std::shared_ptr<ToastService> toasts);
     ~ReportsCubit() override;
 
     QCoro::Task<void> getReports(bool tribe) { return m_lists[tribe ? 1 : 0].feed->load(); }
@@ -121,6 +124,7 @@ private:
     std::shared_ptr<PendingCounters> m_counters;
     std::array<List, 2> m_lists;
     QVariantMap m_busy;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

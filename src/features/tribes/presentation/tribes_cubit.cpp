@@ -5,6 +5,7 @@
 #include "core/network/network_exceptions.h"
 #include "core/network/socket_helper.h"
 #include "core/utilities/json_fields.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
@@ -46,8 +47,10 @@ PagedListModel<TribeMember> *memberList(QObject *parent)
 
 } // namespace
 
-TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket,
-                         std::shared_ptr<CurrentUser> currentUser)
+TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository,
+                         std::shared_ptr<SocketHelper> socket,
+                         std::shared_ptr<CurrentUser> currentUser,
+                         std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const TribesInitial>())
     , m_repository(std::move(repository))
     , m_socket(std::move(socket))
@@ -55,6 +58,7 @@ TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository, std::shar
     , m_tribes(tribeList(this))
     , m_results(tribeList(this))
     , m_members(memberList(this))
+    , m_toasts(std::move(toasts))
 {
 }
 
@@ -304,22 +308,22 @@ bool TribesCubit::tapJoin(const QString &defaultMessage)
         setJoinMessage(defaultMessage);
         return true;
     case JoinRefusal::Muted:
-        Utils::showToast(localized("You have been muted from tribe your mute ends at",
-                              "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
-                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
-                         ToastStates::info);
+        m_toasts->show(localized("You have been muted from tribe your mute ends at",
+                            "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                           + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+                       ToastStates::info);
         return false;
     case JoinRefusal::Full:
-        Utils::showToast(localized("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
+        m_toasts->show(localized("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
         return false;
     case JoinRefusal::NotAllowed:
-        Utils::showToast(localized("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
-                         ToastStates::error);
+        m_toasts->show(localized("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
+                       ToastStates::error);
         return false;
     case JoinRefusal::NotEnoughCups:
-        Utils::showToast(localized("You cannot join this tribe, your cups are not enough",
-                              "لا يمكنك طلب انضمام كؤوسك أقل من المطلوب"),
-                         ToastStates::error);
+        m_toasts->show(localized("You cannot join this tribe, your cups are not enough",
+                            "لا يمكنك طلب انضمام كؤوسك أقل من المطلوب"),
+                       ToastStates::error);
         return false;
     case JoinRefusal::Closed:
         return false;

@@ -18,6 +18,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class CurrentUser;
 class SocketHelper;
 class TribesRepository;
@@ -86,8 +87,10 @@ class TribesCubit : public Cubit {
     Q_PROPERTY(bool requesting READ requesting NOTIFY requestingChanged)
 
 public:
-    TribesCubit(std::shared_ptr<TribesRepository> repository, std::shared_ptr<SocketHelper> socket,
-                std::shared_ptr<CurrentUser> currentUser);
+    TribesCubit(std::shared_ptr<TribesRepository> repository,
+                std::shared_ptr<SocketHelper> socket,
+                std::shared_ptr<CurrentUser> currentUser,
+                std::shared_ptr<ToastService> toasts);
     ~TribesCubit() override;
 
     QCoro::Task<void> getTribes();
@@ -172,6 +175,7 @@ private:
     std::optional<SingleTribeData> m_singleTribe;
     QString m_joinMessage;
     bool m_requesting = false;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

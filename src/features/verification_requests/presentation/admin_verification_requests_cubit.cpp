@@ -2,7 +2,7 @@
 
 #include "core/network/network_exceptions.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "shared/account/pending_counters.h"
 
 namespace tamsel {
@@ -22,7 +22,8 @@ VerificationRequestsListModel::VerificationRequestsListModel(QObject *parent)
 }
 
 AdminVerificationRequestsCubit::AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepository> repository,
-                                                               std::shared_ptr<PendingCounters> counters)
+                                                               std::shared_ptr<PendingCounters> counters,
+                                                               std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const AdminVerificationRequestsInitial>())
     , m_repository(std::move(repository))
     , m_counters(std::move(counters))
@@ -30,6 +31,7 @@ AdminVerificationRequestsCubit::AdminVerificationRequestsCubit(std::shared_ptr<V
     , m_feed(
           m_model, [this] { return begin(); }, [this](int page) { return fetchRequests(page); },
           "verification requests page")
+    , m_toasts(std::move(toasts))
 {
     connect(m_model, &PagedListModelBase::statusChanged, this, &AdminVerificationRequestsCubit::statusChanged);
 }
@@ -85,7 +87,7 @@ QCoro::Task<void> AdminVerificationRequestsCubit::decide(VerificationDecision de
         case VerificationDecision::pend: emitNew<PendRequestError>(id, message); break;
         }
         if (!isClosed())
-            Utils::showToast(message, ToastStates::error);
+            m_toasts->show(message, ToastStates::error);
         co_return;
     }
     // Decided: the request leaves the list.

@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class ToastService;
 class PendingCounters;
 
 namespace verification_requests {
@@ -64,7 +65,8 @@ class AdminVerificationRequestsCubit : public Cubit {
 
 public:
     AdminVerificationRequestsCubit(std::shared_ptr<VerificationRequestsRepository> repository,
-                                   std::shared_ptr<PendingCounters> counters);
+                                   std::shared_ptr<PendingCounters> counters,
+                                   std::shared_ptr<ToastService> toasts);
     ~AdminVerificationRequestsCubit() override;
 
     QCoro::Task<void> getVerificationRequests() { return m_feed.load(); }
@@ -99,6 +101,7 @@ private:
     PagedFeed<VerificationRequestModel> m_feed;
     bool m_toRevise = false;
     QSet<QString> m_busy;
+    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

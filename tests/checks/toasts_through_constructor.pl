@@ -1,0 +1,82 @@
+#!/usr/bin/perl
+# Fails when a C++ file under src/ shows a toast through the static `Utils::showToast`.
+#
+# A holder gets the toast queue (`ToastService`) through its constructor, which its module file
+# fills from the registry, so that a test hands it a queue of its own and reads what the person
+# was told from there. The static call reaches the queue through the registry from anywhere.
+# Comments and string literals don't count; `Utils::showToast` itself lives in
+# core/utilities/utils.cpp.
+#
+# The files below still make the static call: page states that views create (they have no
+# module to hand them the queue), the non-holder code of core and the areas not yet handed
+# over. No file may be added; the list only shrinks, and a listed file that makes the call no
+# more fails until it is taken off.
+#
+# Usage: toasts_through_constructor.pl <repo>/src
+use strict;
+use warnings;
+use FindBin;
+use lib $FindBin::Bin;
+use CppSource qw(line_at listed_debts);
+
+my %known_callers = map { $_ => 1 } (
+    'core/platform/image_cropper/image_cropper.cpp',
+    'core/widget/share_image.cpp',
+    'features/challenges/presentation/challenges_page_state.cpp',
+    'features/change_password/presentation/change_password_page_state.cpp',
+    'features/forget_password/presentation/forget_password_page_state.cpp',
+    'features/forum/presentation/admin_posts/admin_posts_page_state.cpp',
+    'features/forum/presentation/create_post/create_post_page_state.cpp',
+    'features/forum/presentation/forum_cubit.cpp',
+    'features/forum/presentation/forum_page_state.cpp',
+    'features/forum/presentation/single_post/single_post_page_state.cpp',
+    'features/home/presentation/home_counter_controller.cpp',
+    'features/home/presentation/home_profile_controller.cpp',
+    'features/login/presentation/login_page_state.cpp',
+    'features/media/presentation/record_player_cubit.cpp',
+    'features/media/presentation/video_opening.cpp',
+    'features/no_connection/presentation/no_connection_page_state.cpp',
+    'features/otp/presentation/otp_page_state.cpp',
+    'features/profile/presentation/complete_profile_page_state.cpp',
+    'features/profile/presentation/edit_profile_page_state.cpp',
+    'features/profile/presentation/female_verification_sheet_state.cpp',
+    'features/profile/presentation/notifications_settings_page_state.cpp',
+    'features/profile/presentation/profile_page_state.cpp',
+    'features/profile/presentation/user_name_field_state.cpp',
+    'features/promises/presentation/admin_promises_page_state.cpp',
+    'features/promises/presentation/create_promise_page_state.cpp',
+    'features/promises/presentation/promises_page_state.cpp',
+    'features/recovery_notes/presentation/add_recovery_note_page_state.cpp',
+    'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',
+    'features/tribe_chat/presentation/my_tribe_cubit.cpp',
+    'features/tribe_chat/presentation/single_tribe_cubit.cpp',
+    'features/tribe_chat/presentation/single_tribe_page_state.cpp',
+    'features/tribe_chat/presentation/tribe_pin_cubit.cpp',
+    'features/tribe_chat/presentation/tribe_voice_composer.cpp',
+    'features/tribe_chat/presentation/universal_chat_page_state.cpp',
+    'features/tribe_chat/presentation/voice_message_controller.cpp',
+    'features/tribes/presentation/create_tribe_form_state.cpp',
+    'features/tribes/presentation/tribes_page_state.cpp',
+    'features/users_questions/presentation/users_questions_page_state.cpp',
+);
+
+my $src = shift @ARGV or die "usage: toasts_through_constructor.pl <src folder>\n";
+$src =~ s{/+$}{};
+
+my @violations = listed_debts(
+    $src, \%known_callers,
+    sub {
+        my ($rel, $code) = @_;
+        return () if $rel eq 'core/utilities/utils.cpp';
+        my @lines;
+        push @lines, line_at($code, $-[0]) while $code =~ /\bUtils\s*::\s*showToast\s*\(/g;
+        return @lines;
+    },
+    sub { "$_[0]: shows a toast through the static Utils::showToast; take the ToastService through the constructor in the module file" },
+    sub { "$_[0] calls Utils::showToast no more: take it off the list in tests/checks/toasts_through_constructor.pl" });
+
+if (@violations) {
+    print STDERR join("\n", @violations), "\n";
+    exit 1;
+}
+printf "toasts: shown through the constructor's queue (%d listed files still call Utils::showToast)\n", scalar keys %known_callers;
