@@ -2,7 +2,6 @@
 
 #include <simdjson.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -21,25 +20,39 @@ struct ByteDocument::Parser {
 
 namespace {
 
-// simdjson's handles are a document and a place on its tape; the public types keep the
-// same two words.
-template <class Handle>
-Handle handle(detail::TapeRef ref)
+// simdjson's values and places in an array are small handles that copy as bytes: a
+// detail::Handle keeps one by value, copied in and out through its public type.
+template <class T>
+detail::Handle handleOf(const T &value)
 {
-    static_assert(sizeof(Handle) == sizeof(detail::TapeRef) && std::is_trivially_copyable_v<Handle>);
-    return std::bit_cast<Handle>(ref);
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(detail::Handle::bytes)
+                  && alignof(T) <= alignof(detail::Handle));
+    detail::Handle handle;
+    std::memcpy(handle.bytes, &value, sizeof(T));
+    return handle;
 }
 
-template <class Handle>
-detail::TapeRef ref(const Handle &h)
+template <class T>
+T fromHandle(const detail::Handle &handle)
 {
-    static_assert(sizeof(Handle) == sizeof(detail::TapeRef) && std::is_trivially_copyable_v<Handle>);
-    return std::bit_cast<detail::TapeRef>(h);
+    T value;
+    std::memcpy(&value, handle.bytes, sizeof(T));
+    return value;
 }
 
-dom::element element(detail::TapeRef r)
+dom::element element(const detail::Handle &handle)
 {
-    return handle<dom::element>(r);
+    return fromHandle<dom::element>(handle);
+}
+
+dom::object objectOf(const detail::Handle &handle)
+{
+    return element(handle).get_object().value_unsafe(); // held only for an object
+}
+
+dom::array arrayOf(const detail::Handle &handle)
+{
+    return element(handle).get_array().value_unsafe(); // held only for an array
 }
 
 // Parsers keep the buffers they grew, and a thread reuses its own: a new parser's buffers
@@ -73,29 +86,59 @@ void spareParser(std::unique_ptr<ByteDocument::Parser> parser)
 }
 
 // simdjson reads a fraction too small for a double as zero, where QJsonDocument refuses the
-// document. A zero written as a fraction ("0.0") cannot be told apart on the tape, so any
-// fraction that reads as zero leaves the document to QJsonDocument (the back end writes a
-// zero as "0").
-bool holdsAZeroFraction(const dom::document &doc)
+// document. Such a fraction is written with a negative exponent ("1e-400", "1E-400") or with
+// hundreds of zeros after the point (the smallest double has 323), so only a text holding
+// either form can hold one: such a text is walked for a fraction that reads as zero, which
+// leaves the document to QJsonDocument. Answers rarely hold either, so the walk is rare; a
+// zero written as a fraction ("0.0") reads the same in both and is left alone elsewhere.
+bool mayHoldAFractionBelowDouble(std::string_view text)
 {
-    const std::uint64_t *tape = doc.tape.get();
-    const std::size_t end = std::size_t(tape[0] & simdjson::internal::JSON_VALUE_MASK);
-    for (std::size_t i = 1; i < end; ++i) {
-        switch (char(tape[i] >> 56)) {
-        case 'd':
-            if (std::bit_cast<double>(tape[i + 1]) == 0)
-                return true;
-            ++i;
-            break;
-        case 'l':
-        case 'u':
-            ++i;
-            break;
-        default:
-            break;
-        }
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // A negative exponent: a digit, then "e-" or "E-". memchr finds the rare '-' far faster
+    // than a loop over every byte would.
+    for (const char *at = begin; (at = static_cast<const char *>(std::memchr(at, '-', std::size_t(end - at))));
+         ++at) {
+        if (at - begin >= 2 && (at[-1] | 0x20) == 'e' && isDigit(at[-2]))
+            return true;
+    }
+    // Sixteen zeros after a point: fewer cannot bring a fraction below double without a
+    // negative exponent.
+    constexpr std::string_view kZerosAfterAPoint = ".0000000000000000";
+    for (const char *at = begin; (at = static_cast<const char *>(std::memchr(at, '.', std::size_t(end - at))));
+         ++at) {
+        if (std::string_view(at, std::size_t(end - at)).starts_with(kZerosAfterAPoint))
+            return true;
     }
     return false;
+}
+
+bool holdsAZeroFraction(dom::element value)
+{
+    switch (value.type()) {
+    case dom::element_type::DOUBLE:
+        return value.get_double().value_unsafe() == 0;
+    case dom::element_type::ARRAY: {
+        // Copied out first: a range-for would outlive the result that value_unsafe() answers into.
+        const dom::array items = value.get_array().value_unsafe();
+        for (const dom::element item : items) {
+            if (holdsAZeroFraction(item))
+                return true;
+        }
+        return false;
+    }
+    case dom::element_type::OBJECT: {
+        const dom::object entries = value.get_object().value_unsafe();
+        for (const dom::key_value_pair entry : entries) {
+            if (holdsAZeroFraction(entry.value))
+                return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 // QJsonDocument drops a byte-order mark written at the start of a text or a key, and keeps
@@ -150,7 +193,7 @@ std::optional<ByteDocument> ByteDocument::parse(const QByteArray &bytes)
     std::unique_ptr<Parser> parser = takeParser();
     // The parser copies the bytes into its own padded buffer (simdjson reads past the end).
     if (parser->parser.parse(text.data(), text.size(), true).get(parser->root) != simdjson::SUCCESS
-        || holdsAZeroFraction(parser->parser.doc)) {
+        || (mayHoldAFractionBelowDouble(text) && holdsAZeroFraction(parser->root))) {
         spareParser(std::move(parser));
         return std::nullopt;
     }
@@ -159,14 +202,14 @@ std::optional<ByteDocument> ByteDocument::parse(const QByteArray &bytes)
 
 ByteValue ByteDocument::root() const
 {
-    return ByteValue(ref(m_parser->root));
+    return ByteValue(handleOf(m_parser->root));
 }
 
 namespace {
 
-QJsonValue::Type typeOf(detail::TapeRef ref)
+QJsonValue::Type typeOf(const detail::Handle &handle)
 {
-    switch (element(ref).type()) {
+    switch (element(handle).type()) {
     case dom::element_type::OBJECT:
         return QJsonValue::Object;
     case dom::element_type::ARRAY:
@@ -187,19 +230,19 @@ QJsonValue::Type typeOf(detail::TapeRef ref)
 
 } // namespace
 
-ByteValue::ByteValue(detail::TapeRef ref) : m_ref(ref), m_type(typeOf(ref)) {}
+ByteValue::ByteValue(detail::Handle element) : m_element(element), m_type(typeOf(element)) {}
 
 bool ByteValue::toBool(bool fallback) const
 {
     bool value = false;
-    return m_ref.document && element(m_ref).get_bool().get(value) == simdjson::SUCCESS ? value : fallback;
+    return !isUndefined() && element(m_element).get_bool().get(value) == simdjson::SUCCESS ? value : fallback;
 }
 
 double ByteValue::toDouble(double fallback) const
 {
-    if (!m_ref.document)
+    if (isUndefined())
         return fallback;
-    const dom::element e = element(m_ref);
+    const dom::element e = element(m_element);
     switch (e.type()) {
     case dom::element_type::INT64:
         return double(e.get_int64().value_unsafe());
@@ -227,26 +270,26 @@ int ByteValue::toInt(int fallback) const
 QString ByteValue::toString() const
 {
     std::string_view text;
-    if (!m_ref.document || element(m_ref).get_string().get(text) != simdjson::SUCCESS)
+    if (isUndefined() || element(m_element).get_string().get(text) != simdjson::SUCCESS)
         return QString();
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 ByteObject ByteValue::toObject() const
 {
-    return isObject() ? ByteObject(m_ref) : ByteObject();
+    return isObject() ? ByteObject(m_element) : ByteObject();
 }
 
 ByteArray ByteValue::toArray() const
 {
-    return isArray() ? ByteArray(m_ref) : ByteArray();
+    return isArray() ? ByteArray(m_element) : ByteArray();
 }
 
 QJsonValue ByteValue::toValue() const
 {
-    if (!m_ref.document)
+    if (isUndefined())
         return QJsonValue(QJsonValue::Undefined);
-    const dom::element e = element(m_ref);
+    const dom::element e = element(m_element);
     switch (e.type()) {
     case dom::element_type::OBJECT:
         return toObject().toObject();
@@ -277,7 +320,10 @@ QJsonValue ByteValue::toValue() const
 
 bool ByteObject::isEmpty() const
 {
-    return !m_ref.document || handle<dom::object>(m_ref).begin() == handle<dom::object>(m_ref).end();
+    if (!m_held)
+        return true;
+    const dom::object object = objectOf(m_element);
+    return object.begin() == object.end();
 }
 
 ByteValue ByteObject::value(QLatin1StringView key) const
@@ -290,16 +336,16 @@ ByteValue ByteObject::value(QLatin1StringView key) const
 
 void ByteObject::gather(const std::string_view *names, std::size_t count, ByteValue *values) const
 {
-    if (!m_ref.document || count == 0)
+    if (!m_held || count == 0)
         return;
-    const dom::object object = handle<dom::object>(m_ref);
+    const dom::object object = objectOf(m_element);
     std::size_t next = 0;
     for (auto it = object.begin(), end = object.end(); it != end; ++it) {
         const std::string_view key = it.key();
         for (std::size_t n = 0; n < count; ++n) {
             const std::size_t i = next + n < count ? next + n : next + n - count;
             if (key == names[i]) {
-                values[i] = ByteValue(ref(it.value()));
+                values[i] = ByteValue(handleOf(it.value()));
                 next = i + 1 < count ? i + 1 : 0;
                 break;
             }
@@ -310,37 +356,44 @@ void ByteObject::gather(const std::string_view *names, std::size_t count, ByteVa
 QJsonObject ByteObject::toObject() const
 {
     QJsonObject object;
-    if (!m_ref.document)
+    if (!m_held)
         return object;
-    for (const dom::key_value_pair entry : handle<dom::object>(m_ref)) {
+    for (const dom::key_value_pair entry : objectOf(m_element)) {
         // insert() replaces an earlier value, so the last of a repeated key stays.
         object.insert(QString::fromUtf8(entry.key.data(), qsizetype(entry.key.size())),
-                      ByteValue(ref(entry.value)).toValue());
+                      ByteValue(handleOf(entry.value)).toValue());
     }
     return object;
 }
 
 ByteValue ByteArray::const_iterator::operator*() const
 {
-    return ByteValue(ref(*handle<dom::array::iterator>(m_ref)));
+    return ByteValue(handleOf(*fromHandle<dom::array::iterator>(m_at)));
 }
 
 ByteArray::const_iterator &ByteArray::const_iterator::operator++()
 {
-    auto it = handle<dom::array::iterator>(m_ref);
+    auto it = fromHandle<dom::array::iterator>(m_at);
     ++it;
-    m_ref = ref(it);
+    m_at = handleOf(it);
     return *this;
+}
+
+bool ByteArray::const_iterator::operator==(const const_iterator &other) const
+{
+    if (!m_held || !other.m_held)
+        return m_held == other.m_held;
+    return fromHandle<dom::array::iterator>(m_at) == fromHandle<dom::array::iterator>(other.m_at);
 }
 
 ByteArray::const_iterator ByteArray::begin() const
 {
-    return m_ref.document ? const_iterator(ref(handle<dom::array>(m_ref).begin())) : const_iterator({});
+    return m_held ? const_iterator(handleOf(arrayOf(m_element).begin())) : const_iterator();
 }
 
 ByteArray::const_iterator ByteArray::end() const
 {
-    return m_ref.document ? const_iterator(ref(handle<dom::array>(m_ref).end())) : const_iterator({});
+    return m_held ? const_iterator(handleOf(arrayOf(m_element).end())) : const_iterator();
 }
 
 qsizetype ByteArray::size() const

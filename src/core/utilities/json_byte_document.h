@@ -35,11 +35,13 @@ private:
 };
 
 namespace detail {
-// Where a value lies in a document read by simdjson (the layout of its element, object,
-// array and iterator handles, which the reader converts to and from).
-struct TapeRef {
-    const void *document = nullptr;
-    std::size_t index = 0;
+// One of simdjson's handles (a value, or a place in an array), kept by value so that this
+// header need not include simdjson. The reader copies a handle in and out through its own
+// public type only, and checks where it is compiled that the type fits here and copies as
+// bytes; what a handle holds is simdjson's business. It is two words, which a call passes in
+// registers: the readers hand values around often.
+struct Handle {
+    alignas(8) unsigned char bytes[16] = {};
 };
 } // namespace detail
 
@@ -97,9 +99,9 @@ private:
     friend class ByteDocument;
     friend class ByteObject;
     friend class ByteArray;
-    explicit ByteValue(detail::TapeRef ref);
+    explicit ByteValue(detail::Handle element);
 
-    detail::TapeRef m_ref; // no document: undefined
+    detail::Handle m_element; // held unless undefined
     QJsonValue::Type m_type = QJsonValue::Undefined; // read once: the readers ask it often
 };
 
@@ -121,9 +123,10 @@ public:
 
 private:
     friend class ByteValue;
-    explicit ByteObject(detail::TapeRef ref) : m_ref(ref) {}
+    explicit ByteObject(detail::Handle element) : m_element(element), m_held(true) {}
 
-    detail::TapeRef m_ref;
+    detail::Handle m_element; // an object, when held
+    bool m_held = false;
 };
 
 // An array of a ByteDocument (empty when the value was not one), walked with a range for.
@@ -133,12 +136,14 @@ public:
     public:
         ByteValue operator*() const;
         const_iterator &operator++();
-        bool operator==(const const_iterator &other) const { return m_ref.index == other.m_ref.index; }
+        bool operator==(const const_iterator &other) const;
 
     private:
         friend class ByteArray;
-        explicit const_iterator(detail::TapeRef ref) : m_ref(ref) {}
-        detail::TapeRef m_ref;
+        const_iterator() = default; // in a ByteArray that holds no array
+        explicit const_iterator(detail::Handle at) : m_at(at), m_held(true) {}
+        detail::Handle m_at;
+        bool m_held = false;
     };
 
     ByteArray() = default;
@@ -150,9 +155,10 @@ public:
 
 private:
     friend class ByteValue;
-    explicit ByteArray(detail::TapeRef ref) : m_ref(ref) {}
+    explicit ByteArray(detail::Handle element) : m_element(element), m_held(true) {}
 
-    detail::TapeRef m_ref;
+    detail::Handle m_element; // an array, when held
+    bool m_held = false;
 };
 
 } // namespace tamsel::json

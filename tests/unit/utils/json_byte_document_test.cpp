@@ -29,6 +29,9 @@ TEST(JsonByteDocument, ReadsWhatQJsonDocumentReads)
         // Regression: a whole fraction beyond 2^53 compared unequal to QJsonDocument's.
         R"({"beyond 2^53":[12345678901234567.90,1e17,-1e18,9.3e18]})",
         R"({"whole":1.0,"small":5e-324,"big":1.7976931348623157e308,"int64":-9223372036854775808})",
+        R"({"zeros written as fractions":[0.0,-0.0,0.000,0e5,"2025-03-20T21:30:00.000Z"]})",
+        // Negative exponents are looked at, and read when none falls below double.
+        R"({"small":[1e-5,2.5E-300,4.9e-324,{"in a text":"1e-400"}]})",
     };
     for (const char *text : documents) {
         const QByteArray bytes(text);
@@ -84,10 +87,11 @@ TEST(JsonByteDocument, RefusesWhatIsNotPlainJsonSoTheUsualParserDecides)
                  b += "{\"a\":";
              return b + "1" + QByteArray(1024, '}');
          }(), true},
-        // simdjson reads a fraction below double as zero; QJsonDocument refuses it, and a
-        // zero written as a fraction cannot be told apart from one.
-        {"a zero written as a fraction", R"({"a":0.0})", true},
+        // simdjson reads a fraction below double as zero; QJsonDocument refuses it.
         {"a fraction below double", R"({"a":[1,{"b":1e-400}]})", false},
+        {"a fraction below double, no exponent", "{\"a\":0." + QByteArray(400, '0') + "1}", false},
+        {"a fraction below double, capital exponent", R"({"a":[0.5,{"b":10E-999}]})", false},
+        {"a fraction below double, zeros and an exponent", R"({"a":0.000000000000001e-310})", false},
         // Regression: QJsonDocument drops a byte-order mark written at the start of a text or a
         // key (and keeps an escaped one), so a key "\uFEFFid" read otherwise than "id".
         {"a text that starts with a byte-order mark", "{\"a\":\"\xEF\xBB\xBFNone\"}", true},
