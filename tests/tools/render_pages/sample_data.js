@@ -66,7 +66,7 @@ var afterOpen = {
         if (scenario === "own-tribe")
             popup("myTribeSheet").open()
         else if (scenario === "member-actions")
-            popup("tribeMemberActionsSheet").openFor("1601", page.cubit.messages.value(2, "senderName"), "92")
+            popup("tribeMemberActionsSheet").openFor("1601", page.cubit.room.messages.value(2, "senderName"), "92")
         else if (scenario === "reactions")
             popup("tribeReactionsSheet").openFor("91")
         else if (scenario === "emoji-table")
