@@ -27,7 +27,6 @@ my %known_callers = map { $_ => 1 } (
     'features/forget_password/presentation/forget_password_page_state.cpp',
     'features/forum/presentation/admin_posts/admin_posts_page_state.cpp',
     'features/forum/presentation/create_post/create_post_page_state.cpp',
-    'features/forum/presentation/forum_cubit.cpp',
     'features/forum/presentation/forum_page_state.cpp',
     'features/forum/presentation/single_post/single_post_page_state.cpp',
     'features/home/presentation/home_counter_controller.cpp',
