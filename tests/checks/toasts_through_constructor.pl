@@ -32,7 +32,6 @@ my %known_callers = map { $_ => 1 } (
     'features/home/presentation/home_counter_controller.cpp',
     'features/home/presentation/home_profile_controller.cpp',
     'features/login/presentation/login_page_state.cpp',
-    'features/media/presentation/record_player_cubit.cpp',
     'features/media/presentation/video_opening.cpp',
     'features/no_connection/presentation/no_connection_page_state.cpp',
     'features/otp/presentation/otp_page_state.cpp',
