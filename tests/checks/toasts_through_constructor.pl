@@ -7,10 +7,10 @@
 # Comments and string literals don't count; `Utils::showToast` itself lives in
 # core/utilities/utils.cpp.
 #
-# The files below still make the static call: page states that views create (they have no
-# module to hand them the queue), the non-holder code of core and the areas not yet handed
-# over. No file may be added; the list only shrinks, and a listed file that makes the call no
-# more fails until it is taken off.
+# The files below still make the static call: page states and other objects that views create
+# (they have no module to hand them the queue), the non-holder code of core and the areas not
+# yet handed over. No file may be added; the list only shrinks, and a listed file that makes
+# the call no more fails until it is taken off.
 #
 # Usage: toasts_through_constructor.pl <repo>/src
 use strict;
@@ -46,11 +46,7 @@ my %known_callers = map { $_ => 1 } (
     'features/promises/presentation/promises_page_state.cpp',
     'features/recovery_notes/presentation/add_recovery_note_page_state.cpp',
     'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',
-    'features/tribe_chat/presentation/my_tribe_cubit.cpp',
-    'features/tribe_chat/presentation/single_tribe_cubit.cpp',
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',
-    'features/tribe_chat/presentation/tribe_pin_cubit.cpp',
-    'features/tribe_chat/presentation/tribe_voice_composer.cpp',
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',
     'features/tribe_chat/presentation/voice_message_controller.cpp',
     'features/tribes/presentation/create_tribe_form_state.cpp',
