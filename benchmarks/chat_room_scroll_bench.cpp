@@ -12,6 +12,7 @@
 //
 // Goal: median within 8 ms, no frame over 16.7 ms while moving.
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "core/theme/app_fonts.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
@@ -157,7 +158,8 @@ int main(int argc, char **argv)
 
     installAppFonts(); // the application's faces, drawn as the application draws them
     configureDependencies(PlatformEnvironment::Test);
-    auto room = std::make_shared<SingleTribeCubit>(std::make_shared<ScrollRoom>(messages), getIt().get<CurrentUser>());
+    auto room = std::make_shared<SingleTribeCubit>(std::make_shared<ScrollRoom>(messages), getIt().get<CurrentUser>(),
+                                                   getIt().get<ToastService>());
     test::runTask(room->getMessages());
     room->suspend(); // no chat server here: the connection goes
 

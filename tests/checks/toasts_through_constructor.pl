@@ -7,10 +7,10 @@
 # Comments and string literals don't count; `Utils::showToast` itself lives in
 # core/utilities/utils.cpp.
 #
-# The files below still make the static call: page states that views create (they have no
-# module to hand them the queue), the non-holder code of core and the areas not yet handed
-# over. No file may be added; the list only shrinks, and a listed file that makes the call no
-# more fails until it is taken off.
+# The files below still make the static call: page states and other objects that views create
+# (they have no module to hand them the queue), the non-holder code of core and the areas not
+# yet handed over. No file may be added; the list only shrinks, and a listed file that makes
+# the call no more fails until it is taken off.
 #
 # Usage: toasts_through_constructor.pl <repo>/src
 use strict;
@@ -27,13 +27,11 @@ my %known_callers = map { $_ => 1 } (
     'features/forget_password/presentation/forget_password_page_state.cpp',
     'features/forum/presentation/admin_posts/admin_posts_page_state.cpp',
     'features/forum/presentation/create_post/create_post_page_state.cpp',
-    'features/forum/presentation/forum_cubit.cpp',
     'features/forum/presentation/forum_page_state.cpp',
     'features/forum/presentation/single_post/single_post_page_state.cpp',
     'features/home/presentation/home_counter_controller.cpp',
     'features/home/presentation/home_profile_controller.cpp',
     'features/login/presentation/login_page_state.cpp',
-    'features/media/presentation/record_player_cubit.cpp',
     'features/media/presentation/video_opening.cpp',
     'features/no_connection/presentation/no_connection_page_state.cpp',
     'features/otp/presentation/otp_page_state.cpp',
@@ -48,11 +46,7 @@ my %known_callers = map { $_ => 1 } (
     'features/promises/presentation/promises_page_state.cpp',
     'features/recovery_notes/presentation/add_recovery_note_page_state.cpp',
     'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',
-    'features/tribe_chat/presentation/my_tribe_cubit.cpp',
-    'features/tribe_chat/presentation/single_tribe_cubit.cpp',
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',
-    'features/tribe_chat/presentation/tribe_pin_cubit.cpp',
-    'features/tribe_chat/presentation/tribe_voice_composer.cpp',
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',
     'features/tribe_chat/presentation/voice_message_controller.cpp',
     'features/tribes/presentation/create_tribe_form_state.cpp',

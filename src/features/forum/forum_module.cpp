@@ -7,6 +7,7 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
 #include "features/forum/presentation/forum_cubit.h"
@@ -41,7 +42,7 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     // One feed for the whole run: every forum page is given this holder.
     getIt.registerLazySingleton<ForumCubit>([&getIt] {
         return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(), getIt.get<CurrentUser>(),
-                                            getIt.get<PostStore>());
+                                            getIt.get<ToastService>(), getIt.get<PostStore>());
     });
     // The member's posts and saved posts are drawn as the feed's cards, whose actions the feed
     // holder runs on the store.

@@ -8,6 +8,7 @@
 #include "core/network/dio_factory.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/router/go_router_config.h"
+#include "core/utilities/toast_service.h"
 #include "features/media/data/repo/media_repos.h"
 #include "features/media/domain/media_services.h"
 #include "features/media/presentation/favourites_cubit.h"
@@ -103,7 +104,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
         return std::make_shared<CategoryVideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), fullList);
     });
     getIt.registerLazySingleton<RecordPlayerCubit>(
-        [&getIt] { return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>()); });
+        [&getIt] { return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), getIt.get<ToastService>()); });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
     getIt.registerLazySingleton<FavouritesService>([&getIt] {
         return FavouritesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());

@@ -3,6 +3,7 @@
 #include "core/platform/clipboard/clipboard.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
@@ -20,11 +21,13 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // One room at a time; the room page closes it and resets the registration when it goes,
     // so every visit starts with a fresh one.
     getIt.registerLazySingleton<SingleTribeCubit>([&getIt] {
-        return std::make_shared<SingleTribeCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
+        return std::make_shared<SingleTribeCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>(),
+                                                  getIt.get<ToastService>());
     });
     // The pin dialog of the room open now: one per room page.
     getIt.registerFactory<TribePinCubit>([&getIt] {
-        return std::make_shared<TribePinCubit>(getIt.get<TribeRoomGateway>(), getIt.get<SingleTribeCubit>());
+        return std::make_shared<TribePinCubit>(getIt.get<TribeRoomGateway>(), getIt.get<SingleTribeCubit>(),
+                                               getIt.get<ToastService>());
     });
     // The reactions sheet of the room open now: one per room page, reset for every message.
     getIt.registerFactory<TribeMessageReactionsCubit>([&getIt] {
@@ -37,7 +40,7 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // The own-tribe sheet and the member actions: one per room page.
     getIt.registerFactory<MyTribeCubit>([&getIt] {
         return std::make_shared<MyTribeCubit>(getIt.get<TribeMemberGateway>(), getIt.get<CurrentUser>(),
-                                              getIt.get<SingleTribeCubit>(), getIt.get<Clipboard>());
+                                              getIt.get<SingleTribeCubit>(), getIt.get<Clipboard>(), getIt.get<ToastService>());
     });
     // The universal chat's own holder, made afresh for every visit like the room's.
     getIt.registerLazySingleton<UniversalChatCubit>([&getIt] {

@@ -6,6 +6,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
+#include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "core/utilities/app_date_formatter.h"
 #include "features/forum/presentation/forum_cubit.h"
@@ -84,7 +85,7 @@ protected:
         SecureStorageHelper::init();
         SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
         getIt().registerSingletonInstance<CurrentUser>(user);
-        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), posts);
+        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, posts);
         tester.emplace(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
@@ -93,6 +94,7 @@ protected:
     std::shared_ptr<FakeNetworkInfo> info = std::make_shared<FakeNetworkInfo>();
     std::shared_ptr<FakeCurrentUser> user = std::make_shared<FakeCurrentUser>();
     std::shared_ptr<PostStore> posts = makePostStore();
+    std::shared_ptr<ToastService> toasts = std::make_shared<ToastService>();
     std::shared_ptr<ForumCubit> cubit;
     std::optional<QAbstractItemModelTester> tester;
 };
@@ -224,7 +226,7 @@ TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
     runTask(cubit->getPostCategories());
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/community/post_categories").size(), 2) << "loaded once per run";
 
-    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>());
+    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts);
     info->online = false;
     runTask(offline->getPostCategories());
     EXPECT_EQ(offline->categories().size(), count) << "the kept copy";
@@ -248,6 +250,17 @@ TEST_F(ForumCubitTest, DeleteRemovesTheRowAndAPinReloadsTheFeed)
     EXPECT_TRUE(states.names.contains("PinPostSuccess"));
     EXPECT_EQ(ids(*cubit), (QList<int>{3, 1}));
     EXPECT_TRUE(network().requestsTo("POST", "/api/v2/posts/3").last().body.contains("name=\"pinned\"\r\n\r\n1"));
+}
+
+TEST_F(ForumCubitTest, AReportWithoutAReasonSendsNothingAndAsksForOne)
+{
+    network().on("GET", "/api/v2/posts").reply(200, page({1, 2}, false));
+    runTask(cubit->selectCategory(1));
+    const qsizetype sent = network().requests().size();
+    cubit->report(2);
+    EXPECT_EQ(network().requests().size(), sent);
+    ASSERT_EQ(toasts->pendingCount(), 1);
+    EXPECT_EQ(toasts->pending().first().state, ToastStates::warning);
 }
 
 TEST_F(ForumCubitTest, TheMenuOffersEachEntryOnlyWithItsRight)

@@ -4,6 +4,7 @@
 // on the next text comment, an edit that ate the draft).
 #include "core/di/injection.h"
 #include "core/platform/image_picker/image_picker.h"
+#include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_user_cubit.h"
@@ -410,7 +411,7 @@ TEST_F(SinglePostCubitTest, ALikeOnTheSinglePostShowsOnTheFeedAndTheMembersPosts
         {"message", "Posts"},
         {"data", QJsonObject{{"items", QJsonArray{shown}}, {"paginate", QJsonObject{{"hasMore", false}, {"current", 1}}}}}};
     network().on("GET", "/api/v2/posts").reply(200, postsPage).reply(200, postsPage);
-    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, posts);
+    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, std::make_shared<ToastService>(), posts);
     runTask(feed.selectCategory(1));
     ForumUserCubit member(getIt().get<ForumRepository>(), user, posts);
     runTask(member.getUserPosts());

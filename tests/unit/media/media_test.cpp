@@ -3,6 +3,7 @@
 // refusals, orders, the single playlists and their fallback) and the wire models.
 #include "core/di/injection.h"
 #include "core/platform/audio_player/audio_player.h"
+#include "core/utilities/toast_service.h"
 #include "features/media/data/models/media_category_model.h"
 #include "features/media/data/models/session_model.h"
 #include "features/media/presentation/media_cubit.h"
@@ -11,7 +12,6 @@
 #include "features/media/presentation/videos_cubit.h"
 #include "support/doubles/audio_player_double.h"
 #include "support/doubles/url_launcher_double.h"
-#include "core/utilities/toast_service.h"
 #include "features/media/presentation/favourites_cubit.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
@@ -272,6 +272,18 @@ TEST_F(MediaTest, OnlyWebAddressesPlayNotLocalFiles)
         EXPECT_TRUE(RecordPlayerCubit::playableSource(QString::fromLatin1(refused)).isEmpty()) << refused;
     const QUrl drive = RecordPlayerCubit::playableSource("https://drive.google.com/file/d/abc_1-2/view");
     EXPECT_TRUE(drive.toString().contains("id=abc_1-2")) << drive.toString().toStdString();
+}
+
+TEST_F(MediaTest, ASessionThePlayerCannotPlayStopsTheSpinnerAndSaysSo)
+{
+    auto audio = std::make_shared<FakeAudioPlayer>();
+    auto toasts = std::make_shared<ToastService>();
+    RecordPlayerCubit player(audio, toasts);
+    player.startRecord(made(1));
+    emit audio->errorOccurred(QStringLiteral("unsupported format"));
+    EXPECT_FALSE(player.loading());
+    ASSERT_EQ(toasts->pendingCount(), 1);
+    EXPECT_EQ(toasts->pending().first().state, ToastStates::error);
 }
 
 // Regression: a list whose first answer is a refusal stayed "loading". Regression: the

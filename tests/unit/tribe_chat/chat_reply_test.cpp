@@ -3,6 +3,7 @@
 // what the send bar shows of it, a send that answers it, and a tapped reply preview bringing
 // the answered message into view.
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "shared/tribe_chat/chat_reply_target.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using namespace tamsel;
 
@@ -36,7 +38,10 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>());
+        if constexpr (std::is_same_v<Holder, SingleTribeCubit>)
+            holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>(), std::make_shared<ToastService>());
+        else
+            holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>());
         holder->room()->messages().resetHistory({message("10", 100), message("20", 200), message("30", 300)});
     }
     void TearDown() override { holder->close(); }

@@ -1,5 +1,6 @@
 // Answers to join requests in the room: who may give them, and what an answer leaves.
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
@@ -19,7 +20,7 @@ protected:
         configureDependencies(PlatformEnvironment::Test);
         user = std::make_shared<test::FakeCurrentUser>();
         gateway = std::make_shared<test::FakeRoomGateway>();
-        room = std::make_shared<SingleTribeCubit>(gateway, user);
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>());
     }
     void TearDown() override { room->close(); }
 

@@ -1,6 +1,7 @@
 // The pinned messages page: pins by type, the latest first, and what it lists before and
 // without the pin types.
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
@@ -72,7 +73,7 @@ protected:
         history.data = kPins;
         history.pinnedMessages = kPins;
         gateway->history = history;
-        room = std::make_shared<SingleTribeCubit>(gateway, user);
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>());
         test::runTask(room->getMessages());
         page = std::make_shared<TribePinnedMessagesCubit>(gateway, room);
     }

@@ -1,6 +1,7 @@
 // Reactions in the room: what picking an emoji or tapping a chip asks of the server, and the
 // sheet that lists who reacted with what.
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/domain/reaction_rules.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
@@ -116,7 +117,7 @@ protected:
         history.data = QList<TribeMessageModel>{
             messageWith({reaction(29, {member("1600", "Khalid")}), reaction(3, {member("1601", "Yousef"), member("7", "Me")})})};
         gateway->history = history;
-        room = std::make_shared<SingleTribeCubit>(gateway, user);
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>());
         test::runTask(room->getMessages());
         sheet = std::make_shared<TribeMessageReactionsCubit>(room);
     }

@@ -5,6 +5,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
+#include "core/utilities/toast_service.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
@@ -94,7 +95,8 @@ protected:
         session().sessionToken = memberToken;
         test::runTask(getIt().get<ProfileCubit>()->getProfile(false));
         ASSERT_EQ(getIt().get<CurrentUser>()->id(), "1601");
-        room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
+        room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
+                                                  std::make_shared<ToastService>(), 300ms);
     }
     void TearDown() override
     {
@@ -201,7 +203,8 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
     // The chat server's client was built for the other chat server.
     getIt().resetLazySingleton<TribeSocketService>();
     getIt().resetLazySingleton<TribesRepository>();
-    room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
+    room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
+                                              std::make_shared<ToastService>(), 300ms);
     openRoom();
     room->room()->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
                                             std::chrono::milliseconds(10000)});
@@ -250,7 +253,8 @@ TEST_F(SingleTribeBackendTest, TwoMembersTalkInRealTime)
 {
     openRoom();
     session().sessionToken = leaderToken; // the second room connects as the leader
-    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
+    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
+                                                    std::make_shared<ToastService>(), 300ms);
     other->open(kTribe);
     ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     ASSERT_TRUE(waitFor([&] { return room->onlineCount() >= 1; })); // the leader came online
@@ -271,7 +275,8 @@ TEST_F(SingleTribeBackendTest, EveryRoomCountsEveryoneConnectedItselfIncluded)
 {
     openRoom();
     session().sessionToken = leaderToken;
-    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(), 300ms);
+    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
+                                                    std::make_shared<ToastService>(), 300ms);
     other->open(kTribe);
     ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     EXPECT_TRUE(waitFor([&] { return room->onlineCount() == 2 && other->onlineCount() == 2; }, 8000))

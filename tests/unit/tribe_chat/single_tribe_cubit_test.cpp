@@ -1,5 +1,6 @@
 // The room holder with a gateway double: what a reload, a close and a failed send leave.
 #include "core/di/injection.h"
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
@@ -92,7 +93,7 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeGateway>();
-        room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>());
+        room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>());
     }
     void TearDown() override { room->close(); }
 
@@ -361,7 +362,7 @@ TEST_F(SingleTribeCubitTest, RegressionThePinTypesAreAskedOnceWhenTheRoomOpens)
 TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAndIsBatched)
 {
     room->close();
-    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), 200ms);
+    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), 200ms);
     gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
     test::runTask(room->getMessages());
     QSignalSpy pins(room.get(), &SingleTribeCubit::pinsChanged);

@@ -307,9 +307,9 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeMemberGateway>();
-        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>());
+        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>(), toastQueue);
         room->open(QStringLiteral("3"));
-        sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>());
+        sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(), toastQueue);
     }
     void TearDown() override
     {
@@ -322,8 +322,9 @@ protected:
         sheet->open(QStringLiteral("3"));
         QTest::qWait(20);
     }
-    QList<Toast> toasts() const { return getIt().get<ToastService>()->pending(); }
+    QList<Toast> toasts() const { return toastQueue->pending(); }
 
+    std::shared_ptr<ToastService> toastQueue = std::make_shared<ToastService>();
     std::shared_ptr<FakeMemberGateway> gateway;
     std::shared_ptr<SingleTribeCubit> room;
     std::shared_ptr<MyTribeCubit> sheet;
@@ -487,11 +488,12 @@ protected:
         roomGateway->history.status = true;
         roomGateway->history.data = QList<TribeMessageModel>{roomMessage("1", kMe, true), roomMessage("2", kMe, true, true),
                                                              roomMessage("3", "8")};
-        room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
+        room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
+                                                  std::make_shared<ToastService>());
         test::runTask(room->getMessages());
         test::runTask(room->getMyTribeData()); // the room asks for the pin types with its details
         QTest::qWait(20);
-        pin = std::make_shared<TribePinCubit>(roomGateway, room);
+        pin = std::make_shared<TribePinCubit>(roomGateway, room, std::make_shared<ToastService>());
     }
     void TearDown() override
     {
@@ -565,12 +567,14 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     configureDependencies(PlatformEnvironment::Test);
     auto roomGateway = std::make_shared<FakeRoomGateway>();
     roomGateway->info.data->leaderId = QStringLiteral("9");
-    auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
+    auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
+                                                   std::make_shared<ToastService>());
     room->open(QStringLiteral("3"));
     QTest::qWait(20);
     auto memberGateway = std::make_shared<FakeMemberGateway>();
     memberGateway->data = tribe("9", {kMe, "8", "9"}); // no rights in the sheet's copy
-    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room, getIt().get<Clipboard>());
+    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(),
+                                                std::make_shared<ToastService>());
     sheet->open(QStringLiteral("3"));
     QTest::qWait(20);
     sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
@@ -597,14 +601,16 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     roomGateway->infoFails = true; // the room's own details do not come
     roomGateway->history.status = true; // the history does: the room hears its connection
     roomGateway->history.data = QList<TribeMessageModel>{};
-    auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>());
+    auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
+                                                   std::make_shared<ToastService>());
     room->open(QStringLiteral("3"));
     QTest::qWait(20);
     auto memberGateway = std::make_shared<FakeMemberGateway>();
     TribeAllowedActions granted;
     granted.canRemoveMember = granted.editTribe = granted.canSendImageMessages = true;
     memberGateway->data = tribe("9", {kMe, "8", "9"}, granted);
-    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room, getIt().get<Clipboard>());
+    auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(),
+                                                std::make_shared<ToastService>());
     sheet->open(QStringLiteral("3"));
     sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
     QTest::qWait(20);

@@ -1,9 +1,9 @@
 // The send bar's voice message: what happens to the recording at its longest length, after a
 // failed send, and when the recorder does not stop in time.
+#include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/tribe_voice_composer.h"
 #include "core/di/injection.h"
 #include "core/di/service_locator.h"
-#include "core/utilities/toast_service.h"
 #include "support/doubles/audio_recorder_double.h"
 #include "support/doubles/clock_double.h"
 #include "support/doubles/microphone_permission_double.h"
@@ -72,7 +72,7 @@ protected:
                     return std::make_shared<StuckRecorder>();
                 return std::make_shared<FakeAudioRecorder>();
             },
-            [this](QString path, QString duration) { return answer(path, duration); }, folder.path());
+            [this](QString path, QString duration) { return answer(path, duration); }, folder.path(), toastQueue);
         voice->setStopLimits(100ms, 100ms);
     }
     void TearDown() override
@@ -100,6 +100,7 @@ protected:
     QTemporaryDir folder;
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<FakeMicrophonePermission> permission;
+    std::shared_ptr<ToastService> toastQueue = std::make_shared<ToastService>();
     std::unique_ptr<TribeVoiceComposer> voice;
     std::vector<SentVoice> sent;
     bool sendSucceeds = true;
@@ -189,7 +190,7 @@ TEST_F(TribeVoiceComposerTest, AMissingMicrophoneIsToldAndOpensNothing)
     EXPECT_EQ(runTask(voice->record()), VoiceNoteRecorder::StartOutcome::NoMicrophone);
     EXPECT_FALSE(voice->isOpen());
     EXPECT_FALSE(voice->isBusy());
-    const QList<Toast> toasts = getIt().get<ToastService>()->pending();
+    const QList<Toast> toasts = toastQueue->pending();
     ASSERT_EQ(toasts.size(), 1);
     EXPECT_EQ(toasts[0].state, ToastStates::error);
     EXPECT_FALSE(toasts[0].message.isEmpty());

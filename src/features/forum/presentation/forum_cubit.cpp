@@ -6,6 +6,7 @@
 #include "core/network/network_exceptions.h"
 #include "core/network/network_info.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "shared/account/current_user.h"
@@ -34,12 +35,14 @@ QString failureText(const NetworkResult<T> &result)
 } // namespace
 
 ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
-                       std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<PostStore> posts)
+                       std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ToastService> toasts,
+                       std::shared_ptr<PostStore> posts)
     : Cubit(std::make_shared<const ForumInitial>())
     , m_repository(std::move(repository))
     , m_networkInfo(std::move(networkInfo))
     , m_currentUser(std::move(currentUser))
     , m_store(posts ? std::move(posts) : makePostStore())
+    , m_toasts(std::move(toasts))
     , m_posts(new PostListModel(m_store, postRoles(), this))
     , m_loader(m_posts)
 {
@@ -499,8 +502,8 @@ void ForumCubit::remove(int id)
 void ForumCubit::report(int id)
 {
     if (!m_reportReason) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("Please select a report reason") : QStringLiteral("يرجى تحديد سبب الابلاغ"),
-                         ToastStates::warning);
+        m_toasts->show(session().isEnglish() ? QStringLiteral("Please select a report reason") : QStringLiteral("يرجى تحديد سبب الابلاغ"),
+                       ToastStates::warning);
         return;
     }
     runDetached(reportPost(id), "forum report");
@@ -588,14 +591,14 @@ void ForumCubit::copyLink(int postId)
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     ClipboardCopy::copyText(base + QString::number(postId));
-    Utils::showToast(session().isEnglish() ? QStringLiteral("Link Copied") : QStringLiteral("تم نسخ الرابط"), ToastStates::success);
+    m_toasts->show(session().isEnglish() ? QStringLiteral("Link Copied") : QStringLiteral("تم نسخ الرابط"), ToastStates::success);
 }
 
 void ForumCubit::copyText(int postId)
 {
     const PostModel *post = findPost(postId);
     ClipboardCopy::copyText(post ? post->content.value_or(QString()) : QString());
-    Utils::showToast(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"), ToastStates::success);
+    m_toasts->show(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"), ToastStates::success);
 }
 
 bool ForumCubit::ownsPost(int postId) const

@@ -19,6 +19,7 @@
 namespace tamsel {
 
 class ForumRepository;
+class ToastService;
 class NetworkInfo;
 class CurrentUser;
 
@@ -116,7 +117,8 @@ public:
     // The feed's posts are held in `posts` with every other list of the forum's (a store of
     // its own when none is given).
     ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
-               std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<PostStore> posts = {});
+               std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ToastService> toasts,
+               std::shared_ptr<PostStore> posts = {});
     ~ForumCubit() override;
 
     // The holder lives as long as the application: closing it does nothing.
@@ -226,6 +228,7 @@ private:
     std::shared_ptr<NetworkInfo> m_networkInfo;
     std::shared_ptr<CurrentUser> m_currentUser;
     std::shared_ptr<PostStore> m_store;
+    std::shared_ptr<ToastService> m_toasts;
     QList<PostCategory> m_categories;
     PostListModel *m_posts;
     PagedLoader<PostModel, int> m_loader;

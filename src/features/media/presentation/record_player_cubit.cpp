@@ -4,6 +4,7 @@
 #include "core/platform/audio_player/audio_player.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
 #include "features/media/presentation/records_cubit.h"
@@ -14,9 +15,10 @@ namespace tamsel {
 
 using namespace media;
 
-RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player)
+RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<RecordPlayerInitial>())
     , m_player(std::move(player))
+    , m_toasts(std::move(toasts))
 {
     // The player's events are heard for the whole life of the holder.
     connect(m_player.get(), &AudioPlayer::positionChanged, this, [this](qint64 ms) {
@@ -35,9 +37,9 @@ RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player)
         m_awaitingDuration = false;
         setLoading(false);
         if (!isClosed())
-            Utils::showToast(session().isEnglish() ? QStringLiteral("This recording cannot be played on this device")
-                                                   : QStringLiteral("لا يمكن تشغيل هذا التسجيل على هذا الجهاز"),
-                             ToastStates::error);
+            m_toasts->show(session().isEnglish() ? QStringLiteral("This recording cannot be played on this device")
+                                                 : QStringLiteral("لا يمكن تشغيل هذا التسجيل على هذا الجهاز"),
+                           ToastStates::error);
     });
 }
 

@@ -15,6 +15,7 @@
 namespace tamsel {
 
 class AudioPlayer;
+class ToastService;
 enum class AudioProcessingState;
 
 namespace media {
@@ -49,7 +50,7 @@ class RecordPlayerCubit : public Cubit {
     Q_PROPERTY(bool miniPlayerShown READ miniPlayerShown NOTIFY indicatorChanged)
 
 public:
-    explicit RecordPlayerCubit(std::shared_ptr<AudioPlayer> player);
+    RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts);
     ~RecordPlayerCubit() override;
 
     // Loads `session` unless it is the one loaded already (then only its copy is replaced);
@@ -118,6 +119,7 @@ private:
     QCoro::Task<void> like(int sessionId);
 
     std::shared_ptr<AudioPlayer> m_player;
+    std::shared_ptr<ToastService> m_toasts;
     QList<SessionModel> m_playlist;
     std::optional<SessionModel> m_current;
     qint64 m_totalDuration = 0;

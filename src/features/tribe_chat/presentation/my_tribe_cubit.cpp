@@ -5,6 +5,7 @@
 #include "core/network/network_exceptions.h"
 #include "core/platform/clipboard/clipboard.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
@@ -26,12 +27,14 @@ QString textOrEmpty(const std::optional<QString> &value)
 } // namespace
 
 MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
-                           std::shared_ptr<SingleTribeCubit> room, std::shared_ptr<Clipboard> clipboard)
+                           std::shared_ptr<SingleTribeCubit> room, std::shared_ptr<Clipboard> clipboard,
+                           std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<MyTribeInitial>())
     , m_gateway(std::move(gateway))
     , m_user(std::move(user))
     , m_room(std::move(room))
     , m_clipboard(std::move(clipboard))
+    , m_toasts(std::move(toasts))
 {
     // The user's rights are the room's: a title change reaches the room, and both sheets
     // follow it at once.
@@ -59,15 +62,15 @@ QCoro::Task<bool> MyTribeCubit::settle(QCoro::Task<NetworkResult<GeneralResponse
         co_return false;
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << logText << NetworkExceptions::caseName(result.error().kind());
-        Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
         co_return false;
     }
     if (!result.data().status) {
-        Utils::showToast(result.data().message, ToastStates::error);
+        m_toasts->show(result.data().message, ToastStates::error);
         co_return false;
     }
     if (!result.data().message.isEmpty())
-        Utils::showToast(result.data().message, ToastStates::success);
+        m_toasts->show(result.data().message, ToastStates::success);
     co_return true;
 }
 
@@ -121,7 +124,7 @@ void MyTribeCubit::changeDetailsIndex(int index)
 void MyTribeCubit::copyIdentifier()
 {
     m_clipboard->setText(identifier());
-    Utils::showToast(localized("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
+    m_toasts->show(localized("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
 }
 
 QString MyTribeCubit::name() const { return m_tribe ? textOrEmpty(m_tribe->name) : QString(); }
@@ -288,11 +291,11 @@ QCoro::Task<void> MyTribeCubit::getTopTribes()
         co_return;
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Top Tribes Failure:" << NetworkExceptions::caseName(result.error().kind());
-        Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
         co_return;
     }
     if (!result.data().success || !result.data().data) {
-        Utils::showToast(result.data().message, ToastStates::error);
+        m_toasts->show(result.data().message, ToastStates::error);
         co_return;
     }
     m_topTribes = *result.data().data;
@@ -336,7 +339,7 @@ QCoro::Task<void> MyTribeCubit::getTribeUserTitles(QString userId)
         co_return; // another member is shown by now, with a load of their own
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get User titles failure :" << NetworkExceptions::caseName(result.error().kind());
-        Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
         setStatus(m_titlesStatus, LoadStatus::Failed, &MyTribeCubit::memberChanged);
         co_return;
     }
@@ -425,7 +428,7 @@ void MyTribeCubit::report()
     if (m_messageId.isEmpty())
         return;
     if (m_reportReason.isEmpty()) {
-        Utils::showToast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        m_toasts->show(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
         return;
     }
     runDetached(reportTribeMessage(m_messageId), "report message");

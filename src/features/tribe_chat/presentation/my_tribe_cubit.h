@@ -15,6 +15,7 @@
 namespace tamsel {
 
 class Clipboard;
+class ToastService;
 class CurrentUser;
 class SingleTribeCubit;
 
@@ -80,7 +81,8 @@ class MyTribeCubit : public Cubit {
 public:
     // `room`: the room page's holder, which holds the user's rights in the tribe.
     MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
-                 std::shared_ptr<SingleTribeCubit> room, std::shared_ptr<Clipboard> clipboard);
+                 std::shared_ptr<SingleTribeCubit> room, std::shared_ptr<Clipboard> clipboard,
+                 std::shared_ptr<ToastService> toasts);
 
     // ---- the tribe ----
     // The room's tribe; loads its details (again at every opening of the sheet).
@@ -204,6 +206,7 @@ private:
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<SingleTribeCubit> m_room;
     std::shared_ptr<Clipboard> m_clipboard;
+    std::shared_ptr<ToastService> m_toasts;
     QString m_tribeId;
     std::optional<SingleTribeData> m_tribe;
     LoadStatus m_status = LoadStatus::Idle;

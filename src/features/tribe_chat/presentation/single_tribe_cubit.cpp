@@ -9,6 +9,7 @@
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/upload_pictures.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 #include "core/platform/clipboard/clipboard_copy.h"
@@ -33,10 +34,11 @@ constexpr int kShortlistEmojiIds[] = {39, 3, 4, 11, 109, 29, 41};
 } // namespace
 
 SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                                   std::chrono::milliseconds batchWindow)
+                                   std::shared_ptr<ToastService> toasts, std::chrono::milliseconds batchWindow)
     : Cubit(std::make_shared<const SingleTribeInitial>()),
       m_gateway(std::move(gateway)),
       m_user(std::move(user)),
+      m_toasts(std::move(toasts)),
       m_room(std::make_unique<ChatRoom>(m_gateway, m_user, batchWindow)),
       m_pinsModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
                                                                       ChatRoomMessages::messageRoles())),
@@ -82,7 +84,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_voice = std::make_unique<TribeVoiceComposer>(
         getIt().get<MicrophonePermission>(), [] { return getIt().get<AudioRecorder>(); },
         [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
-        QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"));
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"), m_toasts);
     for (auto changed : {&SingleTribeCubit::composerChanged, &SingleTribeCubit::pictureChanged, &SingleTribeCubit::tribeChanged})
         connect(this, changed, this, &SingleTribeCubit::voiceButtonChanged);
     if (m_user)
@@ -571,9 +573,9 @@ bool SingleTribeCubit::recordsVoice() const
 void SingleTribeCubit::sendPressed()
 {
     if (m_user && m_user->muted()) {
-        Utils::showToast(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
-                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
-                         ToastStates::info);
+        m_toasts->show(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                           + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+                       ToastStates::info);
         return;
     }
     if (recordsVoice())

@@ -20,6 +20,7 @@
 namespace tamsel {
 
 class CurrentUser;
+class ToastService;
 
 namespace reaction_rules {
 struct Change;
@@ -126,6 +127,7 @@ public:
     static constexpr std::chrono::milliseconds kLastSeenDelay{100};
 
     SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
+                     std::shared_ptr<ToastService> toasts,
                      std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
     ~SingleTribeCubit() override;
 
@@ -307,6 +309,7 @@ private:
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<ToastService> m_toasts;
     std::unique_ptr<ChatRoom> m_room;
     QTimer m_memberRefresh;
     LoadStatus m_status = LoadStatus::Idle;

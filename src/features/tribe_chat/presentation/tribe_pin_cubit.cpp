@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
@@ -11,8 +12,9 @@ namespace tamsel {
 
 using namespace tribe_chat;
 
-TribePinCubit::TribePinCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room)
-    : Cubit(std::make_shared<TribePinInitial>()), m_gateway(std::move(gateway)), m_room(std::move(room))
+TribePinCubit::TribePinCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room,
+                             std::shared_ptr<ToastService> toasts)
+    : Cubit(std::make_shared<TribePinInitial>()), m_gateway(std::move(gateway)), m_room(std::move(room)), m_toasts(std::move(toasts))
 {
     // The room asks for the pin types once, when it opens; the dialog offers what it holds.
     if (m_room) {
@@ -86,15 +88,15 @@ QCoro::Task<void> TribePinCubit::settle(QCoro::Task<NetworkResult<GeneralRespons
         co_return;
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << logText << NetworkExceptions::caseName(result.error().kind());
-        Utils::showToast(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
         co_return;
     }
     if (!result.data().status) {
-        Utils::showToast(result.data().message, ToastStates::error);
+        m_toasts->show(result.data().message, ToastStates::error);
         co_return;
     }
     if (!result.data().message.isEmpty())
-        Utils::showToast(result.data().message, ToastStates::success);
+        m_toasts->show(result.data().message, ToastStates::success);
     emit done();
 }
 

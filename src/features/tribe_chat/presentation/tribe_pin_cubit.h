@@ -13,6 +13,7 @@
 namespace tamsel {
 
 class SingleTribeCubit;
+class ToastService;
 
 namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(TribePinInitial)
@@ -36,7 +37,8 @@ class TribePinCubit : public Cubit {
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
-    TribePinCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room);
+    TribePinCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<SingleTribeCubit> room,
+                  std::shared_ptr<ToastService> toasts);
 
     // Prepares the dialog for a room message: to pin it, or (`edit`) to edit its pin. The
     // wording starts from a text message's content; the type from the message's pin type,
@@ -71,6 +73,7 @@ private:
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<SingleTribeCubit> m_room;
+    std::shared_ptr<ToastService> m_toasts;
     QString m_messageId;
     std::optional<QString> m_selected;
     QString m_text;

@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/helpers/local_file.h"
 #include "core/logging/app_log.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 
@@ -42,12 +43,13 @@ QCoro::Task<QString> noFile(QCoro::Task<void> task)
 
 TribeVoiceComposer::TribeVoiceComposer(std::shared_ptr<MicrophonePermission> permission,
                                        VoiceNoteRecorder::RecorderFactory makeRecorder, Send send, QString folder,
-                                       QObject *parent)
+                                       std::shared_ptr<ToastService> toasts, QObject *parent)
     : QObject(parent)
     , m_permission(std::move(permission))
     , m_makeRecorder(std::move(makeRecorder))
     , m_send(std::move(send))
     , m_folder(std::move(folder))
+    , m_toasts(std::move(toasts))
 {
     replaceRecorder();
 }
@@ -141,12 +143,12 @@ QCoro::Task<VoiceNoteRecorder::StartOutcome> TribeVoiceComposer::record()
         emit changed();
         break;
     case VoiceNoteRecorder::StartOutcome::NoMicrophone:
-        Utils::showToast(localized("No microphone is available, or access to it was refused",
-                                   "لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه"),
-                         ToastStates::error);
+        m_toasts->show(localized("No microphone is available, or access to it was refused",
+                                 "لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه"),
+                       ToastStates::error);
         break;
     case VoiceNoteRecorder::StartOutcome::Failed:
-        Utils::showToast(localized("The recording could not start", "تعذر بدء التسجيل"), ToastStates::error);
+        m_toasts->show(localized("The recording could not start", "تعذر بدء التسجيل"), ToastStates::error);
         break;
     case VoiceNoteRecorder::StartOutcome::Busy:
         break;

@@ -16,6 +16,7 @@
 namespace tamsel {
 
 class MicrophonePermission;
+class ToastService;
 
 // The voice message of a room's send bar: records from the microphone, shows the elapsed time
 // and the live levels, and sends or drops the recording.
@@ -47,7 +48,7 @@ public:
     using Send = std::function<QCoro::Task<bool>(QString path, QString duration)>;
 
     TribeVoiceComposer(std::shared_ptr<MicrophonePermission> permission, VoiceNoteRecorder::RecorderFactory makeRecorder,
-                       Send send, QString folder, QObject *parent = nullptr);
+                       Send send, QString folder, std::shared_ptr<ToastService> toasts, QObject *parent = nullptr);
     ~TribeVoiceComposer() override;
 
     // Starts a recording (the microphone is asked for first); a missing or refused microphone
@@ -98,6 +99,7 @@ private:
     VoiceNoteRecorder::RecorderFactory m_makeRecorder;
     Send m_send;
     QString m_folder;
+    std::shared_ptr<ToastService> m_toasts;
     std::chrono::milliseconds m_sendStopLimit = kSendStopLimit;
     std::chrono::milliseconds m_discardStopLimit = kDiscardStopLimit;
     std::unique_ptr<VoiceNoteRecorder, Later> m_recorder;
