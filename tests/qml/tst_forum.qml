@@ -6,7 +6,8 @@ import TamselTest
 
 // The forum page as a member and as a moderator sees it: the categories grid, a category's
 // feed of post cards, a like shown at once and put back when refused, a hashtag's feed, the
-// post menu by the user's rights, and a first page that failed with its retry.
+// post menu by the user's rights, a short first page that asks for the next, and a first page
+// that failed with its retry.
 Item {
     id: root
     width: 360
@@ -159,6 +160,20 @@ Item {
             mouseClick(more)
             tryCompare(Router.top, "path", "/single-post")
             compare(Router.top.extra, 5)
+        }
+
+        // The feed pages through its list (Qt's fetchMore): a first page shorter than the page
+        // asks for the second without a scroll.
+        function test_aShortFirstPageAsksForTheNextWithoutAScroll() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], true))
+            open()
+            page.cubit.chooseCategory(1)
+            firstCard()
+            tryVerify(() => TestBackend.queries("GET", "/api/v2/posts").some((q) => q.indexOf("page=2") >= 0))
+            // The same post again changes nothing on the page, so nothing more is asked.
+            wait(200)
+            compare(TestBackend.requestCount("GET", "/api/v2/posts"), 2)
+            compare(page.cubit.posts.count, 1)
         }
 
         function test_aFailedFirstPageOffersRetry() {

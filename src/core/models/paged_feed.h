@@ -101,6 +101,17 @@ public:
         m_loader.reset();
         m_list->setStatus(LoadStatus::Idle);
     }
+    // Starts over with these items as the first and last page, without asking for any (the
+    // copy the device keeps, shown offline); a page still on its way is dropped when it comes.
+    void showOnly(const QList<Item> &items)
+    {
+        m_loader.reset();
+        const auto ticket = m_loader.start();
+        m_loader.take(ticket, items, false);
+        m_list->setStatus(LoadStatus::Loaded);
+        if (m_landed)
+            m_landed();
+    }
 
     // The next page (or the first); nothing while one is on its way or after the last.
     QCoro::Task<void> load()

@@ -243,3 +243,31 @@ TEST_F(PagedFeedTest, APageAskedForBeforeAReloadNeverLands)
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.status(), LoadStatus::Loaded);
 }
+
+// The copy a device keeps, shown offline: the first and last page at once, without a request;
+// the page asked for before it never lands, and nothing further is asked for.
+TEST_F(PagedFeedTest, ItemsShownWithoutAskingAreTheLastPageAndDropThePageOnItsWay)
+{
+    int landed = 0;
+    feed.onLanded([&] { ++landed; });
+    hold = true;
+    feed.open();
+    feed.showOnly(rows({"kept.0", "kept.1", "kept.2"}));
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.status(), LoadStatus::Loaded);
+    EXPECT_FALSE(list.loading());
+    EXPECT_FALSE(list.hasMore());
+    EXPECT_TRUE(feed.isEnd());
+    EXPECT_EQ(landed, 1);
+    gate.open(); // the answer to the request made before
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.value(0, "rowId"), "kept.0");
+    EXPECT_EQ(landed, 1);
+    list.viewedAt(0, 0);
+    EXPECT_EQ(asked, QList<int>{1});
+
+    hold = false;
+    feed.reload();
+    EXPECT_EQ(asked, (QList<int>{1, 1}));
+    EXPECT_EQ(list.value(0, "rowId"), "1.0");
+}

@@ -106,8 +106,10 @@ TEST_F(ForumCubitTest, PagesFromOneUntilTheEndFlag)
     network().on("GET", "/api/v2/posts").reply(200, page({1, 2}, true)).reply(200, page({3, 4}, true, 2)).reply(200, page({5}, false, 3));
     runTask(cubit->selectCategory(PostCategory::kAllId));
     runTask(cubit->getPosts());
+    cubit->postsModel()->viewedAt(0, 0); // the feed's view stands at its end: the list asks
+    ASSERT_TRUE(network().waitUntilIdle());
+    cubit->postsModel()->viewedAt(0, 0); // after the last page: nothing more is asked
     runTask(cubit->getPosts());
-    runTask(cubit->getPosts()); // after the last page: nothing more is asked
     EXPECT_EQ(ids(*cubit), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(cubit->isEnd());
     const auto requests = pageRequests();
@@ -148,7 +150,10 @@ TEST_F(ForumCubitTest, ANewCategoryDuringAPageLoadNeverTakesTheOldCategorysPage)
     runTask(std::move(second));
     runTask(std::move(first));
     EXPECT_EQ(ids(*cubit), (QList<int>{10, 11}));
-    EXPECT_EQ(pageRequests().last().query().queryItemValue("category_id"), "2");
+    const auto requests = pageRequests();
+    ASSERT_EQ(requests.size(), 2) << "the first category's page was asked for, and came late";
+    EXPECT_EQ(requests.first().query().queryItemValue("category_id"), "1");
+    EXPECT_EQ(requests.last().query().queryItemValue("category_id"), "2");
     EXPECT_EQ(cubit->page(), 2);
 }
 
@@ -160,7 +165,7 @@ TEST_F(ForumCubitTest, ALikeOrAScrollDuringAPageLoadStartsNoSecondPage)
     network().on("POST", "/api/v2/posts/1/like").reply(200, QJsonObject{{"success", true}, {"data", QJsonObject{{"liked", true}, {"likes_count", 4}}}});
     QCoro::Task<void> loading = cubit->getPosts();
     runTask(cubit->likePost(1));
-    cubit->scroll(1000, 1000);
+    cubit->postsModel()->viewedAt(1000, 1000);
     runTask(cubit->getPosts());
     runTask(std::move(loading));
     network().waitUntilIdle();

@@ -44,8 +44,11 @@ ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_
     , m_store(posts ? std::move(posts) : makePostStore())
     , m_toasts(std::move(toasts))
     , m_posts(new PostListModel(m_store, postRoles(), this))
-    , m_loader(m_posts)
+    , m_feed(
+          m_posts, [this] { return begin(); }, [this](int page) { return fetchPosts(page); }, "forum page")
 {
+    connect(m_posts, &PagedListModelBase::statusChanged, this, &ForumCubit::postsStatusChanged);
+    m_feed.onLanded([this] { emitNew<GetPostsSuccess>(); });
     // The categories' names come in the interface language: known ones are asked for again.
     connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
         if (m_categoriesStatus == LoadStatus::Idle)
@@ -131,11 +134,9 @@ void ForumCubit::getOfflinePosts()
 
 // ---- the feed ----
 
-void ForumCubit::resetPosts()
+bool ForumCubit::showsGrid() const
 {
-    m_loader.reset();
-    m_postsError.clear();
-    setStatus(m_postsStatus, LoadStatus::Idle, &ForumCubit::postsStatusChanged);
+    return m_selectedCategoryId == PostCategory::kNoneId && !m_selectedHashtag;
 }
 
 QCoro::Task<void> ForumCubit::selectCategory(int id)
@@ -147,19 +148,16 @@ QCoro::Task<void> ForumCubit::selectCategory(int id)
     emitNew<SelectCategory>();
     if (id == PostCategory::kNoneId)
         co_return; // the categories grid: nothing to load
-    resetPosts();
+    m_feed.clear();
     const bool online = co_await m_networkInfo->checkConnectivity();
     if (m_selectedCategoryId != id || m_selectedHashtag)
         co_return; // another choice came meanwhile and loads its own feed
     if (!online) {
         // Whatever the device keeps, in one page that is the last.
-        if (auto ticket = m_loader.start())
-            m_loader.take(ticket, m_offlinePosts, false);
-        setStatus(m_postsStatus, LoadStatus::Loaded, &ForumCubit::postsStatusChanged);
-        emitNew<GetPostsSuccess>();
+        m_feed.showOnly(m_offlinePosts);
         co_return;
     }
-    QCoro::Task<void> loading = getPosts();
+    QCoro::Task<void> loading = m_feed.restart();
     co_await std::move(loading);
 }
 
@@ -171,59 +169,54 @@ QCoro::Task<void> ForumCubit::selectHashtag(QString tag)
     m_selectedHashtag = tag;
     emit selectionChanged();
     emitNew<SelectHashtag>();
-    resetPosts();
-    QCoro::Task<void> loading = getPosts();
+    QCoro::Task<void> loading = m_feed.restart();
     co_await std::move(loading);
 }
 
 QCoro::Task<void> ForumCubit::getPosts()
 {
     const auto op = begin();
-    if (m_selectedCategoryId == PostCategory::kNoneId && !m_selectedHashtag)
+    if (showsGrid())
         co_return; // the grid is shown
-    const auto ticket = m_loader.start();
-    if (!ticket)
-        co_return; // a page of this feed is on its way, or the last one has come
-    setStatus(m_postsStatus, LoadStatus::Loading, &ForumCubit::postsStatusChanged);
-    emitNew<GetPostsLoading>();
-    const std::optional<QString> category =
-        m_selectedCategoryId < 0 ? std::nullopt : std::optional<QString>(QString::number(m_selectedCategoryId));
-    QCoro::Task<NetworkResult<PostsResponse>> call = m_selectedHashtag
-        ? m_repository->getHashtagPosts(*m_selectedHashtag, ticket.page())
-        : m_repository->getPosts(category, ticket.page());
-    const NetworkResult<PostsResponse> result = co_await std::move(call);
-    if (!m_loader.owns(ticket))
-        co_return; // the feed started over meanwhile: this page belongs to the old one
-    if (result.isFailure()) {
-        postsFailed(failureText(result));
-        co_return;
-    }
-    const PostsResponse &response = result.data();
-    if (!response.success || !response.data) {
-        postsFailed(response.message);
-        co_return;
-    }
-    // Without a paginate block the server says nothing of the end: the next page is asked for.
-    const bool hasMore = !response.data->paginate || response.data->paginate->hasMore;
-    m_loader.take(ticket, response.data->itemsOrEmpty(), hasMore);
-    setStatus(m_postsStatus, LoadStatus::Loaded, &ForumCubit::postsStatusChanged);
-    emitNew<GetPostsSuccess>();
-}
-
-void ForumCubit::postsFailed(const QString &message)
-{
-    m_postsError = message;
-    m_postsStatus = LoadStatus::Failed;
-    emit postsStatusChanged();
-    emitNew<GetPostsError>(message);
+    QCoro::Task<void> loading = m_feed.load();
+    co_await std::move(loading);
 }
 
 QCoro::Task<void> ForumCubit::refreshPosts()
 {
     const auto op = begin();
-    resetPosts();
-    QCoro::Task<void> loading = getPosts();
+    if (showsGrid()) {
+        m_feed.clear();
+        co_return;
+    }
+    QCoro::Task<void> loading = m_feed.restart();
     co_await std::move(loading);
+}
+
+// One page of the chosen hashtag's or category's feed ("All" sends no category).
+QCoro::Task<FetchedPage<PostModel>> ForumCubit::fetchPosts(int page)
+{
+    const auto op = begin();
+    emitNew<GetPostsLoading>();
+    const std::optional<QString> category =
+        m_selectedCategoryId < 0 ? std::nullopt : std::optional<QString>(QString::number(m_selectedCategoryId));
+    QCoro::Task<NetworkResult<PostsResponse>> call =
+        m_selectedHashtag ? m_repository->getHashtagPosts(*m_selectedHashtag, page) : m_repository->getPosts(category, page);
+    const NetworkResult<PostsResponse> result = co_await std::move(call);
+    if (result.isFailure())
+        co_return postsFailed(failureText(result));
+    const PostsResponse &response = result.data();
+    if (!response.success || !response.data)
+        co_return postsFailed(response.message);
+    // Without a paginate block the server says nothing of the end: the next page is asked for.
+    const bool hasMore = !response.data->paginate || response.data->paginate->hasMore;
+    co_return FetchedPage<PostModel>{response.data->itemsOrEmpty(), hasMore, {}};
+}
+
+FetchedPage<PostModel> ForumCubit::postsFailed(const QString &message)
+{
+    emitNew<GetPostsError>(message);
+    return FetchedPage<PostModel>::failed(message);
 }
 
 // ---- a post's actions ----
@@ -458,12 +451,6 @@ void ForumCubit::closeHashtag()
 void ForumCubit::refresh()
 {
     runDetached(refreshPosts(), "forum refresh");
-}
-
-void ForumCubit::scroll(qreal position, qreal maxExtent)
-{
-    if (m_posts->count() > 0 && m_postsStatus != LoadStatus::Failed && paging::isAtEnd(position, maxExtent))
-        runDetached(getPosts(), "forum page");
 }
 
 void ForumCubit::pull(qreal position)

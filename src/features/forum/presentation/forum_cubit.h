@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/paged_loader.h"
+#include "core/models/paged_feed.h"
 #include "shared/community/post_category.h"
 #include "shared/community/post_roles.h"
 
@@ -82,9 +82,9 @@ TAMSEL_SIMPLE_STATE(GetForumRulesError)
 // report, download, act on the author). Every forum page is given this one holder.
 //
 // A like or a save shows at once in the post's row and is put back when the server refuses
-// it; the row holds the value, so a card scrolled away and back shows it too. A page is
-// loaded by one ticket at a time per feed; a new category or hashtag starts the feed over,
-// and a page asked for before that never lands in the new feed.
+// it; the row holds the value, so a card scrolled away and back shows it too. The feed pages
+// itself (its list asks for the next page when its view stands at the end); a new category or
+// hashtag starts it over, and a page asked for before that never lands in the new feed.
 class ForumCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -97,7 +97,7 @@ class ForumCubit : public Cubit {
     // -1: no category chosen (the grid); -2: every category.
     Q_PROPERTY(int selectedCategoryId READ selectedCategoryId NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedHashtag READ selectedHashtag NOTIFY selectionChanged)
-    // Where the latest page's load stands, and the text its failure shows.
+    // Where the latest page's load stands, and the text its failure shows (the list's).
     Q_PROPERTY(tamsel::LoadStatusQml::Value postsStatus READ postsStatus NOTIFY postsStatusChanged)
     Q_PROPERTY(QString postsError READ postsError NOTIFY postsStatusChanged)
     Q_PROPERTY(bool pinning READ pinning NOTIFY pinningChanged)
@@ -149,7 +149,6 @@ public:
     // The hashtag header's close: back to the category shown before.
     Q_INVOKABLE void closeHashtag();
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     Q_INVOKABLE void pull(qreal position);
     Q_INVOKABLE void toggleLike(int id);
     Q_INVOKABLE void toggleBookmark(int id);
@@ -187,13 +186,13 @@ public:
     PagedListModelBase *postsList() const { return m_posts; }
     const QList<PostCategory> &categories() const { return m_categories; }
     QVariantList tabs() const;
-    int page() const { return m_loader.page(); }
-    bool isEnd() const { return m_loader.isEnd(); }
+    int page() const { return m_feed.page(); }
+    bool isEnd() const { return m_feed.isEnd(); }
     LoadStatus categoriesStatus() const { return m_categoriesStatus; }
     int selectedCategoryId() const { return m_selectedCategoryId; }
     QString selectedHashtag() const { return m_selectedHashtag.value_or(QString()); }
-    LoadStatus postsStatus() const { return m_postsStatus; }
-    QString postsError() const { return m_postsError; }
+    LoadStatus postsStatus() const { return m_posts->status(); }
+    QString postsError() const { return m_posts->errorMessage(); }
     bool pinning() const { return m_pinning; }
     bool switchingComments() const { return m_switchingComments; }
     bool deleting() const { return m_deleting; }
@@ -219,8 +218,10 @@ signals:
 
 private:
     void setCategories(QList<PostCategory> categories);
-    void resetPosts();
-    void postsFailed(const QString &message);
+    // Whether the categories grid is shown (no category and no hashtag chosen): no feed then.
+    bool showsGrid() const;
+    QCoro::Task<FetchedPage<PostModel>> fetchPosts(int page);
+    FetchedPage<PostModel> postsFailed(const QString &message);
     void updatePost(int id, const std::function<void(PostModel &)> &change);
     void removePost(int id);
 
@@ -231,13 +232,11 @@ private:
     std::shared_ptr<ToastService> m_toasts;
     QList<PostCategory> m_categories;
     PostListModel *m_posts;
-    PagedLoader<PostModel, int> m_loader;
+    PagedFeed<PostModel, int> m_feed;
     QList<PostModel> m_offlinePosts;
     int m_selectedCategoryId = PostCategory::kNoneId;
     std::optional<QString> m_selectedHashtag;
     LoadStatus m_categoriesStatus = LoadStatus::Idle;
-    LoadStatus m_postsStatus = LoadStatus::Idle;
-    QString m_postsError;
     QSet<int> m_liking;
     QSet<int> m_bookmarking;
     QSet<QString> m_downloading;

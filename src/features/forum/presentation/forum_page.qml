@@ -176,7 +176,6 @@ Page {
                     onMenuTapped: postActions.openMenu(postId)
                 }
 
-                onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
                 onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
                 onRetry: page.cubit.refresh()
             }
