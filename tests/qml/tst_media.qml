@@ -317,6 +317,20 @@ Item {
             compare(taps, 1, "a tap beside the button opens the row")
         }
 
+        // The favourites grid hands its end to the list (Qt's fetchMore): a first page shorter
+        // than the page asks for the second without a scroll.
+        function test_jAShortFirstPageOfFavouritesAsksForTheNextWithoutAScroll() {
+            TestBackend.reply("GET", "/api/v2/user/favorites/video", 200, { success: true, data: {
+                paginate: { hasMore: true }, items: [{ id: 7, youtube_id: "tmslv7", title: "Seven" }] } })
+            open("/favourites")
+            findChild(page, "favouritesTabs").currentIndex = 1
+            tryVerify(() => shown("favouriteVideo7"))
+            tryVerify(() => TestBackend.queries("GET", "/api/v2/user/favorites/video").some((q) => q.indexOf("page=2") >= 0))
+            // The same video again changes nothing on the page, so nothing more is asked.
+            wait(200)
+            compare(TestBackend.requestCount("GET", "/api/v2/user/favorites/video"), 2)
+        }
+
         // A favourite video opened outside the application: it now plays in a dialog, in the
         // video service's embedded player, built only while the dialog is open.
         function test_iAFavouriteVideoPlaysInsideInTheEmbeddedPlayer() {
