@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QList>
 
+#include <cstddef>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 namespace tamsel {
@@ -51,16 +53,16 @@ public:
     Key keyOf(const Item &item) const { return m_keyOf(item); }
     const Item *find(const Key &key) const
     {
-        const auto it = m_entries.constFind(key);
-        return it == m_entries.constEnd() ? nullptr : &it->item;
+        const auto it = m_entries.find(key);
+        return it == m_entries.end() ? nullptr : &it->second.item;
     }
     bool contains(const Key &key) const { return m_entries.contains(key); }
     int size() const { return int(m_entries.size()); }
     // How many hold the item (0 when unknown).
     int holders(const Key &key) const
     {
-        const auto it = m_entries.constFind(key);
-        return it == m_entries.constEnd() ? 0 : it->holders;
+        const auto it = m_entries.find(key);
+        return it == m_entries.end() ? 0 : it->second.holders;
     }
 
     // Puts this copy of the item: a known item is replaced and its listeners told.
@@ -73,7 +75,7 @@ public:
         const auto it = m_entries.find(key);
         if (it == m_entries.end())
             return false;
-        ++it->holders;
+        ++it->second.holders;
         return true;
     }
     // One holder fewer; the item is forgotten when none is left (no listener is told: nothing
@@ -81,7 +83,7 @@ public:
     void release(const Key &key)
     {
         const auto it = m_entries.find(key);
-        if (it != m_entries.end() && --it->holders <= 0)
+        if (it != m_entries.end() && --it->second.holders <= 0)
             m_entries.erase(it);
     }
 
@@ -92,8 +94,8 @@ public:
         const auto it = m_entries.find(key);
         if (it == m_entries.end())
             return false;
-        change(it->item);
-        Q_ASSERT(m_keyOf(it->item) == key);
+        change(it->second.item);
+        Q_ASSERT(m_keyOf(it->second.item) == key);
         notifyChanged(key);
         return true;
     }
@@ -108,7 +110,7 @@ public:
         for (Listener *listener : listeners)
             if (m_listeners.contains(listener))
                 listener->storedItemRemoved(key);
-        m_entries.remove(key);
+        m_entries.erase(key);
         return true;
     }
 
@@ -124,17 +126,20 @@ private:
         Item item;
         int holders = 0;
     };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const noexcept { return qHash(key); }
+    };
 
     void store(Item item, int holders)
     {
         const Key key = m_keyOf(item);
         const auto it = m_entries.find(key);
         if (it == m_entries.end()) {
-            m_entries.insert(key, Entry{std::move(item), holders});
+            m_entries.try_emplace(key, Entry{std::move(item), holders});
             return; // nothing shows it yet
         }
-        it->item = std::move(item);
-        it->holders += holders;
+        it->second.item = std::move(item);
+        it->second.holders += holders;
         notifyChanged(key);
     }
     void notifyChanged(const Key &key)
@@ -147,7 +152,9 @@ private:
     }
 
     KeyOf m_keyOf;
-    QHash<Key, Entry> m_entries;
+    // Each item in a node of its own: a growing store never moves the items it holds (an item
+    // may be large, a post with its author and category), and a found item stays where it is.
+    std::unordered_map<Key, Entry, KeyHash> m_entries;
     QList<Listener *> m_listeners;
 };
 

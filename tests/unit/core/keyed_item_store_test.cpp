@@ -87,6 +87,23 @@ TEST_F(KeyedItemStoreTest, EachItemIsHeldOnceAndCountsTheListsThatShowIt)
     EXPECT_EQ(member.list.items().at(1).body, "post 1");
 }
 
+// A store that grows (a feed of thousands of posts) leaves the items it holds where they are:
+// before, each growth moved every post, and a found item's address went stale.
+TEST_F(KeyedItemStoreTest, AGrowingStoreNeverMovesTheItemsItHolds)
+{
+    const StoredPost *first = store->find(1);
+    ASSERT_NE(first, nullptr);
+    for (int page = 0; page < 40; ++page) {
+        QList<StoredPost> posts;
+        for (int i = 0; i < 25; ++i)
+            posts.append(StoredPost{100 + page * 25 + i, QStringLiteral("post")});
+        feed.list.appendPage(std::move(posts), true);
+    }
+    EXPECT_EQ(store->size(), 1003);
+    EXPECT_EQ(store->find(1), first);
+    EXPECT_EQ(first->body, "post 1");
+}
+
 // Whatever changes an item, every row that shows it is repainted, and only those rows.
 TEST_F(KeyedItemStoreTest, AChangeRepaintsTheItemsRowsInEveryListAndNoOtherRow)
 {
