@@ -52,16 +52,12 @@ my %known_askers = map { $_ => 1 } (
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
     'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
     'features/forum/presentation/forum_page_state.cpp',                          # the forum holder and the current user
-    'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
     'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
     'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
-    'features/invite_friends/domain/inviter_name_source.cpp',                    # the current user
     'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
-    'features/media/presentation/record_player_cubit.cpp',                       # the records holder
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
     'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
-    'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
     'features/promises/presentation/promises_page_state.cpp',                    # the current user
     'features/recovery_notes/presentation/recovery_notes_page_state.cpp',        # the locator, to drop the page's notes holder
     'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',  # the network info
@@ -72,7 +68,6 @@ my %known_askers = map { $_ => 1 } (
     'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
     'features/tribes/presentation/create_tribe_form_state.cpp',                  # the current user
     'features/tribes/presentation/tribes_page_state.cpp',                        # the current user
-    'features/users_questions/presentation/user_answers_access.cpp',             # the current user
     'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
     'shared/account/admin_route_guard.h',                                        # the current user
     'shared/account/current_user.cpp',                                           # its own instance

@@ -103,8 +103,11 @@ TAMSEL_DI_MODULE(di_order::Features, media)
         };
         return std::make_shared<CategoryVideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), fullList);
     });
-    getIt.registerLazySingleton<RecordPlayerCubit>(
-        [&getIt] { return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), getIt.get<ToastService>()); });
+    // The player outlives a session; a like goes through the records holder of the session.
+    getIt.registerLazySingleton<RecordPlayerCubit>([&getIt] {
+        return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), getIt.get<ToastService>(),
+                                                   [&getIt] { return getIt.get<RecordsCubit>(); });
+    });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
     getIt.registerLazySingleton<FavouritesService>([&getIt] {
         return FavouritesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
