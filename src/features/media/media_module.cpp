@@ -17,6 +17,8 @@
 #include "features/media/presentation/records_cubit.h"
 #include "features/media/presentation/videos_cubit.h"
 
+#include <QJSEngine>
+
 namespace tamsel {
 
 namespace {
@@ -116,6 +118,14 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     getIt.registerFactory<FavouritesCubit>([&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>()); });
     getIt.registerLazySingleton<NowPlaying>(
         [&getIt] { return std::make_shared<RecordNowPlaying>(getIt.get<RecordPlayerCubit>()); });
+}
+
+// The mini-player's NowPlaying is the registry's, never an instance of the engine's own.
+NowPlaying *NowPlaying::create(QQmlEngine *, QJSEngine *)
+{
+    NowPlaying *playing = getIt().get<NowPlaying>().get();
+    QJSEngine::setObjectOwnership(playing, QJSEngine::CppOwnership);
+    return playing;
 }
 
 TAMSEL_ROUTES(media)

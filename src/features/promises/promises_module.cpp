@@ -68,7 +68,7 @@ TAMSEL_ROUTES(promises)
                          {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit"))}};
     });
     routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
-        requireRight(QStringLiteral("community_story"), {QStringLiteral("approve"), QStringLiteral("reject")});
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community_story"), {QStringLiteral("approve"), QStringLiteral("reject")});
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/admin_promises_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPromisesCubit>(QStringLiteral("adminPromisesCubit"))}};
