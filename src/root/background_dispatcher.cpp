@@ -5,6 +5,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
@@ -55,7 +56,8 @@ QCoro::Task<bool> runTask(QString taskName)
     }
     if (taskName == QLatin1String(BackgroundTaskNames::dailyInfo)) {
         runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
-        const bool answer = co_await BackgroundUtils::updateBackgroundDailyInfo();
+        std::shared_ptr<DatabaseHelper> db = getIt().isRegistered<DatabaseHelper>() ? getIt().get<DatabaseHelper>() : nullptr;
+        const bool answer = co_await BackgroundUtils::updateBackgroundDailyInfo(std::move(db));
         co_return answer;
     }
     if (taskName == QLatin1String(BackgroundTaskNames::dailyNotification)) {

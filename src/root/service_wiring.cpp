@@ -8,6 +8,7 @@
 #include "core/logging/app_log.h"
 #include "core/helpers/secure_storage_utils.h"
 #include "core/helpers/session_cache.h"
+#include "core/platform/device_id/device_identifier.h"
 #include "core/utilities/utils.h"
 #include "shared/account/account_store.h"
 
@@ -32,7 +33,7 @@ void saveDeviceIdInBackground()
 {
     QTimer::singleShot(0, [] {
         try {
-            SecureStorageUtils::saveDeviceId();
+            SecureStorageUtils::saveDeviceId(*getIt().get<DeviceIdentifierProvider>());
         } catch (const std::exception &e) {
             qCWarning(lcStartup) << "device identifier unavailable:" << e.what();
         }

@@ -22,46 +22,33 @@ use lib $FindBin::Bin;
 use CppSource qw(line_at listed_debts);
 
 my %known_askers = map { $_ => 1 } (
-    'core/background_service/background_services.cpp',                           # the background task manager
-    'core/background_service/background_utils.cpp',                              # the database helper
-    'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge
-    'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter
-    'core/controllers/now_playing/now_playing.cpp',                              # the now-playing holder
-    'core/helpers/cache_manager_helper.cpp',                                     # the file cache
-    'core/helpers/device_manager.cpp',                                           # the device identifier provider
-    'core/helpers/local_auth_helper.cpp',                                        # the biometric authenticator
-    'core/helpers/secure_storage_helper.cpp',                                    # the secure store
-    'core/helpers/session_cache.cpp',                                            # the database helper
-    'core/helpers/shared_pref_helper.cpp',                                       # the preferences store
-    'core/network/http_client.cpp',                                              # the network access manager provider
-    'core/network/network_exceptions.cpp',                                       # the HTTP client factory, to post the error log
-    'core/platform/clipboard/clipboard_copy.cpp',                                # the clipboard and the toast service
-    'core/platform/image_picker/picture_picking.cpp',                            # the image picker and cropper
-    'core/platform/url_launcher/outside_links.cpp',                              # the URL launcher, the store review and the toast service
-    'core/utilities/toast_presenter.cpp',                                        # the toast service
-    'core/utilities/utils.cpp',                                                  # the toast service
-    'core/widget/audio_player/custom_audio_player_controller.cpp',               # the audio player
-    'core/widget/image_capture_helper.cpp',                                      # the share sheet
-    'core/widget/share_image.cpp',                                               # the share sheet
-    'features/advertisements/presentation/advertisement_cubit.cpp',              # its own shared instance
-    'features/app_layout/presentation/app_layout_state.cpp',                     # the layout holder
-    'features/app_layout/presentation/drawer_state.cpp',                         # the current user
-    'features/app_layout/presentation/layout_hooks.cpp',                         # the current user, profile reloader, pictures loader, share sheet
+    'core/background_service/background_services.cpp',                           # the background task manager, behind static calls from 8 files
+    'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge, behind static calls from 15 files
+    'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter, for the static push handling
+    'core/helpers/cache_manager_helper.cpp',                                     # the file cache, behind static calls from 7 files
+    'core/helpers/local_auth_helper.cpp',                                        # the biometric authenticator; a page state calls it
+    'core/helpers/secure_storage_helper.cpp',                                    # the secure store, behind static calls from 17 files
+    'core/helpers/shared_pref_helper.cpp',                                       # the preferences store, behind static calls from 13 files
+    'core/network/http_client.cpp',                                              # the network access manager provider; the tests' fake network and bare clients go through it
+    'core/network/network_exceptions.cpp',                                       # the HTTP client factory, to post the error log from a static call of 66 files
+    'core/platform/clipboard/clipboard_copy.cpp',                                # the clipboard and the toast service; page states call it
+    'core/platform/image_picker/picture_picking.cpp',                            # the image picker and cropper; the tribe room calls it
+    'core/platform/url_launcher/outside_links.cpp',                              # the URL launcher, the store review and the toast service, behind static calls from 18 files
+    'core/utilities/toast_presenter.cpp',                                        # the toast service, taken again by the process's presenter when a view hosts it
+    'core/utilities/utils.cpp',                                                  # the toast service, for the static Utils::showToast
+    'core/widget/audio_player/custom_audio_player_controller.cpp',               # the audio player; views create it
+    'core/widget/share_image.cpp',                                               # the share sheet; views create it
     'features/challenges/presentation/challenges_page_state.cpp',                # the challenges holder and the current user
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
-    'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
+    'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user, for the title the strip state reads by a static call
     'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
     'features/forum/presentation/forum_page_state.cpp',                          # the forum holder and the current user
-    'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
     'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
     'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
-    'features/invite_friends/domain/inviter_name_source.cpp',                    # the current user
     'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
-    'features/media/presentation/record_player_cubit.cpp',                       # the records holder
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
     'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
-    'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
     'features/promises/presentation/promises_page_state.cpp',                    # the current user
     'features/recovery_notes/presentation/recovery_notes_page_state.cpp',        # the locator, to drop the page's notes holder
     'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',  # the network info
@@ -72,10 +59,7 @@ my %known_askers = map { $_ => 1 } (
     'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
     'features/tribes/presentation/create_tribe_form_state.cpp',                  # the current user
     'features/tribes/presentation/tribes_page_state.cpp',                        # the current user
-    'features/users_questions/presentation/user_answers_access.cpp',             # the current user
     'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
-    'shared/account/admin_route_guard.h',                                        # the current user
-    'shared/account/current_user.cpp',                                           # its own instance
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

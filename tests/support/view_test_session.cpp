@@ -64,7 +64,8 @@ void ViewTestSession::setPreference(const QString &key, const QString &value)
 
 void ViewTestSession::startCrop(const QString &path)
 {
-    auto cropper = std::make_shared<DesktopImageCropper>(QDir::temp().filePath(QStringLiteral("tamsel-view-crops")));
+    auto cropper = std::make_shared<DesktopImageCropper>(getIt().get<ToastService>(),
+                                                         QDir::temp().filePath(QStringLiteral("tamsel-view-crops")));
     runDetached(cropper->cropImage(path), "view test crop", this,
                 [this, cropper](std::optional<QString> cropped) { emit cropFinished(cropped.value_or(QString())); });
 }

@@ -1,7 +1,6 @@
 #include "core/background_service/background_utils.h"
 
 #include "core/controllers/home_widgets_service.h"
-#include "core/di/service_locator.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
@@ -39,10 +38,10 @@ QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter()
     }
 }
 
-std::optional<TipsResponse> BackgroundUtils::readLocalTips()
+std::optional<TipsResponse> BackgroundUtils::readLocalTips(DatabaseHelper &db)
 {
     try {
-        const QList<QVariantMap> rows = getIt().get<DatabaseHelper>()->getFromDatabase(QStringLiteral("TIPS"));
+        const QList<QVariantMap> rows = db.getFromDatabase(QStringLiteral("TIPS"));
         TipsResponse response{QStringLiteral("Success"), true, {}};
         for (const QVariantMap &row : rows)
             response.data.items.append(TipModel::fromDatabase(row));
@@ -53,10 +52,12 @@ std::optional<TipsResponse> BackgroundUtils::readLocalTips()
     }
 }
 
-QCoro::Task<bool> BackgroundUtils::updateBackgroundDailyInfo()
+QCoro::Task<bool> BackgroundUtils::updateBackgroundDailyInfo(std::shared_ptr<DatabaseHelper> db)
 {
+    if (!db)
+        co_return false;
     try {
-        const std::optional<TipsResponse> tips = readLocalTips();
+        const std::optional<TipsResponse> tips = readLocalTips(*db);
         if (!tips || tips->data.items.isEmpty())
             co_return false;
         QRandomGenerator random = QRandomGenerator::securelySeeded();

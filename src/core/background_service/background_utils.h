@@ -4,9 +4,12 @@
 
 #include <QCoroTask>
 
+#include <memory>
 #include <optional>
 
 namespace tamsel {
+
+class DatabaseHelper;
 
 // The work of the counter and tip background tasks. Both run in the background process and
 // read what they need from storage; they never raise, they answer false on any failure.
@@ -17,13 +20,13 @@ public:
     // truncated, absolute value) to the widget store. Answers true, also when no counter
     // runs (then nothing is written); false on any failure.
     static QCoro::Task<bool> updateBackgroundCounter();
-    // Writes one tip drawn at random from the local table TIPS as the widget's tip of the
-    // day (its description, "" without one). False when the table cannot be read or is
-    // empty; nothing is written then.
-    static QCoro::Task<bool> updateBackgroundDailyInfo();
+    // Writes one tip drawn at random from the local table TIPS of `db` as the widget's tip of
+    // the day (its description, "" without one). False without a database, or when the table
+    // cannot be read or is empty; nothing is written then.
+    static QCoro::Task<bool> updateBackgroundDailyInfo(std::shared_ptr<DatabaseHelper> db);
 
     // The rows of TIPS as a TipsResponse ("Success", true); nothing on a database error.
-    static std::optional<TipsResponse> readLocalTips();
+    static std::optional<TipsResponse> readLocalTips(DatabaseHelper &db);
     // Whole 24-hour periods between the two moments, truncated, as an absolute value.
     static qint64 wholeDaysBetween(const QDateTime &from, const QDateTime &to);
 };

@@ -1,6 +1,5 @@
 #include "core/helpers/session_cache.h"
 
-#include "core/di/service_locator.h"
 #include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/local_auth_helper.h"
@@ -123,7 +122,7 @@ QCoro::Task<std::optional<QString>> SessionCache::getCachedData()
     co_return value(K::gender).value_or(QStringLiteral("M"));
 }
 
-void SessionCache::resetCachedData()
+void SessionCache::resetCachedData(DatabaseHelper &db)
 {
     for (const char *key : kLogoutKeys)
         attempt(key, [key] { SecureStorageHelper::removeData(QLatin1String(key)); });
@@ -151,7 +150,7 @@ void SessionCache::resetCachedData()
     s.cachedArticlesUrl.reset();
     s.absenceMessageShown = false;
 
-    attempt("local tables", [] { getIt().get<DatabaseHelper>()->clearAllTables(); });
+    attempt("local tables", [&db] { db.clearAllTables(); });
 }
 
 std::optional<QDateTime> SessionCache::parseStoredDateTime(const QString &text)

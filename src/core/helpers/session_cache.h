@@ -8,6 +8,8 @@
 
 namespace tamsel {
 
+class DatabaseHelper;
+
 // The session cache: the session values kept in the stores between two runs.
 class SessionCache {
 public:
@@ -15,8 +17,8 @@ public:
     // gender the last session kept ("M" when none was kept), which belongs to the account
     // store; nothing when the load failed.
     static QCoro::Task<std::optional<QString>> getCachedData();
-    // The logout reset of the session cache and the stores.
-    static void resetCachedData();
+    // The logout reset of the session cache and the stores, the local tables of `db` included.
+    static void resetCachedData(DatabaseHelper &db);
     // A stored counter date as the session cache reads it: parseCounterDate.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);
 };

@@ -1,6 +1,5 @@
 #include "core/widget/image_capture_helper.h"
 
-#include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/clock.h"
@@ -72,10 +71,10 @@ QString ImageCaptureHelper::saveCapturedImage(const QByteArray &png)
     return path;
 }
 
-QString ImageCaptureHelper::shareCapturedImage(const QByteArray &png)
+QString ImageCaptureHelper::shareCapturedImage(ShareSheet &sheet, const QByteArray &png)
 {
     const QString path = saveCapturedImage(png);
-    if (!getIt().get<ShareSheet>()->shareFiles({path}))
+    if (!sheet.shareFiles({path}))
         throw ImageShareError("the share sheet could not be opened");
     return path;
 }

@@ -12,6 +12,8 @@ class QQuickItem;
 
 namespace tamsel {
 
+class ShareSheet;
+
 // Writing or sharing a captured picture failed.
 class ImageShareError : public std::runtime_error {
 public:
@@ -29,8 +31,8 @@ public:
                                                                 qreal ratio = pixelRatio);
     // Writes the PNG to this process's private temporary folder (readable by this user only,
     // removed when the process ends), named by the current date-time, and opens the share
-    // sheet with it. Answers the file's path; throws ImageShareError on failure.
-    static QString shareCapturedImage(const QByteArray &png);
+    // `sheet` with it. Answers the file's path; throws ImageShareError on failure.
+    static QString shareCapturedImage(ShareSheet &sheet, const QByteArray &png);
     // Only writes it there (owner-only file); answers the path or throws ImageShareError.
     static QString saveCapturedImage(const QByteArray &png);
 };

@@ -13,6 +13,8 @@
 #include "features/advertisements/presentation/admin_advertisements_cubit.h"
 #include "features/advertisements/presentation/advertisement_cubit.h"
 
+#include <QJSEngine>
+
 namespace tamsel {
 
 TAMSEL_DI_MODULE(di_order::Features, advertisements)
@@ -48,17 +50,25 @@ TAMSEL_DI_MODULE(di_order::Features, advertisements)
     });
 }
 
+// The root window's pop-up reads the registry's holder, never an instance of the engine's own.
+AdvertisementCubit *AdvertisementCubit::create(QQmlEngine *, QJSEngine *)
+{
+    AdvertisementCubit *cubit = getIt().get<AdvertisementCubit>().get();
+    QJSEngine::setObjectOwnership(cubit, QJSEngine::CppOwnership);
+    return cubit;
+}
+
 TAMSEL_ROUTES(advertisements)
 {
     routes.add(QStringLiteral("/admin-advertisements"), [](const GoRouterState &) {
-        requireRight(QStringLiteral("ads"), QStringLiteral("view"));
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("ads"), QStringLiteral("view"));
         return RoutePage{
             GoRouterConfig::view(QStringLiteral("features/advertisements/presentation/admin_advertisements_page.qml")),
             {},
             {GoRouterConfig::newHolder<AdminAdvertisementsCubit>(QStringLiteral("AdminAdvertisementsCubit"))}};
     });
     routes.add(QStringLiteral("/create-advertisement"), [](const GoRouterState &state) {
-        requireRight(QStringLiteral("ads"), QStringLiteral("view"));
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("ads"), QStringLiteral("view"));
         QVariant advertisement;
         if (state.extra.metaType() == QMetaType::fromType<AdminAdvertisementModel>())
             advertisement = state.extra;

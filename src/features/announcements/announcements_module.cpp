@@ -38,13 +38,13 @@ TAMSEL_DI_MODULE(di_order::Features, announcements)
 TAMSEL_ROUTES(announcements)
 {
     routes.add(QStringLiteral("/admin-notifications"), [](const GoRouterState &) {
-        requireRight(QStringLiteral("announcement"), QStringLiteral("view"));
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("announcement"), QStringLiteral("view"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/announcements/presentation/admin_notifications_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminNotificationsCubit>(QStringLiteral("AdminNotificationsCubit"))}};
     });
     routes.add(QStringLiteral("/admin-create-notification"), [](const GoRouterState &state) {
-        requireRight(QStringLiteral("announcement"), QStringLiteral("view"));
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("announcement"), QStringLiteral("view"));
         const std::optional<int> id = optionalArgument<int>(state);
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/announcements/presentation/create_notification_page.qml")),
                          {{QStringLiteral("notificationId"), id.value_or(-1)}},

@@ -3,15 +3,21 @@
 #include "core/controllers/counter_shape_selection.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/controllers/layout_settings.h"
+#include "core/controllers/notifications/notification_taps.h"
+#include "core/controllers/remote_pictures_loader.h"
 #include "core/di/injection.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
+#include "core/platform/share/share_sheet.h"
 #include "core/router/go_router_config.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "features/app_layout/presentation/layout_cubit.h"
+#include "features/app_layout/presentation/layout_hooks.h"
 #include "shared/account/account_store.h"
+#include "shared/account/current_user.h"
+#include "shared/account/profile_reloader.h"
 
 namespace tamsel {
 
@@ -88,6 +94,51 @@ private:
 };
 
 } // namespace
+
+// The main layout's links to the profile load, the pictures, the launch notification, the
+// current user and the share sheet.
+LayoutHooks wiredLayoutHooks()
+{
+    LayoutHooks hooks;
+    hooks.loadProfile = [](bool isJustSignedIn) {
+        getIt().get<ProfileReloader>()->loadProfile(isJustSignedIn);
+    };
+    hooks.loadPictures = [] {
+        if (getIt().isRegistered<RemotePicturesLoader>())
+            getIt().get<RemotePicturesLoader>()->loadRemotePictures();
+    };
+    hooks.firstFrameDrawn = [] { NotificationTaps::handlePendingLaunchNotification(); };
+    // The audio sessions' player comes with the content library.
+    hooks.stopAudioPlayer = [] {};
+    hooks.isAdmin = [] { return getIt().get<CurrentUser>()->isAdmin(); };
+    hooks.drawerProfile = []() -> std::optional<DrawerProfile> {
+        const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
+        if (!user->signedIn())
+            return std::nullopt;
+        DrawerProfile d;
+        d.donationsOn = user->donationsOn();
+        d.canEditPosts = user->can(QStringLiteral("community.post"), QStringLiteral("edit"));
+        d.canViewReports = user->can(QStringLiteral("report"), QStringLiteral("view"));
+        d.canManageVerifications = user->can(QStringLiteral("verification_requests"), QStringLiteral("manage"));
+        d.canViewAnnouncements = user->can(QStringLiteral("announcement"), QStringLiteral("view"));
+        d.canViewAds = user->can(QStringLiteral("ads"), QStringLiteral("view"));
+        d.canModeratePromises = user->can(QStringLiteral("community.story"), QStringLiteral("approve"))
+                                || user->can(QStringLiteral("community.story"), QStringLiteral("reject"));
+        d.pendingPosts = user->pendingPosts();
+        d.pendingReports = user->pendingReports();
+        d.verificationRequests = user->pendingVerificationRequests();
+        d.pendingPromises = user->pendingPromises();
+        return d;
+    };
+    hooks.shareText = [](const QString &text) {
+        try {
+            getIt().get<ShareSheet>()->shareText(text);
+        } catch (const std::exception &e) {
+            qCWarning(lcPlatform) << "sharing failed:" << e.what();
+        }
+    };
+    return hooks;
+}
 
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {

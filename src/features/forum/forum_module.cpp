@@ -96,7 +96,7 @@ TAMSEL_ROUTES(forum_threads)
                          {GoRouterConfig::newHolder<CreatePostCubit>(QStringLiteral("createPostCubit"))}};
     });
     routes.add(QStringLiteral("/adminPosts"), [](const GoRouterState &) {
-        requireRight(QStringLiteral("community.post"), QStringLiteral("edit"));
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community.post"), QStringLiteral("edit"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/forum/presentation/admin_posts/admin_posts_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPostsCubit>(QStringLiteral("adminPostsCubit"))}};

@@ -9,8 +9,8 @@
 #include "core/utilities/toast_service.h"
 #include "features/invite_friends/data/repo/invitations_repo.h"
 #include "features/invite_friends/domain/invitations_service.h"
-#include "features/invite_friends/domain/inviter_name_source.h"
 #include "features/invite_friends/presentation/invitations_cubit.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -32,7 +32,8 @@ TAMSEL_DI_MODULE(di_order::Features, invite_friends)
     // The page's holder starts loading as soon as it is made.
     getIt.registerFactory<InvitationsCubit>([&getIt] {
         auto cubit = std::make_shared<InvitationsCubit>(getIt.get<InvitationsRepo>(), getIt.get<Clipboard>(),
-                                                        getIt.get<ShareSheet>(), getIt.get<ToastService>());
+                                                        getIt.get<ShareSheet>(), getIt.get<ToastService>(),
+                                                        getIt.get<CurrentUser>());
         cubit->loadInvitations();
         return cubit;
     });

@@ -17,6 +17,8 @@
 #include "features/media/presentation/records_cubit.h"
 #include "features/media/presentation/videos_cubit.h"
 
+#include <QJSEngine>
+
 namespace tamsel {
 
 namespace {
@@ -103,8 +105,11 @@ TAMSEL_DI_MODULE(di_order::Features, media)
         };
         return std::make_shared<CategoryVideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), fullList);
     });
-    getIt.registerLazySingleton<RecordPlayerCubit>(
-        [&getIt] { return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), getIt.get<ToastService>()); });
+    // The player outlives a session; a like goes through the records holder of the session.
+    getIt.registerLazySingleton<RecordPlayerCubit>([&getIt] {
+        return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), getIt.get<ToastService>(),
+                                                   [&getIt] { return getIt.get<RecordsCubit>(); });
+    });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
     getIt.registerLazySingleton<FavouritesService>([&getIt] {
         return FavouritesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
@@ -113,6 +118,14 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     getIt.registerFactory<FavouritesCubit>([&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>()); });
     getIt.registerLazySingleton<NowPlaying>(
         [&getIt] { return std::make_shared<RecordNowPlaying>(getIt.get<RecordPlayerCubit>()); });
+}
+
+// The mini-player's NowPlaying is the registry's, never an instance of the engine's own.
+NowPlaying *NowPlaying::create(QQmlEngine *, QJSEngine *)
+{
+    NowPlaying *playing = getIt().get<NowPlaying>().get();
+    QJSEngine::setObjectOwnership(playing, QJSEngine::CppOwnership);
+    return playing;
 }
 
 TAMSEL_ROUTES(media)

@@ -14,6 +14,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
+#include "core/helpers/database_helper.h"
 #include "core/models/user_scheduled_notification.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
@@ -39,6 +40,8 @@
 #include "shared/account/current_user.h"
 #include "shared/account/profile_reloader.h"
 #include "shared/account/profile_tracker_feed.h"
+
+#include <QJSEngine>
 
 namespace tamsel {
 
@@ -167,7 +170,8 @@ TAMSEL_DI_MODULE(di_order::Features, session_services)
     getIt.registerLazySingleton<SessionServices>(
         [&getIt] { return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>())); });
     getIt.registerFactory<SessionEndService>([&getIt] {
-        return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>());
+        return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
+                                                   getIt.get<DatabaseHelper>());
     });
 }
 
@@ -189,6 +193,14 @@ TAMSEL_DI_MODULE(di_order::Features, current_user)
     getIt.registerLazySingleton<AccountStore>([] { return std::make_shared<AccountStore>(); });
     getIt.registerLazySingleton<CurrentUser>(
         [&getIt] { return std::make_shared<AccountCurrentUser>(getIt.get<AccountStore>()); });
+}
+
+// The views' CurrentUser is the registry's, never an instance of the engine's own.
+CurrentUser *CurrentUser::create(QQmlEngine *, QJSEngine *)
+{
+    CurrentUser *user = getIt().get<CurrentUser>().get();
+    QJSEngine::setObjectOwnership(user, QJSEngine::CppOwnership);
+    return user;
 }
 
 } // namespace tamsel

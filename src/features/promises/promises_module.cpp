@@ -12,6 +12,7 @@
 #include "features/promises/presentation/promises_cubit.h"
 #include "shared/account/admin_route_guard.h"
 #include "shared/account/current_user.h"
+#include "shared/account/pending_promises_counter.h"
 
 namespace tamsel {
 
@@ -38,8 +39,11 @@ TAMSEL_DI_MODULE(di_order::Features, promises)
         [&getIt] { return std::make_shared<PromisesCubit>(getIt.get<PromisesRepository>(), getIt.get<CurrentUser>()); });
     getIt.registerFactory<CreatePromiseCubit>(
         [&getIt] { return std::make_shared<CreatePromiseCubit>(getIt.get<PromisesRepository>()); });
-    getIt.registerFactory<AdminPromisesCubit>(
-        [&getIt] { return std::make_shared<AdminPromisesCubit>(getIt.get<PromisesRepository>()); });
+    getIt.registerFactory<AdminPromisesCubit>([&getIt] {
+        return std::make_shared<AdminPromisesCubit>(
+            getIt.get<PromisesRepository>(),
+            getIt.isRegistered<PendingPromisesCounter>() ? getIt.get<PendingPromisesCounter>() : nullptr);
+    });
     // Fetched once for the whole process.
     getIt.registerLazySingleton<PromisesInstructionsCubit>(
         [&getIt] { return std::make_shared<PromisesInstructionsCubit>(getIt.get<PromisesRepository>()); });
@@ -64,7 +68,7 @@ TAMSEL_ROUTES(promises)
                          {GoRouterConfig::newHolder<CreatePromiseCubit>(QStringLiteral("createPromiseCubit"))}};
     });
     routes.add(QStringLiteral("/promises-admin"), [](const GoRouterState &) {
-        requireRight(QStringLiteral("community_story"), {QStringLiteral("approve"), QStringLiteral("reject")});
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("community_story"), {QStringLiteral("approve"), QStringLiteral("reject")});
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/promises/presentation/admin_promises_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<AdminPromisesCubit>(QStringLiteral("adminPromisesCubit"))}};

@@ -31,7 +31,7 @@ TAMSEL_DI_MODULE(di_order::Features, reports)
 TAMSEL_ROUTES(reports)
 {
     routes.add(QStringLiteral("/reports"), [](const GoRouterState &) {
-        requireRight(QStringLiteral("report"), QStringLiteral("view"));
+        requireRight(*getIt().get<CurrentUser>(), QStringLiteral("report"), QStringLiteral("view"));
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/reports/presentation/reports_page.qml")),
                          {},
                          {GoRouterConfig::newHolder<ReportsCubit>(QStringLiteral("ReportsCubit"))}};

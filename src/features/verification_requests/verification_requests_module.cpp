@@ -30,7 +30,7 @@ TAMSEL_ROUTES(verification_requests)
 {
     const auto page = [](bool toRevise) {
         return [toRevise](const GoRouterState &) {
-            requireRight(QStringLiteral("verification_requests"), QStringLiteral("manage"));
+            requireRight(*getIt().get<CurrentUser>(), QStringLiteral("verification_requests"), QStringLiteral("manage"));
             return RoutePage{GoRouterConfig::view(
                                  QStringLiteral("features/verification_requests/presentation/verification_requests_page.qml")),
                              {{QStringLiteral("toRevise"), toRevise}},

@@ -55,7 +55,8 @@ class CurrentUser : public QObject {
     Q_PROPERTY(int challengeCups READ challengeCups NOTIFY countersChanged)
 
 public:
-    // The registry's instance, for the views.
+    // The registry's instance, for the views; defined with its registration (the profile
+    // module), which makes it.
     static CurrentUser *create(QQmlEngine *, QJSEngine *);
 
     virtual bool signedIn() const = 0;

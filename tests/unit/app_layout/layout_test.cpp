@@ -157,6 +157,7 @@ TEST_F(LayoutTest, DoubleBackPressLeavesOnlyWithinOneSecond)
     for (const Case c : {Case{999, true}, Case{1000, false}, Case{0, true}}) {
         SCOPED_TRACE(c.gapMs);
         AppLayoutState state;
+        state.setLayoutCubit(cubit.get());
         QList<int> exits;
         state.setExitFunction([&](int code) { exits << code; });
         cubit->changeBottomNavBarIndex(2);
@@ -189,6 +190,7 @@ TEST_F(LayoutTest, OpeningLoadsTheProfileAndClosingEndsTheSession)
     const int resetsBefore = g_sessionResets;
     {
         AppLayoutState state;
+        state.setLayoutCubit(cubit.get());
         state.setIsJustSignedIn(true);
         state.start();
         state.start();
@@ -205,6 +207,7 @@ TEST_F(LayoutTest, OpeningLoadsTheProfileAndClosingEndsTheSession)
 TEST_F(LayoutTest, PagesFollowTheLanguage)
 {
     AppLayoutState state;
+    state.setLayoutCubit(cubit.get());
     auto titles = [&] {
         QStringList t;
         for (const QVariant &p : state.pages())

@@ -164,13 +164,13 @@ TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
 {
     test::runTask(HomeWidgetsService::updateDailyInfo(QStringLiteral("yesterday's tip")));
     bridge->clearCalls();
-    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo())) << "empty TIPS";
+    auto db = getIt().get<DatabaseHelper>();
+    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db))) << "empty TIPS";
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QStringLiteral("yesterday's tip")));
     EXPECT_TRUE(bridge->calls().empty());
 
-    auto db = getIt().get<DatabaseHelper>();
     db->insertIntoDatabase({{"tip_id", 7}, {"description", QVariant()}}, QStringLiteral("TIPS"));
-    EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo()));
+    EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db)));
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QString())) << "a tip without text writes \"\"";
     EXPECT_EQ(bridge->reloadedKinds(), QStringList{"DailyInfoWidget"});
 
@@ -180,7 +180,7 @@ TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
         db->insertIntoDatabase({{"tip_id", i + 1}, {"description", texts[i]}}, QStringLiteral("TIPS"));
     QSet<QString> drawn;
     for (int i = 0; i < 60; ++i) {
-        ASSERT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo()));
+        ASSERT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db)));
         drawn.insert(std::get<QString>(*stored("dailyInfo")));
     }
     EXPECT_EQ(drawn, QSet<QString>(texts.begin(), texts.end())) << "every tip can be drawn";

@@ -101,12 +101,12 @@ TEST(ChallengesBackend, PromisesFeedAndModerationByRight)
             EXPECT_TRUE(p.authorName().isEmpty());
         }
     }
-    auto queue = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>());
+    auto queue = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>(), nullptr);
     test::runTask(queue->getPromises(true));
     EXPECT_EQ(queue->failedLists().value(0).toBool(), true) << "a member has no moderation right";
 
     session().sessionToken = signIn(origin, QStringLiteral("admin@tamsel.test"));
-    auto admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>());
+    auto admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>(), nullptr);
     test::runTask(admin->getPromises(false));
     ASSERT_FALSE(admin->list(false).items().isEmpty());
     const int first = admin->list(false).items().first().id;

@@ -1,6 +1,7 @@
 #include "core/di/injection.h"
 #include "core/platform/image_cropper/crop_frame.h"
 #include "core/platform/image_cropper/image_cropper.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/bounded_picture.h"
 #include "core/utilities/upload_pictures.h"
 #include "support/run_task.h"
@@ -136,11 +137,11 @@ bool nearlyBlue(QColor colour)
 
 TEST(ImageCropperBridge, DoneGivesTheSquareThePersonChoseAndCancelGivesNothing)
 {
-    configureDependencies(PlatformEnvironment::Test); // the toast of an unreadable picture
     QTemporaryDir dir;
     const QString source = writePicture(dir.filePath("wide.png"), {400, 200});
     ImageCropperBridge *bridge = ImageCropperBridge::instance();
-    DesktopImageCropper cropper(dir.filePath("cropped"));
+    auto toasts = std::make_shared<ToastService>();
+    DesktopImageCropper cropper(toasts, dir.filePath("cropped"));
 
     QObject::connect(bridge, &ImageCropperBridge::cropRequested, bridge, [bridge] {
         bridge->setArea(300, 300);
@@ -169,7 +170,10 @@ TEST(ImageCropperBridge, DoneGivesTheSquareThePersonChoseAndCancelGivesNothing)
     EXPECT_EQ(test::runTask(cropper.cropImage(source)), std::nullopt);
     EXPECT_FALSE(bridge->pending());
 
+    EXPECT_TRUE(toasts->pending().isEmpty());
     EXPECT_EQ(test::runTask(cropper.cropImage(dir.filePath("missing.png"))), std::nullopt) << "no page for a missing file";
+    ASSERT_EQ(toasts->pendingCount(), 1) << "the person is told through the cropper's own queue";
+    EXPECT_EQ(toasts->pending().first().state, ToastStates::error);
     EXPECT_FALSE(bridge->pending());
 }
 

@@ -278,12 +278,31 @@ TEST_F(MediaTest, ASessionThePlayerCannotPlayStopsTheSpinnerAndSaysSo)
 {
     auto audio = std::make_shared<FakeAudioPlayer>();
     auto toasts = std::make_shared<ToastService>();
-    RecordPlayerCubit player(audio, toasts);
+    RecordPlayerCubit player(audio, toasts, [] { return getIt().get<RecordsCubit>(); });
     player.startRecord(made(1));
     emit audio->errorOccurred(QStringLiteral("unsupported format"));
     EXPECT_FALSE(player.loading());
     ASSERT_EQ(toasts->pendingCount(), 1);
     EXPECT_EQ(toasts->pending().first().state, ToastStates::error);
+}
+
+// The player outlives a session: its like goes through the records holder of the session
+// asked at the moment, and turns the player's copy once the call went through.
+TEST_F(MediaTest, ThePlayersLikeGoesThroughTheSessionsRecordsHolder)
+{
+    const std::shared_ptr<RecordsCubit> records = loadedRecords();
+    int asked = 0;
+    RecordPlayerCubit player(std::make_shared<FakeAudioPlayer>(), std::make_shared<ToastService>(), [&] {
+        ++asked;
+        return records;
+    });
+    player.startRecord(made(3));
+    EXPECT_EQ(asked, 0) << "the records holder is asked for only when it is used";
+    network().on("GET", "/api/v2/like-session/3").reply(200, QJsonObject{{"success", true}});
+    player.likeCurrent();
+    QTRY_VERIFY_WITH_TIMEOUT(player.currentRecord()->isLiked, 5000);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(records->findSession(3)->isLiked);
 }
 
 // Regression: a list whose first answer is a refusal stayed "loading". Regression: the

@@ -1,4 +1,5 @@
 #include "shared/account/current_user.h"
+#include "shared/account/pending_promises_counter.h"
 #include "core/di/injection.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
@@ -403,12 +404,18 @@ namespace {
 
 // ---- moderation ----
 
+// The profile's count of pending promises, as the moderation page lowers it.
+struct CountedPendingPromises final : PendingPromisesCounter {
+    void decrease() override { ++decreases; }
+    int decreases = 0;
+};
+
 class ModerationTest : public NetworkTest {
 protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>());
+        admin = std::make_shared<AdminPromisesCubit>(getIt().get<PromisesRepository>(), pending);
         tester.emplace(admin->malesList());
     }
     void TearDown() override
@@ -424,6 +431,7 @@ protected:
             out << p.id;
         return out;
     }
+    std::shared_ptr<CountedPendingPromises> pending = std::make_shared<CountedPendingPromises>();
     std::shared_ptr<AdminPromisesCubit> admin;
     std::optional<QAbstractItemModelTester> tester;
 };
@@ -449,6 +457,7 @@ TEST_F(ModerationTest, DecidedCardLeavesByIdAndADoubleTapDecidesOnce)
     for (const RecordedRequest &r : network().requests())
         approvals += r.path() == "/api/v2/stories/12/approve";
     EXPECT_EQ(approvals, 1);
+    EXPECT_EQ(pending->decreases, 2) << "each decided promise lowers the pending count once";
 }
 
 // Regression: the second tap of a double tap on "Accept" landed on the card that had moved
@@ -485,6 +494,7 @@ TEST_F(ModerationTest, RefusedDecisionLeavesTheCard)
     runTask(admin->decide(11, false, false));
     EXPECT_EQ(ids(false), QList<int>{11});
     EXPECT_NE(admin->stateAs<DecidePromiseError>(), nullptr);
+    EXPECT_EQ(pending->decreases, 0) << "a refused decision leaves the pending count";
 }
 
 } // namespace

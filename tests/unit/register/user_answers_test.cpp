@@ -1,5 +1,4 @@
 #include "features/forum/presentation/forum_user_cubit.h"
-#include "features/users_questions/presentation/user_answers_access.h"
 #include "features/users_questions/presentation/user_answers_view.h"
 #include "support/network_test.h"
 #include "support/signed_in_user.h"
@@ -18,15 +17,10 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        setUserAnswersRight([] { return true; });
+        test::changeProfile([](ProfileModel &p) { p.isAdmin = true; });
         cubit = getIt().get<ForumUserCubit>();
         view.setCubit(cubit.get());
         view.setUserId(QStringLiteral("7"));
-    }
-    void TearDown() override
-    {
-        setUserAnswersRight([] { return test::account().isAdmin(); });
-        NetworkTest::TearDown();
     }
     void loadAndWait()
     {
@@ -91,7 +85,7 @@ TEST_F(UserAnswersTest, NoAnswersOrAFailedLoadShowTheEmptyState)
 
 TEST_F(UserAnswersTest, WithoutTheRightNothingIsLoaded)
 {
-    setUserAnswersRight([] { return false; });
+    test::changeProfile([](ProfileModel &p) { p.isAdmin = false; });
     network().on("GET", kMember).reply(200, member(QJsonObject{{"question_one", 31}}));
     view.load();
     QTest::qWait(50);

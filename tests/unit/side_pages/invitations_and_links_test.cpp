@@ -9,12 +9,12 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "features/donation/presentation/donation_cubit.h"
-#include "features/invite_friends/domain/inviter_name_source.h"
 #include "features/invite_friends/presentation/invitations_cubit.h"
 #include "features/rating/presentation/rating_dialog_state.h"
 #include "features/support/presentation/support_cubit.h"
 #include "support/network_test.h"
 #include "support/run_task.h"
+#include "support/signed_in_user.h"
 #include "support/test_doubles.h"
 #include "support/state_recorder.h"
 
@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override
     {
-        setInviterNameSource({});
         AppConfig::setInstance(saved);
         NetworkTest::TearDown();
     }
@@ -98,7 +97,7 @@ TEST_F(InvitationsTest, CopiedAndSharedLinksAreTheSameText)
     EXPECT_FALSE(cubit->copyLink());
     EXPECT_FALSE(cubit->shareLink());
 
-    setInviterNameSource([] { return QStringLiteral("أحمد"); });
+    changeProfile([](ProfileModel &p) { p.userName = QStringLiteral("أحمد"); });
     const QString expected = QStringLiteral("https://tamsel.app/shares/invite/?user=2KPYrdmF2K8=&device=ZGV2aWNlLTE=");
     ASSERT_TRUE(cubit->copyLink());
     EXPECT_EQ(getIt().get<Clipboard>()->text(), expected);

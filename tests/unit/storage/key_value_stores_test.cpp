@@ -1,5 +1,4 @@
 #include "core/di/injection.h"
-#include "core/helpers/device_manager.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/device_id/device_identifier.h"
@@ -299,10 +298,10 @@ TEST(DeviceIdentifier, StableAndFilledOnce)
 
     configureDependencies(PlatformEnvironment::Test);
     session() = AppSession{};
-    SecureStorageUtils::saveDeviceId();
+    SecureStorageUtils::saveDeviceId(*getIt().get<DeviceIdentifierProvider>());
     EXPECT_EQ(session().deviceId, "test-device-id");
     session().deviceId = "kept";
-    SecureStorageUtils::saveDeviceId();
+    SecureStorageUtils::saveDeviceId(*getIt().get<DeviceIdentifierProvider>());
     EXPECT_EQ(session().deviceId, "kept");
 }
 

@@ -189,7 +189,7 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     s.deviceId = "device";
     s.cachedArticlesUrl = articlesUrl;
 
-    SessionCache::resetCachedData();
+    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>());
 
     QStringList left = store->readAll().keys();
     left.sort();
@@ -221,7 +221,7 @@ TEST_F(LogoutTest, AStoreFailureDoesNotStopTheReset)
     session().sessionToken = "abc";
     store->failWrites = true;
 
-    EXPECT_NO_THROW(SessionCache::resetCachedData());
+    EXPECT_NO_THROW(SessionCache::resetCachedData(*getIt().get<DatabaseHelper>()));
 
     EXPECT_EQ(session().sessionToken, "");
     EXPECT_EQ(session().longestCleanDays, 1);

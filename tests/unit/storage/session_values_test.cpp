@@ -1,4 +1,5 @@
 #include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/secure_store/secure_store.h"
@@ -90,7 +91,7 @@ TEST_F(SessionWritersTest, EveryWriterOfTheSessionSignals)
     EXPECT_EQ(s.counterStartDate, QDateTime(QDate(2024, 5, 1), QTime(21, 7, 3, 120)));
     EXPECT_EQ((std::array{token.count(), language.count(), start.count()}), (std::array<qsizetype, 3>{1, 1, 1}));
 
-    SessionCache::resetCachedData();
+    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>());
     EXPECT_TRUE(s.sessionToken.isEmpty());
     EXPECT_EQ(token.count(), 2);
 

@@ -54,7 +54,8 @@ TEST_F(ImageCapture, SharesAPngNamedByTheCurrentDateTime)
 {
     clock->setNow(QDateTime(QDate(2024, 5, 15), QTime(12, 0, 1, 250), Qt::LocalTime));
     const QByteArray png = "\x89PNG fake bytes";
-    const QString path = ImageCaptureHelper::shareCapturedImage(png);
+    auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
+    const QString path = ImageCaptureHelper::shareCapturedImage(sheet, png);
 
     // In this process's private folder under the temporary folder, not in the shared one.
     EXPECT_EQ(QFileInfo(path).fileName(), "2024-05-15 12:00:01.250.png");
@@ -63,11 +64,10 @@ TEST_F(ImageCapture, SharesAPngNamedByTheCurrentDateTime)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), png);
     file.remove();
-    auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
     EXPECT_EQ(sheet.shared, QList<QStringList>{{path}});
 
-    EXPECT_THROW(ImageCaptureHelper::shareCapturedImage({}), ImageShareError);
+    EXPECT_THROW(ImageCaptureHelper::shareCapturedImage(sheet, {}), ImageShareError);
     sheet.succeeds = false;
-    EXPECT_THROW(ImageCaptureHelper::shareCapturedImage(png), ImageShareError);
+    EXPECT_THROW(ImageCaptureHelper::shareCapturedImage(sheet, png), ImageShareError);
     QFile::remove(path);
 }

@@ -22,7 +22,8 @@ class NowPlaying : public QObject {
     Q_PROPERTY(QString route READ route CONSTANT)
 
 public:
-    // The registry's instance, for the views.
+    // The registry's instance, for the views; defined with its registration (the media
+    // module), which makes it.
     static NowPlaying *create(QQmlEngine *, QJSEngine *);
 
     virtual bool shown() const = 0;

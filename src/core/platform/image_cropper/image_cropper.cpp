@@ -4,7 +4,7 @@
 #include "core/logging/app_log.h"
 #include "core/utilities/bounded_picture.h"
 #include "core/utilities/run_off_thread.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "l10n/localization_helper.h"
 
 #include <QCoroSignal>
@@ -120,7 +120,8 @@ void ImageCropperBridge::finish(const QRect &crop)
     emit answered(crop);
 }
 
-DesktopImageCropper::DesktopImageCropper(QString folder) : m_folder(std::move(folder))
+DesktopImageCropper::DesktopImageCropper(std::shared_ptr<ToastService> toasts, QString folder)
+    : m_toasts(std::move(toasts)), m_folder(std::move(folder))
 {
     if (m_folder.isEmpty())
         m_folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/cropped");
@@ -128,11 +129,13 @@ DesktopImageCropper::DesktopImageCropper(QString folder) : m_folder(std::move(fo
 
 QCoro::Task<std::optional<QString>> DesktopImageCropper::cropImage(QString path)
 {
-    const QString folder = m_folder; // nothing of this object is touched after the first wait
+    // Nothing of this object is touched after the first wait.
+    const QString folder = m_folder;
+    const std::shared_ptr<ToastService> toasts = m_toasts;
     const QSize size = bounded_picture::uprightSize(path);
     if (size.isEmpty()) {
         qCWarning(lcPlatform) << "picture not readable for cropping";
-        Utils::showToast(localized("The picture could not be read", "تعذّرت قراءة الصورة"), ToastStates::error);
+        toasts->show(localized("The picture could not be read", "تعذّرت قراءة الصورة"), ToastStates::error);
         co_return std::nullopt;
     }
     ImageCropperBridge *bridge = ImageCropperBridge::instance();
@@ -145,7 +148,7 @@ QCoro::Task<std::optional<QString>> DesktopImageCropper::cropImage(QString path)
     auto writing = runOffThread([&written, path, crop, folder] { written = writeCrop(path, crop, folder); });
     co_await std::move(writing);
     if (!written)
-        Utils::showToast(localized("The picture could not be cropped", "تعذّر قص الصورة"), ToastStates::error);
+        toasts->show(localized("The picture could not be cropped", "تعذّر قص الصورة"), ToastStates::error);
     co_return written;
 }
 
@@ -181,7 +184,8 @@ std::optional<QString> DesktopImageCropper::writeCrop(const QString &path, const
 
 TAMSEL_DI_MODULE(di_order::Platform, image_cropper)
 {
-    getIt.registerLazySingleton<ImageCropper>([] { return std::make_shared<DesktopImageCropper>(); });
+    getIt.registerLazySingleton<ImageCropper>(
+        [&getIt] { return std::make_shared<DesktopImageCropper>(getIt.get<ToastService>()); });
 }
 
 } // namespace tamsel

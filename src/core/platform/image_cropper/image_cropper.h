@@ -11,12 +11,15 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace tamsel {
+
+class ToastService;
 
 // The platform's cropper with a square preset: answers a new file holding the cropped
 // picture, or nothing when the user cancels or the picture cannot be read.
@@ -105,8 +108,9 @@ public:
     static constexpr int kMaxSide = 1024;
     static constexpr int kQuality = 92;
 
-    // `folder` empty: "<cache location>/cropped".
-    explicit DesktopImageCropper(QString folder = {});
+    // Tells the person through `toasts` when a picture cannot be read or cropped; `folder`
+    // empty: "<cache location>/cropped".
+    explicit DesktopImageCropper(std::shared_ptr<ToastService> toasts, QString folder = {});
     QCoro::Task<std::optional<QString>> cropImage(QString path) override;
 
     // The part `crop` (upright pixels) of the picture at `path`, written into `folder`;
@@ -114,6 +118,7 @@ public:
     static std::optional<QString> writeCrop(const QString &path, const QRect &crop, const QString &folder);
 
 private:
+    std::shared_ptr<ToastService> m_toasts;
     QString m_folder;
 };
 

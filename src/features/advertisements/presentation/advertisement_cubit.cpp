@@ -1,14 +1,11 @@
 #include "features/advertisements/presentation/advertisement_cubit.h"
 
-#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/html_filter.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
-
-#include <QJSEngine>
 
 namespace tamsel {
 
@@ -24,13 +21,6 @@ AdvertisementCubit::AdvertisementCubit(std::shared_ptr<AdvertisementRepository> 
 }
 
 AdvertisementCubit::~AdvertisementCubit() = default;
-
-AdvertisementCubit *AdvertisementCubit::create(QQmlEngine *, QJSEngine *)
-{
-    AdvertisementCubit *cubit = getIt().get<AdvertisementCubit>().get();
-    QJSEngine::setObjectOwnership(cubit, QJSEngine::CppOwnership);
-    return cubit;
-}
 
 QCoro::Task<void> AdvertisementCubit::fetchAdvertisement()
 {

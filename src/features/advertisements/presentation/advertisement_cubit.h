@@ -44,7 +44,8 @@ public:
     explicit AdvertisementCubit(std::shared_ptr<AdvertisementRepository> repository);
     ~AdvertisementCubit() override;
 
-    // The registry's instance, for the root window.
+    // The registry's instance, for the root window; defined with the registrations
+    // (advertisements_module.cpp), which make it.
     static AdvertisementCubit *create(QQmlEngine *, QJSEngine *);
 
     QCoro::Task<void> fetchAdvertisement();

@@ -17,6 +17,7 @@ Item {
     AppLayoutState {
         id: layoutState
         objectName: "appLayoutState"
+        layoutCubit: page.layoutCubit
         isJustSignedIn: page.isJustSignedIn
     }
 

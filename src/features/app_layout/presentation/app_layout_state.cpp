@@ -36,22 +36,34 @@ const PageInfo kPages[] = {
 
 } // namespace
 
-AppLayoutState::AppLayoutState(QObject *parent)
-    : QObject(parent)
-    , m_layoutCubit(getIt().get<LayoutCubit>())
-    , m_exit([](int code) { QCoreApplication::exit(code); })
-{
-    // Titles follow the language.
-    connect(m_layoutCubit.get(), &Cubit::stateChanged, this, [this] {
-        if (m_layoutCubit->isIn<ChangeLanguage>())
-            emit pagesChanged();
-    });
-}
+AppLayoutState::AppLayoutState(QObject *parent) : QObject(parent), m_exit([](int code) { QCoreApplication::exit(code); }) {}
 
 AppLayoutState::~AppLayoutState()
 {
     if (m_started)
         close();
+}
+
+QObject *AppLayoutState::layoutCubit() const
+{
+    return m_layoutCubit.data();
+}
+
+void AppLayoutState::setLayoutCubit(QObject *cubit)
+{
+    auto *typed = qobject_cast<LayoutCubit *>(cubit);
+    if (typed == m_layoutCubit)
+        return;
+    if (m_layoutCubit)
+        disconnect(m_layoutCubit, nullptr, this, nullptr);
+    m_layoutCubit = typed;
+    // Titles follow the language.
+    if (m_layoutCubit)
+        connect(m_layoutCubit, &Cubit::stateChanged, this, [this] {
+            if (m_layoutCubit->isIn<ChangeLanguage>())
+                emit pagesChanged();
+        });
+    emit layoutCubitChanged();
 }
 
 void AppLayoutState::setIsJustSignedIn(bool value)
@@ -83,7 +95,8 @@ void AppLayoutState::start()
         return;
     m_started = true;
     layoutHooks().loadProfile(m_isJustSignedIn);
-    m_layoutCubit->changePrimaryColor(session().appPrimaryColor);
+    if (m_layoutCubit)
+        m_layoutCubit->changePrimaryColor(session().appPrimaryColor);
     if (layoutHooks().loadPictures)
         layoutHooks().loadPictures();
 }
@@ -106,7 +119,8 @@ void AppLayoutState::backPressed()
         m_armed = true;
         m_lastPress = now;
         emit armedChanged();
-        m_layoutCubit->changeBottomNavBarIndex(0);
+        if (m_layoutCubit)
+            m_layoutCubit->changeBottomNavBarIndex(0);
         return;
     }
     if (m_lastPress && m_lastPress->msecsTo(now) < exitWindowMs) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,6 +20,8 @@ class LayoutCubit;
 class AppLayoutState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The layout's holder, which the page's route hands out ("layoutCubit").
+    Q_PROPERTY(QObject *layoutCubit READ layoutCubit WRITE setLayoutCubit NOTIFY layoutCubitChanged)
     Q_PROPERTY(bool isJustSignedIn READ isJustSignedIn WRITE setIsJustSignedIn NOTIFY isJustSignedInChanged)
     Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
     Q_PROPERTY(bool armed READ armed NOTIFY armedChanged)
@@ -34,6 +37,8 @@ public:
     explicit AppLayoutState(QObject *parent = nullptr);
     ~AppLayoutState() override;
 
+    QObject *layoutCubit() const;
+    void setLayoutCubit(QObject *cubit);
     bool isJustSignedIn() const { return m_isJustSignedIn; }
     void setIsJustSignedIn(bool value);
     bool armed() const { return m_armed; }
@@ -56,12 +61,13 @@ public:
     void setExitFunction(ExitFn exit) { m_exit = std::move(exit); }
 
 signals:
+    void layoutCubitChanged();
     void isJustSignedInChanged();
     void pagesChanged();
     void armedChanged();
 
 private:
-    std::shared_ptr<LayoutCubit> m_layoutCubit;
+    QPointer<LayoutCubit> m_layoutCubit;
     ExitFn m_exit;
     std::optional<QDateTime> m_lastPress;
     bool m_isJustSignedIn = false;

@@ -6,8 +6,6 @@
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_hooks.h"
 #include "core/platform/url_launcher/outside_links.h"
-#include "shared/account/current_user.h"
-#include "core/di/service_locator.h"
 
 #include <QVariantMap>
 
@@ -106,7 +104,7 @@ void DrawerState::refresh()
     if (profile && profile->donationsOn)
         m_entries << tile(kDonate);
 
-    m_showAdmin = getIt().get<CurrentUser>()->isAdmin();
+    m_showAdmin = layoutHooks().isAdmin();
     m_adminEntries.clear();
     if (m_showAdmin && profile) {
         const bool allowed[] = {profile->canEditPosts,         profile->canViewReports, profile->canManageVerifications,

@@ -23,8 +23,8 @@ struct DrawerProfile {
     int pendingPromises = 0;              // pending_stories
 };
 
-// The main layout's links to services of other features; the defaults reach the real
-// services and tests replace them.
+// The main layout's links to services of other features. The module wires the defaults to
+// the real services (`wiredLayoutHooks`); tests replace them.
 struct LayoutHooks {
     // The profile load (ProfileReloader::loadProfile), started when the layout opens.
     std::function<void(bool isJustSignedIn)> loadProfile;
@@ -34,12 +34,17 @@ struct LayoutHooks {
     std::function<void()> firstFrameDrawn;
     // RecordPlayerCubit::stopRecord, when the layout closes.
     std::function<void()> stopAudioPlayer;
+    // Whether the drawer shows the administrators' section (CurrentUser::isAdmin).
+    std::function<bool()> isAdmin;
     // The drawer's view of the current user; nothing while no profile is loaded.
     std::function<std::optional<DrawerProfile>()> drawerProfile;
     // Offers a text to other applications (the drawer's "Share App").
     std::function<void(const QString &text)> shareText;
 };
 
+// The hooks reaching the registry's services; defined with the registrations
+// (app_layout_module.cpp).
+LayoutHooks wiredLayoutHooks();
 // The hooks of this process.
 LayoutHooks &layoutHooks();
 // Puts every hook back to its default form.

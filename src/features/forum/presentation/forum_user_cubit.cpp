@@ -1,32 +1,15 @@
 #include "features/forum/presentation/forum_user_cubit.h"
 
-#include "core/config/app_config.h"
-#include "core/di/injection.h"
-#include "core/network/dio_factory.h"
 #include "core/utilities/app_session.h"
 #include "features/forum/data/repo/forum_repository.h"
-#include "features/forum/domain/forum_service.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/utilities/app_date_formatter.h"
 #include "shared/community/post_roles.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
-#include "core/di/service_locator.h"
 
 namespace tamsel {
-
-namespace {
-
-// The signed-in user: the one handed over, else the registry's.
-const CurrentUser *viewerOf(const std::shared_ptr<CurrentUser> &given)
-{
-    if (given)
-        return given.get();
-    return getIt().isRegistered<CurrentUser>() ? getIt().get<CurrentUser>().get() : nullptr;
-}
-
-} // namespace
 
 using namespace forum;
 
@@ -57,7 +40,7 @@ QCoro::Task<void> ForumUserCubit::getUserDataTask(QString userId, bool isAnonymo
     m_userData.reset();
     m_userId = userId;
     m_isAnonymous = isAnonymous;
-    const CurrentUser *viewer = viewerOf(m_currentUser);
+    const CurrentUser *viewer = m_currentUser.get();
     m_isCurrentUser = viewer && userId == viewer->id();
     emitNew<GetUserDataLoading>();
 
@@ -173,7 +156,7 @@ void ForumUserCubit::reloadSavedPosts()
 
 bool ForumUserCubit::viewerIsAdmin() const
 {
-    const CurrentUser *viewer = viewerOf(m_currentUser);
+    const CurrentUser *viewer = m_currentUser.get();
     return viewer && viewer->isAdmin();
 }
 

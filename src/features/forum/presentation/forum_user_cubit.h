@@ -53,6 +53,7 @@ public:
 
     // The member's posts and saved posts are held in `posts` with the forum's other lists (a
     // store of their own when none is given): the feed's card actions on them show everywhere.
+    // Without `currentUser` (a test's) nobody views: the page is never the user's own.
     explicit ForumUserCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<CurrentUser> currentUser = {},
                             std::shared_ptr<PostStore> posts = {}, QObject *parent = nullptr);
     ~ForumUserCubit() override;

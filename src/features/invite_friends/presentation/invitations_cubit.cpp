@@ -7,7 +7,7 @@
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/invite_friends/data/repo/invitations_repo.h"
-#include "features/invite_friends/domain/inviter_name_source.h"
+#include "shared/account/current_user.h"
 #include "l10n/localization_helper.h"
 
 #include <QRegularExpression>
@@ -65,12 +65,14 @@ QVariantMap InvitationsState::data() const
 // ---- InvitationsCubit ----
 
 InvitationsCubit::InvitationsCubit(std::shared_ptr<InvitationsRepo> repository, std::shared_ptr<Clipboard> clipboard,
-                                   std::shared_ptr<ShareSheet> shareSheet, std::shared_ptr<ToastService> toasts)
+                                   std::shared_ptr<ShareSheet> shareSheet, std::shared_ptr<ToastService> toasts,
+                                   std::shared_ptr<CurrentUser> currentUser)
     : Cubit(std::make_shared<const InvitationsState>())
     , m_repository(std::move(repository))
     , m_clipboard(std::move(clipboard))
     , m_shareSheet(std::move(shareSheet))
     , m_toasts(std::move(toasts))
+    , m_currentUser(std::move(currentUser))
 {
 }
 
@@ -110,9 +112,9 @@ void InvitationsCubit::loadInvitations()
     runDetached(getInvitations(), "getInvitations");
 }
 
-std::optional<QString> InvitationsCubit::inviteLink()
+std::optional<QString> InvitationsCubit::inviteLink() const
 {
-    return Utils::getInviteLink(currentInviterName());
+    return Utils::getInviteLink(m_currentUser ? m_currentUser->userName() : QString());
 }
 
 QString InvitationsCubit::linkBoxText()

@@ -14,6 +14,7 @@
 namespace tamsel {
 
 class Clipboard;
+class CurrentUser;
 class ShareSheet;
 class ToastService;
 class InvitationsRepo;
@@ -53,8 +54,10 @@ class InvitationsCubit : public Cubit {
     Q_PROPERTY(QVariantMap details READ details NOTIFY statusChanged)
 
 public:
+    // The link names `currentUser` by the user name of the profile it holds.
     InvitationsCubit(std::shared_ptr<InvitationsRepo> repository, std::shared_ptr<Clipboard> clipboard,
-                     std::shared_ptr<ShareSheet> shareSheet, std::shared_ptr<ToastService> toasts);
+                     std::shared_ptr<ShareSheet> shareSheet, std::shared_ptr<ToastService> toasts,
+                     std::shared_ptr<CurrentUser> currentUser);
     ~InvitationsCubit() override;
 
     const invite_friends::InvitationsState &current() const { return *stateAs<invite_friends::InvitationsState>(); }
@@ -65,7 +68,7 @@ public:
     Q_INVOKABLE void loadInvitations();
 
     // The full invitation link of the current user; nothing without a user name or device id.
-    static std::optional<QString> inviteLink();
+    std::optional<QString> inviteLink() const;
     // What the link box shows: the web address with the invitation path.
     static QString linkBoxText();
     // The text handed to the share sheet: the message, a line break, a space and the link.
@@ -90,6 +93,7 @@ private:
     std::shared_ptr<Clipboard> m_clipboard;
     std::shared_ptr<ShareSheet> m_shareSheet;
     std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<CurrentUser> m_currentUser;
 };
 
 } // namespace tamsel

@@ -1,6 +1,5 @@
 #include "features/media/presentation/record_player_cubit.h"
 
-#include "core/di/injection.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
@@ -15,10 +14,12 @@ namespace tamsel {
 
 using namespace media;
 
-RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts)
+RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts,
+                                     RecordsSource records)
     : Cubit(std::make_shared<RecordPlayerInitial>())
     , m_player(std::move(player))
     , m_toasts(std::move(toasts))
+    , m_records(std::move(records))
 {
     // The player's events are heard for the whole life of the holder.
     connect(m_player.get(), &AudioPlayer::positionChanged, this, [this](qint64 ms) {
@@ -240,7 +241,7 @@ void RecordPlayerCubit::likeCurrent()
 QCoro::Task<void> RecordPlayerCubit::like(int sessionId)
 {
     const auto op = begin();
-    const std::shared_ptr<RecordsCubit> records = getIt().get<RecordsCubit>();
+    const std::shared_ptr<RecordsCubit> records = m_records();
     QCoro::Task<void> liking = records->likeSession(sessionId);
     co_await std::move(liking);
     const auto *done = records->stateAs<LikeSessionSuccess>();

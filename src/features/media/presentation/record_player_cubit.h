@@ -9,12 +9,14 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace tamsel {
 
 class AudioPlayer;
+class RecordsCubit;
 class ToastService;
 enum class AudioProcessingState;
 
@@ -50,7 +52,11 @@ class RecordPlayerCubit : public Cubit {
     Q_PROPERTY(bool miniPlayerShown READ miniPlayerShown NOTIFY indicatorChanged)
 
 public:
-    RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts);
+    // The session's records holder at the moment it is asked (each session has its own); a
+    // like from the player goes through it.
+    using RecordsSource = std::function<std::shared_ptr<RecordsCubit>()>;
+
+    RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts, RecordsSource records);
     ~RecordPlayerCubit() override;
 
     // Loads `session` unless it is the one loaded already (then only its copy is replaced);
@@ -120,6 +126,7 @@ private:
 
     std::shared_ptr<AudioPlayer> m_player;
     std::shared_ptr<ToastService> m_toasts;
+    RecordsSource m_records;
     QList<SessionModel> m_playlist;
     std::optional<SessionModel> m_current;
     qint64 m_totalDuration = 0;

@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
+#include "core/helpers/database_helper.h"
 #include "core/helpers/session_cache.h"
 
 namespace tamsel {
@@ -11,6 +12,7 @@ namespace {
 
 using Services = std::shared_ptr<SessionServices>;
 using Repository = std::shared_ptr<ProfileRepository>;
+using Database = std::shared_ptr<DatabaseHelper>;
 
 QString deleteRefusedText()
 {
@@ -18,9 +20,9 @@ QString deleteRefusedText()
                                  : QStringLiteral("تعذر حذف الحساب");
 }
 
-void clearSession(const Services &services)
+void clearSession(const Services &services, DatabaseHelper &database)
 {
-    SessionCache::resetCachedData();
+    SessionCache::resetCachedData(database);
     const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*services).*member;
         runDetached(runLoggedStep(run, what), what);
@@ -43,11 +45,11 @@ QCoro::Task<void> signOutWith(Services services, bool socialLogin)
     co_await signOut;
 }
 
-QCoro::Task<void> logoutWith(Repository repository, Services services)
+QCoro::Task<void> logoutWith(Repository repository, Services services, Database database)
 {
     // Whatever the server answers, the session ends here.
     co_await repository->logout();
-    clearSession(services);
+    clearSession(services, *database);
     RootNavigator *navigator = rootNavigator();
     if (navigator && navigator->hasContext())
         navigator->pushAndRemoveUntil(QStringLiteral("/login"));
@@ -68,8 +70,8 @@ QCoro::Task<std::optional<QString>> deleteWith(Repository repository)
 } // namespace
 
 SessionEndService::SessionEndService(std::shared_ptr<ProfileRepository> repository,
-                                     std::shared_ptr<SessionServices> services)
-    : m_repository(std::move(repository)), m_services(std::move(services))
+                                     std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database)
+    : m_repository(std::move(repository)), m_services(std::move(services)), m_database(std::move(database))
 {
 }
 
@@ -80,7 +82,7 @@ QCoro::Task<void> SessionEndService::signOutOfProvider(bool socialLogin)
 
 QCoro::Task<void> SessionEndService::logout()
 {
-    return logoutWith(m_repository, m_services);
+    return logoutWith(m_repository, m_services, m_database);
 }
 
 QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
@@ -90,7 +92,7 @@ QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
 
 void SessionEndService::clearLocalSession()
 {
-    clearSession(m_services);
+    clearSession(m_services, *m_database);
 }
 
 } // namespace tamsel

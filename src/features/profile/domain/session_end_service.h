@@ -11,13 +11,17 @@
 
 namespace tamsel {
 
+class DatabaseHelper;
+
 // Ends the signed-in session, by logout or by deleting the account, and clears what the
 // session left behind: the stored session values, the local tables, the background tasks,
 // the reminders and notifications, the push token and the widget counter. The profile
 // holder sequences it with its own states; this service never touches the holder.
 class SessionEndService {
 public:
-    SessionEndService(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services);
+    // The local clean-up empties the tables of `database`.
+    SessionEndService(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
+                      std::shared_ptr<DatabaseHelper> database);
 
     // Google sign-out for an account that signed in through a provider; nothing otherwise.
     // A failure is logged and the session end goes on.
@@ -38,6 +42,7 @@ public:
 private:
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<SessionServices> m_services;
+    std::shared_ptr<DatabaseHelper> m_database;
 };
 
 } // namespace tamsel

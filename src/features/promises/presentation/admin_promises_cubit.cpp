@@ -1,7 +1,6 @@
 #include "features/promises/presentation/admin_promises_cubit.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/injection.h"
 #include "features/promises/data/repo/promises_repository.h"
 #include "core/utilities/clock.h"
 #include "shared/account/pending_promises_counter.h"
@@ -17,9 +16,11 @@ constexpr qint64 kSettleMs = 500;
 
 } // namespace
 
-AdminPromisesCubit::AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository)
+AdminPromisesCubit::AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository,
+                                       std::shared_ptr<PendingPromisesCounter> pending)
     : Cubit(std::make_shared<const AdminPromisesInitial>())
     , m_repository(std::move(repository))
+    , m_pending(std::move(pending))
 {
     for (int i = 0; i < 2; ++i) {
         const bool male = i == 0;
@@ -71,8 +72,8 @@ QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)
     if (!m_lists[male ? 0 : 1]->removeByKey(id))
         m_lists[male ? 1 : 0]->removeByKey(id);
     m_lastLeftAt = clockNow();
-    if (getIt().isRegistered<PendingPromisesCounter>())
-        getIt().get<PendingPromisesCounter>()->decrease();
+    if (m_pending)
+        m_pending->decrease();
     emitNew<DecidePromiseSuccess>(result.data().message);
 }
 

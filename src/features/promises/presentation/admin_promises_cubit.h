@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class PendingPromisesCounter;
 class PromisesRepository;
 
 namespace promises {
@@ -41,7 +42,8 @@ class AdminPromisesCubit : public Cubit {
     Q_PROPERTY(QVariantList deciding READ deciding NOTIFY decidingChanged)
 
 public:
-    explicit AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository);
+    // A decided promise lowers `pending` by one (none without it).
+    AdminPromisesCubit(std::shared_ptr<PromisesRepository> repository, std::shared_ptr<PendingPromisesCounter> pending);
     ~AdminPromisesCubit() override;
 
     QCoro::Task<void> getPromises(bool male) { return m_feeds[male ? 0 : 1]->load(); }
@@ -72,6 +74,7 @@ private:
     QCoro::Task<FetchedPage<PromiseModel>> fetchPromises(bool male, int page);
 
     std::shared_ptr<PromisesRepository> m_repository;
+    std::shared_ptr<PendingPromisesCounter> m_pending;
     std::array<PromisesListModel *, 2> m_lists{};
     std::array<std::unique_ptr<PagedFeed<PromiseModel, int>>, 2> m_feeds;
     QSet<int> m_deciding;

@@ -1,7 +1,6 @@
 #include "features/users_questions/presentation/user_answers_view.h"
 
 #include "features/forum/presentation/forum_user_cubit.h"
-#include "features/users_questions/presentation/user_answers_access.h"
 #include "l10n/localization_helper.h"
 
 namespace tamsel {
@@ -51,7 +50,7 @@ void UserAnswersView::setUserId(const QString &userId)
 
 void UserAnswersView::load()
 {
-    if (m_requested || !m_cubit || !canViewUserAnswers())
+    if (m_requested || !m_cubit || !m_cubit->viewerIsAdmin())
         return;
     m_requested = true;
     m_cubit->getUserData(m_userId, false);
@@ -59,7 +58,7 @@ void UserAnswersView::load()
 
 UserAnswersView::Mode UserAnswersView::mode() const
 {
-    if (!canViewUserAnswers())
+    if (m_cubit && !m_cubit->viewerIsAdmin())
         return Denied;
     if (!m_cubit || m_cubit->status() == LoadStatus::Loading || m_cubit->status() == LoadStatus::Idle)
         return Loading;

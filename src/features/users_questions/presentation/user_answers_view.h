@@ -10,8 +10,8 @@ namespace tamsel {
 class ForumUserCubit;
 
 // What the questionnaire answers page shows of a member: loads the member through the
-// page's `ForumUserCubit` (only for a user with the right to read answers) and lays the
-// answers out in three sections.
+// page's `ForumUserCubit` (only when the user viewing it is an administrator, who may read
+// other members' answers) and lays the answers out in three sections.
 class UserAnswersView : public QObject {
     Q_OBJECT
     QML_ELEMENT
