@@ -97,6 +97,8 @@ class ForumCubit : public Cubit {
     // -1: no category chosen (the grid); -2: every category.
     Q_PROPERTY(int selectedCategoryId READ selectedCategoryId NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedHashtag READ selectedHashtag NOTIFY selectionChanged)
+    // The categories grid stands in place of the feed (no category and no hashtag chosen).
+    Q_PROPERTY(bool showsGrid READ showsGrid NOTIFY selectionChanged)
     // Where the latest page's load stands, and the text its failure shows (the list's).
     Q_PROPERTY(tamsel::LoadStatusQml::Value postsStatus READ postsStatus NOTIFY postsStatusChanged)
     Q_PROPERTY(QString postsError READ postsError NOTIFY postsStatusChanged)
@@ -191,6 +193,8 @@ public:
     LoadStatus categoriesStatus() const { return m_categoriesStatus; }
     int selectedCategoryId() const { return m_selectedCategoryId; }
     QString selectedHashtag() const { return m_selectedHashtag.value_or(QString()); }
+    // Whether the categories grid is shown (no category and no hashtag chosen): no feed then.
+    bool showsGrid() const;
     LoadStatus postsStatus() const { return m_posts->status(); }
     QString postsError() const { return m_posts->errorMessage(); }
     bool pinning() const { return m_pinning; }
@@ -218,8 +222,6 @@ signals:
 
 private:
     void setCategories(QList<PostCategory> categories);
-    // Whether the categories grid is shown (no category and no hashtag chosen): no feed then.
-    bool showsGrid() const;
     QCoro::Task<FetchedPage<PostModel>> fetchPosts(int page);
     FetchedPage<PostModel> postsFailed(const QString &message);
     void updatePost(int id, const std::function<void(PostModel &)> &change);

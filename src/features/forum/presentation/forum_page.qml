@@ -19,7 +19,7 @@ Page {
     readonly property ForumCubit cubit: pageState.cubit
     readonly property bool categoriesLoading: cubit !== null && cubit.categoriesStatus === LoadStatus.Loading
     readonly property bool categoriesFailed: cubit !== null && cubit.categoriesStatus === LoadStatus.Failed
-    readonly property bool gridShown: cubit !== null && cubit.selectedCategoryId === -1 && cubit.selectedHashtag === ""
+    readonly property bool gridShown: cubit !== null && cubit.showsGrid
 
     ForumPageState {
         id: pageState
