@@ -7,6 +7,7 @@
 #include "unit/tribes/tribes_test_support.h"
 #include "unit/tribe_chat/room_voice_inputs.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tamsel;
@@ -23,7 +24,11 @@ protected:
         gateway = std::make_shared<test::FakeRoomGateway>();
         room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), test::roomVoiceInputs());
     }
-    void TearDown() override { room->close(); }
+    void TearDown() override
+    {
+        if (room)
+            room->close();
+    }
 
     void loadTribe(const QString &leaderId, bool right)
     {
@@ -91,6 +96,21 @@ TEST_F(JoinRequestAnswersTest, AnAnswerIsOneAtATimeAndAFailureNamesItsRequest)
     EXPECT_FALSE(lost->message.isEmpty());
     EXPECT_EQ(lost->requestId, QStringLiteral("33"));
     EXPECT_EQ(gateway->calls.size(), 3);
+}
+
+// An answer on its way did not keep the room: a page that closed and let the room go left the
+// answer to land on a room already destroyed.
+TEST_F(JoinRequestAnswersTest, RegressionAnAnswerOnItsWayKeepsTheRoomUntilItLands)
+{
+    loadTribe(QStringLiteral("7"), false);
+    QTest::qWait(60); // the pin types the details asked for have come: nothing else is due
+    gateway->answer = GeneralResponseModel{QStringLiteral("Accepted"), true, {}, {}};
+    room->joinRequests()->answer(QStringLiteral("31"), true);
+    const std::weak_ptr<SingleTribeCubit> kept = room;
+    room->close();
+    room.reset(); // the page went and the registry let the room go
+    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept.expired(); }, 1000)); // gone once the answer came
 }
 
 } // namespace
