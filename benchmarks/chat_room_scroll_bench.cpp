@@ -19,6 +19,7 @@
 #include "support/run_task.h"
 
 #include "scroll_frames.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -159,7 +160,7 @@ int main(int argc, char **argv)
     installAppFonts(); // the application's faces, drawn as the application draws them
     configureDependencies(PlatformEnvironment::Test);
     auto room = std::make_shared<SingleTribeCubit>(std::make_shared<ScrollRoom>(messages), getIt().get<CurrentUser>(),
-                                                   getIt().get<ToastService>());
+                                                   getIt().get<ToastService>(), test::roomVoiceInputs());
     test::runTask(room->getMessages());
     room->suspend(); // no chat server here: the connection goes
 

@@ -53,7 +53,6 @@ my %known_askers = map { $_ => 1 } (
     'features/recovery_notes/presentation/recovery_notes_page_state.cpp',        # the locator, to drop the page's notes holder
     'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',  # the network info
     'features/splash/presentation/splash_page_state.cpp',                        # the layout settings
-    'features/tribe_chat/presentation/single_tribe_cubit.cpp',                   # the audio recorder and the microphone permission
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
     'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache

@@ -187,7 +187,7 @@ Item {
             verify(!findChild(box, "rejectJoinRequest").isLoading)
             compare(TestBackend.requestCount("POST", "/api/tribes/accept/31"), 1)
             // A second press while the first is due sends nothing more.
-            page.cubit.answerJoinRequest("31", false)
+            page.cubit.joinRequests.answer("31", false)
             compare(TestBackend.requestCount("GET", "/api/v2/reject-requests/31"), 0)
             // The answer ends (here: dropped) within this test, and the spinner with it.
             TestBackend.reset()
@@ -221,7 +221,7 @@ Item {
             verify(!findChild(box, "joinRequestQuestion").visible)
             verify(ViewTestSession.toasts().indexOf("Request rejected") >= 0)
             // The answer is given once.
-            page.cubit.answerJoinRequest("31", false)
+            page.cubit.joinRequests.answer("31", false)
             wait(50)
             compare(TestBackend.requestCount("GET", "/api/v2/reject-requests/31"), 1)
         }

@@ -1,6 +1,8 @@
 // Registrations and routes of the tribe chat room.
 #include "core/di/injection.h"
+#include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/clipboard/clipboard.h"
+#include "core/platform/microphone/microphone_permission.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/toast_service.h"
@@ -21,8 +23,9 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // One room at a time; the room page closes it and resets the registration when it goes,
     // so every visit starts with a fresh one.
     getIt.registerLazySingleton<SingleTribeCubit>([&getIt] {
-        return std::make_shared<SingleTribeCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>(),
-                                                  getIt.get<ToastService>());
+        return std::make_shared<SingleTribeCubit>(
+            getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>(), getIt.get<ToastService>(),
+            TribeVoiceInputs{getIt.get<MicrophonePermission>(), [&getIt] { return getIt.get<AudioRecorder>(); }});
     });
     // The pin dialog of the room open now: one per room page.
     getIt.registerFactory<TribePinCubit>([&getIt] {

@@ -9,6 +9,7 @@
 #include "shared/tribe_chat/chat_reply_target.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,12 +40,23 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         if constexpr (std::is_same_v<Holder, SingleTribeCubit>)
-            holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>(), std::make_shared<ToastService>());
+            holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>(), std::make_shared<ToastService>(),
+                                              test::roomVoiceInputs());
         else
             holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>());
         holder->room()->messages().resetHistory({message("10", 100), message("20", 200), message("30", 300)});
     }
     void TearDown() override { holder->close(); }
+    // The send button with `text` in the field (the tribe room's is its composer's).
+    void send(const QString &text)
+    {
+        if constexpr (std::is_same_v<Holder, SingleTribeCubit>) {
+            holder->composer()->edited(text, int(text.size()));
+            holder->composer()->send();
+        } else {
+            holder->send(text);
+        }
+    }
 
     std::shared_ptr<test::FakeRoomGateway> gateway = std::make_shared<test::FakeRoomGateway>();
     std::shared_ptr<Holder> holder;
@@ -130,9 +142,9 @@ TYPED_TEST(ChatReplyTest, ASendAnswersTheTargetAndClearsItOnlyWhenItWentThrough)
         this->gateway->forms.clear();
         QSignalSpy sent(&room, &ChatRoom::sent);
 
-        holder.send(QStringLiteral("hello"));
+        this->send(QStringLiteral("hello"));
         EXPECT_TRUE(room.sending()) << c.name;
-        holder.send(QStringLiteral("again"));
+        this->send(QStringLiteral("again"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !room.sending(); }, 1000)) << c.name;
 
         ASSERT_EQ(this->gateway->forms.size(), 1) << c.name << ": one send at a time";

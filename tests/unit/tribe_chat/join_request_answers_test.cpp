@@ -5,7 +5,9 @@
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tamsel;
@@ -20,9 +22,13 @@ protected:
         configureDependencies(PlatformEnvironment::Test);
         user = std::make_shared<test::FakeCurrentUser>();
         gateway = std::make_shared<test::FakeRoomGateway>();
-        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>());
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), test::roomVoiceInputs());
     }
-    void TearDown() override { room->close(); }
+    void TearDown() override
+    {
+        if (room)
+            room->close();
+    }
 
     void loadTribe(const QString &leaderId, bool right)
     {
@@ -55,7 +61,7 @@ TEST_F(JoinRequestAnswersTest, TheLeaderOrATitleWithTheRightMayAnswer)
     for (const Case &c : cases) {
         user->userId = c.userId;
         loadTribe(c.leaderId, c.right);
-        EXPECT_EQ(room->canAnswerJoinRequests(), c.mayAnswer) << c.name;
+        EXPECT_EQ(room->joinRequests()->canAnswer(), c.mayAnswer) << c.name;
     }
 }
 
@@ -64,32 +70,47 @@ TEST_F(JoinRequestAnswersTest, AnAnswerIsOneAtATimeAndAFailureNamesItsRequest)
     loadTribe(QStringLiteral("7"), false);
     gateway->calls.clear(); // the details also ask for the pin types: only the answers count here
     gateway->answer = GeneralResponseModel{QStringLiteral("Accepted"), true, {}, {}};
-    QCoro::Task<void> accepting = room->acceptJoinRequest(QStringLiteral("31"));
-    EXPECT_EQ(room->acceptingRequestId(), QStringLiteral("31"));
+    QCoro::Task<void> accepting = room->joinRequests()->accept(QStringLiteral("31"));
+    EXPECT_EQ(room->joinRequests()->acceptingRequestId(), QStringLiteral("31"));
     EXPECT_TRUE(room->stateAs<AcceptJoinRequestLoading>());
-    room->answerJoinRequest(QStringLiteral("32"), false); // while the first is due: nothing
+    room->joinRequests()->answer(QStringLiteral("32"), false); // while the first is due: nothing
     test::runTask(std::move(accepting));
     EXPECT_EQ(gateway->calls, QStringList{QStringLiteral("accept 31")});
     EXPECT_TRUE(room->stateAs<AcceptJoinRequestSuccess>());
-    EXPECT_TRUE(room->acceptingRequestId().isEmpty());
+    EXPECT_TRUE(room->joinRequests()->acceptingRequestId().isEmpty());
 
     // The server refuses: its text and the request's id.
     gateway->answer = GeneralResponseModel{QStringLiteral("Already answered"), false, {}, {}};
-    test::runTask(room->rejectJoinRequest(QStringLiteral("32")));
+    test::runTask(room->joinRequests()->reject(QStringLiteral("32")));
     const auto *refused = room->stateAs<RejectJoinRequestFailure>();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message, QStringLiteral("Already answered"));
     EXPECT_EQ(refused->requestId, QStringLiteral("32"));
-    EXPECT_TRUE(room->rejectingRequestId().isEmpty());
+    EXPECT_TRUE(room->joinRequests()->rejectingRequestId().isEmpty());
 
     // No connection: the network's text, and the next answer may go.
     gateway->answer.reset();
-    test::runTask(room->acceptJoinRequest(QStringLiteral("33")));
+    test::runTask(room->joinRequests()->accept(QStringLiteral("33")));
     const auto *lost = room->stateAs<AcceptJoinRequestFailure>();
     ASSERT_TRUE(lost);
     EXPECT_FALSE(lost->message.isEmpty());
     EXPECT_EQ(lost->requestId, QStringLiteral("33"));
     EXPECT_EQ(gateway->calls.size(), 3);
+}
+
+// An answer on its way did not keep the room: a page that closed and let the room go left the
+// answer to land on a room already destroyed.
+TEST_F(JoinRequestAnswersTest, RegressionAnAnswerOnItsWayKeepsTheRoomUntilItLands)
+{
+    loadTribe(QStringLiteral("7"), false);
+    QTest::qWait(60); // the pin types the details asked for have come: nothing else is due
+    gateway->answer = GeneralResponseModel{QStringLiteral("Accepted"), true, {}, {}};
+    room->joinRequests()->answer(QStringLiteral("31"), true);
+    const std::weak_ptr<SingleTribeCubit> kept = room;
+    room->close();
+    room.reset(); // the page went and the registry let the room go
+    EXPECT_FALSE(kept.expired());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept.expired(); }, 1000)); // gone once the answer came
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <QCoroTimer>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
         history.data = kPins;
         history.pinnedMessages = kPins;
         gateway->history = history;
-        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>());
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), test::roomVoiceInputs());
         test::runTask(room->getMessages());
         page = std::make_shared<TribePinnedMessagesCubit>(gateway, room);
     }

@@ -9,6 +9,7 @@
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ protected:
         history.data = QList<TribeMessageModel>{
             messageWith({reaction(29, {member("1600", "Khalid")}), reaction(3, {member("1601", "Yousef"), member("7", "Me")})})};
         gateway->history = history;
-        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>());
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), test::roomVoiceInputs());
         test::runTask(room->getMessages());
         sheet = std::make_shared<TribeMessageReactionsCubit>(room);
     }

@@ -15,6 +15,7 @@
 #include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/state_recorder.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -96,7 +97,7 @@ protected:
         test::runTask(getIt().get<ProfileCubit>()->getProfile(false));
         ASSERT_EQ(getIt().get<CurrentUser>()->id(), "1601");
         room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                                  std::make_shared<ToastService>(), 300ms);
+                                                  std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
     }
     void TearDown() override
     {
@@ -134,7 +135,7 @@ TEST_F(SingleTribeBackendTest, LoadsTheHistoryAndTheTribe)
     // The tribe's details: its name, members (for mentions) and the user's rights.
     ASSERT_TRUE(waitFor([&] { return !room->tribeName().isEmpty(); }));
     EXPECT_FALSE(room->canPin()); // a member without a title that pins
-    EXPECT_TRUE(room->canSendImages());
+    EXPECT_TRUE(room->composer()->canSendImages());
     const QVariantList runs = room->textRuns(QStringLiteral("#*خالد!!@khalid_amer*# hi"));
     ASSERT_FALSE(runs.isEmpty());
     EXPECT_TRUE(runs.first().toMap().value("mention").toBool());
@@ -204,7 +205,7 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
     getIt().resetLazySingleton<TribeSocketService>();
     getIt().resetLazySingleton<TribesRepository>();
     room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                              std::make_shared<ToastService>(), 300ms);
+                                              std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
     openRoom();
     room->room()->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
                                             std::chrono::milliseconds(10000)});
@@ -254,7 +255,7 @@ TEST_F(SingleTribeBackendTest, TwoMembersTalkInRealTime)
     openRoom();
     session().sessionToken = leaderToken; // the second room connects as the leader
     auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                                    std::make_shared<ToastService>(), 300ms);
+                                                    std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
     other->open(kTribe);
     ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     ASSERT_TRUE(waitFor([&] { return room->onlineCount() >= 1; })); // the leader came online
@@ -276,7 +277,7 @@ TEST_F(SingleTribeBackendTest, EveryRoomCountsEveryoneConnectedItselfIncluded)
     openRoom();
     session().sessionToken = leaderToken;
     auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                                    std::make_shared<ToastService>(), 300ms);
+                                                    std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
     other->open(kTribe);
     ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     EXPECT_TRUE(waitFor([&] { return room->onlineCount() == 2 && other->onlineCount() == 2; }, 8000))

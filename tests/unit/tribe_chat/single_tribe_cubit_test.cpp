@@ -5,6 +5,7 @@
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
 #include "unit/tribe_chat/room_events.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <QCoroTimer>
 #include <QJsonObject>
@@ -93,7 +94,7 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeGateway>();
-        room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>());
+        room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), test::roomVoiceInputs());
     }
     void TearDown() override { room->close(); }
 
@@ -157,22 +158,23 @@ TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSe
     QTemporaryDir dir;
     const QString walk = dir.filePath(QStringLiteral("walk.jpg"));
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(walk));
-    room->pickImage(walk);
+    room->composer()->pickImage(walk);
     gateway->sendFails = true;
     QSignalSpy sent(room->room(), &ChatRoom::sent);
     EXPECT_FALSE(test::runTask(room->sendMessage(QStringLiteral("hello"))));
     EXPECT_EQ(sent.count(), 0); // the view keeps its text
-    EXPECT_EQ(room->pickedImage(), walk);
+    EXPECT_EQ(room->composer()->pickedImage(), walk);
     EXPECT_FALSE(room->room()->sending());
 
     gateway->sendFails = false;
     QCoro::Task<bool> first = room->sendMessage(QStringLiteral("hello"));
     EXPECT_TRUE(room->room()->sending());
-    room->send(QStringLiteral("hello")); // a second tap while the first is on its way
+    room->composer()->edited(QStringLiteral("hello"), 5);
+    room->composer()->send(); // a second tap while the first is on its way
     EXPECT_TRUE(test::runTask(std::move(first)));
     EXPECT_EQ(gateway->sends, 2);
     EXPECT_EQ(sent.count(), 1);
-    EXPECT_FALSE(room->pickedImage());
+    EXPECT_FALSE(room->composer()->pickedImage());
 }
 
 TEST_F(SingleTribeCubitTest, RegressionASentPictureLeavesTheSendBar)
@@ -180,10 +182,10 @@ TEST_F(SingleTribeCubitTest, RegressionASentPictureLeavesTheSendBar)
     QTemporaryDir dir;
     const QString walk = dir.filePath(QStringLiteral("walk.jpg"));
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(walk)); // a picture the upload can re-encode
-    room->pickImage(walk);
-    QSignalSpy shown(room.get(), &SingleTribeCubit::pictureChanged); // pickedImageUrl's signal
+    room->composer()->pickImage(walk);
+    QSignalSpy shown(room->composer(), &TribeComposer::pictureChanged); // pickedImageUrl's signal
     EXPECT_TRUE(test::runTask(room->sendMessage(QString())));
-    EXPECT_TRUE(room->pickedImageUrl().isEmpty());
+    EXPECT_TRUE(room->composer()->pickedImageUrl().isEmpty());
     EXPECT_GE(shown.count(), 1); // the preview goes, and the microphone may come back
 }
 
@@ -194,28 +196,28 @@ TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAf
     gateway->info = {true, {}, info};
     test::runTask(room->getMyTribeData());
 
-    QVariantMap field = room->composerEdited(QStringLiteral("Hi @"), 4);
-    EXPECT_TRUE(room->showMemberList());
-    field = room->addTag(0);
-    EXPECT_EQ(room->composerText(), QStringLiteral("Hi #*Sara!!@sara_m*# "));
+    QVariantMap field = room->composer()->edited(QStringLiteral("Hi @"), 4);
+    EXPECT_TRUE(room->composer()->showMemberList());
+    field = room->composer()->addTag(0);
+    EXPECT_EQ(room->composer()->text(), QStringLiteral("Hi #*Sara!!@sara_m*# "));
     const QString shown = field.value("display").toString();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Hi @Sara")));
-    EXPECT_EQ(shown.size(), room->composerText().size());
-    EXPECT_FALSE(room->showMemberList());
+    EXPECT_EQ(shown.size(), room->composer()->text().size());
+    EXPECT_FALSE(room->composer()->showMemberList());
 
     // Typing after it, then one backspace inside the shown mention removes the whole mention.
-    field = room->composerEdited(shown + QStringLiteral("x"), int(shown.size()) + 1);
-    EXPECT_EQ(room->composerText(), QStringLiteral("Hi #*Sara!!@sara_m*# x"));
+    field = room->composer()->edited(shown + QStringLiteral("x"), int(shown.size()) + 1);
+    EXPECT_EQ(room->composer()->text(), QStringLiteral("Hi #*Sara!!@sara_m*# x"));
     QString backspaced = field.value("display").toString();
     backspaced.remove(7, 1); // the "a" of "@Sara"
-    field = room->composerEdited(backspaced, 7);
-    EXPECT_EQ(room->composerText(), QStringLiteral("Hi  x"));
+    field = room->composer()->edited(backspaced, 7);
+    EXPECT_EQ(room->composer()->text(), QStringLiteral("Hi  x"));
     EXPECT_EQ(field.value("cursor").toInt(), 3);
 
     // A send that left empties the field, mentions included.
-    room->addTag(0);
-    EXPECT_TRUE(test::runTask(room->sendMessage(room->composerText())));
-    EXPECT_TRUE(room->composerText().isEmpty());
+    room->composer()->addTag(0);
+    EXPECT_TRUE(test::runTask(room->sendMessage(room->composer()->text())));
+    EXPECT_TRUE(room->composer()->text().isEmpty());
 }
 
 TEST_F(SingleTribeCubitTest, TheSendButtonRecordsOnlyWithTheRightAnEmptyFieldAndNoPicture)
@@ -244,14 +246,14 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsOnlyWithTheRightAnEmptyFieldAnd
         info.leaderId = c.leader && !me.isEmpty() ? me : QStringLiteral("424242");
         gateway->info = {true, {}, info};
         test::runTask(room->getMyTribeData());
-        room->composerEdited(QString::fromUtf8(c.typed), 0);
+        room->composer()->edited(QString::fromUtf8(c.typed), 0);
         if (c.picture)
-            room->pickImage(QStringLiteral("/tmp/walk.jpg"));
+            room->composer()->pickImage(QStringLiteral("/tmp/walk.jpg"));
         else
-            room->removeImage();
+            room->composer()->removeImage();
         if (c.leader && me.isEmpty())
             continue; // no signed-in user in this run: nobody is the leader
-        EXPECT_EQ(room->recordsVoice(), c.records);
+        EXPECT_EQ(room->composer()->recordsVoice(), c.records);
     }
 }
 
@@ -261,20 +263,20 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsAndThePanelSendsTheFileWithItsL
     info.rights.canSendVoiceMessage = true;
     gateway->info = {true, {}, info};
     test::runTask(room->getMyTribeData());
-    ASSERT_TRUE(room->recordsVoice());
-    room->sendPressed();
+    ASSERT_TRUE(room->composer()->recordsVoice());
+    room->composer()->sendPressed();
     QTest::qWait(20);
-    ASSERT_TRUE(room->voice()->isOpen());
+    ASSERT_TRUE(room->composer()->voice()->isOpen());
     EXPECT_EQ(gateway->sends, 0);
 
-    EXPECT_TRUE(test::runTask(room->voice()->sendRecording()));
+    EXPECT_TRUE(test::runTask(room->composer()->voice()->sendRecording()));
     EXPECT_EQ(gateway->sends, 1);
     ASSERT_TRUE(gateway->lastForm.voicePath);
     EXPECT_TRUE(gateway->lastForm.voicePath->endsWith(QStringLiteral(".m4a")));
     EXPECT_EQ(gateway->lastForm.voiceDuration, QStringLiteral("00:00"));
     EXPECT_TRUE(gateway->lastForm.content.isEmpty());
     EXPECT_FALSE(gateway->lastForm.imagePath);
-    EXPECT_FALSE(room->voice()->isOpen());
+    EXPECT_FALSE(room->composer()->voice()->isOpen());
 }
 
 TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
@@ -283,13 +285,13 @@ TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
     info.rights.canSendVoiceMessage = true;
     gateway->info = {true, {}, info};
     test::runTask(room->getMyTribeData());
-    room->sendPressed();
+    room->composer()->sendPressed();
     QTest::qWait(20);
-    ASSERT_TRUE(room->voice()->recorder()->isRecording());
+    ASSERT_TRUE(room->composer()->voice()->recorder()->isRecording());
     room->close();
     QTest::qWait(20);
-    EXPECT_FALSE(room->voice()->recorder()->isRecording());
-    EXPECT_FALSE(room->voice()->isOpen());
+    EXPECT_FALSE(room->composer()->voice()->recorder()->isRecording());
+    EXPECT_FALSE(room->composer()->voice()->isOpen());
     EXPECT_EQ(gateway->sends, 0);
 }
 
@@ -362,7 +364,7 @@ TEST_F(SingleTribeCubitTest, RegressionThePinTypesAreAskedOnceWhenTheRoomOpens)
 TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAndIsBatched)
 {
     room->close();
-    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), 200ms);
+    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), test::roomVoiceInputs(), 200ms);
     gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
     test::runTask(room->getMessages());
     QSignalSpy pins(room.get(), &SingleTribeCubit::pinsChanged);

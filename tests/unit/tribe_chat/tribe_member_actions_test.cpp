@@ -11,6 +11,7 @@
 #include "support/run_task.h"
 #include "support/stub_current_user.h"
 #include "unit/tribe_chat/room_events.h"
+#include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <QCoroTimer>
 #include <QJsonObject>
@@ -307,7 +308,7 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeMemberGateway>();
-        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>(), toastQueue);
+        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>(), toastQueue, test::roomVoiceInputs());
         room->open(QStringLiteral("3"));
         sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(), toastQueue);
     }
@@ -373,18 +374,18 @@ TEST_F(MyTribeCubitTest, TheLeaderAloneLeavesAtOnce)
 TEST_F(MyTribeCubitTest, ReportingWithoutAReasonWarnsAndSendsNothing)
 {
     load(tribe("9", {kMe, "8", "9"}));
-    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QStringLiteral("55"));
+    sheet->memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QStringLiteral("55"));
     QTest::qWait(20);
-    ASSERT_TRUE(sheet->canReport());
-    sheet->report();
+    ASSERT_TRUE(sheet->memberActions()->canReport());
+    sheet->memberActions()->report();
     QTest::qWait(20);
     EXPECT_TRUE(gateway->calls.isEmpty());
     ASSERT_FALSE(toasts().isEmpty());
     EXPECT_EQ(toasts().last().state, ToastStates::warning);
 
-    QSignalSpy reported(sheet.get(), &MyTribeCubit::reported);
-    sheet->selectReportReason(QStringLiteral("Impersonation"));
-    sheet->report();
+    QSignalSpy reported(sheet->memberActions(), &TribeMemberActions::reported);
+    sheet->memberActions()->selectReportReason(QStringLiteral("Impersonation"));
+    sheet->memberActions()->report();
     QTest::qWait(20);
     EXPECT_EQ(gateway->calls, QStringList{"report"});
     EXPECT_EQ(gateway->reportedReason, QStringLiteral("Impersonation"));
@@ -395,14 +396,14 @@ TEST_F(MyTribeCubitTest, APromotionMovesToThePreviousTitleAndADemotionToTheNext)
 {
     load(tribe(kMe, {kMe, "8"}));
     gateway->userTitles = titles(true, true);
-    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
+    sheet->memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
     QTest::qWait(20);
-    EXPECT_EQ(sheet->promoteTitle(), QStringLiteral("Elder"));
-    QSignalSpy done(sheet.get(), &MyTribeCubit::memberActionDone);
-    sheet->changeTitle(true);
+    EXPECT_EQ(sheet->memberActions()->promoteTitle(), QStringLiteral("Elder"));
+    QSignalSpy done(sheet->memberActions(), &TribeMemberActions::memberActionDone);
+    sheet->memberActions()->changeTitle(true);
     QTest::qWait(20);
     EXPECT_EQ(gateway->titleSent, QStringLiteral("8:1"));
-    sheet->changeTitle(false);
+    sheet->memberActions()->changeTitle(false);
     QTest::qWait(20);
     EXPECT_EQ(gateway->titleSent, QStringLiteral("8:3"));
     EXPECT_EQ(done.count(), 2);
@@ -412,12 +413,12 @@ TEST_F(MyTribeCubitTest, FailedTitlesOfferNeitherPromotionNorDemotionButKickStay
 {
     load(tribe(kMe, {kMe, "8"}));
     gateway->titlesFail = true;
-    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QStringLiteral("55"));
+    sheet->memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QStringLiteral("55"));
     QTest::qWait(20);
-    EXPECT_FALSE(sheet->canPromote());
-    EXPECT_FALSE(sheet->canDemote());
-    EXPECT_TRUE(sheet->canKick());
-    sheet->changeTitle(true);
+    EXPECT_FALSE(sheet->memberActions()->canPromote());
+    EXPECT_FALSE(sheet->memberActions()->canDemote());
+    EXPECT_TRUE(sheet->memberActions()->canKick());
+    sheet->memberActions()->changeTitle(true);
     QTest::qWait(20);
     EXPECT_TRUE(gateway->calls.isEmpty());
 }
@@ -427,25 +428,25 @@ TEST_F(MyTribeCubitTest, RegressionTitlesOfAMemberShownBeforeDoNotEndTheNextMemb
     load(tribe(kMe, {kMe, "8", "9"}));
     gateway->userTitles = titles(true, true);
     gateway->titlesDelay = std::chrono::milliseconds(30);
-    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
+    sheet->memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
     QTest::qWait(10);
     gateway->titlesDelay = std::chrono::milliseconds(80);
-    sheet->openMember(QStringLiteral("9"), QStringLiteral("Member 9"), QString());
+    sheet->memberActions()->openMember(QStringLiteral("9"), QStringLiteral("Member 9"), QString());
     QTest::qWait(40); // the first member's answer has come and gone
-    EXPECT_EQ(sheet->titlesStatus(), LoadStatus::Loading);
-    EXPECT_FALSE(sheet->canPromote());
+    EXPECT_EQ(sheet->memberActions()->titlesStatus(), LoadStatus::Loading);
+    EXPECT_FALSE(sheet->memberActions()->canPromote());
     QTest::qWait(80);
-    EXPECT_EQ(sheet->titlesStatus(), LoadStatus::Loaded);
-    EXPECT_TRUE(sheet->canPromote());
+    EXPECT_EQ(sheet->memberActions()->titlesStatus(), LoadStatus::Loaded);
+    EXPECT_TRUE(sheet->memberActions()->canPromote());
 }
 
 TEST_F(MyTribeCubitTest, ARefusedKickKeepsTheSheetAndShowsTheServersText)
 {
     load(tribe(kMe, {kMe, "8"}));
     gateway->refuse = true;
-    sheet->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
-    QSignalSpy done(sheet.get(), &MyTribeCubit::memberActionDone);
-    sheet->kickMember();
+    sheet->memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Member 8"), QString());
+    QSignalSpy done(sheet->memberActions(), &TribeMemberActions::memberActionDone);
+    sheet->memberActions()->kickMember();
     QTest::qWait(20);
     EXPECT_EQ(gateway->calls, QStringList{"remove"});
     EXPECT_EQ(done.count(), 0);
@@ -489,7 +490,7 @@ protected:
         roomGateway->history.data = QList<TribeMessageModel>{roomMessage("1", kMe, true), roomMessage("2", kMe, true, true),
                                                              roomMessage("3", "8")};
         room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
-                                                  std::make_shared<ToastService>());
+                                                  std::make_shared<ToastService>(), test::roomVoiceInputs());
         test::runTask(room->getMessages());
         test::runTask(room->getMyTribeData()); // the room asks for the pin types with its details
         QTest::qWait(20);
@@ -568,7 +569,7 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     auto roomGateway = std::make_shared<FakeRoomGateway>();
     roomGateway->info.data->leaderId = QStringLiteral("9");
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
-                                                   std::make_shared<ToastService>());
+                                                   std::make_shared<ToastService>(), test::roomVoiceInputs());
     room->open(QStringLiteral("3"));
     QTest::qWait(20);
     auto memberGateway = std::make_shared<FakeMemberGateway>();
@@ -577,15 +578,15 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
                                                 std::make_shared<ToastService>());
     sheet->open(QStringLiteral("3"));
     QTest::qWait(20);
-    sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
+    sheet->memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
     QTest::qWait(20);
-    EXPECT_FALSE(sheet->canKick());
+    EXPECT_FALSE(sheet->memberActions()->canKick());
 
-    QSignalSpy changed(sheet.get(), &MyTribeCubit::memberChanged);
+    QSignalSpy changed(sheet->memberActions(), &TribeMemberActions::memberChanged);
     roomGateway->info.data->rights.canRemoveMember = true; // what an "update-title" brings
     test::runTask(room->getMyTribeData());
     EXPECT_GE(changed.count(), 1);
-    EXPECT_TRUE(sheet->canKick());
+    EXPECT_TRUE(sheet->memberActions()->canKick());
     sheet->close();
     room->close();
 }
@@ -602,7 +603,7 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     roomGateway->history.status = true; // the history does: the room hears its connection
     roomGateway->history.data = QList<TribeMessageModel>{};
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
-                                                   std::make_shared<ToastService>());
+                                                   std::make_shared<ToastService>(), test::roomVoiceInputs());
     room->open(QStringLiteral("3"));
     QTest::qWait(20);
     auto memberGateway = std::make_shared<FakeMemberGateway>();
@@ -612,23 +613,30 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     auto sheet = std::make_shared<MyTribeCubit>(memberGateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(),
                                                 std::make_shared<ToastService>());
     sheet->open(QStringLiteral("3"));
-    sheet->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
+    sheet->memberActions()->openMember(QStringLiteral("8"), QStringLiteral("Omar"), QString());
     QTest::qWait(20);
     // The sheet's load is the newest word on the rights: every reader has it.
-    EXPECT_TRUE(sheet->canKick());
+    EXPECT_TRUE(sheet->memberActions()->canKick());
     EXPECT_TRUE(sheet->canEditTribe());
-    EXPECT_TRUE(room->canSendImages());
+    EXPECT_TRUE(room->composer()->canSendImages());
 
     // A title change takes them away (and gives the right to pin).
-    QSignalSpy offered(sheet.get(), &MyTribeCubit::memberChanged);
+    QSignalSpy offered(sheet->memberActions(), &TribeMemberActions::memberChanged);
     QSignalSpy settings(sheet.get(), &MyTribeCubit::rightsChanged);
+    // The room's parts hear it through their own signals, which their views bind.
+    QSignalSpy sendBar(room->composer(), &TribeComposer::roomChanged);
+    QSignalSpy microphone(room->composer(), &TribeComposer::voiceButtonChanged);
+    QSignalSpy answers(room->joinRequests(), &TribeJoinRequests::roomChanged);
     test::deliverEvent(room->room()->connection(), tribe_events::kUserAction,
                        QJsonObject{{"action", "update-title"}, {"user_id", kMe}, {"allowed_actions", QJsonObject{{"pin_message", true}}}});
     EXPECT_GE(offered.count(), 1);
     EXPECT_GE(settings.count(), 1);
-    EXPECT_FALSE(sheet->canKick());
+    EXPECT_GE(sendBar.count(), 1);
+    EXPECT_GE(microphone.count(), 1);
+    EXPECT_GE(answers.count(), 1);
+    EXPECT_FALSE(sheet->memberActions()->canKick());
     EXPECT_FALSE(sheet->canEditTribe());
-    EXPECT_FALSE(room->canSendImages());
+    EXPECT_FALSE(room->composer()->canSendImages());
     EXPECT_TRUE(room->canPin());
 
     // The sheet opens again: the tribe's record now says the user may remove members only.
@@ -637,7 +645,7 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     memberGateway->data = tribe("9", {kMe, "8", "9"}, removeOnly);
     sheet->reload();
     QTest::qWait(20);
-    EXPECT_TRUE(sheet->canKick());
+    EXPECT_TRUE(sheet->memberActions()->canKick());
     EXPECT_FALSE(sheet->canEditTribe());
     EXPECT_FALSE(room->canPin());
     sheet->close();

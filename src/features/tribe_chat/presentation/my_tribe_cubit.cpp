@@ -36,13 +36,20 @@ MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::sha
     , m_clipboard(std::move(clipboard))
     , m_toasts(std::move(toasts))
 {
+    m_memberActions = std::make_unique<TribeMemberActions>(
+        m_gateway, m_toasts,
+        TribeMemberActions::Sheet{[this] { return m_tribeId; }, [this] { return tribePtr(); },
+                                  [this]() -> const TribeAllowedActions & { return rights(); },
+                                  [this] { return currentUserId(); }, [this] { reload(); }, [this] { return begin(); },
+                                  [this] { return isClosed(); }});
     // The user's rights are the room's: a title change reaches the room, and both sheets
     // follow it at once.
-    if (m_room) {
+    if (m_room)
         connect(m_room.get(), &SingleTribeCubit::tribeChanged, this, &MyTribeCubit::rightsChanged);
-        connect(m_room.get(), &SingleTribeCubit::tribeChanged, this, &MyTribeCubit::memberChanged);
-    }
+    connect(this, &MyTribeCubit::rightsChanged, m_memberActions.get(), &TribeMemberActions::memberChanged);
 }
+
+MyTribeCubit::~MyTribeCubit() = default;
 
 const TribeAllowedActions &MyTribeCubit::rights() const
 {
@@ -57,21 +64,7 @@ QString MyTribeCubit::currentUserId() const
 
 QCoro::Task<bool> MyTribeCubit::settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText)
 {
-    const auto result = co_await std::move(call);
-    if (isClosed())
-        co_return false;
-    if (result.isFailure()) {
-        qCWarning(lcNet).noquote() << logText << NetworkExceptions::caseName(result.error().kind());
-        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
-        co_return false;
-    }
-    if (!result.data().status) {
-        m_toasts->show(result.data().message, ToastStates::error);
-        co_return false;
-    }
-    if (!result.data().message.isEmpty())
-        m_toasts->show(result.data().message, ToastStates::success);
-    co_return true;
+    return settleMemberCall(std::move(call), logText, m_toasts, [this] { return isClosed(); });
 }
 
 // ---- the tribe ----
@@ -110,7 +103,6 @@ QCoro::Task<void> MyTribeCubit::loadTribe()
     emit tribeChanged();
     emit leaderChanged();
     emit rightsChanged();
-    emit memberChanged();
 }
 
 void MyTribeCubit::changeDetailsIndex(int index)
@@ -315,132 +307,6 @@ QVariantList MyTribeCubit::topTribes() const
                                {QStringLiteral("cups"), t.numberOfCups}});
     }
     return out;
-}
-
-// ---- one member ----
-
-void MyTribeCubit::openMember(const QString &userId, const QString &firstName, const QString &messageId)
-{
-    m_memberUserId = userId.isEmpty() ? QStringLiteral("0") : userId;
-    m_memberName = firstName;
-    m_messageId = messageId;
-    emit memberChanged();
-    runDetached(getTribeUserTitles(m_memberUserId), "member titles");
-}
-
-QCoro::Task<void> MyTribeCubit::getTribeUserTitles(QString userId)
-{
-    const auto op = begin();
-    m_titles.reset();
-    setStatus(m_titlesStatus, LoadStatus::Loading, &MyTribeCubit::memberChanged);
-    emit memberChanged();
-    const auto result = co_await m_gateway->getTribeUserTitles(m_tribeId, userId);
-    if (isClosed() || userId != m_memberUserId)
-        co_return; // another member is shown by now, with a load of their own
-    if (result.isFailure()) {
-        qCWarning(lcNet).noquote() << "Get User titles failure :" << NetworkExceptions::caseName(result.error().kind());
-        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
-        setStatus(m_titlesStatus, LoadStatus::Failed, &MyTribeCubit::memberChanged);
-        co_return;
-    }
-    if (!result.data().success || !result.data().data) {
-        setStatus(m_titlesStatus, LoadStatus::Failed, &MyTribeCubit::memberChanged);
-        co_return;
-    }
-    m_titles = result.data().data;
-    setStatus(m_titlesStatus, LoadStatus::Loaded, &MyTribeCubit::memberChanged);
-    emit memberChanged();
-}
-
-tribe_rules::MemberButtons MyTribeCubit::memberButtons() const
-{
-    return tribe_rules::memberButtons(tribePtr(), rights(), currentUserId(), m_memberUserId, !m_messageId.isEmpty(), m_titles);
-}
-
-QString MyTribeCubit::currentTitle() const
-{
-    return m_titles && m_titles->currentTitle ? textOrEmpty(m_titles->currentTitle->name) : QString();
-}
-
-QString MyTribeCubit::promoteTitle() const
-{
-    return m_titles && m_titles->previousTitle ? textOrEmpty(m_titles->previousTitle->name) : QString();
-}
-
-QString MyTribeCubit::demoteTitle() const
-{
-    return m_titles && m_titles->nextTitle ? textOrEmpty(m_titles->nextTitle->name) : QString();
-}
-
-void MyTribeCubit::changeTitle(bool promotion)
-{
-    const tribe_rules::MemberButtons allowed = memberButtons();
-    if (promotion ? !allowed.promote : !allowed.demote)
-        return;
-    const TribeUserTitle &target = promotion ? *m_titles->previousTitle : *m_titles->nextTitle;
-    runDetached(updateTribeMemberTitle(m_memberUserId, *target.id), "member title");
-}
-
-QCoro::Task<void> MyTribeCubit::updateTribeMemberTitle(QString userId, QString titleId)
-{
-    const auto op = begin(m_updatingTitle, &MyTribeCubit::busyChanged);
-    if (!op)
-        co_return;
-    const std::optional<QString> tribeId = m_tribe ? m_tribe->id : std::nullopt;
-    if (co_await settle(m_gateway->updateTribeMemberTitle(userId, tribeId, titleId), "Update Tribe Member Title Failure:")) {
-        emit memberActionDone();
-        reload();
-    }
-}
-
-void MyTribeCubit::kickMember()
-{
-    if (memberButtons().kick)
-        runDetached(removeUserFromTribe(m_memberUserId), "remove member");
-}
-
-QCoro::Task<void> MyTribeCubit::removeUserFromTribe(QString userId)
-{
-    const auto op = begin(m_kicking, &MyTribeCubit::busyChanged);
-    if (!op)
-        co_return;
-    if (co_await settle(m_gateway->removeUserFromTribe(userId), "Remove User From Tribe Failure:")) {
-        emit memberActionDone();
-        reload();
-    }
-}
-
-QStringList MyTribeCubit::reportReasons()
-{
-    return tribe_rules::reportReasons();
-}
-
-void MyTribeCubit::selectReportReason(const QString &reason)
-{
-    if (reason == m_reportReason)
-        return;
-    m_reportReason = reason;
-    emit reportReasonChanged();
-}
-
-void MyTribeCubit::report()
-{
-    if (m_messageId.isEmpty())
-        return;
-    if (m_reportReason.isEmpty()) {
-        m_toasts->show(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
-        return;
-    }
-    runDetached(reportTribeMessage(m_messageId), "report message");
-}
-
-QCoro::Task<void> MyTribeCubit::reportTribeMessage(QString messageId)
-{
-    const auto op = begin(m_reporting, &MyTribeCubit::busyChanged);
-    if (!op)
-        co_return;
-    if (co_await settle(m_gateway->reportTribeMessage(messageId, m_reportReason), "Report Tribe Message Failure:"))
-        emit reported();
 }
 
 } // namespace tamsel

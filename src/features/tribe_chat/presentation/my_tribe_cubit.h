@@ -3,6 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
+#include "features/tribe_chat/presentation/tribe_member_actions.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 
 #include <QCoroTask>
@@ -23,13 +24,13 @@ namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(MyTribeInitial)
 } // namespace tribe_chat
 
-// The room's own-tribe sheet and its member actions: the tribe's details and members, the
-// best tribes, leaving (with a new leader when the leader leaves others behind), the leader's
-// broadcast, and for one member (from the member list or one of their messages) promoting,
-// demoting, removing and reporting, each offered only as the user's rights allow
-// (tribe_rules). The rights are the room's one record: the tribe this sheet loads hands its
-// rights to the room and keeps none of its own. One per room page; what the sheet chose (tab,
-// new leader, broadcast text, report reason) stays until the page goes.
+// The room's own-tribe sheet: the tribe's details and members, the best tribes, leaving (with a
+// new leader when the leader leaves others behind), the leader's broadcast, and (its
+// `memberActions`) for one member promoting, demoting, removing and reporting, each offered
+// only as the user's rights allow (tribe_rules). The rights are the room's one record: the
+// tribe this sheet loads hands its rights to the room and keeps none of its own. One per room
+// page; what the sheet chose (tab, new leader, broadcast text, report reason) stays until the
+// page goes.
 class MyTribeCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -59,30 +60,17 @@ class MyTribeCubit : public Cubit {
     // [{rank, id, icon, name, cups}]
     Q_PROPERTY(QVariantList topTribes READ topTribes NOTIFY topTribesChanged)
     Q_PROPERTY(tamsel::LoadStatusQml::Value topStatus READ topStatus NOTIFY topTribesChanged)
-    // The member shown in the member actions sheet.
-    Q_PROPERTY(QString memberName READ memberName NOTIFY memberChanged)
-    Q_PROPERTY(tamsel::LoadStatusQml::Value titlesStatus READ titlesStatus NOTIFY memberChanged)
-    Q_PROPERTY(bool canPromote READ canPromote NOTIFY memberChanged)
-    Q_PROPERTY(bool canDemote READ canDemote NOTIFY memberChanged)
-    Q_PROPERTY(bool canKick READ canKick NOTIFY memberChanged)
-    Q_PROPERTY(bool canReport READ canReport NOTIFY memberChanged)
-    Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY memberChanged)
-    Q_PROPERTY(QString promoteTitle READ promoteTitle NOTIFY memberChanged)
-    Q_PROPERTY(QString demoteTitle READ demoteTitle NOTIFY memberChanged)
-    Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
-    // The six reasons, in the app's language.
-    Q_PROPERTY(QStringList reportReasons READ reportReasons NOTIFY reportReasonChanged)
+    // The member actions sheet: one member's titles, promoting, demoting, removing, reporting.
+    Q_PROPERTY(tamsel::TribeMemberActions *memberActions READ memberActions CONSTANT)
     Q_PROPERTY(bool leaving READ leaving NOTIFY busyChanged)
     Q_PROPERTY(bool broadcasting READ broadcasting NOTIFY busyChanged)
-    Q_PROPERTY(bool updatingTitle READ updatingTitle NOTIFY busyChanged)
-    Q_PROPERTY(bool kicking READ kicking NOTIFY busyChanged)
-    Q_PROPERTY(bool reporting READ reporting NOTIFY busyChanged)
 
 public:
     // `room`: the room page's holder, which holds the user's rights in the tribe.
     MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
                  std::shared_ptr<SingleTribeCubit> room, std::shared_ptr<Clipboard> clipboard,
                  std::shared_ptr<ToastService> toasts);
+    ~MyTribeCubit() override;
 
     // ---- the tribe ----
     // The room's tribe; loads its details (again at every opening of the sheet).
@@ -114,22 +102,7 @@ public:
     Q_INVOKABLE void loadTopTribes();
     QCoro::Task<void> getTopTribes();
 
-    // ---- one member ----
-    // Shows a member in the actions sheet (`messageId` empty from the member list) and loads
-    // their titles.
-    Q_INVOKABLE void openMember(const QString &userId, const QString &firstName, const QString &messageId);
-    QCoro::Task<void> getTribeUserTitles(QString userId);
-    // The title dialog's "Confirm": a promotion moves to the previous title, a demotion to the next.
-    Q_INVOKABLE void changeTitle(bool promotion);
-    QCoro::Task<void> updateTribeMemberTitle(QString userId, QString titleId);
-    Q_INVOKABLE void kickMember();
-    QCoro::Task<void> removeUserFromTribe(QString userId);
-    Q_INVOKABLE void selectReportReason(const QString &reason);
-    Q_INVOKABLE bool isReportReason(const QString &reason) const { return m_reportReason == reason; }
-    // Reports the shown message; without a chosen reason, a warning and nothing sent.
-    Q_INVOKABLE void report();
-    QCoro::Task<void> reportTribeMessage(QString messageId);
-    tribe_rules::MemberButtons memberButtons() const;
+    TribeMemberActions *memberActions() const { return m_memberActions.get(); }
 
     // ---- reading ----
     const QString &tribeId() const { return m_tribeId; }
@@ -155,22 +128,8 @@ public:
     void setBroadcastText(const QString &text);
     QVariantList topTribes() const;
     LoadStatus topStatus() const { return m_topStatus; }
-    QString memberName() const { return m_memberName; }
-    LoadStatus titlesStatus() const { return m_titlesStatus; }
-    bool canPromote() const { return memberButtons().promote; }
-    bool canDemote() const { return memberButtons().demote; }
-    bool canKick() const { return memberButtons().kick; }
-    bool canReport() const { return memberButtons().report; }
-    QString currentTitle() const;
-    QString promoteTitle() const;
-    QString demoteTitle() const;
-    QString reportReason() const { return m_reportReason; }
-    static QStringList reportReasons();
     bool leaving() const { return m_leaving; }
     bool broadcasting() const { return m_broadcasting; }
-    bool updatingTitle() const { return m_updatingTitle; }
-    bool kicking() const { return m_kicking; }
-    bool reporting() const { return m_reporting; }
 
 signals:
     void tribeChanged();
@@ -180,22 +139,15 @@ signals:
     void detailsTabChanged();
     void broadcastTextChanged();
     void topTribesChanged();
-    void memberChanged();
-    void reportReasonChanged();
     void busyChanged();
     // The leader of a tribe with others confirmed leaving: the view opens the new leader sheet.
     void chooseNewLeader();
     // The user left the tribe: the views close and the room gives way to the tribes.
     void left();
     void broadcastSent();
-    // A title change or a removal went through: its dialog and the member sheet close.
-    void memberActionDone();
-    // The report went through: the sheets close and the confirmation opens.
-    void reported();
 
 private:
-    // Awaits a call answered {success, message}: true on success (with its message as a
-    // success toast); a refusal or a failure shows its text as an error toast.
+    // Awaits a call answered {success, message} (settleMemberCall).
     QCoro::Task<bool> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
     const SingleTribeData *tribePtr() const { return m_tribe ? &*m_tribe : nullptr; }
     // The room's record of the user's rights (none for another tribe than the room's).
@@ -215,17 +167,9 @@ private:
     QString m_broadcast;
     QList<TribeModel> m_topTribes;
     LoadStatus m_topStatus = LoadStatus::Idle;
-    QString m_memberUserId;
-    QString m_memberName;
-    QString m_messageId;
-    std::optional<TribeUserTitlesData> m_titles;
-    LoadStatus m_titlesStatus = LoadStatus::Idle;
-    QString m_reportReason;
     bool m_leaving = false;
     bool m_broadcasting = false;
-    bool m_updatingTitle = false;
-    bool m_kicking = false;
-    bool m_reporting = false;
+    std::unique_ptr<TribeMemberActions> m_memberActions;
 };
 
 } // namespace tamsel

@@ -2,16 +2,10 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
-#include "core/di/injection.h"
 #include "core/network/network_exceptions.h"
-#include "core/platform/audio_recorder/audio_recorder.h"
-#include "core/platform/image_picker/picture_picking.h"
-#include "core/platform/microphone/microphone_permission.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/upload_pictures.h"
 #include "core/utilities/toast_service.h"
-#include "core/utilities/utils.h"
-#include "l10n/localization_helper.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "features/tribe_chat/domain/reaction_rules.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
@@ -19,7 +13,6 @@
 #include "shared/tribe_chat/custom_emojis.h"
 #include "shared/tribe_chat/mention_markup.h"
 
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace tamsel {
@@ -34,7 +27,8 @@ constexpr int kShortlistEmojiIds[] = {39, 3, 4, 11, 109, 29, 41};
 } // namespace
 
 SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                                   std::shared_ptr<ToastService> toasts, std::chrono::milliseconds batchWindow)
+                                   std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs,
+                                   std::chrono::milliseconds batchWindow)
     : Cubit(std::make_shared<const SingleTribeInitial>()),
       m_gateway(std::move(gateway)),
       m_user(std::move(user)),
@@ -53,14 +47,6 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
     connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
     connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectMessage>(); });
-    // A message left: the picture's preview goes and the editor empties completely, mentions
-    // included (before the view hears of it).
-    connect(m_room.get(), &ChatRoom::sent, this, [this] {
-        m_pickedImage.reset();
-        emit pictureChanged();
-        m_composer.clear();
-        emit composerChanged();
-    });
     connect(m_room.get(), &ChatRoom::messageArrived, this, [this](const TribeMessageModel &message) {
         if (message.userJoinLeave)
             m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
@@ -81,14 +67,16 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         if (m_lastSeen)
             m_room->scrollToMessage(*m_lastSeen);
     });
-    m_voice = std::make_unique<TribeVoiceComposer>(
-        getIt().get<MicrophonePermission>(), [] { return getIt().get<AudioRecorder>(); },
+    m_composer = std::make_unique<TribeComposer>(
+        *m_room, m_info, m_user, m_toasts, std::move(voiceInputs),
+        [this](const QString &text) { runDetached(sendMessage(text), "tribe room send"); },
         [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
-        QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"), m_toasts);
-    for (auto changed : {&SingleTribeCubit::composerChanged, &SingleTribeCubit::pictureChanged, &SingleTribeCubit::tribeChanged})
-        connect(this, changed, this, &SingleTribeCubit::voiceButtonChanged);
-    if (m_user)
-        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::voiceButtonChanged);
+        [this] { return begin(); }, [this] { return isClosed(); });
+    m_joinRequests = std::make_unique<TribeJoinRequests>(
+        m_gateway, *m_room, m_info, [this] { return begin(); }, [this] { return isClosed(); },
+        [this](StatePtr outcome) { emitState(std::move(outcome)); });
+    connect(this, &SingleTribeCubit::tribeChanged, m_composer.get(), &TribeComposer::roomChanged);
+    connect(this, &SingleTribeCubit::tribeChanged, m_joinRequests.get(), &TribeJoinRequests::roomChanged);
 }
 
 SingleTribeCubit::~SingleTribeCubit() = default;
@@ -428,7 +416,7 @@ void SingleTribeCubit::close()
     ++m_loadGeneration;
     disconnectRoom();
     m_room->close();
-    m_voice->remove(); // leaving the room drops a recording under way and frees the microphone
+    m_composer->close();
     Cubit::close();
 }
 
@@ -445,8 +433,8 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
     emitNew<SendMessageLoading>();
     // The picture goes up as a bounded JPEG copy, kept until the answer has come.
     std::optional<UploadFile> picture;
-    if (m_pickedImage) {
-        const UploadPreparation prepared = co_await UploadPictures::prepare(*m_pickedImage);
+    if (const std::optional<QString> picked = m_composer->pickedImage()) {
+        const UploadPreparation prepared = co_await UploadPictures::prepare(*picked);
         if (isClosed())
             co_return false;
         if (!prepared.ok()) {
@@ -470,118 +458,6 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
     }
     emitNew<SendMessageSuccess>();
     co_return true;
-}
-
-void SingleTribeCubit::send(const QString &text)
-{
-    if (m_room->sending())
-        return;
-    if (text.trimmed().isEmpty() && !m_pickedImage)
-        return;
-    runDetached(sendMessage(text), "tribe room send");
-}
-
-namespace {
-QVariantMap fieldValue(const QString &stored, int cursor)
-{
-    return {{QStringLiteral("display"), mention::displayText(stored)}, {QStringLiteral("cursor"), cursor}};
-}
-} // namespace
-
-QVariantMap SingleTribeCubit::composerEdited(const QString &display, int)
-{
-    const QString before = m_composer;
-    const QString shown = mention::displayText(before);
-    // The changed span of the shown text, carried over to the stored text (same positions).
-    int prefix = 0;
-    while (prefix < shown.size() && prefix < display.size() && shown.at(prefix) == display.at(prefix))
-        ++prefix;
-    int suffix = 0;
-    while (suffix < shown.size() - prefix && suffix < display.size() - prefix
-           && shown.at(shown.size() - 1 - suffix) == display.at(display.size() - 1 - suffix))
-        ++suffix;
-    const QString after = before.left(prefix) + display.mid(prefix, display.size() - prefix - suffix) + before.right(suffix);
-    // The caret follows the edit (the field's own may not have moved yet).
-    const int caret = int(display.size()) - suffix;
-    const mention::EditValue value = mention::applyEdit({before, int(shown.size()), int(shown.size())},
-                                                        {after, caret, caret});
-    const bool wasOpen = showMemberList();
-    m_composer = value.text;
-    if (wasOpen != showMemberList() || before != m_composer)
-        emit composerChanged();
-    return fieldValue(m_composer, value.selectionBase);
-}
-
-QVariantMap SingleTribeCubit::addTag(int memberIndex)
-{
-    const QVariantList members = taggableMembers();
-    if (memberIndex < 0 || memberIndex >= members.size())
-        return fieldValue(m_composer, int(m_composer.size()));
-    if (m_composer.endsWith(QLatin1Char('@')))
-        m_composer.chop(1);
-    m_composer += members.at(memberIndex).toMap().value(QStringLiteral("markup")).toString() + QLatin1Char(' ');
-    emit composerChanged();
-    return fieldValue(m_composer, int(m_composer.size()));
-}
-
-void SingleTribeCubit::sendComposer()
-{
-    send(m_composer);
-}
-
-void SingleTribeCubit::pickImage(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    m_pickedImage = path;
-    emit pictureChanged();
-}
-
-void SingleTribeCubit::removeImage()
-{
-    m_pickedImage.reset();
-    emit pictureChanged();
-}
-
-void SingleTribeCubit::selectImage()
-{
-    runDetached(chooseImage(), "tribe room picture");
-}
-
-QCoro::Task<void> SingleTribeCubit::chooseImage()
-{
-    const auto op = begin();
-    const std::optional<QString> path = co_await PicturePicking::getImage();
-    if (isClosed() || !path || !Utils::isValidMedia(*path))
-        co_return;
-    pickImage(*path);
-}
-
-QString SingleTribeCubit::pickedImageUrl() const
-{
-    return m_pickedImage ? QUrl::fromLocalFile(*m_pickedImage).toString() : QString();
-}
-
-bool SingleTribeCubit::recordsVoice() const
-{
-    if (!m_composer.isEmpty() || m_pickedImage)
-        return false;
-    const bool leader = !m_info.leaderId.isEmpty() && m_info.leaderId == m_room->currentUserId();
-    return m_info.rights.canSendVoiceMessage || (m_user && m_user->isAdmin()) || leader;
-}
-
-void SingleTribeCubit::sendPressed()
-{
-    if (m_user && m_user->muted()) {
-        m_toasts->show(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
-                           + QLatin1Char(' ') + Utils::getUnMuteDateString(),
-                       ToastStates::info);
-        return;
-    }
-    if (recordsVoice())
-        m_voice->start();
-    else
-        sendComposer();
 }
 
 // ---- reactions and pins ----
@@ -804,20 +680,6 @@ QVariantMap SingleTribeCubit::senderPageArgs(const QString &messageId) const
         return {};
     return {{QStringLiteral("userName"), userName},
             {QStringLiteral("firstName"), message->sender->firstName.value_or(QString())}};
-}
-
-QVariantList SingleTribeCubit::taggableMembers() const
-{
-    QVariantList out;
-    for (const TribeRoomMember &m : m_info.members) {
-        if (m.userId == m_room->currentUserId())
-            continue;
-        out.append(QVariantMap{{QStringLiteral("userId"), m.userId},
-                               {QStringLiteral("firstName"), m.firstName},
-                               {QStringLiteral("picture"), m.picture},
-                               {QStringLiteral("markup"), mention::markup(m.firstName, m.userName)}});
-    }
-    return out;
 }
 
 } // namespace tamsel

@@ -2,7 +2,8 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "features/tribe_chat/presentation/tribe_voice_composer.h"
+#include "features/tribe_chat/presentation/tribe_composer.h"
+#include "features/tribe_chat/presentation/tribe_join_requests.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
@@ -49,24 +50,6 @@ TAMSEL_SIMPLE_STATE(GetTribeUserMessagesLoading)
 TAMSEL_SIMPLE_STATE(GetTribeUserMessagesSuccess)
 TAMSEL_MESSAGE_STATE(GetTribeUserMessagesFailure)
 
-// An answer to a join request on its way, or its failure (the server's or the network's text).
-#define TAMSEL_JOIN_ANSWER_STATES(Kind)                                                            \
-    struct Kind##Loading final : ::tamsel::BlocState {                                             \
-        TAMSEL_STATE_NAME(Kind##Loading)                                                           \
-        explicit Kind##Loading(QString id) : requestId(std::move(id)) {}                           \
-        QString requestId;                                                                         \
-    };                                                                                             \
-    TAMSEL_MESSAGE_STATE(Kind##Success)                                                            \
-    struct Kind##Failure final : ::tamsel::BlocState {                                             \
-        TAMSEL_STATE_NAME(Kind##Failure)                                                           \
-        Kind##Failure(QString m, QString id) : message(std::move(m)), requestId(std::move(id)) {}  \
-        QString message;                                                                           \
-        QString requestId;                                                                         \
-        QVariantMap data() const override { return {{QStringLiteral("message"), message}}; }       \
-    };
-TAMSEL_JOIN_ANSWER_STATES(AcceptJoinRequest)
-TAMSEL_JOIN_ANSWER_STATES(RejectJoinRequest)
-#undef TAMSEL_JOIN_ANSWER_STATES
 } // namespace tribe_chat
 
 // One tribe's chat room: its whole history, the tribe's details, its own connection to the
@@ -98,28 +81,15 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(QString latestPinVoiceDuration READ latestPinVoiceDuration NOTIFY pinsChanged)
     Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY mentionsChanged)
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
-    Q_PROPERTY(bool canSendImages READ canSendImages NOTIFY tribeChanged)
-    // The field ends with "@": the member list is open.
-    Q_PROPERTY(bool showMemberList READ showMemberList NOTIFY composerChanged)
+    // The send bar: the draft, its mentions and picture, the voice message and the send button.
+    Q_PROPERTY(tamsel::TribeComposer *composer READ composer CONSTANT)
     // The pinned messages, the latest pin first.
     Q_PROPERTY(PagedListModelBase *pinnedMessages READ pinnedList CONSTANT)
     // One member's messages (the member messages page).
     Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
-    // The voice message of the send bar.
-    Q_PROPERTY(tamsel::TribeVoiceComposer *voice READ voice CONSTANT)
-    // The send button records a voice message (shows the microphone) instead of sending.
-    Q_PROPERTY(bool recordsVoice READ recordsVoice NOTIFY voiceButtonChanged)
-    // The picked picture as an address for an image ("" when none).
-    Q_PROPERTY(QString pickedImageUrl READ pickedImageUrl NOTIFY pictureChanged)
-    // Join requests: whether the user may answer them (the leader, or a title with the right),
-    // and the request whose acceptance / rejection is on its way (empty when none).
-    Q_PROPERTY(bool canAnswerJoinRequests READ canAnswerJoinRequests NOTIFY tribeChanged)
-    Q_PROPERTY(QString acceptingRequestId READ acceptingRequestId NOTIFY joinAnswerChanged)
-    Q_PROPERTY(QString rejectingRequestId READ rejectingRequestId NOTIFY joinAnswerChanged)
-    // The requests answered from this room: {request id: 1 accepted, 2 rejected}. Their cards
-    // say so and offer no answer again.
-    Q_PROPERTY(QVariantMap answeredRequests READ answeredRequests NOTIFY joinAnswerChanged)
+    // The answers to the join requests the room lists.
+    Q_PROPERTY(tamsel::TribeJoinRequests *joinRequests READ joinRequests CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds kMemberRefresh{2000};
@@ -127,7 +97,7 @@ public:
     static constexpr std::chrono::milliseconds kLastSeenDelay{100};
 
     SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                     std::shared_ptr<ToastService> toasts,
+                     std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs,
                      std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
     ~SingleTribeCubit() override;
 
@@ -145,37 +115,13 @@ public:
     void close() override;
 
     // ---- sending ----
-    // Sends `text` (with the picked picture and the reply target). A second call while one is
-    // on its way does nothing. The view clears its editor on `sent()`; a failed send keeps the
-    // text and the picture.
+    // Sends `text` (with the composer's picture and the reply target). A second call while one
+    // is on its way does nothing. The view clears its editor on `sent()`; a failed send keeps
+    // the text and the picture.
     QCoro::Task<bool> sendMessage(QString text, std::optional<QString> voicePath = std::nullopt,
                                   std::optional<QString> voiceDuration = std::nullopt);
-    Q_INVOKABLE void send(const QString &text);
-    // The message field. It shows the composer's text with every mention as "@" and the first
-    // name (as long as the markup, so positions match); the holder keeps the text with its
-    // markup. An edit gives {display, cursor}: a deletion that touches a mention removes it
-    // whole, and the caret never stays inside one.
-    Q_INVOKABLE QVariantMap composerEdited(const QString &display, int cursor);
-    // (The caret comes from the edit itself; `cursor` is the field's, which may lag.)
-    // Replaces the "@" that opened the member list with the member's mention and a space.
-    Q_INVOKABLE QVariantMap addTag(int memberIndex);
-    // Sends the composer's text (markup included).
-    Q_INVOKABLE void sendComposer();
-    const QString &composerText() const { return m_composer; }
-    bool showMemberList() const { return m_composer.endsWith(QLatin1Char('@')); }
-    Q_INVOKABLE void pickImage(const QString &path);
-    Q_INVOKABLE void removeImage();
-    // Picks a picture from the photo library (a file that is not a picture is ignored).
-    Q_INVOKABLE void selectImage();
-    QCoro::Task<void> chooseImage();
-    // The send button: a muted user is told when the mute ends; otherwise it records a voice
-    // message (recordsVoice) or sends the composer.
-    Q_INVOKABLE void sendPressed();
-    TribeVoiceComposer *voice() const { return m_voice.get(); }
-    // The field is empty, no picture is picked, and the user may send voice messages (by the
-    // tribe's rights, as an administrator, or as the tribe's leader).
-    bool recordsVoice() const;
-    QString pickedImageUrl() const;
+    TribeComposer *composer() const { return m_composer.get(); }
+    TribeJoinRequests *joinRequests() const { return m_joinRequests.get(); }
 
     // ---- reactions and pins ----
     QCoro::Task<void> addReaction(QString messageId, QString emoji);
@@ -198,19 +144,6 @@ public:
     // The table's id of the user's reaction on a message (0: none), highlighted by the picker.
     Q_INVOKABLE int selectedEmojiId(const QString &messageId) const;
 
-    // ---- join requests ----
-    // Accepts / rejects a join request shown in the room. One answer at a time; a failure
-    // keeps the request in the list (the page shows its text as an error toast).
-    QCoro::Task<void> acceptJoinRequest(QString requestId);
-    QCoro::Task<void> rejectJoinRequest(QString requestId);
-    Q_INVOKABLE void answerJoinRequest(const QString &requestId, bool accept);
-    bool canAnswerJoinRequests() const;
-    QString acceptingRequestId() const { return m_acceptingRequest; }
-    QString rejectingRequestId() const { return m_rejectingRequest; }
-    enum JoinAnswer { NotAnswered = 0, Accepted = 1, Rejected = 2 };
-    Q_ENUM(JoinAnswer)
-    QVariantMap answeredRequests() const { return m_answeredRequests; }
-
     // ---- mentions waiting to be seen ----
     // The message a tap on the next-mention button goes to (and takes off the list).
     Q_INVOKABLE QString takeNextMention();
@@ -223,8 +156,6 @@ public:
     // mention of a room member in bold in `mentionColor`. Nothing of the server's text is
     // read as markup.
     Q_INVOKABLE QString styledText(const QString &content, const QColor &mentionColor) const;
-    // The members a mention can name (everyone but the user).
-    Q_INVOKABLE QVariantList taggableMembers() const;
 
     // ---- one member's messages ----
     QCoro::Task<void> getTribeUserMessages(QString userName);
@@ -253,7 +184,6 @@ public:
     int unseenMentions() const { return int(m_unseenMentions.size()); }
     // The leader may pin without the right to.
     bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == m_room->currentUserId()); }
-    bool canSendImages() const { return m_info.rights.canSendImageMessages; }
     // The user's rights in this tribe: the one record that the send bar, the options menu,
     // the own-tribe sheet and the member actions read. The room's details set it, an
     // "update-title" event replaces it, and so does the tribe record that the own-tribe sheet
@@ -262,7 +192,6 @@ public:
     // The rights of a newer answer about this room's tribe (none in it: no rights). Another
     // tribe's are left out.
     void takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights);
-    const std::optional<QString> &pickedImage() const { return m_pickedImage; }
     // The server's pin types, loaded once per room with the tribe's details.
     const QList<MessagePinType> &pinTypes() const { return m_pinTypes; }
     // Pin events waiting for the batch window.
@@ -280,17 +209,12 @@ signals:
     void statusChanged();
     void tribeChanged();
     void connectedChanged();
-    // A picture was picked or dropped.
-    void pictureChanged();
     void pinsChanged();
     void pinTypesChanged();
     void mentionsChanged();
     void memberStatusChanged();
-    void composerChanged();
-    void voiceButtonChanged();
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
-    void joinAnswerChanged();
 
 private:
     void subscribe();
@@ -316,10 +240,6 @@ private:
     QString m_errorMessage;
     TribeRoomInfo m_info;
     QSet<QString> m_connected;
-    QString m_acceptingRequest;
-    QString m_rejectingRequest;
-    QVariantMap m_answeredRequests;
-    std::optional<QString> m_pickedImage;
     QList<TribeMessageModel> m_pins; // in the order they were pinned
     QList<MessagePinType> m_pinTypes;
     bool m_pinTypesAsked = false;
@@ -337,8 +257,8 @@ private:
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_pinsModel;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;
-    QString m_composer; // the field's text with its mention markup
-    std::unique_ptr<TribeVoiceComposer> m_voice;
+    std::unique_ptr<TribeComposer> m_composer;
+    std::unique_ptr<TribeJoinRequests> m_joinRequests;
     quint64 m_loadGeneration = 0; // a history answer of an older load (or of a closed room) opens nothing
 };
 

@@ -70,7 +70,7 @@ Page {
     TribeMemberActionsSheet {
         id: memberSheet
         parent: Overlay.overlay
-        cubit: page.myTribe
+        actions: page.myTribe ? page.myTribe.memberActions : null
     }
     MyTribeSheet {
         id: myTribeSheet

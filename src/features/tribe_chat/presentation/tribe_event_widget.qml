@@ -33,8 +33,9 @@ Item {
 
     // Read again when the signed-in member changes (a room opened before the profile arrived).
     readonly property bool mine: cubit !== null && cubit.room.currentUserId.length > 0 && cubit.room.isMine(userId)
-    // How this room answered the join request (SingleTribeCubit.JoinAnswer).
-    readonly property int joinAnswer: cubit !== null && requestId.length > 0 ? (cubit.answeredRequests[requestId] || 0) : 0
+    // How this room answered the join request (TribeJoinRequests.Answer).
+    readonly property TribeJoinRequests joinRequests: cubit ? cubit.joinRequests : null
+    readonly property int joinAnswer: joinRequests !== null && requestId.length > 0 ? (joinRequests.answered[requestId] || 0) : 0
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     height: implicitHeight
@@ -123,7 +124,7 @@ Item {
                     Text {
                         objectName: "joinRequestQuestion"
                         width: parent.width
-                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests && root.joinAnswer === SingleTribeCubit.NotAnswered
+                        visible: root.joinRequests !== null && root.joinRequests.canAnswer && root.joinAnswer === TribeJoinRequests.NotAnswered
                         text: L.t("Do you accept join request?", "هل تقبل طلب الانضمام؟")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -152,16 +153,16 @@ Item {
                         objectName: "joinRequestActions"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 12
-                        visible: root.cubit !== null && root.cubit.canAnswerJoinRequests && root.requestId.length > 0
-                                 && root.joinAnswer === SingleTribeCubit.NotAnswered
+                        visible: root.joinRequests !== null && root.joinRequests.canAnswer && root.requestId.length > 0
+                                 && root.joinAnswer === TribeJoinRequests.NotAnswered
                         CustomButton {
                             objectName: "acceptJoinRequest"
                             implicitWidth: 110
                             implicitHeight: 40
                             text: L.t("Accept", "قبول")
                             fillColor: "#1BC5CF"
-                            isLoading: root.cubit !== null && root.cubit.acceptingRequestId === root.requestId
-                            onTap: root.cubit.answerJoinRequest(root.requestId, true)
+                            isLoading: root.joinRequests !== null && root.joinRequests.acceptingRequestId === root.requestId
+                            onTap: root.joinRequests.answer(root.requestId, true)
                         }
                         CustomButton {
                             objectName: "rejectJoinRequest"
@@ -169,16 +170,16 @@ Item {
                             implicitHeight: 40
                             text: L.t("Reject", "رفض")
                             fillColor: "#FF5B5B"
-                            isLoading: root.cubit !== null && root.cubit.rejectingRequestId === root.requestId
-                            onTap: root.cubit.answerJoinRequest(root.requestId, false)
+                            isLoading: root.joinRequests !== null && root.joinRequests.rejectingRequestId === root.requestId
+                            onTap: root.joinRequests.answer(root.requestId, false)
                         }
                     }
                     // Answered from this room: said once, and not offered again.
                     Text {
                         objectName: "joinRequestAnswered"
                         width: parent.width
-                        visible: root.joinAnswer !== SingleTribeCubit.NotAnswered
-                        text: root.joinAnswer === SingleTribeCubit.Accepted ? L.t("Request accepted", "تم قبول الطلب")
+                        visible: root.joinAnswer !== TribeJoinRequests.NotAnswered
+                        text: root.joinAnswer === TribeJoinRequests.Accepted ? L.t("Request accepted", "تم قبول الطلب")
                                                                             : L.t("Request rejected", "تم رفض الطلب")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap

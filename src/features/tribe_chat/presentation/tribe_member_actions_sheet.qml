@@ -8,8 +8,8 @@ import Tamsel
 Drawer {
     id: root
     objectName: "tribeMemberActionsSheet"
-    PopupAccessibleName { popup: root; name: root.cubit && root.cubit.memberName.length > 0 ? root.cubit.memberName : L.t("Member", "العضو") }
-    property MyTribeCubit cubit: null
+    PopupAccessibleName { popup: root; name: root.actions && root.actions.memberName.length > 0 ? root.actions.memberName : L.t("Member", "العضو") }
+    property TribeMemberActions actions: null
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
@@ -23,12 +23,12 @@ Drawer {
 
     // Shows a member: `messageId` empty from the member list (no report).
     function openFor(userId, firstName, messageId) {
-        cubit.openMember(userId, firstName, messageId)
+        actions.openMember(userId, firstName, messageId)
         open()
     }
 
     Connections {
-        target: root.cubit
+        target: root.actions
         function onMemberActionDone() {
             titleDialog.close()
             kickDialog.close()
@@ -50,14 +50,14 @@ Drawer {
         Item {
             width: parent.width
             height: 48
-            visible: root.cubit !== null && root.cubit.titlesStatus === LoadStatus.Loading
+            visible: root.actions !== null && root.actions.titlesStatus === LoadStatus.Loading
             AppLoading {}
         }
         Text {
             objectName: "memberName"
             width: parent.width
-            visible: root.cubit !== null && root.cubit.titlesStatus !== LoadStatus.Loading
-            text: root.cubit ? root.cubit.memberName : ""
+            visible: root.actions !== null && root.actions.titlesStatus !== LoadStatus.Loading
+            text: root.actions ? root.actions.memberName : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -66,18 +66,18 @@ Drawer {
         Column {
             width: parent.width
             spacing: 8
-            visible: root.cubit !== null && root.cubit.titlesStatus !== LoadStatus.Loading
+            visible: root.actions !== null && root.actions.titlesStatus !== LoadStatus.Loading
             CustomButton {
                 objectName: "promoteButton"
                 width: parent.width
-                visible: root.cubit !== null && root.cubit.canPromote
+                visible: root.actions !== null && root.actions.canPromote
                 text: L.t("Promote", "ترقية")
                 onTap: titleDialog.ask(true)
             }
             CustomButton {
                 objectName: "demoteButton"
                 width: parent.width
-                visible: root.cubit !== null && root.cubit.canDemote
+                visible: root.actions !== null && root.actions.canDemote
                 text: L.t("Downgrade", "تخفيض")
                 fillColor: "#F9B62C"
                 onTap: titleDialog.ask(false)
@@ -85,7 +85,7 @@ Drawer {
             CustomButton {
                 objectName: "kickButton"
                 width: parent.width
-                visible: root.cubit !== null && root.cubit.canKick
+                visible: root.actions !== null && root.actions.canKick
                 text: L.t("Kick", "طرد")
                 fillColor: "#E53935"
                 onTap: kickDialog.open()
@@ -93,7 +93,7 @@ Drawer {
             CustomButton {
                 objectName: "reportButton"
                 width: parent.width
-                visible: root.cubit !== null && root.cubit.canReport
+                visible: root.actions !== null && root.actions.canReport
                 text: L.t("Report", "إبلاغ")
                 fillColor: Theme.colors.panelBackground
                 textStyle: Theme.textTheme.bodyMedium
@@ -131,9 +131,9 @@ Drawer {
                 font: Theme.font(14, 500)
                 text: (titleDialog.promotion ? L.t("Are you sure you want to promote", "هل أنت متأكد من ترقية")
                                              : L.t("Are you sure you want to demote", "هل أنت متأكد من تخفيض"))
-                      + " " + (root.cubit ? root.cubit.memberName : "") + " " + L.t("from", "من") + " "
-                      + (root.cubit ? root.cubit.currentTitle : "") + " " + L.t("to", "إلى") + " "
-                      + (root.cubit ? (titleDialog.promotion ? root.cubit.promoteTitle : root.cubit.demoteTitle) : "")
+                      + " " + (root.actions ? root.actions.memberName : "") + " " + L.t("from", "من") + " "
+                      + (root.actions ? root.actions.currentTitle : "") + " " + L.t("to", "إلى") + " "
+                      + (root.actions ? (titleDialog.promotion ? root.actions.promoteTitle : root.actions.demoteTitle) : "")
                       + L.t("?", "؟")
             }
             Row {
@@ -143,8 +143,8 @@ Drawer {
                     objectName: "titleConfirm"
                     width: (parent.width - 10) / 2
                     text: L.t("Confirm", "تأكيد")
-                    isLoading: root.cubit !== null && root.cubit.updatingTitle
-                    onTap: root.cubit.changeTitle(titleDialog.promotion)
+                    isLoading: root.actions !== null && root.actions.updatingTitle
+                    onTap: root.actions.changeTitle(titleDialog.promotion)
                 }
                 CustomButton {
                     width: (parent.width - 10) / 2
@@ -188,8 +188,8 @@ Drawer {
                     width: (parent.width - 10) / 2
                     text: L.t("Confirm", "تأكيد")
                     fillColor: "#E53935"
-                    isLoading: root.cubit !== null && root.cubit.kicking
-                    onTap: root.cubit.kickMember()
+                    isLoading: root.actions !== null && root.actions.kicking
+                    onTap: root.actions.kickMember()
                 }
                 CustomButton {
                     width: (parent.width - 10) / 2
@@ -205,11 +205,11 @@ Drawer {
     TribeReportMessageSheet {
         id: reportSheet
         parent: Overlay.overlay
-        reasons: root.cubit ? root.cubit.reportReasons : []
-        chosenReason: root.cubit ? root.cubit.reportReason : ""
-        busy: root.cubit !== null && root.cubit.reporting
-        onReasonPicked: (reason) => root.cubit.selectReportReason(reason)
-        onReportPressed: root.cubit.report()
+        reasons: root.actions ? root.actions.reportReasons : []
+        chosenReason: root.actions ? root.actions.reportReason : ""
+        busy: root.actions !== null && root.actions.reporting
+        onReasonPicked: (reason) => root.actions.selectReportReason(reason)
+        onReportPressed: root.actions.report()
     }
 
     ReportSuccessSheet {

@@ -8,7 +8,8 @@ Rectangle {
     id: root
     property SingleTribeCubit cubit
     readonly property bool sending: cubit !== null && cubit.room.sending
-    readonly property TribeVoiceComposer voice: cubit ? cubit.voice : null
+    readonly property TribeComposer composer: cubit ? cubit.composer : null
+    readonly property TribeVoiceComposer voice: composer ? composer.voice : null
     readonly property bool recording: voice !== null && voice.open
 
     width: parent ? parent.width : 360
@@ -39,7 +40,7 @@ Rectangle {
 
         Rectangle {
             objectName: "memberList"
-            visible: root.cubit !== null && root.cubit.showMemberList && members.count > 0
+            visible: root.composer !== null && root.composer.showMemberList && members.count > 0
             width: parent.width
             height: visible ? Math.min(members.contentHeight, 200) : 0
             radius: 8
@@ -48,7 +49,7 @@ Rectangle {
                 id: members
                 anchors.fill: parent
                 clip: true
-                model: root.cubit && root.cubit.showMemberList ? root.cubit.taggableMembers() : []
+                model: root.composer && root.composer.showMemberList ? root.composer.taggableMembers() : []
                 delegate: Item {
                     required property var modelData
                     required property int index
@@ -57,7 +58,7 @@ Rectangle {
                     height: 40
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.firstName
-                    Accessible.onPressAction: root.show(root.cubit.addTag(index))
+                    Accessible.onPressAction: root.show(root.composer.addTag(index))
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 12
@@ -69,21 +70,21 @@ Rectangle {
                         font.pixelSize: 14
                         color: Theme.darkMode ? "white" : "black"
                     }
-                    TapHandler { onTapped: root.show(root.cubit.addTag(parent.index)) }
+                    TapHandler { onTapped: root.show(root.composer.addTag(parent.index)) }
                 }
             }
         }
 
         Item {
             objectName: "pickedImage"
-            visible: root.cubit !== null && root.cubit.pickedImageUrl.length > 0
+            visible: root.composer !== null && root.composer.pickedImageUrl.length > 0
             width: parent.width
             height: visible ? 96 : 0
             Image {
                 id: picked
                 width: 96
                 height: 96
-                source: root.cubit ? root.cubit.pickedImageUrl : ""
+                source: root.composer ? root.composer.pickedImageUrl : ""
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: 192
                 asynchronous: true
@@ -104,8 +105,8 @@ Rectangle {
                 }
                 Accessible.role: Accessible.Button
                 Accessible.name: L.t("Remove the picture", "إزالة الصورة")
-                Accessible.onPressAction: root.cubit.removeImage()
-                TapHandler { onTapped: root.cubit.removeImage() }
+                Accessible.onPressAction: root.composer.removeImage()
+                TapHandler { onTapped: root.composer.removeImage() }
             }
         }
 
@@ -272,14 +273,14 @@ Rectangle {
                     background: null
                     Accessible.name: L.t("Message", "رسالة")
                     onTextChanged: {
-                        if (!root.applying && root.cubit)
-                            root.show(root.cubit.composerEdited(text, cursorPosition))
+                        if (!root.applying && root.composer)
+                            root.show(root.composer.edited(text, cursorPosition))
                     }
                 }
                 Rectangle {
                     id: pictureButton
                     objectName: "pictureButton"
-                    visible: root.cubit !== null && root.cubit.canSendImages
+                    visible: root.composer !== null && root.composer.canSendImages
                     anchors.right: parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
@@ -296,8 +297,8 @@ Rectangle {
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: L.t("Send a picture", "إرسال صورة")
-                    Accessible.onPressAction: root.cubit.selectImage()
-                    TapHandler { onTapped: root.cubit.selectImage() }
+                    Accessible.onPressAction: root.composer.selectImage()
+                    TapHandler { onTapped: root.composer.selectImage() }
                 }
             }
 
@@ -309,9 +310,9 @@ Rectangle {
                 radius: 21
                 color: Theme.darkMode ? "#222E3A" : "white"
                 Accessible.role: Accessible.Button
-                Accessible.name: root.cubit && root.cubit.recordsVoice ? L.t("Record a voice message", "تسجيل رسالة صوتية")
+                Accessible.name: root.composer && root.composer.recordsVoice ? L.t("Record a voice message", "تسجيل رسالة صوتية")
                                                                        : L.t("Send", "إرسال")
-                Accessible.onPressAction: root.cubit.sendPressed()
+                Accessible.onPressAction: root.composer.sendPressed()
                 AppSpinner {
                     anchors.centerIn: parent
                     size: 20
@@ -322,7 +323,7 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 18
                     height: 18
-                    visible: !root.sending && !(root.cubit && root.cubit.recordsVoice)
+                    visible: !root.sending && !(root.composer && root.composer.recordsVoice)
                     tint: "#1BC5CF"
                 }
                 AppSVGImage {
@@ -330,11 +331,11 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 26
                     height: 26
-                    visible: !root.sending && root.cubit !== null && root.cubit.recordsVoice
+                    visible: !root.sending && root.composer !== null && root.composer.recordsVoice
                     source: "qrc:/assets/icons/microphone.svg"
                     tint: "#1BC5CF"
                 }
-                TapHandler { onTapped: root.cubit.sendPressed() }
+                TapHandler { onTapped: root.composer.sendPressed() }
             }
         }
     }

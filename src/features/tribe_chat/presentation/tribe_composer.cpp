@@ -1,0 +1,187 @@
+#include "features/tribe_chat/presentation/tribe_composer.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/platform/image_picker/picture_picking.h"
+#include "core/utilities/toast_service.h"
+#include "core/utilities/utils.h"
+#include "l10n/localization_helper.h"
+#include "shared/account/current_user.h"
+#include "shared/tribe_chat/chat_room.h"
+#include "shared/tribe_chat/mention_markup.h"
+#include "shared/tribe_chat/tribe_room_info.h"
+
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace tamsel {
+
+namespace {
+
+// The field's view of the draft: the text with each mention shown as "@" and the first name.
+QVariantMap composerFieldValue(const QString &stored, int cursor)
+{
+    return {{QStringLiteral("display"), mention::displayText(stored)}, {QStringLiteral("cursor"), cursor}};
+}
+
+} // namespace
+
+TribeComposer::TribeComposer(ChatRoom &room, const TribeRoomInfo &info, std::shared_ptr<CurrentUser> user,
+                             std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs, SendText sendText,
+                             TribeVoiceComposer::Send sendVoice, std::function<Cubit::Operation()> keep,
+                             std::function<bool()> closed, QObject *parent)
+    : QObject(parent),
+      m_room(room),
+      m_info(info),
+      m_user(std::move(user)),
+      m_toasts(std::move(toasts)),
+      m_sendText(std::move(sendText)),
+      m_keep(std::move(keep)),
+      m_closed(std::move(closed)),
+      m_voice(std::make_unique<TribeVoiceComposer>(
+          std::move(voiceInputs.permission), std::move(voiceInputs.makeRecorder), std::move(sendVoice),
+          QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"), m_toasts))
+{
+    // Connected before any view: the draft is empty by the time the view hears of the send.
+    connect(&m_room, &ChatRoom::sent, this, &TribeComposer::clear);
+    for (auto changed : {&TribeComposer::textChanged, &TribeComposer::pictureChanged, &TribeComposer::roomChanged})
+        connect(this, changed, this, &TribeComposer::voiceButtonChanged);
+    if (m_user)
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &TribeComposer::voiceButtonChanged);
+}
+
+TribeComposer::~TribeComposer() = default;
+
+QVariantMap TribeComposer::edited(const QString &display, int)
+{
+    const QString before = m_text;
+    const QString shown = mention::displayText(before);
+    // The changed span of the shown text, carried over to the stored text (same positions).
+    int prefix = 0;
+    while (prefix < shown.size() && prefix < display.size() && shown.at(prefix) == display.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shown.size() - prefix && suffix < display.size() - prefix
+           && shown.at(shown.size() - 1 - suffix) == display.at(display.size() - 1 - suffix))
+        ++suffix;
+    const QString after = before.left(prefix) + display.mid(prefix, display.size() - prefix - suffix) + before.right(suffix);
+    // The caret follows the edit (the field's own may not have moved yet).
+    const int caret = int(display.size()) - suffix;
+    const mention::EditValue value = mention::applyEdit({before, int(shown.size()), int(shown.size())},
+                                                        {after, caret, caret});
+    const bool wasOpen = showMemberList();
+    m_text = value.text;
+    if (wasOpen != showMemberList() || before != m_text)
+        emit textChanged();
+    return composerFieldValue(m_text, value.selectionBase);
+}
+
+QVariantMap TribeComposer::addTag(int memberIndex)
+{
+    const QVariantList members = taggableMembers();
+    if (memberIndex < 0 || memberIndex >= members.size())
+        return composerFieldValue(m_text, int(m_text.size()));
+    if (m_text.endsWith(QLatin1Char('@')))
+        m_text.chop(1);
+    m_text += members.at(memberIndex).toMap().value(QStringLiteral("markup")).toString() + QLatin1Char(' ');
+    emit textChanged();
+    return composerFieldValue(m_text, int(m_text.size()));
+}
+
+QVariantList TribeComposer::taggableMembers() const
+{
+    QVariantList out;
+    const QString me = m_room.currentUserId();
+    for (const TribeRoomMember &m : m_info.members) {
+        if (m.userId == me)
+            continue;
+        out.append(QVariantMap{{QStringLiteral("userId"), m.userId},
+                               {QStringLiteral("firstName"), m.firstName},
+                               {QStringLiteral("picture"), m.picture},
+                               {QStringLiteral("markup"), mention::markup(m.firstName, m.userName)}});
+    }
+    return out;
+}
+
+void TribeComposer::send()
+{
+    if (m_room.sending())
+        return;
+    if (m_text.trimmed().isEmpty() && !m_pickedImage)
+        return;
+    m_sendText(m_text);
+}
+
+void TribeComposer::clear()
+{
+    m_pickedImage.reset();
+    emit pictureChanged();
+    m_text.clear();
+    emit textChanged();
+}
+
+void TribeComposer::pickImage(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_pickedImage = path;
+    emit pictureChanged();
+}
+
+void TribeComposer::removeImage()
+{
+    m_pickedImage.reset();
+    emit pictureChanged();
+}
+
+void TribeComposer::selectImage()
+{
+    runDetached(chooseImage(), "tribe room picture");
+}
+
+QCoro::Task<void> TribeComposer::chooseImage()
+{
+    const auto op = m_keep(); // the room, and this part of it, stay while the picker is open
+    const std::optional<QString> path = co_await PicturePicking::getImage();
+    if (m_closed() || !path || !Utils::isValidMedia(*path))
+        co_return;
+    pickImage(*path);
+}
+
+QString TribeComposer::pickedImageUrl() const
+{
+    return m_pickedImage ? QUrl::fromLocalFile(*m_pickedImage).toString() : QString();
+}
+
+bool TribeComposer::canSendImages() const
+{
+    return m_info.rights.canSendImageMessages;
+}
+
+bool TribeComposer::recordsVoice() const
+{
+    if (!m_text.isEmpty() || m_pickedImage)
+        return false;
+    const bool leader = !m_info.leaderId.isEmpty() && m_info.leaderId == m_room.currentUserId();
+    return m_info.rights.canSendVoiceMessage || (m_user && m_user->isAdmin()) || leader;
+}
+
+void TribeComposer::sendPressed()
+{
+    if (m_user && m_user->muted()) {
+        m_toasts->show(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                           + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+                       ToastStates::info);
+        return;
+    }
+    if (recordsVoice())
+        m_voice->start();
+    else
+        send();
+}
+
+void TribeComposer::close()
+{
+    m_voice->remove(); // leaving the room drops a recording under way and frees the microphone
+}
+
+} // namespace tamsel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/controllers/voice_note_recorder.h"
+#include "features/tribe_chat/presentation/tribe_voice_composer.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class ChatRoom;
+class CurrentUser;
+class MicrophonePermission;
+class ToastService;
+struct TribeRoomInfo;
+
+// The microphone and the recorders a room's voice messages use (the module hands them over).
+struct TribeVoiceInputs {
+    std::shared_ptr<MicrophonePermission> permission;
+    VoiceNoteRecorder::RecorderFactory makeRecorder;
+};
+
+// The room's send bar: the text being written with its mention markup, the member list that a
+// "@" opens, the picked picture, the voice message, and what the send button does. It keeps
+// only the draft: the members, the leader and the user's rights are read from the room's
+// details, which the room holds and hands over by reference; sending is the room's.
+class TribeComposer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the room")
+    // The field ends with "@": the member list is open.
+    Q_PROPERTY(bool showMemberList READ showMemberList NOTIFY textChanged)
+    // The picked picture as an address for an image ("" when none).
+    Q_PROPERTY(QString pickedImageUrl READ pickedImageUrl NOTIFY pictureChanged)
+    Q_PROPERTY(bool canSendImages READ canSendImages NOTIFY roomChanged)
+    // The send button records a voice message (shows the microphone) instead of sending.
+    Q_PROPERTY(bool recordsVoice READ recordsVoice NOTIFY voiceButtonChanged)
+    // The voice message of the send bar.
+    Q_PROPERTY(tamsel::TribeVoiceComposer *voice READ voice CONSTANT)
+
+public:
+    // Starts sending a text (with the picked picture and the room's reply target).
+    using SendText = std::function<void(const QString &text)>;
+
+    // `keep` is the room holder's begin() and `closed` whether it has closed: a picture picked
+    // after the room closed is dropped. `sendVoice` sends a finished recording.
+    TribeComposer(ChatRoom &room, const TribeRoomInfo &info, std::shared_ptr<CurrentUser> user,
+                  std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs, SendText sendText,
+                  TribeVoiceComposer::Send sendVoice, std::function<Cubit::Operation()> keep,
+                  std::function<bool()> closed, QObject *parent = nullptr);
+    ~TribeComposer() override;
+
+    // The message field. It shows the draft with every mention as "@" and the first name (as
+    // long as the markup, so positions match); the composer keeps the text with its markup. An
+    // edit gives {display, cursor}: a deletion that touches a mention removes it whole, and the
+    // caret never stays inside one. (The caret comes from the edit itself; `cursor` is the
+    // field's, which may lag.)
+    Q_INVOKABLE QVariantMap edited(const QString &display, int cursor);
+    // Replaces the "@" that opened the member list with the member's mention and a space.
+    Q_INVOKABLE QVariantMap addTag(int memberIndex);
+    // The members a mention can name (everyone but the user):
+    // [{userId, firstName, picture, markup}].
+    Q_INVOKABLE QVariantList taggableMembers() const;
+    // Sends the draft (markup included), unless the room is sending or there is nothing to send.
+    Q_INVOKABLE void send();
+    Q_INVOKABLE void pickImage(const QString &path);
+    Q_INVOKABLE void removeImage();
+    // Picks a picture from the photo library (a file that is not a picture is ignored).
+    Q_INVOKABLE void selectImage();
+    QCoro::Task<void> chooseImage();
+    // The send button: a muted user is told when the mute ends; otherwise it records a voice
+    // message (recordsVoice) or sends the draft.
+    Q_INVOKABLE void sendPressed();
+    // The room closed: a recording under way is dropped and the microphone freed.
+    void close();
+
+    const QString &text() const { return m_text; }
+    bool showMemberList() const { return m_text.endsWith(QLatin1Char('@')); }
+    const std::optional<QString> &pickedImage() const { return m_pickedImage; }
+    QString pickedImageUrl() const;
+    bool canSendImages() const;
+    // The field is empty, no picture is picked, and the user may send voice messages (by the
+    // tribe's rights, as an administrator, or as the tribe's leader).
+    bool recordsVoice() const;
+    TribeVoiceComposer *voice() const { return m_voice.get(); }
+
+signals:
+    void textChanged();
+    // A picture was picked or dropped.
+    void pictureChanged();
+    // The room's details or the user's rights changed (the room signals it).
+    void roomChanged();
+    void voiceButtonChanged();
+
+private:
+    // A message left: the picture's preview goes and the draft empties completely, mentions
+    // included.
+    void clear();
+
+    ChatRoom &m_room;
+    const TribeRoomInfo &m_info;
+    std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<ToastService> m_toasts;
+    SendText m_sendText;
+    std::function<Cubit::Operation()> m_keep;
+    std::function<bool()> m_closed;
+    QString m_text; // the field's text with its mention markup
+    std::optional<QString> m_pickedImage;
+    std::unique_ptr<TribeVoiceComposer> m_voice;
+};
+
+} // namespace tamsel

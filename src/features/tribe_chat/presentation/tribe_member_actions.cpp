@@ -1,0 +1,206 @@
+#include "features/tribe_chat/presentation/tribe_member_actions.h"
+
+#include "core/bloc/run_detached.h"
+#include "core/logging/app_log.h"
+#include "core/network/network_exceptions.h"
+#include "core/utilities/toast_service.h"
+#include "l10n/localization_helper.h"
+
+#include <QScopeGuard>
+
+namespace tamsel {
+
+namespace {
+
+QString memberTitleName(const std::optional<TribeUserTitle> &title)
+{
+    return title ? title->name.value_or(QString()) : QString();
+}
+
+} // namespace
+
+QCoro::Task<bool> settleMemberCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
+                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed)
+{
+    const auto result = co_await std::move(call);
+    if (closed())
+        co_return false;
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << logText << NetworkExceptions::caseName(result.error().kind());
+        toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        co_return false;
+    }
+    if (!result.data().status) {
+        toasts->show(result.data().message, ToastStates::error);
+        co_return false;
+    }
+    if (!result.data().message.isEmpty())
+        toasts->show(result.data().message, ToastStates::success);
+    co_return true;
+}
+
+TribeMemberActions::TribeMemberActions(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<ToastService> toasts,
+                                       Sheet sheet, QObject *parent)
+    : QObject(parent), m_gateway(std::move(gateway)), m_toasts(std::move(toasts)), m_sheet(std::move(sheet))
+{
+}
+
+bool TribeMemberActions::raise(bool &flag)
+{
+    if (flag)
+        return false;
+    flag = true;
+    emit busyChanged();
+    return true;
+}
+
+void TribeMemberActions::lower(bool &flag)
+{
+    flag = false;
+    emit busyChanged();
+}
+
+void TribeMemberActions::setTitlesStatus(LoadStatus status)
+{
+    if (m_titlesStatus == status)
+        return;
+    m_titlesStatus = status;
+    emit memberChanged();
+}
+
+void TribeMemberActions::openMember(const QString &userId, const QString &firstName, const QString &messageId)
+{
+    m_memberUserId = userId.isEmpty() ? QStringLiteral("0") : userId;
+    m_memberName = firstName;
+    m_messageId = messageId;
+    emit memberChanged();
+    runDetached(getTribeUserTitles(m_memberUserId), "member titles");
+}
+
+QCoro::Task<void> TribeMemberActions::getTribeUserTitles(QString userId)
+{
+    const auto op = m_sheet.keep();
+    m_titles.reset();
+    setTitlesStatus(LoadStatus::Loading);
+    emit memberChanged();
+    const auto result = co_await m_gateway->getTribeUserTitles(m_sheet.tribeId(), userId);
+    if (m_sheet.closed() || userId != m_memberUserId)
+        co_return; // another member is shown by now, with a load of their own
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get User titles failure :" << NetworkExceptions::caseName(result.error().kind());
+        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
+        setTitlesStatus(LoadStatus::Failed);
+        co_return;
+    }
+    if (!result.data().success || !result.data().data) {
+        setTitlesStatus(LoadStatus::Failed);
+        co_return;
+    }
+    m_titles = result.data().data;
+    setTitlesStatus(LoadStatus::Loaded);
+    emit memberChanged();
+}
+
+tribe_rules::MemberButtons TribeMemberActions::memberButtons() const
+{
+    return tribe_rules::memberButtons(m_sheet.tribe(), m_sheet.rights(), m_sheet.currentUserId(), m_memberUserId,
+                                      !m_messageId.isEmpty(), m_titles);
+}
+
+QString TribeMemberActions::currentTitle() const
+{
+    return m_titles ? memberTitleName(m_titles->currentTitle) : QString();
+}
+
+QString TribeMemberActions::promoteTitle() const
+{
+    return m_titles ? memberTitleName(m_titles->previousTitle) : QString();
+}
+
+QString TribeMemberActions::demoteTitle() const
+{
+    return m_titles ? memberTitleName(m_titles->nextTitle) : QString();
+}
+
+void TribeMemberActions::changeTitle(bool promotion)
+{
+    const tribe_rules::MemberButtons allowed = memberButtons();
+    if (promotion ? !allowed.promote : !allowed.demote)
+        return;
+    const TribeUserTitle &target = promotion ? *m_titles->previousTitle : *m_titles->nextTitle;
+    runDetached(updateTribeMemberTitle(m_memberUserId, *target.id), "member title");
+}
+
+QCoro::Task<void> TribeMemberActions::updateTribeMemberTitle(QString userId, QString titleId)
+{
+    if (!raise(m_updatingTitle))
+        co_return;
+    const auto op = m_sheet.keep();
+    const auto down = qScopeGuard([this] { lower(m_updatingTitle); });
+    const SingleTribeData *tribe = m_sheet.tribe();
+    const std::optional<QString> tribeId = tribe ? tribe->id : std::nullopt;
+    QCoro::Task<bool> settled = settleMemberCall(m_gateway->updateTribeMemberTitle(userId, tribeId, titleId),
+                                                 "Update Tribe Member Title Failure:", m_toasts, m_sheet.closed);
+    if (co_await std::move(settled)) {
+        emit memberActionDone();
+        m_sheet.membersChanged();
+    }
+}
+
+void TribeMemberActions::kickMember()
+{
+    if (memberButtons().kick)
+        runDetached(removeUserFromTribe(m_memberUserId), "remove member");
+}
+
+QCoro::Task<void> TribeMemberActions::removeUserFromTribe(QString userId)
+{
+    if (!raise(m_kicking))
+        co_return;
+    const auto op = m_sheet.keep();
+    const auto down = qScopeGuard([this] { lower(m_kicking); });
+    QCoro::Task<bool> settled = settleMemberCall(m_gateway->removeUserFromTribe(userId), "Remove User From Tribe Failure:",
+                                                 m_toasts, m_sheet.closed);
+    if (co_await std::move(settled)) {
+        emit memberActionDone();
+        m_sheet.membersChanged();
+    }
+}
+
+QStringList TribeMemberActions::reportReasons()
+{
+    return tribe_rules::reportReasons();
+}
+
+void TribeMemberActions::selectReportReason(const QString &reason)
+{
+    if (reason == m_reportReason)
+        return;
+    m_reportReason = reason;
+    emit reportReasonChanged();
+}
+
+void TribeMemberActions::report()
+{
+    if (m_messageId.isEmpty())
+        return;
+    if (m_reportReason.isEmpty()) {
+        m_toasts->show(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        return;
+    }
+    runDetached(reportTribeMessage(m_messageId), "report message");
+}
+
+QCoro::Task<void> TribeMemberActions::reportTribeMessage(QString messageId)
+{
+    if (!raise(m_reporting))
+        co_return;
+    const auto op = m_sheet.keep();
+    const auto down = qScopeGuard([this] { lower(m_reporting); });
+    QCoro::Task<bool> settled = settleMemberCall(m_gateway->reportTribeMessage(messageId, m_reportReason),
+                                                 "Report Tribe Message Failure:", m_toasts, m_sheet.closed);
+    if (co_await std::move(settled))
+        emit reported();
+}
+
+} // namespace tamsel

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+#include "core/bloc/load_status.h"
+#include "features/tribe_chat/domain/tribe_member_rules.h"
+#include "shared/tribe_chat/tribe_member_gateway.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tamsel {
+
+class ToastService;
+
+// Awaits a member call answered {success, message}: true on success (its message, if any, as a
+// success toast); a refusal or a failure shows its text as an error toast. Nothing is shown, and
+// false comes back, once `closed` says the holder has closed.
+QCoro::Task<bool> settleMemberCall(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText,
+                                   std::shared_ptr<ToastService> toasts, std::function<bool()> closed);
+
+// One member's actions in the own-tribe sheet (from the member list or one of their messages):
+// their titles, promoting, demoting, removing and reporting, each offered only as the user's
+// rights allow (tribe_rules). It keeps only what the sheet shows of the member; the tribe, the
+// user's rights (the room's one record) and the user's id are read from the sheet that owns it.
+class TribeMemberActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the own-tribe sheet")
+    // The member shown in the member actions sheet.
+    Q_PROPERTY(QString memberName READ memberName NOTIFY memberChanged)
+    Q_PROPERTY(tamsel::LoadStatusQml::Value titlesStatus READ titlesStatus NOTIFY memberChanged)
+    Q_PROPERTY(bool canPromote READ canPromote NOTIFY memberChanged)
+    Q_PROPERTY(bool canDemote READ canDemote NOTIFY memberChanged)
+    Q_PROPERTY(bool canKick READ canKick NOTIFY memberChanged)
+    Q_PROPERTY(bool canReport READ canReport NOTIFY memberChanged)
+    Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY memberChanged)
+    Q_PROPERTY(QString promoteTitle READ promoteTitle NOTIFY memberChanged)
+    Q_PROPERTY(QString demoteTitle READ demoteTitle NOTIFY memberChanged)
+    Q_PROPERTY(QString reportReason READ reportReason NOTIFY reportReasonChanged)
+    // The six reasons, in the app's language.
+    Q_PROPERTY(QStringList reportReasons READ reportReasons NOTIFY reportReasonChanged)
+    Q_PROPERTY(bool updatingTitle READ updatingTitle NOTIFY busyChanged)
+    Q_PROPERTY(bool kicking READ kicking NOTIFY busyChanged)
+    Q_PROPERTY(bool reporting READ reporting NOTIFY busyChanged)
+
+public:
+    // What the actions read of the sheet that owns them. `keep` is the sheet holder's begin()
+    // and `closed` whether it has closed; `membersChanged` runs after a title change or a
+    // removal went through (the sheet reads the tribe again).
+    struct Sheet {
+        std::function<QString()> tribeId;
+        std::function<const SingleTribeData *()> tribe;
+        std::function<const TribeAllowedActions &()> rights;
+        std::function<QString()> currentUserId;
+        std::function<void()> membersChanged;
+        std::function<Cubit::Operation()> keep;
+        std::function<bool()> closed;
+    };
+
+    TribeMemberActions(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<ToastService> toasts, Sheet sheet,
+                       QObject *parent = nullptr);
+
+    // Shows a member (`messageId` empty from the member list) and loads their titles.
+    Q_INVOKABLE void openMember(const QString &userId, const QString &firstName, const QString &messageId);
+    QCoro::Task<void> getTribeUserTitles(QString userId);
+    // The title dialog's "Confirm": a promotion moves to the previous title, a demotion to the next.
+    Q_INVOKABLE void changeTitle(bool promotion);
+    QCoro::Task<void> updateTribeMemberTitle(QString userId, QString titleId);
+    Q_INVOKABLE void kickMember();
+    QCoro::Task<void> removeUserFromTribe(QString userId);
+    Q_INVOKABLE void selectReportReason(const QString &reason);
+    Q_INVOKABLE bool isReportReason(const QString &reason) const { return m_reportReason == reason; }
+    // Reports the shown message; without a chosen reason, a warning and nothing sent.
+    Q_INVOKABLE void report();
+    QCoro::Task<void> reportTribeMessage(QString messageId);
+    tribe_rules::MemberButtons memberButtons() const;
+
+    QString memberName() const { return m_memberName; }
+    LoadStatus titlesStatus() const { return m_titlesStatus; }
+    bool canPromote() const { return memberButtons().promote; }
+    bool canDemote() const { return memberButtons().demote; }
+    bool canKick() const { return memberButtons().kick; }
+    bool canReport() const { return memberButtons().report; }
+    QString currentTitle() const;
+    QString promoteTitle() const;
+    QString demoteTitle() const;
+    QString reportReason() const { return m_reportReason; }
+    static QStringList reportReasons();
+    bool updatingTitle() const { return m_updatingTitle; }
+    bool kicking() const { return m_kicking; }
+    bool reporting() const { return m_reporting; }
+
+signals:
+    // The member, their titles or what the user may do with them changed (the sheet also
+    // signals it when the tribe or the rights change).
+    void memberChanged();
+    void reportReasonChanged();
+    void busyChanged();
+    // A title change or a removal went through: its dialog and the member sheet close.
+    void memberActionDone();
+    // The report went through: the sheets close and the confirmation opens.
+    void reported();
+
+private:
+    void setTitlesStatus(LoadStatus status);
+    // Raises `flag` for one call: false (and nothing raised) when that call is already running.
+    bool raise(bool &flag);
+    void lower(bool &flag);
+
+    std::shared_ptr<TribeMemberGateway> m_gateway;
+    std::shared_ptr<ToastService> m_toasts;
+    Sheet m_sheet;
+    QString m_memberUserId;
+    QString m_memberName;
+    QString m_messageId;
+    std::optional<TribeUserTitlesData> m_titles;
+    LoadStatus m_titlesStatus = LoadStatus::Idle;
+    QString m_reportReason;
+    bool m_updatingTitle = false;
+    bool m_kicking = false;
+    bool m_reporting = false;
+};
+
+} // namespace tamsel
