@@ -51,7 +51,6 @@ my %known_askers = map { $_ => 1 } (
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
     'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
-    'features/forum/presentation/forum_page_state.cpp',                          # the forum holder and the current user
     'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
     'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
     'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
