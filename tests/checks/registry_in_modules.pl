@@ -60,8 +60,6 @@ my %known_askers = map { $_ => 1 } (
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
     'features/promises/presentation/admin_promises_cubit.cpp',                   # the pending promises counter
-    'features/recovery_notes/presentation/recovery_notes_page_state.cpp',        # the locator, to drop the page's notes holder
-    'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',  # the network info
     'features/splash/presentation/splash_page_state.cpp',                        # the layout settings
     'features/tribe_chat/presentation/single_tribe_cubit.cpp',                   # the audio recorder and the microphone permission
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder

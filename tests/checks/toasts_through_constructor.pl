@@ -31,8 +31,6 @@ my %known_callers = map { $_ => 1 } (
     'features/media/presentation/video_opening.cpp',
     'features/no_connection/presentation/no_connection_page_state.cpp',
     'features/otp/presentation/otp_page_state.cpp',
-    'features/recovery_notes/presentation/add_recovery_note_page_state.cpp',
-    'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',
     'features/tribe_chat/presentation/voice_message_controller.cpp',
