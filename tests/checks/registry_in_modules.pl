@@ -47,7 +47,6 @@ my %known_askers = map { $_ => 1 } (
     'features/app_layout/presentation/app_layout_state.cpp',                     # the layout holder
     'features/app_layout/presentation/drawer_state.cpp',                         # the current user
     'features/app_layout/presentation/layout_hooks.cpp',                         # the current user, profile reloader, pictures loader, share sheet
-    'features/challenges/presentation/challenges_page_state.cpp',                # the challenges holder and the current user
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
     'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed

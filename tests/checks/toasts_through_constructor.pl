@@ -22,7 +22,6 @@ use CppSource qw(line_at listed_debts);
 my %known_callers = map { $_ => 1 } (
     'core/platform/image_cropper/image_cropper.cpp',
     'core/widget/share_image.cpp',
-    'features/challenges/presentation/challenges_page_state.cpp',
     'features/change_password/presentation/change_password_page_state.cpp',
     'features/forget_password/presentation/forget_password_page_state.cpp',
     'features/home/presentation/home_counter_controller.cpp',
