@@ -49,7 +49,6 @@ my %known_askers = map { $_ => 1 } (
     'features/app_layout/presentation/layout_hooks.cpp',                         # the current user, profile reloader, pictures loader, share sheet
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
-    'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
     'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
     'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
     'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
