@@ -50,8 +50,6 @@ my %known_askers = map { $_ => 1 } (
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
     'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
-    'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
-    'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
     'features/invite_friends/domain/inviter_name_source.cpp',                    # the current user
     'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
     'features/media/presentation/record_player_cubit.cpp',                       # the records holder

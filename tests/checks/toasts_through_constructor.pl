@@ -24,8 +24,6 @@ my %known_callers = map { $_ => 1 } (
     'core/widget/share_image.cpp',
     'features/change_password/presentation/change_password_page_state.cpp',
     'features/forget_password/presentation/forget_password_page_state.cpp',
-    'features/home/presentation/home_counter_controller.cpp',
-    'features/home/presentation/home_profile_controller.cpp',
     'features/login/presentation/login_page_state.cpp',
     'features/media/presentation/video_opening.cpp',
     'features/no_connection/presentation/no_connection_page_state.cpp',
