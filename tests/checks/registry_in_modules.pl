@@ -51,7 +51,6 @@ my %known_askers = map { $_ => 1 } (
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user
     'features/forum/presentation/forum_user_cubit.cpp',                          # the current user
     'features/invite_friends/domain/inviter_name_source.cpp',                    # the current user
-    'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
     'features/media/presentation/record_player_cubit.cpp',                       # the records holder
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder

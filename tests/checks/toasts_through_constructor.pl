@@ -22,12 +22,8 @@ use CppSource qw(line_at listed_debts);
 my %known_callers = map { $_ => 1 } (
     'core/platform/image_cropper/image_cropper.cpp',
     'core/widget/share_image.cpp',
-    'features/change_password/presentation/change_password_page_state.cpp',
-    'features/forget_password/presentation/forget_password_page_state.cpp',
-    'features/login/presentation/login_page_state.cpp',
     'features/media/presentation/video_opening.cpp',
     'features/no_connection/presentation/no_connection_page_state.cpp',
-    'features/otp/presentation/otp_page_state.cpp',
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',
     'features/tribe_chat/presentation/voice_message_controller.cpp',
