@@ -38,20 +38,10 @@ my %known_askers = map { $_ => 1 } (
     'core/utilities/utils.cpp',                                                  # the toast service, for the static Utils::showToast
     'core/widget/audio_player/custom_audio_player_controller.cpp',               # the audio player; views create it
     'core/widget/share_image.cpp',                                               # the share sheet; views create it
-    'features/challenges/presentation/challenges_page_state.cpp',                # the challenges holder and the current user
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user, for the title the strip state reads by a static call
-    'features/counter/presentation/counter_page_state.cpp',                      # the counter holder, shape selection, current user, tracker feed
-    'features/forum/presentation/forum_page_state.cpp',                          # the forum holder and the current user
-    'features/home/presentation/home_page_state.cpp',                            # the home holder, session links and network info
-    'features/home/presentation/home_profile_controller.cpp',                    # the advertisement prompt
-    'features/login/presentation/login_page_state.cpp',                          # the locator, to drop the page's sign-in holder
     'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
     'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
-    'features/profile/presentation/profile_page_state.cpp',                      # the layout settings and the network info
-    'features/promises/presentation/promises_page_state.cpp',                    # the current user
-    'features/recovery_notes/presentation/recovery_notes_page_state.cpp',        # the locator, to drop the page's notes holder
-    'features/recovery_notes/presentation/single_recovery_note_page_state.cpp',  # the network info
     'features/splash/presentation/splash_page_state.cpp',                        # the layout settings
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder

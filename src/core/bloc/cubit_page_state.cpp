@@ -1,5 +1,8 @@
 #include "core/bloc/cubit_page_state.h"
 
+#include "core/logging/app_log.h"
+#include "core/utilities/toast_service.h"
+
 namespace tamsel {
 
 CubitPageState::CubitPageState(QObject *parent) : QObject(parent) {}
@@ -19,6 +22,19 @@ bool CubitPageState::follow(Cubit *cubit)
         });
     }
     return true;
+}
+
+void CubitPageState::setToastService(std::shared_ptr<ToastService> toasts)
+{
+    m_toasts = std::move(toasts);
+}
+
+void CubitPageState::toast(const QString &message, ToastStates state) const
+{
+    if (m_toasts)
+        m_toasts->show(message, state);
+    else
+        qCWarning(lcBloc) << metaObject()->className() << "has no toast queue; not shown:" << message;
 }
 
 void CubitPageState::dispose()

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/enum/toast_states.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace tamsel {
+
+class ToastService;
 
 // Base of the `..._page_state` objects: what a page does on its holder's one-off outcomes
 // (navigation, toasts). It owns the pointer to the followed holder, the connection to its
@@ -21,6 +26,9 @@ namespace tamsel {
 //     {
 //         if (const auto *s = cubit()->stateAs<LoginError>()) ...
 //     }
+//
+// A page state that views create and that uses more than its holder is a `WiredByModule`
+// (core/di/view_wiring.h): its module hands it the toast queue and the rest.
 class CubitPageState : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -32,6 +40,9 @@ public:
     Q_INVOKABLE void dispose();
     bool isDisposed() const { return m_disposed; }
 
+    // The queue the page's toasts go to.
+    void setToastService(std::shared_ptr<ToastService> toasts);
+
 protected:
     explicit CubitPageState(QObject *parent = nullptr);
 
@@ -39,6 +50,8 @@ protected:
     // already was the followed one.
     bool follow(Cubit *cubit);
     template <class C> C *held() const { return static_cast<C *>(m_cubit.data()); }
+    // Tells the person `message` through the handed queue.
+    void toast(const QString &message, ToastStates state) const;
 
     // An event of the followed holder (its state's name); not called after dispose().
     virtual void onState(const QString &name) = 0;
@@ -48,6 +61,7 @@ protected:
 private:
     QPointer<Cubit> m_cubit;
     QMetaObject::Connection m_connection;
+    std::shared_ptr<ToastService> m_toasts;
     bool m_disposed = false;
 };
 

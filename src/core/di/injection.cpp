@@ -1,6 +1,7 @@
 #include "core/di/injection.h"
 
 #include "core/di/environment_overlay.h"
+#include "core/di/view_wiring.h"
 #include "core/logging/app_log.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ void configureDependencies(PlatformEnvironment environment)
     environmentSlot() = environment;
     ServiceLocator &locator = getIt();
     locator.reset();
+    ViewWiring::clear();
     std::vector<Module> ordered = modules();
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Module &a, const Module &b) { return a.order < b.order; });

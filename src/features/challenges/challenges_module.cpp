@@ -2,6 +2,7 @@
 // trophy of a won challenge and the absence notice.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/models/challenge_trophy_model.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
@@ -11,8 +12,10 @@
 #include "features/challenges/domain/challenges_service.h"
 #include "features/challenges/presentation/challenge_champions_cubit.h"
 #include "features/challenges/presentation/challenges_cubit.h"
+#include "features/challenges/presentation/challenges_page_state.h"
 #include "features/challenges/presentation/challenges_rules_cubit.h"
 #include "shared/account/account_store.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -32,6 +35,12 @@ TAMSEL_DI_MODULE(di_order::Features, challenges)
     // The rules are fetched once for the whole process.
     getIt.registerLazySingleton<ChallengesRulesCubit>(
         [&getIt] { return std::make_shared<ChallengesRulesCubit>(getIt.get<ChallengesRepo>()); });
+    // The page in the layout's tab, which no route hands a holder, makes one of its own.
+    ViewWiring::add<ChallengesPageState>([&getIt](ChallengesPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setCurrentUser(getIt.get<CurrentUser>());
+        page.setHolderMaker([&getIt] { return getIt.get<ChallengesCubit>(); });
+    });
 }
 
 TAMSEL_ROUTES(challenges)

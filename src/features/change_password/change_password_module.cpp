@@ -1,4 +1,5 @@
 // Registrations and the route of the password change.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
@@ -6,6 +7,7 @@
 #include "features/change_password/data/repo/change_password_repository.h"
 #include "features/change_password/domain/change_password_service.h"
 #include "features/change_password/presentation/change_password_cubit.h"
+#include "features/change_password/presentation/change_password_page_state.h"
 
 namespace tamsel {
 
@@ -29,6 +31,11 @@ TAMSEL_ROUTES(change_password)
                          {},
                          {GoRouterConfig::newHolder<ChangePasswordCubit>(QStringLiteral("changePasswordCubit"))}};
     });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, change_password_views)
+{
+    wirePageToasts<ChangePasswordPageState>(getIt);
 }
 
 } // namespace tamsel

@@ -1,7 +1,9 @@
 // Registrations and routes of the recovery counter: its holder, the war events, and the
 // pages of the counter, its settings, shapes, decorations, statistics and announcements.
 #include "core/config/app_config.h"
+#include "core/controllers/counter_shape_selection.h"
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "shared/account/current_user.h"
 #include "core/helpers/database_helper.h"
 #include "core/models/tracker_model.h"
@@ -14,6 +16,7 @@
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_service.h"
 #include "features/counter/presentation/counter_cubit.h"
+#include "features/counter/presentation/counter_page_state.h"
 #include "features/counter/presentation/war_events_cubit.h"
 #include "shared/account/profile_tracker_feed.h"
 
@@ -56,6 +59,10 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
         return counter;
     });
     getIt.registerFactory<WarEventsCubit>([&getIt] { return std::make_shared<WarEventsCubit>(getIt.get<CounterRepo>()); });
+    ViewWiring::add<CounterPageState>([&getIt](CounterPageState &page) {
+        page.wire(getIt.get<CounterCubit>(), getIt.get<CounterShapeSelection>(),
+                  getIt.isRegistered<ProfileTrackerFeed>() ? getIt.get<ProfileTrackerFeed>() : nullptr, getIt.get<CurrentUser>());
+    });
 }
 
 TAMSEL_ROUTES(counter)

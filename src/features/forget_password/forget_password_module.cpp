@@ -1,4 +1,5 @@
 // Registrations and routes of the password recovery, and the shared success page's route.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
@@ -7,6 +8,7 @@
 #include "features/forget_password/data/repo/forget_password_repository.h"
 #include "features/forget_password/domain/forget_password_service.h"
 #include "features/forget_password/presentation/forget_password_cubit.h"
+#include "features/forget_password/presentation/forget_password_page_state.h"
 
 namespace tamsel {
 
@@ -45,6 +47,11 @@ TAMSEL_ROUTES(success_page)
                          {{QStringLiteral("title"), args.title}, {QStringLiteral("message"), args.message}},
                          {}};
     });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, forget_password_views)
+{
+    wirePageToasts<ForgetPasswordPageState>(getIt);
 }
 
 } // namespace tamsel

@@ -1,6 +1,8 @@
 // Registrations of the forum feature.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
@@ -11,6 +13,7 @@
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/domain/forum_service.h"
 #include "features/forum/presentation/forum_cubit.h"
+#include "features/forum/presentation/forum_page_state.h"
 #include "features/forum/presentation/forum_user_cubit.h"
 #include "shared/community/post_roles.h"
 // The single post, the composers, pending posts and the rules.
@@ -20,9 +23,12 @@
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/router/go_router_config.h"
 #include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
+#include "features/forum/presentation/admin_posts/admin_posts_page_state.h"
 #include "features/forum/presentation/create_post/create_post_cubit.h"
+#include "features/forum/presentation/create_post/create_post_page_state.h"
 #include "features/forum/presentation/rules/forum_rules_cubit.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
+#include "features/forum/presentation/single_post/single_post_page_state.h"
 #include "shared/account/admin_route_guard.h"
 #include "shared/account/current_user.h"
 
@@ -48,6 +54,12 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     // holder runs on the store.
     getIt.registerFactory<ForumUserCubit>([&getIt] {
         return std::make_shared<ForumUserCubit>(getIt.get<ForumRepository>(), getIt.get<CurrentUser>(), getIt.get<PostStore>());
+    });
+    // The forum pages' states: a page without a route of its own follows the one feed holder.
+    ViewWiring::add<ForumPageState>([&getIt](ForumPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setCurrentUser(getIt.get<CurrentUser>());
+        page.setSharedFeed([&getIt] { return getIt.get<ForumCubit>().get(); });
     });
 }
 
@@ -78,6 +90,9 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
         return cubit;
     });
     getIt.registerFactory<ForumRulesCubit>([&getIt] { return std::make_shared<ForumRulesCubit>(getIt.get<ForumRepository>()); });
+    wirePageToasts<SinglePostPageState>(getIt);
+    wirePageToasts<CreatePostPageState>(getIt);
+    wirePageToasts<AdminPostsPageState>(getIt);
 }
 
 TAMSEL_ROUTES(forum_threads)

@@ -1,4 +1,5 @@
 // Registrations and routes of the login page.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -12,6 +13,7 @@
 #include "features/login/data/repo/login_repository.h"
 #include "features/login/domain/login_service.h"
 #include "features/login/presentation/login_cubit.h"
+#include "features/login/presentation/login_page_state.h"
 
 namespace tamsel {
 
@@ -41,6 +43,15 @@ TAMSEL_DI_MODULE(di_order::Features, login_cubit)
     getIt.registerLazySingleton<LoginCubit>([&getIt] {
         return std::make_shared<LoginCubit>(getIt.get<LoginRepository>(), getIt.get<GoogleSignIn>(),
                                             getIt.get<AppleSignIn>());
+    });
+}
+
+// The sign-in page's state, which its view makes.
+TAMSEL_DI_MODULE(di_order::Features, login_views)
+{
+    ViewWiring::add<LoginPageState>([&getIt](LoginPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setHolderRelease(sharedHolderRelease<LoginCubit>(getIt));
     });
 }
 

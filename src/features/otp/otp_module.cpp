@@ -1,4 +1,5 @@
 // Registrations and routes of the e-mail verification page.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
@@ -9,6 +10,7 @@
 #include "features/otp/data/repo/otp_repository.h"
 #include "features/otp/domain/otp_service.h"
 #include "features/otp/presentation/otp_cubit.h"
+#include "features/otp/presentation/otp_page_state.h"
 
 namespace tamsel {
 
@@ -37,6 +39,11 @@ TAMSEL_DI_MODULE(di_order::Features, otp_service)
 TAMSEL_DI_MODULE(di_order::Features, otp_cubit)
 {
     getIt.registerFactory<OtpCubit>([&getIt] { return std::make_shared<OtpCubit>(getIt.get<OtpRepository>()); });
+}
+
+TAMSEL_DI_MODULE(di_order::Features, otp_views)
+{
+    wirePageToasts<OtpPageState>(getIt);
 }
 
 } // namespace tamsel

@@ -2,9 +2,11 @@
 // completion, all on the one shared profile holder (the editing pages with a form of their
 // own), and the session's end.
 #include "core/background_service/background_services.h"
+#include "core/bloc/page_state_wiring.h"
 #include "core/bloc/run_detached.h"
 #include "core/config/app_config.h"
 #include "core/controllers/home_widgets_service.h"
+#include "core/controllers/layout_settings.h"
 #include "core/controllers/notifications/challenges_notifications.h"
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/motivational_notifications_utils.h"
@@ -31,10 +33,16 @@
 #include "features/profile/domain/profile_service.h"
 #include "features/profile/domain/session_end_service.h"
 #include "features/profile/domain/session_services.h"
+#include "features/profile/presentation/complete_profile_page_state.h"
+#include "features/profile/presentation/edit_profile_page_state.h"
 #include "features/profile/presentation/female_verification_cubit.h"
+#include "features/profile/presentation/female_verification_sheet_state.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
+#include "features/profile/presentation/notifications_settings_page_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
+#include "features/profile/presentation/profile_page_state.h"
+#include "features/profile/presentation/user_name_field_state.h"
 #include "core/models/tracker_model.h"
 #include "shared/account/account_current_user.h"
 #include "shared/account/current_user.h"
@@ -72,6 +80,22 @@ TAMSEL_ROUTES(profile)
     routes.add(QStringLiteral("/edit-profile"), [](const GoRouterState &) { return profileFormPage("edit_profile_page.qml"); });
     routes.add(QStringLiteral("/complete-profile"),
                [](const GoRouterState &) { return profileFormPage("complete_profile_page.qml"); });
+}
+
+// The states of the settings, profile and form pages, which their views make.
+TAMSEL_DI_MODULE(di_order::Features, profile_views)
+{
+    ViewWiring::add<ProfilePageState>([&getIt](ProfilePageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setNetworkInfo(getIt.get<NetworkInfo>());
+        if (getIt.isRegistered<LayoutSettings>())
+            page.setLayoutSettings(getIt.get<LayoutSettings>());
+    });
+    ViewWiring::add<UserNameFieldState>([&getIt](UserNameFieldState &field) { field.setToastService(getIt.get<ToastService>()); });
+    wirePageToasts<CompleteProfilePageState>(getIt);
+    wirePageToasts<EditProfilePageState>(getIt);
+    wirePageToasts<NotificationsSettingsPageState>(getIt);
+    wirePageToasts<FemaleVerificationSheetState>(getIt);
 }
 
 TAMSEL_DI_MODULE(di_order::Features, settings_pages)

@@ -1,5 +1,6 @@
 // Registrations and routes of the promises: the feed, one hashtag's promises, the composer,
 // the posting rules and the moderators' queue.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
@@ -8,8 +9,11 @@
 #include "features/promises/data/repo/promises_repository.h"
 #include "features/promises/domain/promises_service.h"
 #include "features/promises/presentation/admin_promises_cubit.h"
+#include "features/promises/presentation/admin_promises_page_state.h"
 #include "features/promises/presentation/create_promise_cubit.h"
+#include "features/promises/presentation/create_promise_page_state.h"
 #include "features/promises/presentation/promises_cubit.h"
+#include "features/promises/presentation/promises_page_state.h"
 #include "shared/account/admin_route_guard.h"
 #include "shared/account/current_user.h"
 #include "shared/account/pending_promises_counter.h"
@@ -47,6 +51,14 @@ TAMSEL_DI_MODULE(di_order::Features, promises)
     // Fetched once for the whole process.
     getIt.registerLazySingleton<PromisesInstructionsCubit>(
         [&getIt] { return std::make_shared<PromisesInstructionsCubit>(getIt.get<PromisesRepository>()); });
+
+    ViewWiring::add<PromisesPageState>([&getIt](PromisesPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setCurrentUser(getIt.get<CurrentUser>());
+        page.setHolderRelease(sharedHolderRelease<PromisesCubit>(getIt));
+    });
+    wirePageToasts<CreatePromisePageState>(getIt);
+    wirePageToasts<AdminPromisesPageState>(getIt);
 }
 
 TAMSEL_ROUTES(promises)

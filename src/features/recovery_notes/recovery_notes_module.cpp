@@ -1,13 +1,18 @@
 // Registrations and routes of the recovery diary.
+#include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
+#include "core/network/network_info.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/recovery_notes/data/repo/recovery_notes_repository.h"
 #include "features/recovery_notes/domain/recovery_notes_service.h"
 #include "features/recovery_notes/presentation/add_recovery_note_cubit.h"
+#include "features/recovery_notes/presentation/add_recovery_note_page_state.h"
 #include "features/recovery_notes/presentation/recovery_notes_cubit.h"
+#include "features/recovery_notes/presentation/recovery_notes_page_state.h"
+#include "features/recovery_notes/presentation/single_recovery_note_page_state.h"
 
 #include <QJsonObject>
 
@@ -46,6 +51,14 @@ TAMSEL_DI_MODULE(di_order::Features, recovery_notes)
         [&getIt] { return std::make_shared<RecoveryNotesCubit>(getIt.get<RecoveryNotesRepository>()); });
     getIt.registerFactory<AddRecoveryNoteCubit>(
         [&getIt] { return std::make_shared<AddRecoveryNoteCubit>(getIt.get<RecoveryNotesRepository>()); });
+
+    ViewWiring::add<RecoveryNotesPageState>(
+        [&getIt](RecoveryNotesPageState &page) { page.setHolderRelease(sharedHolderRelease<RecoveryNotesCubit>(getIt)); });
+    ViewWiring::add<SingleRecoveryNotePageState>([&getIt](SingleRecoveryNotePageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setNetworkInfo(getIt.get<NetworkInfo>());
+    });
+    wirePageToasts<AddRecoveryNotePageState>(getIt);
 }
 
 TAMSEL_ROUTES(recovery_notes)

@@ -23,6 +23,7 @@ protected:
     {
         AccountsTest::SetUp();
         cubit = getIt().get<LoginCubit>();
+        pageState.wireByModule(); // as its view does
         pageState.setCubit(cubit.get());
         google = std::dynamic_pointer_cast<FakeGoogleSignIn>(getIt().get<GoogleSignIn>());
         apple = std::dynamic_pointer_cast<FakeAppleSignIn>(getIt().get<AppleSignIn>());
@@ -115,6 +116,7 @@ TEST_F(LoginCubitTest, RefusedLoginsShowTheMessage)
         network().on("POST", "/api/v2/login").reply(c.status, c.body);
         auto fresh = std::make_shared<LoginCubit>(getIt().get<LoginRepository>(), google, apple);
         LoginPageState state;
+        state.wireByModule();
         state.setCubit(fresh.get());
         fresh->setEmail(QStringLiteral("member@tamsel.test"));
         fresh->setPassword(QStringLiteral("secret"));
@@ -225,6 +227,7 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
         c.arrange(*g, *a);
         auto fresh = std::make_shared<LoginCubit>(getIt().get<LoginRepository>(), g, a);
         LoginPageState state;
+        state.wireByModule();
         state.setCubit(fresh.get());
 
         runTask(c.provider == Google ? fresh->googleSingIn() : fresh->appleSignIn());
@@ -286,6 +289,7 @@ TEST_F(LoginCubitTest, AHolderAnotherPageStillUsesStaysOpen)
 
     router.go("/counterInfo"); // the registration page goes too: the holder is free
     LoginPageState registerPage;
+    registerPage.wireByModule();
     registerPage.setCubit(cubit.get());
     registerPage.dispose();
     EXPECT_TRUE(cubit->isClosed());

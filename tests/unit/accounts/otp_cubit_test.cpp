@@ -20,6 +20,7 @@ protected:
         AccountsTest::SetUp();
         cubit = getIt().get<OtpCubit>();
         cubit->setEmail(QStringLiteral("unverified@tamsel.test"));
+        pageState.wireByModule(); // as its view does
         pageState.setCubit(cubit.get());
     }
 

@@ -2,9 +2,12 @@
 #include "core/bloc/my_bloc_observer.h"
 #include "core/di/injection.h"
 #include "core/di/service_locator.h"
+#include "core/di/view_wiring.h"
 #include "support/state_recorder.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -105,3 +108,62 @@ TEST(ServiceLocator, LifetimesAndReset)
     locator.reset();
     EXPECT_THROW(locator.get<int>(), NotRegisteredError);
 }
+
+namespace {
+
+// An object that a view makes, as a page state is.
+class WiringProbe : public QObject, public WiredByModule {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString label MEMBER label)
+public:
+    QString label;
+    int wirings = 0;
+    QString labelWhenWired = QStringLiteral("not wired");
+};
+
+class UnwiredProbe : public QObject, public WiredByModule {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+};
+
+} // namespace
+
+TEST(ViewWiring, AViewMadeObjectIsWiredOnceBeforeItsPropertiesAndAnUnwiredTypeIsReported)
+{
+    QStringList missing;
+    const ViewWiring::MissingReport previous =
+        ViewWiring::setMissingReport([&](const char *typeName) { missing.append(QString::fromUtf8(typeName)); });
+    ViewWiring::add<WiringProbe>([](WiringProbe &probe) {
+        ++probe.wirings;
+        probe.labelWhenWired = probe.label;
+    });
+
+    qmlRegisterType<WiringProbe>("TamselWiringTest", 1, 0, "WiringProbe");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import TamselWiringTest\nWiringProbe { label: \"set\" }", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    auto *probe = qobject_cast<WiringProbe *>(made.get());
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->wirings, 1);
+    EXPECT_EQ(probe->labelWhenWired, QString()); // the wiring ran before the view set the label
+    EXPECT_EQ(probe->label, "set");
+    probe->wireByModule();
+    EXPECT_EQ(probe->wirings, 1);
+    EXPECT_TRUE(missing.isEmpty());
+
+    UnwiredProbe unwired;
+    unwired.wireByModule();
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_TRUE(missing[0].endsWith("UnwiredProbe")) << missing[0].toStdString();
+    EXPECT_FALSE(ViewWiring::wire(unwired));
+    EXPECT_EQ(missing.size(), 2);
+
+    ViewWiring::clear();
+    EXPECT_FALSE(ViewWiring::has(WiringProbe::staticMetaObject));
+    ViewWiring::setMissingReport(previous);
+}
+
+#include "bloc_and_registry_test.moc"

@@ -162,6 +162,7 @@ TEST_F(CounterSessionTest, PointsCardFollowsAVictoryOrASlipAtOnce)
     runTask(profile->getProfile(false));
     network().waitUntilIdle();
     CounterPageState page;
+    page.wireByModule(); // as its view does
     const int before = page.points();
     ASSERT_EQ(before, profile->profile()->dailyTrackerPoints);
 

@@ -8,6 +8,7 @@
 #include "core/platform/connectivity/connectivity_service.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/router/page_arguments.h"
+#include "core/utilities/toast_service.h"
 #include "features/home/data/repo/home_local_service.h"
 #include "features/home/data/repo/home_repository.h"
 #include "features/home/presentation/capsules_cubit.h"
@@ -340,9 +341,9 @@ protected:
         HomeTest::SetUp();
         network().on("GET", kTips).reply(200, tipsAnswer(2));
         ads = std::make_shared<FakeAdvertisements>();
-        getIt().registerFactory<AdvertisementPrompt>([a = ads] { return a; });
         links = std::make_shared<FakeLinks>();
-        state = std::make_unique<HomePageState>(links, getIt().get<HomeCubit>(), getIt().get<NetworkInfo>());
+        state = std::make_unique<HomePageState>();
+        state->wire(links, getIt().get<HomeCubit>(), getIt().get<NetworkInfo>(), getIt().get<ToastService>(), ads);
     }
     void TearDown() override
     {

@@ -288,6 +288,7 @@ TEST_F(ProfileEditingTest, TypingQuicklySendsOneCheckAfterTheLastStroke)
 {
     network().on("POST", kCheckPath).reply(200, QJsonObject{{"success", true}});
     UserNameFieldState field;
+    field.wireByModule(); // as its view does
     field.setCubit(form.get());
 
     field.textEdited("omar");   // too short: starts nothing
@@ -312,6 +313,7 @@ TEST_F(ProfileEditingTest, TypingQuicklySendsOneCheckAfterTheLastStroke)
 TEST_F(ProfileEditingTest, TheLineUnderTheFieldFollowsTheCheck)
 {
     UserNameFieldState field;
+    field.wireByModule(); // as its view does
     field.setCubit(form.get());
     network().on("POST", kCheckPath).reply(422, QJsonObject{{"message", "Taken"}}).after(100ms);
 
@@ -338,6 +340,7 @@ TEST_F(ProfileEditingTest, TheLineUnderTheFieldFollowsTheCheck)
 TEST_F(ProfileEditingTest, TheCardButtonChecksTheNameBeforeEditingAndSaving)
 {
     UserNameFieldState field;
+    field.wireByModule(); // as its view does
     field.setCubit(form.get());
     int focusRequests = 0;
     QObject::connect(&field, &UserNameFieldState::focusRequested, [&] { ++focusRequests; });
@@ -367,6 +370,7 @@ TEST_F(ProfileEditingTest, TheCardButtonChecksTheNameBeforeEditingAndSaving)
 TEST_F(ProfileEditingTest, ATakenNameMakesTheCardButtonDoNothing)
 {
     UserNameFieldState field;
+    field.wireByModule(); // as its view does
     field.setCubit(form.get());
     network().on("POST", kCheckPath).reply(422, QJsonObject{{"message", "Taken"}});
     form->setUserName("omar_1");
@@ -382,6 +386,7 @@ TEST_F(ProfileEditingTest, ATakenNameMakesTheCardButtonDoNothing)
 TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
 {
     ProfilePageState page;
+    page.wireByModule(); // as its view does
     page.setCubit(cubit.get());
 
     network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);
@@ -401,6 +406,7 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
 TEST_F(ProfileEditingTest, TheDarkModeSwitchChangesTheLayoutAndFollowsIt)
 {
     ProfilePageState page;
+    page.wireByModule(); // as its view does
     page.setCubit(cubit.get());
     QSignalSpy changed(&page, &ProfilePageState::changed);
     const auto darkModeShown = [&page] {
@@ -439,6 +445,7 @@ TEST_F(ProfileEditingTest, TheVerificationEntryFollowsTheProfile)
         {"F", false, false, "unverified", "الحساب غير موثق، وثقى لتستفيدى أكثر"},
     };
     ProfilePageState page;
+    page.wireByModule(); // as its view does
     page.setCubit(cubit.get());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind.toStdString());

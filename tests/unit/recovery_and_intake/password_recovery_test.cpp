@@ -46,6 +46,7 @@ protected:
     std::unique_ptr<ForgetPasswordPageState> page(ForgetPasswordPageState::Step step)
     {
         auto state = std::make_unique<ForgetPasswordPageState>();
+        state->wireByModule();
         state->setRouter(router.get());
         state->setCubit(cubit.get());
         state->setStep(step);
@@ -240,6 +241,7 @@ protected:
         router = flowRouter("/app-layout");
         router->push("/change-password");
         cubit = getIt().get<ChangePasswordCubit>();
+        state.wireByModule(); // as its view does
         state.setRouter(router.get());
         state.setCubit(cubit.get());
         takeToasts();

@@ -39,6 +39,8 @@ protected:
         cubit = std::make_shared<RecoveryNotesCubit>(getIt().get<RecoveryNotesRepository>());
         form = std::make_shared<AddRecoveryNoteCubit>(getIt().get<RecoveryNotesRepository>());
         info = std::make_shared<StaticNetworkInfo>();
+        single.wireByModule(); // as the views do; the test's connection check replaces the registry's
+        formState.wireByModule();
         single.setRouter(router.get());
         single.setNetworkInfo(info);
         single.setCubit(cubit.get());

@@ -179,6 +179,7 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     router->go(QStringLiteral("/"));
     router->push(QStringLiteral("/female-verification"));
     FemaleVerificationSheetState sheet;
+    sheet.wireByModule(); // as its view does
     sheet.setCubit(cubit.get());
     sheet.setProfileCubit(profileCubit.get());
     QSignalSpy closed(&sheet, &FemaleVerificationSheetState::closeSheet);

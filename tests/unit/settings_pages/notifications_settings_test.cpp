@@ -167,6 +167,7 @@ TEST_F(NotificationsSettingsTest, TurningAReminderOnAsksForATimeAndACancelledPic
     network().on("POST", kChallengePath).reply(200, answer(true));
     auto cubit = makeCubit();
     NotificationsSettingsPageState page;
+    page.wireByModule(); // as its view does
     page.setCubit(cubit.get());
     QSignalSpy pick(&page, &NotificationsSettingsPageState::pickTime);
 
@@ -202,6 +203,7 @@ TEST_F(NotificationsSettingsTest, AnErrorClosesTheLoadingDialogWithAToast)
     network().on("GET", kTribePath).reply(200, answer(false, "Not now"));
     auto cubit = makeCubit();
     NotificationsSettingsPageState page;
+    page.wireByModule(); // as its view does
     page.setCubit(cubit.get());
 
     page.tribeSwitchTapped();

@@ -1,11 +1,9 @@
 #include "features/challenges/presentation/challenges_page_state.h"
 
-#include "core/di/injection.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "shared/account/current_user.h"
@@ -47,12 +45,14 @@ void ChallengesPageState::setCubit(ChallengesCubit *cubit)
 
 void ChallengesPageState::start()
 {
-    if (!cubit()) {
-        m_own = getIt().get<ChallengesCubit>();
+    if (!cubit() && m_makeHolder) {
+        m_own = m_makeHolder();
         setCubit(m_own.get());
     }
+    if (!cubit())
+        return;
     // The next season's start is an instant: its zone is kept.
-    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    const std::optional<ProfileModel> &profile = m_user ? m_user->profile() : std::optional<ProfileModel>();
     if (profile && profile->upcomingRoundAt)
         cubit()->setUpcomingRoundAt(*profile->upcomingRoundAt);
     cubit()->load();
@@ -66,10 +66,10 @@ void ChallengesPageState::openLink(const QString &url)
 
 void ChallengesPageState::openTribes()
 {
-    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    const std::optional<ProfileModel> &profile = m_user ? m_user->profile() : std::optional<ProfileModel>();
     if (profile && profile->partiallyBannedAt && !profile->partiallyBannedAt->isEmpty()) {
-        Utils::showToast(inSessionLanguage("You have been banned from forum for breaking rules", "تم حظرك لانتهاكك قوانين القبائل"),
-                         ToastStates::error);
+        toast(inSessionLanguage("You have been banned from forum for breaking rules", "تم حظرك لانتهاكك قوانين القبائل"),
+              ToastStates::error);
         return;
     }
     if (RootNavigator *navigator = rootNavigator())
@@ -106,19 +106,19 @@ void ChallengesPageState::onState(const QString &)
 {
     ChallengesCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<CompleteTaskSuccess>()) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("You have got %1 cups").arg(s->cups)
-                                               : QStringLiteral("لقد حصلت على %1 كؤوس").arg(s->cups),
-                         ToastStates::success);
+        toast(session().isEnglish() ? QStringLiteral("You have got %1 cups").arg(s->cups)
+                                    : QStringLiteral("لقد حصلت على %1 كؤوس").arg(s->cups),
+              ToastStates::success);
     } else if (const auto *s = holder->stateAs<CompleteTasksError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (holder->isIn<AddChallengeSuccess>()) {
         emit taskSaved();
     } else if (const auto *s = holder->stateAs<AddChallengeError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (holder->isIn<DeleteChallengeSuccess>()) {
-        Utils::showToast(QStringLiteral("تم حذف التحدي"), ToastStates::success);
+        toast(QStringLiteral("تم حذف التحدي"), ToastStates::success);
     } else if (const auto *s = holder->stateAs<DeleteChallengeError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     }
 }
 

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tamsel {
 
 class ChallengesCubit;
+class CurrentUser;
 
 // What the challenges page does on its holder's one-off states (toasts, closing the task
 // sheet), and the page's start: the holder the route gives, or one of its own in the layout's
 // tab; the next season's start from the current user's profile before the first load.
-class ChallengesPageState : public CubitPageState {
+class ChallengesPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/challenges/presentation/challenges_cubit.h")
     Q_PROPERTY(tamsel::ChallengesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
@@ -39,6 +43,11 @@ public:
     Q_INVOKABLE void openChampions();
     Q_INVOKABLE void openRules();
 
+    // What the challenges module hands over: how to make a holder of its own, and the
+    // signed-in user.
+    void setHolderMaker(std::function<std::shared_ptr<ChallengesCubit>()> make) { m_makeHolder = std::move(make); }
+    void setCurrentUser(std::shared_ptr<CurrentUser> user) { m_user = std::move(user); }
+
 signals:
     void cubitChanged();
     // An add or edit went through: the sheet closes.
@@ -49,6 +58,8 @@ private:
     void onDispose() override;
 
     std::shared_ptr<ChallengesCubit> m_own;
+    std::function<std::shared_ptr<ChallengesCubit>()> m_makeHolder;
+    std::shared_ptr<CurrentUser> m_user;
 };
 
 } // namespace tamsel

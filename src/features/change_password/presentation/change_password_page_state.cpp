@@ -3,7 +3,6 @@
 #include "core/bloc/run_detached.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
-#include "core/utilities/utils.h"
 #include "features/change_password/presentation/change_password_cubit.h"
 #include "features/forget_password/presentation/forget_password_page_state.h"
 
@@ -40,7 +39,7 @@ void ChangePasswordPageState::onState(const QString &name)
                                                          ForgetPasswordPageState::successMessage()}));
     } else if (name == QLatin1String(ChangePasswordError::kName)) {
         cubit()->validateForm();
-        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
 }
 

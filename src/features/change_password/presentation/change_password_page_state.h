@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 #include "features/change_password/presentation/change_password_cubit.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -12,9 +13,10 @@ class GoRouter;
 
 // The change-password page's press and its reactions: a success closes the page and opens
 // the success page; an error shows the field errors again and a toast.
-class ChangePasswordPageState : public CubitPageState {
+class ChangePasswordPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tamsel::ChangePasswordCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
 public:

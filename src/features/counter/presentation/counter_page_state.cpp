@@ -2,7 +2,6 @@
 
 #include "core/config/app_config.h"
 #include "core/controllers/counter_shape_selection.h"
-#include "core/di/service_locator.h"
 #include "core/utilities/app_session.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/utils.h"
@@ -34,19 +33,28 @@ QVariantMap achievementMap(const AchievementModel &a, int level, int current)
 
 } // namespace
 
-CounterPageState::CounterPageState(QObject *parent)
-    : QObject(parent)
-    , m_counter(getIt().get<CounterCubit>())
-    , m_shapes(getIt().get<CounterShapeSelection>())
+CounterPageState::CounterPageState(QObject *parent) : QObject(parent) {}
+
+void CounterPageState::wire(std::shared_ptr<CounterCubit> counter, std::shared_ptr<CounterShapeSelection> shapes,
+                            std::shared_ptr<ProfileTrackerFeed> profile, std::shared_ptr<CurrentUser> user)
 {
-    connect(m_counter.get(), &CounterCubit::changed, this, &CounterPageState::viewChanged);
-    m_shapes->onChanged(this, [this] { emit viewChanged(); });
+    m_counter = std::move(counter);
+    m_shapes = std::move(shapes);
+    m_profile = std::move(profile);
+    m_user = std::move(user);
+    if (m_counter)
+        connect(m_counter.get(), &CounterCubit::changed, this, &CounterPageState::viewChanged);
+    if (m_shapes)
+        m_shapes->onChanged(this, [this] { emit viewChanged(); });
     // The points card follows a victory or a slip at once, not only the next counter change;
     // a failed profile load shows its retry instead of the start view.
-    if (getIt().isRegistered<ProfileTrackerFeed>()) {
-        m_profile = getIt().get<ProfileTrackerFeed>();
+    if (m_profile)
         m_profile->watchProfile(this, [this] { emit viewChanged(); });
-    }
+}
+
+int CounterPageState::currentLevel() const
+{
+    return m_counter ? m_counter->level() : 0;
 }
 
 CounterPageState::~CounterPageState() = default;
@@ -70,7 +78,7 @@ QVariantList CounterPageState::shapes() const
 
 QVariantList CounterPageState::achievements() const
 {
-    const int current = m_counter->level();
+    const int current = currentLevel();
     QVariantList list;
     const QList<AchievementModel> all = getAchievements();
     for (int i = 0; i < all.size(); ++i)
@@ -96,7 +104,7 @@ QVariantList CounterPageState::achievementGroup(const QString &group) const
 QVariantMap CounterPageState::achievement(int level) const
 {
     const int clamped = CounterCatalog::validLevel(level);
-    return achievementMap(getAchievements().value(clamped), clamped, m_counter->level());
+    return achievementMap(getAchievements().value(clamped), clamped, currentLevel());
 }
 
 QString CounterPageState::counterImage() const
@@ -106,7 +114,9 @@ QString CounterPageState::counterImage() const
 
 int CounterPageState::points() const
 {
-    const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
+    if (!m_user)
+        return 0;
+    const std::optional<ProfileModel> &profile = m_user->profile();
     return profile ? profile->dailyTrackerPoints : 0;
 }
 
@@ -122,12 +132,12 @@ QString CounterPageState::profileError() const
 
 bool CounterPageState::startOffered() const
 {
-    return !m_counter->counterActive() && !profileFailed();
+    return m_counter && !m_counter->counterActive() && !profileFailed();
 }
 
 bool CounterPageState::retryShown() const
 {
-    return !m_counter->counterActive() && profileFailed();
+    return m_counter && !m_counter->counterActive() && profileFailed();
 }
 
 void CounterPageState::retryProfile()
@@ -138,12 +148,12 @@ void CounterPageState::retryProfile()
 
 int CounterPageState::selectedShape() const
 {
-    return CounterCatalog::validShape(m_shapes->selectedShape());
+    return CounterCatalog::validShape(m_shapes ? m_shapes->selectedShape() : session().counterShape);
 }
 
 QVariantMap CounterPageState::lastMedal() const
 {
-    return achievement(m_counter->level());
+    return achievement(currentLevel());
 }
 
 QString CounterPageState::infoVideoThumbnail()
@@ -162,17 +172,20 @@ void CounterPageState::openInfoVideo() const
 
 void CounterPageState::selectStoredShape()
 {
-    m_shapes->selectShape(CounterCatalog::validShape(session().counterShape));
+    if (m_shapes)
+        m_shapes->selectShape(CounterCatalog::validShape(session().counterShape));
 }
 
 void CounterPageState::selectShape(int shape)
 {
-    m_shapes->selectShape(CounterCatalog::validShape(shape));
+    if (m_shapes)
+        m_shapes->selectShape(CounterCatalog::validShape(shape));
 }
 
 void CounterPageState::saveSelectedShape()
 {
-    m_shapes->saveSelectedShape();
+    if (m_shapes)
+        m_shapes->saveSelectedShape();
 }
 
 } // namespace tamsel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/di/view_wiring.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -10,14 +12,17 @@ namespace tamsel {
 
 class CounterCubit;
 class CounterShapeSelection;
+class CurrentUser;
 class ProfileTrackerFeed;
 
 // What the counter's views read besides the holder's own values: the shape picked on the
 // shapes page, the shapes and achievements in the current language and theme, the
-// experience points and whether the profile load failed.
-class CounterPageState : public QObject {
+// experience points and whether the profile load failed. The counter module hands it what
+// it reads.
+class CounterPageState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(CounterCubit *counter READ counter CONSTANT)
     Q_PROPERTY(int selectedShape READ selectedShape NOTIFY viewChanged)
     Q_PROPERTY(QVariantList shapes READ shapes NOTIFY viewChanged)
@@ -37,6 +42,11 @@ class CounterPageState : public QObject {
 public:
     explicit CounterPageState(QObject *parent = nullptr);
     ~CounterPageState() override;
+
+    // The counter holder, the shape being picked, the profile's load (when the profile area
+    // offers it) and the signed-in user; the page follows their changes from then on.
+    void wire(std::shared_ptr<CounterCubit> counter, std::shared_ptr<CounterShapeSelection> shapes,
+              std::shared_ptr<ProfileTrackerFeed> profile, std::shared_ptr<CurrentUser> user);
 
     CounterCubit *counter() const { return m_counter.get(); }
     int selectedShape() const;
@@ -78,9 +88,12 @@ signals:
     void viewChanged();
 
 private:
+    int currentLevel() const;
+
     std::shared_ptr<CounterCubit> m_counter;
     std::shared_ptr<CounterShapeSelection> m_shapes;
     std::shared_ptr<ProfileTrackerFeed> m_profile;
+    std::shared_ptr<CurrentUser> m_user;
 };
 
 } // namespace tamsel

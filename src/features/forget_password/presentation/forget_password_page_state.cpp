@@ -3,7 +3,6 @@
 #include "core/bloc/run_detached.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
-#include "core/utilities/utils.h"
 #include "features/forget_password/presentation/forget_password_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -66,9 +65,9 @@ void ForgetPasswordPageState::submit(const QString &typedCode)
     case CodeStep:
         cubit()->resetValidation();
         if (typedCode.isEmpty()) {
-            Utils::showToast(localized("Please enter the OTP sent to your email to continue",
-                                  "من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل"),
-                             ToastStates::error);
+            toast(localized("Please enter the OTP sent to your email to continue",
+                            "من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل"),
+                  ToastStates::error);
             return;
         }
         m_pending = Call::Check;
@@ -100,29 +99,29 @@ void ForgetPasswordPageState::onState(const QString &name)
     if (m_pending == Call::Request) {
         if (name == QLatin1String(ResetPasswordRequestSuccess::kName)) {
             m_pending = Call::None;
-            Utils::showToast(message(), ToastStates::success);
+            toast(message(), ToastStates::success);
             if (m_step == EmailStep)
                 router()->push(QStringLiteral("/reset-password-otp"));
         } else if (name == QLatin1String(ResetPasswordRequestError::kName)) {
             m_pending = Call::None;
             if (m_step == EmailStep)
                 cubit()->validateEmailForm();
-            Utils::showToast(message(), ToastStates::error);
+            toast(message(), ToastStates::error);
         }
     } else if (m_pending == Call::Check) {
         if (name == QLatin1String(ResetPasswordCheckSuccess::kName)) {
             m_pending = Call::None;
-            Utils::showToast(message(), ToastStates::success);
+            toast(message(), ToastStates::success);
             router()->push(QStringLiteral("/reset-password"));
         } else if (name == QLatin1String(ResetPasswordCheckError::kName)) {
             m_pending = Call::None;
             cubit()->validateCodeForm();
-            Utils::showToast(message(), ToastStates::error);
+            toast(message(), ToastStates::error);
         }
     } else if (m_pending == Call::Reset) {
         if (name == QLatin1String(ResetPasswordSuccess::kName)) {
             m_pending = Call::None;
-            Utils::showToast(message(), ToastStates::success);
+            toast(message(), ToastStates::success);
             GoRouter *r = router();
             // Closes the new-password, code and e-mail pages: the login page is left.
             for (int i = 0; i < 3; ++i)
@@ -132,7 +131,7 @@ void ForgetPasswordPageState::onState(const QString &name)
         } else if (name == QLatin1String(ResetPasswordError::kName)) {
             m_pending = Call::None;
             cubit()->validateNewPasswordForm();
-            Utils::showToast(message(), ToastStates::error);
+            toast(message(), ToastStates::error);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 #include "features/forget_password/presentation/forget_password_cubit.h"
 
 #include <QObject>
@@ -14,9 +15,10 @@ class GoRouter;
 // What one page of the password recovery does when pressed and how it reacts to the shared
 // holder: toasts and navigation. A page reacts only to the calls it started itself, so the
 // pages lying under the current one stay quiet while the holder works for the top page.
-class ForgetPasswordPageState : public CubitPageState {
+class ForgetPasswordPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tamsel::ForgetPasswordCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(Step step READ step WRITE setStep NOTIFY stepChanged)
 

@@ -1,6 +1,5 @@
 #include "features/forum/presentation/forum_page_state.h"
 
-#include "core/di/injection.h"
 #include "core/router/page_arguments.h"
 #include "core/router/post_links.h"
 #include "core/router/root_navigator.h"
@@ -75,7 +74,8 @@ void ForumPageState::setCubit(ForumCubit *cubit)
 
 void ForumPageState::useSharedCubit()
 {
-    setCubit(getIt().get<ForumCubit>().get());
+    if (m_sharedFeed)
+        setCubit(m_sharedFeed());
 }
 
 void ForumPageState::onState(const QString &)
@@ -84,41 +84,41 @@ void ForumPageState::onState(const QString &)
     if (!isFront())
         return;
     if (const auto *s = holder->stateAs<PinPostSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         emit postSettingsChanged();
     } else if (const auto *s = holder->stateAs<PinPostError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<DisablePostCommentsSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         emit postSettingsChanged();
     } else if (const auto *s = holder->stateAs<DisablePostCommentsError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<BookmarkPostSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         emit postSaved(s->postId);
     } else if (const auto *s = holder->stateAs<BookmarkPostError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<LikePostError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (holder->isIn<DownloadMediaSuccess>())
-        Utils::showToast(byLanguage("Download Success", "تم التحميل بنجاح"), ToastStates::success);
+        toast(byLanguage("Download Success", "تم التحميل بنجاح"), ToastStates::success);
     else if (holder->isIn<DownloadImageFailure>())
-        Utils::showToast(byLanguage("Error in Download", "حدث خطأ ما في التحميل"), ToastStates::error);
+        toast(byLanguage("Error in Download", "حدث خطأ ما في التحميل"), ToastStates::error);
     else if (const auto *s = holder->stateAs<DeletePostSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         emit postDeleted(s->postId);
     } else if (const auto *s = holder->stateAs<DeletePostError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<ReportPostSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         emit reportSent();
     } else if (const auto *s = holder->stateAs<ReportPostError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<TakeActionOnPostSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         emit memberActionDone();
     } else if (const auto *s = holder->stateAs<TakeActionOnPostError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
 }
 
 void ForumPageState::openPost(int postId)
@@ -143,7 +143,7 @@ void ForumPageState::openAuthor(int postId)
 void ForumPageState::openMyPage()
 {
     ForumUserArgs args;
-    args.userId = getIt().get<CurrentUser>()->id();
+    args.userId = m_user ? m_user->id() : QString();
     push(QStringLiteral("/forumUser"), QVariant::fromValue(args));
 }
 
@@ -154,15 +154,15 @@ void ForumPageState::openPendingPosts()
 
 void ForumPageState::openComposer()
 {
-    const std::shared_ptr<CurrentUser> user = getIt().get<CurrentUser>();
-    if (!user->signedIn() || !user->profile() || !user->profile()->usersQuestions) {
+    const CurrentUser *user = m_user.get();
+    if (!user || !user->signedIn() || !user->profile() || !user->profile()->usersQuestions) {
         emit completeInfoRequested();
         return;
     }
     if (user->muted()) {
-        Utils::showToast(byLanguage("You have been muted from forum your mute ends at", "تم كتمك لانتهاكك قوانين المنتدى ينتهي الكتم في ")
-                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
-                         ToastStates::info);
+        toast(byLanguage("You have been muted from forum your mute ends at", "تم كتمك لانتهاكك قوانين المنتدى ينتهي الكتم في ")
+                  + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+              ToastStates::info);
         return;
     }
     push(QStringLiteral("/create-post"));

@@ -1,20 +1,27 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <memory>
+
 namespace tamsel {
 
+class CurrentUser;
 class ForumCubit;
 
 // What a forum page does on the feed holder's one-off outcomes (toasts, closing its sheets
 // and dialogs) and where its taps lead. A page that its route does not hand the holder (the
 // community tab of the main layout) follows the application's one feed holder. Of several
-// pages that follow one holder, only the one in front (the newest) reacts.
-class ForumPageState : public CubitPageState {
+// pages that follow one holder, only the one in front (the newest) reacts. The forum module
+// hands it the toast queue, the signed-in user and the feed holder.
+class ForumPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/forum/presentation/forum_cubit.h")
     Q_PROPERTY(tamsel::ForumCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
@@ -24,8 +31,11 @@ public:
 
     ForumCubit *cubit() const { return held<ForumCubit>(); }
     void setCubit(ForumCubit *cubit);
-    // Follows the registry's feed holder (a page without a route of its own).
+    // Follows the application's feed holder (a page without a route of its own).
     Q_INVOKABLE void useSharedCubit();
+
+    void setSharedFeed(std::function<ForumCubit *()> feed) { m_sharedFeed = std::move(feed); }
+    void setCurrentUser(std::shared_ptr<CurrentUser> user) { m_user = std::move(user); }
 
     Q_INVOKABLE void openPost(int postId);
     Q_INVOKABLE void openAuthor(int postId);
@@ -62,6 +72,9 @@ private:
     void onState(const QString &name) override;
     void onDispose() override;
     bool isFront() const;
+
+    std::function<ForumCubit *()> m_sharedFeed;
+    std::shared_ptr<CurrentUser> m_user;
 };
 
 } // namespace tamsel

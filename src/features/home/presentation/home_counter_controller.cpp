@@ -1,13 +1,15 @@
 #include "features/home/presentation/home_counter_controller.h"
 
 #include "core/controllers/home_session_links.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 
 namespace tamsel {
 
-HomeCounterController::HomeCounterController(std::shared_ptr<HomeSessionLinks> links, QObject *parent)
+HomeCounterController::HomeCounterController(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<ToastService> toasts,
+                                             QObject *parent)
     : QObject(parent)
     , m_links(std::move(links))
+    , m_toasts(std::move(toasts))
 {
     connect(m_links.get(), &HomeSessionLinks::followupLoading, this, &HomeCounterController::onFollowupLoading);
     connect(m_links.get(), &HomeSessionLinks::followupFailed, this, &HomeCounterController::onFollowupFailed);
@@ -31,7 +33,8 @@ void HomeCounterController::onFollowupLoading()
 void HomeCounterController::onFollowupFailed(const QString &message)
 {
     setWaiting(false);
-    Utils::showToast(message, ToastStates::error);
+    if (m_toasts)
+        m_toasts->show(message, ToastStates::error);
 }
 
 void HomeCounterController::onVictory()

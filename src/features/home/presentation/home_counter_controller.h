@@ -7,6 +7,7 @@
 namespace tamsel {
 
 class HomeSessionLinks;
+class ToastService;
 
 // The home page's listener on the outcome of a daily follow-up: the waiting dialog while
 // the server answers, the error toast on a failure, and on a victory or a slip the
@@ -17,7 +18,8 @@ class HomeCounterController : public QObject {
     Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
 
 public:
-    explicit HomeCounterController(std::shared_ptr<HomeSessionLinks> links, QObject *parent = nullptr);
+    HomeCounterController(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<ToastService> toasts,
+                          QObject *parent = nullptr);
 
     // The follow-up's waiting dialog is up.
     bool waiting() const { return m_waiting; }
@@ -34,6 +36,7 @@ private:
     void setWaiting(bool on);
 
     std::shared_ptr<HomeSessionLinks> m_links;
+    std::shared_ptr<ToastService> m_toasts;
     bool m_waiting = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/controllers/home_session_links.h"
-#include "core/di/injection.h"
 #include "core/network/network_info.h"
 #include "core/router/root_navigator.h"
 #include "core/platform/url_launcher/outside_links.h"
@@ -28,20 +27,19 @@ QCoro::Task<bool> checkKeeping(std::shared_ptr<NetworkInfo> info)
 
 } // namespace
 
-HomePageState::HomePageState(QObject *parent)
-    : HomePageState(getIt().get<HomeSessionLinks>(), getIt().get<HomeCubit>(), getIt().get<NetworkInfo>(), parent)
-{
-}
+HomePageState::HomePageState(QObject *parent) : QObject(parent) {}
 
-HomePageState::HomePageState(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
-                             std::shared_ptr<NetworkInfo> networkInfo, QObject *parent)
-    : QObject(parent)
-    , m_links(std::move(links))
-    , m_home(std::move(home))
-    , m_networkInfo(std::move(networkInfo))
-    , m_profileController(new HomeProfileController(m_links, m_home, this))
-    , m_counterController(new HomeCounterController(m_links, this))
+void HomePageState::wire(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
+                         std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<ToastService> toasts,
+                         std::shared_ptr<AdvertisementPrompt> ads)
 {
+    if (m_links || !links || !home)
+        return;
+    m_links = std::move(links);
+    m_home = std::move(home);
+    m_networkInfo = std::move(networkInfo);
+    m_profileController = new HomeProfileController(m_links, m_home, toasts, std::move(ads), this);
+    m_counterController = new HomeCounterController(m_links, std::move(toasts), this);
     connect(m_links.get(), &HomeSessionLinks::profileChanged, this, &HomePageState::profileChanged);
     connect(m_profileController, &HomeProfileController::upgradeRequested, this, &HomePageState::upgradeRequested);
     connect(m_counterController, &HomeCounterController::waitingChanged, this, &HomePageState::waitingChanged);
@@ -57,20 +55,20 @@ HomePageState::~HomePageState()
     dispose();
 }
 
-QObject *HomePageState::profile() const { return m_links->profileHolder(); }
-QObject *HomePageState::counter() const { return m_links->counterHolder(); }
-QObject *HomePageState::battle() const { return m_links->battleHolder(); }
-QString HomePageState::picture() const { return m_links->profilePicture(); }
-int HomePageState::unreadCount() const { return m_links->unreadNotifications(); }
+QObject *HomePageState::profile() const { return m_links ? m_links->profileHolder() : nullptr; }
+QObject *HomePageState::counter() const { return m_links ? m_links->counterHolder() : nullptr; }
+QObject *HomePageState::battle() const { return m_links ? m_links->battleHolder() : nullptr; }
+QString HomePageState::picture() const { return m_links ? m_links->profilePicture() : QString(); }
+int HomePageState::unreadCount() const { return m_links ? m_links->unreadNotifications() : 0; }
 
 bool HomePageState::waiting() const
 {
-    return m_checking || m_counterController->waiting();
+    return m_checking || (m_counterController && m_counterController->waiting());
 }
 
 void HomePageState::followUp()
 {
-    if (m_checking || m_disposed)
+    if (m_checking || m_disposed || !m_links)
         return;
     m_checking = true;
     emit waitingChanged();
@@ -81,7 +79,7 @@ void HomePageState::followUp()
 
 void HomePageState::confirmSlip()
 {
-    if (!m_disposed)
+    if (!m_disposed && m_links)
         m_links->confirmSlip();
 }
 
@@ -89,7 +87,7 @@ void HomePageState::connectivityChecked(bool online)
 {
     m_checking = false;
     emit waitingChanged();
-    if (m_disposed)
+    if (m_disposed || !m_links)
         return;
     if (!online)
         emit internetRequiredShown();
@@ -101,19 +99,22 @@ void HomePageState::connectivityChecked(bool online)
 
 void HomePageState::openNotifications()
 {
-    m_links->resetNotificationCount();
+    if (m_links)
+        m_links->resetNotificationCount();
     if (RootNavigator *navigator = rootNavigator())
         navigator->push(QStringLiteral("/notifications"));
 }
 
 void HomePageState::openCounterTab()
 {
-    m_links->selectTab(3);
+    if (m_links)
+        m_links->selectTab(3);
 }
 
 void HomePageState::nextTip()
 {
-    m_home->getRandomTip();
+    if (m_home)
+        m_home->getRandomTip();
 }
 
 void HomePageState::openStore()
@@ -126,8 +127,10 @@ void HomePageState::dispose()
     if (m_disposed)
         return;
     m_disposed = true;
-    m_profileController->unmount();
-    m_home->close();
+    if (m_profileController)
+        m_profileController->unmount();
+    if (m_home)
+        m_home->close();
 }
 
 } // namespace tamsel

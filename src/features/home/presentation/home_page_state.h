@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/di/view_wiring.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -8,17 +10,21 @@
 
 namespace tamsel {
 
+class AdvertisementPrompt;
 class HomeCounterController;
 class HomeCubit;
 class HomeProfileController;
 class HomeSessionLinks;
 class NetworkInfo;
+class ToastService;
 
 // What the home page does besides drawing: its tips holder, the two listeners on the
-// profile and the follow-up, the daily follow-up button and the app bar's actions.
-class HomePageState : public QObject {
+// profile and the follow-up, the daily follow-up button and the app bar's actions. The home
+// module hands it what it uses.
+class HomePageState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/home/presentation/home_cubit.h")
     Q_PROPERTY(HomeCubit *home READ home CONSTANT)
     Q_PROPERTY(QObject *profile READ profile CONSTANT)
@@ -32,10 +38,13 @@ class HomePageState : public QObject {
 
 public:
     explicit HomePageState(QObject *parent = nullptr);
-    // Tests give the links, the tips holder and the connectivity check.
-    HomePageState(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
-                  std::shared_ptr<NetworkInfo> networkInfo, QObject *parent = nullptr);
     ~HomePageState() override;
+
+    // The session's links, the tips holder, the connectivity check, the toast queue and the
+    // advertisement prompt (none when no feature offers one); once.
+    void wire(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
+              std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<ToastService> toasts,
+              std::shared_ptr<AdvertisementPrompt> ads);
 
     HomeCubit *home() const { return m_home.get(); }
     QObject *profile() const;

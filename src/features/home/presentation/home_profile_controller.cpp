@@ -2,19 +2,21 @@
 
 #include "core/controllers/advertisement_prompt.h"
 #include "core/controllers/home_session_links.h"
-#include "core/di/injection.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "features/home/presentation/home_cubit.h"
 
 namespace tamsel {
 
 HomeProfileController::HomeProfileController(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
+                                             std::shared_ptr<ToastService> toasts, std::shared_ptr<AdvertisementPrompt> ads,
                                              QObject *parent)
     : QObject(parent)
     , m_links(std::move(links))
     , m_home(std::move(home))
+    , m_toasts(std::move(toasts))
+    , m_ads(std::move(ads))
 {
     connect(m_links.get(), &HomeSessionLinks::profileLoaded, this, &HomeProfileController::onProfileLoaded);
     connect(m_links.get(), &HomeSessionLinks::profileFailed, this, &HomeProfileController::onProfileFailed);
@@ -31,13 +33,14 @@ void HomeProfileController::onProfileLoaded()
         m_links->restoreCounterFromProfile();
 
     if (m_links->hasProfile() && m_links->profileCompleted() == false) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("Please complete your profile")
-                                               : QStringLiteral("يرجى إكمال معلوماتك الشخصية"),
-                         ToastStates::warning);
+        if (m_toasts)
+            m_toasts->show(session().isEnglish() ? QStringLiteral("Please complete your profile")
+                                                 : QStringLiteral("يرجى إكمال معلوماتك الشخصية"),
+                           ToastStates::warning);
         if (RootNavigator *navigator = rootNavigator())
             navigator->push(QStringLiteral("/complete-profile"));
-    } else if (getIt().isRegistered<AdvertisementPrompt>()) {
-        getIt().get<AdvertisementPrompt>()->getAdvertisement();
+    } else if (m_ads) {
+        m_ads->getAdvertisement();
     }
 
     if (m_mounted && m_links->appRequireUpdate())
@@ -46,7 +49,8 @@ void HomeProfileController::onProfileLoaded()
 
 void HomeProfileController::onProfileFailed(const QString &message)
 {
-    Utils::showToast(message, ToastStates::error);
+    if (m_toasts)
+        m_toasts->show(message, ToastStates::error);
 }
 
 void HomeProfileController::onChallengeAbsenceShown()

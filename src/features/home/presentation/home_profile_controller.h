@@ -6,8 +6,10 @@
 
 namespace tamsel {
 
+class AdvertisementPrompt;
 class HomeCubit;
 class HomeSessionLinks;
+class ToastService;
 
 // The home page's listener on the current-user holder. After each successful profile load:
 // the tips load, the counter is restored from the profile when none runs here, an
@@ -19,7 +21,9 @@ class HomeProfileController : public QObject {
     Q_OBJECT
 
 public:
+    // `ads` is none when no feature offers advertisements.
     HomeProfileController(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
+                          std::shared_ptr<ToastService> toasts, std::shared_ptr<AdvertisementPrompt> ads,
                           QObject *parent = nullptr);
 
     // The page is gone: no more prompts.
@@ -36,6 +40,8 @@ signals:
 private:
     std::shared_ptr<HomeSessionLinks> m_links;
     std::shared_ptr<HomeCubit> m_home;
+    std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<AdvertisementPrompt> m_ads;
     bool m_mounted = true;
 };
 

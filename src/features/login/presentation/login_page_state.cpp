@@ -1,10 +1,8 @@
 #include "features/login/presentation/login_page_state.h"
 
-#include "core/di/service_locator.h"
 #include "core/router/go_router.h"
 #include "core/router/page_arguments.h"
 #include "core/router/root_navigator.h"
-#include "core/utilities/utils.h"
 #include "features/login/presentation/login_cubit.h"
 
 namespace tamsel {
@@ -32,20 +30,20 @@ void LoginPageState::onState(const QString &)
     if (const auto *s = holder->stateAs<LoginSuccess>()) {
         if (navigator)
             navigator->pushAndRemoveUntil(appLayout, true);
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     } else if (const auto *s = holder->stateAs<LoginVerification>()) {
         if (navigator)
             navigator->push(QStringLiteral("/otp"), QVariant::fromValue(OtpArguments{holder->email()}));
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     } else if (const auto *s = holder->stateAs<LoginError>()) {
         emit revalidate();
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (const auto *s = holder->stateAs<SocialLoginSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         if (navigator)
             navigator->pushAndRemoveUntil(appLayout, true);
     } else if (const auto *s = holder->stateAs<SocialLoginError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     }
 }
 
@@ -58,12 +56,9 @@ void LoginPageState::onDispose()
     // page that replaced a registration page) still uses the shared holder: it stays open.
     if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
         return;
-    ServiceLocator &locator = getIt();
     // Only the instance this page used; a later page may already hold a fresh one.
-    if (locator.isBuilt<LoginCubit>() && locator.get<LoginCubit>().get() == holder) {
-        holder->close();
-        locator.resetLazySingleton<LoginCubit>();
-    }
+    if (m_releaseHolder)
+        m_releaseHolder(holder);
 }
 
 } // namespace tamsel

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace tamsel {
 
@@ -11,9 +14,10 @@ class LoginCubit;
 // What the login page does on its holder's one-off states: navigation and toasts. When the
 // page closes it closes the shared holder and resets it in the registry, unless another page
 // on the stack still holds it.
-class LoginPageState : public CubitPageState {
+class LoginPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/login/presentation/login_cubit.h")
     Q_PROPERTY(tamsel::LoginCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
@@ -23,6 +27,8 @@ public:
 
     LoginCubit *cubit() const { return held<LoginCubit>(); }
     void setCubit(LoginCubit *cubit);
+    // How the page ends the shared sign-in holder (the login module hands it over).
+    void setHolderRelease(std::function<void(LoginCubit *)> release) { m_releaseHolder = std::move(release); }
 
 signals:
     void cubitChanged();
@@ -32,6 +38,8 @@ signals:
 private:
     void onState(const QString &name) override;
     void onDispose() override;
+
+    std::function<void(LoginCubit *)> m_releaseHolder;
 };
 
 } // namespace tamsel

@@ -1,7 +1,6 @@
 #include "features/otp/presentation/otp_page_state.h"
 
 #include "core/router/root_navigator.h"
-#include "core/utilities/utils.h"
 #include "features/otp/presentation/otp_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -26,10 +25,10 @@ void OtpPageState::confirm()
     if (!cubit())
         return;
     if (cubit()->code().isEmpty()) {
-        Utils::showToast(LocalizationHelper::instance()->pick(
-                             QStringLiteral("Please enter the OTP sent to your email to continue"),
-                             QStringLiteral("من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل")),
-                         ToastStates::error);
+        toast(LocalizationHelper::instance()->pick(
+                  QStringLiteral("Please enter the OTP sent to your email to continue"),
+                  QStringLiteral("من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل")),
+              ToastStates::error);
         return;
     }
     cubit()->startVerifyOtp();
@@ -42,13 +41,13 @@ void OtpPageState::onState(const QString &)
     if (const auto *s = cubit()->stateAs<VerifyOtpSuccess>()) {
         if (RootNavigator *navigator = rootNavigator())
             navigator->pushAndRemoveUntil(QStringLiteral("/app-layout"), true);
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     } else if (const auto *s = cubit()->stateAs<RequestVerificationSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     } else if (const auto *s = cubit()->stateAs<VerifyOtpError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (const auto *s = cubit()->stateAs<RequestVerificationError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     }
 }
 

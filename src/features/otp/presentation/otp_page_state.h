@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -11,9 +12,10 @@ class OtpCubit;
 
 // What the verification page does: the confirm button's check, and navigation and toasts
 // on its holder's one-off states.
-class OtpPageState : public CubitPageState {
+class OtpPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/otp/presentation/otp_cubit.h")
     Q_PROPERTY(tamsel::OtpCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 

@@ -1,7 +1,6 @@
 #include "features/profile/presentation/complete_profile_page_state.h"
 
 #include "core/router/go_router_config.h"
-#include "core/utilities/utils.h"
 #include "core/widget/dropdown_model.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/user_name_field_state.h"
@@ -102,9 +101,9 @@ void CompleteProfilePageState::onState(const QString &name)
         GoRouter *router = GoRouterConfig::router();
         if (router->canPop())
             router->pop();
-        Utils::showToast(localized("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
+        toast(localized("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
-        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
     emit changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 #include "features/profile/presentation/user_name_field_state.h"
 
 #include <QObject>
@@ -13,9 +14,10 @@ namespace tamsel {
 // The complete-profile page ("/complete-profile"): starts the form from the held profile,
 // checks it on "Save" and sends it; a success closes the page with a toast, an error
 // shows its message.
-class CompleteProfilePageState : public CubitPageState {
+class CompleteProfilePageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(tamsel::UserNameFieldState *userNameField READ userNameField WRITE setUserNameField NOTIFY changed)
     // The name field's error, shown once the field was typed into or "Save" was pressed.

@@ -2,7 +2,6 @@
 
 #include "core/router/root_navigator.h"
 #include "core/platform/clipboard/clipboard_copy.h"
-#include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 #include "l10n/localization_helper.h"
@@ -82,7 +81,7 @@ void EditProfilePageState::onState(const QString &name)
         m_loadingDialog = false;
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         m_loadingDialog = false;
-        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
     emit changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 
@@ -14,9 +15,10 @@ namespace tamsel {
 // loading dialog while an edit is sent (an error ends in a toast), the card values that need
 // a rule, the change-name dialog's check and the start of an account deletion on the
 // profile holder (`holder`).
-class EditProfilePageState : public CubitPageState {
+class EditProfilePageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(tamsel::ProfileCubit *holder READ holder WRITE setHolder NOTIFY cubitChanged)
     Q_PROPERTY(bool loadingDialog READ loadingDialog NOTIFY changed)

@@ -1,7 +1,6 @@
 #include "features/profile/presentation/female_verification_sheet_state.h"
 
 #include "core/router/go_router_config.h"
-#include "core/utilities/utils.h"
 #include "features/profile/presentation/female_verification_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "l10n/localization_helper.h"
@@ -50,7 +49,7 @@ QString FemaleVerificationSheetState::textToRead(bool english)
 void FemaleVerificationSheetState::onState(const QString &name)
 {
     if (name == QLatin1String(SendFemaleVerificationError::kName)) {
-        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     } else if (name == QLatin1String(SendFemaleVerificationSuccess::kName)) {
         const QString message = cubit()->stateData().value(QStringLiteral("message")).toString();
         if (m_profileCubit)
@@ -58,7 +57,7 @@ void FemaleVerificationSheetState::onState(const QString &name)
         emit closeSheet();
         GoRouter *router = m_router ? m_router : GoRouterConfig::router();
         router->pop();
-        Utils::showToast(message, ToastStates::success);
+        toast(message, ToastStates::success);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,9 +17,10 @@ class ProfileCubit;
 // What the recording sheet does on its holder's states: an error is a toast; a success
 // marks the current user's verification request as pending (cached too), closes the sheet
 // and the verification page and shows the server's message.
-class FemaleVerificationSheetState : public CubitPageState {
+class FemaleVerificationSheetState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/profile/presentation/female_verification_cubit.h")
     Q_MOC_INCLUDE("features/profile/presentation/profile_cubit.h")
     Q_PROPERTY(tamsel::FemaleVerificationCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)

@@ -2,7 +2,6 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/utilities/clock.h"
-#include "core/utilities/utils.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -99,7 +98,7 @@ void NotificationsSettingsPageState::onState(const QString &name)
         setLoadingDialogOpen(false);
     } else if (name == QLatin1String(ErrorState::kName) || name == QLatin1String(UpdateTribeNotificationsError::kName)) {
         setLoadingDialogOpen(false);
-        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
     emit subtitlesChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QObject>
 #include <QString>
@@ -14,9 +15,10 @@ class NotificationsSettingsCubit;
 // turning a reminder on asks for a time first (`pickTime`, answered by `timePicked`; a
 // cancelled picker sends nothing), turning it off sends at once; the loading dialog and
 // the error toasts follow the states.
-class NotificationsSettingsPageState : public CubitPageState {
+class NotificationsSettingsPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/profile/presentation/notifications_settings_cubit.h")
     Q_PROPERTY(tamsel::NotificationsSettingsCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(bool loadingDialogOpen READ loadingDialogOpen NOTIFY loadingDialogOpenChanged)

@@ -2,11 +2,9 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/controllers/layout_settings.h"
-#include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -52,9 +50,14 @@ void push(const QString &path)
 ProfilePageState::ProfilePageState(QObject *parent) : CubitPageState(parent)
 {
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &ProfilePageState::changed);
+}
+
+void ProfilePageState::setLayoutSettings(std::shared_ptr<LayoutSettings> settings)
+{
+    m_layoutSettings = std::move(settings);
     // The switches show the layout's values.
-    if (getIt().isRegistered<LayoutSettings>())
-        getIt().get<LayoutSettings>()->onChanged(this, [this] { emit changed(); });
+    if (m_layoutSettings)
+        m_layoutSettings->onChanged(this, [this] { emit changed(); });
 }
 
 void ProfilePageState::setCubit(ProfileCubit *cubit)
@@ -119,11 +122,12 @@ void ProfilePageState::activate(const QString &key)
 
 void ProfilePageState::toggle(const QString &key, bool on)
 {
-    const std::shared_ptr<LayoutSettings> settings = getIt().get<LayoutSettings>();
+    if (!m_layoutSettings)
+        return;
     if (key == QLatin1String("biometric"))
-        settings->requestBiometricStatus(on);
+        m_layoutSettings->requestBiometricStatus(on);
     else if (key == QLatin1String("darkMode"))
-        settings->changeTheme(on);
+        m_layoutSettings->changeTheme(on);
     emit changed();
 }
 
@@ -135,19 +139,19 @@ void ProfilePageState::openVerification()
 
 QCoro::Task<void> ProfilePageState::requestLogout()
 {
-    if (m_checking)
+    if (m_checking || !m_networkInfo)
         co_return;
     m_checking = true;
     emit changed();
     QPointer<ProfilePageState> self(this);
-    const std::shared_ptr<NetworkInfo> networkInfo = getIt().get<NetworkInfo>();
+    const std::shared_ptr<NetworkInfo> networkInfo = m_networkInfo;
     const bool online = co_await networkInfo->checkConnectivity();
     if (!self)
         co_return;
     m_checking = false;
     emit changed();
     if (!online) {
-        Utils::showToast(localized("Check your internet connection", "تحقق من اتصالك بالإنترنت"), ToastStates::error);
+        toast(localized("Check your internet connection", "تحقق من اتصالك بالإنترنت"), ToastStates::error);
         co_return;
     }
     emit logoutDialogRequested();
@@ -165,7 +169,7 @@ void ProfilePageState::onState(const QString &name)
         if (RootNavigator *navigator = rootNavigator())
             navigator->pushAndRemoveUntil(QStringLiteral("/login"));
     } else if (name == QLatin1String(DeleteAccountError::kName)) {
-        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
     emit changed();
 }

@@ -1,6 +1,6 @@
 #include "features/profile/presentation/user_name_field_state.h"
 
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -136,16 +136,27 @@ void UserNameFieldState::textEdited(const QString &typed)
     });
 }
 
+void UserNameFieldState::setToastService(std::shared_ptr<ToastService> toasts)
+{
+    m_toasts = std::move(toasts);
+}
+
+void UserNameFieldState::toast(const QString &message, ToastStates state) const
+{
+    if (m_toasts)
+        m_toasts->show(message, state);
+}
+
 void UserNameFieldState::pressButton()
 {
     const QString name = text();
     if (name.isEmpty()) {
-        Utils::showToast(localized("Please enter the user name", "يرجى إدخال اسم المستخدم"), ToastStates::error);
+        toast(localized("Please enter the user name", "يرجى إدخال اسم المستخدم"), ToastStates::error);
         return;
     }
     if (name.size() < kMinLength) {
-        Utils::showToast(localized("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"),
-                         ToastStates::error);
+        toast(localized("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"),
+              ToastStates::error);
         return;
     }
     if (!m_error.isEmpty())

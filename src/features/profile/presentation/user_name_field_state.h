@@ -2,6 +2,8 @@
 
 #include "features/profile/presentation/profile_edit_cubit.h"
 
+#include "core/di/view_wiring.h"
+#include "core/enum/toast_states.h"
 #include "core/utilities/debouncer.h"
 
 #include <QObject>
@@ -9,15 +11,20 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace tamsel {
+
+class ToastService;
 
 // A user-name field on a profile editing form (the edit page's card and the
 // complete-profile form): the live check of the typed name 800 ms after the last change,
 // the busy flag and the error buffer fed by the form's check states, the line under the
 // field, the card's editing mode and its button. The pending check goes with the field.
-class UserNameFieldState : public QObject {
+class UserNameFieldState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
@@ -44,6 +51,8 @@ public:
 
     ProfileEditCubit *cubit() const { return m_cubit; }
     void setCubit(ProfileEditCubit *cubit);
+    // The queue the field's toasts go to (the profile module hands it over).
+    void setToastService(std::shared_ptr<ToastService> toasts);
 
     bool busy() const { return m_busy; }
     QString errorMessage() const { return m_error; }
@@ -75,11 +84,13 @@ signals:
 private:
     void onState(const QString &name);
     QString text() const;
+    void toast(const QString &message, ToastStates state) const;
 
     QPointer<ProfileEditCubit> m_cubit;
     QMetaObject::Connection m_stateConnection;
     QMetaObject::Connection m_formConnection;
     Debouncer m_debouncer;
+    std::shared_ptr<ToastService> m_toasts;
     bool m_busy = false;
     QString m_error;
     bool m_editing = false;

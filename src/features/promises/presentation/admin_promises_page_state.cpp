@@ -1,6 +1,5 @@
 #include "features/promises/presentation/admin_promises_page_state.h"
 
-#include "core/utilities/utils.h"
 #include "features/promises/presentation/admin_promises_cubit.h"
 
 namespace tamsel {
@@ -28,9 +27,9 @@ void AdminPromisesPageState::setCubit(AdminPromisesCubit *cubit)
 void AdminPromisesPageState::onState(const QString &)
 {
     if (const auto *s = cubit()->stateAs<DecidePromiseSuccess>())
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     else if (const auto *s = cubit()->stateAs<DecidePromiseError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
 }
 
 } // namespace tamsel

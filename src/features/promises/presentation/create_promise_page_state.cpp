@@ -1,7 +1,6 @@
 #include "features/promises/presentation/create_promise_page_state.h"
 
 #include "core/router/root_navigator.h"
-#include "core/utilities/utils.h"
 #include "features/promises/presentation/create_promise_cubit.h"
 
 namespace tamsel {
@@ -35,7 +34,7 @@ void CreatePromisePageState::openInstructions()
 void CreatePromisePageState::onState(const QString &)
 {
     if (const auto *s = cubit()->stateAs<CreatePromiseError>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
 }
 
 } // namespace tamsel

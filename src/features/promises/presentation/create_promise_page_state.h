@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -9,9 +10,10 @@ namespace tamsel {
 class CreatePromiseCubit;
 
 // The composer page's reactions: a refused or failed hashtag load or post shows its message.
-class CreatePromisePageState : public CubitPageState {
+class CreatePromisePageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/promises/presentation/create_promise_cubit.h")
     Q_PROPERTY(tamsel::CreatePromiseCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 

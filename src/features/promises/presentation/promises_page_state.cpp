@@ -1,10 +1,8 @@
 #include "features/promises/presentation/promises_page_state.h"
 
-#include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/router/go_router.h"
 #include "core/router/root_navigator.h"
-#include "core/utilities/utils.h"
 #include "features/promises/presentation/promises_cubit.h"
 #include "shared/account/current_user.h"
 
@@ -55,7 +53,7 @@ void PromisesPageState::openComposer()
 
 void PromisesPageState::copyText(const QString &text)
 {
-    if (!getIt().get<CurrentUser>()->isAdmin())
+    if (!m_user || !m_user->isAdmin())
         return;
     ClipboardCopy::copyText(text);
 }
@@ -65,15 +63,15 @@ void PromisesPageState::onState(const QString &)
     PromisesCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<BookMarkPromiseSuccess>()) {
         if (!s->message.isEmpty())
-            Utils::showToast(s->message, ToastStates::success);
+            toast(s->message, ToastStates::success);
     } else if (const auto *s = holder->stateAs<LikePromiseError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (const auto *s = holder->stateAs<BookMarkPromiseError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (const auto *s = holder->stateAs<PinPromiseError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (const auto *s = holder->stateAs<GetPromisesTimerError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     }
 }
 
@@ -84,11 +82,8 @@ void PromisesPageState::onDispose()
         return;
     if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
         return;
-    ServiceLocator &locator = getIt();
-    if (locator.isBuilt<PromisesCubit>() && locator.get<PromisesCubit>().get() == holder) {
-        holder->close();
-        locator.resetLazySingleton<PromisesCubit>();
-    }
+    if (m_releaseHolder)
+        m_releaseHolder(holder);
 }
 
 } // namespace tamsel

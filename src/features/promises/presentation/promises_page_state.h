@@ -1,19 +1,25 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <memory>
+
 namespace tamsel {
 
+class CurrentUser;
 class PromisesCubit;
 
 // What the promises pages do on the feed holder's one-off states: toasts, and the composer
 // once the cool-down has passed. When the promises page closes, the shared holder is closed
 // and forgotten, so the next visit starts with empty lists.
-class PromisesPageState : public CubitPageState {
+class PromisesPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/promises/presentation/promises_cubit.h")
     Q_PROPERTY(tamsel::PromisesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     // The feed page's state resets the shared holder when it goes; the hashtag page's does not.
@@ -32,6 +38,11 @@ public:
     // An administrator's long press on a promise's text.
     Q_INVOKABLE void copyText(const QString &text);
 
+    // What the promises module hands over: the signed-in user, and how the feed page ends the
+    // shared holder.
+    void setCurrentUser(std::shared_ptr<CurrentUser> user) { m_user = std::move(user); }
+    void setHolderRelease(std::function<void(PromisesCubit *)> release) { m_releaseHolder = std::move(release); }
+
 signals:
     void cubitChanged();
 
@@ -40,6 +51,8 @@ private:
     void onDispose() override;
 
     bool m_ownsHolder = false;
+    std::shared_ptr<CurrentUser> m_user;
+    std::function<void(PromisesCubit *)> m_releaseHolder;
 };
 
 } // namespace tamsel

@@ -3,7 +3,6 @@
 #include "core/bloc/run_detached.h"
 #include "core/router/go_router.h"
 #include "core/router/go_router_config.h"
-#include "core/utilities/utils.h"
 #include "features/recovery_notes/presentation/add_recovery_note_cubit.h"
 #include "features/recovery_notes/presentation/recovery_notes_cubit.h"
 
@@ -62,10 +61,10 @@ void AddRecoveryNotePageState::onState(const QString &)
             notes->resetPagination();
             runDetached(notes->getRecoveryNotes(), "getRecoveryNotes");
         }
-        Utils::showToast(message, ToastStates::success);
+        toast(message, ToastStates::success);
         router()->pop();
     } else if (const auto *s = holder->stateAs<AddRecoveryNoteError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -14,9 +15,10 @@ class RecoveryNotesCubit;
 // What the note form does: a saved note reloads the shown note (when one was edited) and
 // the list from page 1, shows the server's message and closes the form; a refusal shows
 // its message. Leaving with text in a field asks first (leaveRequested).
-class AddRecoveryNotePageState : public CubitPageState {
+class AddRecoveryNotePageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/recovery_notes/presentation/add_recovery_note_cubit.h")
     Q_MOC_INCLUDE("features/recovery_notes/presentation/recovery_notes_cubit.h")
     Q_PROPERTY(tamsel::AddRecoveryNoteCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)

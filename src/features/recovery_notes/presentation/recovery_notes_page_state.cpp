@@ -1,6 +1,5 @@
 #include "features/recovery_notes/presentation/recovery_notes_page_state.h"
 
-#include "core/di/service_locator.h"
 #include "core/router/go_router.h"
 #include "core/router/root_navigator.h"
 #include "features/recovery_notes/presentation/recovery_notes_cubit.h"
@@ -24,12 +23,9 @@ void RecoveryNotesPageState::onDispose()
         return;
     if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
         return;
-    ServiceLocator &locator = getIt();
     // Only the instance this page used; a later page may already hold a fresh one.
-    if (locator.isBuilt<RecoveryNotesCubit>() && locator.get<RecoveryNotesCubit>().get() == holder) {
-        holder->close();
-        locator.resetLazySingleton<RecoveryNotesCubit>();
-    }
+    if (m_releaseHolder)
+        m_releaseHolder(holder);
 }
 
 } // namespace tamsel

@@ -1,11 +1,9 @@
 #include "features/recovery_notes/presentation/single_recovery_note_page_state.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/go_router.h"
 #include "core/router/go_router_config.h"
-#include "core/utilities/utils.h"
 #include "features/recovery_notes/presentation/recovery_notes_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -16,11 +14,7 @@ namespace tamsel {
 
 using namespace recovery_notes;
 
-SingleRecoveryNotePageState::SingleRecoveryNotePageState(QObject *parent) : CubitPageState(parent)
-{
-    if (getIt().isRegistered<NetworkInfo>())
-        m_networkInfo = getIt().get<NetworkInfo>();
-}
+SingleRecoveryNotePageState::SingleRecoveryNotePageState(QObject *parent) : CubitPageState(parent) {}
 
 SingleRecoveryNotePageState::~SingleRecoveryNotePageState() = default;
 
@@ -64,7 +58,7 @@ QCoro::Task<void> SingleRecoveryNotePageState::whenOnline(QString refusal, void 
     if (!self || isDisposed())
         co_return;
     if (!online) {
-        Utils::showToast(refusal, ToastStates::error);
+        toast(refusal, ToastStates::error);
         co_return;
     }
     (this->*action)();
@@ -94,9 +88,9 @@ void SingleRecoveryNotePageState::onState(const QString &)
     RecoveryNotesCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<DeleteNoteSuccess>()) {
         router()->pop();
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     } else if (const auto *s = holder->stateAs<DeleteNoteError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     }
 }
 

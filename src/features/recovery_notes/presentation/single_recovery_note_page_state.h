@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
@@ -16,9 +17,10 @@ class RecoveryNotesCubit;
 // What the single note page does: "Edit" and "Delete" first make sure the device is online
 // (offline they show why and open nothing); a finished deletion closes the page with the
 // server's message, a refused one shows it.
-class SingleRecoveryNotePageState : public CubitPageState {
+class SingleRecoveryNotePageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/recovery_notes/presentation/recovery_notes_cubit.h")
     Q_PROPERTY(tamsel::RecoveryNotesCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 

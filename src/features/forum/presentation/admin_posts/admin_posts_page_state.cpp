@@ -1,7 +1,6 @@
 #include "features/forum/presentation/admin_posts/admin_posts_page_state.h"
 
 #include "core/router/post_links.h"
-#include "core/utilities/utils.h"
 #include "core/widget/linkified_text.h"
 #include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
 
@@ -33,15 +32,15 @@ void AdminPostsPageState::onState(const QString &)
 {
     AdminPostsCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<ApprovePostSuccess>())
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     else if (const auto *s = holder->stateAs<RejectPostSuccess>())
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     else if (const auto *s = holder->stateAs<ApprovePostFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<RejectPostFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = holder->stateAs<GetAdminPostsFailure>(); s && holder->postsList()->count() > 0)
-        Utils::showToast(s->message, ToastStates::error); // a later page failed: the loaded posts stay
+        toast(s->message, ToastStates::error); // a later page failed: the loaded posts stay
 }
 
 } // namespace tamsel

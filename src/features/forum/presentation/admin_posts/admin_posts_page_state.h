@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -9,9 +10,10 @@ namespace tamsel {
 class AdminPostsCubit;
 
 // The pending posts page's toasts for each decision.
-class AdminPostsPageState : public CubitPageState {
+class AdminPostsPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/forum/presentation/admin_posts/admin_posts_cubit.h")
     Q_PROPERTY(tamsel::AdminPostsCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 

@@ -1,6 +1,5 @@
 #include "features/forum/presentation/create_post/create_post_page_state.h"
 
-#include "core/utilities/utils.h"
 #include "features/forum/presentation/create_post/create_post_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -25,18 +24,18 @@ void CreatePostPageState::onState(const QString &)
 {
     CreatePostCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<CreatePostSuccess>()) {
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
         emit posted(holder->sentForReview());
     } else if (const auto *s = holder->stateAs<PostingClosed>()) {
         emit postingClosed(s->nextPostAt);
     } else if (const auto *s = holder->stateAs<CreatePostError>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (holder->isIn<InvalidFileExtension>()) {
-        Utils::showToast(localized("Invalid file extension", "امتداد الملف غير صالح"), ToastStates::error);
+        toast(localized("Invalid file extension", "امتداد الملف غير صالح"), ToastStates::error);
     } else if (holder->isIn<NoCategorySelected>()) {
-        Utils::showToast(localized("Please select post category, in order to post it ",
-                                   "حدد موضوع المنشور من التبويبات بالأعلى لتتمكن من إرساله"),
-                         ToastStates::error);
+        toast(localized("Please select post category, in order to post it ",
+                        "حدد موضوع المنشور من التبويبات بالأعلى لتتمكن من إرساله"),
+              ToastStates::error);
     } else if (holder->isIn<ClosedCategory>()) {
         emit closedCategory();
     }

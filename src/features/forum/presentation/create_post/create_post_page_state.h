@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -10,9 +11,10 @@ class CreatePostCubit;
 
 // What the post composer does on its holder's one-off outcomes: the toasts, and the dialogs
 // that follow a post (sent for review, posting limit, closed category).
-class CreatePostPageState : public CubitPageState {
+class CreatePostPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/forum/presentation/create_post/create_post_cubit.h")
     Q_PROPERTY(tamsel::CreatePostCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 

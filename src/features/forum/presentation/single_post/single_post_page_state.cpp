@@ -1,6 +1,5 @@
 #include "features/forum/presentation/single_post/single_post_page_state.h"
 
-#include "core/utilities/utils.h"
 #include "features/forum/presentation/single_post/single_post_cubit.h"
 #include "l10n/localization_helper.h"
 
@@ -24,8 +23,8 @@ void SinglePostPageState::setCubit(SinglePostCubit *cubit)
 void SinglePostPageState::onState(const QString &)
 {
     SinglePostCubit *const holder = cubit();
-    const auto error = [](const QString &message) { Utils::showToast(message, ToastStates::error); };
-    const auto success = [](const QString &message) { Utils::showToast(message, ToastStates::success); };
+    const auto error = [this](const QString &message) { toast(message, ToastStates::error); };
+    const auto success = [this](const QString &message) { toast(message, ToastStates::success); };
     if (const auto *s = holder->stateAs<GetSinglePostError>()) {
         // A failed first load shows in the page; a failed reload keeps the post and says so.
         if (holder->hasPost())
@@ -61,9 +60,9 @@ void SinglePostPageState::onState(const QString &)
     } else if (const auto *s = holder->stateAs<ReportCommentError>()) {
         error(s->message);
     } else if (holder->isIn<ReportReasonMissing>()) {
-        Utils::showToast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        toast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
     } else if (const auto *s = holder->stateAs<MutedFromForum>()) {
-        Utils::showToast(s->message, ToastStates::info);
+        toast(s->message, ToastStates::info);
     } else if (holder->isIn<QuestionnaireMissing>()) {
         emit questionnaireMissing();
     }

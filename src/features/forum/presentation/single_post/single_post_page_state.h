@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -10,9 +11,10 @@ class SinglePostCubit;
 
 // What the single post page does on its holder's one-off outcomes: the toasts, and the
 // sheets and dialogs that close or open.
-class SinglePostPageState : public CubitPageState {
+class SinglePostPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/forum/presentation/single_post/single_post_cubit.h")
     Q_PROPERTY(tamsel::SinglePostCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
