@@ -267,6 +267,25 @@ public:
     }
     void clear() { resetItems({}, true); }
 
+    // With a store: starts over with items the store holds already (another list over it shows
+    // them), in this order. Nothing is put, so no other list repaints; a key the store does
+    // not know is left out.
+    void resetKeys(const QList<Key> &keys, bool hasMore)
+    {
+        Q_ASSERT(m_store);
+        QList<Key> listed;
+        QHash<Key, int> rows;
+        listed.reserve(keys.size());
+        for (const Key &key : keys) {
+            if (rows.contains(key) || !m_store->retain(key))
+                continue;
+            rows.insert(key, int(listed.size()));
+            listed.append(key);
+        }
+        relistKeys(std::move(listed), std::move(rows));
+        setHasMore(hasMore);
+    }
+
     // Replaces the item with the same key in place, or inserts it at `row` (the end when
     // `row` is out of range). Gives the item's row.
     int insertOrReplace(const Item &item, int row = -1)
@@ -461,6 +480,11 @@ private:
             keys.append(key);
             m_store->hold(item);
         }
+        relistKeys(std::move(keys), std::move(rows));
+    }
+    // Lists these keys (each held once more already) in place of the listed ones: a reset.
+    void relistKeys(QList<Key> keys, QHash<Key, int> rows)
+    {
         beginResetModel();
         const QList<Key> old = std::exchange(m_keys, std::move(keys));
         m_rows = std::move(rows);

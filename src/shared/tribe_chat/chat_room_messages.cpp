@@ -118,8 +118,8 @@ bool idBefore(const QString &a, const QString &b)
 
 ChatRoomMessages::ChatRoomMessages(QObject *parent, std::chrono::milliseconds window)
     : QObject(parent),
-      m_model(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
-                                                                  messageRoles()))
+      m_store(std::make_shared<TribeMessageStore>([](const TribeMessageModel &m) { return m.id; })),
+      m_model(std::make_unique<PagedListModel<TribeMessageModel>>(m_store, messageRoles()))
 {
     m_model->setHasMore(false);
     m_timer.setSingleShot(true);
@@ -216,8 +216,10 @@ void ChatRoomMessages::mergeNew(QList<TribeMessageModel> &batch, std::vector<qsi
     std::stable_sort(fresh.begin(), fresh.end(), [&batch](qsizetype a, qsizetype b) {
         return *batch.at(a).createdAt < *batch.at(b).createdAt;
     });
-    const QList<TribeMessageModel> &rows = m_model->items();
-    const int listed = int(rows.size());
+    // The rows are read through the store one at a time (a copy of the list would cost more
+    // than the merge).
+    const PagedListModel<TribeMessageModel> &rows = *m_model;
+    const int listed = rows.rowCount();
     // Each new message's row among the listed ones (before any of them goes in): rising with
     // its time, so each search starts where the last one ended.
     std::vector<int> at(fresh.size());
@@ -255,7 +257,7 @@ void ChatRoomMessages::mergeNew(QList<TribeMessageModel> &batch, std::vector<qsi
 
 int ChatRoomMessages::upperRow(ChatInstant time, int low, int high) const
 {
-    const QList<TribeMessageModel> &items = m_model->items();
+    const PagedListModel<TribeMessageModel> &items = *m_model;
     while (low < high) {
         const int middle = low + (high - low) / 2;
         const std::optional<ChatInstant> &t = items.at(middle).createdAt;
@@ -281,8 +283,8 @@ int ChatRoomMessages::insertionRow(const std::optional<ChatInstant> &time) const
 
 int ChatRoomMessages::rowFor(const std::optional<ChatInstant> &time, int skip) const
 {
-    const QList<TribeMessageModel> &items = m_model->items();
-    const int size = int(items.size()) - (skip >= 0 ? 1 : 0);
+    const PagedListModel<TribeMessageModel> &items = *m_model;
+    const int size = items.rowCount() - (skip >= 0 ? 1 : 0);
     // The list without row `skip`, as positions 0..size-1.
     const auto at = [&items, skip](int i) -> const std::optional<ChatInstant> & {
         return items.at(skip >= 0 && i >= skip ? i + 1 : i).createdAt;
@@ -327,9 +329,15 @@ void ChatRoomMessages::insert(const TribeMessageModel &message)
 
 bool ChatRoomMessages::replace(const TribeMessageModel &message)
 {
-    if (!m_model->contains(message.id))
-        return false;
-    m_model->insertOrReplace(message);
+    // A change of a message still in the window would be lost when the window's older copy
+    // is placed: the waiting copy takes it.
+    const auto waiting = m_batchRows.constFind(message.id);
+    const bool pending = waiting != m_batchRows.constEnd();
+    if (pending)
+        m_batch[*waiting] = message;
+    if (!m_store->contains(message.id))
+        return pending;
+    m_store->put(message);
     return true;
 }
 

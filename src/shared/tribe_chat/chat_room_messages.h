@@ -13,7 +13,14 @@
 
 namespace tamsel {
 
-// The messages of a chat room, in the order the room shows them, kept in a PagedListModel.
+// The one copy of each message of a room that its lists show (the room's list, its pins, a
+// member's messages): a reaction or a pin event writes it once, and every row showing the
+// message repaints.
+using TribeMessageStore = KeyedItemStore<TribeMessageModel, QString>;
+
+// The messages of a chat room, in the order the room shows them, kept in a PagedListModel
+// over the room's TribeMessageStore (`store()`), which the room's other lists of messages
+// share: the list holds ids, the store the messages.
 //
 // Rows run from the oldest message (row 0) to the newest (the last row): a new message, which
 // is almost always the newest, is appended, so a batch costs the same however long the room
@@ -25,7 +32,8 @@ namespace tamsel {
 // Incoming messages are collected for 800 ms from the first one of a window, kept by id in
 // arrival order (a second copy of an id within the window replaces the first copy in its
 // place), then applied at once: one `flushed()` per window. A message whose id is listed
-// replaces the listed copy and moves to the place of its (possibly new) time.
+// replaces the stored copy and moves to the place of its (possibly new) time. Only a history
+// load resets the list; every other change moves, adds or repaints rows.
 class ChatRoomMessages : public QObject {
     Q_OBJECT
 
@@ -37,6 +45,8 @@ public:
     PagedListModel<TribeMessageModel> &model() { return *m_model; }
     const PagedListModel<TribeMessageModel> &model() const { return *m_model; }
     PagedListModelBase *listModel() const { return m_model.get(); }
+    // The room's messages, one copy each, for the room's other lists of messages.
+    const std::shared_ptr<TribeMessageStore> &store() const { return m_store; }
 
     // Starts over with a room's whole history (the one change that resets the view). A batch
     // still waiting is dropped: the history holds whatever it carried.
@@ -53,10 +63,13 @@ public:
     // Drops the batch and stops the window (the room closed).
     void cancel();
 
-    // Replaces the listed copy in place (a reaction or a pin changed): one row changes.
-    // False when the id is not listed.
+    // A newer copy of a message that one of the room's lists shows (a reaction or a pin
+    // changed): the store takes it, and each row showing it repaints in place. A copy of a
+    // message waiting in the window replaces the waiting one. False when nothing shows or
+    // waits for it.
     bool replace(const TribeMessageModel &message);
 
+    // A listed message (the room's list).
     const TribeMessageModel *find(const QString &id) const { return m_model->find(id); }
     // The newest message, or null.
     const TribeMessageModel *newest() const;
@@ -86,6 +99,7 @@ private:
     // The first row in [low, high) whose time is later than `time` (high when none).
     int upperRow(ChatInstant time, int low, int high) const;
 
+    std::shared_ptr<TribeMessageStore> m_store;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_model;
     QList<TribeMessageModel> m_batch;
     QHash<QString, int> m_batchRows; // id -> place in m_batch

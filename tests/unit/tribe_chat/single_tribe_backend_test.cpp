@@ -126,7 +126,7 @@ TEST_F(SingleTribeBackendTest, LoadsTheHistoryAndTheTribe)
 {
     openRoom();
     EXPECT_GE(room->room()->messages().count(), 300);
-    EXPECT_EQ(room->pinnedCount(), 5);
+    EXPECT_EQ(room->pins()->count(), 5);
     EXPECT_EQ(room->unseenMentions(), 1);
     // Oldest first by time.
     const auto &items = room->room()->messages().model().items();
@@ -167,14 +167,14 @@ TEST_F(SingleTribeBackendTest, APinEventSetsThePinFromTheMessageAndAReactionChan
     QSignalSpy resets(&room->room()->messages().model(), &QAbstractItemModel::modelReset);
     const QString base = chatOrigin() + "/api/tribes/" + kTribe + "/messages";
     call("POST", base + "/pin", leaderToken, {{"message_id", id}, {"pin_type_id", 2}});
-    ASSERT_TRUE(waitFor([&] { return room->isPinned(id); }));
-    EXPECT_EQ(room->pinnedCount(), 6);
+    ASSERT_TRUE(waitFor([&] { return room->pins()->isPinned(id); }));
+    EXPECT_EQ(room->pins()->count(), 6);
     call("POST", base + "/pin/edit", leaderToken, {{"message_id", id}, {"pin_type_id", 3}});
-    ASSERT_TRUE(waitFor([&] { return room->pins().last().pinType && room->pins().last().pinType->id == "3"; }));
-    EXPECT_TRUE(room->isPinned(id)); // an edit never unpins
+    ASSERT_TRUE(waitFor([&] { return room->pins()->messages().last().pinType && room->pins()->messages().last().pinType->id == "3"; }));
+    EXPECT_TRUE(room->pins()->isPinned(id)); // an edit never unpins
     call("POST", base + "/pin", leaderToken, {{"message_id", id}});
-    ASSERT_TRUE(waitFor([&] { return !room->isPinned(id); }));
-    EXPECT_EQ(room->pinnedCount(), 5);
+    ASSERT_TRUE(waitFor([&] { return !room->pins()->isPinned(id); }));
+    EXPECT_EQ(room->pins()->count(), 5);
 
     test::runTask(room->addReaction(id, QStringLiteral("🔥")));
     const auto reactedWithFire = [&] {

@@ -8,6 +8,8 @@
 #include "unit/tribe_chat/room_voice_inputs.h"
 
 #include <QCoroTimer>
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -62,8 +64,11 @@ public:
             return failed<SendTribeMessageResponse>();
         return later(SendTribeMessageResponse{true, QStringLiteral("Sent")}, 20ms);
     }
+    std::optional<TribeUserMessagesResponse> userMessages; // none: the call fails
     QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString, QString) override
     {
+        if (userMessages)
+            return later(*userMessages, 0ms);
         return failed<TribeUserMessagesResponse>();
     }
     QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
@@ -107,13 +112,13 @@ TEST_F(SingleTribeCubitTest, RegressionAHistoryReloadReplacesThePinsItHeld)
     gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{message("1", 10, true)}, {},
                         QList<TribeMessageModel>{message("1", 10, true), message("2", 20)}};
     test::runTask(room->getMessages());
-    ASSERT_EQ(room->pinnedCount(), 1);
+    ASSERT_EQ(room->pins()->count(), 1);
     // Unpinned meanwhile: the next load says so, and the room believes it.
     gateway->history.pinnedMessages = QList<TribeMessageModel>{};
     gateway->history.data = QList<TribeMessageModel>{message("1", 10), message("2", 20)};
     test::runTask(room->getMessages());
-    EXPECT_EQ(room->pinnedCount(), 0);
-    EXPECT_FALSE(room->isPinned("1"));
+    EXPECT_EQ(room->pins()->count(), 0);
+    EXPECT_FALSE(room->pins()->isPinned("1"));
     EXPECT_EQ(room->room()->messages().count(), 2);
 }
 
@@ -132,8 +137,8 @@ TEST_F(SingleTribeCubitTest, AVoicePinOffersItsPlayerAndASendersPictureLeadsToTh
                         QList<TribeMessageModel>{voice, named, message("3", 30)}};
     test::runTask(room->getMessages());
 
-    EXPECT_EQ(room->latestPinVoiceUrl(), voice.voiceMessageUrl);
-    EXPECT_EQ(room->latestPinVoiceDuration(), QStringLiteral("00:00")) << "a voice note without a length";
+    EXPECT_EQ(room->pins()->latestVoiceUrl(), voice.voiceMessageUrl);
+    EXPECT_EQ(room->pins()->latestVoiceDuration(), QStringLiteral("00:00")) << "a voice note without a length";
 
     const QVariantMap args = room->senderPageArgs(QStringLiteral("2"));
     EXPECT_EQ(args.value(QStringLiteral("userName")), QStringLiteral("khalid_h"));
@@ -367,28 +372,134 @@ TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAnd
     room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), test::roomVoiceInputs(), 200ms);
     gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
     test::runTask(room->getMessages());
-    QSignalSpy pins(room.get(), &SingleTribeCubit::pinsChanged);
+    QSignalSpy pins(room->pins(), &TribePins::changed);
     for (int i = 0; i < 8000; ++i) {
         test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
         test::deliverEvent(room->room()->connection(), tribe_events::kEditPinMessage, pinEvent(QStringLiteral("ghost-%1").arg(i), true));
     }
-    EXPECT_EQ(room->pendingPinEvents(), 0);
+    EXPECT_EQ(room->pins()->pendingCount(), 0);
     // Known messages: many events, one change of the pins per window, the last word per message.
     for (int round = 0; round < 3; ++round) {
         for (int i = 1; i <= 50; ++i)
             test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QString::number(i), round != 1));
     }
-    EXPECT_EQ(room->pendingPinEvents(), 50);
+    EXPECT_EQ(room->pins()->pendingCount(), 50);
     EXPECT_EQ(pins.count(), 0);
     QTest::qWait(300);
     EXPECT_EQ(pins.count(), 1);
-    EXPECT_EQ(room->pinnedCount(), 50);
-    EXPECT_FALSE(room->isPinned(QStringLiteral("ghost-1")));
+    EXPECT_EQ(room->pins()->count(), 50);
+    EXPECT_FALSE(room->pins()->isPinned(QStringLiteral("ghost-1")));
     EXPECT_TRUE(room->room()->messages().find(QStringLiteral("7"))->isPinned.value_or(false));
 
     // Unpinning a known pin still works.
     test::deliverEvent(room->room()->connection(), tribe_events::kMessagePinned, pinEvent(QStringLiteral("7"), false));
-    room->flushPins();
-    EXPECT_EQ(room->pinnedCount(), 49);
-    EXPECT_FALSE(room->isPinned(QStringLiteral("7")));
+    room->pins()->flush();
+    EXPECT_EQ(room->pins()->count(), 49);
+    EXPECT_FALSE(room->pins()->isPinned(QStringLiteral("7")));
+}
+
+namespace {
+
+// Message `id` of history(n) as an event carries it: sent at `id` seconds.
+QJsonObject roomEventOf(const QString &id, const QJsonObject &fields)
+{
+    QJsonObject m{{QStringLiteral("id"), id},
+                  {QStringLiteral("content"), QStringLiteral("message ") + id},
+                  {QStringLiteral("created_at"), QDateTime::fromSecsSinceEpoch(id.toLongLong(), Qt::UTC).toString(Qt::ISODate)}};
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        m.insert(it.key(), it.value());
+    return QJsonObject{{QStringLiteral("message"), m}};
+}
+
+// What a list says of its changes: repainted rows, and whether it started over or lost rows.
+struct RoomListChanges {
+    explicit RoomListChanges(const PagedListModel<TribeMessageModel> &list)
+        : repainted(&list, &QAbstractItemModel::dataChanged), reset(&list, &QAbstractItemModel::modelReset),
+          removed(&list, &QAbstractItemModel::rowsRemoved)
+    {
+    }
+    QSignalSpy repainted, reset, removed;
+};
+
+} // namespace
+
+// A reaction or a pin event writes the room's one copy of a message: the room's list, the pins
+// and the member's messages show that copy, and the room's and the member's lists repaint the
+// row (neither starts over); unpinning leaves the message in the room.
+TEST_F(SingleTribeCubitTest, AnEventChangesAMessageOnceAndEveryListShowingItRepaintsItsRow)
+{
+    const QString id = QStringLiteral("3");
+    const QJsonObject fire{{QStringLiteral("reactionName"), QStringLiteral("🔥")}, {QStringLiteral("count"), 2}};
+    struct Case {
+        const char *name;
+        const char *event;
+        QJsonObject fields;
+        int reactions;   // on the message afterwards
+        QString content; // of the message afterwards
+        bool pinned;     // the message and the pins say so afterwards
+    };
+    const Case cases[] = {
+        {"a reaction", tribe_events::kReactionUpdated,
+         {{QStringLiteral("is_pinned"), true}, {QStringLiteral("converted_reactions"), QJsonArray{fire}}}, 1,
+         QStringLiteral("message 3"), true},
+        {"the pin edited", tribe_events::kEditPinMessage,
+         {{QStringLiteral("is_pinned"), true}, {QStringLiteral("content"), QStringLiteral("the rules")}}, 0,
+         QStringLiteral("the rules"), true},
+        {"unpinned", tribe_events::kMessagePinned, {{QStringLiteral("is_pinned"), false}}, 0, QStringLiteral("message 3"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<TribeMessageModel> rows = history(5);
+        rows[2].isPinned = true;
+        TribeMessageModel pin = rows.at(2);
+        pin.pinnedAt = 4'000'000;
+        gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{pin}, {}, rows};
+        gateway->userMessages = TribeUserMessagesResponse{true, QString(), QList<TribeMessageModel>{rows.at(2), rows.at(3)}};
+        test::runTask(room->getMessages());
+        test::runTask(room->getTribeUserMessages(QStringLiteral("member")));
+        const PagedListModel<TribeMessageModel> &roomList = room->room()->messages().model();
+        const PagedListModel<TribeMessageModel> &pins = room->pins()->model();
+        const PagedListModel<TribeMessageModel> &member = room->memberModel();
+        ASSERT_EQ(pins.count(), 1);
+        ASSERT_EQ(member.count(), 2);
+        RoomListChanges roomChanges(roomList), memberChanges(member);
+
+        test::deliverEvent(room->room()->connection(), c.event, roomEventOf(id, c.fields));
+        room->pins()->flush(); // a pin event waits for its window
+
+        const TribeMessageModel *shown = roomList.find(id);
+        ASSERT_NE(shown, nullptr) << "the room keeps the message";
+        EXPECT_EQ(shown->convertedReactions.size(), c.reactions);
+        EXPECT_EQ(shown->content, c.content);
+        EXPECT_EQ(shown->isPinned.value_or(false), c.pinned);
+        EXPECT_EQ(member.find(id), shown) << "one copy";
+        EXPECT_EQ(room->pins()->isPinned(id), c.pinned);
+        EXPECT_EQ(pins.find(id), c.pinned ? shown : nullptr);
+        EXPECT_EQ(room->room()->messages().store()->size(), 5) << "one copy of each message";
+        EXPECT_EQ(roomList.count(), 5);
+        EXPECT_EQ(roomChanges.reset.count() + roomChanges.removed.count(), 0);
+        EXPECT_EQ(memberChanges.reset.count() + memberChanges.removed.count(), 0);
+        ASSERT_EQ(roomChanges.repainted.count(), 1);
+        EXPECT_EQ(roomChanges.repainted.at(0).at(0).toModelIndex().row(), roomList.indexOf(id));
+        ASSERT_EQ(memberChanges.repainted.count(), 1);
+        EXPECT_EQ(memberChanges.repainted.at(0).at(0).toModelIndex().row(), member.indexOf(id));
+    }
+}
+
+// A reaction that came while its message still waited in the batch window was lost: the
+// window's older copy was placed over it.
+TEST_F(SingleTribeCubitTest, RegressionAReactionToAMessageStillInTheWindowIsKept)
+{
+    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(2)};
+    test::runTask(room->getMessages());
+    const QJsonObject fire{{QStringLiteral("reactionName"), QStringLiteral("🔥")}, {QStringLiteral("count"), 1}};
+    test::deliverEvent(room->room()->connection(), tribe_events::kMessage,
+                       roomEventOf(QStringLiteral("3"), {}).value(QStringLiteral("message")).toObject());
+    ASSERT_TRUE(room->room()->messages().isPending(QStringLiteral("3")));
+    test::deliverEvent(room->room()->connection(), tribe_events::kReactionUpdated,
+                       roomEventOf(QStringLiteral("3"), {{QStringLiteral("converted_reactions"), QJsonArray{fire}}}));
+    room->room()->messages().flush();
+    const TribeMessageModel *placed = room->room()->messages().find(QStringLiteral("3"));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->convertedReactions.size(), 1);
 }

@@ -34,14 +34,11 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
       m_room(std::make_unique<ChatRoom>(m_gateway, m_user, batchWindow)),
-      m_pinsModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
-                                                                      ChatRoomMessages::messageRoles())),
-      m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+      m_pins(std::make_unique<TribePins>(m_room->messages(), batchWindow)),
+      m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>(m_room->messages().store(),
                                                                         ChatRoomMessages::messageRoles()))
 {
-    m_pinsModel->setHasMore(false);
     m_memberModel->setHasMore(false);
-    connect(this, &SingleTribeCubit::pinsChanged, this, &SingleTribeCubit::showPins);
     m_memberRefresh.setSingleShot(true);
     m_memberRefresh.setInterval(kMemberRefresh);
     connect(&m_memberRefresh, &QTimer::timeout, this, [this] { runDetached(getMyTribeData(), "tribe room members"); });
@@ -58,9 +55,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
             m_memberRefresh.start();
     });
     // Pin events are applied like messages: once per window, however many came.
-    m_pinBatch.setSingleShot(true);
-    m_pinBatch.setInterval(batchWindow);
-    connect(&m_pinBatch, &QTimer::timeout, this, &SingleTribeCubit::flushPins);
+    connect(m_pins.get(), &TribePins::flushed, this, [this] { emitNew<GetMessagesSuccess>(); });
     m_lastSeenScroll.setSingleShot(true);
     m_lastSeenScroll.setInterval(kLastSeenDelay);
     connect(&m_lastSeenScroll, &QTimer::timeout, this, [this] {
@@ -120,11 +115,7 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     // The history replaces what the room held: pins included (an unpinned message does not
     // stay pinned from an earlier load).
     m_room->messages().resetHistory(*response.data);
-    m_pinBatch.stop();
-    m_pendingPins.clear();
-    m_pendingPinIndex.clear();
-    m_pins = response.pinnedMessages.value_or(QList<TribeMessageModel>{});
-    emit pinsChanged();
+    m_pins->reset(response.pinnedMessages.value_or(QList<TribeMessageModel>{}));
     m_unseenMentions = response.unseenMentionedMessages.value_or(QList<TribeMessageModel>{});
     m_lastSeen = response.lastSeenMessage;
     emit mentionsChanged();
@@ -269,14 +260,12 @@ void SingleTribeCubit::onReactionUpdated(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    if (m_room->messages().replace(message))
+    // Written once: the room's row, a pin's and a member page's all show it.
+    if (!m_room->messages().replace(message))
+        return;
+    if (m_room->messages().model().contains(message.id))
         emitNew<GetMessagesSuccess>();
-    for (TribeMessageModel &pin : m_pins) {
-        if (pin.id == message.id)
-            pin = message;
-    }
-    m_pinsModel->update(message.id, [&message](TribeMessageModel &m) { m = message; });
-    if (m_memberModel->update(message.id, [&message](TribeMessageModel &m) { m = message; }))
+    if (m_memberModel->contains(message.id))
         emitNew<GetTribeUserMessagesSuccess>();
 }
 
@@ -285,115 +274,19 @@ void SingleTribeCubit::onMessagePinned(const TribeMessageModel &message)
     if (isClosed())
         return;
     // The event says what the message is now; toggling would undo a pin delivered twice.
-    queuePin(message, message.isPinned.value_or(false));
+    m_pins->queue(message, message.isPinned.value_or(false));
 }
 
 void SingleTribeCubit::onEditPinMessage(const TribeMessageModel &message)
 {
     if (isClosed())
         return;
-    queuePin(message, true);
-}
-
-void SingleTribeCubit::queuePin(const TribeMessageModel &message, bool pinned)
-{
-    const auto queued = m_pendingPinIndex.constFind(message.id);
-    if (queued != m_pendingPinIndex.cend()) {
-        m_pendingPins[*queued] = PendingPin{message, pinned};
-        return;
-    }
-    // The room holds its whole history: a pin of a message it has never seen names nothing
-    // here, and each one kept would grow the pins without bound.
-    if (!m_room->messages().find(message.id) && !m_room->messages().isPending(message.id) && !isPinned(message.id))
-        return;
-    m_pendingPinIndex.insert(message.id, m_pendingPins.size());
-    m_pendingPins.append(PendingPin{message, pinned});
-    if (!m_pinBatch.isActive())
-        m_pinBatch.start();
-}
-
-void SingleTribeCubit::flushPins()
-{
-    m_pinBatch.stop();
-    if (m_pendingPins.isEmpty())
-        return;
-    // Messages of the window go first, so that a new message's pin finds its row.
-    if (m_room->messages().windowOpen())
-        m_room->messages().flush();
-    QHash<QString, qsizetype> pinned;
-    pinned.reserve(m_pins.size());
-    for (qsizetype i = 0; i < m_pins.size(); ++i)
-        pinned.insert(m_pins.at(i).id, i);
-    bool removed = false;
-    for (const PendingPin &event : std::as_const(m_pendingPins)) {
-        const auto at = pinned.constFind(event.message.id);
-        if (event.pinned) {
-            if (at != pinned.cend() && *at >= 0) {
-                m_pins[*at] = event.message;
-            } else {
-                pinned.insert(event.message.id, m_pins.size());
-                m_pins.append(event.message);
-            }
-        } else if (at != pinned.cend() && *at >= 0) {
-            pinned[event.message.id] = -1; // taken out below, in one pass
-            removed = true;
-        }
-        m_room->messages().replace(event.message);
-    }
-    if (removed) {
-        QList<TribeMessageModel> kept;
-        kept.reserve(m_pins.size());
-        for (qsizetype i = 0; i < m_pins.size(); ++i) {
-            if (pinned.value(m_pins.at(i).id) == i)
-                kept.append(m_pins.at(i));
-        }
-        m_pins = std::move(kept);
-    }
-    m_pendingPins.clear();
-    m_pendingPinIndex.clear();
-    emit pinsChanged();
-    emitNew<GetMessagesSuccess>();
-}
-
-// The pinned page's list: the latest pin first (a few rows; a change lists them again).
-void SingleTribeCubit::showPins()
-{
-    QList<TribeMessageModel> sorted = m_pins;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {
-        return a.pinnedAt.value_or(0) > b.pinnedAt.value_or(0);
-    });
-    m_pinsModel->resetItems(sorted, false);
-}
-
-bool SingleTribeCubit::isPinned(const QString &messageId) const
-{
-    return std::any_of(m_pins.begin(), m_pins.end(), [&](const TribeMessageModel &m) { return m.id == messageId; });
-}
-
-QString SingleTribeCubit::latestPinText() const
-{
-    if (m_pins.isEmpty())
-        return {};
-    const TribeMessageModel &pin = m_pins.last();
-    return mention::displayText(pin.content.value_or(QString())).remove(QChar(0x200B));
-}
-
-QString SingleTribeCubit::latestPinVoiceUrl() const
-{
-    return m_pins.isEmpty() ? QString() : m_pins.last().voiceMessageUrl.value_or(QString());
-}
-
-QString SingleTribeCubit::latestPinVoiceDuration() const
-{
-    const QString duration = m_pins.isEmpty() ? QString() : m_pins.last().voiceDuration.value_or(QString());
-    return duration.isEmpty() ? QStringLiteral("00:00") : duration;
+    m_pins->queue(message, true);
 }
 
 void SingleTribeCubit::disconnectRoom()
 {
-    m_pinBatch.stop();
-    m_pendingPins.clear();
-    m_pendingPinIndex.clear();
+    m_pins->cancel();
     m_lastSeenScroll.stop();
     m_memberRefresh.stop();
     m_room->disconnectRoom();

@@ -4,6 +4,7 @@
 #include "core/bloc/load_status.h"
 #include "features/tribe_chat/presentation/tribe_composer.h"
 #include "features/tribe_chat/presentation/tribe_join_requests.h"
+#include "features/tribe_chat/presentation/tribe_pins.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 
@@ -56,8 +57,10 @@ TAMSEL_MESSAGE_STATE(GetTribeUserMessagesFailure)
 // chat server and the events it applies; the room page, the pinned and member-messages pages
 // share it, and the room page closes it when it goes.
 //
-// Incoming messages are collected for 800 ms and placed by time (ChatRoomMessages); a
-// reaction or pin changes one row; only a history load resets the list. The socket's
+// Incoming messages are collected for 800 ms and placed by time (ChatRoomMessages); the room's
+// lists of messages (the room's, the pins', a member's) share the room's one copy of each
+// message, so a reaction or pin event writes it once and repaints its row in each of them;
+// only a history load resets the room's list. The socket's
 // subscriptions belong to the room's connection, so every socket it opens after a
 // reconnection hears the same events. Closing the room closes the connection, stops its
 // timers and drops whatever answer comes later.
@@ -74,17 +77,12 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(QString tribeName READ tribeName NOTIFY tribeChanged)
     Q_PROPERTY(QString tribeIcon READ tribeIcon NOTIFY tribeChanged)
     Q_PROPERTY(int onlineCount READ onlineCount NOTIFY connectedChanged)
-    Q_PROPERTY(int pinnedCount READ pinnedCount NOTIFY pinsChanged)
-    Q_PROPERTY(QString latestPinText READ latestPinText NOTIFY pinsChanged)
-    // The latest pin's voice note (empty for a text pin) and its length ("00:00" when none).
-    Q_PROPERTY(QString latestPinVoiceUrl READ latestPinVoiceUrl NOTIFY pinsChanged)
-    Q_PROPERTY(QString latestPinVoiceDuration READ latestPinVoiceDuration NOTIFY pinsChanged)
+    // The pins: their count, the latest pin, the pinned messages.
+    Q_PROPERTY(tamsel::TribePins *pins READ pins CONSTANT)
     Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY mentionsChanged)
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     // The send bar: the draft, its mentions and picture, the voice message and the send button.
     Q_PROPERTY(tamsel::TribeComposer *composer READ composer CONSTANT)
-    // The pinned messages, the latest pin first.
-    Q_PROPERTY(PagedListModelBase *pinnedMessages READ pinnedList CONSTANT)
     // One member's messages (the member messages page).
     Q_PROPERTY(PagedListModelBase *memberMessages READ memberList CONSTANT)
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
@@ -175,12 +173,7 @@ public:
     QString tribeIcon() const { return m_info.icon; }
     int onlineCount() const { return int(m_connected.size()); }
     const QSet<QString> &connectedMembers() const { return m_connected; }
-    int pinnedCount() const { return int(m_pins.size()); }
-    QString latestPinText() const;
-    QString latestPinVoiceUrl() const;
-    QString latestPinVoiceDuration() const;
-    const QList<TribeMessageModel> &pins() const { return m_pins; }
-    Q_INVOKABLE bool isPinned(const QString &messageId) const;
+    TribePins *pins() const { return m_pins.get(); }
     int unseenMentions() const { return int(m_unseenMentions.size()); }
     // The leader may pin without the right to.
     bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == m_room->currentUserId()); }
@@ -194,13 +187,8 @@ public:
     void takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights);
     // The server's pin types, loaded once per room with the tribe's details.
     const QList<MessagePinType> &pinTypes() const { return m_pinTypes; }
-    // Pin events waiting for the batch window.
-    int pendingPinEvents() const { return int(m_pendingPins.size()); }
-    // Applies the waiting pin events now (the window's timer does this).
-    void flushPins();
     const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
-    PagedListModelBase *pinnedList() const { return m_pinsModel.get(); }
     PagedListModelBase *memberList() const { return m_memberModel.get(); }
     const PagedListModel<TribeMessageModel> &memberModel() const { return *m_memberModel; }
     LoadStatus memberStatus() const { return m_memberStatus; }
@@ -209,7 +197,6 @@ signals:
     void statusChanged();
     void tribeChanged();
     void connectedChanged();
-    void pinsChanged();
     void pinTypesChanged();
     void mentionsChanged();
     void memberStatusChanged();
@@ -222,12 +209,8 @@ private:
     void onReactionUpdated(const TribeMessageModel &message);
     void onMessagePinned(const TribeMessageModel &message);
     void onEditPinMessage(const TribeMessageModel &message);
-    // A pin event waits for the batch window; one for a message the room does not hold (and
-    // has not pinned) is left out.
-    void queuePin(const TribeMessageModel &message, bool pinned);
     QCoro::Task<void> loadPinTypes();
     void applyReaction(const QString &messageId, const reaction_rules::Change &change);
-    void showPins();
     void disconnectRoom();
     bool isMember(const QString &userName, const QString &firstName) const;
 
@@ -235,26 +218,17 @@ private:
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<ToastService> m_toasts;
     std::unique_ptr<ChatRoom> m_room;
+    std::unique_ptr<TribePins> m_pins; // over the room's messages: goes before them
     QTimer m_memberRefresh;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     TribeRoomInfo m_info;
     QSet<QString> m_connected;
-    QList<TribeMessageModel> m_pins; // in the order they were pinned
     QList<MessagePinType> m_pinTypes;
     bool m_pinTypesAsked = false;
-    // Pin events of the open window, by message id in arrival order (the last event of an id wins).
-    struct PendingPin {
-        TribeMessageModel message;
-        bool pinned = false;
-    };
-    QList<PendingPin> m_pendingPins;
-    QHash<QString, qsizetype> m_pendingPinIndex;
-    QTimer m_pinBatch;
     QTimer m_lastSeenScroll;
     QList<TribeMessageModel> m_unseenMentions;
     std::optional<QString> m_lastSeen;
-    std::unique_ptr<PagedListModel<TribeMessageModel>> m_pinsModel;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;
     std::unique_ptr<TribeComposer> m_composer;

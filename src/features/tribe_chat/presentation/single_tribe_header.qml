@@ -145,14 +145,14 @@ Rectangle {
         anchors.top: bar.bottom
         width: parent.width
         height: 44
-        visible: root.cubit !== null && root.cubit.pinnedCount > 0
+        visible: root.cubit !== null && root.cubit.pins.count > 0
         color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
         Accessible.role: Accessible.Button
         Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + (pinned.voicePin ? L.t("Voice Message", "رسالة صوتية") : pinText.text)
         Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
         // A voice pin shows its player, whose buttons take their own taps: then the title
         // leads to the pins.
-        readonly property bool voicePin: root.cubit !== null && root.cubit.latestPinVoiceUrl.length > 0
+        readonly property bool voicePin: root.cubit !== null && root.cubit.pins.latestVoiceUrl.length > 0
         TapHandler { enabled: !pinned.voicePin; onTapped: Context.pushNamed("/tribePinnedMessages") }
         Text {
             id: pinTitle
@@ -176,8 +176,8 @@ Rectangle {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: VoiceMessagePlayer {
-                url: root.cubit.latestPinVoiceUrl
-                durationText: root.cubit.latestPinVoiceDuration
+                url: root.cubit.pins.latestVoiceUrl
+                durationText: root.cubit.pins.latestVoiceDuration
             }
         }
         Text {
@@ -189,7 +189,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: root.cubit ? root.cubit.latestPinText : ""
+            text: root.cubit ? root.cubit.pins.latestText : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -12,24 +12,38 @@ namespace tamsel {
 using namespace tribe_chat;
 
 TribeMessageReactionsCubit::TribeMessageReactionsCubit(std::shared_ptr<SingleTribeCubit> room)
-    : Cubit(std::make_shared<TribeMessageReactionsInitial>()), m_room(std::move(room))
+    : Cubit(std::make_shared<TribeMessageReactionsInitial>()),
+      m_room(std::move(room)),
+      m_store(m_room ? m_room->room()->messages().store() : nullptr)
 {
-    // A reaction update replaces the message's row in the room's list; a history load lists
-    // the room again.
-    if (m_room) {
-        PagedListModelBase *list = m_room->room()->messagesList();
-        connect(list, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-            const int row = m_room->room()->rowOf(m_messageId);
-            if (row >= from.row() && row <= to.row())
-                reread();
-        });
-        connect(list, &QAbstractItemModel::modelReset, this, &TribeMessageReactionsCubit::reread);
+    // A reaction update writes the message in the store; a history load lists the room again
+    // (the message may have gone).
+    if (m_store) {
+        m_store->addListener(this);
+        connect(m_room->room()->messagesList(), &QAbstractItemModel::modelReset, this, &TribeMessageReactionsCubit::reread);
     }
+}
+
+TribeMessageReactionsCubit::~TribeMessageReactionsCubit()
+{
+    if (m_store)
+        m_store->removeListener(this);
+}
+
+void TribeMessageReactionsCubit::storedItemChanged(const QString &messageId)
+{
+    if (messageId == m_messageId)
+        reread();
+}
+
+void TribeMessageReactionsCubit::storedItemRemoved(const QString &messageId)
+{
+    storedItemChanged(messageId);
 }
 
 QList<TribeMessageReactionModel> TribeMessageReactionsCubit::reactions() const
 {
-    const TribeMessageModel *message = m_room && !m_messageId.isEmpty() ? m_room->room()->messages().find(m_messageId) : nullptr;
+    const TribeMessageModel *message = m_store && !m_messageId.isEmpty() ? m_store->find(m_messageId) : nullptr;
     return message ? message->convertedReactions : QList<TribeMessageReactionModel>{};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "shared/tribe_chat/chat_room_messages.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -11,7 +12,6 @@
 namespace tamsel {
 
 class SingleTribeCubit;
-struct TribeMessageReactionModel;
 
 namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(TribeMessageReactionsInitial)
@@ -19,9 +19,10 @@ TAMSEL_SIMPLE_STATE(ChangeReactionsTab)
 } // namespace tribe_chat
 
 // The sheet that lists who reacted to a message with what: the tab "All" and one tab per
-// reaction (its emoji and count). It reads the message from the room and follows the room's
-// reaction updates while it is open; a tab whose reaction went away falls back to "All".
-class TribeMessageReactionsCubit : public Cubit {
+// reaction (its emoji and count). It reads the message from the room's store (whichever of the
+// room's lists shows it) and follows its changes while it is open; a tab whose reaction went
+// away falls back to "All".
+class TribeMessageReactionsCubit : public Cubit, private TribeMessageStore::Listener {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
@@ -33,6 +34,7 @@ class TribeMessageReactionsCubit : public Cubit {
 
 public:
     explicit TribeMessageReactionsCubit(std::shared_ptr<SingleTribeCubit> room);
+    ~TribeMessageReactionsCubit() override;
 
     // Shows a message of the room, on the tab "All".
     Q_INVOKABLE void open(const QString &messageId);
@@ -47,10 +49,13 @@ signals:
     void reactionsChanged();
 
 private:
+    void storedItemChanged(const QString &messageId) override;
+    void storedItemRemoved(const QString &messageId) override;
     void reread();
     QList<TribeMessageReactionModel> reactions() const;
 
     std::shared_ptr<SingleTribeCubit> m_room;
+    std::shared_ptr<TribeMessageStore> m_store;
     QString m_messageId;
     int m_tab = 0;
 };

@@ -3,8 +3,6 @@
 #include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 
-#include <algorithm>
-
 namespace tamsel {
 
 using namespace tribe_chat;
@@ -13,24 +11,16 @@ TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGate
     : Cubit(std::make_shared<TribePinnedMessagesInitial>()),
       m_gateway(std::move(gateway)),
       m_room(std::move(room)),
-      m_pins(std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
-                                                                 ChatRoomMessages::messageRoles()))
+      // The room's messages: a reaction on a pinned message repaints its row here too.
+      m_pins(m_room ? std::make_unique<PagedListModel<TribeMessageModel>>(m_room->pins()->store(), ChatRoomMessages::messageRoles())
+                    : std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
+                                                                          ChatRoomMessages::messageRoles()))
 {
     m_pins->setHasMore(false);
     if (!m_room)
         return;
-    connect(m_room.get(), &SingleTribeCubit::pinsChanged, this, &TribePinnedMessagesCubit::filterPinnedMessages);
+    connect(m_room->pins(), &TribePins::changed, this, &TribePinnedMessagesCubit::filterPinnedMessages);
     connect(m_room.get(), &SingleTribeCubit::pinTypesChanged, this, &TribePinnedMessagesCubit::roomTypesLoaded);
-    // A reaction on a pinned message changes its row in the room: the page shows it too.
-    connect(m_room->room()->messagesList(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        const PagedListModel<TribeMessageModel> &room = m_room->room()->messages().model();
-        for (int row = std::max(from.row(), 0); row <= to.row() && row < room.count(); ++row) {
-            if (m_pins->contains(room.at(row).id)) {
-                filterPinnedMessages();
-                return;
-            }
-        }
-    });
 }
 
 void TribePinnedMessagesCubit::open()
@@ -88,13 +78,13 @@ void TribePinnedMessagesCubit::filterPinnedMessages()
 {
     if (isClosed())
         return;
-    QList<TribeMessageModel> pins = pin_filter::filtered(m_room ? m_room->pins() : QList<TribeMessageModel>{}, m_filter);
-    // The reactions as the room holds them now (a pin is the copy of when it was pinned).
-    for (TribeMessageModel &pin : pins) {
-        if (const TribeMessageModel *now = m_room->room()->messages().find(pin.id))
-            pin.convertedReactions = now->convertedReactions;
+    if (m_room) {
+        // The room's pins, listed by id: the messages stay the room's.
+        QList<QString> ids;
+        for (const TribeMessageModel &pin : pin_filter::filtered(m_room->pins()->messages(), m_filter))
+            ids.append(pin.id);
+        m_pins->resetKeys(ids, false);
     }
-    m_pins->resetItems(pins, false);
     emitNew<FilterPinnedMessages>();
 }
 

@@ -24,7 +24,8 @@ TAMSEL_SIMPLE_STATE(FilterPinnedMessages)
 // The pinned messages page of a room: one tab per pin type, the first chosen each time the
 // page opens, and the pins filed under the chosen type, the latest pin first. Without pin
 // types (none yet, or they did not load) it lists every pin. It follows the room's pins, so
-// a pin or unpin while the page is open shows at once.
+// a pin or unpin while the page is open shows at once, and lists the room's own copies of the
+// messages (its store), so a reaction on a listed pin repaints its row.
 class TribePinnedMessagesCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
