@@ -26,8 +26,6 @@ my %known_callers = map { $_ => 1 } (
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',
     'features/tribe_chat/presentation/voice_message_controller.cpp',
-    'features/tribes/presentation/create_tribe_form_state.cpp',
-    'features/tribes/presentation/tribes_page_state.cpp',
     'features/users_questions/presentation/users_questions_page_state.cpp',
 );
 
