@@ -46,7 +46,6 @@ my %known_askers = map { $_ => 1 } (
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
     'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
-    'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

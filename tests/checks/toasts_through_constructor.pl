@@ -26,7 +26,6 @@ my %known_callers = map { $_ => 1 } (
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',
     'features/tribe_chat/presentation/voice_message_controller.cpp',
-    'features/users_questions/presentation/users_questions_page_state.cpp',
 );
 
 my $src = shift @ARGV or die "usage: toasts_through_constructor.pl <src folder>\n";
