@@ -40,7 +40,6 @@ my %known_askers = map { $_ => 1 } (
     'core/widget/share_image.cpp',                                               # the share sheet; views create it
     'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
     'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user, for the title the strip state reads by a static call
-    'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
     'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
