@@ -21,7 +21,6 @@ use CppSource qw(line_at listed_debts);
 
 my %known_callers = map { $_ => 1 } (
     'core/widget/share_image.cpp',
-    'features/media/presentation/video_opening.cpp',
     'features/tribe_chat/presentation/single_tribe_page_state.cpp',
     'features/tribe_chat/presentation/universal_chat_page_state.cpp',
     'features/tribe_chat/presentation/voice_message_controller.cpp',
