@@ -38,9 +38,6 @@ my %known_askers = map { $_ => 1 } (
     'core/utilities/utils.cpp',                                                  # the toast service, for the static Utils::showToast
     'core/widget/audio_player/custom_audio_player_controller.cpp',               # the audio player; views create it
     'core/widget/share_image.cpp',                                               # the share sheet; views create it
-    'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
-    'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
-    'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";
