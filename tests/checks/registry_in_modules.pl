@@ -38,17 +38,6 @@ my %known_askers = map { $_ => 1 } (
     'core/utilities/utils.cpp',                                                  # the toast service, for the static Utils::showToast
     'core/widget/audio_player/custom_audio_player_controller.cpp',               # the audio player; views create it
     'core/widget/share_image.cpp',                                               # the share sheet; views create it
-    'features/champions/presentation/champions_strip_state.cpp',                 # the champions holder
-    'features/champions/presentation/tamsel_champions_cubit.cpp',                # the current user, for the title the strip state reads by a static call
-    'features/no_connection/presentation/no_connection_page_state.cpp',          # the network info
-    'features/pictures/presentation/picture_view_state.cpp',                     # the pictures holder
-    'features/splash/presentation/splash_page_state.cpp',                        # the layout settings
-    'features/tribe_chat/presentation/single_tribe_page_state.cpp',              # the locator, to drop the page's tribe holder
-    'features/tribe_chat/presentation/universal_chat_page_state.cpp',            # the locator, to drop the page's chat holder
-    'features/tribe_chat/presentation/voice_message_controller.cpp',             # the audio player, waveform and file cache
-    'features/tribes/presentation/create_tribe_form_state.cpp',                  # the current user
-    'features/tribes/presentation/tribes_page_state.cpp',                        # the current user
-    'features/users_questions/presentation/users_questions_page_state.cpp',      # the profile reloader
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

@@ -21,14 +21,6 @@ use CppSource qw(line_at listed_debts);
 
 my %known_callers = map { $_ => 1 } (
     'core/widget/share_image.cpp',
-    'features/media/presentation/video_opening.cpp',
-    'features/no_connection/presentation/no_connection_page_state.cpp',
-    'features/tribe_chat/presentation/single_tribe_page_state.cpp',
-    'features/tribe_chat/presentation/universal_chat_page_state.cpp',
-    'features/tribe_chat/presentation/voice_message_controller.cpp',
-    'features/tribes/presentation/create_tribe_form_state.cpp',
-    'features/tribes/presentation/tribes_page_state.cpp',
-    'features/users_questions/presentation/users_questions_page_state.cpp',
 );
 
 my $src = shift @ARGV or die "usage: toasts_through_constructor.pl <src folder>\n";

@@ -1,11 +1,14 @@
 // Registrations and the route of the champions of the daily follow-up.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
 #include "features/champions/data/repo/champions_repo.h"
 #include "features/champions/domain/champions_service.h"
+#include "features/champions/presentation/champions_strip_state.h"
 #include "features/champions/presentation/tamsel_champions_cubit.h"
+#include "shared/account/current_user.h"
 
 namespace tamsel {
 
@@ -31,10 +34,13 @@ TAMSEL_DI_MODULE(di_order::Features, champions)
         [&getIt] { return std::make_shared<ChampionsRepo>(getIt.get<ChampionsService>()); });
     // Loaded once when it is first used.
     getIt.registerLazySingleton<TamselChampionsCubit>([&getIt] {
-        auto cubit = std::make_shared<TamselChampionsCubit>(getIt.get<ChampionsRepo>());
+        auto cubit = std::make_shared<TamselChampionsCubit>(getIt.get<ChampionsRepo>(), getIt.get<CurrentUser>());
         cubit->load();
         return cubit;
     });
+    // The counter page's strip, which its view makes.
+    ViewWiring::add<ChampionsStripState>(
+        [&getIt](ChampionsStripState &strip) { strip.setCubit(getIt.get<TamselChampionsCubit>()); });
 }
 
 TAMSEL_ROUTES(champions)

@@ -93,8 +93,9 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     getIt.registerLazySingleton<RecordsCubit>([&getIt] { return std::make_shared<RecordsCubit>(getIt.get<SessionsRepo>()); });
     // A video's watched and liked marks: the full list sets them, the single playlists show them.
     getIt.registerLazySingleton<VideoMarksStore>([] { return makeVideoMarksStore(); });
-    getIt.registerLazySingleton<VideosCubit>(
-        [&getIt] { return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>()); });
+    getIt.registerLazySingleton<VideosCubit>([&getIt] {
+        return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), getIt.get<ToastService>());
+    });
     getIt.registerLazySingleton<CategoryVideosCubit>([&getIt] {
         // After a failed load, a playlist shows the videos the full list holds for it.
         auto fullList = [&getIt](int categoryId) {
@@ -115,7 +116,8 @@ TAMSEL_DI_MODULE(di_order::Features, media)
         return FavouritesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerFactory<FavouritesRepo>([&getIt] { return std::make_shared<FavouritesRepo>(getIt.get<FavouritesService>()); });
-    getIt.registerFactory<FavouritesCubit>([&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>()); });
+    getIt.registerFactory<FavouritesCubit>(
+        [&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>(), getIt.get<ToastService>()); });
     getIt.registerLazySingleton<NowPlaying>(
         [&getIt] { return std::make_shared<RecordNowPlaying>(getIt.get<RecordPlayerCubit>()); });
 }

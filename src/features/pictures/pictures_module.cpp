@@ -4,6 +4,7 @@
 #include "core/config/app_config.h"
 #include "core/controllers/remote_pictures_loader.h"
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
@@ -13,6 +14,7 @@
 #include "features/pictures/data/repo/pictures_repo.h"
 #include "features/pictures/domain/pictures_service.h"
 #include "features/pictures/presentation/pictures_cubit.h"
+#include "features/pictures/presentation/picture_view_state.h"
 
 namespace tamsel {
 
@@ -40,6 +42,8 @@ TAMSEL_DI_MODULE(di_order::Features, pictures)
     getIt.registerLazySingleton<PicturesCubit>(
         [&getIt] { return std::make_shared<PicturesCubit>(getIt.get<PicturesRepo>(), getIt.get<PhotoLibrary>()); });
     getIt.registerFactory<RemotePicturesLoader>([] { return std::make_shared<PicturesCubitLoader>(); });
+    // The home page's picture card, which its view makes.
+    ViewWiring::add<HomePictureState>([&getIt](HomePictureState &card) { card.setCubit(getIt.get<PicturesCubit>()); });
 }
 
 TAMSEL_ROUTES(pictures)

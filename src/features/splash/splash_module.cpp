@@ -1,8 +1,20 @@
 // Routes of the first seconds: the splash page and the biometric unlock.
+#include "core/controllers/layout_settings.h"
+#include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/router/go_router_config.h"
 #include "features/profile/presentation/profile_cubit.h"
+#include "features/splash/presentation/splash_page_state.h"
 
 namespace tamsel {
+
+// The splash page's state, which its view makes: the layout's settings it hands the loaded
+// theme and language.
+TAMSEL_DI_MODULE(di_order::Features, splash_views)
+{
+    ViewWiring::add<SplashPageState>(
+        [&getIt](SplashPageState &page) { page.setLayoutSettings(getIt.get<LayoutSettings>()); });
+}
 
 TAMSEL_ROUTES(splash)
 {

@@ -1,17 +1,24 @@
 // Registrations and routes of the tribe chat room.
+#include "core/bloc/page_state_wiring.h"
 #include "core/di/injection.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "core/platform/audio_waveform/audio_waveform.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/clipboard/clipboard.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/single_tribe_page_state.h"
 #include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat_page_state.h"
+#include "features/tribe_chat/presentation/voice_message_controller.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
@@ -48,6 +55,24 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // The universal chat's own holder, made afresh for every visit like the room's.
     getIt.registerLazySingleton<UniversalChatCubit>([&getIt] {
         return std::make_shared<UniversalChatCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
+    });
+}
+
+// What the rooms' views make: the two pages, which end their shared holder as they go, and a
+// voice message's player.
+TAMSEL_DI_MODULE(di_order::Features, tribe_chat_views)
+{
+    ViewWiring::add<SingleTribePageState>([&getIt](SingleTribePageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setHolderRelease(sharedHolderRelease<SingleTribeCubit>(getIt));
+    });
+    ViewWiring::add<UniversalChatPageState>([&getIt](UniversalChatPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setHolderRelease(sharedHolderRelease<UniversalChatCubit>(getIt));
+    });
+    ViewWiring::add<VoiceMessageController>([&getIt](VoiceMessageController &voice) {
+        voice.wire(getIt.get<FileCache>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>(),
+                   getIt.get<ToastService>());
     });
 }
 

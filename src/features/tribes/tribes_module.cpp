@@ -2,6 +2,7 @@
 // directory and the rooms share, the rooms' two gateways over it, the directory's holders
 // and the tribes' pages.
 #include "core/config/app_config.h"
+#include "core/di/view_wiring.h"
 #include "core/di/injection.h"
 #include "core/network/api_constants.h"
 #include "core/network/dio_factory.h"
@@ -11,7 +12,9 @@
 #include "features/tribes/data/tribe_member_gateway_impl.h"
 #include "features/tribes/data/tribe_room_gateway_impl.h"
 #include "features/tribes/presentation/create_tribe_cubit.h"
+#include "features/tribes/presentation/create_tribe_form_state.h"
 #include "features/tribes/presentation/tribes_cubit.h"
+#include "features/tribes/presentation/tribes_page_state.h"
 #include "shared/account/account_store.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
@@ -44,6 +47,15 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
     });
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
         return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());
+    });
+    // The directory's page and the tribe form, which their views make.
+    ViewWiring::add<TribesPageState>([&getIt](TribesPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setCurrentUser(getIt.get<CurrentUser>());
+    });
+    ViewWiring::add<CreateTribeFormState>([&getIt](CreateTribeFormState &form) {
+        form.setToastService(getIt.get<ToastService>());
+        form.setCurrentUser(getIt.get<CurrentUser>());
     });
 }
 

@@ -1,6 +1,7 @@
 // Registrations and the route of the intake questionnaire.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
@@ -8,6 +9,9 @@
 #include "features/users_questions/data/repo/users_questions_repo.h"
 #include "features/users_questions/domain/users_questions_service.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
+#include "features/users_questions/presentation/users_questions_page_state.h"
+#include "core/utilities/toast_service.h"
+#include "shared/account/profile_reloader.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -22,6 +26,12 @@ TAMSEL_DI_MODULE(di_order::Features, users_questions)
     });
     getIt.registerFactory<UsersQuestionsCubit>([&getIt] {
         return std::make_shared<UsersQuestionsCubit>(getIt.get<UsersQuestionsRepo>(), getIt.get<CurrentUser>());
+    });
+    // The questionnaire page, which its view makes: the toast queue and the profile to reload
+    // once the answers are saved.
+    ViewWiring::add<UsersQuestionsPageState>([&getIt](UsersQuestionsPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setProfileReloader(getIt.isRegistered<ProfileReloader>() ? getIt.get<ProfileReloader>() : nullptr);
     });
 }
 

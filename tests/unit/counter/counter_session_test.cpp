@@ -10,6 +10,7 @@
 #include "core/utilities/toast_service.h"
 #include "core/widget/share_image.h"
 #include "features/battle/presentation/battle_cubit.h"
+#include "features/champions/presentation/champions_strip_state.h"
 #include "features/champions/presentation/tamsel_champions_cubit.h"
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/presentation/counter_cubit.h"
@@ -17,6 +18,7 @@
 #include "features/counter/presentation/last_certificate_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "support/run_task.h"
+#include "support/signed_in_user.h"
 #include "unit/counter/counter_clock_test.h"
 #include "unit/profile/profile_test_support.h"
 
@@ -73,6 +75,31 @@ TEST_F(CounterSessionTest, StartButtonMarksTheWidgetCounterAndRegistersTheCounte
     counter->markWidgetCounterActive(); // a second start keeps one registration each
     network().waitUntilIdle();
     EXPECT_EQ(manager->registrations().size(), 2u);
+}
+
+// The champions strip takes the session's holder from its module; its title follows the
+// language and, in Arabic, the signed-in user's gender.
+TEST_F(CounterSessionTest, TheChampionsStripTitleFollowsTheLanguageAndTheGender)
+{
+    ChampionsStripState strip;
+    strip.wireByModule(); // as its view does
+    ASSERT_EQ(strip.cubit(), getIt().get<TamselChampionsCubit>().get());
+
+    const struct {
+        const char *language;
+        const char *gender;
+        QString title;
+    } cases[] = {
+        {"ar", "M", QString::fromUtf8("أبطال تامسل")},
+        {"ar", "F", QString::fromUtf8("بطلات تامسل")},
+        {"en", "F", QStringLiteral("Tamsel Champions")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.gender);
+        session().appLanguage = QString::fromLatin1(c.language);
+        test::account().restoreGender(QString::fromLatin1(c.gender));
+        EXPECT_EQ(strip.title(), c.title);
+    }
 }
 
 // Closing the main layout (also at logout) must leave nothing of this session's counter,

@@ -344,11 +344,13 @@ TEST_F(PicturesCubitTest, TheHomeCardShowsOneOfTheLoadedPictures)
     const QStringList loaded{urls["a.jpg"], urls["b.jpg"], urls["old.jpg"]};
     network().on("GET", kPictures).reply(200, picturesAnswer(loaded, "s1"));
     HomePictureState before;
+    before.wireByModule(); // as its view does
     EXPECT_FALSE(before.hasPicture());
     runTask(cubit->getRemotePictures());
     QSet<QString> seen;
     for (int i = 0; i < 60; ++i) {
         HomePictureState card;
+        card.wireByModule();
         ASSERT_TRUE(card.hasPicture());
         EXPECT_TRUE(loaded.contains(card.picture()));
         seen.insert(card.picture());
@@ -358,7 +360,9 @@ TEST_F(PicturesCubitTest, TheHomeCardShowsOneOfTheLoadedPictures)
     // Nothing when the list is empty.
     network().on("GET", kPictures).reply(200, picturesAnswer({}, "s1"));
     runTask(cubit->getRemotePictures());
-    EXPECT_FALSE(HomePictureState().hasPicture());
+    HomePictureState after;
+    after.wireByModule();
+    EXPECT_FALSE(after.hasPicture());
 }
 
 } // namespace

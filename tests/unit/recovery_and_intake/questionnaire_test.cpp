@@ -32,6 +32,7 @@ protected:
         router->push("/users-questions");
         cubit = getIt().get<UsersQuestionsCubit>();
         reloader = std::make_shared<CountingReloader>();
+        state.wireByModule(); // as its view does
         state.setRouter(router.get());
         state.setProfileReloader(reloader);
         state.setCubit(cubit.get());

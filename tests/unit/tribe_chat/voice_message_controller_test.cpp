@@ -27,6 +27,7 @@ protected:
     std::unique_ptr<VoiceMessageController> tapped(const QString &url, const QString &duration)
     {
         auto voice = std::make_unique<VoiceMessageController>();
+        voice->wireByModule(); // as its view does
         voice->setUrl(url);
         voice->setDurationText(duration);
         test::runTask(voice->tapped());
@@ -88,6 +89,7 @@ TEST_F(VoiceMessageControllerTest, OnlyWebAddressesAreFetchedAndAFailureCanBeTri
 TEST_F(VoiceMessageControllerTest, TheRateCyclesAndReachesThePlayerEvenWhenChosenBeforeTheFirstTap)
 {
     VoiceMessageController voice;
+    voice.wireByModule();
     voice.setUrl(first);
     EXPECT_EQ(voice.rateText(), "1.0x");
     voice.nextRate(); // nothing prepared yet: the player it gets starts at this rate
@@ -113,6 +115,7 @@ TEST_F(VoiceMessageControllerTest, TheWaveformIsReadFromTheCachedFileAndGoesWith
     auto &waveform = static_cast<FakeAudioWaveform &>(*getIt().get<AudioWaveform>());
     waveform.answer = {0.5, 1.0, 0.25};
     VoiceMessageController voice;
+    voice.wireByModule();
     voice.setUrl(first);
     EXPECT_TRUE(voice.peaks().isEmpty());
     QSignalSpy peaks(&voice, &VoiceMessageController::peaksChanged);

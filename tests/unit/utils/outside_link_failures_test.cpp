@@ -72,7 +72,7 @@ TEST_F(OutsideLinkFailureTest, ALinkThatCannotBeOpenedAbortedTheApplication)
                  NotificationActionButtonModel{QStringLiteral("Go"), url, QStringLiteral("1")});
          }},
         {"page link", [&] { SafeHtml::openLink(url); }},
-        {"video", [&] { openVideoOutside(url); }},
+        {"video", [&] { openVideoOutside(url, toasts()); }},
     };
     for (const auto &[name, entry] : entries) {
         SCOPED_TRACE(name);

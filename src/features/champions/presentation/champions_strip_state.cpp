@@ -1,20 +1,16 @@
 #include "features/champions/presentation/champions_strip_state.h"
 
-#include "core/di/service_locator.h"
 #include "features/champions/presentation/tamsel_champions_cubit.h"
 
 namespace tamsel {
 
-ChampionsStripState::ChampionsStripState(QObject *parent)
-    : QObject(parent), m_champions(getIt().get<TamselChampionsCubit>())
-{
-}
+ChampionsStripState::ChampionsStripState(QObject *parent) : QObject(parent) {}
 
 ChampionsStripState::~ChampionsStripState() = default;
 
 QString ChampionsStripState::title() const
 {
-    return TamselChampionsCubit::title();
+    return m_champions ? m_champions->title() : QString();
 }
 
 } // namespace tamsel

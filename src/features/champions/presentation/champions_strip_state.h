@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/view_wiring.h"
 #include "features/champions/presentation/tamsel_champions_cubit.h"
 
 #include <QObject>
@@ -10,16 +11,19 @@
 namespace tamsel {
 
 // What the champions strip shows on other pages: the session's champions holder and the
-// strip's title in the current language.
-class ChampionsStripState : public QObject {
+// strip's title in the current language. The champions module hands it the holder.
+class ChampionsStripState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(TamselChampionsCubit *cubit READ cubit CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
     explicit ChampionsStripState(QObject *parent = nullptr);
     ~ChampionsStripState() override;
+
+    void setCubit(std::shared_ptr<TamselChampionsCubit> champions) { m_champions = std::move(champions); }
 
     TamselChampionsCubit *cubit() const { return m_champions.get(); }
     QString title() const;

@@ -4,14 +4,13 @@
 #include "core/utilities/app_session.h"
 #include "features/champions/data/repo/champions_repo.h"
 #include "shared/account/current_user.h"
-#include "core/di/service_locator.h"
 
 namespace tamsel {
 
 using namespace champions;
 
-TamselChampionsCubit::TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo)
-    : Cubit(std::make_shared<const TamselChampionsInitial>()), m_repo(std::move(repo))
+TamselChampionsCubit::TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo, std::shared_ptr<CurrentUser> user)
+    : Cubit(std::make_shared<const TamselChampionsInitial>()), m_repo(std::move(repo)), m_user(std::move(user))
 {
     connect(this, &Cubit::stateChanged, this, &TamselChampionsCubit::changed);
 }
@@ -46,12 +45,12 @@ QVariantList TamselChampionsCubit::shortList() const
     return firstOf(10);
 }
 
-QString TamselChampionsCubit::title()
+QString TamselChampionsCubit::title() const
 {
     if (session().isEnglish())
         return QStringLiteral("Tamsel Champions");
-    return getIt().get<CurrentUser>()->gender() == QLatin1String("M") ? QString::fromUtf8("أبطال تامسل")
-                                                             : QString::fromUtf8("بطلات تامسل");
+    return m_user && m_user->gender() == QLatin1String("M") ? QString::fromUtf8("أبطال تامسل")
+                                                            : QString::fromUtf8("بطلات تامسل");
 }
 
 QCoro::Task<void> TamselChampionsCubit::getTamselChampions()

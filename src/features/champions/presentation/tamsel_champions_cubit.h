@@ -13,6 +13,7 @@
 namespace tamsel {
 
 class ChampionsRepo;
+class CurrentUser;
 
 namespace champions {
 TAMSEL_SIMPLE_STATE(TamselChampionsInitial)
@@ -34,7 +35,8 @@ class TamselChampionsCubit : public Cubit {
     Q_PROPERTY(QString title READ title NOTIFY changed)
 
 public:
-    explicit TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo);
+    // `user` gives the title its gender in Arabic.
+    TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo, std::shared_ptr<CurrentUser> user);
 
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
@@ -45,7 +47,7 @@ public:
     // The first ten (the counter page's strip).
     QVariantList shortList() const;
     // "Tamsel Champions"; in Arabic masculine or feminine by the user's gender.
-    static QString title();
+    QString title() const;
 
     QCoro::Task<void> getTamselChampions();
     Q_INVOKABLE void load();
@@ -57,6 +59,7 @@ private:
     QVariantList firstOf(int count) const;
 
     std::shared_ptr<ChampionsRepo> m_repo;
+    std::shared_ptr<CurrentUser> m_user;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     QList<TamselChampionModel> m_champions;

@@ -16,7 +16,7 @@ namespace tamsel {
 
 using namespace media;
 
-FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository)
+FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<FavouritesInitial>())
     , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
                  {{"articleId", [](const LikedArticleModel &a) { return QVariant(a.id.value_or(0)); }},
@@ -39,6 +39,7 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository)
                   {"image", [](const SessionModel &s) { return QVariant(s.image.value_or(QString())); }},
                   {"session", [](const SessionModel &s) { return QVariant(s.toVariant()); }}})
     , m_repository(std::move(repository))
+    , m_toasts(std::move(toasts))
     , m_articlesFeed(
           &m_articles, [this] { return begin(); },
           [this](int page) {
@@ -166,8 +167,8 @@ bool FavouritesCubit::playerKeeps(const QUrl &url) const
 
 void FavouritesCubit::leavePlayer(const QUrl &url) const
 {
-    if (!isClosed())
-        openVideoOutside(url.toString());
+    if (!isClosed() && m_toasts)
+        openVideoOutside(url.toString(), *m_toasts);
 }
 
 } // namespace tamsel

@@ -16,6 +16,7 @@
 namespace tamsel {
 
 class FavouritesRepo;
+class ToastService;
 
 namespace media {
 TAMSEL_SIMPLE_STATE(FavouritesInitial)
@@ -59,7 +60,8 @@ class FavouritesCubit : public Cubit {
     Q_PROPERTY(QString sessionsError READ sessionsError NOTIFY statusChanged)
 
 public:
-    explicit FavouritesCubit(std::shared_ptr<FavouritesRepo> repository);
+    // A video the embedded player cannot keep is opened outside; a failure is told on `toasts`.
+    FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts);
     ~FavouritesCubit() override;
 
     // The next page of each kind; nothing while one is on its way or after the last.
@@ -109,6 +111,7 @@ private:
     PagedListModel<LikedVideoModel, int> m_videos;
     PagedListModel<SessionModel, int> m_sessions;
     std::shared_ptr<FavouritesRepo> m_repository;
+    std::shared_ptr<ToastService> m_toasts;
     PagedFeed<LikedArticleModel, int> m_articlesFeed;
     PagedFeed<LikedVideoModel, int> m_videosFeed;
     PagedFeed<SessionModel, int> m_sessionsFeed;

@@ -4,7 +4,7 @@
 #include "core/utilities/app_session.h"
 #include "core/logging/app_log.h"
 #include "core/platform/url_launcher/outside_links.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/web_address.h"
 
 #include <QRegularExpression>
@@ -24,16 +24,16 @@ QUrl embedHost()
 
 } // namespace
 
-bool openVideoOutside(const QString &link)
+bool openVideoOutside(const QString &link, ToastService &toasts)
 {
     if (!isWebAddress(QUrl(link)))
         return false;
     if (OutsideLinks::openUrl(link))
         return true;
     qCWarning(lcNet) << "video not opened";
-    Utils::showToast(session().isEnglish() ? QStringLiteral("The video could not be opened: no web browser was found")
-                                           : QStringLiteral("تعذر فتح المقطع: لم يعثر على متصفح"),
-                     ToastStates::error);
+    toasts.show(session().isEnglish() ? QStringLiteral("The video could not be opened: no web browser was found")
+                                      : QStringLiteral("تعذر فتح المقطع: لم يعثر على متصفح"),
+                ToastStates::error);
     return false;
 }
 

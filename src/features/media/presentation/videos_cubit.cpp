@@ -73,10 +73,12 @@ QVariantList videosVariant(const QList<VideoModel> &videos)
     return list;
 }
 
-VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks)
+VideosCubit::VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks,
+                         std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<VideosInitial>())
     , m_repository(std::move(repository))
     , m_marks(marks ? std::move(marks) : makeVideoMarksStore())
+    , m_toasts(std::move(toasts))
     , m_categories([](const MediaCategoryModel &c) { return c.id.value_or(0); }, videoCategoryRoles())
     , m_feed(
           &m_categories, [this] { return begin(); }, [this](int page) { return fetchAll(page); }, "videos load")
@@ -273,7 +275,7 @@ void VideosCubit::unwatch(const QString &videoId)
 
 bool VideosCubit::openVideo(const QString &link) const
 {
-    return openVideoOutside(link);
+    return m_toasts && openVideoOutside(link, *m_toasts);
 }
 
 void VideosCubit::sort(int order)

@@ -20,6 +20,7 @@
 namespace tamsel {
 
 class MediaRepository;
+class ToastService;
 
 // What the member has done with a video (watched it, liked it), as the full list last set it.
 // The full list and the single playlists show the same videos; the marks have one owner, a
@@ -104,8 +105,10 @@ class VideosCubit : public Cubit {
 public:
     using CategoryList = PagedListModel<MediaCategoryModel, int>;
 
-    // `marks` is the store the playlists read (one of its own when none is given).
-    explicit VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks = {});
+    // `marks` is the store the playlists read (one of its own when none is given); a video
+    // that cannot be opened is told on `toasts`.
+    VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks,
+                std::shared_ptr<ToastService> toasts);
     ~VideosCubit() override;
 
     // Asks for the playlists again (every one comes in the one answer); a call while the
@@ -158,6 +161,7 @@ private:
 
     std::shared_ptr<MediaRepository> m_repository;
     std::shared_ptr<VideoMarksStore> m_marks;
+    std::shared_ptr<ToastService> m_toasts;
     CategoryList m_categories;
     PagedFeed<MediaCategoryModel, int> m_feed;
     bool m_refreshing = false;

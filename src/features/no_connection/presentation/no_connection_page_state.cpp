@@ -1,17 +1,24 @@
 #include "features/no_connection/presentation/no_connection_page_state.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/service_locator.h"
 #include "core/network/network_info.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 
 #include <QPointer>
 
 namespace tamsel {
 
 NoConnectionPageState::NoConnectionPageState(QObject *parent) : QObject(parent) {}
+
+NoConnectionPageState::~NoConnectionPageState() = default;
+
+void NoConnectionPageState::wire(std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<ToastService> toasts)
+{
+    m_networkInfo = std::move(networkInfo);
+    m_toasts = std::move(toasts);
+}
 
 void NoConnectionPageState::setChecking(bool checking)
 {
@@ -23,23 +30,27 @@ void NoConnectionPageState::setChecking(bool checking)
 
 void NoConnectionPageState::retry()
 {
-    if (m_checking)
+    if (m_checking || !m_networkInfo)
         return;
     runDetached(checkAgain(), "checkAgain");
 }
 
 QCoro::Task<> NoConnectionPageState::checkAgain()
 {
+    if (!m_networkInfo)
+        co_return;
     setChecking(true);
     QPointer<NoConnectionPageState> self(this);
-    const bool online = co_await getIt().get<NetworkInfo>()->checkConnectivity();
+    const std::shared_ptr<NetworkInfo> networkInfo = m_networkInfo;
+    const bool online = co_await networkInfo->checkConnectivity();
     if (!self)
         co_return;
     setChecking(false);
     if (!online) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("Check your internet connection")
-                                               : QStringLiteral("تحقق من اتصالك بالإنترنت"),
-                         ToastStates::error);
+        if (m_toasts)
+            m_toasts->show(session().isEnglish() ? QStringLiteral("Check your internet connection")
+                                                 : QStringLiteral("تحقق من اتصالك بالإنترنت"),
+                           ToastStates::error);
         co_return;
     }
     GoRouter *router = GoRouterConfig::router();

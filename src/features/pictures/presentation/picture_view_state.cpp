@@ -1,27 +1,32 @@
 #include "features/pictures/presentation/picture_view_state.h"
 
-#include "core/di/service_locator.h"
 #include "features/pictures/presentation/pictures_cubit.h"
 
 #include <QRandomGenerator>
 
 namespace tamsel {
 
-HomePictureState::HomePictureState(QObject *parent)
-    : QObject(parent)
-    , m_cubit(getIt().isRegistered<PicturesCubit>() ? getIt().get<PicturesCubit>() : nullptr)
-{
-    if (!m_cubit)
-        return;
-    connect(m_cubit.get(), &PicturesCubit::picturesChanged, this, [this] {
-        pick();
-        emit changed();
-    });
-    connect(m_cubit.get(), &PicturesCubit::statusChanged, this, &HomePictureState::changed);
-    pick();
-}
+HomePictureState::HomePictureState(QObject *parent) : QObject(parent) {}
 
 HomePictureState::~HomePictureState() = default;
+
+void HomePictureState::setCubit(std::shared_ptr<PicturesCubit> cubit)
+{
+    if (m_cubit == cubit)
+        return;
+    if (m_cubit)
+        m_cubit->disconnect(this);
+    m_cubit = std::move(cubit);
+    if (m_cubit) {
+        connect(m_cubit.get(), &PicturesCubit::picturesChanged, this, [this] {
+            pick();
+            emit changed();
+        });
+        connect(m_cubit.get(), &PicturesCubit::statusChanged, this, &HomePictureState::changed);
+    }
+    pick();
+    emit changed();
+}
 
 PicturesCubit *HomePictureState::cubit() const
 {

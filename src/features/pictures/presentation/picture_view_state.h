@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/view_wiring.h"
 #include "features/pictures/presentation/pictures_cubit.h"
 
 #include <QObject>
@@ -13,9 +14,11 @@ namespace tamsel {
 
 // The home page's picture card: the process-wide pictures holder and one picture of its
 // list, drawn uniformly at random each time a card is made and whenever the list changes.
-class HomePictureState : public QObject {
+// The pictures module hands it the holder.
+class HomePictureState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tamsel::PicturesCubit *cubit READ cubit CONSTANT)
     // The list is loading: the card shows its placeholder.
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -26,6 +29,9 @@ class HomePictureState : public QObject {
 public:
     explicit HomePictureState(QObject *parent = nullptr);
     ~HomePictureState() override;
+
+    // Follows `cubit` from now on and draws a picture of its list.
+    void setCubit(std::shared_ptr<PicturesCubit> cubit);
 
     PicturesCubit *cubit() const;
     bool loading() const;

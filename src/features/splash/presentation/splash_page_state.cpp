@@ -1,7 +1,6 @@
 #include "features/splash/presentation/splash_page_state.h"
 
 #include "core/controllers/layout_settings.h"
-#include "core/di/service_locator.h"
 #include "core/utilities/app_session.h"
 
 #include <QCoreApplication>
@@ -9,7 +8,7 @@
 
 namespace tamsel {
 
-SplashPageState::SplashPageState(QObject *parent) : QObject(parent), m_layoutSettings(getIt().get<LayoutSettings>()) {}
+SplashPageState::SplashPageState(QObject *parent) : QObject(parent) {}
 
 SplashPageState::~SplashPageState() = default;
 
@@ -18,6 +17,8 @@ void SplashPageState::dispose()
     if (m_disposed)
         return;
     m_disposed = true;
+    if (!m_layoutSettings)
+        return;
     // Applied once the page's item is torn down, so that the root rebuilds outside it.
     // The call holds the settings (and the layout holder behind them) until it has run.
     QTimer::singleShot(0, QCoreApplication::instance(), [settings = m_layoutSettings] {

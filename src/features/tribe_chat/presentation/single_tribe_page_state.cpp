@@ -1,10 +1,8 @@
 #include "features/tribe_chat/presentation/single_tribe_page_state.h"
 
-#include "core/di/service_locator.h"
 #include "core/router/go_router.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 
@@ -48,23 +46,23 @@ void SingleTribePageState::onState(const QString &)
     if (!room)
         return;
     if (room->stateAs<KickedOutOfTribe>())
-        Utils::showToast(localized("You have been kicked out of tribe", "تم طردك من القبيلة"), ToastStates::error);
+        toast(localized("You have been kicked out of tribe", "تم طردك من القبيلة"), ToastStates::error);
     else if (const auto *s = room->stateAs<SendMessageFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<ToggleMessagePinSuccess>())
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     else if (const auto *s = room->stateAs<ToggleMessagePinFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<AcceptJoinRequestFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<RejectJoinRequestFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<AcceptJoinRequestSuccess>())
-        Utils::showToast(s->message.isEmpty() ? localized("Join request accepted", "تم قبول طلب الانضمام") : s->message,
-                         ToastStates::success);
+        toast(s->message.isEmpty() ? localized("Join request accepted", "تم قبول طلب الانضمام") : s->message,
+              ToastStates::success);
     else if (const auto *s = room->stateAs<RejectJoinRequestSuccess>())
-        Utils::showToast(s->message.isEmpty() ? localized("Join request rejected", "تم رفض طلب الانضمام") : s->message,
-                         ToastStates::success);
+        toast(s->message.isEmpty() ? localized("Join request rejected", "تم رفض طلب الانضمام") : s->message,
+              ToastStates::success);
 }
 
 void SingleTribePageState::onDispose()
@@ -76,11 +74,10 @@ void SingleTribePageState::onDispose()
     // A room page still on the stack (the same room opened again above) keeps it open.
     if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
         return;
-    ServiceLocator &locator = getIt();
     holder->close();
     // Only the instance this page used; a later page may already hold a fresh one.
-    if (locator.isBuilt<SingleTribeCubit>() && locator.get<SingleTribeCubit>().get() == holder)
-        locator.resetLazySingleton<SingleTribeCubit>();
+    if (m_releaseHolder)
+        m_releaseHolder(holder);
 }
 
 } // namespace tamsel

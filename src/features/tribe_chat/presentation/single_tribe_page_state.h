@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/bloc/cubit_page_state.h"
+#include "core/di/view_wiring.h"
 
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace tamsel {
 
@@ -12,9 +15,10 @@ class SingleTribeCubit;
 // the room's connection and a return reloads the room (on the desktop a window that loses
 // the focus is not suspended and stays connected). When the page goes it closes the room
 // and resets it in the registry, so the next visit gets a fresh one.
-class SingleTribePageState : public CubitPageState {
+class SingleTribePageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("features/tribe_chat/presentation/single_tribe_cubit.h")
     Q_PROPERTY(tamsel::SingleTribeCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
 
@@ -24,6 +28,8 @@ public:
 
     SingleTribeCubit *cubit() const { return held<SingleTribeCubit>(); }
     void setCubit(SingleTribeCubit *cubit);
+    // How the page forgets the registry's shared holder as it goes (the module hands it over).
+    void setHolderRelease(std::function<void(SingleTribeCubit *)> release) { m_releaseHolder = std::move(release); }
 
     // What the application's state means for the room (public for the tests).
     void applicationStateChanged(Qt::ApplicationState state);
@@ -36,6 +42,7 @@ private:
     void onState(const QString &) override;
     void onDispose() override;
 
+    std::function<void(SingleTribeCubit *)> m_releaseHolder;
     bool m_suspended = false;
 };
 

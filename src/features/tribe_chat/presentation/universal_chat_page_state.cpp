@@ -1,6 +1,5 @@
 #include "features/tribe_chat/presentation/universal_chat_page_state.h"
 
-#include "core/di/service_locator.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
@@ -45,15 +44,15 @@ void UniversalChatPageState::onState(const QString &)
     if (!chat)
         return;
     if (chat->stateAs<UniversalChatMuted>())
-        Utils::showToast(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
-                             + QLatin1Char(' ') + Utils::getUnMuteDateString(),
-                         ToastStates::info);
+        toast(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                  + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+              ToastStates::info);
     else if (const auto *s = chat->stateAs<SendUniversalMessageFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     else if (chat->stateAs<UniversalReportReasonMissing>())
-        Utils::showToast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        toast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
     else if (const auto *s = chat->stateAs<ReportUniversalChatMessageFailure>())
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
 }
 
 void UniversalChatPageState::onDispose()
@@ -62,11 +61,10 @@ void UniversalChatPageState::onDispose()
     UniversalChatCubit *const holder = cubit();
     if (!holder)
         return;
-    ServiceLocator &locator = getIt();
     holder->close();
     // Only the instance this page used; a later page may already hold a fresh one.
-    if (locator.isBuilt<UniversalChatCubit>() && locator.get<UniversalChatCubit>().get() == holder)
-        locator.resetLazySingleton<UniversalChatCubit>();
+    if (m_releaseHolder)
+        m_releaseHolder(holder);
 }
 
 } // namespace tamsel

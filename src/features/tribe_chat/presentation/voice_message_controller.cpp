@@ -1,11 +1,11 @@
 #include "features/tribe_chat/presentation/voice_message_controller.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/audio_waveform/audio_waveform.h"
 #include "core/platform/file_cache/file_cache.h"
+#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
 #include "l10n/localization_helper.h"
@@ -30,6 +30,15 @@ QPointer<VoiceMessageController> &current()
 } // namespace
 
 VoiceMessageController::VoiceMessageController(QObject *parent) : QObject(parent) {}
+
+void VoiceMessageController::wire(std::shared_ptr<FileCache> cache, PlayerMaker makePlayer,
+                                  std::shared_ptr<AudioWaveform> waveform, std::shared_ptr<ToastService> toasts)
+{
+    m_cache = std::move(cache);
+    m_makePlayer = std::move(makePlayer);
+    m_waveform = std::move(waveform);
+    m_toasts = std::move(toasts);
+}
 
 VoiceMessageController::~VoiceMessageController()
 {
@@ -104,10 +113,11 @@ void VoiceMessageController::nextRate()
     emit rateChanged();
 }
 
-void VoiceMessageController::toastNotPlayed()
+void VoiceMessageController::toastNotPlayed() const
 {
     // The failed mark on the button alone would leave the person guessing.
-    Utils::showToast(localized("The voice message could not be played", "تعذر تشغيل الرسالة الصوتية"), ToastStates::error);
+    if (m_toasts)
+        m_toasts->show(localized("The voice message could not be played", "تعذر تشغيل الرسالة الصوتية"), ToastStates::error);
 }
 
 void VoiceMessageController::setLoading(bool loading, bool failed)
@@ -142,7 +152,9 @@ QCoro::Task<void> VoiceMessageController::prepare()
     try {
         if (!isWebAddress(QUrl(url)))
             throw std::runtime_error("not an http or https address");
-        std::shared_ptr<FileCache> cache = getIt().get<FileCache>();
+        if (!m_cache || !m_makePlayer)
+            throw std::runtime_error("no file cache or player handed over");
+        std::shared_ptr<FileCache> cache = m_cache;
         const CachedFile file = co_await cache->getSingleFile(url);
         if (!self || self->m_url != url) {
             if (self)
@@ -151,7 +163,9 @@ QCoro::Task<void> VoiceMessageController::prepare()
         }
         if (m_player)
             m_player->disconnect(this); // the player of a failed try
-        m_player = getIt().get<AudioPlayer>();
+        m_player = m_makePlayer();
+        if (!m_player)
+            throw std::runtime_error("no audio player");
         AudioPlayer *player = m_player.get();
         connect(player, &AudioPlayer::playingChanged, this, [this] {
             if (playing())
@@ -194,7 +208,9 @@ QCoro::Task<void> VoiceMessageController::readPeaks(QString path)
 {
     QPointer<VoiceMessageController> self(this);
     const QString url = m_url;
-    std::shared_ptr<AudioWaveform> waveform = getIt().get<AudioWaveform>();
+    std::shared_ptr<AudioWaveform> waveform = m_waveform;
+    if (!waveform)
+        co_return;
     QList<qreal> peaks = co_await waveform->peaks(path, kWaveformBars);
     if (!self || self->m_url != url)
         co_return; // gone, or another message meanwhile

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "core/di/view_wiring.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tamsel {
 
 class AudioPlayer;
+class AudioWaveform;
+class FileCache;
+class ToastService;
 
 // The state behind a voice message in the room: the first tap fetches the file through the
 // application's file cache (http and https addresses only) and hands it to a player of its
@@ -17,10 +23,13 @@ class AudioPlayer;
 // pauses the one that was playing. While playing it shows the position, otherwise the
 // message's length ("00:00" when it has none). The rate button cycles 1.0x, 1.5x, 2.0x; the
 // rate chosen before the first tap is the one the message starts with. Once the file is
-// there, its waveform follows: `peaks` bars, read off the window's thread.
-class VoiceMessageController : public QObject {
+// there, its waveform follows: `peaks` bars, read off the window's thread. The tribe chat
+// module hands it the file cache, the making of its player, the waveform reader and the
+// toast queue.
+class VoiceMessageController : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QString durationText READ durationText WRITE setDurationText NOTIFY timeChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
@@ -42,6 +51,10 @@ public:
 
     explicit VoiceMessageController(QObject *parent = nullptr);
     ~VoiceMessageController() override;
+
+    using PlayerMaker = std::function<std::shared_ptr<AudioPlayer>()>;
+    void wire(std::shared_ptr<FileCache> cache, PlayerMaker makePlayer, std::shared_ptr<AudioWaveform> waveform,
+              std::shared_ptr<ToastService> toasts);
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
@@ -75,12 +88,16 @@ signals:
 
 private:
     // Tells the person that the message did not play (no audio output, a failed download).
-    static void toastNotPlayed();
+    void toastNotPlayed() const;
     void setLoading(bool loading, bool failed);
     QCoro::Task<void> readPeaks(QString path);
 
     QString m_url;
     QString m_durationText;
+    std::shared_ptr<FileCache> m_cache;
+    PlayerMaker m_makePlayer;
+    std::shared_ptr<AudioWaveform> m_waveform;
+    std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<AudioPlayer> m_player;
     bool m_preparing = false;
     bool m_loading = false;

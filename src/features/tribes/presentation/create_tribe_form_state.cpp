@@ -2,10 +2,8 @@
 
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
 #include "features/tribes/presentation/create_tribe_cubit.h"
 #include "shared/account/current_user.h"
-#include "core/di/service_locator.h"
 
 namespace tamsel {
 
@@ -29,18 +27,17 @@ void CreateTribeFormState::onState(const QString &)
     CreateTribeCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<CreateTribeSuccess>()) {
         emit created();
-        Utils::showToast(s->message, ToastStates::success);
-        const std::optional<ProfileModel> &profile = getIt().get<CurrentUser>()->profile();
-        const std::optional<TribeModel> tribe = profile ? profile->tribeData : std::nullopt;
+        toast(s->message, ToastStates::success);
+        const std::optional<TribeModel> tribe = m_user && m_user->profile() ? m_user->profile()->tribeData : std::nullopt;
         if (RootNavigator *navigator = rootNavigator())
             navigator->pushReplacement(QStringLiteral("/single-tribe"), tribe && tribe->id ? *tribe->id : QString());
     } else if (const auto *s = holder->stateAs<CreateTribeFailure>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     } else if (const auto *s = holder->stateAs<UpdateTribeSuccess>()) {
         emit updated();
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     } else if (const auto *s = holder->stateAs<UpdateTribeFailure>()) {
-        Utils::showToast(s->message, ToastStates::error);
+        toast(s->message, ToastStates::error);
     }
 }
 

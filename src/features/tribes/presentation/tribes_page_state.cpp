@@ -1,9 +1,7 @@
 #include "features/tribes/presentation/tribes_page_state.h"
 
-#include "core/di/injection.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
 #include "features/tribes/presentation/tribes_cubit.h"
 #include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
@@ -33,23 +31,23 @@ void TribesPageState::onState(const QString &)
 {
     TribesCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<UserHasTribeState>()) {
-        if (!getIt().get<CurrentUser>()->canViewAnyTribe()) {
+        if (!m_user || !m_user->canViewAnyTribe()) {
             if (RootNavigator *navigator = rootNavigator())
                 navigator->pushReplacement(QStringLiteral("/single-tribe"), s->tribeId);
         }
     } else if (holder->stateAs<GetTribesFailure>()) {
         emit leave();
-        Utils::showToast(LocalizationHelper::instance()->pick(QStringLiteral("Error fetching tribes"),
-                                                              QStringLiteral("خطأ في جلب بيانات القبائل")),
-                         ToastStates::error);
+        toast(LocalizationHelper::instance()->pick(QStringLiteral("Error fetching tribes"),
+                                                   QStringLiteral("خطأ في جلب بيانات القبائل")),
+              ToastStates::error);
     } else if (const auto *s = holder->stateAs<RequestToJoinTribeSuccess>()) {
         emit joinSent();
-        Utils::showToast(s->message, ToastStates::success);
+        toast(s->message, ToastStates::success);
     } else if (const auto *s = holder->stateAs<RequestToJoinTribeFailure>()) {
         if (s->remainingTime)
             emit remainingTime(s->remainingTime->days, s->remainingTime->hours, s->remainingTime->minutes);
         else
-            Utils::showToast(s->message, ToastStates::error);
+            toast(s->message, ToastStates::error);
     }
 }
 

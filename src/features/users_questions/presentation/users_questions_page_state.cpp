@@ -1,9 +1,7 @@
 #include "features/users_questions/presentation/users_questions_page_state.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/service_locator.h"
 #include "core/router/go_router_config.h"
-#include "core/utilities/utils.h"
 #include "shared/account/profile_reloader.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
 #include "l10n/localization_helper.h"
@@ -14,11 +12,7 @@ namespace tamsel {
 
 using namespace users_questions;
 
-UsersQuestionsPageState::UsersQuestionsPageState(QObject *parent) : CubitPageState(parent)
-{
-    if (getIt().isRegistered<ProfileReloader>())
-        m_reloader = getIt().get<ProfileReloader>();
-}
+UsersQuestionsPageState::UsersQuestionsPageState(QObject *parent) : CubitPageState(parent) {}
 
 UsersQuestionsPageState::~UsersQuestionsPageState() = default;
 
@@ -40,9 +34,9 @@ void UsersQuestionsPageState::next()
         return;
     const int step = cubit()->step();
     if (!cubit()->isStepComplete(step)) {
-        Utils::showToast(LocalizationHelper::instance()->pick(QStringLiteral("Please answer all questions"),
-                                                              QStringLiteral("يرجى الإجابة عن جميع الأسئلة")),
-                         ToastStates::error);
+        toast(LocalizationHelper::instance()->pick(QStringLiteral("Please answer all questions"),
+                                                   QStringLiteral("يرجى الإجابة عن جميع الأسئلة")),
+              ToastStates::error);
         return;
     }
     if (step < UsersQuestionsCubit::kSteps)
@@ -70,9 +64,9 @@ void UsersQuestionsPageState::onState(const QString &name)
         if (m_reloader)
             m_reloader->reloadProfile();
         router()->pop();
-        Utils::showToast(message, ToastStates::success);
+        toast(message, ToastStates::success);
     } else if (name == QLatin1String(SubmitAnswersError::kName)) {
-        Utils::showToast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
 }
 
