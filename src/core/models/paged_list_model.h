@@ -301,9 +301,10 @@ public:
         if (m_store)
             m_store->hold(item);
         beginInsertRows({}, row, row);
-        if (m_store)
+        if (m_store) {
             m_keys.insert(row, key);
-        else
+            m_stored.insert(row, m_store->find(key));
+        } else
             m_items.insert(row, item);
         m_rows.insert(key, row);
         reindexFrom(row);
@@ -405,9 +406,10 @@ public:
         // Qt counts the destination before the move: one past `to` when moving down.
         if (!beginMoveRows({}, from, from, {}, to > from ? to + 1 : to))
             return false;
-        if (m_store)
+        if (m_store) {
             m_keys.move(from, to);
-        else
+            m_stored.move(from, to);
+        } else
             m_items.move(from, to);
         reindexFrom(std::min(from, to), std::max(from, to) + 1);
         endMoveRows();
@@ -419,7 +421,7 @@ private:
     static constexpr int kNoneStale = std::numeric_limits<int>::max();
 
     int size() const { return int(m_store ? m_keys.size() : m_items.size()); }
-    const Item &itemAt(int row) const { return m_store ? *m_store->find(m_keys.at(row)) : m_items.at(row); }
+    const Item &itemAt(int row) const { return m_store ? *m_stored.at(row) : m_items.at(row); }
     Key keyAt(int row) const { return m_store ? m_keys.at(row) : m_keyOf(m_items.at(row)); }
 
     void replaceRow(int row, const Item &item)
@@ -436,9 +438,10 @@ private:
     {
         beginRemoveRows({}, row, row);
         m_rows.remove(key);
-        if (m_store)
+        if (m_store) {
             m_keys.removeAt(row);
-        else
+            m_stored.removeAt(row);
+        } else
             m_items.removeAt(row);
         reindexFrom(row);
         endRemoveRows();
@@ -487,6 +490,10 @@ private:
     {
         beginResetModel();
         const QList<Key> old = std::exchange(m_keys, std::move(keys));
+        m_stored.clear();
+        m_stored.reserve(m_keys.size());
+        for (const Key &key : std::as_const(m_keys))
+            m_stored.append(m_store->find(key));
         m_rows = std::move(rows);
         m_staleFrom = kNoneStale;
         endResetModel();
@@ -504,11 +511,18 @@ private:
         beginInsertRows({}, row, row + int(keys.size()) - 1);
         for (qsizetype i = 0; i < keys.size(); ++i)
             m_rows.insert(keys.at(i), row + int(i));
+        QList<const Item *> stored;
+        stored.reserve(keys.size());
+        for (const Key &key : std::as_const(keys))
+            stored.append(m_store->find(key));
         if (row == size()) {
             m_keys.append(std::move(keys));
+            m_stored.append(std::move(stored));
         } else {
             for (qsizetype i = 0; i < keys.size(); ++i)
                 m_keys.insert(row + i, keys.at(i));
+            m_stored.insert(row, stored.size(), nullptr);
+            std::copy(stored.cbegin(), stored.cend(), m_stored.begin() + row);
             reindexFrom(row);
         }
         endInsertRows();
@@ -543,6 +557,9 @@ private:
     QList<Item> m_items; // without a store
     std::shared_ptr<Store> m_store;
     QList<Key> m_keys; // with a store
+    // The store's item of each row, beside its key: a listed key is held, and the store keeps
+    // each item in a node of its own, so the item stays where it is while the row lists it.
+    QList<const Item *> m_stored;
     mutable QList<Item> m_snapshot;
     mutable QHash<Key, int> m_rows;
     mutable int m_staleFrom = kNoneStale;
