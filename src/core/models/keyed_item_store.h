@@ -67,8 +67,9 @@ public:
 
     // Puts this copy of the item: a known item is replaced and its listeners told.
     void put(Item item) { store(std::move(item), 0); }
-    // Puts the item and counts one more holder of it.
-    void hold(Item item) { store(std::move(item), 1); }
+    // Puts the item and counts one more holder of it. Gives the stored item, which stays where
+    // it is until the store forgets it (null only when a listener told of the change removed it).
+    const Item *hold(Item item) { return store(std::move(item), 1); }
     // One more holder of an item already here; false when it is unknown.
     bool retain(const Key &key)
     {
@@ -126,21 +127,25 @@ private:
         Item item;
         int holders = 0;
     };
+    // Not noexcept on purpose: the map then keeps each node's hash beside it, so a look-up
+    // walking a bucket compares hashes rather than hashing every key it passes (a text's hash
+    // is far from free).
     struct KeyHash {
-        std::size_t operator()(const Key &key) const noexcept { return qHash(key); }
+        std::size_t operator()(const Key &key) const { return qHash(key); }
     };
 
-    void store(Item item, int holders)
+    // One look-up, and a new item is moved straight into its node.
+    const Item *store(Item &&item, int holders)
     {
-        const Key key = m_keyOf(item);
-        const auto it = m_entries.find(key);
-        if (it == m_entries.end()) {
-            m_entries.try_emplace(key, Entry{std::move(item), holders});
-            return; // nothing shows it yet
-        }
-        it->second.item = std::move(item);
+        Key key = m_keyOf(item);
+        const auto [it, added] = m_entries.try_emplace(std::move(key), std::move(item), holders);
+        if (added)
+            return &it->second.item; // nothing shows it yet
+        it->second.item = std::move(item); // try_emplace left it untouched
         it->second.holders += holders;
-        notifyChanged(key);
+        const Key changed = it->first; // a listener may drop the entry while told
+        notifyChanged(changed);
+        return find(changed);
     }
     void notifyChanged(const Key &key)
     {

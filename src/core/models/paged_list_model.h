@@ -142,6 +142,9 @@ public:
         if (!m_store)
             return;
         m_store->removeListener(this);
+        // A store that no one else shares goes with this list: nothing to let go one by one.
+        if (m_store.use_count() == 1)
+            return;
         for (const Key &key : std::as_const(m_keys))
             m_store->release(key);
     }
@@ -298,12 +301,11 @@ public:
         }
         if (row < 0 || row > size())
             row = size();
-        if (m_store)
-            m_store->hold(item);
+        const Item *held = m_store ? m_store->hold(item) : nullptr;
         beginInsertRows({}, row, row);
         if (m_store) {
             m_keys.insert(row, key);
-            m_stored.insert(row, m_store->find(key));
+            m_stored.insert(row, held);
         } else
             m_items.insert(row, item);
         m_rows.insert(key, row);
@@ -322,12 +324,14 @@ public:
             return;
         if (m_store) {
             QList<Key> keys;
+            QList<const Item *> held;
             keys.reserve(run.size());
+            held.reserve(run.size());
             for (Item &item : run) {
                 keys.append(m_keyOf(item));
-                m_store->hold(std::move(item));
+                held.append(m_store->hold(std::move(item)));
             }
-            insertKeys(row, std::move(keys));
+            insertKeys(row, std::move(keys), std::move(held));
             return;
         }
         if (row < 0 || row > m_items.size())
@@ -452,8 +456,10 @@ private:
     void appendStoredPage(QList<Item> page)
     {
         QList<Key> fresh;
+        QList<const Item *> held;
         QHash<Key, int> freshRows;
         fresh.reserve(page.size());
+        held.reserve(page.size());
         for (Item &item : page) {
             const Key key = m_keyOf(item);
             if (indexOf(key) >= 0 || freshRows.contains(key)) {
@@ -462,9 +468,9 @@ private:
             }
             freshRows.insert(key, int(fresh.size()));
             fresh.append(key);
-            m_store->hold(std::move(item));
+            held.append(m_store->hold(std::move(item)));
         }
-        insertKeys(size(), std::move(fresh));
+        insertKeys(size(), std::move(fresh), std::move(held));
     }
     void resetStoredItems(const QList<Item> &items)
     {
@@ -501,20 +507,19 @@ private:
             m_store->release(key);
         emit countChanged();
     }
-    // Lists keys that are held in the store and not listed yet as rows from `row`.
-    void insertKeys(int row, QList<Key> keys)
+    // Lists keys that are held in the store and not listed yet as rows from `row`; `stored`
+    // holds the store's item of each key.
+    void insertKeys(int row, QList<Key> keys, QList<const Item *> stored)
     {
+        Q_ASSERT(keys.size() == stored.size());
         if (keys.isEmpty())
             return;
         if (row < 0 || row > size())
             row = size();
         beginInsertRows({}, row, row + int(keys.size()) - 1);
+        m_rows.reserve(m_rows.size() + keys.size());
         for (qsizetype i = 0; i < keys.size(); ++i)
             m_rows.insert(keys.at(i), row + int(i));
-        QList<const Item *> stored;
-        stored.reserve(keys.size());
-        for (const Key &key : std::as_const(keys))
-            stored.append(m_store->find(key));
         if (row == size()) {
             m_keys.append(std::move(keys));
             m_stored.append(std::move(stored));

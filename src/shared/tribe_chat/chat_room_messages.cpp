@@ -127,6 +127,13 @@ ChatRoomMessages::ChatRoomMessages(QObject *parent, std::chrono::milliseconds wi
     connect(&m_timer, &QTimer::timeout, this, &ChatRoomMessages::flush);
 }
 
+ChatRoomMessages::~ChatRoomMessages()
+{
+    // The room's own share of the store goes first: when no other list shares it, the list
+    // then takes the whole store with it at once instead of letting go of each message.
+    m_store.reset();
+}
+
 void ChatRoomMessages::sortOldestFirst(QList<TribeMessageModel> &messages)
 {
     std::stable_sort(messages.begin(), messages.end(), [](const TribeMessageModel &a, const TribeMessageModel &b) {

@@ -41,6 +41,7 @@ public:
     static constexpr std::chrono::milliseconds kBatchWindow{800};
 
     explicit ChatRoomMessages(QObject *parent = nullptr, std::chrono::milliseconds window = kBatchWindow);
+    ~ChatRoomMessages() override;
 
     PagedListModel<TribeMessageModel> &model() { return *m_model; }
     const PagedListModel<TribeMessageModel> &model() const { return *m_model; }
