@@ -12,6 +12,7 @@
 //
 // Goal: median within 8 ms, no frame over 16.7 ms while moving.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "core/theme/app_fonts.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
@@ -19,7 +20,7 @@
 #include "support/run_task.h"
 
 #include "scroll_frames.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -160,7 +161,7 @@ int main(int argc, char **argv)
     installAppFonts(); // the application's faces, drawn as the application draws them
     configureDependencies(PlatformEnvironment::Test);
     auto room = std::make_shared<SingleTribeCubit>(std::make_shared<ScrollRoom>(messages), getIt().get<CurrentUser>(),
-                                                   getIt().get<ToastService>(), test::roomVoiceInputs());
+                                                   getIt().get<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     test::runTask(room->getMessages());
     room->suspend(); // no chat server here: the connection goes
 

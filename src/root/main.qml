@@ -42,7 +42,7 @@ ApplicationWindow {
         LayoutMirroring.childrenInherit: true
     }
 
-    // Every toast of Utils::showToast, above the pages and their dialogs.
+    // Every toast of the toast queue, above the pages and their dialogs.
     ToastHost {
         objectName: "toastHost"
         parent: window.Overlay.overlay

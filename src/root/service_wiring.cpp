@@ -3,6 +3,7 @@
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/motivational_notifications_utils.h"
 #include "core/di/service_locator.h"
+#include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
@@ -19,7 +20,7 @@ namespace tamsel::wiring {
 QCoro::Task<void> loadSessionCache()
 {
     // The kept gender is the user's: the account store holds it until the first load.
-    if (const std::optional<QString> gender = co_await SessionCache::getCachedData())
+    if (const std::optional<QString> gender = co_await SessionCache::getCachedData(getIt().get<LocalAuthHelper>()))
         getIt().get<AccountStore>()->restoreGender(*gender);
 }
 

@@ -26,18 +26,12 @@ my %known_askers = map { $_ => 1 } (
     'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge, behind static calls from 15 files
     'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter, for the static push handling
     'core/helpers/cache_manager_helper.cpp',                                     # the file cache, behind static calls from 7 files
-    'core/helpers/local_auth_helper.cpp',                                        # the biometric authenticator; a page state calls it
     'core/helpers/secure_storage_helper.cpp',                                    # the secure store, behind static calls from 17 files
     'core/helpers/shared_pref_helper.cpp',                                       # the preferences store, behind static calls from 13 files
     'core/network/http_client.cpp',                                              # the network access manager provider; the tests' fake network and bare clients go through it
     'core/network/network_exceptions.cpp',                                       # the HTTP client factory, to post the error log from a static call of 66 files
-    'core/platform/clipboard/clipboard_copy.cpp',                                # the clipboard and the toast service; page states call it
-    'core/platform/image_picker/picture_picking.cpp',                            # the image picker and cropper; the tribe room calls it
     'core/platform/url_launcher/outside_links.cpp',                              # the URL launcher, the store review and the toast service, behind static calls from 18 files
     'core/utilities/toast_presenter.cpp',                                        # the toast service, taken again by the process's presenter when a view hosts it
-    'core/utilities/utils.cpp',                                                  # the toast service, for the static Utils::showToast
-    'core/widget/audio_player/custom_audio_player_controller.cpp',               # the audio player; views create it
-    'core/widget/share_image.cpp',                                               # the share sheet; views create it
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

@@ -3,18 +3,28 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
+
 namespace tamsel {
 
-// The application's access to the platform's biometric authentication.
+class BiometricAuthenticator;
+
+// The application's access to the platform's biometric authentication. The registry holds one;
+// whatever asks for biometrics takes it through its constructor (or its view wiring).
 class LocalAuthHelper {
 public:
+    explicit LocalAuthHelper(std::shared_ptr<BiometricAuthenticator> platform);
+
     // Shows the biometric prompt with `reason`; true when the user passed it. A platform
     // error gives false.
-    static QCoro::Task<bool> authenticate(QString reason);
+    QCoro::Task<bool> authenticate(QString reason) const;
     // True when at least one biometric is enrolled.
-    static QCoro::Task<bool> checkDeviceHasBiometrics();
+    QCoro::Task<bool> checkDeviceHasBiometrics() const;
     // True when the device can check biometrics at all; a platform error gives false.
-    static QCoro::Task<bool> checkDeviceSupportBiometric();
+    QCoro::Task<bool> checkDeviceSupportBiometric() const;
+
+private:
+    std::shared_ptr<BiometricAuthenticator> m_platform;
 };
 
 } // namespace tamsel

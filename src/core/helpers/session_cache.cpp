@@ -75,7 +75,7 @@ void attempt(const char *what, const std::function<void()> &step)
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> SessionCache::getCachedData()
+QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<LocalAuthHelper> localAuth)
 {
     QHash<QString, std::optional<QString>> stored;
     bool hasBiometrics = false;
@@ -86,7 +86,8 @@ QCoro::Task<std::optional<QString>> SessionCache::getCachedData()
                                 K::cleanDays, K::slipDays, K::primaryColor, K::counterShape, K::dark,
                                 K::lastShieldShown, K::lastShieldCertificate})
             read(key);
-        hasBiometrics = co_await LocalAuthHelper::checkDeviceHasBiometrics();
+        if (localAuth)
+            hasBiometrics = co_await localAuth->checkDeviceHasBiometrics();
         read(K::biometric);
         read(K::articlesUrl);
     } catch (const std::exception &e) {

@@ -4,19 +4,21 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tamsel {
 
 class DatabaseHelper;
+class LocalAuthHelper;
 
 // The session cache: the session values kept in the stores between two runs.
 class SessionCache {
 public:
     // Loads the session cache from the secure store; never reports an error. Gives the
     // gender the last session kept ("M" when none was kept), which belongs to the account
-    // store; nothing when the load failed.
-    static QCoro::Task<std::optional<QString>> getCachedData();
+    // store; nothing when the load failed. `localAuth` tells whether biometrics are enrolled.
+    static QCoro::Task<std::optional<QString>> getCachedData(std::shared_ptr<LocalAuthHelper> localAuth);
     // The logout reset of the session cache and the stores, the local tables of `db` included.
     static void resetCachedData(DatabaseHelper &db);
     // A stored counter date as the session cache reads it: parseCounterDate.

@@ -16,7 +16,7 @@ class QTimer;
 namespace tamsel {
 
 // The root window's side of the toast queue (`Toasts` in QML). While a window's toast host
-// is attached, every toast queued by `Utils::showToast` is taken from the queue and listed
+// is attached, every toast queued on the `ToastService` is taken from the queue and listed
 // in `shown` for `kShowMs`; at most `kMaxShown` are listed at once (the oldest goes first).
 // Without an attached host the toasts wait in the queue.
 class ToastPresenter : public QObject {

@@ -20,9 +20,9 @@ struct Toast {
     bool operator==(const Toast &) const = default;
 };
 
-// The queue of toasts. A holder adds toasts through the queue its constructor took (its module
-// file hands over the registry's); other code through Utils::showToast. The root view takes
-// them one by one and shows each for a short time.
+// The queue of toasts. Whatever tells the person something (a holder, a page state, a view's
+// object) adds toasts through the queue it was handed by its module file (the registry's). The
+// root view takes them one by one and shows each for a short time.
 class ToastService : public QObject {
     Q_OBJECT
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY queueChanged)

@@ -1,13 +1,11 @@
 #include "core/utilities/utils.h"
 
 #include "core/config/app_config.h"
-#include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/hashtags.h"
-#include "core/utilities/toast_service.h"
 #include "core/utilities/account_facts.h"
 
 #include <QDir>
@@ -55,13 +53,6 @@ QString urlSafeBase64(const QString &text)
 }
 
 } // namespace
-
-// ---- Feedback ----
-
-void Utils::showToast(const QString &message, ToastStates state)
-{
-    getIt().get<ToastService>()->show(message, state);
-}
 
 // ---- Links and files ----
 

@@ -22,8 +22,6 @@ public:
     static QString applicationDocumentsPath();
 
     // ---- Links, media, hashtags, colours, levels (utils.cpp) ----
-    // Feedback: a short toast for the root view (ToastService).
-    static void showToast(const QString &message, ToastStates state);
     // The cloud drive's direct-download address of a share link ("/d/<id>"); "" without an id.
     static QString convertDriveLinkToDownloadLink(const QString &shareLink);
     // The video service's thumbnail address of a video id.

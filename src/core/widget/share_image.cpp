@@ -1,10 +1,9 @@
 #include "core/widget/share_image.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/di/service_locator.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/utils.h"
+#include "core/utilities/toast_service.h"
 #include "core/widget/image_capture_helper.h"
 
 #include <QPointer>
@@ -15,6 +14,20 @@ namespace tamsel {
 ShareImage::ShareImage(QObject *parent)
     : QObject(parent)
 {
+}
+
+ShareImage::~ShareImage() = default;
+
+void ShareImage::wire(std::shared_ptr<ShareSheet> sheet, std::shared_ptr<ToastService> toasts)
+{
+    m_sheet = std::move(sheet);
+    m_toasts = std::move(toasts);
+}
+
+void ShareImage::toast(const QString &english, const QString &arabic, bool failed) const
+{
+    if (m_toasts)
+        m_toasts->show(session().isEnglish() ? english : arabic, failed ? ToastStates::error : ToastStates::success);
 }
 
 QString ShareImage::preview() const
@@ -69,9 +82,7 @@ QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
     if (!self)
         co_return false;
     if (!png || png->isEmpty()) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("Could not capture the picture")
-                                               : QStringLiteral("تعذر التقاط الصورة"),
-                         ToastStates::error);
+        toast(QStringLiteral("Could not capture the picture"), QStringLiteral("تعذر التقاط الصورة"), true);
         emit captureFailed();
         co_return false;
     }
@@ -86,7 +97,8 @@ bool ShareImage::share()
     try {
         m_savedPath = ImageCaptureHelper::saveCapturedImage(m_png);
     } catch (const ImageShareError &e) {
-        Utils::showToast(QString::fromUtf8(e.what()), ToastStates::error);
+        if (m_toasts)
+            m_toasts->show(QString::fromUtf8(e.what()), ToastStates::error);
         return false;
     }
     emit savedChanged();
@@ -97,11 +109,10 @@ bool ShareImage::openFolder()
 {
     if (m_savedPath.isEmpty())
         return false;
-    if (getIt().get<ShareSheet>()->openFolderOf(m_savedPath))
+    if (m_sheet && m_sheet->openFolderOf(m_savedPath))
         return true;
     // No file manager took the folder (none installed): the person is told, and may copy.
-    Utils::showToast(session().isEnglish() ? QStringLiteral("Could not open the folder") : QStringLiteral("تعذر فتح المجلد"),
-                     ToastStates::error);
+    toast(QStringLiteral("Could not open the folder"), QStringLiteral("تعذر فتح المجلد"), true);
     return false;
 }
 
@@ -109,12 +120,11 @@ bool ShareImage::copyImage()
 {
     if (m_savedPath.isEmpty())
         return false;
-    if (!getIt().get<ShareSheet>()->copyImage(m_savedPath)) {
-        Utils::showToast(session().isEnglish() ? QStringLiteral("Could not copy the picture") : QStringLiteral("تعذر نسخ الصورة"),
-                         ToastStates::error);
+    if (!m_sheet || !m_sheet->copyImage(m_savedPath)) {
+        toast(QStringLiteral("Could not copy the picture"), QStringLiteral("تعذر نسخ الصورة"), true);
         return false;
     }
-    Utils::showToast(session().isEnglish() ? QStringLiteral("Copied") : QStringLiteral("تم النسخ"), ToastStates::success);
+    toast(QStringLiteral("Copied"), QStringLiteral("تم النسخ"), false);
     return true;
 }
 

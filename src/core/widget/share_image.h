@@ -6,17 +6,26 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/di/view_wiring.h"
+
+#include <memory>
+
 class QQuickItem;
 
 namespace tamsel {
 
+class ShareSheet;
+class ToastService;
+
 // A card of a page captured as a picture to share (a won-cups trophy, a promise). The picture
 // is kept here for the preview; sharing writes it to a private temporary file and offers it
 // on. On this desktop the share service is the application's own: the saved file can then be
-// shown in its folder or copied to the clipboard.
-class ShareImage : public QObject {
+// shown in its folder or copied to the clipboard. Views make it; the core views' wiring hands
+// it the share sheet and the toast queue.
+class ShareImage : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
     // The captured picture as a data address for an Image.
     Q_PROPERTY(QString preview READ preview NOTIFY imageChanged)
@@ -27,6 +36,9 @@ class ShareImage : public QObject {
 
 public:
     explicit ShareImage(QObject *parent = nullptr);
+    ~ShareImage() override;
+
+    void wire(std::shared_ptr<ShareSheet> sheet, std::shared_ptr<ToastService> toasts);
 
     bool hasImage() const { return !m_png.isEmpty(); }
     QString preview() const;
@@ -51,6 +63,10 @@ signals:
     void pixelRatioChanged();
 
 private:
+    void toast(const QString &english, const QString &arabic, bool failed) const;
+
+    std::shared_ptr<ShareSheet> m_sheet;
+    std::shared_ptr<ToastService> m_toasts;
     QByteArray m_png;
     QString m_savedPath;
     qreal m_pixelRatio = 3.0;

@@ -21,6 +21,9 @@
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
+#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/image_cropper/image_cropper.h"
+#include "core/platform/image_picker/image_picker.h"
 #include "core/platform/microphone/microphone_permission.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/router/go_router.h"
@@ -93,7 +96,10 @@ TAMSEL_DI_MODULE(di_order::Features, profile_views)
     });
     ViewWiring::add<UserNameFieldState>([&getIt](UserNameFieldState &field) { field.setToastService(getIt.get<ToastService>()); });
     wirePageToasts<CompleteProfilePageState>(getIt);
-    wirePageToasts<EditProfilePageState>(getIt);
+    ViewWiring::add<EditProfilePageState>([&getIt](EditProfilePageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setClipboardCopy(getIt.get<ClipboardCopy>());
+    });
     wirePageToasts<NotificationsSettingsPageState>(getIt);
     wirePageToasts<FemaleVerificationSheetState>(getIt);
 }
@@ -206,7 +212,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_state)
                                               getIt.get<SessionEndService>(), getIt.get<AccountStore>());
     });
     getIt.registerFactory<ProfileEditCubit>([&getIt] {
-        return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>());
+        return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>(),
+                                                  getIt.get<ImagePicker>(), getIt.get<ImageCropper>());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/promises/data/repo/promises_repository.h"
@@ -55,6 +56,7 @@ TAMSEL_DI_MODULE(di_order::Features, promises)
     ViewWiring::add<PromisesPageState>([&getIt](PromisesPageState &page) {
         page.setToastService(getIt.get<ToastService>());
         page.setCurrentUser(getIt.get<CurrentUser>());
+        page.setClipboardCopy(getIt.get<ClipboardCopy>());
         page.setHolderRelease(sharedHolderRelease<PromisesCubit>(getIt));
     });
     wirePageToasts<CreatePromisePageState>(getIt);

@@ -4,6 +4,8 @@
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/audio_waveform/audio_waveform.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
+#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/image_picker/image_picker.h"
 #include "core/platform/clipboard/clipboard.h"
 #include "core/platform/file_cache/file_cache.h"
 #include "core/platform/microphone/microphone_permission.h"
@@ -31,8 +33,9 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     // so every visit starts with a fresh one.
     getIt.registerLazySingleton<SingleTribeCubit>([&getIt] {
         return std::make_shared<SingleTribeCubit>(
-            getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>(), getIt.get<ToastService>(),
-            TribeVoiceInputs{getIt.get<MicrophonePermission>(), [&getIt] { return getIt.get<AudioRecorder>(); }});
+            getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>(), getIt.get<ToastService>(), getIt.get<ClipboardCopy>(),
+            TribeComposerInputs{getIt.get<MicrophonePermission>(), [&getIt] { return getIt.get<AudioRecorder>(); },
+                                getIt.get<ImagePicker>()});
     });
     // The pin dialog of the room open now: one per room page.
     getIt.registerFactory<TribePinCubit>([&getIt] {
@@ -54,7 +57,8 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
     });
     // The universal chat's own holder, made afresh for every visit like the room's.
     getIt.registerLazySingleton<UniversalChatCubit>([&getIt] {
-        return std::make_shared<UniversalChatCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>());
+        return std::make_shared<UniversalChatCubit>(getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>(),
+                                                    getIt.get<ClipboardCopy>());
     });
 }
 

@@ -10,8 +10,12 @@
 namespace tamsel {
 
 ChatRoom::ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                   std::chrono::milliseconds batchWindow, QObject *parent)
-    : QObject(parent), m_gateway(std::move(gateway)), m_user(std::move(user)), m_messages(nullptr, batchWindow)
+                   std::shared_ptr<ClipboardCopy> clipboard, std::chrono::milliseconds batchWindow, QObject *parent)
+    : QObject(parent)
+    , m_gateway(std::move(gateway))
+    , m_user(std::move(user))
+    , m_clipboard(std::move(clipboard))
+    , m_messages(nullptr, batchWindow)
 {
     if (m_user)
         connect(m_user.get(), &CurrentUser::profileChanged, this, &ChatRoom::currentUserChanged);
@@ -32,7 +36,7 @@ bool ChatRoom::isMine(const QString &userId) const
 void ChatRoom::copyMessage(const QString &messageId) const
 {
     if (const TribeMessageModel *message = m_messages.find(messageId))
-        ClipboardCopy::copyText(message->content.value_or(QString()));
+        m_clipboard->copyText(message->content.value_or(QString()));
 }
 
 // ---- the room and its connection ----

@@ -16,6 +16,7 @@
 
 namespace tamsel {
 
+class ClipboardCopy;
 class CurrentUser;
 
 // How a send to a room ended.
@@ -65,6 +66,7 @@ public:
     static constexpr qreal kScrollButtonOffset = 100.0;
 
     ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
+             std::shared_ptr<ClipboardCopy> clipboard,
              std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow, QObject *parent = nullptr);
     ~ChatRoom() override;
 
@@ -173,6 +175,7 @@ private:
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<ClipboardCopy> m_clipboard;
     QString m_roomId;
     ChatRoomMessages m_messages;
     std::unique_ptr<ChatConnection> m_connection;

@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
+#include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/biometrics/biometric_authenticator.h"
 #include "core/router/root_navigator.h"
@@ -96,7 +97,7 @@ TEST_F(LayoutTest, SettingsAreAppliedSavedAndAnnounced)
 TEST_F(LayoutTest, CounterShapeIsSavedOnlyWhenConfirmed)
 {
     session().counterShape = 2;
-    LayoutCubit fresh(std::make_shared<AccountStore>());
+    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>());
     EXPECT_EQ(fresh.selectedShape(), 2);
     test::StateRecorder rec(fresh);
     fresh.selectShape(4);

@@ -65,6 +65,7 @@ TEST(ShareImageTest, SavedPictureCanBeShownInItsFolderOrCopied)
     configureDependencies(PlatformEnvironment::Test);
     auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
     ShareImage image;
+    image.wireByModule();
     EXPECT_FALSE(image.share()) << "nothing captured, nothing saved";
     EXPECT_FALSE(image.openFolder());
     EXPECT_TRUE(sheet.openedFolders.isEmpty());
@@ -80,6 +81,7 @@ TEST(ShareImageTest, RegressionAFolderThatDoesNotOpenSaysSo)
                                                                 "  Rectangle { objectName: 'card'; width: 10; height: 10; color: 'red' } }");
     ASSERT_TRUE(window);
     ShareImage image;
+    image.wireByModule();
     ASSERT_TRUE(tamsel::test::runTask(image.captureItem(window->findChild<QQuickItem *>("card"))));
     ASSERT_TRUE(image.share());
     auto &sheet = static_cast<FakeShareSheet &>(*getIt().get<ShareSheet>());
@@ -109,6 +111,7 @@ TEST(ShareImageTest, CardShowsItsCapturePartOnlyInThePicture)
     ASSERT_TRUE(card);
 
     ShareImage image;
+    image.wireByModule();
     ASSERT_TRUE(tamsel::test::runTask(image.captureItem(card)));
     const QImage picture = QImage::fromData(image.png(), "PNG");
     ASSERT_EQ(picture.size(), QSize(60, 30));

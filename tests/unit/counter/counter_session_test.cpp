@@ -254,6 +254,7 @@ TEST_F(CounterSessionTest, SharedCounterPictureIsTheCapturedPartWrittenToANewFil
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     ShareImage image;
+    image.wireByModule();
     image.setProperty("pixelRatio", 1.0);
     ASSERT_TRUE(runTask(image.captureItem(item)));
     const QImage picture = QImage::fromData(image.png(), "PNG");
@@ -278,6 +279,7 @@ TEST_F(CounterSessionTest, SharedCounterPictureIsTheCapturedPartWrittenToANewFil
 
     // Nothing shown: nothing captured, nothing saved.
     ShareImage fresh;
+    fresh.wireByModule();
     EXPECT_FALSE(runTask(fresh.captureItem(nullptr)));
     EXPECT_FALSE(fresh.share());
     EXPECT_TRUE(fresh.savedPath().isEmpty());

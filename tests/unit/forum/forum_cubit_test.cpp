@@ -6,12 +6,14 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
+#include "core/platform/clipboard/clipboard.h"
 #include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "core/utilities/app_date_formatter.h"
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/forum/presentation/forum_user_cubit.h"
 #include "shared/account/current_user.h"
+#include "support/doubles/clipboard_double.h"
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 #include "support/stub_current_user.h"
@@ -85,7 +87,7 @@ protected:
         SecureStorageHelper::init();
         SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
         getIt().registerSingletonInstance<CurrentUser>(user);
-        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, posts);
+        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<Clipboard>(), posts);
         tester.emplace(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
@@ -231,7 +233,7 @@ TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
     runTask(cubit->getPostCategories());
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/community/post_categories").size(), 2) << "loaded once per run";
 
-    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts);
+    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<Clipboard>());
     info->online = false;
     runTask(offline->getPostCategories());
     EXPECT_EQ(offline->categories().size(), count) << "the kept copy";
@@ -364,6 +366,31 @@ TEST_F(ForumCubitTest, APostShownOutsideTheFeedTakesTheCardsActions)
 
 // A post in the feed and on the page in front (loaded again there): the menu read the feed's
 // older copy.
+// Regression: "Copy Link" showed "Text Copied!" and then "Link Copied", and "Copy" showed
+// "Text Copied!" twice: the copy toasted, and the feed toasted again.
+TEST_F(ForumCubitTest, RegressionCopyingAPostOrItsLinkShowsOneToast)
+{
+    session().appLanguage = QStringLiteral("en");
+    network().on("GET", "/api/v2/posts").reply(200, page({5}, false));
+    // The application's feed, on the application's one toast queue.
+    const auto queue = getIt().get<ToastService>();
+    auto feed = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), queue,
+                                             getIt().get<Clipboard>());
+    runTask(feed->selectCategory(PostCategory::kAllId));
+    runTask(feed->getPosts());
+    auto &clipboard = static_cast<FakeClipboard &>(*getIt().get<Clipboard>());
+
+    feed->copyLink(5);
+    EXPECT_TRUE(clipboard.content.endsWith("/5")) << clipboard.content.toStdString();
+    ASSERT_EQ(queue->pendingCount(), 1);
+    EXPECT_EQ(*queue->takeNext(), (Toast{"Link Copied", ToastStates::success}));
+
+    feed->copyText(5);
+    EXPECT_EQ(clipboard.content, "post 5");
+    ASSERT_EQ(queue->pendingCount(), 1);
+    EXPECT_EQ(*queue->takeNext(), (Toast{"Text Copied!", ToastStates::success}));
+}
+
 TEST_F(ForumCubitTest, ThePostOnThePageInFrontIsTheOneTheMenuReads)
 {
     network().on("GET", "/api/v2/posts").reply(200, page({1}, false));

@@ -3,6 +3,8 @@
 // comes back when refused, and the faults mended on the way (a failed voice comment riding
 // on the next text comment, an edit that ate the draft).
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
@@ -55,7 +57,7 @@ protected:
     {
         auto voice = std::make_unique<VoiceNoteRecorder>(
             permission, [this] { return recorder; }, AudioRecorderSettings{44100, 128000}, 300s);
-        cubit = std::make_shared<SinglePostCubit>(getIt().get<ForumRepository>(), networkInfo, user, picker, std::move(voice), posts);
+        cubit = std::make_shared<SinglePostCubit>(getIt().get<ForumRepository>(), networkInfo, user, getIt().get<ClipboardCopy>(), picker, std::move(voice), posts);
         tester = std::make_unique<QAbstractItemModelTester>(cubit->thread(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
 
@@ -411,7 +413,7 @@ TEST_F(SinglePostCubitTest, ALikeOnTheSinglePostShowsOnTheFeedAndTheMembersPosts
         {"message", "Posts"},
         {"data", QJsonObject{{"items", QJsonArray{shown}}, {"paginate", QJsonObject{{"hasMore", false}, {"current", 1}}}}}};
     network().on("GET", "/api/v2/posts").reply(200, postsPage).reply(200, postsPage);
-    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, std::make_shared<ToastService>(), posts);
+    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, std::make_shared<ToastService>(), getIt().get<Clipboard>(), posts);
     runTask(feed.selectCategory(1));
     ForumUserCubit member(getIt().get<ForumRepository>(), user, posts);
     runTask(member.getUserPosts());

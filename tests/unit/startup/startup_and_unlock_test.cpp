@@ -19,6 +19,7 @@
 #include "support/test_doubles.h"
 
 #include "core/config/app_config.h"
+#include "core/helpers/local_auth_helper.h"
 #include "core/helpers/session_cache.h"
 #include "core/platform/preferences/preferences_store.h"
 #include "core/platform/secure_store/secure_store.h"
@@ -72,6 +73,7 @@ protected:
     std::unique_ptr<BiometricPageState> page()
     {
         auto state = std::make_unique<BiometricPageState>();
+        state->wireByModule();
         state->setNavigator([this] { return &nav; });
         return state;
     }
@@ -130,7 +132,7 @@ TEST(Localization, OnlyArabicAndEnglish)
 TEST(LayoutCubit, SameLanguageEmitsNothingOtherLanguageRebuilds)
 {
     session() = AppSession{};
-    LayoutCubit cubit(std::make_shared<AccountStore>());
+    LayoutCubit cubit(std::make_shared<AccountStore>(), std::make_shared<LocalAuthHelper>(std::make_shared<FakeBiometricAuthenticator>()));
     test::StateRecorder rec(cubit);
     cubit.changeLanguage("ar");
     EXPECT_TRUE(rec.names.isEmpty());
@@ -239,7 +241,7 @@ TEST(StartupSequence, ADamagedPreferencesFileIsRebuiltAndTheSessionStays)
     EXPECT_FALSE(reopened.rebuiltFromDamage());
     EXPECT_EQ(reopened.value("didRunBefore"), QVariant(true));
     session() = AppSession{};
-    tamsel::test::runTask(SessionCache::getCachedData());
+    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>()));
     EXPECT_EQ(session().sessionToken, "session-token");
     EXPECT_EQ(InitialRouteHandler::firstLocation(session()), "/app-layout");
     session() = AppSession{};

@@ -7,6 +7,7 @@
 #include "core/platform/biometrics/biometric_authenticator.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
+#include "core/helpers/local_auth_helper.h"
 #include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
 #include "support/test_doubles.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     // The load, and the kept gender it hands to the account store.
-    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData()); }
+    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>())); }
 
     static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
 

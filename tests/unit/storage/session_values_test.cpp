@@ -4,6 +4,7 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
+#include "core/helpers/local_auth_helper.h"
 #include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
 #include "support/run_task.h"
@@ -86,7 +87,7 @@ TEST_F(SessionWritersTest, EveryWriterOfTheSessionSignals)
     store->write("token", "tok-1");
     store->write("locale", "en");
     store->write("counter_start_date", "2024-05-01 21:07:03.120");
-    tamsel::test::runTask(SessionCache::getCachedData());
+    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>()));
     EXPECT_EQ(s.sessionToken, "tok-1");
     EXPECT_EQ(s.counterStartDate, QDateTime(QDate(2024, 5, 1), QTime(21, 7, 3, 120)));
     EXPECT_EQ((std::array{token.count(), language.count(), start.count()}), (std::array<qsizetype, 3>{1, 1, 1}));

@@ -16,6 +16,7 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         controller = std::make_unique<CustomAudioPlayerController>();
+        controller->wireByModule();
         player = dynamic_cast<FakeAudioPlayer *>(controller->player());
         ASSERT_TRUE(player);
     }
@@ -77,4 +78,25 @@ TEST_F(CustomAudioPlayerTest, TheSliderSeeksInWholeMillisecondsAndMuteToggles)
     EXPECT_EQ(player->volume(), 0.0);
     controller->toggleMute();
     EXPECT_EQ(player->volume(), 1.0);
+}
+
+// What code makes without QML has no player until it is wired: it reads as stopped, its buttons
+// do nothing, and a source given meanwhile is loaded once the player comes.
+TEST(CustomAudioPlayerWiringTest, AnUnwiredControllerIsStoppedAndLoadsItsSourceOnceWired)
+{
+    configureDependencies(PlatformEnvironment::Test);
+    CustomAudioPlayerController controller;
+    controller.setSource(QStringLiteral("/tmp/early.m4a"));
+    controller.togglePlay();
+    controller.toggleMute();
+    controller.seek(1000);
+    EXPECT_FALSE(controller.playing());
+    EXPECT_FALSE(controller.muted());
+    EXPECT_EQ(controller.durationText(), "00:00");
+
+    controller.wireByModule();
+    const auto *player = dynamic_cast<FakeAudioPlayer *>(controller.player());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->source(), QUrl::fromLocalFile(QStringLiteral("/tmp/early.m4a")));
+    EXPECT_EQ(controller.durationText(), "01:05");
 }

@@ -3,13 +3,14 @@
 // what the send bar shows of it, a send that answers it, and a tapped reply preview bringing
 // the answered message into view.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "shared/tribe_chat/chat_reply_target.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -41,9 +42,9 @@ protected:
         configureDependencies(PlatformEnvironment::Test);
         if constexpr (std::is_same_v<Holder, SingleTribeCubit>)
             holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>(), std::make_shared<ToastService>(),
-                                              test::roomVoiceInputs());
+                                              getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         else
-            holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>());
+            holder = std::make_shared<Holder>(gateway, std::make_shared<test::FakeCurrentUser>(), getIt().get<ClipboardCopy>());
         holder->room()->messages().resetHistory({message("10", 100), message("20", 200), message("30", 300)});
     }
     void TearDown() override { holder->close(); }

@@ -1,11 +1,12 @@
 // Answers to join requests in the room: who may give them, and what an answer leaves.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
         configureDependencies(PlatformEnvironment::Test);
         user = std::make_shared<test::FakeCurrentUser>();
         gateway = std::make_shared<test::FakeRoomGateway>();
-        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), test::roomVoiceInputs());
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // The pinned messages page: pins by type, the latest first, and what it lists before and
 // without the pin types.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/domain/pin_filter.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
@@ -8,7 +9,7 @@
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <QCoroTimer>
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ protected:
         history.data = kPins;
         history.pinnedMessages = kPins;
         gateway->history = history;
-        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), test::roomVoiceInputs());
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         test::runTask(room->getMessages());
         page = std::make_shared<TribePinnedMessagesCubit>(gateway, room);
     }

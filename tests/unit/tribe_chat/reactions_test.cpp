@@ -1,6 +1,7 @@
 // Reactions in the room: what picking an emoji or tapping a chip asks of the server, and the
 // sheet that lists who reacted with what.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/domain/reaction_rules.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
@@ -9,7 +10,7 @@
 #include "support/run_task.h"
 #include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ protected:
         history.data = QList<TribeMessageModel>{
             messageWith({reaction(29, {member("1600", "Khalid")}), reaction(3, {member("1601", "Yousef"), member("7", "Me")})})};
         gateway->history = history;
-        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), test::roomVoiceInputs());
+        room = std::make_shared<SingleTribeCubit>(gateway, user, std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         test::runTask(room->getMessages());
         sheet = std::make_shared<TribeMessageReactionsCubit>(room);
     }

@@ -5,6 +5,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
@@ -15,7 +16,7 @@
 #include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/state_recorder.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -97,7 +98,7 @@ protected:
         test::runTask(getIt().get<ProfileCubit>()->getProfile(false));
         ASSERT_EQ(getIt().get<CurrentUser>()->id(), "1601");
         room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                                  std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
+                                                  std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 300ms);
     }
     void TearDown() override
     {
@@ -205,7 +206,7 @@ TEST_F(SingleTribeBackendTest, AfterTheChatServerRestartsTheRoomStillHearsEveryE
     getIt().resetLazySingleton<TribeSocketService>();
     getIt().resetLazySingleton<TribesRepository>();
     room = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                              std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
+                                              std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 300ms);
     openRoom();
     room->room()->connection()->setReconnectPolicy({std::chrono::milliseconds(300), std::chrono::milliseconds(600), 20,
                                             std::chrono::milliseconds(10000)});
@@ -255,7 +256,7 @@ TEST_F(SingleTribeBackendTest, TwoMembersTalkInRealTime)
     openRoom();
     session().sessionToken = leaderToken; // the second room connects as the leader
     auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                                    std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
+                                                    std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 300ms);
     other->open(kTribe);
     ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     ASSERT_TRUE(waitFor([&] { return room->onlineCount() >= 1; })); // the leader came online
@@ -277,7 +278,7 @@ TEST_F(SingleTribeBackendTest, EveryRoomCountsEveryoneConnectedItselfIncluded)
     openRoom();
     session().sessionToken = leaderToken;
     auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
-                                                    std::make_shared<ToastService>(), test::roomVoiceInputs(), 300ms);
+                                                    std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 300ms);
     other->open(kTribe);
     ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
     EXPECT_TRUE(waitFor([&] { return room->onlineCount() == 2 && other->onlineCount() == 2; }, 8000))

@@ -1,11 +1,12 @@
 // The room holder with a gateway double: what a reload, a close and a failed send leave.
 #include "core/di/injection.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
 #include "unit/tribe_chat/room_events.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <QCoroTimer>
 #include <QDateTime>
@@ -99,7 +100,7 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeGateway>();
-        room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), test::roomVoiceInputs());
+        room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     }
     void TearDown() override { room->close(); }
 
@@ -369,7 +370,7 @@ TEST_F(SingleTribeCubitTest, RegressionThePinTypesAreAskedOnceWhenTheRoomOpens)
 TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAndIsBatched)
 {
     room->close();
-    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), test::roomVoiceInputs(), 200ms);
+    room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 200ms);
     gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
     test::runTask(room->getMessages());
     QSignalSpy pins(room->pins(), &TribePins::changed);

@@ -2,6 +2,7 @@
 // dialog's operations against gateway doubles: what is sent, what is not.
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
@@ -11,7 +12,7 @@
 #include "support/run_task.h"
 #include "support/stub_current_user.h"
 #include "unit/tribe_chat/room_events.h"
-#include "unit/tribe_chat/room_voice_inputs.h"
+#include "unit/tribe_chat/room_composer_inputs.h"
 
 #include <QCoroTimer>
 #include <QJsonObject>
@@ -308,7 +309,7 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeMemberGateway>();
-        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>(), toastQueue, test::roomVoiceInputs());
+        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>(), toastQueue, getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         room->open(QStringLiteral("3"));
         sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(), toastQueue);
     }
@@ -490,7 +491,7 @@ protected:
         roomGateway->history.data = QList<TribeMessageModel>{roomMessage("1", kMe, true), roomMessage("2", kMe, true, true),
                                                              roomMessage("3", "8")};
         room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
-                                                  std::make_shared<ToastService>(), test::roomVoiceInputs());
+                                                  std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         test::runTask(room->getMessages());
         test::runTask(room->getMyTribeData()); // the room asks for the pin types with its details
         QTest::qWait(20);
@@ -569,7 +570,7 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     auto roomGateway = std::make_shared<FakeRoomGateway>();
     roomGateway->info.data->leaderId = QStringLiteral("9");
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
-                                                   std::make_shared<ToastService>(), test::roomVoiceInputs());
+                                                   std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     room->open(QStringLiteral("3"));
     QTest::qWait(20);
     auto memberGateway = std::make_shared<FakeMemberGateway>();
@@ -603,7 +604,7 @@ TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
     roomGateway->history.status = true; // the history does: the room hears its connection
     roomGateway->history.data = QList<TribeMessageModel>{};
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
-                                                   std::make_shared<ToastService>(), test::roomVoiceInputs());
+                                                   std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     room->open(QStringLiteral("3"));
     QTest::qWait(20);
     auto memberGateway = std::make_shared<FakeMemberGateway>();

@@ -2,6 +2,7 @@
 // a reply, reports that need a reason, and incoming messages applied once per window.
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "support/doubles/clipboard_double.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "support/run_task.h"
@@ -49,7 +50,7 @@ protected:
         gateway->history = TribeMessagesResponse{};
         gateway->history->status = true;
         gateway->history->data = QList<TribeMessageModel>{message("1", 10, "5"), message("2", 20, "7")};
-        chat = std::make_shared<UniversalChatCubit>(gateway, user, 50ms);
+        chat = std::make_shared<UniversalChatCubit>(gateway, user, getIt().get<ClipboardCopy>(), 50ms);
     }
     void TearDown() override { chat->close(); }
 

@@ -208,10 +208,10 @@ TEST_F(UtilsTest, OpenFileNeedsAnExistingFile)
 TEST_F(UtilsTest, CopyTextAndToastQueue)
 {
     setEnglish(true);
-    ClipboardCopy::copyText("abc");
+    getIt().get<ClipboardCopy>()->copyText("abc");
     setEnglish(false);
-    ClipboardCopy::copyText(QString::fromUtf8("نص"));
-    Utils::showToast("Saved", ToastStates::info);
+    getIt().get<ClipboardCopy>()->copyText(QString::fromUtf8("نص"));
+    toasts().show("Saved", ToastStates::info);
 
     EXPECT_EQ(static_cast<FakeClipboard &>(*getIt().get<Clipboard>()).content, QString::fromUtf8("نص"));
     ASSERT_EQ(toasts().pendingCount(), 3);
@@ -232,9 +232,9 @@ TEST_F(UtilsTest, CopyTextAndToastQueue)
 TEST_F(UtilsTest, ABlankToastSaysTheGenericErrorInTheInterfaceLanguage)
 {
     setEnglish(true);
-    Utils::showToast("", ToastStates::error);
+    toasts().show("", ToastStates::error);
     setEnglish(false);
-    Utils::showToast(" \n", ToastStates::error);
+    toasts().show(" \n", ToastStates::error);
 
     EXPECT_EQ(*toasts().takeNext(), (Toast{"Something went wrong", ToastStates::error}));
     EXPECT_EQ(*toasts().takeNext(), (Toast{QString::fromUtf8("حدث خطأ ما"), ToastStates::error}));

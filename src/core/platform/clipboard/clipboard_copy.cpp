@@ -1,17 +1,28 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 
-#include "core/di/service_locator.h"
+#include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 
 namespace tamsel {
 
-void ClipboardCopy::copyText(const QString &text)
+ClipboardCopy::ClipboardCopy(std::shared_ptr<Clipboard> clipboard, std::shared_ptr<ToastService> toasts)
+    : m_clipboard(std::move(clipboard)), m_toasts(std::move(toasts))
 {
-    getIt().get<Clipboard>()->setText(text);
-    getIt().get<ToastService>()->show(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"),
-              ToastStates::success);
+}
+
+void ClipboardCopy::copyText(const QString &text) const
+{
+    m_clipboard->setText(text);
+    m_toasts->show(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"),
+                   ToastStates::success);
+}
+
+TAMSEL_DI_MODULE(di_order::Core, clipboard_copy)
+{
+    getIt.registerLazySingleton<ClipboardCopy>(
+        [&getIt] { return std::make_shared<ClipboardCopy>(getIt.get<Clipboard>(), getIt.get<ToastService>()); });
 }
 
 } // namespace tamsel

@@ -2,7 +2,6 @@
 
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard_copy.h"
-#include "core/utilities/utils.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -12,6 +11,11 @@
 #include <QUrl>
 
 namespace tamsel {
+
+DesktopShareSheet::DesktopShareSheet(std::shared_ptr<ClipboardCopy> copy)
+    : m_copy(std::move(copy))
+{
+}
 
 bool DesktopShareSheet::shareFiles(const QStringList &paths)
 {
@@ -23,7 +27,7 @@ bool DesktopShareSheet::shareFiles(const QStringList &paths)
 
 bool DesktopShareSheet::shareText(const QString &text)
 {
-    ClipboardCopy::copyText(text);
+    m_copy->copyText(text);
     return true;
 }
 
@@ -44,7 +48,7 @@ bool DesktopShareSheet::copyImage(const QString &path)
 
 TAMSEL_DI_MODULE(di_order::Platform, share_sheet)
 {
-    getIt.registerLazySingleton<ShareSheet>([] { return std::make_shared<DesktopShareSheet>(); });
+    getIt.registerLazySingleton<ShareSheet>([&getIt] { return std::make_shared<DesktopShareSheet>(getIt.get<ClipboardCopy>()); });
 }
 
 } // namespace tamsel

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace tamsel {
+
+class ClipboardCopy;
 
 // The platform's share sheet: offers files or a text to other applications.
 class ShareSheet {
@@ -23,10 +27,15 @@ public:
 // text goes to the clipboard (with the "copied" toast), so the user can pass it on.
 class DesktopShareSheet final : public ShareSheet {
 public:
+    explicit DesktopShareSheet(std::shared_ptr<ClipboardCopy> copy);
+
     bool shareFiles(const QStringList &paths) override;
     bool shareText(const QString &text) override;
     bool openFolderOf(const QString &path) override;
     bool copyImage(const QString &path) override;
+
+private:
+    std::shared_ptr<ClipboardCopy> m_copy;
 };
 
 } // namespace tamsel

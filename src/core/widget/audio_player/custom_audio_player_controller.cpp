@@ -1,6 +1,5 @@
 #include "core/widget/audio_player/custom_audio_player_controller.h"
 
-#include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
 #include "core/platform/audio_player/audio_player.h"
 
@@ -8,25 +7,35 @@ namespace tamsel {
 
 CustomAudioPlayerController::CustomAudioPlayerController(QObject *parent)
     : QObject(parent)
-    , m_player(getIt().get<AudioPlayer>())
 {
-    AudioPlayer *player = m_player.get();
-    connect(player, &AudioPlayer::positionChanged, this, &CustomAudioPlayerController::positionChanged);
-    connect(player, &AudioPlayer::durationChanged, this, &CustomAudioPlayerController::durationChanged);
-    connect(player, &AudioPlayer::playingChanged, this, &CustomAudioPlayerController::playingChanged);
-    connect(player, &AudioPlayer::volumeChanged, this, &CustomAudioPlayerController::mutedChanged);
-    connect(player, &AudioPlayer::processingStateChanged, this, [player](AudioProcessingState state) {
+}
+
+void CustomAudioPlayerController::wire(std::shared_ptr<AudioPlayer> player)
+{
+    if (m_player || !player)
+        return;
+    m_player = std::move(player);
+    AudioPlayer *p = m_player.get();
+    connect(p, &AudioPlayer::positionChanged, this, &CustomAudioPlayerController::positionChanged);
+    connect(p, &AudioPlayer::durationChanged, this, &CustomAudioPlayerController::durationChanged);
+    connect(p, &AudioPlayer::playingChanged, this, &CustomAudioPlayerController::playingChanged);
+    connect(p, &AudioPlayer::volumeChanged, this, &CustomAudioPlayerController::mutedChanged);
+    connect(p, &AudioPlayer::processingStateChanged, this, [p](AudioProcessingState state) {
         if (state != AudioProcessingState::completed)
             return;
-        player->seek(0);
-        player->pause();
+        p->seek(0);
+        p->pause();
     });
-    connect(player, &AudioPlayer::errorOccurred, this,
+    connect(p, &AudioPlayer::errorOccurred, this,
             [](const QString &error) { qCWarning(lcPlatform) << "Audio player error:" << error; });
+    if (!m_source.isEmpty())
+        m_player->setSource(AudioPlayer::sourceFor(m_source));
 }
 
 CustomAudioPlayerController::~CustomAudioPlayerController()
 {
+    if (!m_player)
+        return;
     // The player goes with the view: nothing may play on after it.
     disconnect(m_player.get(), nullptr, this, nullptr);
     m_player->stop();
@@ -38,31 +47,34 @@ void CustomAudioPlayerController::setSource(const QString &source)
         return;
     m_source = source;
     emit sourceChanged();
-    m_player->setSource(source.isEmpty() ? QUrl() : AudioPlayer::sourceFor(source));
+    if (m_player)
+        m_player->setSource(source.isEmpty() ? QUrl() : AudioPlayer::sourceFor(source));
 }
 
 qint64 CustomAudioPlayerController::position() const
 {
-    return m_player->position();
+    return m_player ? m_player->position() : 0;
 }
 
 qint64 CustomAudioPlayerController::duration() const
 {
-    return m_player->duration();
+    return m_player ? m_player->duration() : 0;
 }
 
 bool CustomAudioPlayerController::playing() const
 {
-    return m_player->playing();
+    return m_player && m_player->playing();
 }
 
 bool CustomAudioPlayerController::muted() const
 {
-    return m_player->volume() == 0.0;
+    return m_player && m_player->volume() == 0.0;
 }
 
 void CustomAudioPlayerController::togglePlay()
 {
+    if (!m_player)
+        return;
     if (m_player->playing())
         m_player->pause();
     else
@@ -71,12 +83,14 @@ void CustomAudioPlayerController::togglePlay()
 
 void CustomAudioPlayerController::seek(double positionMs)
 {
-    m_player->seek(qint64(positionMs));
+    if (m_player)
+        m_player->seek(qint64(positionMs));
 }
 
 void CustomAudioPlayerController::toggleMute()
 {
-    m_player->setVolume(muted() ? 1.0 : 0.0);
+    if (m_player)
+        m_player->setVolume(muted() ? 1.0 : 0.0);
 }
 
 QString CustomAudioPlayerController::formatTime(qint64 ms)

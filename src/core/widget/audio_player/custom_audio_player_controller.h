@@ -4,18 +4,22 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/di/view_wiring.h"
+
 #include <memory>
 
 namespace tamsel {
 
 class AudioPlayer;
 
-// The state behind `CustomAudioPlayer`: owns one player of the registry for its lifetime,
-// loads `source` (a local path as a file, anything else as an address), follows the
-// position and, when playback completes, goes back to the start and pauses.
-class CustomAudioPlayerController : public QObject {
+// The state behind `CustomAudioPlayer`: owns one player for its lifetime (the core views'
+// wiring hands it over as QML begins the controller), loads `source` (a local path as a file,
+// anything else as an address), follows the position and, when playback completes, goes back
+// to the start and pauses. Before it has a player it reads as stopped at zero.
+class CustomAudioPlayerController : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
@@ -27,6 +31,9 @@ class CustomAudioPlayerController : public QObject {
 public:
     explicit CustomAudioPlayerController(QObject *parent = nullptr);
     ~CustomAudioPlayerController() override;
+
+    // Takes the player to own (once).
+    void wire(std::shared_ptr<AudioPlayer> player);
 
     QString source() const { return m_source; }
     void setSource(const QString &source);

@@ -44,9 +44,10 @@ QCoro::Task<void> updateWidgetTheme(bool dark)
 
 } // namespace
 
-LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore)
+LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth)
     : Cubit(std::make_shared<LayoutInitial>())
     , m_accountStore(std::move(accountStore))
+    , m_localAuth(std::move(localAuth))
     , m_selectedShape(session().counterShape)
 {
     connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
@@ -111,7 +112,7 @@ QCoro::Task<void> LayoutCubit::changeBiometricStatus(bool enable)
 {
     const auto op = begin();
     if (enable) {
-        const bool passed = co_await LocalAuthHelper::authenticate(biometricReason());
+        const bool passed = co_await m_localAuth->authenticate(biometricReason());
         if (!passed)
             co_return;
     }
@@ -127,7 +128,7 @@ void LayoutCubit::requestBiometricStatus(bool enable)
 
 QCoro::Task<void> LayoutCubit::checkIfDeviceSupportBiometric()
 {
-    const bool supported = co_await LocalAuthHelper::checkDeviceSupportBiometric();
+    const bool supported = co_await m_localAuth->checkDeviceSupportBiometric();
     session().deviceSupportsBiometrics = supported;
 }
 

@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class AccountStore;
+class LocalAuthHelper;
 
 namespace app_layout {
 TAMSEL_SIMPLE_STATE(LayoutInitial)
@@ -40,7 +41,7 @@ public:
     // The reason shown by the biometric prompt that turns the lock on.
     static QString biometricReason() { return QStringLiteral("تأكيد البصمة"); }
 
-    explicit LayoutCubit(std::shared_ptr<AccountStore> accountStore);
+    LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth);
 
     int currentIndex() const { return m_currentIndex; }
     int selectedShape() const { return m_selectedShape; }
@@ -77,6 +78,7 @@ signals:
 
 private:
     std::shared_ptr<AccountStore> m_accountStore;
+    std::shared_ptr<LocalAuthHelper> m_localAuth;
     int m_currentIndex = 0;
     int m_selectedShape = 0;
 };

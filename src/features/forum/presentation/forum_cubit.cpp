@@ -2,7 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/logging/app_log.h"
-#include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/clipboard/clipboard.h"
 #include "core/network/network_exceptions.h"
 #include "core/network/network_info.h"
 #include "core/utilities/app_session.h"
@@ -36,13 +36,14 @@ QString failureText(const NetworkResult<T> &result)
 
 ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
                        std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ToastService> toasts,
-                       std::shared_ptr<PostStore> posts)
+                       std::shared_ptr<Clipboard> clipboard, std::shared_ptr<PostStore> posts)
     : Cubit(std::make_shared<const ForumInitial>())
     , m_repository(std::move(repository))
     , m_networkInfo(std::move(networkInfo))
     , m_currentUser(std::move(currentUser))
     , m_store(posts ? std::move(posts) : makePostStore())
     , m_toasts(std::move(toasts))
+    , m_clipboard(std::move(clipboard))
     , m_posts(new PostListModel(m_store, postRoles(), this))
     , m_feed(
           m_posts, [this] { return begin(); }, [this](int page) { return fetchPosts(page); }, "forum page")
@@ -577,14 +578,14 @@ void ForumCubit::copyLink(int postId)
     QString base = AppConfig::instance().webBase;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    ClipboardCopy::copyText(base + QString::number(postId));
+    m_clipboard->setText(base + QString::number(postId));
     m_toasts->show(session().isEnglish() ? QStringLiteral("Link Copied") : QStringLiteral("تم نسخ الرابط"), ToastStates::success);
 }
 
 void ForumCubit::copyText(int postId)
 {
     const PostModel *post = findPost(postId);
-    ClipboardCopy::copyText(post ? post->content.value_or(QString()) : QString());
+    m_clipboard->setText(post ? post->content.value_or(QString()) : QString());
     m_toasts->show(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"), ToastStates::success);
 }
 

@@ -15,6 +15,8 @@ EditProfilePageState::EditProfilePageState(QObject *parent) : CubitPageState(par
     connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);
 }
 
+EditProfilePageState::~EditProfilePageState() = default;
+
 void EditProfilePageState::setCubit(ProfileEditCubit *cubit)
 {
     if (!follow(cubit))
@@ -58,7 +60,8 @@ bool EditProfilePageState::confirmChangeName()
 
 void EditProfilePageState::copy(const QString &text)
 {
-    ClipboardCopy::copyText(text);
+    if (m_copy)
+        m_copy->copyText(text);
 }
 
 void EditProfilePageState::openChangePassword()

@@ -9,7 +9,11 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace tamsel {
+
+class ClipboardCopy;
 
 // The edit page ("/edit-profile"): starts the form (`cubit`) from the held profile, shows the
 // loading dialog while an edit is sent (an error ends in a toast), the card values that need
@@ -26,6 +30,9 @@ class EditProfilePageState : public CubitPageState, public WiredByModule {
 
 public:
     explicit EditProfilePageState(QObject *parent = nullptr);
+    ~EditProfilePageState() override;
+
+    void setClipboardCopy(std::shared_ptr<ClipboardCopy> copy) { m_copy = std::move(copy); }
 
     ProfileEditCubit *cubit() const { return held<ProfileEditCubit>(); }
     // Taking the form starts it afresh (initProfileForm).
@@ -60,6 +67,7 @@ private:
 
     bool m_loadingDialog = false;
     QPointer<ProfileCubit> m_holder;
+    std::shared_ptr<ClipboardCopy> m_copy;
     QMetaObject::Connection m_holderConnection;
 };
 

@@ -1,7 +1,8 @@
 #include "features/profile/presentation/profile_edit_cubit.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/platform/image_picker/picture_picking.h"
+#include "core/platform/image_cropper/image_cropper.h"
+#include "core/platform/image_picker/image_picker.h"
 #include "core/utilities/upload_pictures.h"
 
 namespace tamsel {
@@ -9,8 +10,13 @@ namespace tamsel {
 using namespace account;
 using namespace profile;
 
-ProfileEditCubit::ProfileEditCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<ProfileCubit> holder)
-    : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_holder(std::move(holder))
+ProfileEditCubit::ProfileEditCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<ProfileCubit> holder,
+                                   std::shared_ptr<ImagePicker> picker, std::shared_ptr<ImageCropper> cropper)
+    : Cubit(std::make_shared<ProfileInitial>())
+    , m_repository(std::move(repository))
+    , m_holder(std::move(holder))
+    , m_picker(std::move(picker))
+    , m_cropper(std::move(cropper))
 {
 }
 
@@ -51,8 +57,8 @@ void ProfileEditCubit::initProfileForm()
 
 QCoro::Task<void> ProfileEditCubit::selectImage()
 {
-    const auto op = begin();
-    const std::optional<QString> picked = co_await PicturePicking::getImage();
+    const auto op = begin(); // the holder, and with it the picker, stay while the user chooses
+    const std::optional<QString> picked = co_await m_picker->pickImage();
     if (picked) {
         m_picture = picked;
         emit formChanged();
@@ -67,10 +73,10 @@ void ProfileEditCubit::startSelectImage()
 QCoro::Task<void> ProfileEditCubit::updateImage()
 {
     const auto op = begin();
-    const std::optional<QString> picked = co_await PicturePicking::getImage();
+    const std::optional<QString> picked = co_await m_picker->pickImage();
     if (!picked)
         co_return;
-    const std::optional<QString> cropped = co_await PicturePicking::cropImage(*picked);
+    const std::optional<QString> cropped = co_await m_cropper->cropImage(*picked);
     if (!cropped)
         co_return;
     m_picture = cropped;

@@ -14,6 +14,9 @@
 
 namespace tamsel {
 
+class ImageCropper;
+class ImagePicker;
+
 namespace profile {
 TAMSEL_SIMPLE_STATE(UpdateProfileLoading)
 TAMSEL_SIMPLE_STATE(UpdateProfileSuccess)
@@ -42,7 +45,8 @@ class ProfileEditCubit : public Cubit {
     Q_PROPERTY(bool updating READ isUpdating NOTIFY busyChanged)
 
 public:
-    ProfileEditCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<ProfileCubit> holder);
+    ProfileEditCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<ProfileCubit> holder,
+                     std::shared_ptr<ImagePicker> picker, std::shared_ptr<ImageCropper> cropper);
 
     QString firstName() const { return m_firstName; }
     void setFirstName(const QString &text);
@@ -97,6 +101,8 @@ private:
 
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<ProfileCubit> m_holder;
+    std::shared_ptr<ImagePicker> m_picker;
+    std::shared_ptr<ImageCropper> m_cropper;
     QString m_firstName;
     QString m_userName;
     std::optional<QString> m_gender;

@@ -53,9 +53,9 @@ void PromisesPageState::openComposer()
 
 void PromisesPageState::copyText(const QString &text)
 {
-    if (!m_user || !m_user->isAdmin())
+    if (!m_user || !m_user->isAdmin() || !m_copy)
         return;
-    ClipboardCopy::copyText(text);
+    m_copy->copyText(text);
 }
 
 void PromisesPageState::onState(const QString &)

@@ -10,6 +10,7 @@
 
 namespace tamsel {
 
+class ClipboardCopy;
 class CurrentUser;
 class PromisesCubit;
 
@@ -41,6 +42,7 @@ public:
     // What the promises module hands over: the signed-in user, and how the feed page ends the
     // shared holder.
     void setCurrentUser(std::shared_ptr<CurrentUser> user) { m_user = std::move(user); }
+    void setClipboardCopy(std::shared_ptr<ClipboardCopy> copy) { m_copy = std::move(copy); }
     void setHolderRelease(std::function<void(PromisesCubit *)> release) { m_releaseHolder = std::move(release); }
 
 signals:
@@ -52,6 +54,7 @@ private:
 
     bool m_ownsHolder = false;
     std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<ClipboardCopy> m_copy;
     std::function<void(PromisesCubit *)> m_releaseHolder;
 };
 

@@ -32,12 +32,16 @@ void BiometricPageState::loginWithBiometric()
 QCoro::Task<void> BiometricPageState::run()
 {
     QPointer<BiometricPageState> self(this);
+    if (!m_localAuth) {
+        qCWarning(lcPlatform) << "no biometric prompt handed to the unlock page";
+        co_return;
+    }
     while (true) {
         ++m_attempts;
         emit attemptsChanged();
         bool passed = false;
         try {
-            passed = co_await LocalAuthHelper::authenticate(reasonText());
+            passed = co_await m_localAuth->authenticate(reasonText());
         } catch (const std::exception &e) {
             qCWarning(lcPlatform) << "biometric prompt failed:" << e.what();
             co_return;

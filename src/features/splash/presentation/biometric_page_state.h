@@ -4,17 +4,23 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/di/view_wiring.h"
+
 #include <functional>
+#include <memory>
 
 namespace tamsel {
 
+class LocalAuthHelper;
 class RootNavigator;
 
 // The unlock page's state: prompts for biometrics until the user passes, then opens the
-// main layout as the only page, unless the page has gone meanwhile.
-class BiometricPageState : public QObject {
+// main layout as the only page, unless the page has gone meanwhile. The splash module's wiring
+// hands it the biometric prompt.
+class BiometricPageState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int attempts READ attempts NOTIFY attemptsChanged)
 
 public:
@@ -24,6 +30,7 @@ public:
     ~BiometricPageState() override;
 
     void setNavigator(NavigatorFn navigator) { m_navigator = std::move(navigator); }
+    void setLocalAuth(std::shared_ptr<LocalAuthHelper> localAuth) { m_localAuth = std::move(localAuth); }
 
     // Starts the prompt loop (once).
     Q_INVOKABLE void loginWithBiometric();
@@ -38,6 +45,7 @@ private:
     QCoro::Task<void> run();
 
     NavigatorFn m_navigator;
+    std::shared_ptr<LocalAuthHelper> m_localAuth;
     int m_attempts = 0;
     bool m_running = false;
 };

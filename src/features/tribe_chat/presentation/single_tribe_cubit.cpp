@@ -27,13 +27,13 @@ constexpr int kShortlistEmojiIds[] = {39, 3, 4, 11, 109, 29, 41};
 } // namespace
 
 SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                                   std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs,
-                                   std::chrono::milliseconds batchWindow)
+                                   std::shared_ptr<ToastService> toasts, std::shared_ptr<ClipboardCopy> clipboard,
+                                   TribeComposerInputs composerInputs, std::chrono::milliseconds batchWindow)
     : Cubit(std::make_shared<const SingleTribeInitial>()),
       m_gateway(std::move(gateway)),
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
-      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, batchWindow)),
+      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow)),
       m_pins(std::make_unique<TribePins>(m_room->messages(), batchWindow)),
       m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>(m_room->messages().store(),
                                                                         ChatRoomMessages::messageRoles()))
@@ -63,7 +63,7 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
             m_room->scrollToMessage(*m_lastSeen);
     });
     m_composer = std::make_unique<TribeComposer>(
-        *m_room, m_info, m_user, m_toasts, std::move(voiceInputs),
+        *m_room, m_info, m_user, m_toasts, std::move(composerInputs),
         [this](const QString &text) { runDetached(sendMessage(text), "tribe room send"); },
         [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
         [this] { return begin(); }, [this] { return isClosed(); });

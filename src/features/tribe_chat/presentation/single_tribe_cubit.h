@@ -21,6 +21,7 @@
 
 namespace tamsel {
 
+class ClipboardCopy;
 class CurrentUser;
 class ToastService;
 
@@ -95,8 +96,8 @@ public:
     static constexpr std::chrono::milliseconds kLastSeenDelay{100};
 
     SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                     std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs,
-                     std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
+                     std::shared_ptr<ToastService> toasts, std::shared_ptr<ClipboardCopy> clipboard,
+                     TribeComposerInputs composerInputs, std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
     ~SingleTribeCubit() override;
 
     // ---- loading ----

@@ -1,7 +1,7 @@
 #include "features/tribe_chat/presentation/tribe_composer.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/platform/image_picker/picture_picking.h"
+#include "core/platform/image_picker/image_picker.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
@@ -26,7 +26,7 @@ QVariantMap composerFieldValue(const QString &stored, int cursor)
 } // namespace
 
 TribeComposer::TribeComposer(ChatRoom &room, const TribeRoomInfo &info, std::shared_ptr<CurrentUser> user,
-                             std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs, SendText sendText,
+                             std::shared_ptr<ToastService> toasts, TribeComposerInputs composerInputs, SendText sendText,
                              TribeVoiceComposer::Send sendVoice, std::function<Cubit::Operation()> keep,
                              std::function<bool()> closed, QObject *parent)
     : QObject(parent),
@@ -34,11 +34,12 @@ TribeComposer::TribeComposer(ChatRoom &room, const TribeRoomInfo &info, std::sha
       m_info(info),
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
+      m_picker(std::move(composerInputs.picker)),
       m_sendText(std::move(sendText)),
       m_keep(std::move(keep)),
       m_closed(std::move(closed)),
       m_voice(std::make_unique<TribeVoiceComposer>(
-          std::move(voiceInputs.permission), std::move(voiceInputs.makeRecorder), std::move(sendVoice),
+          std::move(composerInputs.permission), std::move(composerInputs.makeRecorder), std::move(sendVoice),
           QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tribe_voice_messages"), m_toasts))
 {
     // Connected before any view: the draft is empty by the time the view hears of the send.
@@ -141,7 +142,10 @@ void TribeComposer::selectImage()
 QCoro::Task<void> TribeComposer::chooseImage()
 {
     const auto op = m_keep(); // the room, and this part of it, stay while the picker is open
-    const std::optional<QString> path = co_await PicturePicking::getImage();
+    const std::shared_ptr<ImagePicker> picker = m_picker; // held while the user is choosing
+    if (!picker)
+        co_return;
+    const std::optional<QString> path = co_await picker->pickImage();
     if (m_closed() || !path || !Utils::isValidMedia(*path))
         co_return;
     pickImage(*path);

@@ -19,14 +19,17 @@ namespace tamsel {
 
 class ChatRoom;
 class CurrentUser;
+class ImagePicker;
 class MicrophonePermission;
 class ToastService;
 struct TribeRoomInfo;
 
-// The microphone and the recorders a room's voice messages use (the module hands them over).
-struct TribeVoiceInputs {
+// What the send bar takes from the platform (the module hands it over): the microphone and the
+// recorders of voice messages, and the picker of pictures.
+struct TribeComposerInputs {
     std::shared_ptr<MicrophonePermission> permission;
     VoiceNoteRecorder::RecorderFactory makeRecorder;
+    std::shared_ptr<ImagePicker> picker;
 };
 
 // The room's send bar: the text being written with its mention markup, the member list that a
@@ -54,7 +57,7 @@ public:
     // `keep` is the room holder's begin() and `closed` whether it has closed: a picture picked
     // after the room closed is dropped. `sendVoice` sends a finished recording.
     TribeComposer(ChatRoom &room, const TribeRoomInfo &info, std::shared_ptr<CurrentUser> user,
-                  std::shared_ptr<ToastService> toasts, TribeVoiceInputs voiceInputs, SendText sendText,
+                  std::shared_ptr<ToastService> toasts, TribeComposerInputs composerInputs, SendText sendText,
                   TribeVoiceComposer::Send sendVoice, std::function<Cubit::Operation()> keep,
                   std::function<bool()> closed, QObject *parent = nullptr);
     ~TribeComposer() override;
@@ -110,6 +113,7 @@ private:
     const TribeRoomInfo &m_info;
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<ImagePicker> m_picker;
     SendText m_sendText;
     std::function<Cubit::Operation()> m_keep;
     std::function<bool()> m_closed;

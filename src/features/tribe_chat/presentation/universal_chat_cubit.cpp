@@ -13,9 +13,9 @@ namespace tamsel {
 using namespace tribe_chat;
 
 UniversalChatCubit::UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                                       std::chrono::milliseconds batchWindow)
+                                       std::shared_ptr<ClipboardCopy> clipboard, std::chrono::milliseconds batchWindow)
     : Cubit(std::make_shared<const UniversalChatInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)),
-      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, batchWindow))
+      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow))
 {
     connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetUniversalChatSuccess>(); });
     connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectUniversalMessage>(); });

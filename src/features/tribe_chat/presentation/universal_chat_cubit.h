@@ -13,6 +13,7 @@
 
 namespace tamsel {
 
+class ClipboardCopy;
 class CurrentUser;
 
 namespace tribe_chat {
@@ -53,7 +54,7 @@ class UniversalChatCubit : public Cubit {
 
 public:
     UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                       std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
+                       std::shared_ptr<ClipboardCopy> clipboard, std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
     ~UniversalChatCubit() override;
 
     // The room the profile names (once the profile is there), then its history and connection.

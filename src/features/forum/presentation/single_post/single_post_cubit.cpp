@@ -23,12 +23,14 @@ namespace tamsel {
 using namespace single_post;
 
 SinglePostCubit::SinglePostCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
-                                 std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ImagePicker> imagePicker,
+                                 std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ClipboardCopy> clipboard,
+                                 std::shared_ptr<ImagePicker> imagePicker,
                                  std::unique_ptr<VoiceNoteRecorder> voice, std::shared_ptr<PostStore> posts)
     : Cubit(std::make_shared<const SinglePostInitial>())
     , m_repository(std::move(repository))
     , m_networkInfo(std::move(networkInfo))
     , m_currentUser(std::move(currentUser))
+    , m_clipboard(std::move(clipboard))
     , m_imagePicker(std::move(imagePicker))
     , m_voice(std::move(voice))
     , m_thread(new CommentThreadModel(this))
@@ -578,7 +580,7 @@ void SinglePostCubit::report(int commentId)
 void SinglePostCubit::copyComment(int commentId) const
 {
     const CommentModel *comment = m_thread->comment(commentId);
-    ClipboardCopy::copyText(comment ? comment->comment.value_or(QString()) : QString());
+    m_clipboard->copyText(comment ? comment->comment.value_or(QString()) : QString());
 }
 
 QVariantMap SinglePostCubit::menuFor(int commentId) const

@@ -17,6 +17,7 @@
 
 namespace tamsel {
 
+class ClipboardCopy;
 class CurrentUser;
 class ForumRepository;
 class ImagePicker;
@@ -107,7 +108,8 @@ public:
     static constexpr std::chrono::seconds kLongestVoiceNote{300};
 
     SinglePostCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
-                    std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ImagePicker> imagePicker,
+                    std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ClipboardCopy> clipboard,
+                    std::shared_ptr<ImagePicker> imagePicker,
                     std::unique_ptr<VoiceNoteRecorder> voice, std::shared_ptr<PostStore> posts = {});
     ~SinglePostCubit() override;
 
@@ -216,6 +218,7 @@ private:
     std::shared_ptr<ForumRepository> m_repository;
     std::shared_ptr<NetworkInfo> m_networkInfo;
     std::shared_ptr<CurrentUser> m_currentUser;
+    std::shared_ptr<ClipboardCopy> m_clipboard;
     std::shared_ptr<ImagePicker> m_imagePicker;
     std::unique_ptr<VoiceNoteRecorder> m_voice;
     CommentThreadModel *m_thread;

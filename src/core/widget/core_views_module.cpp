@@ -1,0 +1,21 @@
+#include "core/di/injection.h"
+#include "core/di/view_wiring.h"
+#include "core/platform/audio_player/audio_player.h"
+#include "core/platform/share/share_sheet.h"
+#include "core/utilities/toast_service.h"
+#include "core/widget/audio_player/custom_audio_player_controller.h"
+#include "core/widget/share_image.h"
+
+namespace tamsel {
+
+// What the shared views make: a card's picture to share and an audio player's state.
+TAMSEL_DI_MODULE(di_order::Core, core_views)
+{
+    ViewWiring::add<ShareImage>([&getIt](ShareImage &image) {
+        image.wire(getIt.get<ShareSheet>(), getIt.get<ToastService>());
+    });
+    ViewWiring::add<CustomAudioPlayerController>(
+        [&getIt](CustomAudioPlayerController &controller) { controller.wire(getIt.get<AudioPlayer>()); });
+}
+
+} // namespace tamsel
