@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QHashFunctions>
+#include <QHash>
 #include <QList>
 
-#include <cstddef>
 #include <functional>
-#include <unordered_map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace tamsel {
 
@@ -53,16 +53,16 @@ public:
     Key keyOf(const Item &item) const { return m_keyOf(item); }
     const Item *find(const Key &key) const
     {
-        const auto it = m_entries.find(key);
-        return it == m_entries.end() ? nullptr : &it->second.item;
+        const Slot *slot = m_index.value(key, nullptr);
+        return slot ? &slot->item : nullptr;
     }
-    bool contains(const Key &key) const { return m_entries.contains(key); }
-    int size() const { return int(m_entries.size()); }
+    bool contains(const Key &key) const { return m_index.contains(key); }
+    int size() const { return int(m_index.size()); }
     // How many hold the item (0 when unknown).
     int holders(const Key &key) const
     {
-        const auto it = m_entries.find(key);
-        return it == m_entries.end() ? 0 : it->second.holders;
+        const Slot *slot = m_index.value(key, nullptr);
+        return slot ? slot->holders : 0;
     }
 
     // Puts this copy of the item: a known item is replaced and its listeners told.
@@ -73,30 +73,33 @@ public:
     // One more holder of an item already here; false when it is unknown.
     bool retain(const Key &key)
     {
-        const auto it = m_entries.find(key);
-        if (it == m_entries.end())
+        Slot *slot = m_index.value(key, nullptr);
+        if (!slot)
             return false;
-        ++it->second.holders;
+        ++slot->holders;
         return true;
     }
     // One holder fewer; the item is forgotten when none is left (no listener is told: nothing
     // shows it).
     void release(const Key &key)
     {
-        const auto it = m_entries.find(key);
-        if (it != m_entries.end() && --it->second.holders <= 0)
-            m_entries.erase(it);
+        const auto it = m_index.find(key);
+        if (it != m_index.end() && --(*it)->holders <= 0) {
+            Slot *slot = *it;
+            m_index.erase(it);
+            recycle(slot);
+        }
     }
 
     // Changes the item in place and tells the listeners; false when it is unknown. The change
     // keeps the item's key.
     bool update(const Key &key, const std::function<void(Item &)> &change)
     {
-        const auto it = m_entries.find(key);
-        if (it == m_entries.end())
+        Slot *slot = m_index.value(key, nullptr);
+        if (!slot)
             return false;
-        change(it->second.item);
-        Q_ASSERT(m_keyOf(it->second.item) == key);
+        change(slot->item);
+        Q_ASSERT(m_keyOf(slot->item) == key);
         notifyChanged(key);
         return true;
     }
@@ -104,14 +107,15 @@ public:
     // Takes the item away for good and tells the listeners; false when it is unknown.
     bool remove(const Key &key)
     {
-        if (!m_entries.contains(key))
+        if (!m_index.contains(key))
             return false;
         // The lists drop their rows while the item can still be read, then it goes.
         const QList<Listener *> listeners = m_listeners;
         for (Listener *listener : listeners)
             if (m_listeners.contains(listener))
                 listener->storedItemRemoved(key);
-        m_entries.erase(key);
+        if (Slot *slot = m_index.take(key))
+            recycle(slot);
         return true;
     }
 
@@ -123,29 +127,52 @@ public:
     void removeListener(Listener *listener) { m_listeners.removeAll(listener); }
 
 private:
-    struct Entry {
-        Item item;
+    // Items live in slots handed out from blocks of kBlock: a growing store never moves the items
+    // it holds (an item may be large, a post with its author and category), a found item stays
+    // where it is, and a store of many items costs one allocation per block, not per item. A
+    // forgotten item's slot is emptied and given to the next new item.
+    struct Slot {
+        Item item{};
         int holders = 0;
     };
-    // Not noexcept on purpose: the map then keeps each node's hash beside it, so a look-up
-    // walking a bucket compares hashes rather than hashing every key it passes (a text's hash
-    // is far from free).
-    struct KeyHash {
-        std::size_t operator()(const Key &key) const { return qHash(key); }
-    };
+    static constexpr int kBlock = 64;
 
-    // One look-up, and a new item is moved straight into its node.
+    Slot *takeSlot()
+    {
+        if (!m_free.empty()) {
+            Slot *slot = m_free.back();
+            m_free.pop_back();
+            return slot;
+        }
+        if (m_blocks.empty() || m_used == kBlock) {
+            m_blocks.push_back(std::make_unique<Slot[]>(kBlock));
+            m_used = 0;
+        }
+        return &m_blocks.back()[m_used++];
+    }
+    void recycle(Slot *slot)
+    {
+        slot->item = Item{}; // lets go of what the item held now
+        slot->holders = 0;
+        m_free.push_back(slot);
+    }
+
+    // One look-up, and a new item is moved straight into its slot.
     const Item *store(Item &&item, int holders)
     {
-        Key key = m_keyOf(item);
-        const auto [it, added] = m_entries.try_emplace(std::move(key), std::move(item), holders);
-        if (added)
-            return &it->second.item; // nothing shows it yet
-        it->second.item = std::move(item); // try_emplace left it untouched
-        it->second.holders += holders;
-        const Key changed = it->first; // a listener may drop the entry while told
-        notifyChanged(changed);
-        return find(changed);
+        const Key key = m_keyOf(item);
+        Slot *&slot = m_index[key];
+        if (!slot) {
+            slot = takeSlot();
+            slot->item = std::move(item);
+            slot->holders = holders;
+            return &slot->item; // nothing shows it yet
+        }
+        Slot *const known = slot; // the index may move its entries while listeners are told
+        known->item = std::move(item);
+        known->holders += holders;
+        notifyChanged(key);
+        return find(key);
     }
     void notifyChanged(const Key &key)
     {
@@ -157,9 +184,10 @@ private:
     }
 
     KeyOf m_keyOf;
-    // Each item in a node of its own: a growing store never moves the items it holds (an item
-    // may be large, a post with its author and category), and a found item stays where it is.
-    std::unordered_map<Key, Entry, KeyHash> m_entries;
+    QHash<Key, Slot *> m_index;
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    int m_used = 0; // slots handed out of the last block
+    std::vector<Slot *> m_free;
     QList<Listener *> m_listeners;
 };
 

@@ -104,6 +104,27 @@ TEST_F(KeyedItemStoreTest, AGrowingStoreNeverMovesTheItemsItHolds)
     EXPECT_EQ(first->body, "post 1");
 }
 
+// Items that come and go (a member's list opened and closed again and again) leave the items
+// others hold where they are, and a newcomer takes a forgotten item's room with nothing of it.
+TEST_F(KeyedItemStoreTest, ItemsThatComeAndGoLeaveTheOthersWhereTheyAre)
+{
+    const StoredPost *first = store->find(1);
+    for (int round = 0; round < 3; ++round) {
+        WatchedList saved{store};
+        QList<StoredPost> posts;
+        for (int i = 0; i < 100; ++i)
+            posts.append(StoredPost{1000 + round * 100 + i, QStringLiteral("round %1").arg(round), round == 0 ? 7 : 0});
+        saved.list.appendPage(std::move(posts), false);
+        EXPECT_EQ(store->size(), 103);
+        EXPECT_EQ(saved.list.at(99).body, QStringLiteral("round %1").arg(round));
+        EXPECT_EQ(saved.list.at(99).likes, round == 0 ? 7 : 0) << "nothing of a forgotten item stays";
+    }
+    EXPECT_EQ(store->size(), 3);
+    EXPECT_EQ(store->find(1), first);
+    EXPECT_EQ(first->body, "post 1");
+    EXPECT_EQ(feed.list.at(0).body, "post 1");
+}
+
 // Whatever changes an item, every row that shows it is repainted, and only those rows.
 TEST_F(KeyedItemStoreTest, AChangeRepaintsTheItemsRowsInEveryListAndNoOtherRow)
 {
