@@ -31,7 +31,6 @@ my %known_askers = map { $_ => 1 } (
     'core/network/http_client.cpp',                                              # the network access manager provider; the tests' fake network and bare clients go through it
     'core/network/network_exceptions.cpp',                                       # the HTTP client factory, to post the error log from a static call of 66 files
     'core/platform/url_launcher/outside_links.cpp',                              # the URL launcher, the store review and the toast service, behind static calls from 18 files
-    'core/utilities/toast_presenter.cpp',                                        # the toast service, taken again by the process's presenter when a view hosts it
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

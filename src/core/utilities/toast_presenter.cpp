@@ -1,6 +1,5 @@
 #include "core/utilities/toast_presenter.h"
 
-#include "core/di/service_locator.h"
 
 #include <algorithm>
 
@@ -40,8 +39,13 @@ void ToastPresenter::attach()
 {
     ++m_hosts;
     if (m_hosts == 1) {
-        // The registry may have been filled again since the last host: take its queue.
-        m_service = getIt().get<ToastService>();
+        // The registrations may have been made again since the last host: take their queue.
+        m_service = m_source ? m_source() : nullptr;
+        if (!m_service) {
+            qCWarning(lcToast) << "no toast queue to show";
+            emit attachedChanged();
+            return;
+        }
         m_connection = connect(m_service.get(), &ToastService::toastQueued, this, &ToastPresenter::takeQueued);
         emit attachedChanged();
     }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -37,6 +38,11 @@ public:
     QVariantList shown() const;
     bool isAttached() const { return m_hosts > 0; }
 
+    // Where the queue comes from: the toast module sets it as the registrations are made, and
+    // the first host to attach takes the queue of the registrations in force then.
+    using QueueSource = std::function<std::shared_ptr<ToastService>()>;
+    void setQueueSource(QueueSource source) { m_source = std::move(source); }
+
     // A toast host came (attach) or went (detach). Attaching takes what waits in the queue.
     Q_INVOKABLE void attach();
     Q_INVOKABLE void detach();
@@ -57,6 +63,7 @@ private:
     QList<Shown> m_shown;
     quint64 m_nextSerial = 1;
     int m_hosts = 0;
+    QueueSource m_source;
     std::shared_ptr<ToastService> m_service;
     QMetaObject::Connection m_connection;
 };

@@ -1,6 +1,7 @@
 #include "core/utilities/toast_service.h"
 
 #include "core/di/injection.h"
+#include "core/utilities/toast_presenter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/shown_error.h"
 
@@ -36,6 +37,8 @@ QVariantMap ToastService::takeNextToast()
 TAMSEL_DI_MODULE(di_order::Core, toast_service)
 {
     getIt.registerLazySingleton<ToastService>([] { return std::make_shared<ToastService>(); });
+    // The root window's presenter shows this queue.
+    ToastPresenter::instance()->setQueueSource([&getIt] { return getIt.get<ToastService>(); });
 }
 
 } // namespace tamsel
