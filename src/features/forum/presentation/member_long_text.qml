@@ -78,10 +78,13 @@ Column {
             onCopyRequested: root.copyRequested()
         }
     }
-    onHeightChanged: reveal()
+    // Asked once per turn of the event loop: a new block changes the height, and asking again
+    // at once would read the view's positions before it has placed the blocks, and show every
+    // block of the text in one go.
+    onHeightChanged: Qt.callLater(reveal)
     Connections {
         target: root.viewport
-        function onContentYChanged() { root.reveal() }
-        function onHeightChanged() { root.reveal() }
+        function onContentYChanged() { Qt.callLater(root.reveal) }
+        function onHeightChanged() { Qt.callLater(root.reveal) }
     }
 }
