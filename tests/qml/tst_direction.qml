@@ -170,7 +170,8 @@ Item {
                         if (chip)
                             pieces.push(box(chip))
                     }
-                    return pieces.length > 2 ? pieces : null
+                    // Every chip made: the list makes its rows over a few frames.
+                    return pieces.length > 2 && pieces.length === list.count ? pieces : null
                 } },
                 { tag: "statistics card", path: "/war-statistics", measure: children("statisticRow") },
                 { tag: "battle card header", path: "/battle", measure: children("tourHeader") },

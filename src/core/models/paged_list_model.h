@@ -517,7 +517,6 @@ private:
         if (row < 0 || row > size())
             row = size();
         beginInsertRows({}, row, row + int(keys.size()) - 1);
-        m_rows.reserve(m_rows.size() + keys.size());
         for (qsizetype i = 0; i < keys.size(); ++i)
             m_rows.insert(keys.at(i), row + int(i));
         if (row == size()) {
@@ -562,8 +561,8 @@ private:
     QList<Item> m_items; // without a store
     std::shared_ptr<Store> m_store;
     QList<Key> m_keys; // with a store
-    // The store's item of each row, beside its key: a listed key is held, and the store keeps
-    // each item in a node of its own, so the item stays where it is while the row lists it.
+    // The store's item of each row, beside its key: a listed key is held, and the store leaves
+    // a held item where it is, so the pointer stays good while the row lists it.
     QList<const Item *> m_stored;
     mutable QList<Item> m_snapshot;
     mutable QHash<Key, int> m_rows;

@@ -19,7 +19,6 @@
 // The single post, the composers, pending posts and the rules.
 #include "core/controllers/voice_note_recorder.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
-#include "core/platform/clipboard/clipboard.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/microphone/microphone_permission.h"
@@ -50,7 +49,7 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
     // One feed for the whole run: every forum page is given this holder.
     getIt.registerLazySingleton<ForumCubit>([&getIt] {
         return std::make_shared<ForumCubit>(getIt.get<ForumRepository>(), getIt.get<NetworkInfo>(), getIt.get<CurrentUser>(),
-                                            getIt.get<ToastService>(), getIt.get<Clipboard>(), getIt.get<PostStore>());
+                                            getIt.get<ToastService>(), getIt.get<ClipboardCopy>(), getIt.get<PostStore>());
     });
     // The member's posts and saved posts are drawn as the feed's cards, whose actions the feed
     // holder runs on the store.

@@ -7,6 +7,7 @@
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
 #include "core/platform/clipboard/clipboard.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/toast_service.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "core/utilities/app_date_formatter.h"
@@ -87,7 +88,7 @@ protected:
         SecureStorageHelper::init();
         SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
         getIt().registerSingletonInstance<CurrentUser>(user);
-        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<Clipboard>(), posts);
+        cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<ClipboardCopy>(), posts);
         tester.emplace(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
@@ -233,7 +234,7 @@ TEST_F(ForumCubitTest, CategoriesLoadOnceFromTheServerOrTheKeptCopyOffline)
     runTask(cubit->getPostCategories());
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/community/post_categories").size(), 2) << "loaded once per run";
 
-    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<Clipboard>());
+    auto offline = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<ClipboardCopy>());
     info->online = false;
     runTask(offline->getPostCategories());
     EXPECT_EQ(offline->categories().size(), count) << "the kept copy";
@@ -375,7 +376,7 @@ TEST_F(ForumCubitTest, RegressionCopyingAPostOrItsLinkShowsOneToast)
     // The application's feed, on the application's one toast queue.
     const auto queue = getIt().get<ToastService>();
     auto feed = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), queue,
-                                             getIt().get<Clipboard>());
+                                             getIt().get<ClipboardCopy>());
     runTask(feed->selectCategory(PostCategory::kAllId));
     runTask(feed->getPosts());
     auto &clipboard = static_cast<FakeClipboard &>(*getIt().get<Clipboard>());

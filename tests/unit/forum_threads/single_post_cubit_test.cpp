@@ -413,7 +413,7 @@ TEST_F(SinglePostCubitTest, ALikeOnTheSinglePostShowsOnTheFeedAndTheMembersPosts
         {"message", "Posts"},
         {"data", QJsonObject{{"items", QJsonArray{shown}}, {"paginate", QJsonObject{{"hasMore", false}, {"current", 1}}}}}};
     network().on("GET", "/api/v2/posts").reply(200, postsPage).reply(200, postsPage);
-    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, std::make_shared<ToastService>(), getIt().get<Clipboard>(), posts);
+    ForumCubit feed(getIt().get<ForumRepository>(), networkInfo, user, std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), posts);
     runTask(feed.selectCategory(1));
     ForumUserCubit member(getIt().get<ForumRepository>(), user, posts);
     runTask(member.getUserPosts());

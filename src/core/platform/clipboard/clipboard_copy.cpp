@@ -19,6 +19,13 @@ void ClipboardCopy::copyText(const QString &text) const
                    ToastStates::success);
 }
 
+void ClipboardCopy::copyLink(const QString &link) const
+{
+    m_clipboard->setText(link);
+    m_toasts->show(session().isEnglish() ? QStringLiteral("Link Copied") : QStringLiteral("تم نسخ الرابط"),
+                   ToastStates::success);
+}
+
 TAMSEL_DI_MODULE(di_order::Core, clipboard_copy)
 {
     getIt.registerLazySingleton<ClipboardCopy>(

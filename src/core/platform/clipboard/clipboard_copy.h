@@ -17,6 +17,8 @@ public:
 
     // Copies the text to the clipboard and shows the success toast "Text Copied!".
     void copyText(const QString &text) const;
+    // Copies a link to the clipboard and shows the success toast "Link Copied".
+    void copyLink(const QString &link) const;
 
 private:
     std::shared_ptr<Clipboard> m_clipboard;

@@ -2,7 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/logging/app_log.h"
-#include "core/platform/clipboard/clipboard.h"
+#include "core/platform/clipboard/clipboard_copy.h"
 #include "core/network/network_exceptions.h"
 #include "core/network/network_info.h"
 #include "core/utilities/app_session.h"
@@ -36,7 +36,7 @@ QString failureText(const NetworkResult<T> &result)
 
 ForumCubit::ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
                        std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ToastService> toasts,
-                       std::shared_ptr<Clipboard> clipboard, std::shared_ptr<PostStore> posts)
+                       std::shared_ptr<ClipboardCopy> clipboard, std::shared_ptr<PostStore> posts)
     : Cubit(std::make_shared<const ForumInitial>())
     , m_repository(std::move(repository))
     , m_networkInfo(std::move(networkInfo))
@@ -578,15 +578,13 @@ void ForumCubit::copyLink(int postId)
     QString base = AppConfig::instance().webBase;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    m_clipboard->setText(base + QString::number(postId));
-    m_toasts->show(session().isEnglish() ? QStringLiteral("Link Copied") : QStringLiteral("تم نسخ الرابط"), ToastStates::success);
+    m_clipboard->copyLink(base + QString::number(postId));
 }
 
 void ForumCubit::copyText(int postId)
 {
     const PostModel *post = findPost(postId);
-    m_clipboard->setText(post ? post->content.value_or(QString()) : QString());
-    m_toasts->show(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"), ToastStates::success);
+    m_clipboard->copyText(post ? post->content.value_or(QString()) : QString());
 }
 
 bool ForumCubit::ownsPost(int postId) const

@@ -18,7 +18,7 @@
 
 namespace tamsel {
 
-class Clipboard;
+class ClipboardCopy;
 class ForumRepository;
 class ToastService;
 class NetworkInfo;
@@ -121,7 +121,7 @@ public:
     // its own when none is given).
     ForumCubit(std::shared_ptr<ForumRepository> repository, std::shared_ptr<NetworkInfo> networkInfo,
                std::shared_ptr<CurrentUser> currentUser, std::shared_ptr<ToastService> toasts,
-               std::shared_ptr<Clipboard> clipboard, std::shared_ptr<PostStore> posts = {});
+               std::shared_ptr<ClipboardCopy> clipboard, std::shared_ptr<PostStore> posts = {});
     ~ForumCubit() override;
 
     // The holder lives as long as the application: closing it does nothing.
@@ -233,7 +233,7 @@ private:
     std::shared_ptr<CurrentUser> m_currentUser;
     std::shared_ptr<PostStore> m_store;
     std::shared_ptr<ToastService> m_toasts;
-    std::shared_ptr<Clipboard> m_clipboard;
+    std::shared_ptr<ClipboardCopy> m_clipboard;
     QList<PostCategory> m_categories;
     PostListModel *m_posts;
     PagedFeed<PostModel, int> m_feed;
