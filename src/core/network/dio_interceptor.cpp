@@ -1,10 +1,12 @@
 #include "core/network/dio_interceptor.h"
 
+#include "core/bloc/run_detached.h"
 #include "core/config/app_config.h"
 #include "core/logging/app_log.h"
+#include "core/network/dio_factory.h"
 #include "core/network/models/general_response_model.h"
-#include "core/network/network_exceptions.h"
 #include "core/router/root_navigator.h"
+#include "core/utilities/account_facts.h"
 #include "core/utilities/app_session.h"
 
 #include <QFileInfo>
@@ -59,6 +61,42 @@ QString capped(QString text)
         --keep; // never half a character
     text.truncate(keep);
     return text + QStringLiteral("... <%1 characters>").arg(length);
+}
+
+QCoro::Task<> postErrorLog(std::shared_ptr<HttpClient> client, QJsonObject body)
+{
+    try {
+        // Marked, so that its own failure is not logged, wherever a redirect takes it.
+        HttpRequest request =
+            DioInterceptor::asErrorLogCall(HttpRequest::post(AppConfig::instance().errorLogUrl(), QJsonValue(body)));
+        const HttpResponse answer = co_await client->fetch(std::move(request));
+        Q_UNUSED(answer)
+    } catch (...) {
+        // The log is best effort: its own failure changes nothing.
+    }
+}
+
+// Reports a failed call to the back end's error log, without waiting for the answer and
+// without ever failing. The session token is never sent. The log goes out on a client of
+// its own, made as every back-end client is.
+void sendErrorLog(const QString &route, const QString &request, const QString &response)
+{
+    try {
+        const AccountFacts *user = AccountFacts::current();
+        const QJsonObject body{
+            {QStringLiteral("user_id"), user ? user->userId() : QString()},
+            {QStringLiteral("email"), user ? user->email() : QString()},
+            {QStringLiteral("request"), request},
+            {QStringLiteral("response"), response},
+            {QStringLiteral("route"), route},
+            // The session token never leaves in a log.
+            {QStringLiteral("token"), QString()},
+        };
+        runDetached(postErrorLog(DioFactory().getDio(), std::move(body)), "error log");
+    } catch (const std::exception &e) {
+        qCWarning(lcNet) << "error log not sent:" << e.what();
+    } catch (...) {
+    }
 }
 
 } // namespace
@@ -125,7 +163,7 @@ void DioInterceptor::onError(const HttpException &error)
                                          : QString::fromLatin1(HttpException::typeName(error.type())));
 
     if (!isErrorLogCall(request))
-        NetworkExceptions::sendErrorToServer(request.path, requestLogText(request), responseLogText(response));
+        sendErrorLog(request.path, requestLogText(request), responseLogText(response));
 
     if (response && response->statusCode == 503) {
         RootNavigator *navigator = rootNavigator();

@@ -1,17 +1,12 @@
 #include "core/network/network_exceptions.h"
 
-#include "core/bloc/run_detached.h"
 #include "core/config/app_config.h"
-#include "core/di/service_locator.h"
 #include "core/logging/app_log.h"
-#include "core/network/dio_factory.h"
-#include "core/network/dio_interceptor.h"
 #include "core/network/download_service.h"
 #include "core/network/http_client.h"
 #include "core/network/http_exception.h"
 #include "core/network/models/general_response_model.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/account_facts.h"
 
 #include <QJsonObject>
 
@@ -135,43 +130,6 @@ NetworkExceptions::Validation NetworkExceptions::getValidation(const NetworkExce
     case Case::requestCancelled:
     case Case::noInternetConnection: return std::nullopt;
     default: return exception.m_validation;
-    }
-}
-
-namespace {
-
-QCoro::Task<> postErrorLog(std::shared_ptr<HttpClient> client, QJsonObject body)
-{
-    try {
-        // Marked, so that its own failure is not logged, wherever a redirect takes it.
-        HttpRequest request =
-            DioInterceptor::asErrorLogCall(HttpRequest::post(AppConfig::instance().errorLogUrl(), QJsonValue(body)));
-        const HttpResponse answer = co_await client->fetch(std::move(request));
-        Q_UNUSED(answer)
-    } catch (...) {
-        // The log is best effort: its own failure changes nothing.
-    }
-}
-
-} // namespace
-
-void NetworkExceptions::sendErrorToServer(const QString &route, const QString &request, const QString &response)
-{
-    try {
-        const AccountFacts *user = AccountFacts::current();
-        const QJsonObject body{
-            {QStringLiteral("user_id"), user ? user->userId() : QString()},
-            {QStringLiteral("email"), user ? user->email() : QString()},
-            {QStringLiteral("request"), request},
-            {QStringLiteral("response"), response},
-            {QStringLiteral("route"), route},
-            // The session token never leaves in a log.
-            {QStringLiteral("token"), QString()},
-        };
-        runDetached(postErrorLog(getIt().get<DioFactory>()->getDio(), body), "error log");
-    } catch (const std::exception &e) {
-        qCWarning(lcNet) << "error log not sent:" << e.what();
-    } catch (...) {
     }
 }
 

@@ -74,10 +74,6 @@ public:
     static QString getErrorMessage(const NetworkExceptions &exception);
     static Validation getValidation(const NetworkExceptions &exception);
 
-    // Reports a failed call to the back end's error log, without waiting for the answer and
-    // without ever failing. The session token is never sent.
-    static void sendErrorToServer(const QString &route, const QString &request, const QString &response);
-
     static const char *caseName(Case c);
 
 private:
