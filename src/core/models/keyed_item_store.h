@@ -53,16 +53,16 @@ public:
     Key keyOf(const Item &item) const { return m_keyOf(item); }
     const Item *find(const Key &key) const
     {
-        const Slot *slot = m_index.value(key, nullptr);
-        return slot ? &slot->item : nullptr;
+        const auto it = m_index.constFind(key);
+        return it == m_index.cend() ? nullptr : it->item;
     }
     bool contains(const Key &key) const { return m_index.contains(key); }
     int size() const { return int(m_index.size()); }
     // How many hold the item (0 when unknown).
     int holders(const Key &key) const
     {
-        const Slot *slot = m_index.value(key, nullptr);
-        return slot ? slot->holders : 0;
+        const auto it = m_index.constFind(key);
+        return it == m_index.cend() ? 0 : it->holders;
     }
 
     // Puts this copy of the item: a known item is replaced and its listeners told.
@@ -70,13 +70,43 @@ public:
     // Puts the item and counts one more holder of it. Gives the stored item, which stays where
     // it is until the store forgets it (null only when a listener told of the change removed it).
     const Item *hold(Item item) { return store(std::move(item), 1); }
+    // Holds each item of a run as `hold` would, `keys` being their keys in order; gives the
+    // stored item of each. The new items stay where the run has them: the run's buffer becomes
+    // a block of the store, so a batch of new items (a busy chat's messages) costs no move
+    // per item. A known item is replaced and its listeners told, as `hold` does.
+    QList<const Item *> holdRun(QList<Item> run, const QList<Key> &keys)
+    {
+        Q_ASSERT(run.size() == keys.size());
+        QList<const Item *> held(run.size(), nullptr);
+        if (run.isEmpty())
+            return held;
+        Item *const items = run.data(); // the run's own copy: it is not resized from here on
+        QList<qsizetype> known;
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            Entry &entry = m_index[keys.at(i)];
+            if (entry.item) {
+                known.append(i);
+                continue;
+            }
+            entry = Entry{items + i, 1};
+            held[i] = items + i;
+        }
+        m_runs.push_back(std::move(run));
+        // The known keys last, since their listeners are told: each copy replaces the stored
+        // item and its place in the run goes to the next new item.
+        for (const qsizetype i : known) {
+            held[i] = store(std::move(items[i]), 1);
+            recycle(items + i);
+        }
+        return held;
+    }
     // One more holder of an item already here; false when it is unknown.
     bool retain(const Key &key)
     {
-        Slot *slot = m_index.value(key, nullptr);
-        if (!slot)
+        const auto it = m_index.find(key);
+        if (it == m_index.end())
             return false;
-        ++slot->holders;
+        ++it->holders;
         return true;
     }
     // One holder fewer; the item is forgotten when none is left (no listener is told: nothing
@@ -84,10 +114,10 @@ public:
     void release(const Key &key)
     {
         const auto it = m_index.find(key);
-        if (it != m_index.end() && --(*it)->holders <= 0) {
-            Slot *slot = *it;
+        if (it != m_index.end() && --it->holders <= 0) {
+            Item *const item = it->item;
             m_index.erase(it);
-            recycle(slot);
+            recycle(item);
         }
     }
 
@@ -95,11 +125,12 @@ public:
     // keeps the item's key.
     bool update(const Key &key, const std::function<void(Item &)> &change)
     {
-        Slot *slot = m_index.value(key, nullptr);
-        if (!slot)
+        const auto it = m_index.constFind(key);
+        if (it == m_index.cend())
             return false;
-        change(slot->item);
-        Q_ASSERT(m_keyOf(slot->item) == key);
+        Item *const item = it->item;
+        change(*item);
+        Q_ASSERT(m_keyOf(*item) == key);
         notifyChanged(key);
         return true;
     }
@@ -114,8 +145,11 @@ public:
         for (Listener *listener : listeners)
             if (m_listeners.contains(listener))
                 listener->storedItemRemoved(key);
-        if (Slot *slot = m_index.take(key))
-            recycle(slot);
+        if (const auto it = m_index.constFind(key); it != m_index.cend()) {
+            Item *const item = it->item;
+            m_index.erase(it);
+            recycle(item);
+        }
         return true;
     }
 
@@ -127,33 +161,33 @@ public:
     void removeListener(Listener *listener) { m_listeners.removeAll(listener); }
 
 private:
-    // Items live in slots handed out from blocks of kBlock: a growing store never moves the items
-    // it holds (an item may be large, a post with its author and category), a found item stays
-    // where it is, and a store of many items costs one allocation per block, not per item. A
-    // forgotten item's slot is emptied and given to the next new item.
-    struct Slot {
-        Item item{};
+    // Items live in slots that never move: a growing store never moves the items it holds (an
+    // item may be large, a post with its author and category), a found item stays where it
+    // is, and a store of many items costs one allocation per block, not per item. A single
+    // item goes into a block of kBlock slots; a run given at once is kept as its own block,
+    // where it came. A forgotten item's slot is emptied and given to the next new item.
+    struct Entry {
+        Item *item = nullptr;
         int holders = 0;
     };
     static constexpr int kBlock = 64;
 
-    Slot *takeSlot()
+    Item *takeSlot()
     {
         if (!m_free.empty()) {
-            Slot *slot = m_free.back();
+            Item *slot = m_free.back();
             m_free.pop_back();
             return slot;
         }
         if (m_blocks.empty() || m_used == kBlock) {
-            m_blocks.push_back(std::make_unique<Slot[]>(kBlock));
+            m_blocks.push_back(std::make_unique<Item[]>(kBlock));
             m_used = 0;
         }
         return &m_blocks.back()[m_used++];
     }
-    void recycle(Slot *slot)
+    void recycle(Item *slot)
     {
-        slot->item = Item{}; // lets go of what the item held now
-        slot->holders = 0;
+        *slot = Item{}; // lets go of what the item held now
         m_free.push_back(slot);
     }
 
@@ -161,16 +195,16 @@ private:
     const Item *store(Item &&item, int holders)
     {
         const Key key = m_keyOf(item);
-        Slot *&slot = m_index[key];
-        if (!slot) {
-            slot = takeSlot();
-            slot->item = std::move(item);
-            slot->holders = holders;
-            return &slot->item; // nothing shows it yet
+        Entry &entry = m_index[key];
+        if (!entry.item) {
+            Item *const slot = takeSlot();
+            *slot = std::move(item);
+            entry = Entry{slot, holders};
+            return slot; // nothing shows it yet
         }
-        Slot *const known = slot; // the index may move its entries while listeners are told
-        known->item = std::move(item);
-        known->holders += holders;
+        // The index may move its entries while listeners are told: done with `entry` first.
+        *entry.item = std::move(item);
+        entry.holders += holders;
         notifyChanged(key);
         return find(key);
     }
@@ -184,10 +218,11 @@ private:
     }
 
     KeyOf m_keyOf;
-    QHash<Key, Slot *> m_index;
-    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    QHash<Key, Entry> m_index;
+    std::vector<std::unique_ptr<Item[]>> m_blocks;
     int m_used = 0; // slots handed out of the last block
-    std::vector<Slot *> m_free;
+    std::vector<QList<Item>> m_runs; // runs kept where they came, never resized
+    std::vector<Item *> m_free;
     QList<Listener *> m_listeners;
 };
 

@@ -324,13 +324,10 @@ public:
             return;
         if (m_store) {
             QList<Key> keys;
-            QList<const Item *> held;
             keys.reserve(run.size());
-            held.reserve(run.size());
-            for (Item &item : run) {
+            for (const Item &item : run)
                 keys.append(m_keyOf(item));
-                held.append(m_store->hold(std::move(item)));
-            }
+            QList<const Item *> held = m_store->holdRun(std::move(run), keys);
             insertKeys(row, std::move(keys), std::move(held));
             return;
         }

@@ -213,3 +213,35 @@ TEST_F(KeyedItemStoreTest, MovesAndRunsKeepRowsAndKeysInStep)
     EXPECT_EQ(feed.repainted(), (QList<int>{0}));
     EXPECT_EQ(member.repainted(), (QList<int>{0}));
 }
+
+// A run of items given at once (a busy room's batch) keeps its new items where they came; a
+// copy of an item another list shows replaces that item, and once the run's list goes, its
+// room goes to the next items held one by one, with nothing of what it held.
+TEST_F(KeyedItemStoreTest, ARunKeepsItsNewItemsInPlaceAndReplacesAKnownOne)
+{
+    const StoredPost *two = store->find(2);
+    const StoredPost *seven = nullptr;
+    {
+        WatchedList room{store};
+        room.list.insertRun(0, {StoredPost{7, "seven", 1}, StoredPost{2, "two again", 5}, StoredPost{8, "eight", 1}});
+        EXPECT_EQ(room.list.keys(), (QList<int>{7, 2, 8}));
+        EXPECT_EQ(store->holders(2), 2);
+        EXPECT_EQ(store->find(2), two) << "the known item is replaced where it is";
+        EXPECT_EQ(feed.list.at(1).body, "two again");
+        EXPECT_EQ(feed.repainted(), (QList<int>{1}));
+        seven = store->find(7);
+        for (int i = 0; i < 100; ++i)
+            feed.list.insertRun(feed.list.rowCount(), {StoredPost{100 + 2 * i, "more"}, StoredPost{101 + 2 * i, "more"}});
+        EXPECT_EQ(store->find(7), seven);
+        EXPECT_EQ(room.list.at(0).body, "seven");
+    }
+    EXPECT_FALSE(store->contains(7));
+    EXPECT_EQ(store->holders(2), 1);
+    EXPECT_EQ(feed.list.at(1).body, "two again");
+    feed.list.appendPage({StoredPost{900, "new"}, StoredPost{901, "new"}, StoredPost{902, "new"}}, true);
+    for (int key : {900, 901, 902}) {
+        EXPECT_EQ(store->find(key)->body, "new");
+        EXPECT_EQ(store->find(key)->likes, 0) << "nothing of a forgotten item stays";
+    }
+    EXPECT_EQ(store->size(), 3 + 200 + 3);
+}
