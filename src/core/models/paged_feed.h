@@ -72,6 +72,10 @@ public:
     // Called with the items of a page that the list is about to take, before they reach it:
     // the holder may keep some out of the list (the first page's podium).
     void onArriving(std::function<void(int page, QList<Item> &items)> arriving) { m_arriving = std::move(arriving); }
+    // Whether the next page may be asked for when the view stands at the list's end, in place
+    // of "the list shows a row" (a holder that keeps the first rows out of the list, or holds
+    // the rest back for a while). Never asked while a page is on its way or after the last.
+    void moreWhen(std::function<bool()> allowed) { m_moreWhen = std::move(allowed); }
 
     List *list() const { return m_list; }
     int page() const { return m_loader.page(); }
@@ -140,7 +144,7 @@ public:
     // ---- PagedListModelBase::Pager ----
     bool canFetchMore() const override
     {
-        return !m_loader.isEnd() && !m_loader.isLoading() && m_list->count() > 0;
+        return !m_loader.isEnd() && !m_loader.isLoading() && (m_moreWhen ? m_moreWhen() : m_list->count() > 0);
     }
     void fetchMore() override { runDetached(load(), m_name); }
 
@@ -151,6 +155,7 @@ private:
     Fetch m_fetch;
     std::function<void()> m_landed;
     std::function<void(int, QList<Item> &)> m_arriving;
+    std::function<bool()> m_moreWhen;
     const char *m_name;
 };
 

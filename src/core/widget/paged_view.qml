@@ -22,8 +22,6 @@ Item {
     property alias emptyImage: empty.image
     property string namePrefix: "paged"
 
-    // Where the view stands and the largest position it can take.
-    signal scrolled(real position, real maxExtent)
     // The view was let go at this position (negative: pulled down past its start).
     signal pulled(real position)
     signal retry()
@@ -47,15 +45,14 @@ Item {
         visible: root.count === 0 && !root.loading && !root.failed
     }
 
-    // A list that pages itself (PagedListModelBase) hears where its view stands; the holder of
-    // one that does not hears it through `scrolled`.
+    // The list (a PagedListModelBase) hears where its view stands, and asks for its next page
+    // at the end.
     function report() {
         const v = root.view
         if (!v || !v.visible)
             return
         const position = v.contentY - v.originY + v.topMargin
         const maxExtent = v.contentHeight + v.topMargin + v.bottomMargin - v.height
-        root.scrolled(position, maxExtent)
         if (v.model && typeof v.model.viewedAt === "function")
             v.model.viewedAt(position, maxExtent)
     }

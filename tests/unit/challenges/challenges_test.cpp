@@ -407,7 +407,30 @@ TEST_F(ChampionsCubitTest, ShortFirstPageStandsOnThePodiumAndStillAsksForMoreAtT
     EXPECT_EQ(cubit->count(), 0);
     // The view cannot scroll (it is not full): it reports no extent, and the next page comes.
     network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(3, 5, false));
-    cubit->scroll(0, 0);
+    cubit->championsList()->viewedAt(0, 0);
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(pageRequests(2), 1);
+}
+
+// While the round runs the results lie hidden: the list's view at its end asks for no more
+// until they show.
+TEST_F(ChampionsCubitTest, HiddenResultsAskForNoFurtherPageUntilTheyShow)
+{
+    ChampionsArgs args;
+    args.roundEndAt = clockNow().toLocalTime().addSecs(3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(1, 10, true));
+    cubit->start(args);
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    ASSERT_FALSE(cubit->available());
+    network().on("GET", "/api/v2/challenges/champions").reply(200, championsAnswer(11, 5, false));
+    cubit->championsList()->viewedAt(0, 0);
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(pageRequests(2), 0);
+    cubit->changeChampionsAvailability();
+    cubit->championsList()->viewedAt(0, 0);
     network().waitUntilIdle();
     QTest::qWait(0);
     EXPECT_EQ(pageRequests(2), 1);

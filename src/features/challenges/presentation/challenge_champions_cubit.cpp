@@ -51,6 +51,9 @@ ChallengeChampionsCubit::ChallengeChampionsCubit(std::shared_ptr<ChallengesRepo>
 {
     connect(m_list, &PagedListModelBase::countChanged, this, &ChallengeChampionsCubit::countChanged);
     connect(m_list, &PagedListModelBase::statusChanged, this, &ChallengeChampionsCubit::statusChanged);
+    // Later pages come as the list's view reaches its end, once the results show; a first
+    // page that stood all on the podium still asks for the next.
+    m_feed.moreWhen([this] { return m_available && (count() > 0 || !m_podium.isEmpty()); });
     // The first page's first three stand on the podium; the list starts with the fourth.
     m_feed.onArriving([this](int page, QList<ChallengeUserModel> &items) {
         if (page != 1 || items.isEmpty())
@@ -114,12 +117,6 @@ void ChallengeChampionsCubit::start(const ChampionsArgs &args)
 void ChallengeChampionsCubit::loadChampions()
 {
     runDetached(getChampions(), "challenge champions page");
-}
-
-void ChallengeChampionsCubit::scroll(qreal position, qreal maxExtent)
-{
-    if ((count() > 0 || !m_podium.isEmpty()) && m_available && paging::isAtEnd(position, maxExtent))
-        loadChampions();
 }
 
 void ChallengeChampionsCubit::pull(qreal position)

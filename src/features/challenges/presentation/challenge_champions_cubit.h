@@ -61,7 +61,6 @@ public:
     // The route's argument; loads the first page.
     Q_INVOKABLE void start(const tamsel::ChampionsArgs &args);
     Q_INVOKABLE void loadChampions();
-    Q_INVOKABLE void scroll(qreal position, qreal maxExtent);
     Q_INVOKABLE void pull(qreal position);
     // The round countdown ended: the results show.
     Q_INVOKABLE void changeChampionsAvailability();

@@ -74,7 +74,6 @@ Page {
             cups: model.cups
             Accessible.ignored: !page.available
         }
-        onScrolled: (position, maxExtent) => { if (page.cubit) page.cubit.scroll(position, maxExtent) }
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
         onRetry: page.cubit.loadChampions()
     }
