@@ -135,7 +135,6 @@ int main(int argc, char **argv)
     installAppFonts();
     configureDependencies(PlatformEnvironment::Test);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
 
     const QList<PostModel> posts = feedPage();
     const std::shared_ptr<ForumCubit> forum = getIt().get<ForumCubit>();

@@ -129,7 +129,6 @@ int main(int argc, char **argv)
     installAppFonts();
     configureDependencies(PlatformEnvironment::Test);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
 
     const std::shared_ptr<ForumCubit> cubit = getIt().get<ForumCubit>();
     if (!plain) {

@@ -43,13 +43,14 @@ void saveDeviceIdInBackground()
 
 QCoro::Task<void> initSharedPreferences()
 {
-    SharedPrefHelper::init();
+    // The registry's helper opens the platform's preferences as it is made.
+    getIt().get<SharedPrefHelper>();
     co_return;
 }
 
 QCoro::Task<void> setupIosCache()
 {
-    SharedPrefHelper::setupIosCache();
+    getIt().get<SharedPrefHelper>()->setupIosCache();
     co_return;
 }
 

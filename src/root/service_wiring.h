@@ -17,7 +17,7 @@ QCoro::Task<void> loadSessionCache();
 QCoro::Task<void> initSecureStorage();
 // SecureStorageUtils::saveDeviceId: fills the device identifier (runs in the background).
 void saveDeviceIdInBackground();
-// SharedPrefHelper::init, then SharedPrefHelper::setupIosCache.
+// Opens the preferences (the registry's SharedPrefHelper), then its setupIosCache.
 QCoro::Task<void> initSharedPreferences();
 QCoro::Task<void> setupIosCache();
 

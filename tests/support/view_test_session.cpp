@@ -57,9 +57,9 @@ bool ViewTestSession::receiveForegroundPush(const QVariantMap &data)
 void ViewTestSession::setPreference(const QString &key, const QString &value)
 {
     if (value.isEmpty())
-        SharedPrefHelper::removeValue(key);
+        getIt().get<SharedPrefHelper>()->removeValue(key);
     else
-        SharedPrefHelper::setString(key, value);
+        getIt().get<SharedPrefHelper>()->setString(key, value);
 }
 
 void ViewTestSession::startCrop(const QString &path)

@@ -123,12 +123,12 @@ QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<
     co_return value(K::gender).value_or(QStringLiteral("M"));
 }
 
-void SessionCache::resetCachedData(DatabaseHelper &db)
+void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs)
 {
     for (const char *key : kLogoutKeys)
         attempt(key, [key] { SecureStorageHelper::removeData(QLatin1String(key)); });
     for (const char *key : {SharedPrefKeys::journeyStartDate, SharedPrefKeys::mediaCacheDate})
-        attempt(key, [key] { SharedPrefHelper::removeValue(QLatin1String(key)); });
+        attempt(key, [key, &prefs] { prefs.removeValue(QLatin1String(key)); });
 
     AppSession &s = session();
     if (s.cachedArticlesUrl) {

@@ -11,6 +11,7 @@ namespace tamsel {
 
 class DatabaseHelper;
 class LocalAuthHelper;
+class SharedPrefHelper;
 
 // The session cache: the session values kept in the stores between two runs.
 class SessionCache {
@@ -19,8 +20,9 @@ public:
     // gender the last session kept ("M" when none was kept), which belongs to the account
     // store; nothing when the load failed. `localAuth` tells whether biometrics are enrolled.
     static QCoro::Task<std::optional<QString>> getCachedData(std::shared_ptr<LocalAuthHelper> localAuth);
-    // The logout reset of the session cache and the stores, the local tables of `db` included.
-    static void resetCachedData(DatabaseHelper &db);
+    // The logout reset of the session cache and the stores, the local tables of `db` and the
+    // session's preferences in `prefs` included.
+    static void resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs);
     // A stored counter date as the session cache reads it: parseCounterDate.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);
 };

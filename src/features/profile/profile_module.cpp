@@ -197,11 +197,12 @@ TAMSEL_DI_MODULE(di_order::Features, profile_data)
 
 TAMSEL_DI_MODULE(di_order::Features, session_services)
 {
-    getIt.registerLazySingleton<SessionServices>(
-        [&getIt] { return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>())); });
+    getIt.registerLazySingleton<SessionServices>([&getIt] {
+        return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>(), getIt.get<SharedPrefHelper>()));
+    });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
-                                                   getIt.get<DatabaseHelper>());
+                                                   getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>());
     });
 }
 
@@ -209,7 +210,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_state)
 {
     getIt.registerLazySingleton<ProfileCubit>([&getIt] {
         return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
-                                              getIt.get<SessionEndService>(), getIt.get<AccountStore>());
+                                              getIt.get<SessionEndService>(), getIt.get<AccountStore>(),
+                                              getIt.get<SharedPrefHelper>());
     });
     getIt.registerFactory<ProfileEditCubit>([&getIt] {
         return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>(),

@@ -38,7 +38,6 @@ TEST(AdminBackend, AnAnnouncementIsSavedReadBackAndARefusedSendSaysWhy)
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().appLanguage = QStringLiteral("en");
     session().sessionToken = signIn(origin, "admin@tamsel.test");
     ASSERT_FALSE(session().sessionToken.isEmpty());
@@ -83,7 +82,6 @@ TEST(AdminBackend, ModerationListsPageAndSettleAgainstTheSeed)
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().sessionToken = signIn(origin, "admin@tamsel.test");
     ASSERT_FALSE(session().sessionToken.isEmpty());
 

@@ -42,7 +42,6 @@ TEST(ChallengesBackend, TasksCupsOwnTasksAndChampions)
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
     ASSERT_FALSE(session().sessionToken.isEmpty());
@@ -88,7 +87,6 @@ TEST(ChallengesBackend, PromisesFeedAndModerationByRight)
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
 

@@ -42,7 +42,6 @@ TEST(LibraryBackend, ArticlesLoadAndAReadArticleSinksToTheEndOfItsCategory)
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().appLanguage = QStringLiteral("en");
     session().sessionToken = signIn(origin);
     ASSERT_FALSE(QString(session().sessionToken).isEmpty());
@@ -68,7 +67,6 @@ TEST(LibraryBackend, TheReaderOpensTheBackEndsThreeHundredPageBookAndKeepsTheLas
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().appLanguage = QStringLiteral("en");
     session().sessionToken = signIn(origin);
 

@@ -42,7 +42,6 @@ TEST(MediaBackend, SessionsAndPlaylistsLoadAndTheSessionsOwnAudioOpensAndDownloa
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("media-e2e");
     session().sessionToken = signIn(origin);
     ASSERT_FALSE(session().sessionToken.isEmpty());

@@ -31,7 +31,7 @@ inline void PrintTo(const QDateTime &t, std::ostream *out)
     *out << t.toString(Qt::ISODateWithMs).toStdString() << " [" << t.timeZone().id().toStdString() << ']';
 }
 
-// The registry with its doubles, a fresh session, opened stores, a clock standing at
+// The registry with its doubles, a fresh session, opened stores (`prefs`, the registry's), a clock standing at
 // `start()` (Europe/Berlin, the zone of this test program) and a navigator that records.
 class NotificationsTest : public ::testing::Test {
 protected:
@@ -41,7 +41,7 @@ protected:
         tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
         tamsel::session() = tamsel::AppSession{};
         tamsel::SecureStorageHelper::init();
-        tamsel::SharedPrefHelper::init();
+        prefs = tamsel::getIt().get<tamsel::SharedPrefHelper>();
         clock = std::make_shared<tamsel::FakeClock>(start());
         tamsel::Clock::install(clock);
         tamsel::setRootNavigator(&nav);
@@ -73,6 +73,7 @@ protected:
     }
 
     std::shared_ptr<tamsel::FakeClock> clock;
+    std::shared_ptr<tamsel::SharedPrefHelper> prefs;
     std::shared_ptr<tamsel::FakeLocalNotifications> plugin;
     std::shared_ptr<tamsel::FakePushMessagingClient> push;
     std::shared_ptr<tamsel::FakeUrlLauncher> urls;

@@ -46,7 +46,6 @@ protected:
     {
         NetworkTest::SetUp();
         SecureStorageHelper::init();
-        SharedPrefHelper::init();
         store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
         ASSERT_NE(store, nullptr);
         setRootNavigator(&navigator);

@@ -25,7 +25,6 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         NetworkTest::SetUp();
         SecureStorageHelper::init();
-        SharedPrefHelper::init();
         store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
         plugin = std::dynamic_pointer_cast<FakeLocalNotifications>(getIt().get<LocalNotificationsPlugin>());
         tasks = std::dynamic_pointer_cast<InMemoryBackgroundTaskManager>(getIt().get<BackgroundTaskManager>());

@@ -65,7 +65,6 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         SecureStorageHelper::init();
-        SharedPrefHelper::init();
         session() = AppSession{};
         store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
         ASSERT_NE(store, nullptr);
@@ -92,7 +91,7 @@ TEST_F(SessionWritersTest, EveryWriterOfTheSessionSignals)
     EXPECT_EQ(s.counterStartDate, QDateTime(QDate(2024, 5, 1), QTime(21, 7, 3, 120)));
     EXPECT_EQ((std::array{token.count(), language.count(), start.count()}), (std::array<qsizetype, 3>{1, 1, 1}));
 
-    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>());
+    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>());
     EXPECT_TRUE(s.sessionToken.isEmpty());
     EXPECT_EQ(token.count(), 2);
 

@@ -44,7 +44,6 @@ TEST(TribesBackend, AnAcceptedRequestMovesTheMemberIntoTheTribe)
     config.chatPort = qEnvironmentVariableIntValue("TAMSEL_CHAT_PORT");
     AppConfig::setInstance(config);
     SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("tribes-e2e-device");
     test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
 

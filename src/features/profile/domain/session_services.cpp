@@ -37,21 +37,21 @@ template <class F> QCoro::Task<void> stepAfterNextFrame(F f)
 
 // The profile's announcements, one at a time after the next frame, with the events that
 // wait handled between two of them. A session that ended meanwhile schedules nothing more.
-QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list)
+QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list, std::shared_ptr<SharedPrefHelper> prefs)
 {
     const QString token = session().sessionToken;
     co_await afterNextFrame();
     for (const UserScheduledNotification &n : std::as_const(list)) {
         if (session().sessionToken != token)
             co_return;
-        ScheduledNotifications::setupScheduledNotification({n});
+        ScheduledNotifications::setupScheduledNotification({n}, prefs.get());
         co_await afterNextFrame();
     }
 }
 
 } // namespace
 
-SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn)
+SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs)
 {
     SessionServices s;
     s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
@@ -63,12 +63,12 @@ SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignI
     s.cancelPeriodicBackgroundCounter = [] { return BackgroundServices::cancelPeriodicBackgroundCounter(); };
     s.startBackgroundMotivationalNotifications = [] { return BackgroundServices::startMotivationalNotifications(); };
     s.cancelBackgroundMotivationalNotifications = [] { return BackgroundServices::cancelMotivationalNotifications(); };
-    s.setupScheduledNotifications = [](QJsonArray announcements) {
+    s.setupScheduledNotifications = [prefs](QJsonArray announcements) {
         QList<UserScheduledNotification> list;
         for (const QJsonValue &value : announcements)
             if (value.isObject())
                 list << UserScheduledNotification::fromJson(value.toObject());
-        return scheduleAnnouncements(std::move(list));
+        return scheduleAnnouncements(std::move(list), prefs);
     };
     s.getChallengesNotificationsTime = []() -> QCoro::Task<QTime> {
         co_return ChallengesNotifications::getChallengesNotificationsTime();
@@ -87,7 +87,9 @@ SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignI
     s.showMotivationalNotification = [] {
         return stepAfterNextFrame(&MotivationalNotificationsUtils::showMotivationalNotification);
     };
-    s.cancelAllNotifications = [] { return step(&LocalNotificationsServices::cancelAllNotifications); };
+    s.cancelAllNotifications = [prefs] {
+        return step([prefs] { LocalNotificationsServices::cancelAllNotifications(prefs.get()); });
+    };
     s.googleSignOut = [googleSignIn] { return googleSignIn->signOut(); };
     return s;
 }

@@ -70,9 +70,10 @@ QCoro::Task<void> reconcileMotivationalMessage(Services s, bool on, QTime at)
 } // namespace
 
 ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
-                           std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store)
+                           std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store,
+                           std::shared_ptr<SharedPrefHelper> prefs)
     : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services)),
-      m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store))
+      m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store)), m_prefs(std::move(prefs))
 {
     connect(this, &Cubit::stateChanged, this, &ProfileCubit::changed);
     connect(m_store.get(), &AccountStore::profileChanged, this, &ProfileCubit::changed);
@@ -156,7 +157,7 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
     }
     if (justSignedIn && profile.journeyStartDate) {
         try {
-            SharedPrefHelper::setString(QLatin1String(SharedPrefKeys::journeyStartDate), *profile.journeyStartDate);
+            m_prefs->setString(QLatin1String(SharedPrefKeys::journeyStartDate), *profile.journeyStartDate);
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "journey start date not stored:" << e.what();
         }
