@@ -13,7 +13,7 @@ namespace tamsel::wiring {
 // gender the last session kept to the account store.
 QCoro::Task<void> loadSessionCache();
 
-// SecureStorageHelper::init: opens the secure store.
+// Opens the secure store (the registry's SecureStorageHelper).
 QCoro::Task<void> initSecureStorage();
 // SecureStorageUtils::saveDeviceId: fills the device identifier (runs in the background).
 void saveDeviceIdInBackground();

@@ -32,7 +32,7 @@ void SharedPrefHelper::removeValue(const QString &key)
     m_store->remove(key);
 }
 
-void SharedPrefHelper::setupIosCache()
+void SharedPrefHelper::setupIosCache(SecureStorageHelper &secure)
 {
     if (getValue<bool>(QLatin1String(SharedPrefKeys::didRunBefore)).value_or(false))
         return;
@@ -49,7 +49,7 @@ void SharedPrefHelper::setupIosCache()
         qCInfo(lcStorage) << "preferences were rebuilt; the secure store is kept";
         return;
     }
-    SecureStorageHelper::deleteAllExcept();
+    secure.deleteAllExcept();
 }
 
 TAMSEL_DI_MODULE(di_order::Core, shared_pref_helper)

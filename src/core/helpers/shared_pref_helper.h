@@ -12,6 +12,7 @@
 namespace tamsel {
 
 class PreferencesStore;
+class SecureStorageHelper;
 
 // Every key of the plain preferences.
 namespace SharedPrefKeys {
@@ -45,9 +46,9 @@ public:
     void removeValue(const QString &key);
 
     // The first-run clean-up: on the first run after an installation "didRunBefore" is set
-    // and every secure-store entry but "device_id" is deleted. Preferences rebuilt after
+    // and every entry of `secure` but "device_id" is deleted. Preferences rebuilt after
     // damage, or that cannot keep the flag, leave the secure store as it is.
-    void setupIosCache();
+    void setupIosCache(SecureStorageHelper &secure);
 
 private:
     QVariant rawValue(const QString &key) const;

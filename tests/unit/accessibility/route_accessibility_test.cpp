@@ -203,7 +203,6 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
         test::QmlTestBackend::registerQmlType();
         session = new test::ViewTestSession;
         test::ViewTestSession::registerQmlType(session);

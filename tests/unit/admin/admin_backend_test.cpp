@@ -37,7 +37,6 @@ TEST(AdminBackend, AnAnnouncementIsSavedReadBackAndARefusedSendSaysWhy)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
     session().appLanguage = QStringLiteral("en");
     session().sessionToken = signIn(origin, "admin@tamsel.test");
     ASSERT_FALSE(session().sessionToken.isEmpty());
@@ -81,7 +80,6 @@ TEST(AdminBackend, ModerationListsPageAndSettleAgainstTheSeed)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
     session().sessionToken = signIn(origin, "admin@tamsel.test");
     ASSERT_FALSE(session().sessionToken.isEmpty());
 

@@ -41,7 +41,6 @@ TEST(ChallengesBackend, TasksCupsOwnTasksAndChampions)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
     ASSERT_FALSE(session().sessionToken.isEmpty());
@@ -86,7 +85,6 @@ TEST(ChallengesBackend, PromisesFeedAndModerationByRight)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
 

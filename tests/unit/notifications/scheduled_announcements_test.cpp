@@ -210,7 +210,7 @@ TEST_F(ScheduledAnnouncementsTest, TheProfileLoadSchedulesAfterTheWaitingEvents)
             "start_at": "2024-06-02", "end_at": "2024-06-05T23:00:00"})").object(),
         QJsonDocument::fromJson(R"({"id": 32, "frequency": "once", "send_at_date": "2024-06-10",
             "send_at_time": "20:00"})").object()};
-    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), prefs);
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure);
     QCoro::Task<void> task = services.setupScheduledNotifications(list);
     EXPECT_TRUE(plugin->pending.isEmpty()) << "nothing is scheduled before the caller goes on";
     test::runTask(std::move(task));
@@ -238,4 +238,24 @@ TEST(UserScheduledNotificationModel, ReadsTheWireFormAndItsCachedCopy)
     EXPECT_EQ(UserScheduledNotification::fromJson(n.toJson()), n);
     EXPECT_THROW(UserScheduledNotification::fromJson(QJsonObject{{"title", 3}}), ScheduledNotificationFormatError);
     EXPECT_FALSE(UserScheduledNotification::fromJson(QJsonObject{{"buttons", "[]"}}).buttons);
+}
+
+// The session's end cancels every notification and forgets, in the preferences the session's
+// services were handed, which notifications each announcement scheduled: kept, the next
+// session's schedule would cancel ids that may by then belong to other notifications.
+TEST_F(ScheduledAnnouncementsTest, TheSessionEndForgetsWhatEachAnnouncementScheduled)
+{
+    session().sessionToken = QStringLiteral("token");
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure);
+    const QJsonArray list{QJsonDocument::fromJson(R"({"id": 41, "frequency": "daily", "send_at_time": "21:00",
+        "start_at": "2024-06-02", "end_at": "2024-06-04T23:00:00"})").object()};
+    QCoro::Task<void> scheduling = services.setupScheduledNotifications(list);
+    test::runTask(std::move(scheduling));
+    ASSERT_EQ(plugin->pending.size(), 3);
+    ASSERT_TRUE(prefs->getString(QStringLiteral("scheduled_announcement_ids")).has_value());
+
+    QCoro::Task<void> ending = services.cancelAllNotifications();
+    test::runTask(std::move(ending));
+    EXPECT_TRUE(plugin->pending.isEmpty());
+    EXPECT_FALSE(prefs->getString(QStringLiteral("scheduled_announcement_ids")).has_value());
 }

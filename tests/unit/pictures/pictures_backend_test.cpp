@@ -25,7 +25,6 @@ TEST(PicturesBackend, TheListIsCachedAndAPictureDownloadsIntoThePhotoLibrary)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
 
     auto cubit = getIt().get<PicturesCubit>();
     test::runTask(cubit->getRemotePictures());

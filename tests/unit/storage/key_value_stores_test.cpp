@@ -33,14 +33,16 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
+        secureStore = std::make_shared<InMemorySecureStore>();
+        secure = std::make_shared<SecureStorageHelper>(secureStore);
         prefsStore = std::make_shared<InMemoryPreferencesStore>();
         prefs = std::make_shared<SharedPrefHelper>(prefsStore);
         session() = AppSession{};
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
-        ASSERT_NE(store, nullptr);
+        store = secureStore.get();
     }
 
+    std::shared_ptr<InMemorySecureStore> secureStore;
+    std::shared_ptr<SecureStorageHelper> secure;
     InMemorySecureStore *store = nullptr;
     std::shared_ptr<InMemoryPreferencesStore> prefsStore;
     std::shared_ptr<SharedPrefHelper> prefs;
@@ -68,7 +70,7 @@ TEST_F(KeyValueStoresTest, FirstRunCleanUp)
         if (c.didRunBefore)
             prefs->setValue("didRunBefore", true);
 
-        prefs->setupIosCache();
+        prefs->setupIosCache(*secure);
 
         EXPECT_EQ(store->readAll(), c.after);
         EXPECT_EQ(prefs->getValue<bool>("didRunBefore"), std::optional<bool>(true));
@@ -80,19 +82,19 @@ TEST_F(KeyValueStoresTest, FirstRunCleanUp)
     for (auto it = full.cbegin(); it != full.cend(); ++it)
         store->write(it.key(), it.value());
     prefsStore->failWrites = true;
-    EXPECT_NO_THROW(prefs->setupIosCache());
+    EXPECT_NO_THROW(prefs->setupIosCache(*secure));
     EXPECT_EQ(store->readAll(), full);
 }
 
 TEST_F(KeyValueStoresTest, FailedWriteIsTakenBackAndReported)
 {
-    SecureStorageHelper::saveData("token", "old");
+    secure->saveData("token", "old");
     store->failWrites = true;
-    EXPECT_THROW(SecureStorageHelper::saveData("token", "new"), SecureStoreError);
-    EXPECT_THROW(SecureStorageHelper::removeData("token"), SecureStoreError);
-    EXPECT_EQ(SecureStorageHelper::getData("token"), std::optional<QString>("old"));
-    EXPECT_NO_THROW(SecureStorageHelper::deleteAllExcept()); // errors ignored there
-    EXPECT_EQ(SecureStorageHelper::getData("token"), std::optional<QString>("old"));
+    EXPECT_THROW(secure->saveData("token", "new"), SecureStoreError);
+    EXPECT_THROW(secure->removeData("token"), SecureStoreError);
+    EXPECT_EQ(secure->getData("token"), std::optional<QString>("old"));
+    EXPECT_NO_THROW(secure->deleteAllExcept()); // errors ignored there
+    EXPECT_EQ(secure->getData("token"), std::optional<QString>("old"));
 }
 
 TEST(FileSecureStore, IsOwnerOnlyAndSurvivesARestart)

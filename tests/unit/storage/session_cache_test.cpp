@@ -26,16 +26,15 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
         session() = AppSession{};
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        store = dynamic_cast<InMemorySecureStore *>(&getIt().get<SecureStorageHelper>()->store());
         biometrics = std::dynamic_pointer_cast<FakeBiometricAuthenticator>(getIt().get<BiometricAuthenticator>());
         ASSERT_NE(store, nullptr);
         ASSERT_NE(biometrics, nullptr);
     }
 
     // The load, and the kept gender it hands to the account store.
-    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>())); }
+    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>())); }
 
     static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
 
@@ -189,7 +188,8 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     s.deviceId = "device";
     s.cachedArticlesUrl = articlesUrl;
 
-    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>());
+    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
+                                 *getIt().get<SecureStorageHelper>());
 
     QStringList left = store->readAll().keys();
     left.sort();
@@ -221,7 +221,8 @@ TEST_F(LogoutTest, AStoreFailureDoesNotStopTheReset)
     session().sessionToken = "abc";
     store->failWrites = true;
 
-    EXPECT_NO_THROW(SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>()));
+    EXPECT_NO_THROW(SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
+                                 *getIt().get<SecureStorageHelper>()));
 
     EXPECT_EQ(session().sessionToken, "");
     EXPECT_EQ(session().longestCleanDays, 1);

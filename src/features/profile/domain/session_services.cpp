@@ -9,6 +9,7 @@
 #include "core/controllers/notifications/motivational_notifications_utils.h"
 #include "core/controllers/notifications/notification_services.h"
 #include "core/controllers/notifications/scheduled_notifications.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/models/user_scheduled_notification.h"
 #include "core/utilities/after_next_frame.h"
@@ -25,6 +26,12 @@ template <class F> QCoro::Task<void> step(F f)
 {
     f();
     co_return;
+}
+
+// A reminder's stored time as a task; its errors reach the caller.
+QCoro::Task<QTime> readReminderTime(QTime (*read)(const SecureStorageHelper &), std::shared_ptr<SecureStorageHelper> secure)
+{
+    co_return read(*secure);
 }
 
 // Runs a step of the notification layer once the window has drawn its next frame, so that
@@ -51,7 +58,8 @@ QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list, s
 
 } // namespace
 
-SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs)
+SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs,
+                                       std::shared_ptr<SecureStorageHelper> secure)
 {
     SessionServices s;
     s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
@@ -70,22 +78,26 @@ SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignI
                 list << UserScheduledNotification::fromJson(value.toObject());
         return scheduleAnnouncements(std::move(list), prefs);
     };
-    s.getChallengesNotificationsTime = []() -> QCoro::Task<QTime> {
-        co_return ChallengesNotifications::getChallengesNotificationsTime();
+    s.getChallengesNotificationsTime = [secure] {
+        return readReminderTime(&ChallengesNotifications::getChallengesNotificationsTime, secure);
     };
-    s.cancelChallengesNotifications = [] { return step(&ChallengesNotifications::cancelChallengesNotifications); };
-    s.startChallengesNotifications = [](QTime time) {
-        return stepAfterNextFrame([time] { ChallengesNotifications::startChallengesNotifications(time); });
+    s.cancelChallengesNotifications = [secure] {
+        return step([secure] { ChallengesNotifications::cancelChallengesNotifications(*secure); });
     };
-    s.getMotivationalNotificationTime = []() -> QCoro::Task<QTime> {
-        co_return MotivationalNotificationsUtils::getMotivationalNotificationTime();
+    s.startChallengesNotifications = [secure](QTime time) {
+        return stepAfterNextFrame([time, secure] { ChallengesNotifications::startChallengesNotifications(time, *secure); });
     };
-    s.cancelMotivationalNotifications = [] { return step(&MotivationalNotificationsUtils::cancelMotivationalNotifications); };
-    s.saveMotivationalNotificationsInitialTime = [](QTime time) {
-        return step([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); });
+    s.getMotivationalNotificationTime = [secure] {
+        return readReminderTime(&MotivationalNotificationsUtils::getMotivationalNotificationTime, secure);
     };
-    s.showMotivationalNotification = [] {
-        return stepAfterNextFrame(&MotivationalNotificationsUtils::showMotivationalNotification);
+    s.cancelMotivationalNotifications = [secure] {
+        return step([secure] { MotivationalNotificationsUtils::cancelMotivationalNotifications(*secure); });
+    };
+    s.saveMotivationalNotificationsInitialTime = [secure](QTime time) {
+        return step([time, secure] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time, *secure); });
+    };
+    s.showMotivationalNotification = [secure] {
+        return stepAfterNextFrame([secure] { MotivationalNotificationsUtils::showMotivationalNotification(*secure); });
     };
     s.cancelAllNotifications = [prefs] {
         return step([prefs] { LocalNotificationsServices::cancelAllNotifications(prefs.get()); });
