@@ -55,7 +55,7 @@ void BM_ScheduleDailyAnnouncementSevenYears(benchmark::State &state)
     Fixture f;
     const UserScheduledNotification announcement = dailyForSevenYears();
     for (auto _ : state)
-        ScheduledNotifications::setupScheduledNotification({announcement});
+        ScheduledNotifications::setupScheduledNotification({announcement}, nullptr);
     state.counters["occurrences"] = double(f.plugin->pendingNotificationRequests().size());
 }
 BENCHMARK(BM_ScheduleDailyAnnouncementSevenYears)->Unit(benchmark::kMillisecond);
@@ -63,7 +63,7 @@ BENCHMARK(BM_ScheduleDailyAnnouncementSevenYears)->Unit(benchmark::kMillisecond)
 void BM_WriteTheSameEntriesOnce(benchmark::State &state)
 {
     Fixture f;
-    ScheduledNotifications::setupScheduledNotification({dailyForSevenYears()});
+    ScheduledNotifications::setupScheduledNotification({dailyForSevenYears()}, nullptr);
     const QList<PendingNotification> entries = f.plugin->pendingNotificationRequests();
     QList<int> ids;
     for (const PendingNotification &p : entries)

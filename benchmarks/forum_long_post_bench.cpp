@@ -134,8 +134,6 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     installAppFonts();
     configureDependencies(PlatformEnvironment::Test);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
 
     const QList<PostModel> posts = feedPage();
     const std::shared_ptr<ForumCubit> forum = getIt().get<ForumCubit>();

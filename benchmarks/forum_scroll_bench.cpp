@@ -128,8 +128,6 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     installAppFonts();
     configureDependencies(PlatformEnvironment::Test);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
 
     const std::shared_ptr<ForumCubit> cubit = getIt().get<ForumCubit>();
     if (!plain) {

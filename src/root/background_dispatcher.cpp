@@ -25,7 +25,7 @@ void loadStoredTheme()
 {
     try {
         session().isDarkMode =
-            SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::dark)) == QStringLiteral("1");
+            getIt().get<SecureStorageHelper>()->getData(QLatin1String(SecureStorageKeys::dark)) == QStringLiteral("1");
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "stored theme unreadable, the widgets get the light one:" << e.what();
     }
@@ -40,7 +40,7 @@ QCoro::Task<void> prepareOwnProcess()
         throw std::logic_error("no application object in the background process");
     co_await wiring::initLocalNotificationsForBackground();
     configureDependencies(currentPlatformEnvironment());
-    SecureStorageHelper::init();
+    getIt().get<SecureStorageHelper>();
     // As at the application's start: a database repaired here resets the cache stamps in the
     // preferences, or the lists it emptied would count as current in both processes.
     co_await wiring::initSharedPreferences();
@@ -51,7 +51,7 @@ QCoro::Task<bool> runTask(QString taskName)
 {
     if (taskName == QLatin1String(BackgroundTaskNames::counter)) {
         runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
-        const bool answer = co_await BackgroundUtils::updateBackgroundCounter();
+        const bool answer = co_await BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>());
         co_return answer;
     }
     if (taskName == QLatin1String(BackgroundTaskNames::dailyInfo)) {

@@ -20,13 +20,15 @@ namespace tamsel::wiring {
 QCoro::Task<void> loadSessionCache()
 {
     // The kept gender is the user's: the account store holds it until the first load.
-    if (const std::optional<QString> gender = co_await SessionCache::getCachedData(getIt().get<LocalAuthHelper>()))
+    if (const std::optional<QString> gender =
+            co_await SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>()))
         getIt().get<AccountStore>()->restoreGender(*gender);
 }
 
 QCoro::Task<void> initSecureStorage()
 {
-    SecureStorageHelper::init();
+    // The registry's helper opens the platform's secure store as it is made.
+    getIt().get<SecureStorageHelper>();
     co_return;
 }
 
@@ -43,20 +45,21 @@ void saveDeviceIdInBackground()
 
 QCoro::Task<void> initSharedPreferences()
 {
-    SharedPrefHelper::init();
+    // The registry's helper opens the platform's preferences as it is made.
+    getIt().get<SharedPrefHelper>();
     co_return;
 }
 
 QCoro::Task<void> setupIosCache()
 {
-    SharedPrefHelper::setupIosCache();
+    getIt().get<SharedPrefHelper>()->setupIosCache(*getIt().get<SecureStorageHelper>());
     co_return;
 }
 
 void writeSecureValue(const QString &key, const QString &value)
 {
     try {
-        SecureStorageHelper::saveData(key, value);
+        getIt().get<SecureStorageHelper>()->saveData(key, value);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "could not store" << key << ":" << e.what();
     }
@@ -70,7 +73,7 @@ QCoro::Task<void> initLocalNotificationsForBackground()
 
 QCoro::Task<bool> showMotivationalNotification()
 {
-    MotivationalNotificationsUtils::showMotivationalNotification();
+    MotivationalNotificationsUtils::showMotivationalNotification(*getIt().get<SecureStorageHelper>());
     co_return true;
 }
 

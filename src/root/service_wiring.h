@@ -13,11 +13,11 @@ namespace tamsel::wiring {
 // gender the last session kept to the account store.
 QCoro::Task<void> loadSessionCache();
 
-// SecureStorageHelper::init: opens the secure store.
+// Opens the secure store (the registry's SecureStorageHelper).
 QCoro::Task<void> initSecureStorage();
 // SecureStorageUtils::saveDeviceId: fills the device identifier (runs in the background).
 void saveDeviceIdInBackground();
-// SharedPrefHelper::init, then SharedPrefHelper::setupIosCache.
+// Opens the preferences (the registry's SharedPrefHelper), then its setupIosCache.
 QCoro::Task<void> initSharedPreferences();
 QCoro::Task<void> setupIosCache();
 

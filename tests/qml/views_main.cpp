@@ -33,9 +33,6 @@ public slots:
     void applicationAvailable()
     {
         tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
-        // The stores of the test environment (in memory), as the start-up opens them.
-        tamsel::SecureStorageHelper::init();
-        tamsel::SharedPrefHelper::init();
         tamsel::test::QmlTestBackend::registerQmlType();
         tamsel::test::LoopbackPageServer::registerQmlType();
     }

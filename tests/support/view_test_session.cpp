@@ -57,9 +57,9 @@ bool ViewTestSession::receiveForegroundPush(const QVariantMap &data)
 void ViewTestSession::setPreference(const QString &key, const QString &value)
 {
     if (value.isEmpty())
-        SharedPrefHelper::removeValue(key);
+        getIt().get<SharedPrefHelper>()->removeValue(key);
     else
-        SharedPrefHelper::setString(key, value);
+        getIt().get<SharedPrefHelper>()->setString(key, value);
 }
 
 void ViewTestSession::startCrop(const QString &path)
@@ -82,7 +82,7 @@ int ViewTestSession::googleSignInCount() const
 
 void ViewTestSession::storeLanguage(const QString &code)
 {
-    SecureStorageHelper::saveData(QLatin1String(SecureStorageKeys::locale), code);
+    getIt().get<SecureStorageHelper>()->saveData(QLatin1String(SecureStorageKeys::locale), code);
 }
 
 QStringList ViewTestSession::toasts() const
@@ -107,9 +107,9 @@ void ViewTestSession::setCounterActive(bool active, int days)
     session().lastCleanDate = session().counterStartDate;
     try {
         if (active)
-            SecureStorageHelper::saveData(QString::fromLatin1(SecureStorageKeys::counterActive), QStringLiteral("1"));
+            getIt().get<SecureStorageHelper>()->saveData(QString::fromLatin1(SecureStorageKeys::counterActive), QStringLiteral("1"));
         else
-            SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::counterActive));
+            getIt().get<SecureStorageHelper>()->removeData(QString::fromLatin1(SecureStorageKeys::counterActive));
     } catch (const std::logic_error &) {
         // The store was never opened in this run: nothing was written to it.
     }
@@ -119,7 +119,7 @@ void ViewTestSession::signOut()
 {
     session().sessionToken.clear();
     try {
-        SecureStorageHelper::removeData(QStringLiteral("token"));
+        getIt().get<SecureStorageHelper>()->removeData(QStringLiteral("token"));
     } catch (const std::logic_error &) {
         // The store was never opened in this run: nothing was written to it.
     }

@@ -20,13 +20,13 @@ qint64 BackgroundUtils::wholeDaysBetween(const QDateTime &from, const QDateTime 
     return std::llabs(from.msecsTo(to) / msecsPerDay);
 }
 
-QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter()
+QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter(std::shared_ptr<SecureStorageHelper> secure)
 {
     try {
-        if (SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::counterActive)) != QStringLiteral("1"))
+        if (secure->getData(QLatin1String(SecureStorageKeys::counterActive)) != QStringLiteral("1"))
             co_return true;
         const std::optional<QString> stored =
-            SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::counterStartDate));
+            secure->getData(QLatin1String(SecureStorageKeys::counterStartDate));
         const QDateTime now = clockNow();
         const QDateTime start = (stored ? parseCounterDate(*stored) : std::nullopt).value_or(now);
         const int days = int(wholeDaysBetween(start, now));

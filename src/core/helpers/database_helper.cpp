@@ -216,7 +216,11 @@ const QStringList &DatabaseHelper::sessionTableNames()
     return names;
 }
 
-DatabaseHelper::DatabaseHelper(QString path) : DatabaseHelper(std::move(path), QString()) {}
+DatabaseHelper::DatabaseHelper(QString path, std::shared_ptr<SharedPrefHelper> prefs)
+    : DatabaseHelper(std::move(path), QString())
+{
+    m_prefs = std::move(prefs);
+}
 
 DatabaseHelper::DatabaseHelper(QString path, QString connectOptions)
     : m_path(std::move(path)),
@@ -463,10 +467,12 @@ QString DatabaseHelper::damageOf(QSqlDatabase &db) const
 // next visit fetches those lists again.
 void DatabaseHelper::forgetCacheStamps()
 {
+    if (!m_prefs)
+        return;
     for (const char *key : {SharedPrefKeys::tipsCacheDate, SharedPrefKeys::booksCacheDate,
                             SharedPrefKeys::mediaCacheDate, SharedPrefKeys::picturesEditDate}) {
         try {
-            SharedPrefHelper::removeValue(QLatin1String(key));
+            m_prefs->removeValue(QLatin1String(key));
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "cannot reset the cache stamp" << key << ":" << e.what();
         }
@@ -764,7 +770,8 @@ void DatabaseExecutor::clearTable(const QString &table)
 
 TAMSEL_DI_MODULE(di_order::Core, database)
 {
-    getIt.registerLazySingleton<DatabaseHelper>([] { return std::make_shared<DatabaseHelper>(); });
+    getIt.registerLazySingleton<DatabaseHelper>(
+        [&getIt] { return std::make_shared<DatabaseHelper>(DatabaseHelper::defaultPath(), getIt.get<SharedPrefHelper>()); });
 }
 
 } // namespace tamsel

@@ -17,6 +17,7 @@
 namespace tamsel {
 
 struct PreparedStatements;
+class SharedPrefHelper;
 
 // An SQL error of the local database, handed to the caller of the operation.
 class DatabaseError : public std::runtime_error {
@@ -88,7 +89,9 @@ public:
     // The nine tables emptied at logout, in their order.
     static const QStringList &sessionTableNames();
 
-    explicit DatabaseHelper(QString path = defaultPath());
+    // The stamps of the cached lists that a repair resets are kept in `prefs`; a database
+    // without them (a bare one in tests and tools) resets none.
+    explicit DatabaseHelper(QString path = defaultPath(), std::shared_ptr<SharedPrefHelper> prefs = {});
     // A private in-memory database shared by the connections of all threads (tests).
     static std::shared_ptr<DatabaseHelper> inMemory();
     ~DatabaseHelper();
@@ -144,10 +147,11 @@ private:
     QString damageOf(QSqlDatabase &db) const;
     bool isFileDatabase() const;
     static bool isReadable(QSqlDatabase &db);
-    static void forgetCacheStamps();
+    void forgetCacheStamps();
 
     QString m_path;
     QString m_connectOptions;
+    std::shared_ptr<SharedPrefHelper> m_prefs;
     QString m_id;
     std::mutex m_migrationMutex;
 };

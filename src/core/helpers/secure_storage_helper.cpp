@@ -1,53 +1,33 @@
 #include "core/helpers/secure_storage_helper.h"
 
-#include "core/di/service_locator.h"
+#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/secure_store/secure_store.h"
 
-#include <stdexcept>
-
 namespace tamsel {
 
-namespace {
-
-std::shared_ptr<SecureStore> &storeSlot()
+SecureStorageHelper::SecureStorageHelper(std::shared_ptr<SecureStore> store) : m_store(std::move(store))
 {
-    static std::shared_ptr<SecureStore> instance;
-    return instance;
-}
-
-} // namespace
-
-void SecureStorageHelper::init()
-{
-    storeSlot() = getIt().get<SecureStore>();
-}
-
-SecureStore &SecureStorageHelper::store()
-{
-    if (!storeSlot())
-        throw std::logic_error("SecureStorageHelper used before init");
-    return *storeSlot();
 }
 
 void SecureStorageHelper::saveData(const QString &key, const QString &value)
 {
-    store().write(key, value);
+    m_store->write(key, value);
 }
 
-std::optional<QString> SecureStorageHelper::getData(const QString &key)
+std::optional<QString> SecureStorageHelper::getData(const QString &key) const
 {
-    return store().read(key);
+    return m_store->read(key);
 }
 
 void SecureStorageHelper::removeData(const QString &key)
 {
-    store().remove(key);
+    m_store->remove(key);
 }
 
 void SecureStorageHelper::deleteAllExcept()
 {
-    SecureStore &secure = store();
+    SecureStore &secure = *m_store;
     const QString kept = QLatin1String(SecureStorageKeys::deviceId);
     try {
         const auto entries = secure.readAll();
@@ -69,6 +49,12 @@ void SecureStorageHelper::deleteAllExcept()
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "secure store clean-up failed:" << e.what();
     }
+}
+
+TAMSEL_DI_MODULE(di_order::Core, secure_storage_helper)
+{
+    getIt.registerLazySingleton<SecureStorageHelper>(
+        [&getIt] { return std::make_shared<SecureStorageHelper>(getIt.get<SecureStore>()); });
 }
 
 } // namespace tamsel

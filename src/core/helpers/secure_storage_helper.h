@@ -45,25 +45,28 @@ inline constexpr char articlesLastUpdate[] = "articles_last_update";
 inline constexpr char deviceId[] = "device_id";
 } // namespace SecureStorageKeys
 
-// The application's access to the secure store. One process-wide store, set by `init`
-// from the registry; using the helper before `init` throws std::logic_error. Store errors
-// (SecureStoreError) reach the caller, except in deleteAllExcept.
+// The application's access to the secure store. The registry holds one over the platform's
+// store; whatever reads or writes a secure value takes it through its constructor. Store
+// errors (SecureStoreError) reach the caller, except in deleteAllExcept.
 class SecureStorageHelper {
 public:
-    static void init();
+    explicit SecureStorageHelper(std::shared_ptr<SecureStore> store);
 
-    static void saveData(const QString &key, const QString &value);
+    void saveData(const QString &key, const QString &value);
     // The text under `key`, or nothing.
-    static std::optional<QString> getData(const QString &key);
-    static void removeData(const QString &key);
+    std::optional<QString> getData(const QString &key) const;
+    void removeData(const QString &key);
     // Deletes every entry but "device_id"; errors are ignored.
-    static void deleteAllExcept();
+    void deleteAllExcept();
 
     // Booleans as stored: "1" or "0".
     static QString fromBool(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
-    // The store set by init (throws std::logic_error before init).
-    static SecureStore &store();
+    // The platform's store under this helper.
+    SecureStore &store() const { return *m_store; }
+
+private:
+    std::shared_ptr<SecureStore> m_store;
 };
 
 } // namespace tamsel

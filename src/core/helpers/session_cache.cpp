@@ -75,12 +75,13 @@ void attempt(const char *what, const std::function<void()> &step)
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<LocalAuthHelper> localAuth)
+QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<LocalAuthHelper> localAuth,
+                                                                std::shared_ptr<SecureStorageHelper> secure)
 {
     QHash<QString, std::optional<QString>> stored;
     bool hasBiometrics = false;
     try {
-        const auto read = [&](const char *key) { stored.insert(QLatin1String(key), SecureStorageHelper::getData(QLatin1String(key))); };
+        const auto read = [&](const char *key) { stored.insert(QLatin1String(key), secure->getData(QLatin1String(key))); };
         for (const char *key : {K::token, K::locale, K::isFirstTime, K::gender, K::counterStartDate,
                                 K::counterActive, K::lastCleanDate, K::numberOfSlips, K::longestCleanDays,
                                 K::cleanDays, K::slipDays, K::primaryColor, K::counterShape, K::dark,
@@ -123,12 +124,12 @@ QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<
     co_return value(K::gender).value_or(QStringLiteral("M"));
 }
 
-void SessionCache::resetCachedData(DatabaseHelper &db)
+void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure)
 {
     for (const char *key : kLogoutKeys)
-        attempt(key, [key] { SecureStorageHelper::removeData(QLatin1String(key)); });
+        attempt(key, [key, &secure] { secure.removeData(QLatin1String(key)); });
     for (const char *key : {SharedPrefKeys::journeyStartDate, SharedPrefKeys::mediaCacheDate})
-        attempt(key, [key] { SharedPrefHelper::removeValue(QLatin1String(key)); });
+        attempt(key, [key, &prefs] { prefs.removeValue(QLatin1String(key)); });
 
     AppSession &s = session();
     if (s.cachedArticlesUrl) {

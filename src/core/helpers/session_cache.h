@@ -11,16 +11,20 @@ namespace tamsel {
 
 class DatabaseHelper;
 class LocalAuthHelper;
+class SecureStorageHelper;
+class SharedPrefHelper;
 
 // The session cache: the session values kept in the stores between two runs.
 class SessionCache {
 public:
-    // Loads the session cache from the secure store; never reports an error. Gives the
-    // gender the last session kept ("M" when none was kept), which belongs to the account
+    // Loads the session cache from the secure store `secure`; never reports an error. Gives
+    // the gender the last session kept ("M" when none was kept), which belongs to the account
     // store; nothing when the load failed. `localAuth` tells whether biometrics are enrolled.
-    static QCoro::Task<std::optional<QString>> getCachedData(std::shared_ptr<LocalAuthHelper> localAuth);
-    // The logout reset of the session cache and the stores, the local tables of `db` included.
-    static void resetCachedData(DatabaseHelper &db);
+    static QCoro::Task<std::optional<QString>> getCachedData(std::shared_ptr<LocalAuthHelper> localAuth,
+                                                             std::shared_ptr<SecureStorageHelper> secure);
+    // The logout reset of the session cache and the stores, the local tables of `db`, the
+    // session's preferences in `prefs` and its secure values in `secure` included.
+    static void resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure);
     // A stored counter date as the session cache reads it: parseCounterDate.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);
 };

@@ -1,48 +1,26 @@
 #include "core/helpers/shared_pref_helper.h"
 
-#include "core/di/service_locator.h"
+#include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/platform/preferences/preferences_store.h"
 
-#include <memory>
-#include <stdexcept>
-
 namespace tamsel {
 
-namespace {
-
-std::shared_ptr<PreferencesStore> &prefsSlot()
+SharedPrefHelper::SharedPrefHelper(std::shared_ptr<PreferencesStore> store) : m_store(std::move(store))
 {
-    static std::shared_ptr<PreferencesStore> instance;
-    return instance;
-}
-
-PreferencesStore &prefs()
-{
-    if (!prefsSlot())
-        throw std::logic_error("SharedPrefHelper used before init");
-    return *prefsSlot();
-}
-
-} // namespace
-
-void SharedPrefHelper::init()
-{
-    prefsSlot() = getIt().get<PreferencesStore>();
 }
 
 void SharedPrefHelper::setValue(const QString &key, const PrefValue &value)
 {
     const QVariant stored = std::visit([](const auto &v) { return QVariant::fromValue(v); }, value);
-    prefs().setValue(key, stored);
+    m_store->setValue(key, stored);
 }
 
-QVariant SharedPrefHelper::rawValue(const QString &key)
+QVariant SharedPrefHelper::rawValue(const QString &key) const
 {
-    PreferencesStore &store = prefs();
     try {
-        return store.value(key);
+        return m_store->value(key);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "preference read failed:" << e.what();
         return {};
@@ -51,10 +29,10 @@ QVariant SharedPrefHelper::rawValue(const QString &key)
 
 void SharedPrefHelper::removeValue(const QString &key)
 {
-    prefs().remove(key);
+    m_store->remove(key);
 }
 
-void SharedPrefHelper::setupIosCache()
+void SharedPrefHelper::setupIosCache(SecureStorageHelper &secure)
 {
     if (getValue<bool>(QLatin1String(SharedPrefKeys::didRunBefore)).value_or(false))
         return;
@@ -67,11 +45,17 @@ void SharedPrefHelper::setupIosCache()
         return;
     }
     // Preferences started anew after damage are no new installation: the session stays.
-    if (prefs().rebuiltFromDamage()) {
+    if (m_store->rebuiltFromDamage()) {
         qCInfo(lcStorage) << "preferences were rebuilt; the secure store is kept";
         return;
     }
-    SecureStorageHelper::deleteAllExcept();
+    secure.deleteAllExcept();
+}
+
+TAMSEL_DI_MODULE(di_order::Core, shared_pref_helper)
+{
+    getIt.registerLazySingleton<SharedPrefHelper>(
+        [&getIt] { return std::make_shared<SharedPrefHelper>(getIt.get<PreferencesStore>()); });
 }
 
 } // namespace tamsel

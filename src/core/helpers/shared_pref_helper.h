@@ -4,11 +4,15 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <variant>
 
 namespace tamsel {
+
+class PreferencesStore;
+class SecureStorageHelper;
 
 // Every key of the plain preferences.
 namespace SharedPrefKeys {
@@ -25,32 +29,34 @@ inline constexpr char mediaCacheDate[] = "media_cache_date";
 // A preference value: text, integer, boolean, double or list of texts.
 using PrefValue = std::variant<QString, qint64, bool, double, QStringList>;
 
-// The application's access to the plain preferences. One process-wide instance, obtained
-// by `init` from the registry; using the helper before `init` throws std::logic_error.
+// The application's access to the plain preferences. The registry holds one over the
+// platform's store; whatever reads or writes a preference takes it through its constructor.
 class SharedPrefHelper {
 public:
-    static void init();
+    explicit SharedPrefHelper(std::shared_ptr<PreferencesStore> store);
 
     // Errors of the platform store (PreferencesError) reach the caller.
-    static void setValue(const QString &key, const PrefValue &value);
+    void setValue(const QString &key, const PrefValue &value);
     // The value when one of type T (QString, qint64, bool, double, QStringList) is stored;
     // nothing when the key is missing, holds another type or cannot be read.
-    template <class T> static std::optional<T> getValue(const QString &key);
+    template <class T> std::optional<T> getValue(const QString &key) const;
 
-    static void setString(const QString &key, const QString &value) { setValue(key, value); }
-    static std::optional<QString> getString(const QString &key) { return getValue<QString>(key); }
-    static void removeValue(const QString &key);
+    void setString(const QString &key, const QString &value) { setValue(key, value); }
+    std::optional<QString> getString(const QString &key) const { return getValue<QString>(key); }
+    void removeValue(const QString &key);
 
     // The first-run clean-up: on the first run after an installation "didRunBefore" is set
-    // and every secure-store entry but "device_id" is deleted. Preferences rebuilt after
+    // and every entry of `secure` but "device_id" is deleted. Preferences rebuilt after
     // damage, or that cannot keep the flag, leave the secure store as it is.
-    static void setupIosCache();
+    void setupIosCache(SecureStorageHelper &secure);
 
 private:
-    static QVariant rawValue(const QString &key);
+    QVariant rawValue(const QString &key) const;
+
+    std::shared_ptr<PreferencesStore> m_store;
 };
 
-template <class T> std::optional<T> SharedPrefHelper::getValue(const QString &key)
+template <class T> std::optional<T> SharedPrefHelper::getValue(const QString &key) const
 {
     const QVariant value = rawValue(key);
     if constexpr (std::is_same_v<T, QString>) {

@@ -6,6 +6,7 @@
 #include "core/di/view_wiring.h"
 #include "shared/account/current_user.h"
 #include "core/helpers/database_helper.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "core/models/tracker_model.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
@@ -47,7 +48,7 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
     });
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
         auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>(),
-                                                      getIt.get<ToastService>());
+                                                      getIt.get<ToastService>(), getIt.get<SecureStorageHelper>());
         // After a login the profile carries the server's counter: restore it when none runs here.
         if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();

@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
 #include "core/network/network_info.h"
@@ -41,7 +42,8 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
         return ForumService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerFactory<ForumRepository>([&getIt] {
-        return std::make_shared<ForumRepository>(getIt.get<ForumService>(), getIt.get<NetworkInfo>(), getIt.get<DownloadService>());
+        return std::make_shared<ForumRepository>(getIt.get<ForumService>(), getIt.get<NetworkInfo>(), getIt.get<DownloadService>(),
+                                                 getIt.get<SecureStorageHelper>());
     });
     // The one copy of each post that a forum list shows: every holder of a list of posts is
     // given it, so that a change made from one page shows on all of them.

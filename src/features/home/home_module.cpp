@@ -6,6 +6,7 @@
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
 #include "core/helpers/database_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
 #include "core/router/go_router_config.h"
@@ -25,7 +26,7 @@ TAMSEL_DI_MODULE(di_order::Features, home)
         return HomeService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerFactory<HomeLocalService>(
-        [&getIt] { return std::make_shared<HomeLocalService>(getIt.get<DatabaseHelper>()); });
+        [&getIt] { return std::make_shared<HomeLocalService>(getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>()); });
     getIt.registerFactory<HomeRepository>([&getIt] {
         return std::make_shared<HomeRepository>(getIt.get<HomeService>(), getIt.get<HomeLocalService>());
     });

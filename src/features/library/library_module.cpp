@@ -4,6 +4,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/helpers/database_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
 #include "core/platform/pdf_document/pdf_document.h"
@@ -40,7 +41,7 @@ TAMSEL_DI_MODULE(di_order::Features, library)
         return LibraryService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerLazySingleton<LibraryLocalService>(
-        [&getIt] { return std::make_shared<LibraryLocalService>(getIt.get<DatabaseHelper>()); });
+        [&getIt] { return std::make_shared<LibraryLocalService>(getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>()); });
     getIt.registerFactory<LibraryRepository>([&getIt] {
         return std::make_shared<LibraryRepository>(getIt.get<LibraryService>(), getIt.get<LibraryLocalService>(),
                                                    getIt.get<DownloadService>(), getIt.get<DioFactory>()->getDio());

@@ -42,7 +42,7 @@ TAMSEL_DI_MODULE(di_order::Features, login_cubit)
 {
     getIt.registerLazySingleton<LoginCubit>([&getIt] {
         return std::make_shared<LoginCubit>(getIt.get<LoginRepository>(), getIt.get<GoogleSignIn>(),
-                                            getIt.get<AppleSignIn>());
+                                            getIt.get<AppleSignIn>(), getIt.get<SecureStorageHelper>());
     });
 }
 

@@ -40,7 +40,7 @@ TAMSEL_DI_MODULE(di_order::Features, onboarding_service)
 TAMSEL_DI_MODULE(di_order::Features, onboarding_cubit)
 {
     getIt.registerFactory<OnboardingCubit>([&getIt] {
-        return std::make_shared<OnboardingCubit>(getIt.get<OnboardingRepository>());
+        return std::make_shared<OnboardingCubit>(getIt.get<OnboardingRepository>(), getIt.get<SecureStorageHelper>());
     });
 }
 

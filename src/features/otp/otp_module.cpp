@@ -2,6 +2,7 @@
 #include "core/bloc/page_state_wiring.h"
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
@@ -38,7 +39,7 @@ TAMSEL_DI_MODULE(di_order::Features, otp_service)
 
 TAMSEL_DI_MODULE(di_order::Features, otp_cubit)
 {
-    getIt.registerFactory<OtpCubit>([&getIt] { return std::make_shared<OtpCubit>(getIt.get<OtpRepository>()); });
+    getIt.registerFactory<OtpCubit>([&getIt] { return std::make_shared<OtpCubit>(getIt.get<OtpRepository>(), getIt.get<SecureStorageHelper>()); });
 }
 
 TAMSEL_DI_MODULE(di_order::Features, otp_views)

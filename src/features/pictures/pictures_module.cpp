@@ -6,6 +6,7 @@
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
 #include "core/helpers/database_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
 #include "core/platform/photo_library/photo_library.h"
@@ -36,7 +37,7 @@ TAMSEL_DI_MODULE(di_order::Features, pictures)
         [&getIt] { return std::make_shared<PicturesLocalService>(getIt.get<DatabaseHelper>()); });
     getIt.registerLazySingleton<PicturesRepo>([&getIt] {
         return std::make_shared<PicturesRepo>(getIt.get<PicturesService>(), getIt.get<PicturesLocalService>(),
-                                              getIt.get<DownloadService>());
+                                              getIt.get<DownloadService>(), getIt.get<SharedPrefHelper>());
     });
     // One for the process: not closed or reset at logout.
     getIt.registerLazySingleton<PicturesCubit>(

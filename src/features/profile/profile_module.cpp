@@ -107,7 +107,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_views)
 TAMSEL_DI_MODULE(di_order::Features, settings_pages)
 {
     getIt.registerFactory<NotificationsSettingsCubit>([&getIt] {
-        return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>(), getIt.get<AccountStore>());
+        return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>(), getIt.get<AccountStore>(),
+                                                            getIt.get<SecureStorageHelper>());
     });
     getIt.registerFactory<FemaleVerificationCubit>([&getIt] {
         return std::make_shared<FemaleVerificationCubit>(getIt.get<ProfileRepository>(), getIt.get<MicrophonePermission>(),
@@ -191,17 +192,21 @@ TAMSEL_DI_MODULE(di_order::Features, profile_data)
         return makeProfileService(getIt.get<DioFactory>()->getDio(), AppConfig::instance().olderApiBase());
     });
     getIt.registerFactory<ProfileRepository>([&getIt] {
-        return std::make_shared<ProfileRepository>(getIt.get<ProfileService>(), getIt.get<NetworkInfo>());
+        return std::make_shared<ProfileRepository>(getIt.get<ProfileService>(), getIt.get<NetworkInfo>(),
+                                                   getIt.get<SecureStorageHelper>());
     });
 }
 
 TAMSEL_DI_MODULE(di_order::Features, session_services)
 {
-    getIt.registerLazySingleton<SessionServices>(
-        [&getIt] { return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>())); });
+    getIt.registerLazySingleton<SessionServices>([&getIt] {
+        return std::make_shared<SessionServices>(
+            SessionServices::wired(getIt.get<GoogleSignIn>(), getIt.get<SharedPrefHelper>(), getIt.get<SecureStorageHelper>()));
+    });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
-                                                   getIt.get<DatabaseHelper>());
+                                                   getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>(),
+                                                   getIt.get<SecureStorageHelper>());
     });
 }
 
@@ -209,7 +214,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_state)
 {
     getIt.registerLazySingleton<ProfileCubit>([&getIt] {
         return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
-                                              getIt.get<SessionEndService>(), getIt.get<AccountStore>());
+                                              getIt.get<SessionEndService>(), getIt.get<AccountStore>(),
+                                              getIt.get<SharedPrefHelper>(), getIt.get<SecureStorageHelper>());
     });
     getIt.registerFactory<ProfileEditCubit>([&getIt] {
         return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>(),

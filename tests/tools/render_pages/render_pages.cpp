@@ -375,9 +375,6 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
     tamsel::installAppFonts();
     tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
-    // The stores the pages read, in memory.
-    tamsel::SecureStorageHelper::init();
-    tamsel::SharedPrefHelper::init();
     tamsel::test::QmlTestBackend::registerQmlType();
     // The sample answers name the back end's pictures by https addresses (the cache downloads
     // nothing else): they are put in the picture cache here, as if downloaded before, and the

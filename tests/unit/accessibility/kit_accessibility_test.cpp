@@ -68,8 +68,6 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
         WidgetKit::instance()->setLanguage(QStringLiteral("en"));
         // The views pick their texts by the session's language (Arabic unless told).
         session().appLanguage = QStringLiteral("en");

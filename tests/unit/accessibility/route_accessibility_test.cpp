@@ -203,8 +203,6 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
         test::QmlTestBackend::registerQmlType();
         session = new test::ViewTestSession;
         test::ViewTestSession::registerQmlType(session);

@@ -34,7 +34,6 @@ protected:
         AppConfig::setInstance(config);
         configureDependencies(PlatformEnvironment::Test);
         getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
-        SecureStorageHelper::init();
         session() = AppSession{};
         session().deviceId = QStringLiteral("e2e-device");
         session().appLanguage = QStringLiteral("en");
@@ -66,7 +65,7 @@ TEST_F(AccountsBackendTest, SeedMemberLogsIn)
     test::runTask(cubit->login());
     ASSERT_TRUE(cubit->isIn<LoginSuccess>()) << cubit->stateData().value("message").toString().toStdString();
     EXPECT_FALSE(session().sessionToken.isEmpty());
-    EXPECT_EQ(SecureStorageHelper::getData("token"), session().sessionToken);
+    EXPECT_EQ(getIt().get<SecureStorageHelper>()->getData("token"), session().sessionToken);
 
     cubit->setPassword(QStringLiteral(" Tamsel@123")); // not trimmed: another password
     test::runTask(cubit->login());

@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        SecureStorageHelper::init();
         session().deviceId = QStringLiteral("device-1");
         session().appLanguage = QStringLiteral("en");
         setRootNavigator(&navigator);
@@ -68,12 +67,12 @@ protected:
     {
         clearToasts();
         session().sessionToken.clear();
-        SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::token));
+        getIt().get<SecureStorageHelper>()->removeData(QString::fromLatin1(SecureStorageKeys::token));
         navigator.calls.clear();
         network().clearRequests();
     }
     static QList<Toast> toasts() { return getIt().get<ToastService>()->pending(); }
-    static std::optional<QString> stored(const char *key) { return SecureStorageHelper::getData(QString::fromLatin1(key)); }
+    static std::optional<QString> stored(const char *key) { return getIt().get<SecureStorageHelper>()->getData(QString::fromLatin1(key)); }
 
     RecordingNavigator navigator;
 };

@@ -114,7 +114,8 @@ TEST_F(LoginCubitTest, RefusedLoginsShowTheMessage)
         SCOPED_TRACE(c.name);
         startCase();
         network().on("POST", "/api/v2/login").reply(c.status, c.body);
-        auto fresh = std::make_shared<LoginCubit>(getIt().get<LoginRepository>(), google, apple);
+        auto fresh = std::make_shared<LoginCubit>(getIt().get<LoginRepository>(), google, apple,
+                                                  getIt().get<SecureStorageHelper>());
         LoginPageState state;
         state.wireByModule();
         state.setCubit(fresh.get());
@@ -225,7 +226,7 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
         auto g = std::make_shared<FakeGoogleSignIn>();
         auto a = std::make_shared<FakeAppleSignIn>();
         c.arrange(*g, *a);
-        auto fresh = std::make_shared<LoginCubit>(getIt().get<LoginRepository>(), g, a);
+        auto fresh = std::make_shared<LoginCubit>(getIt().get<LoginRepository>(), g, a, getIt().get<SecureStorageHelper>());
         LoginPageState state;
         state.wireByModule();
         state.setCubit(fresh.get());
@@ -244,7 +245,7 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
 TEST_F(LoginCubitTest, DesktopProvidersSayTheyAreNotAvailable)
 {
     LoginCubit desktop(getIt().get<LoginRepository>(), std::make_shared<DesktopGoogleSignIn>(),
-                       std::make_shared<DesktopAppleSignIn>());
+                       std::make_shared<DesktopAppleSignIn>(), getIt().get<SecureStorageHelper>());
     runTask(desktop.googleSingIn());
     EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Google sign in not available");
     runTask(desktop.appleSignIn());

@@ -71,7 +71,7 @@ TEST_F(OnboardingTest, NothingToShowGoesStraightToLogin)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         startCase();
-        SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::isFirstTime));
+        getIt().get<SecureStorageHelper>()->removeData(QString::fromLatin1(SecureStorageKeys::isFirstTime));
         session().isFirstTime = true;
         c.answer(network().on("GET", "/api/splashes"));
         auto fresh = getIt().get<OnboardingCubit>();

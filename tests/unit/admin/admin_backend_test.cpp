@@ -37,8 +37,6 @@ TEST(AdminBackend, AnAnnouncementIsSavedReadBackAndARefusedSendSaysWhy)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().appLanguage = QStringLiteral("en");
     session().sessionToken = signIn(origin, "admin@tamsel.test");
     ASSERT_FALSE(session().sessionToken.isEmpty());
@@ -82,8 +80,6 @@ TEST(AdminBackend, ModerationListsPageAndSettleAgainstTheSeed)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().sessionToken = signIn(origin, "admin@tamsel.test");
     ASSERT_FALSE(session().sessionToken.isEmpty());
 

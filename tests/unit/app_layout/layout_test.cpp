@@ -41,7 +41,6 @@ protected:
     {
         session() = AppSession{};
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
         resetLayoutHooks();
         fakeBio = std::dynamic_pointer_cast<FakeBiometricAuthenticator>(getIt().get<BiometricAuthenticator>());
         ASSERT_TRUE(fakeBio);
@@ -58,7 +57,7 @@ protected:
         session() = AppSession{};
     }
 
-    static std::optional<QString> stored(const char *key) { return SecureStorageHelper::getData(QString::fromLatin1(key)); }
+    static std::optional<QString> stored(const char *key) { return getIt().get<SecureStorageHelper>()->getData(QString::fromLatin1(key)); }
 
     std::shared_ptr<FakeBiometricAuthenticator> fakeBio;
     std::shared_ptr<LayoutCubit> cubit;
@@ -97,7 +96,7 @@ TEST_F(LayoutTest, SettingsAreAppliedSavedAndAnnounced)
 TEST_F(LayoutTest, CounterShapeIsSavedOnlyWhenConfirmed)
 {
     session().counterShape = 2;
-    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>());
+    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>());
     EXPECT_EQ(fresh.selectedShape(), 2);
     test::StateRecorder rec(fresh);
     fresh.selectShape(4);

@@ -6,6 +6,7 @@
 #include "core/platform/secure_store/file_secure_store.h"
 #include "core/di/injection.h"
 #include "core/helpers/database_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "root/startup_sequence.h"
 #include "support/run_task.h"
 #include "support/test_doubles.h"
@@ -140,7 +141,8 @@ TEST_F(BackgroundProcessTest, EitherProcessRepairsADamagedDatabaseToTheSameEnd)
         seq.configureRegistry = [&]() -> QCoro::Task<void> {
             configureDependencies(PlatformEnvironment::Test);
             getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(prefsFile));
-            getIt().registerSingletonInstance<DatabaseHelper>(std::make_shared<DatabaseHelper>(dbFile));
+            getIt().registerSingletonInstance<DatabaseHelper>(
+                std::make_shared<DatabaseHelper>(dbFile, getIt().get<SharedPrefHelper>()));
             co_return;
         };
         seq.registerBackgroundTasks = [] {};

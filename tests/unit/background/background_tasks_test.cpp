@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
         session() = AppSession{};
         Clock::install(std::make_shared<FakeClock>(kNow));
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
@@ -47,7 +46,7 @@ protected:
         session() = AppSession{};
     }
 
-    static void put(const char *key, const QString &value) { SecureStorageHelper::saveData(QLatin1String(key), value); }
+    static void put(const char *key, const QString &value) { getIt().get<SecureStorageHelper>()->saveData(QLatin1String(key), value); }
     std::optional<HomeWidgetValue> stored(const char *key) const { return bridge->value(kSuite, QLatin1String(key)); }
 
     std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
@@ -143,7 +142,7 @@ TEST_F(BackgroundTasksTest, CounterTaskWritesWholeDaysOfARunningCounter)
             put(SecureStorageKeys::counterActive, *c.active);
         if (c.start)
             put(SecureStorageKeys::counterStartDate, *c.start);
-        EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundCounter()));
+        EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>())));
         if (c.written) {
             EXPECT_EQ(stored("counter"), HomeWidgetValue(*c.written));
             EXPECT_EQ(bridge->reloadedKinds().size(), 4);
@@ -157,7 +156,7 @@ TEST_F(BackgroundTasksTest, CounterTaskAnswersFalseWhenTheStoreFails)
 {
     put(SecureStorageKeys::counterActive, QStringLiteral("1"));
     bridge->failSaveOfKey = QStringLiteral("counter");
-    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundCounter()));
+    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>())));
 }
 
 TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)

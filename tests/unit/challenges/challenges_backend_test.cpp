@@ -41,8 +41,6 @@ TEST(ChallengesBackend, TasksCupsOwnTasksAndChampions)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
     ASSERT_FALSE(session().sessionToken.isEmpty());
@@ -87,8 +85,6 @@ TEST(ChallengesBackend, PromisesFeedAndModerationByRight)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("challenges-e2e-device");
     session().sessionToken = signIn(origin, QStringLiteral("member@tamsel.test"));
 

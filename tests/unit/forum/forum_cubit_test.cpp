@@ -85,8 +85,7 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        SecureStorageHelper::init();
-        SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
+        getIt().get<SecureStorageHelper>()->removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
         getIt().registerSingletonInstance<CurrentUser>(user);
         cubit = std::make_shared<ForumCubit>(getIt().get<ForumRepository>(), info, getIt().get<CurrentUser>(), toasts, getIt().get<ClipboardCopy>(), posts);
         tester.emplace(cubit->postsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -30,10 +30,10 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        SecureStorageHelper::init();
-        SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
-        SecureStorageHelper::removeData(QString::fromLatin1(SecureStorageKeys::offlinePosts));
-        repository = std::make_shared<ForumRepository>(getIt().get<ForumService>(), networkInfo, getIt().get<DownloadService>());
+        getIt().get<SecureStorageHelper>()->removeData(QString::fromLatin1(SecureStorageKeys::postCategories));
+        getIt().get<SecureStorageHelper>()->removeData(QString::fromLatin1(SecureStorageKeys::offlinePosts));
+        repository = std::make_shared<ForumRepository>(getIt().get<ForumService>(), networkInfo, getIt().get<DownloadService>(),
+                                                       getIt().get<SecureStorageHelper>());
     }
 
     std::shared_ptr<FakeNetworkInfo> networkInfo = std::make_shared<FakeNetworkInfo>();
@@ -150,7 +150,7 @@ TEST_F(ForumRepositoryTest, TheOfflinePostListIsAbsentWhenNothingIsKeptAndOldest
     const QJsonArray posts{QJsonObject{{"id", 1}, {"created_at", "2026-01-02T00:00:00Z"}},
                            QJsonObject{{"id", 2}, {"created_at", "2026-01-03T00:00:00Z"}},
                            QJsonObject{{"id", 3}, {"created_at", "2026-01-01T00:00:00Z"}}};
-    SecureStorageHelper::saveData(QString::fromLatin1(SecureStorageKeys::offlinePosts),
+    getIt().get<SecureStorageHelper>()->saveData(QString::fromLatin1(SecureStorageKeys::offlinePosts),
                                   QString::fromUtf8(QJsonDocument(QJsonObject{{"success", true}, {"data", posts}}).toJson()));
     const auto kept = repository->getOfflinePosts();
     ASSERT_TRUE(kept.has_value());

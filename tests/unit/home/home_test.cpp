@@ -48,7 +48,6 @@ protected:
     void SetUp() override
     {
         AccountsTest::SetUp();
-        SharedPrefHelper::init();
         db = getIt().get<DatabaseHelper>();
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
@@ -61,7 +60,7 @@ protected:
 
     std::shared_ptr<HomeRepository> repository() { return getIt().get<HomeRepository>(); }
     QList<QVariantMap> tipRows() { return db->getFromDatabase(QStringLiteral("TIPS")); }
-    bool cached() { return SharedPrefHelper::getString(kCacheDate).has_value(); }
+    bool cached() { return getIt().get<SharedPrefHelper>()->getString(kCacheDate).has_value(); }
     std::optional<QString> widgetTip() const
     {
         const auto value = bridge->value(QStringLiteral("group.halo_tally"), QStringLiteral("dailyInfo"));
@@ -98,7 +97,7 @@ TEST_F(HomeTest, FirstAnswerIsReturnedAndFillsTheLocalCopyOnce)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].value("tip_id").toInt(), 1);
     EXPECT_EQ(rows[2].value("description").toString(), "tip 3");
-    EXPECT_TRUE(QDateTime::fromString(*SharedPrefHelper::getString(kCacheDate), Qt::ISODateWithMs).isValid());
+    EXPECT_TRUE(QDateTime::fromString(*getIt().get<SharedPrefHelper>()->getString(kCacheDate), Qt::ISODateWithMs).isValid());
 
     // A later answer is shown but never written: the copy is filled once per installation.
     network().on("GET", kTips).reply(200, tipsAnswer(5));
@@ -112,8 +111,8 @@ TEST_F(HomeTest, FirstAnswerIsReturnedAndFillsTheLocalCopyOnce)
 TEST_F(HomeTest, WithACacheDateStoredANewAnswerIsNotWritten)
 {
     // The copy is kept per language: the stored one holds the session's language.
-    SharedPrefHelper::setString(kCacheDate, QStringLiteral("2024-05-01T10:00:00.000"));
-    SharedPrefHelper::setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), session().appLanguage.value());
+    getIt().get<SharedPrefHelper>()->setString(kCacheDate, QStringLiteral("2024-05-01T10:00:00.000"));
+    getIt().get<SharedPrefHelper>()->setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), session().appLanguage.value());
     seedLocalTips({QStringLiteral("old")});
     network().on("GET", kTips).reply(200, tipsAnswer(4));
     const auto result = runTask(repository()->getTips());
@@ -121,7 +120,7 @@ TEST_F(HomeTest, WithACacheDateStoredANewAnswerIsNotWritten)
     EXPECT_EQ(result.data().data.items.size(), 4);
     QTest::qWait(50);
     ASSERT_EQ(tipRows().size(), 1);
-    EXPECT_EQ(*SharedPrefHelper::getString(kCacheDate), "2024-05-01T10:00:00.000");
+    EXPECT_EQ(*getIt().get<SharedPrefHelper>()->getString(kCacheDate), "2024-05-01T10:00:00.000");
 }
 
 TEST_F(HomeTest, AnEmptyFirstAnswerLeavesTheCacheOpen)

@@ -25,7 +25,6 @@ protected:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         NetworkTest::SetUp();
-        SharedPrefHelper::init();
         clock = std::make_shared<FakeClock>(local(2024, 6, 1, 12, 0));
         Clock::install(clock);
         network().on("POST", "/api/v2/journey-start").reply(200, QJsonObject{{"success", true}, {"message", "ok"}});

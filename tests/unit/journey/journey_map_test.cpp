@@ -28,7 +28,7 @@ protected:
         return cubit;
     }
     QList<RecordedRequest> posts() { return network().requestsTo("POST", "/api/v2/journey-start"); }
-    static std::optional<QString> stored() { return SharedPrefHelper::getString(kStartKey); }
+    static std::optional<QString> stored() { return getIt().get<SharedPrefHelper>()->getString(kStartKey); }
     static int lastOpenDay(const JourneyMapCubit &map)
     {
         int last = 0;
@@ -88,7 +88,7 @@ TEST_F(JourneyMapTest, StoredStartDatesOpenDaysByCalendarDate)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        SharedPrefHelper::setString(kStartKey, QString::fromLatin1(c.stored));
+        getIt().get<SharedPrefHelper>()->setString(kStartKey, QString::fromLatin1(c.stored));
         clock->setNow(c.now);
         auto map = openMap();
         EXPECT_EQ(map->openedDays(), c.opened);
@@ -116,7 +116,7 @@ TEST_F(JourneyMapTest, UnreadableStoredDateStartsTheJourneyAgainToday)
     for (const char *text : {"", "yesterday", "2024-13-40", "2024-02-30T10:00:00", "2024-06-01T25:00:00"}) {
         SCOPED_TRACE(text);
         network().clearRequests();
-        SharedPrefHelper::setString(kStartKey, QString::fromLatin1(text));
+        getIt().get<SharedPrefHelper>()->setString(kStartKey, QString::fromLatin1(text));
         clock->setNow(local(2024, 6, 1, 9, 45));
         auto map = openMap();
         EXPECT_TRUE(map->ready());

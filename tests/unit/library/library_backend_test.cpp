@@ -41,8 +41,6 @@ TEST(LibraryBackend, ArticlesLoadAndAReadArticleSinksToTheEndOfItsCategory)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().appLanguage = QStringLiteral("en");
     session().sessionToken = signIn(origin);
     ASSERT_FALSE(QString(session().sessionToken).isEmpty());
@@ -67,8 +65,6 @@ TEST(LibraryBackend, TheReaderOpensTheBackEndsThreeHundredPageBookAndKeepsTheLas
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().appLanguage = QStringLiteral("en");
     session().sessionToken = signIn(origin);
 

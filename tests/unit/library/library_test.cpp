@@ -74,8 +74,7 @@ protected:
     void SetUp() override
     {
         AccountsTest::SetUp();
-        SharedPrefHelper::init();
-        SharedPrefHelper::removeValue(kStamp);
+        getIt().get<SharedPrefHelper>()->removeValue(kStamp);
         db = getIt().get<DatabaseHelper>();
         for (const char *table : {"BOOKS", "BOOKS_CATEGORIES", "BOOKSLASTPAGES", "BOOKMARKS"})
             db->clearTable(QString::fromLatin1(table));
@@ -145,7 +144,7 @@ TEST_F(LibraryTest, TheFirstAnswerIsKeptOnceAndAnswersOffline)
 {
     network().on("GET", kBooks).reply(200, categoriesAnswer({{21, {1, 2, 3}}, {22, {4}}}));
     ASSERT_TRUE(runTask(repository->getLibraryCategories(1)).isSuccess());
-    EXPECT_TRUE(SharedPrefHelper::getString(kStamp).has_value());
+    EXPECT_TRUE(getIt().get<SharedPrefHelper>()->getString(kStamp).has_value());
     EXPECT_EQ(db->getFromDatabase("BOOKS").size(), 4);
 
     // A later answer does not replace the copy.
@@ -181,7 +180,7 @@ TEST_F(LibraryTest, AFirstAnswerWithoutDataKeepsAnEmptyCopy)
 {
     network().on("GET", kBooks).reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
     ASSERT_TRUE(runTask(repository->getLibraryCategories(1)).isSuccess());
-    EXPECT_TRUE(SharedPrefHelper::getString(kStamp).has_value());
+    EXPECT_TRUE(getIt().get<SharedPrefHelper>()->getString(kStamp).has_value());
     network().on("GET", kBooks).fail(QNetworkReply::HostNotFoundError);
     const auto offline = runTask(repository->getLibraryCategories(1));
     ASSERT_TRUE(offline.isSuccess());

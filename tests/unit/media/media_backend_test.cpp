@@ -41,8 +41,6 @@ TEST(MediaBackend, SessionsAndPlaylistsLoadAndTheSessionsOwnAudioOpensAndDownloa
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("media-e2e");
     session().sessionToken = signIn(origin);
     ASSERT_FALSE(session().sessionToken.isEmpty());

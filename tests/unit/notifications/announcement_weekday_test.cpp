@@ -30,7 +30,7 @@ TEST_F(AnnouncementWeekdayTest, EveryWeekDayOfTheComposerFiresOnThatDay)
         QJsonObject announcement = composed.toJson();
         announcement.insert(QStringLiteral("id"), 70);
 
-        ScheduledNotifications::setupScheduledNotification({UserScheduledNotification::fromJson(announcement)});
+        ScheduledNotifications::setupScheduledNotification({UserScheduledNotification::fromJson(announcement)}, prefs.get());
         ASSERT_FALSE(plugin->pending.isEmpty());
         for (const PendingNotification &p : plugin->pending)
             EXPECT_EQ(p.scheduledAt.toTimeZone(QTimeZone("Asia/Riyadh")).date().dayOfWeek(), day);

@@ -111,8 +111,9 @@ TEST_F(ForegroundTest, RatingRequestOpensTheRatingDialogInsteadOfANotification)
 
 TEST_F(RemindersTest, DefaultTimesIdsAndChannel)
 {
-    ChallengesNotifications::startChallengesNotifications(ChallengesNotifications::getChallengesNotificationsTime());
-    ASSERT_TRUE(MotivationalNotificationsUtils::showMotivationalNotification());
+    ChallengesNotifications::startChallengesNotifications(ChallengesNotifications::getChallengesNotificationsTime(*secure),
+                                                         *secure);
+    ASSERT_TRUE(MotivationalNotificationsUtils::showMotivationalNotification(*secure));
 
     ASSERT_TRUE(plugin->pending.contains(0) && plugin->pending.contains(1));
     const PendingNotification challenges = plugin->pending.value(0);
@@ -133,20 +134,20 @@ TEST_F(RemindersTest, DefaultTimesIdsAndChannel)
     EXPECT_EQ(data["type"], "challenge");
     EXPECT_EQ(data["subtype"], "reminder");
     EXPECT_EQ(daily.payload, QString());
-    EXPECT_EQ(SecureStorageHelper::getData("challenges_notifications_assigned"), "1");
-    EXPECT_EQ(SecureStorageHelper::getData("motivational_notifications_assigned"), "0");
+    EXPECT_EQ(secure->getData("challenges_notifications_assigned"), "1");
+    EXPECT_EQ(secure->getData("motivational_notifications_assigned"), "0");
 }
 
 TEST_F(RemindersTest, StoredTimesAndTheNextDayAcrossDaylightSaving)
 {
     // Berlin moves its clocks forward in the night to 31 March 2024.
     clock->setNow(QDateTime(QDate(2024, 3, 30), QTime(19, 30), Qt::LocalTime));
-    ChallengesNotifications::startChallengesNotifications(QTime(19, 0));
-    MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(QTime(7, 5));
-    MotivationalNotificationsUtils::showMotivationalNotification();
+    ChallengesNotifications::startChallengesNotifications(QTime(19, 0), *secure);
+    MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(QTime(7, 5), *secure);
+    MotivationalNotificationsUtils::showMotivationalNotification(*secure);
 
-    EXPECT_EQ(SecureStorageHelper::getData("challenges_notifications_hour"), "19");
-    EXPECT_EQ(SecureStorageHelper::getData("motivational_notifications_minute"), "5");
+    EXPECT_EQ(secure->getData("challenges_notifications_hour"), "19");
+    EXPECT_EQ(secure->getData("motivational_notifications_minute"), "5");
     const QTimeZone berlin("Europe/Berlin");
     EXPECT_EQ(plugin->pending.value(0).scheduledAt, QDateTime(QDate(2024, 3, 31), QTime(19, 0), berlin));
     EXPECT_EQ(plugin->pending.value(0).scheduledAt.toUTC(), utc(2024, 3, 31, 17, 0));
@@ -155,9 +156,9 @@ TEST_F(RemindersTest, StoredTimesAndTheNextDayAcrossDaylightSaving)
     clock->setNow(QDateTime(QDate(2024, 4, 2), QTime(8, 0), Qt::LocalTime));
     EXPECT_EQ(plugin->nextFireTime(0), QDateTime(QDate(2024, 4, 2), QTime(19, 0), berlin));
 
-    ChallengesNotifications::cancelChallengesNotifications();
+    ChallengesNotifications::cancelChallengesNotifications(*secure);
     EXPECT_FALSE(plugin->pending.contains(0));
-    EXPECT_EQ(SecureStorageHelper::getData("challenges_notifications_assigned"), "0");
+    EXPECT_EQ(secure->getData("challenges_notifications_assigned"), "0");
 }
 
 TEST_F(RemindersTest, MessageOfTheDayIndexCountsCalendarDays)
@@ -179,7 +180,7 @@ TEST_F(RemindersTest, MessageOfTheDayIndexCountsCalendarDays)
         EXPECT_EQ(MotivationalNotificationsUtils::getMotivationalNotificationIndex(), c.index) << c.now.toString().toStdString();
     }
     clock->setNow(QDateTime(QDate(2025, 3, 13), QTime(21, 0), Qt::LocalTime));
-    MotivationalNotificationsUtils::showMotivationalNotification();
+    MotivationalNotificationsUtils::showMotivationalNotification(*secure);
     // Past today's time: tomorrow, with today's message.
     EXPECT_EQ(plugin->pending.value(1).body, MotivationalNotificationsData::messages().at(1));
     EXPECT_EQ(plugin->pending.value(1).scheduledAt.date(), QDate(2025, 3, 14));
@@ -187,8 +188,8 @@ TEST_F(RemindersTest, MessageOfTheDayIndexCountsCalendarDays)
 
 TEST_F(RemindersTest, UnreadableStoredTimeFailsTheRenewal)
 {
-    SecureStorageHelper::saveData("motivational_notifications_hour", "eight");
-    SecureStorageHelper::saveData("motivational_notifications_minute", "0");
-    EXPECT_FALSE(MotivationalNotificationsUtils::showMotivationalNotification());
-    EXPECT_ANY_THROW(MotivationalNotificationsUtils::getMotivationalNotificationTime());
+    secure->saveData("motivational_notifications_hour", "eight");
+    secure->saveData("motivational_notifications_minute", "0");
+    EXPECT_FALSE(MotivationalNotificationsUtils::showMotivationalNotification(*secure));
+    EXPECT_ANY_THROW(MotivationalNotificationsUtils::getMotivationalNotificationTime(*secure));
 }

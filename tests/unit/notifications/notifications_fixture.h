@@ -31,8 +31,9 @@ inline void PrintTo(const QDateTime &t, std::ostream *out)
     *out << t.toString(Qt::ISODateWithMs).toStdString() << " [" << t.timeZone().id().toStdString() << ']';
 }
 
-// The registry with its doubles, a fresh session, opened stores, a clock standing at
-// `start()` (Europe/Berlin, the zone of this test program) and a navigator that records.
+// The registry with its doubles, a fresh session, the registry's stores (`secure` and
+// `prefs`), a clock standing at `start()` (Europe/Berlin, the zone of this test program) and
+// a navigator that records.
 class NotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,8 +41,8 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         tamsel::configureDependencies(tamsel::PlatformEnvironment::Test);
         tamsel::session() = tamsel::AppSession{};
-        tamsel::SecureStorageHelper::init();
-        tamsel::SharedPrefHelper::init();
+        secure = tamsel::getIt().get<tamsel::SecureStorageHelper>();
+        prefs = tamsel::getIt().get<tamsel::SharedPrefHelper>();
         clock = std::make_shared<tamsel::FakeClock>(start());
         tamsel::Clock::install(clock);
         tamsel::setRootNavigator(&nav);
@@ -73,6 +74,8 @@ protected:
     }
 
     std::shared_ptr<tamsel::FakeClock> clock;
+    std::shared_ptr<tamsel::SecureStorageHelper> secure;
+    std::shared_ptr<tamsel::SharedPrefHelper> prefs;
     std::shared_ptr<tamsel::FakeLocalNotifications> plugin;
     std::shared_ptr<tamsel::FakePushMessagingClient> push;
     std::shared_ptr<tamsel::FakeUrlLauncher> urls;

@@ -47,7 +47,7 @@ TEST_F(ScheduledAnnouncementsTest, FiresAtTheSameInstantInEveryDeviceZone)
         useZone(c.zone);
         ScheduledNotifications::setupScheduledNotification({announcement(
             R"({"id": 7, "title": "T", "content": "B", "frequency": "once", "send_at_date": "2024-06-10",
-                "send_at_time": "20:00", "buttons": "[{\"text\":\"Open\",\"url\":\"https://x.test\",\"action\":\"1\"}]"})")});
+                "send_at_time": "20:00", "buttons": "[{\"text\":\"Open\",\"url\":\"https://x.test\",\"action\":\"1\"}]"})")}, prefs.get());
         ASSERT_TRUE(plugin->pending.contains(7));
         const PendingNotification p = plugin->pending.value(7);
         EXPECT_EQ(p.scheduledAt.toUTC(), utc(2024, 6, 10, 17, 0));
@@ -68,7 +68,7 @@ TEST_F(ScheduledAnnouncementsTest, DailyCountsCalendarDaysAcrossDaylightSaving)
     clock->setNow(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::LocalTime));
     ScheduledNotifications::setupScheduledNotification({announcement(
         R"({"id": 3, "title": "D", "frequency": "daily", "send_at_time": "20:00",
-            "start_at": "2024-03-29T00:00:00", "end_at": "2024-04-02T23:00:00"})")});
+            "start_at": "2024-03-29T00:00:00", "end_at": "2024-04-02T23:00:00"})")}, prefs.get());
     EXPECT_EQ(pendingUtc(), (QList<QDateTime>{utc(2024, 3, 29, 17, 0), utc(2024, 3, 30, 17, 0), utc(2024, 3, 31, 17, 0),
                                               utc(2024, 4, 1, 17, 0), utc(2024, 4, 2, 17, 0)}));
     for (const PendingNotification &p : plugin->pending) {
@@ -84,14 +84,14 @@ TEST_F(ScheduledAnnouncementsTest, OccurrencesBeforeNowOrAfterTheEndAreLeftOut)
     clock->setNow(QDateTime(QDate(2024, 6, 11), QTime(12, 0), QTimeZone("Asia/Riyadh")));
     ScheduledNotifications::setupScheduledNotification({announcement(
         R"({"id": 4, "frequency": "daily", "send_at_time": "09:00",
-            "start_at": "2024-06-10", "end_at": "2024-06-13T09:00:00+03:00"})")});
+            "start_at": "2024-06-10", "end_at": "2024-06-13T09:00:00+03:00"})")}, prefs.get());
     EXPECT_EQ(pendingUtc(), (QList<QDateTime>{utc(2024, 6, 12, 6, 0), utc(2024, 6, 13, 6, 0)}));
 
     plugin->pending.clear();
     // End before the first occurrence: nothing.
     ScheduledNotifications::setupScheduledNotification({announcement(
         R"({"id": 5, "frequency": "daily", "send_at_time": "20:00",
-            "start_at": "2024-07-10", "end_at": "2024-07-09T23:00:00+03:00"})")});
+            "start_at": "2024-07-10", "end_at": "2024-07-09T23:00:00+03:00"})")}, prefs.get());
     EXPECT_TRUE(plugin->pending.isEmpty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(ScheduledAnnouncementsTest, WeeklyStartsOnTheWeekdayFromTheStartDate)
         UserScheduledNotification n = announcement(R"({"id": 9, "frequency": "weekly", "send_at_time": "10:30",
             "recurring_weekday": 1, "end_at": "2024-07-01T00:00:00+03:00"})");
         n.startAt = QDateTime(QDate::fromString(QString::fromLatin1(c.start), Qt::ISODate), QTime(0, 0));
-        ScheduledNotifications::setupScheduledNotification({n});
+        ScheduledNotifications::setupScheduledNotification({n}, prefs.get());
         QList<QDate> dates;
         for (const QDateTime &t : pendingUtc())
             dates << t.toTimeZone(QTimeZone("Asia/Riyadh")).date();
@@ -126,7 +126,7 @@ TEST_F(ScheduledAnnouncementsTest, MonthlyStartsOnTheStartDateAndRollsPastTheMon
     clock->setNow(QDateTime(QDate(2024, 1, 1), QTime(0, 0), QTimeZone("Asia/Riyadh")));
     ScheduledNotifications::setupScheduledNotification({announcement(
         R"({"id": 11, "frequency": "monthly", "send_at_time": "08:00", "recurring_day": 31,
-            "start_at": "2024-01-15", "end_at": "2024-06-30T00:00:00+03:00"})")});
+            "start_at": "2024-01-15", "end_at": "2024-06-30T00:00:00+03:00"})")}, prefs.get());
     QList<QDate> dates;
     for (const QDateTime &t : pendingUtc())
         dates << t.toTimeZone(QTimeZone("Asia/Riyadh")).date();
@@ -149,13 +149,13 @@ TEST_F(ScheduledAnnouncementsTest, IncompleteOrOutOfRangeAnnouncementsScheduleNo
     };
     for (const char *json : cases) {
         SCOPED_TRACE(json);
-        ScheduledNotifications::setupScheduledNotification({announcement(json)});
+        ScheduledNotifications::setupScheduledNotification({announcement(json)}, prefs.get());
         EXPECT_EQ(plugin->scheduleCount, 0);
     }
     // The next announcement of the same list is still scheduled.
     ScheduledNotifications::setupScheduledNotification(
         {announcement(cases[0]),
-         announcement(R"({"id": 8, "frequency": "once", "send_at_date": "2024-06-10", "send_at_time": "20:00"})")});
+         announcement(R"({"id": 8, "frequency": "once", "send_at_date": "2024-06-10", "send_at_time": "20:00"})")}, prefs.get());
     EXPECT_EQ(plugin->pending.keys(), QList<int>{8});
 }
 
@@ -167,13 +167,13 @@ TEST_F(ScheduledAnnouncementsTest, SchedulingTheSameListAgainReplacesInsteadOfAd
         announcement(R"({"id": 22, "frequency": "weekly", "recurring_weekday": 3, "send_at_time": "20:00", "start_at": "2024-06-10", "end_at": "2024-07-10T23:00:00"})"),
         announcement(R"({"id": 23, "frequency": "monthly", "recurring_day": 5, "send_at_time": "20:00", "start_at": "2024-06-10", "end_at": "2024-09-10T23:00:00"})"),
     };
-    ScheduledNotifications::setupScheduledNotification(list);
+    ScheduledNotifications::setupScheduledNotification(list, prefs.get());
     const qsizetype once = plugin->pending.size();
     EXPECT_EQ(once, 1 + 5 + 5 + 4);
 
     QList<UserScheduledNotification> again = list;
     again[0].title = QStringLiteral("new");
-    ScheduledNotifications::setupScheduledNotification(again);
+    ScheduledNotifications::setupScheduledNotification(again, prefs.get());
     EXPECT_EQ(plugin->pending.size(), once);
     EXPECT_EQ(plugin->pending.value(20).title, "new");
 }
@@ -188,12 +188,12 @@ TEST_F(ScheduledAnnouncementsTest, ALongDailyAnnouncementWritesTheScheduleOncePe
     const UserScheduledNotification daily = announcement(
         R"({"id": 30, "title": "Daily", "frequency": "daily", "send_at_time": "21:00",
             "start_at": "2024-06-02", "end_at": "2028-06-01T23:00:00"})");
-    ScheduledNotifications::setupScheduledNotification({daily});
+    ScheduledNotifications::setupScheduledNotification({daily}, prefs.get());
     EXPECT_EQ(desktop->pendingNotificationRequests().size(), 1461);
     EXPECT_EQ(desktop->saveCount(), 1);
 
     // Scheduled again: the old occurrences go in one write, the new ones come in one more.
-    ScheduledNotifications::setupScheduledNotification({daily});
+    ScheduledNotifications::setupScheduledNotification({daily}, prefs.get());
     EXPECT_EQ(desktop->pendingNotificationRequests().size(), 1461);
     EXPECT_EQ(desktop->saveCount(), 3);
     EXPECT_EQ(DesktopLocalNotifications(dir.filePath("scheduled_notifications.json")).pendingNotificationRequests().size(),
@@ -210,7 +210,7 @@ TEST_F(ScheduledAnnouncementsTest, TheProfileLoadSchedulesAfterTheWaitingEvents)
             "start_at": "2024-06-02", "end_at": "2024-06-05T23:00:00"})").object(),
         QJsonDocument::fromJson(R"({"id": 32, "frequency": "once", "send_at_date": "2024-06-10",
             "send_at_time": "20:00"})").object()};
-    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>());
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure);
     QCoro::Task<void> task = services.setupScheduledNotifications(list);
     EXPECT_TRUE(plugin->pending.isEmpty()) << "nothing is scheduled before the caller goes on";
     test::runTask(std::move(task));
@@ -238,4 +238,24 @@ TEST(UserScheduledNotificationModel, ReadsTheWireFormAndItsCachedCopy)
     EXPECT_EQ(UserScheduledNotification::fromJson(n.toJson()), n);
     EXPECT_THROW(UserScheduledNotification::fromJson(QJsonObject{{"title", 3}}), ScheduledNotificationFormatError);
     EXPECT_FALSE(UserScheduledNotification::fromJson(QJsonObject{{"buttons", "[]"}}).buttons);
+}
+
+// The session's end cancels every notification and forgets, in the preferences the session's
+// services were handed, which notifications each announcement scheduled: kept, the next
+// session's schedule would cancel ids that may by then belong to other notifications.
+TEST_F(ScheduledAnnouncementsTest, TheSessionEndForgetsWhatEachAnnouncementScheduled)
+{
+    session().sessionToken = QStringLiteral("token");
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure);
+    const QJsonArray list{QJsonDocument::fromJson(R"({"id": 41, "frequency": "daily", "send_at_time": "21:00",
+        "start_at": "2024-06-02", "end_at": "2024-06-04T23:00:00"})").object()};
+    QCoro::Task<void> scheduling = services.setupScheduledNotifications(list);
+    test::runTask(std::move(scheduling));
+    ASSERT_EQ(plugin->pending.size(), 3);
+    ASSERT_TRUE(prefs->getString(QStringLiteral("scheduled_announcement_ids")).has_value());
+
+    QCoro::Task<void> ending = services.cancelAllNotifications();
+    test::runTask(std::move(ending));
+    EXPECT_TRUE(plugin->pending.isEmpty());
+    EXPECT_FALSE(prefs->getString(QStringLiteral("scheduled_announcement_ids")).has_value());
 }

@@ -25,8 +25,6 @@ TEST(PicturesBackend, TheListIsCachedAndAPictureDownloadsIntoThePhotoLibrary)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
 
     auto cubit = getIt().get<PicturesCubit>();
     test::runTask(cubit->getRemotePictures());
@@ -38,7 +36,7 @@ TEST(PicturesBackend, TheListIsCachedAndAPictureDownloadsIntoThePhotoLibrary)
     // The table, the stamp and every file follow in the background.
     EXPECT_TRUE(QTest::qWaitFor([&] { return CacheManagerHelper::checkCachedFile(pictures.last()).has_value(); }, 10000));
     EXPECT_EQ(getIt().get<DatabaseHelper>()->getFromDatabase("PICTURES").size(), pictures.size());
-    EXPECT_TRUE(SharedPrefHelper::getString("pictures_edit_date").has_value());
+    EXPECT_TRUE(getIt().get<SharedPrefHelper>()->getString("pictures_edit_date").has_value());
     for (const QString &url : pictures)
         EXPECT_TRUE(CacheManagerHelper::checkCachedFile(url).has_value()) << url.toStdString();
 

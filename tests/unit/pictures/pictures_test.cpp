@@ -55,7 +55,6 @@ protected:
     void SetUp() override
     {
         AccountsTest::SetUp();
-        SharedPrefHelper::init();
         // Picture files the file cache fetches from a loopback server (it takes web addresses only).
         for (const char *name : {"a.jpg", "b.jpg", "old.jpg"}) {
             const QByteArray path = QByteArray("/") + name;
@@ -73,9 +72,9 @@ protected:
         for (const QString &url : tableUrls)
             db->insertIntoDatabase({{"picture_url", url}}, "PICTURES");
         if (stamp)
-            SharedPrefHelper::setString(kStampKey, *stamp);
+            getIt().get<SharedPrefHelper>()->setString(kStampKey, *stamp);
         else
-            SharedPrefHelper::removeValue(kStampKey);
+            getIt().get<SharedPrefHelper>()->removeValue(kStampKey);
         for (const QString &url : urls)
             CacheManagerHelper::removeFile(url);
     }
@@ -142,7 +141,7 @@ TEST_F(PicturesTest, TheRefreshRuleRenewsTheCopyOnlyWhenTheStampChanges)
 
         settle();
         EXPECT_EQ(tableUrls(), c.tableAfter);
-        EXPECT_EQ(SharedPrefHelper::getString(kStampKey), c.stampAfter);
+        EXPECT_EQ(getIt().get<SharedPrefHelper>()->getString(kStampKey), c.stampAfter);
         for (const QString &url : fresh)
             EXPECT_EQ(CacheManagerHelper::checkCachedFile(url).has_value(), c.filesCached) << url.toStdString();
     }

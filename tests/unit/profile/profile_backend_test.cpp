@@ -21,8 +21,6 @@ TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     const test::LocalBackend backend(origin);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("profile-e2e-device");
 
     const HttpResponse login = test::runTask(DioFactory().getDio()->post(

@@ -185,7 +185,7 @@ TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)
     EXPECT_EQ(services.scheduled.size(), 1);
     EXPECT_TRUE(services.calls.contains("initHomeWidgets"));
     EXPECT_FALSE(services.calls.contains("setActiveCounter"));
-    EXPECT_FALSE(SharedPrefHelper::getString("journey_start_date"));
+    EXPECT_FALSE(getIt().get<SharedPrefHelper>()->getString("journey_start_date"));
 }
 
 TEST_F(ProfileCubitTest, AProfileWithoutTrackerStopsTheCounter)
@@ -242,7 +242,7 @@ TEST_F(ProfileCubitTest, RightAfterASignInTheWidgetCounterRunsAndTheJourneyDateI
 
     EXPECT_TRUE(services.calls.contains("setActiveCounter"));
     EXPECT_TRUE(services.calls.contains("startPeriodicBackgroundCounter"));
-    EXPECT_EQ(SharedPrefHelper::getString("journey_start_date"), "2024-02-20");
+    EXPECT_EQ(getIt().get<SharedPrefHelper>()->getString("journey_start_date"), "2024-02-20");
 }
 
 TEST_F(ProfileCubitTest, TheQuerySendsTheCounterOnlyWhileOneRunsAndNotRightAfterASignIn)

@@ -45,9 +45,7 @@ protected:
     void SetUp() override
     {
         NetworkTest::SetUp();
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        store = dynamic_cast<InMemorySecureStore *>(&getIt().get<SecureStorageHelper>()->store());
         ASSERT_NE(store, nullptr);
         setRootNavigator(&navigator);
         session().sessionToken = QStringLiteral("tok-1");

@@ -1,3 +1,5 @@
+#include "core/helpers/secure_storage_helper.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/connectivity/connectivity_service.h"
 #include "core/platform/microphone/microphone_permission.h"
@@ -204,7 +206,8 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     ASSERT_TRUE(connectivity);
     connectivity->setOnline(false);
     auto restarted = std::make_shared<ProfileCubit>(getIt().get<ProfileRepository>(), getIt().get<SessionServices>(),
-                                                    getIt().get<SessionEndService>(), std::make_shared<AccountStore>());
+                                                    getIt().get<SessionEndService>(), std::make_shared<AccountStore>(),
+                                                    getIt().get<SharedPrefHelper>(), getIt().get<SecureStorageHelper>());
     test::runTask(restarted->getProfile(false));
     settle();
     ASSERT_TRUE(restarted->hasProfile());

@@ -24,9 +24,7 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         NetworkTest::SetUp();
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        store = dynamic_cast<InMemorySecureStore *>(&getIt().get<SecureStorageHelper>()->store());
         plugin = std::dynamic_pointer_cast<FakeLocalNotifications>(getIt().get<LocalNotificationsPlugin>());
         tasks = std::dynamic_pointer_cast<InMemoryBackgroundTaskManager>(getIt().get<BackgroundTaskManager>());
         ASSERT_TRUE(store && plugin && tasks);

@@ -132,7 +132,8 @@ TEST(Localization, OnlyArabicAndEnglish)
 TEST(LayoutCubit, SameLanguageEmitsNothingOtherLanguageRebuilds)
 {
     session() = AppSession{};
-    LayoutCubit cubit(std::make_shared<AccountStore>(), std::make_shared<LocalAuthHelper>(std::make_shared<FakeBiometricAuthenticator>()));
+    LayoutCubit cubit(std::make_shared<AccountStore>(), std::make_shared<LocalAuthHelper>(std::make_shared<FakeBiometricAuthenticator>()),
+                      std::make_shared<SecureStorageHelper>(std::make_shared<InMemorySecureStore>()));
     test::StateRecorder rec(cubit);
     cubit.changeLanguage("ar");
     EXPECT_TRUE(rec.names.isEmpty());
@@ -241,7 +242,7 @@ TEST(StartupSequence, ADamagedPreferencesFileIsRebuiltAndTheSessionStays)
     EXPECT_FALSE(reopened.rebuiltFromDamage());
     EXPECT_EQ(reopened.value("didRunBefore"), QVariant(true));
     session() = AppSession{};
-    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>()));
+    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>()));
     EXPECT_EQ(session().sessionToken, "session-token");
     EXPECT_EQ(InitialRouteHandler::firstLocation(session()), "/app-layout");
     session() = AppSession{};
@@ -251,8 +252,7 @@ TEST(StartupSequence, TheGenderTheLastSessionKeptReachesTheCurrentUserBeforeAnyL
 {
     configureDependencies(PlatformEnvironment::Test);
     session() = AppSession{};
-    SecureStorageHelper::init();
-    auto *secure = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+    auto *secure = dynamic_cast<InMemorySecureStore *>(&getIt().get<SecureStorageHelper>()->store());
     ASSERT_NE(secure, nullptr);
     secure->write("gender", "F");
 

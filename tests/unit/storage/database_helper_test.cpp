@@ -1,6 +1,7 @@
 #include "core/di/injection.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "support/doubles/preferences_store_double.h"
 
 #include <QDir>
 #include <QFile>
@@ -285,8 +286,7 @@ TEST_F(DatabaseHelperTest, ADamagedFileIsMovedAsideAndReplacedByANewDatabase)
 // stamps still called the (now empty) cached lists current.
 TEST_F(DatabaseHelperTest, AnUnusableFileIsSetAsideAndTheCachedListsAreFetchedAgain)
 {
-    configureDependencies(PlatformEnvironment::Test);
-    SharedPrefHelper::init();
+    const auto prefs = std::make_shared<SharedPrefHelper>(std::make_shared<InMemoryPreferencesStore>());
     const QStringList stamps = {SharedPrefKeys::tipsCacheDate, SharedPrefKeys::booksCacheDate,
                                 SharedPrefKeys::mediaCacheDate, SharedPrefKeys::picturesEditDate};
     const auto fullDatabase = [](const QString &file, const QStringList &then) {
@@ -332,17 +332,17 @@ TEST_F(DatabaseHelperTest, AnUnusableFileIsSetAsideAndTheCachedListsAreFetchedAg
         if (::testing::Test::HasFatalFailure())
             return;
         for (const QString &key : stamps)
-            SharedPrefHelper::setString(key, "2026-01-01T00:00:00.000");
-        SharedPrefHelper::setString(SharedPrefKeys::journeyStartDate, "2025-06-01");
+            prefs->setString(key, "2026-01-01T00:00:00.000");
+        prefs->setString(SharedPrefKeys::journeyStartDate, "2025-06-01");
 
-        DatabaseHelper helper(file);
+        DatabaseHelper helper(file, prefs);
         EXPECT_NO_THROW(helper.insertIntoDatabase({{"picture_url", "https://x.test/1.png"}}, "PICTURES"));
         EXPECT_EQ(userVersion(helper.database()), DatabaseHelper::kSchemaVersion);
         EXPECT_EQ(tablesOf(helper.database()), [] { QStringList t = allTables(); t.sort(); return t; }());
         EXPECT_EQ(asideCopies(file).size(), c.damaged ? 1 : 0);
         for (const QString &key : stamps)
-            EXPECT_EQ(SharedPrefHelper::getString(key).has_value(), !c.damaged) << key.toStdString();
-        EXPECT_TRUE(SharedPrefHelper::getString(SharedPrefKeys::journeyStartDate).has_value());
+            EXPECT_EQ(prefs->getString(key).has_value(), !c.damaged) << key.toStdString();
+        EXPECT_TRUE(prefs->getString(SharedPrefKeys::journeyStartDate).has_value());
     }
 }
 

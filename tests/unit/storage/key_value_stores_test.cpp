@@ -33,14 +33,19 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
+        secureStore = std::make_shared<InMemorySecureStore>();
+        secure = std::make_shared<SecureStorageHelper>(secureStore);
+        prefsStore = std::make_shared<InMemoryPreferencesStore>();
+        prefs = std::make_shared<SharedPrefHelper>(prefsStore);
         session() = AppSession{};
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
-        ASSERT_NE(store, nullptr);
+        store = secureStore.get();
     }
 
+    std::shared_ptr<InMemorySecureStore> secureStore;
+    std::shared_ptr<SecureStorageHelper> secure;
     InMemorySecureStore *store = nullptr;
+    std::shared_ptr<InMemoryPreferencesStore> prefsStore;
+    std::shared_ptr<SharedPrefHelper> prefs;
 };
 
 TEST_F(KeyValueStoresTest, FirstRunCleanUp)
@@ -63,12 +68,12 @@ TEST_F(KeyValueStoresTest, FirstRunCleanUp)
         for (auto it = c.before.cbegin(); it != c.before.cend(); ++it)
             store->write(it.key(), it.value());
         if (c.didRunBefore)
-            SharedPrefHelper::setValue("didRunBefore", true);
+            prefs->setValue("didRunBefore", true);
 
-        SharedPrefHelper::setupIosCache();
+        prefs->setupIosCache(*secure);
 
         EXPECT_EQ(store->readAll(), c.after);
-        EXPECT_EQ(SharedPrefHelper::getValue<bool>("didRunBefore"), std::optional<bool>(true));
+        EXPECT_EQ(prefs->getValue<bool>("didRunBefore"), std::optional<bool>(true));
     }
 
     // Regression: preferences that cannot keep the flag made every start a first run, each
@@ -76,20 +81,20 @@ TEST_F(KeyValueStoresTest, FirstRunCleanUp)
     SetUp();
     for (auto it = full.cbegin(); it != full.cend(); ++it)
         store->write(it.key(), it.value());
-    dynamic_cast<InMemoryPreferencesStore &>(*getIt().get<PreferencesStore>()).failWrites = true;
-    EXPECT_NO_THROW(SharedPrefHelper::setupIosCache());
+    prefsStore->failWrites = true;
+    EXPECT_NO_THROW(prefs->setupIosCache(*secure));
     EXPECT_EQ(store->readAll(), full);
 }
 
 TEST_F(KeyValueStoresTest, FailedWriteIsTakenBackAndReported)
 {
-    SecureStorageHelper::saveData("token", "old");
+    secure->saveData("token", "old");
     store->failWrites = true;
-    EXPECT_THROW(SecureStorageHelper::saveData("token", "new"), SecureStoreError);
-    EXPECT_THROW(SecureStorageHelper::removeData("token"), SecureStoreError);
-    EXPECT_EQ(SecureStorageHelper::getData("token"), std::optional<QString>("old"));
-    EXPECT_NO_THROW(SecureStorageHelper::deleteAllExcept()); // errors ignored there
-    EXPECT_EQ(SecureStorageHelper::getData("token"), std::optional<QString>("old"));
+    EXPECT_THROW(secure->saveData("token", "new"), SecureStoreError);
+    EXPECT_THROW(secure->removeData("token"), SecureStoreError);
+    EXPECT_EQ(secure->getData("token"), std::optional<QString>("old"));
+    EXPECT_NO_THROW(secure->deleteAllExcept()); // errors ignored there
+    EXPECT_EQ(secure->getData("token"), std::optional<QString>("old"));
 }
 
 TEST(FileSecureStore, IsOwnerOnlyAndSurvivesARestart)
@@ -224,28 +229,27 @@ TEST(Preferences, DesktopFileKeepsEveryTypeAcrossARestart)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("preferences.prefs");
-    configureDependencies(PlatformEnvironment::Test);
-    getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(path));
-    SharedPrefHelper::init();
-    SharedPrefHelper::setString("books_cache_date", "2024-01-01");
-    SharedPrefHelper::setValue("count", qint64(42));
-    SharedPrefHelper::setValue("flag", true);
-    SharedPrefHelper::setValue("ratio", 0.5);
-    SharedPrefHelper::setValue("one", QStringList{"only"});
-    SharedPrefHelper::setValue("gone", 1);
-    SharedPrefHelper::removeValue("gone");
+    {
+        SharedPrefHelper prefs(std::make_shared<SettingsPreferencesStore>(path));
+        prefs.setString("books_cache_date", "2024-01-01");
+        prefs.setValue("count", qint64(42));
+        prefs.setValue("flag", true);
+        prefs.setValue("ratio", 0.5);
+        prefs.setValue("one", QStringList{"only"});
+        prefs.setValue("gone", 1);
+        prefs.removeValue("gone");
+    }
 
-    getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(path));
-    SharedPrefHelper::init();
-    EXPECT_EQ(SharedPrefHelper::getString("books_cache_date"), std::optional<QString>("2024-01-01"));
-    EXPECT_EQ(SharedPrefHelper::getValue<qint64>("count"), std::optional<qint64>(42));
-    EXPECT_EQ(SharedPrefHelper::getValue<bool>("flag"), std::optional<bool>(true));
-    EXPECT_EQ(SharedPrefHelper::getValue<double>("ratio"), std::optional<double>(0.5));
-    EXPECT_EQ(SharedPrefHelper::getValue<QStringList>("one"), std::optional<QStringList>(QStringList{"only"}));
-    EXPECT_FALSE(SharedPrefHelper::getValue<qint64>("gone").has_value());
+    const SharedPrefHelper prefs(std::make_shared<SettingsPreferencesStore>(path));
+    EXPECT_EQ(prefs.getString("books_cache_date"), std::optional<QString>("2024-01-01"));
+    EXPECT_EQ(prefs.getValue<qint64>("count"), std::optional<qint64>(42));
+    EXPECT_EQ(prefs.getValue<bool>("flag"), std::optional<bool>(true));
+    EXPECT_EQ(prefs.getValue<double>("ratio"), std::optional<double>(0.5));
+    EXPECT_EQ(prefs.getValue<QStringList>("one"), std::optional<QStringList>(QStringList{"only"}));
+    EXPECT_FALSE(prefs.getValue<qint64>("gone").has_value());
     // Another type than the stored one reads as nothing.
-    EXPECT_FALSE(SharedPrefHelper::getValue<QString>("count").has_value());
-    EXPECT_FALSE(SharedPrefHelper::getValue<bool>("books_cache_date").has_value());
+    EXPECT_FALSE(prefs.getValue<QString>("count").has_value());
+    EXPECT_FALSE(prefs.getValue<bool>("books_cache_date").has_value());
 }
 
 // Regression: an unreadable preferences file refused every write ("the preferences file is

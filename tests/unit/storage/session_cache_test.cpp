@@ -26,17 +26,15 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
         session() = AppSession{};
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        store = dynamic_cast<InMemorySecureStore *>(&getIt().get<SecureStorageHelper>()->store());
         biometrics = std::dynamic_pointer_cast<FakeBiometricAuthenticator>(getIt().get<BiometricAuthenticator>());
         ASSERT_NE(store, nullptr);
         ASSERT_NE(biometrics, nullptr);
     }
 
     // The load, and the kept gender it hands to the account store.
-    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>())); }
+    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>())); }
 
     static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
 
@@ -170,7 +168,7 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
         store->write(key, "v");
     for (const char *key : {"didRunBefore", "books_cache_date", "tips_cache_date", "pictures_edit_date",
                             "journey_start_date", "media_cache_date"})
-        SharedPrefHelper::setString(key, "2024-01-01");
+        getIt().get<SharedPrefHelper>()->setString(key, "2024-01-01");
 
     const QString articlesUrl = "https://cdn.example.org/articles.json";
     CacheManagerHelper::manager().putFile(articlesUrl, "[]");
@@ -190,15 +188,16 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     s.deviceId = "device";
     s.cachedArticlesUrl = articlesUrl;
 
-    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>());
+    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
+                                 *getIt().get<SecureStorageHelper>());
 
     QStringList left = store->readAll().keys();
     left.sort();
     EXPECT_EQ(left, (QStringList{"dark", "device_id", "gender", "is_first_time", "locale", "post_categories"}));
     for (const char *key : {"didRunBefore", "books_cache_date", "tips_cache_date", "pictures_edit_date"})
-        EXPECT_TRUE(SharedPrefHelper::getString(key).has_value()) << key;
+        EXPECT_TRUE(getIt().get<SharedPrefHelper>()->getString(key).has_value()) << key;
     for (const char *key : {"journey_start_date", "media_cache_date"})
-        EXPECT_FALSE(SharedPrefHelper::getString(key).has_value()) << key;
+        EXPECT_FALSE(getIt().get<SharedPrefHelper>()->getString(key).has_value()) << key;
     EXPECT_FALSE(CacheManagerHelper::checkCachedFile(articlesUrl).has_value());
     EXPECT_TRUE(db->getFromDatabase("BOOKMARKS").isEmpty());
     EXPECT_EQ(db->getFromDatabase("TIPS").size(), 1);
@@ -222,7 +221,8 @@ TEST_F(LogoutTest, AStoreFailureDoesNotStopTheReset)
     session().sessionToken = "abc";
     store->failWrites = true;
 
-    EXPECT_NO_THROW(SessionCache::resetCachedData(*getIt().get<DatabaseHelper>()));
+    EXPECT_NO_THROW(SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
+                                 *getIt().get<SecureStorageHelper>()));
 
     EXPECT_EQ(session().sessionToken, "");
     EXPECT_EQ(session().longestCleanDays, 1);

@@ -64,10 +64,8 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
         session() = AppSession{};
-        store = dynamic_cast<InMemorySecureStore *>(&SecureStorageHelper::store());
+        store = dynamic_cast<InMemorySecureStore *>(&getIt().get<SecureStorageHelper>()->store());
         ASSERT_NE(store, nullptr);
     }
     void TearDown() override { session() = AppSession{}; }
@@ -87,12 +85,13 @@ TEST_F(SessionWritersTest, EveryWriterOfTheSessionSignals)
     store->write("token", "tok-1");
     store->write("locale", "en");
     store->write("counter_start_date", "2024-05-01 21:07:03.120");
-    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>()));
+    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>()));
     EXPECT_EQ(s.sessionToken, "tok-1");
     EXPECT_EQ(s.counterStartDate, QDateTime(QDate(2024, 5, 1), QTime(21, 7, 3, 120)));
     EXPECT_EQ((std::array{token.count(), language.count(), start.count()}), (std::array<qsizetype, 3>{1, 1, 1}));
 
-    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>());
+    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
+                                 *getIt().get<SecureStorageHelper>());
     EXPECT_TRUE(s.sessionToken.isEmpty());
     EXPECT_EQ(token.count(), 2);
 

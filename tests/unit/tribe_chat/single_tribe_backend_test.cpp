@@ -87,8 +87,6 @@ protected:
         if (origin.isEmpty())
             GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
         backend = std::make_unique<test::LocalBackend>(origin);
-        SecureStorageHelper::init();
-        SharedPrefHelper::init();
         session().deviceId = QStringLiteral("tribe-chat-test");
         test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
         leaderToken = login(origin, QStringLiteral("khalid_amer@tamsel.test"));

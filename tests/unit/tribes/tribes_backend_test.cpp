@@ -43,8 +43,6 @@ TEST(TribesBackend, AnAcceptedRequestMovesTheMemberIntoTheTribe)
     config.chatHost = qEnvironmentVariable("TAMSEL_CHAT_HOST", QStringLiteral("127.0.0.1"));
     config.chatPort = qEnvironmentVariableIntValue("TAMSEL_CHAT_PORT");
     AppConfig::setInstance(config);
-    SecureStorageHelper::init();
-    SharedPrefHelper::init();
     session().deviceId = QStringLiteral("tribes-e2e-device");
     test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
 

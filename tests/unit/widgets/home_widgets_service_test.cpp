@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        SecureStorageHelper::init();
         session() = AppSession{};
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_NE(bridge, nullptr);
@@ -166,7 +165,7 @@ TEST_F(HomeWidgetsServiceTest, ThemeSwitchReachesTheWidgets)
 {
     auto layout = getIt().get<LayoutCubit>();
     layout->changeTheme(true);
-    EXPECT_EQ(SecureStorageHelper::getData(QStringLiteral("dark")), QStringLiteral("1"));
+    EXPECT_EQ(getIt().get<SecureStorageHelper>()->getData(QStringLiteral("dark")), QStringLiteral("1"));
     EXPECT_EQ(stored("darkMode"), HomeWidgetValue(true));
     EXPECT_EQ(bridge->reloadedKinds(), kAllKinds);
     layout->changeTheme(false);

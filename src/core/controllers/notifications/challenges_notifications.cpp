@@ -13,20 +13,20 @@ namespace tamsel {
 
 namespace K = SecureStorageKeys;
 
-QTime ChallengesNotifications::getChallengesNotificationsTime()
+QTime ChallengesNotifications::getChallengesNotificationsTime(const SecureStorageHelper &secure)
 {
-    return reminder_times::read(K::challengesNotificationsHour, K::challengesNotificationsMinute, QTime(19, 0));
+    return reminder_times::read(K::challengesNotificationsHour, K::challengesNotificationsMinute, QTime(19, 0), secure);
 }
 
-void ChallengesNotifications::saveChallengesNotificationsTime(const QTime &time)
+void ChallengesNotifications::saveChallengesNotificationsTime(const QTime &time, SecureStorageHelper &secure)
 {
     reminder_times::save(K::challengesNotificationsHour, K::challengesNotificationsMinute,
-                         K::challengesNotificationsAssigned, time);
+                         K::challengesNotificationsAssigned, time, secure);
 }
 
-void ChallengesNotifications::startChallengesNotifications(const QTime &time)
+void ChallengesNotifications::startChallengesNotifications(const QTime &time, SecureStorageHelper &secure)
 {
-    saveChallengesNotificationsTime(time);
+    saveChallengesNotificationsTime(time, secure);
     try {
         const QString title = QStringLiteral("هل أنجزت تحديات اليوم؟");
         const QString body =
@@ -41,10 +41,10 @@ void ChallengesNotifications::startChallengesNotifications(const QTime &time)
     }
 }
 
-void ChallengesNotifications::cancelChallengesNotifications()
+void ChallengesNotifications::cancelChallengesNotifications(SecureStorageHelper &secure)
 {
     LocalNotificationsServices::cancelById(notificationId);
-    SecureStorageHelper::saveData(QString::fromLatin1(K::challengesNotificationsAssigned), QStringLiteral("0"));
+    secure.saveData(QString::fromLatin1(K::challengesNotificationsAssigned), QStringLiteral("0"));
 }
 
 } // namespace tamsel

@@ -133,10 +133,10 @@ void LocalNotificationsServices::cancelById(int id)
     plugin()->cancel(id);
 }
 
-void LocalNotificationsServices::cancelAllNotifications()
+void LocalNotificationsServices::cancelAllNotifications(SharedPrefHelper *scheduledIds)
 {
     plugin()->cancelAll();
-    ScheduledNotifications::forgetScheduledIds();
+    ScheduledNotifications::forgetScheduledIds(scheduledIds);
 }
 
 void LocalNotificationsServices::requestLocalNotificationsPermissions()

@@ -13,6 +13,8 @@
 
 namespace tamsel {
 
+class SharedPrefHelper;
+
 // Showing, scheduling and cancelling local notifications. All zoned times are in the
 // device's time zone (`location`), set by `init`.
 class LocalNotificationsServices {
@@ -31,8 +33,9 @@ public:
     static void showNotification(const QString &title, const QString &body, const QString &payload,
                                  const std::optional<QList<NotificationActionButtonModel>> &actions = std::nullopt);
     static void cancelById(int id);
-    // Every pending and shown notification (logout).
-    static void cancelAllNotifications();
+    // Every pending and shown notification (logout); the scheduled announcements' ids kept
+    // in `scheduledIds` go with them.
+    static void cancelAllNotifications(SharedPrefHelper *scheduledIds);
     // The platform's own notification permission, where the platform has one to ask.
     static void requestLocalNotificationsPermissions();
 

@@ -13,15 +13,17 @@ namespace tamsel {
 
 namespace K = SecureStorageKeys;
 
-QTime MotivationalNotificationsUtils::getMotivationalNotificationTime()
+QTime MotivationalNotificationsUtils::getMotivationalNotificationTime(const SecureStorageHelper &secure)
 {
-    return reminder_times::read(K::motivationalNotificationsHour, K::motivationalNotificationsMinute, QTime(20, 0));
+    return reminder_times::read(K::motivationalNotificationsHour, K::motivationalNotificationsMinute, QTime(20, 0),
+                                secure);
 }
 
-void MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(const QTime &time)
+void MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(const QTime &time,
+                                                                             SecureStorageHelper &secure)
 {
     reminder_times::save(K::motivationalNotificationsHour, K::motivationalNotificationsMinute,
-                         K::motivationalNotificationsAssigned, time);
+                         K::motivationalNotificationsAssigned, time, secure);
 }
 
 int MotivationalNotificationsUtils::getMotivationalNotificationIndex()
@@ -42,12 +44,12 @@ QDateTime MotivationalNotificationsUtils::nextInstanceOfTime(const QTime &time)
     return at;
 }
 
-bool MotivationalNotificationsUtils::showMotivationalNotification()
+bool MotivationalNotificationsUtils::showMotivationalNotification(SecureStorageHelper &secure)
 {
     try {
-        const QTime time = getMotivationalNotificationTime();
+        const QTime time = getMotivationalNotificationTime(secure);
         const int index = getMotivationalNotificationIndex();
-        cancelMotivationalNotifications();
+        cancelMotivationalNotifications(secure);
         scheduleMotivationalNotifications(MotivationalNotificationsData::messages().at(index), time);
         return true;
     } catch (const std::exception &e) {
@@ -70,10 +72,10 @@ void MotivationalNotificationsUtils::scheduleMotivationalNotifications(const QSt
     }
 }
 
-void MotivationalNotificationsUtils::cancelMotivationalNotifications()
+void MotivationalNotificationsUtils::cancelMotivationalNotifications(SecureStorageHelper &secure)
 {
     LocalNotificationsServices::cancelById(notificationId);
-    SecureStorageHelper::saveData(QString::fromLatin1(K::motivationalNotificationsAssigned), QStringLiteral("0"));
+    secure.saveData(QString::fromLatin1(K::motivationalNotificationsAssigned), QStringLiteral("0"));
 }
 
 } // namespace tamsel

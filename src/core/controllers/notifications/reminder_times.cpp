@@ -17,10 +17,10 @@ int wholeNumber(const QString &text, const char *key)
 }
 } // namespace
 
-QTime read(const char *hourKey, const char *minuteKey, const QTime &fallback)
+QTime read(const char *hourKey, const char *minuteKey, const QTime &fallback, const SecureStorageHelper &secure)
 {
-    const auto hour = SecureStorageHelper::getData(QString::fromLatin1(hourKey));
-    const auto minute = SecureStorageHelper::getData(QString::fromLatin1(minuteKey));
+    const auto hour = secure.getData(QString::fromLatin1(hourKey));
+    const auto minute = secure.getData(QString::fromLatin1(minuteKey));
     if (!hour || !minute)
         return fallback;
     const QTime time(wholeNumber(*hour, hourKey), wholeNumber(*minute, minuteKey));
@@ -29,11 +29,12 @@ QTime read(const char *hourKey, const char *minuteKey, const QTime &fallback)
     return time;
 }
 
-void save(const char *hourKey, const char *minuteKey, const char *assignedKey, const QTime &time)
+void save(const char *hourKey, const char *minuteKey, const char *assignedKey, const QTime &time,
+          SecureStorageHelper &secure)
 {
-    SecureStorageHelper::saveData(QString::fromLatin1(hourKey), QString::number(time.hour()));
-    SecureStorageHelper::saveData(QString::fromLatin1(minuteKey), QString::number(time.minute()));
-    SecureStorageHelper::saveData(QString::fromLatin1(assignedKey), QStringLiteral("1"));
+    secure.saveData(QString::fromLatin1(hourKey), QString::number(time.hour()));
+    secure.saveData(QString::fromLatin1(minuteKey), QString::number(time.minute()));
+    secure.saveData(QString::fromLatin1(assignedKey), QStringLiteral("1"));
 }
 
 } // namespace tamsel::reminder_times

@@ -30,40 +30,39 @@ public:
 };
 
 // The remembered ids, kept in the preferences so that they survive a restart (the
-// scheduled notifications do). Without preferences (not opened yet) they live in memory.
+// scheduled notifications do). Without preferences (none handed over) they live in memory.
 QJsonObject &memoryIds()
 {
     static QJsonObject ids;
     return ids;
 }
 
-QJsonObject loadIds()
+QJsonObject loadIds(const SharedPrefHelper *prefs)
 {
-    try {
-        if (const auto text = SharedPrefHelper::getString(kScheduledIdsKey))
-            return QJsonDocument::fromJson(text->toUtf8()).object();
-        return {};
-    } catch (const std::logic_error &) {
+    if (!prefs)
         return memoryIds();
-    }
+    if (const auto text = prefs->getString(kScheduledIdsKey))
+        return QJsonDocument::fromJson(text->toUtf8()).object();
+    return {};
 }
 
-void saveIds(const QJsonObject &ids)
+void saveIds(SharedPrefHelper *prefs, const QJsonObject &ids)
 {
-    try {
-        SharedPrefHelper::setString(kScheduledIdsKey,
-                                    QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
-    } catch (const std::logic_error &) {
+    if (!prefs) {
         memoryIds() = ids;
+        return;
+    }
+    try {
+        prefs->setString(kScheduledIdsKey, QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
     } catch (const std::exception &e) {
         qWarning().noquote() << "scheduled announcement ids not saved: " + QString::fromUtf8(e.what());
     }
 }
 
 // Cancels what was scheduled before for the announcement.
-void cancelPrevious(int announcementId)
+void cancelPrevious(SharedPrefHelper *prefs, int announcementId)
 {
-    QJsonObject ids = loadIds();
+    QJsonObject ids = loadIds(prefs);
     const QString key = QString::number(announcementId);
     if (!ids.contains(key))
         return;
@@ -73,17 +72,17 @@ void cancelPrevious(int announcementId)
     // One change of the platform's schedule for all of them.
     LocalNotificationsServices::plugin()->cancelMany(previous);
     ids.remove(key);
-    saveIds(ids);
+    saveIds(prefs, ids);
 }
 
-void remember(int announcementId, const QList<int> &scheduled)
+void remember(SharedPrefHelper *prefs, int announcementId, const QList<int> &scheduled)
 {
-    QJsonObject ids = loadIds();
+    QJsonObject ids = loadIds(prefs);
     QJsonArray list;
     for (int id : scheduled)
         list.append(id);
     ids.insert(QString::number(announcementId), list);
-    saveIds(ids);
+    saveIds(prefs, ids);
 }
 
 template <class T> const T &required(const std::optional<T> &value, const char *name)
@@ -107,14 +106,14 @@ NotificationDetails detailsFor(const UserScheduledNotification &n, const Notific
 // batch, so that its schedule is written once per announcement, not once per occurrence
 // (a daily announcement over several years has well over a thousand).
 void scheduleRepeating(const UserScheduledNotification &n, const NotificationChannel &channel, const QDate &first,
-                       const std::function<QDate(const QDate &)> &next, const char *kind)
+                       const std::function<QDate(const QDate &)> &next, const char *kind, SharedPrefHelper *prefs)
 {
     const QTime time = *n.sendAtTime;
     const QDateTime end = *n.endAt;
     const QDateTime now = clockNow();
     const NotificationDetails details = detailsFor(n, channel);
     if (n.id)
-        cancelPrevious(*n.id);
+        cancelPrevious(prefs, *n.id);
     // Each occurrence needs an id of its own: a random id that repeats one already pending, or
     // one drawn earlier for this batch, would replace that occurrence instead of adding one.
     QSet<int> taken;
@@ -152,7 +151,7 @@ void scheduleRepeating(const UserScheduledNotification &n, const NotificationCha
                 scheduled << p.id;
     }
     if (n.id)
-        remember(*n.id, scheduled);
+        remember(prefs, *n.id, scheduled);
 }
 
 void runScheduler(const char *kind, const std::function<void()> &body)
@@ -176,24 +175,27 @@ QDateTime ScheduledNotifications::announcementTime(const QDate &date, const QTim
     return wall.addSecs(-qint64(kAnnouncementZoneHours - offsetHours) * 3600);
 }
 
-void ScheduledNotifications::forgetScheduledIds()
+void ScheduledNotifications::forgetScheduledIds(SharedPrefHelper *prefs)
 {
     memoryIds() = QJsonObject();
+    if (!prefs)
+        return;
     try {
-        SharedPrefHelper::removeValue(kScheduledIdsKey);
-    } catch (const std::exception &) {
-        // Preferences not opened: the ids lived in memory only.
+        prefs->removeValue(kScheduledIdsKey);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "scheduled announcement ids not forgotten: " + QString::fromUtf8(e.what());
     }
 }
 
-void ScheduledNotifications::setupScheduledNotification(const QList<UserScheduledNotification> &notifications)
+void ScheduledNotifications::setupScheduledNotification(const QList<UserScheduledNotification> &notifications,
+                                                        SharedPrefHelper *prefs)
 {
     for (const UserScheduledNotification &n : notifications) {
         switch (n.frequency) {
         case NotificationFrequency::once: OneTimeScheduledNotifications::setNotification(n); break;
-        case NotificationFrequency::daily: DailyScheduledNotifications::setNotification(n); break;
-        case NotificationFrequency::weekly: WeeklyScheduledNotifications::setNotification(n); break;
-        case NotificationFrequency::monthly: MonthlyScheduledNotifications::setNotification(n); break;
+        case NotificationFrequency::daily: DailyScheduledNotifications::setNotification(n, prefs); break;
+        case NotificationFrequency::weekly: WeeklyScheduledNotifications::setNotification(n, prefs); break;
+        case NotificationFrequency::monthly: MonthlyScheduledNotifications::setNotification(n, prefs); break;
         }
     }
 }
@@ -217,18 +219,18 @@ void OneTimeScheduledNotifications::setNotification(const UserScheduledNotificat
     });
 }
 
-void DailyScheduledNotifications::setNotification(const UserScheduledNotification &n)
+void DailyScheduledNotifications::setNotification(const UserScheduledNotification &n, SharedPrefHelper *prefs)
 {
     runScheduler("daily", [&] {
         const QDate first = required(n.startAt, "start_at").date();
         required(n.endAt, "end_at");
         required(n.sendAtTime, "send_at_time");
         scheduleRepeating(n, NotificationChannels::daily, first, [](const QDate &d) { return d.addDays(1); },
-                          "daily");
+                          "daily", prefs);
     });
 }
 
-void WeeklyScheduledNotifications::setNotification(const UserScheduledNotification &n)
+void WeeklyScheduledNotifications::setNotification(const UserScheduledNotification &n, SharedPrefHelper *prefs)
 {
     runScheduler("weekly", [&] {
         QDate first = required(n.startAt, "start_at").date();
@@ -244,11 +246,11 @@ void WeeklyScheduledNotifications::setNotification(const UserScheduledNotificati
         while (first.dayOfWeek() != *weekday)
             first = first.addDays(1);
         scheduleRepeating(n, NotificationChannels::weekly, first, [](const QDate &d) { return d.addDays(7); },
-                          "weekly");
+                          "weekly", prefs);
     });
 }
 
-void MonthlyScheduledNotifications::setNotification(const UserScheduledNotification &n)
+void MonthlyScheduledNotifications::setNotification(const UserScheduledNotification &n, SharedPrefHelper *prefs)
 {
     runScheduler("monthly", [&] {
         const QDate first = required(n.startAt, "start_at").date();
@@ -262,7 +264,7 @@ void MonthlyScheduledNotifications::setNotification(const UserScheduledNotificat
         }
         // Day `day` of the following month; a day past the month's end rolls into the next.
         auto next = [day](const QDate &d) { return QDate(d.year(), d.month(), 1).addMonths(1).addDays(day - 1); };
-        scheduleRepeating(n, NotificationChannels::monthly, first, next, "monthly");
+        scheduleRepeating(n, NotificationChannels::monthly, first, next, "monthly", prefs);
     });
 }
 

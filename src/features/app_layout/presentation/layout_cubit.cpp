@@ -19,10 +19,10 @@ using namespace app_layout;
 namespace {
 
 // A failed write is logged; the change itself stands for this run.
-void save(const char *key, const QString &value)
+void save(SecureStorageHelper &secure, const char *key, const QString &value)
 {
     try {
-        SecureStorageHelper::saveData(QString::fromLatin1(key), value);
+        secure.saveData(QString::fromLatin1(key), value);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "could not store" << key << ":" << e.what();
     }
@@ -44,10 +44,12 @@ QCoro::Task<void> updateWidgetTheme(bool dark)
 
 } // namespace
 
-LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth)
+LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
+                         std::shared_ptr<SecureStorageHelper> secure)
     : Cubit(std::make_shared<LayoutInitial>())
     , m_accountStore(std::move(accountStore))
     , m_localAuth(std::move(localAuth))
+    , m_secure(std::move(secure))
     , m_selectedShape(session().counterShape)
 {
     connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
@@ -69,7 +71,7 @@ void LayoutCubit::changeLanguage(const QString &languageCode)
     if (languageCode == session().appLanguage)
         return;
     session().appLanguage = languageCode;
-    save(SecureStorageKeys::locale, languageCode);
+    save(*m_secure, SecureStorageKeys::locale, languageCode);
     try {
         lookupAppLocalizations(languageCode);
     } catch (const std::exception &e) {
@@ -81,7 +83,7 @@ void LayoutCubit::changeLanguage(const QString &languageCode)
 void LayoutCubit::changeTheme(bool isDark)
 {
     session().isDarkMode = isDark;
-    save(SecureStorageKeys::dark, SecureStorageHelper::fromBool(isDark));
+    save(*m_secure, SecureStorageKeys::dark, SecureStorageHelper::fromBool(isDark));
     AppTheme::instance()->setDarkMode(isDark);
     runDetached(updateWidgetTheme(isDark), "updateWidgetTheme");
     emitNew<ChangeTheme>();
@@ -90,7 +92,7 @@ void LayoutCubit::changeTheme(bool isDark)
 void LayoutCubit::changePrimaryColor(int index)
 {
     session().appPrimaryColor = index;
-    save(SecureStorageKeys::primaryColor, QString::number(index));
+    save(*m_secure, SecureStorageKeys::primaryColor, QString::number(index));
     AppTheme::instance()->setPrimaryColor(index);
     emitNew<ChangePrimaryColor>();
 }
@@ -104,7 +106,7 @@ void LayoutCubit::selectShape(int shape)
 void LayoutCubit::changeCounterShape()
 {
     session().counterShape = m_selectedShape;
-    save(SecureStorageKeys::counterShape, QString::number(m_selectedShape));
+    save(*m_secure, SecureStorageKeys::counterShape, QString::number(m_selectedShape));
     emitNew<ChangeCounterShape>();
 }
 
@@ -117,7 +119,7 @@ QCoro::Task<void> LayoutCubit::changeBiometricStatus(bool enable)
             co_return;
     }
     session().biometricLockEnabled = enable;
-    save(SecureStorageKeys::biometric, SecureStorageHelper::fromBool(enable));
+    save(*m_secure, SecureStorageKeys::biometric, SecureStorageHelper::fromBool(enable));
     emitNew<ChangeBiometricStatus>();
 }
 

@@ -55,11 +55,13 @@ CounterValues currentValues()
 
 CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
                            std::shared_ptr<CurrentUser> currentUser,
-                           std::shared_ptr<ToastService> toasts)
+                           std::shared_ptr<ToastService> toasts,
+                           std::shared_ptr<SecureStorageHelper> secure)
     : Cubit(std::make_shared<const CounterInitial>())
     , m_repo(std::move(repo))
     , m_currentUser(std::move(currentUser))
     , m_toasts(std::move(toasts))
+    , m_secure(std::move(secure))
 {
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
@@ -501,7 +503,7 @@ void CounterCubit::download(const QString &certificateId, int days)
 void CounterCubit::save(const char *key, const QString &value)
 {
     try {
-        SecureStorageHelper::saveData(QLatin1String(key), value);
+        m_secure->saveData(QLatin1String(key), value);
     } catch (const std::exception &e) {
         qCWarning(lcBloc) << "saving" << key << "failed:" << e.what();
     }
@@ -510,7 +512,7 @@ void CounterCubit::save(const char *key, const QString &value)
 void CounterCubit::remove(const char *key)
 {
     try {
-        SecureStorageHelper::removeData(QLatin1String(key));
+        m_secure->removeData(QLatin1String(key));
     } catch (const std::exception &e) {
         qCWarning(lcBloc) << "removing" << key << "failed:" << e.what();
     }

@@ -25,8 +25,8 @@ QString startKey() { return QString::fromLatin1(SharedPrefKeys::journeyStartDate
 
 } // namespace
 
-JourneyMapCubit::JourneyMapCubit(std::shared_ptr<JourneyRepo> repo, QObject *parent)
-    : Cubit(std::make_shared<const JourneyMapInitial>(), parent), m_repo(std::move(repo))
+JourneyMapCubit::JourneyMapCubit(std::shared_ptr<JourneyRepo> repo, std::shared_ptr<SharedPrefHelper> prefs, QObject *parent)
+    : Cubit(std::make_shared<const JourneyMapInitial>(), parent), m_repo(std::move(repo)), m_prefs(std::move(prefs))
 {
 }
 
@@ -34,7 +34,7 @@ int JourneyMapCubit::totalLevels() const { return JourneyCalendar::totalDays; }
 
 QDate JourneyMapCubit::getJourneyStartDate()
 {
-    if (const auto stored = SharedPrefHelper::getString(startKey())) {
+    if (const auto stored = m_prefs->getString(startKey())) {
         if (const auto date = JourneyCalendar::startDateOf(*stored))
             return *date;
         // A text no reader understands would keep the map locked for good: the journey
@@ -45,7 +45,7 @@ QDate JourneyMapCubit::getJourneyStartDate()
     const QString text = JourneyCalendar::startText(now);
     syncJourneyStartDate(text);
     try {
-        SharedPrefHelper::setString(startKey(), text);
+        m_prefs->setString(startKey(), text);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "journey start date not stored:" << e.what();
     }

@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class JourneyRepo;
+class SharedPrefHelper;
 
 namespace journey {
 TAMSEL_SIMPLE_STATE(JourneyMapInitial)
@@ -35,7 +36,7 @@ class JourneyMapCubit : public Cubit {
     Q_PROPERTY(int totalLevels READ totalLevels CONSTANT)
 
 public:
-    explicit JourneyMapCubit(std::shared_ptr<JourneyRepo> repo, QObject *parent = nullptr);
+    JourneyMapCubit(std::shared_ptr<JourneyRepo> repo, std::shared_ptr<SharedPrefHelper> prefs, QObject *parent = nullptr);
 
     bool ready() const { return m_openedDays >= 0; }
     // -1 until calculated.
@@ -57,6 +58,7 @@ signals:
 
 private:
     std::shared_ptr<JourneyRepo> m_repo;
+    std::shared_ptr<SharedPrefHelper> m_prefs;
     int m_openedDays = -1;
 };
 

@@ -1,6 +1,7 @@
 // Registrations and routes of the ninety-day journey.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
@@ -17,7 +18,7 @@ TAMSEL_DI_MODULE(di_order::Features, journey)
         return JourneyService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerFactory<JourneyRepo>([&getIt] { return std::make_shared<JourneyRepo>(getIt.get<JourneyService>()); });
-    getIt.registerFactory<JourneyMapCubit>([&getIt] { return std::make_shared<JourneyMapCubit>(getIt.get<JourneyRepo>()); });
+    getIt.registerFactory<JourneyMapCubit>([&getIt] { return std::make_shared<JourneyMapCubit>(getIt.get<JourneyRepo>(), getIt.get<SharedPrefHelper>()); });
     getIt.registerFactory<JourneyCubit>([] { return std::make_shared<JourneyCubit>(); });
 }
 

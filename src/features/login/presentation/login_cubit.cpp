@@ -24,18 +24,18 @@ QString deviceIdForRequest()
 
 } // namespace
 
-void startSignedInSession(const QString &token)
+void startSignedInSession(const QString &token, SecureStorageHelper &secure)
 {
     session().sessionToken = token;
     try {
-        SecureStorageHelper::saveData(QString::fromLatin1(SecureStorageKeys::token), token);
+        secure.saveData(QString::fromLatin1(SecureStorageKeys::token), token);
     } catch (const std::exception &e) {
         // The session goes on in memory; the next start asks for a login again.
         qCWarning(lcStorage) << "could not store the session token:" << e.what();
     }
 }
 
-SignInOutcome finishSignIn(const NetworkResult<LoginResponse> &result)
+SignInOutcome finishSignIn(const NetworkResult<LoginResponse> &result, SecureStorageHelper &secure)
 {
     if (result.isFailure())
         return {false, NetworkExceptions::getErrorMessage(result.error())};
@@ -43,17 +43,19 @@ SignInOutcome finishSignIn(const NetworkResult<LoginResponse> &result)
     const auto token = answer.acceptedToken();
     if (!token)
         return {false, answer.message}; // refused, or accepted without a session token
-    startSignedInSession(*token);
+    startSignedInSession(*token, secure);
     return {true, answer.message};
 }
 
 LoginCubit::LoginCubit(std::shared_ptr<LoginRepository> repository, std::shared_ptr<GoogleSignIn> google,
-                       std::shared_ptr<AppleSignIn> apple, PushTokenFetcher pushToken)
+                       std::shared_ptr<AppleSignIn> apple, std::shared_ptr<SecureStorageHelper> secure,
+                       PushTokenFetcher pushToken)
     : Cubit(std::make_shared<LoginInitial>())
     , m_repository(std::move(repository))
     , m_google(std::move(google))
     , m_apple(std::move(apple))
     , m_pushToken(std::move(pushToken))
+    , m_secure(std::move(secure))
 {
 }
 
@@ -140,7 +142,7 @@ QCoro::Task<void> LoginCubit::login()
     } else if (!answer.data->verified) {
         emitNew<LoginVerification>(answer.message);
     } else if (const auto token = answer.acceptedToken()) {
-        startSignedInSession(*token);
+        startSignedInSession(*token, *m_secure);
         emitNew<LoginSuccess>(answer.message);
     } else {
         // A verified answer without a session token cannot open a session.
@@ -165,7 +167,7 @@ QCoro::Task<void> LoginCubit::sendSocialLogin(const QString &providerName, Socia
 
     const NetworkResult<LoginResponse> result = co_await m_repository->socialLogin(body);
     // `verified` does not matter here: the provider vouches for the address.
-    const SignInOutcome outcome = finishSignIn(result);
+    const SignInOutcome outcome = finishSignIn(result, *m_secure);
     if (outcome.accepted)
         emitNew<SocialLoginSuccess>(outcome.message);
     else

@@ -17,6 +17,7 @@ namespace tamsel {
 
 class GoogleSignIn;
 class AppleSignIn;
+class SecureStorageHelper;
 struct SocialAccount;
 
 namespace login {
@@ -31,9 +32,9 @@ TAMSEL_MESSAGE_STATE(SocialLoginError)
 TAMSEL_SIMPLE_STATE(ChangePasswordVisibilityState)
 } // namespace login
 
-// Puts an accepted session token in the session cache and starts writing it to the secure
-// store under "token" (the write is not waited for).
-void startSignedInSession(const QString &token);
+// Puts an accepted session token in the session cache and writes it to the secure store
+// `secure` under "token" (a failed write is logged; the session goes on in memory).
+void startSignedInSession(const QString &token, SecureStorageHelper &secure);
 
 // The end of a sign-in whose answer may open a session (social sign-in, e-mail code check):
 // an answer with an accepted token starts the session. `accepted` says whether it did;
@@ -42,7 +43,7 @@ struct SignInOutcome {
     bool accepted = false;
     QString message;
 };
-SignInOutcome finishSignIn(const NetworkResult<LoginResponse> &result);
+SignInOutcome finishSignIn(const NetworkResult<LoginResponse> &result, SecureStorageHelper &secure);
 
 // The login form and the three ways to sign in: e-mail and password, Google, Apple. One
 // shared instance; the login page resets it when it closes, so the next visit starts with
@@ -62,7 +63,8 @@ class LoginCubit : public Cubit {
 
 public:
     LoginCubit(std::shared_ptr<LoginRepository> repository, std::shared_ptr<GoogleSignIn> google,
-               std::shared_ptr<AppleSignIn> apple, PushTokenFetcher pushToken = defaultPushTokenFetcher());
+               std::shared_ptr<AppleSignIn> apple, std::shared_ptr<SecureStorageHelper> secure,
+               PushTokenFetcher pushToken = defaultPushTokenFetcher());
     ~LoginCubit() override;
 
     QString email() const { return m_email; }
@@ -111,6 +113,7 @@ private:
     std::shared_ptr<GoogleSignIn> m_google;
     std::shared_ptr<AppleSignIn> m_apple;
     PushTokenFetcher m_pushToken;
+    std::shared_ptr<SecureStorageHelper> m_secure;
     QString m_email;
     QString m_password;
     bool m_passwordVisible = false;

@@ -12,9 +12,11 @@ namespace tamsel {
 
 using namespace onboarding;
 
-OnboardingCubit::OnboardingCubit(std::shared_ptr<OnboardingRepository> repository)
+OnboardingCubit::OnboardingCubit(std::shared_ptr<OnboardingRepository> repository,
+                                 std::shared_ptr<SecureStorageHelper> secure)
     : Cubit(std::make_shared<OnboardingInitial>())
     , m_repository(std::move(repository))
+    , m_secure(std::move(secure))
 {
 }
 
@@ -56,7 +58,7 @@ void OnboardingCubit::startGetOnboarding()
 void OnboardingCubit::finishIntro()
 {
     try {
-        SecureStorageHelper::saveData(QString::fromLatin1(SecureStorageKeys::isFirstTime), QStringLiteral("1"));
+        m_secure->saveData(QString::fromLatin1(SecureStorageKeys::isFirstTime), QStringLiteral("1"));
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "could not mark the introduction done:" << e.what();
     }

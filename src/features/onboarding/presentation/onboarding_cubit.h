@@ -12,6 +12,8 @@
 
 namespace tamsel {
 
+class SecureStorageHelper;
+
 namespace onboarding {
 TAMSEL_SIMPLE_STATE(OnboardingInitial)
 TAMSEL_SIMPLE_STATE(GetOnboardingDataLoading)
@@ -32,7 +34,7 @@ class OnboardingCubit : public Cubit {
     Q_PROPERTY(tamsel::LoadStatusQml::Value status READ status NOTIFY statusChanged)
 
 public:
-    explicit OnboardingCubit(std::shared_ptr<OnboardingRepository> repository);
+    OnboardingCubit(std::shared_ptr<OnboardingRepository> repository, std::shared_ptr<SecureStorageHelper> secure);
 
     const QList<OnboardingModel> &onboardingList() const { return m_slides; }
     QVariantList slideValues() const;
@@ -52,6 +54,7 @@ signals:
 
 private:
     std::shared_ptr<OnboardingRepository> m_repository;
+    std::shared_ptr<SecureStorageHelper> m_secure;
     QList<OnboardingModel> m_slides;
     LoadStatus m_status = LoadStatus::Idle;
 };

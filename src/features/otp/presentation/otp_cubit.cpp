@@ -9,10 +9,12 @@ namespace tamsel {
 
 using namespace otp;
 
-OtpCubit::OtpCubit(std::shared_ptr<OtpRepository> repository, PushTokenFetcher pushToken)
+OtpCubit::OtpCubit(std::shared_ptr<OtpRepository> repository, std::shared_ptr<SecureStorageHelper> secure,
+                   PushTokenFetcher pushToken)
     : Cubit(std::make_shared<OtpInitial>())
     , m_repository(std::move(repository))
     , m_pushToken(std::move(pushToken))
+    , m_secure(std::move(secure))
 {
 }
 
@@ -65,7 +67,7 @@ QCoro::Task<void> OtpCubit::verifyOtp()
         {QStringLiteral("FCM"), fcm},
     };
     const NetworkResult<LoginResponse> result = co_await m_repository->verifyOtp(body);
-    const SignInOutcome outcome = finishSignIn(result);
+    const SignInOutcome outcome = finishSignIn(result, *m_secure);
     if (outcome.accepted)
         emitNew<VerifyOtpSuccess>(outcome.message);
     else

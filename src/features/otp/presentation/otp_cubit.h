@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+class SecureStorageHelper;
+
 namespace otp {
 TAMSEL_SIMPLE_STATE(OtpInitial)
 TAMSEL_SIMPLE_STATE(RequestVerificationLoading)
@@ -35,7 +37,8 @@ class OtpCubit : public Cubit {
 public:
     static constexpr int kCodeLength = 6;
 
-    explicit OtpCubit(std::shared_ptr<OtpRepository> repository, PushTokenFetcher pushToken = defaultPushTokenFetcher());
+    OtpCubit(std::shared_ptr<OtpRepository> repository, std::shared_ptr<SecureStorageHelper> secure,
+             PushTokenFetcher pushToken = defaultPushTokenFetcher());
 
     QString email() const { return m_email; }
     void setEmail(const QString &email);
@@ -59,6 +62,7 @@ signals:
 private:
     std::shared_ptr<OtpRepository> m_repository;
     PushTokenFetcher m_pushToken;
+    std::shared_ptr<SecureStorageHelper> m_secure;
     QString m_email;
     QString m_code;
     bool m_verifying = false;

@@ -4,7 +4,9 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/helpers/database_helper.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/session_cache.h"
+#include "core/helpers/shared_pref_helper.h"
 
 namespace tamsel {
 
@@ -13,6 +15,8 @@ namespace {
 using Services = std::shared_ptr<SessionServices>;
 using Repository = std::shared_ptr<ProfileRepository>;
 using Database = std::shared_ptr<DatabaseHelper>;
+using Prefs = std::shared_ptr<SharedPrefHelper>;
+using Secure = std::shared_ptr<SecureStorageHelper>;
 
 QString deleteRefusedText()
 {
@@ -20,9 +24,10 @@ QString deleteRefusedText()
                                  : QStringLiteral("تعذر حذف الحساب");
 }
 
-void clearSession(const Services &services, DatabaseHelper &database)
+void clearSession(const Services &services, DatabaseHelper &database, SharedPrefHelper &prefs,
+                  SecureStorageHelper &secure)
 {
-    SessionCache::resetCachedData(database);
+    SessionCache::resetCachedData(database, prefs, secure);
     const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*services).*member;
         runDetached(runLoggedStep(run, what), what);
@@ -45,11 +50,11 @@ QCoro::Task<void> signOutWith(Services services, bool socialLogin)
     co_await signOut;
 }
 
-QCoro::Task<void> logoutWith(Repository repository, Services services, Database database)
+QCoro::Task<void> logoutWith(Repository repository, Services services, Database database, Prefs prefs, Secure secure)
 {
     // Whatever the server answers, the session ends here.
     co_await repository->logout();
-    clearSession(services, *database);
+    clearSession(services, *database, *prefs, *secure);
     RootNavigator *navigator = rootNavigator();
     if (navigator && navigator->hasContext())
         navigator->pushAndRemoveUntil(QStringLiteral("/login"));
@@ -70,8 +75,10 @@ QCoro::Task<std::optional<QString>> deleteWith(Repository repository)
 } // namespace
 
 SessionEndService::SessionEndService(std::shared_ptr<ProfileRepository> repository,
-                                     std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database)
-    : m_repository(std::move(repository)), m_services(std::move(services)), m_database(std::move(database))
+                                     std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database,
+                                     std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure)
+    : m_repository(std::move(repository)), m_services(std::move(services)), m_database(std::move(database)),
+      m_prefs(std::move(prefs)), m_secure(std::move(secure))
 {
 }
 
@@ -82,7 +89,7 @@ QCoro::Task<void> SessionEndService::signOutOfProvider(bool socialLogin)
 
 QCoro::Task<void> SessionEndService::logout()
 {
-    return logoutWith(m_repository, m_services, m_database);
+    return logoutWith(m_repository, m_services, m_database, m_prefs, m_secure);
 }
 
 QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
@@ -92,7 +99,7 @@ QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
 
 void SessionEndService::clearLocalSession()
 {
-    clearSession(m_services, *m_database);
+    clearSession(m_services, *m_database, *m_prefs, *m_secure);
 }
 
 } // namespace tamsel

@@ -9,6 +9,7 @@
 #include "core/controllers/notifications/motivational_notifications_utils.h"
 #include "core/controllers/notifications/notification_services.h"
 #include "core/controllers/notifications/scheduled_notifications.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/models/user_scheduled_notification.h"
 #include "core/utilities/after_next_frame.h"
@@ -27,6 +28,12 @@ template <class F> QCoro::Task<void> step(F f)
     co_return;
 }
 
+// A reminder's stored time as a task; its errors reach the caller.
+QCoro::Task<QTime> readReminderTime(QTime (*read)(const SecureStorageHelper &), std::shared_ptr<SecureStorageHelper> secure)
+{
+    co_return read(*secure);
+}
+
 // Runs a step of the notification layer once the window has drawn its next frame, so that
 // scheduling never holds up the page a sign-in or a start opens; its errors reach the caller.
 template <class F> QCoro::Task<void> stepAfterNextFrame(F f)
@@ -37,21 +44,22 @@ template <class F> QCoro::Task<void> stepAfterNextFrame(F f)
 
 // The profile's announcements, one at a time after the next frame, with the events that
 // wait handled between two of them. A session that ended meanwhile schedules nothing more.
-QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list)
+QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list, std::shared_ptr<SharedPrefHelper> prefs)
 {
     const QString token = session().sessionToken;
     co_await afterNextFrame();
     for (const UserScheduledNotification &n : std::as_const(list)) {
         if (session().sessionToken != token)
             co_return;
-        ScheduledNotifications::setupScheduledNotification({n});
+        ScheduledNotifications::setupScheduledNotification({n}, prefs.get());
         co_await afterNextFrame();
     }
 }
 
 } // namespace
 
-SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn)
+SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs,
+                                       std::shared_ptr<SecureStorageHelper> secure)
 {
     SessionServices s;
     s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
@@ -63,31 +71,37 @@ SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignI
     s.cancelPeriodicBackgroundCounter = [] { return BackgroundServices::cancelPeriodicBackgroundCounter(); };
     s.startBackgroundMotivationalNotifications = [] { return BackgroundServices::startMotivationalNotifications(); };
     s.cancelBackgroundMotivationalNotifications = [] { return BackgroundServices::cancelMotivationalNotifications(); };
-    s.setupScheduledNotifications = [](QJsonArray announcements) {
+    s.setupScheduledNotifications = [prefs](QJsonArray announcements) {
         QList<UserScheduledNotification> list;
         for (const QJsonValue &value : announcements)
             if (value.isObject())
                 list << UserScheduledNotification::fromJson(value.toObject());
-        return scheduleAnnouncements(std::move(list));
+        return scheduleAnnouncements(std::move(list), prefs);
     };
-    s.getChallengesNotificationsTime = []() -> QCoro::Task<QTime> {
-        co_return ChallengesNotifications::getChallengesNotificationsTime();
+    s.getChallengesNotificationsTime = [secure] {
+        return readReminderTime(&ChallengesNotifications::getChallengesNotificationsTime, secure);
     };
-    s.cancelChallengesNotifications = [] { return step(&ChallengesNotifications::cancelChallengesNotifications); };
-    s.startChallengesNotifications = [](QTime time) {
-        return stepAfterNextFrame([time] { ChallengesNotifications::startChallengesNotifications(time); });
+    s.cancelChallengesNotifications = [secure] {
+        return step([secure] { ChallengesNotifications::cancelChallengesNotifications(*secure); });
     };
-    s.getMotivationalNotificationTime = []() -> QCoro::Task<QTime> {
-        co_return MotivationalNotificationsUtils::getMotivationalNotificationTime();
+    s.startChallengesNotifications = [secure](QTime time) {
+        return stepAfterNextFrame([time, secure] { ChallengesNotifications::startChallengesNotifications(time, *secure); });
     };
-    s.cancelMotivationalNotifications = [] { return step(&MotivationalNotificationsUtils::cancelMotivationalNotifications); };
-    s.saveMotivationalNotificationsInitialTime = [](QTime time) {
-        return step([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); });
+    s.getMotivationalNotificationTime = [secure] {
+        return readReminderTime(&MotivationalNotificationsUtils::getMotivationalNotificationTime, secure);
     };
-    s.showMotivationalNotification = [] {
-        return stepAfterNextFrame(&MotivationalNotificationsUtils::showMotivationalNotification);
+    s.cancelMotivationalNotifications = [secure] {
+        return step([secure] { MotivationalNotificationsUtils::cancelMotivationalNotifications(*secure); });
     };
-    s.cancelAllNotifications = [] { return step(&LocalNotificationsServices::cancelAllNotifications); };
+    s.saveMotivationalNotificationsInitialTime = [secure](QTime time) {
+        return step([time, secure] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time, *secure); });
+    };
+    s.showMotivationalNotification = [secure] {
+        return stepAfterNextFrame([secure] { MotivationalNotificationsUtils::showMotivationalNotification(*secure); });
+    };
+    s.cancelAllNotifications = [prefs] {
+        return step([prefs] { LocalNotificationsServices::cancelAllNotifications(prefs.get()); });
+    };
     s.googleSignOut = [googleSignIn] { return googleSignIn->signOut(); };
     return s;
 }

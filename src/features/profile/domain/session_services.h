@@ -11,6 +11,8 @@
 namespace tamsel {
 
 class GoogleSignIn;
+class SecureStorageHelper;
+class SharedPrefHelper;
 
 // The steps of the profile load and of the session end that belong to other services
 // (push token, home-screen widget store, background tasks, reminders, scheduled
@@ -60,10 +62,13 @@ struct SessionServices {
     // Google sign-out (standard sign-in option, no scopes).
     std::function<QCoro::Task<void>()> googleSignOut;
 
-    // The services of this build, signing out of Google through `googleSignIn`. Steps whose
+    // The services of this build, signing out of Google through `googleSignIn`, keeping in
+    // `prefs` which notifications each announcement scheduled and the reminders' times in
+    // `secure`. Steps whose
     // service is not linked in yet do nothing and log "not wired yet"; the getters then give
     // their defaults ("", 19:00, 20:00).
-    static SessionServices wired(std::shared_ptr<GoogleSignIn> googleSignIn);
+    static SessionServices wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs,
+                                 std::shared_ptr<SecureStorageHelper> secure);
 };
 
 // Runs one step of another service; a failure is logged under `what` and never reaches the

@@ -3,6 +3,7 @@
 #include "core/background_service/background_services.h"
 #include "core/controllers/notifications/challenges_notifications.h"
 #include "core/controllers/notifications/motivational_notifications_utils.h"
+#include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/utilities/app_date_formatter.h"
@@ -37,10 +38,12 @@ QString timeText(const std::optional<QTime> &time)
 } // namespace
 
 NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository,
-                                                       std::shared_ptr<AccountStore> accountStore)
+                                                       std::shared_ptr<AccountStore> accountStore,
+                                                       std::shared_ptr<SecureStorageHelper> secure)
     : Cubit(std::make_shared<NotificationsSettingsInitial>())
     , m_repository(std::move(repository))
     , m_accountStore(std::move(accountStore))
+    , m_secure(std::move(secure))
 {
     connect(this, &Cubit::stateChanged, this, &NotificationsSettingsCubit::changed);
     getChallengesTime();
@@ -75,7 +78,7 @@ QString NotificationsSettingsCubit::challengesTimeText() const
 void NotificationsSettingsCubit::getMotivationalTime()
 {
     QTime time(20, 0);
-    runStep([&time] { time = MotivationalNotificationsUtils::getMotivationalNotificationTime(); },
+    runStep([this, &time] { time = MotivationalNotificationsUtils::getMotivationalNotificationTime(*m_secure); },
             "Reading the motivational notification time");
     m_motivationalTime = time;
     emitNew<ChangeMotivationalNotificationsState>();
@@ -84,7 +87,7 @@ void NotificationsSettingsCubit::getMotivationalTime()
 void NotificationsSettingsCubit::getChallengesTime()
 {
     QTime time(19, 0);
-    runStep([&time] { time = ChallengesNotifications::getChallengesNotificationsTime(); },
+    runStep([this, &time] { time = ChallengesNotifications::getChallengesNotificationsTime(*m_secure); },
             "Reading the challenges notification time");
     m_challengesTime = time;
     emitNew<ChangeChallengesNotificationsState>();
@@ -145,9 +148,9 @@ QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTim
     const auto op = begin();
     m_accountStore->change([](ProfileModel &p) { p.dailyMotivationOn = true; });
     m_motivationalTime = time;
-    runStep([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); },
+    runStep([this, time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time, *m_secure); },
             "Saving the motivational notification time");
-    MotivationalNotificationsUtils::showMotivationalNotification();
+    MotivationalNotificationsUtils::showMotivationalNotification(*m_secure);
     co_await BackgroundServices::startMotivationalNotifications();
     emitNew<ChangeMotivationalNotificationsState>();
 }
@@ -155,7 +158,8 @@ QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTim
 void NotificationsSettingsCubit::closeMotivationalNotifications()
 {
     m_accountStore->change([](ProfileModel &p) { p.dailyMotivationOn = false; });
-    runStep(&MotivationalNotificationsUtils::cancelMotivationalNotifications, "Cancelling the motivational notification");
+    runStep([this] { MotivationalNotificationsUtils::cancelMotivationalNotifications(*m_secure); },
+            "Cancelling the motivational notification");
     runDetached(BackgroundServices::cancelMotivationalNotifications(),
                 "Cancelling the motivational notification task");
     emitNew<ChangeMotivationalNotificationsState>();
@@ -165,7 +169,7 @@ void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 {
     m_accountStore->change([](ProfileModel &p) { p.challengeReminderOn = true; });
     m_challengesTime = time;
-    runStep([time] { ChallengesNotifications::startChallengesNotifications(time); },
+    runStep([this, time] { ChallengesNotifications::startChallengesNotifications(time, *m_secure); },
             "Starting the challenges notification");
     emitNew<ChangeChallengesNotificationsState>();
 }
@@ -173,7 +177,8 @@ void NotificationsSettingsCubit::openChallengesNotification(QTime time)
 void NotificationsSettingsCubit::closeChallengesNotifications()
 {
     m_accountStore->change([](ProfileModel &p) { p.challengeReminderOn = false; });
-    runStep(&ChallengesNotifications::cancelChallengesNotifications, "Cancelling the challenges notification");
+    runStep([this] { ChallengesNotifications::cancelChallengesNotifications(*m_secure); },
+            "Cancelling the challenges notification");
     emitNew<ChangeChallengesNotificationsState>();
 }
 

@@ -15,6 +15,7 @@ namespace tamsel {
 
 class AccountStore;
 class ProfileRepository;
+class SecureStorageHelper;
 
 // States of NotificationsSettingsCubit, in their own namespace (other holders have states
 // named LoadingState, SuccessState and ErrorState too).
@@ -47,7 +48,8 @@ class NotificationsSettingsCubit : public Cubit {
 
 public:
     // Reads both stored times.
-    NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<AccountStore> accountStore);
+    NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<AccountStore> accountStore,
+                               std::shared_ptr<SecureStorageHelper> secure);
 
     const std::optional<QTime> &motivationalTime() const { return m_motivationalTime; }
     const std::optional<QTime> &challengesTime() const { return m_challengesTime; }
@@ -89,6 +91,7 @@ private:
 
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<AccountStore> m_accountStore;
+    std::shared_ptr<SecureStorageHelper> m_secure;
     std::optional<QTime> m_motivationalTime;
     std::optional<QTime> m_challengesTime;
 };

@@ -23,10 +23,10 @@ namespace {
 namespace K = SecureStorageKeys;
 using Services = std::shared_ptr<SessionServices>;
 
-bool storedFlagOn(const char *key)
+bool storedFlagOn(const SecureStorageHelper &secure, const char *key)
 {
     try {
-        return SecureStorageHelper::getData(QLatin1String(key)) == QStringLiteral("1");
+        return secure.getData(QLatin1String(key)) == QStringLiteral("1");
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "could not read" << key << ":" << e.what();
         return false;
@@ -39,9 +39,9 @@ bool sameTimeOfDay(QTime a, QTime b)
 }
 
 // Puts the daily challenges reminder in step with the profile.
-QCoro::Task<void> reconcileChallengesReminder(Services s, bool on, QTime at)
+QCoro::Task<void> reconcileChallengesReminder(Services s, std::shared_ptr<SecureStorageHelper> secure, bool on, QTime at)
 {
-    const bool assigned = storedFlagOn(K::challengesNotificationsAssigned);
+    const bool assigned = storedFlagOn(*secure, K::challengesNotificationsAssigned);
     const QTime stored = co_await s->getChallengesNotificationsTime();
     if (!on) {
         co_await s->cancelChallengesNotifications();
@@ -52,9 +52,9 @@ QCoro::Task<void> reconcileChallengesReminder(Services s, bool on, QTime at)
 }
 
 // Puts the motivational message of the day in step with the profile.
-QCoro::Task<void> reconcileMotivationalMessage(Services s, bool on, QTime at)
+QCoro::Task<void> reconcileMotivationalMessage(Services s, std::shared_ptr<SecureStorageHelper> secure, bool on, QTime at)
 {
-    const bool assigned = storedFlagOn(K::motivationalNotificationsAssigned);
+    const bool assigned = storedFlagOn(*secure, K::motivationalNotificationsAssigned);
     const QTime stored = co_await s->getMotivationalNotificationTime();
     if (on && assigned && sameTimeOfDay(stored, at))
         co_return;
@@ -70,9 +70,10 @@ QCoro::Task<void> reconcileMotivationalMessage(Services s, bool on, QTime at)
 } // namespace
 
 ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
-                           std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store)
+                           std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store,
+                           std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure)
     : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services)),
-      m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store))
+      m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store)), m_prefs(std::move(prefs)), m_secure(std::move(secure))
 {
     connect(this, &Cubit::stateChanged, this, &ProfileCubit::changed);
     connect(m_store.get(), &AccountStore::profileChanged, this, &ProfileCubit::changed);
@@ -156,18 +157,18 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
     }
     if (justSignedIn && profile.journeyStartDate) {
         try {
-            SharedPrefHelper::setString(QLatin1String(SharedPrefKeys::journeyStartDate), *profile.journeyStartDate);
+            m_prefs->setString(QLatin1String(SharedPrefKeys::journeyStartDate), *profile.journeyStartDate);
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "journey start date not stored:" << e.what();
         }
     }
-    runDetached(reconcileChallengesReminder(services, profile.challengeReminderOn, profile.challengeReminderAt),
+    runDetached(reconcileChallengesReminder(services, m_secure, profile.challengeReminderOn, profile.challengeReminderAt),
                 "challenges reminder");
-    runDetached(reconcileMotivationalMessage(services, profile.dailyMotivationOn, profile.dailyMotivationAt),
+    runDetached(reconcileMotivationalMessage(services, m_secure, profile.dailyMotivationOn, profile.dailyMotivationAt),
                 "motivational message");
     if (profile.gender) {
         try {
-            SecureStorageHelper::saveData(QLatin1String(K::gender), *profile.gender);
+            m_secure->saveData(QLatin1String(K::gender), *profile.gender);
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "gender not stored:" << e.what();
         }
@@ -193,7 +194,7 @@ void ProfileCubit::setCounterTracker(const ProfileModel &profile)
     if (!profile.tracker) {
         s.counterActive = false;
         try {
-            SecureStorageHelper::removeData(QLatin1String(K::counterActive));
+            m_secure->removeData(QLatin1String(K::counterActive));
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "counter_active not removed:" << e.what();
         }

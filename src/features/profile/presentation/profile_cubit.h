@@ -16,6 +16,9 @@
 
 namespace tamsel {
 
+class SecureStorageHelper;
+class SharedPrefHelper;
+
 namespace profile {
 TAMSEL_SIMPLE_STATE(ProfileInitial)
 TAMSEL_SIMPLE_STATE(GetProfileLoading)
@@ -61,7 +64,8 @@ class ProfileCubit : public Cubit {
 
 public:
     ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
-                 std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store);
+                 std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store,
+                 std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure);
 
     const std::optional<ProfileModel> &profile() const { return m_store->profile(); }
     bool hasProfile() const { return m_store->signedIn(); }
@@ -139,6 +143,8 @@ private:
     std::shared_ptr<SessionServices> m_services;
     std::shared_ptr<SessionEndService> m_sessionEnd;
     std::shared_ptr<AccountStore> m_store;
+    std::shared_ptr<SharedPrefHelper> m_prefs;
+    std::shared_ptr<SecureStorageHelper> m_secure;
     bool m_loadFailed = false;
     QString m_loadError;
 

@@ -27,9 +27,9 @@ QString categoriesKey()
 const QString kCategoriesLanguage = QStringLiteral("language");
 
 // The stored object under `key`; nothing when absent, empty or not a JSON object.
-std::optional<QJsonObject> storedObject(const QString &key)
+std::optional<QJsonObject> storedObject(const SecureStorageHelper &secure, const QString &key)
 {
-    const std::optional<QString> text = SecureStorageHelper::getData(key);
+    const std::optional<QString> text = secure.getData(key);
     if (!text || text->isEmpty())
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
@@ -41,20 +41,22 @@ std::optional<QJsonObject> storedObject(const QString &key)
 } // namespace
 
 ForumRepository::ForumRepository(std::shared_ptr<ForumService> service, std::shared_ptr<NetworkInfo> networkInfo,
-                                 std::shared_ptr<DownloadService> downloads)
-    : m_service(std::move(service)), m_networkInfo(std::move(networkInfo)), m_downloads(std::move(downloads))
+                                 std::shared_ptr<DownloadService> downloads, std::shared_ptr<SecureStorageHelper> secure)
+    : m_service(std::move(service)), m_networkInfo(std::move(networkInfo)), m_downloads(std::move(downloads)),
+      m_secure(std::move(secure))
 {
 }
 
 QCoro::Task<NetworkResult<PostCategoriesResponse>> ForumRepository::getPostCategories()
 {
     const QString language = session().appLanguage;
+    const std::shared_ptr<SecureStorageHelper> secure = m_secure;
     QCoro::Task<NetworkResult<PostCategoriesResponse>> call = guardCall(m_service, &ForumService::getPostCategories);
     NetworkResult<PostCategoriesResponse> result = co_await std::move(call);
     if (result.isSuccess()) {
         QJsonObject kept = toJson(result.data());
         kept.insert(kCategoriesLanguage, language);
-        SecureStorageHelper::saveData(categoriesKey(), QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
+        secure->saveData(categoriesKey(), QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
     }
     co_return result;
 }
@@ -62,7 +64,7 @@ QCoro::Task<NetworkResult<PostCategoriesResponse>> ForumRepository::getPostCateg
 QList<PostCategory> ForumRepository::getOfflineCategories()
 {
     try {
-        const std::optional<QJsonObject> stored = storedObject(categoriesKey());
+        const std::optional<QJsonObject> stored = storedObject(*m_secure, categoriesKey());
         if (!stored)
             return {};
         const QJsonValue language = stored->value(kCategoriesLanguage);
@@ -81,7 +83,7 @@ QList<PostCategory> ForumRepository::getOfflineCategories()
 std::optional<QList<PostModel>> ForumRepository::getOfflinePosts()
 {
     try {
-        const std::optional<QJsonObject> stored = storedObject(QString::fromLatin1(SecureStorageKeys::offlinePosts));
+        const std::optional<QJsonObject> stored = storedObject(*m_secure, QString::fromLatin1(SecureStorageKeys::offlinePosts));
         if (!stored)
             return std::nullopt;
         OfflinePostsResponse answer = OfflinePostsResponse::fromJson(*stored);

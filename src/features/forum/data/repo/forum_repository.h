@@ -18,6 +18,7 @@ namespace tamsel {
 class DownloadService;
 class ForumService;
 class NetworkInfo;
+class SecureStorageHelper;
 
 // Every forum call: a failure becomes a result. It also keeps the categories for offline use,
 // reads the offline post list, checks the connection before posting and saves post media.
@@ -26,7 +27,7 @@ public:
     static constexpr int kPageSize = 25;
 
     ForumRepository(std::shared_ptr<ForumService> service, std::shared_ptr<NetworkInfo> networkInfo,
-                    std::shared_ptr<DownloadService> downloads);
+                    std::shared_ptr<DownloadService> downloads, std::shared_ptr<SecureStorageHelper> secure);
     virtual ~ForumRepository() = default;
 
     // On success the whole answer is kept on the device (post_categories).
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<ForumService> m_service;
     std::shared_ptr<NetworkInfo> m_networkInfo;
     std::shared_ptr<DownloadService> m_downloads;
+    std::shared_ptr<SecureStorageHelper> m_secure;
 };
 
 } // namespace tamsel

@@ -36,18 +36,23 @@ void HomeLocalService::clearTipsTables()
     m_db->clearTable(kTipsTable);
 }
 
+bool HomeLocalService::hasTipsCacheDate() const
+{
+    return m_prefs->getString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate)).has_value();
+}
+
 bool HomeLocalService::isTipsCached(const QString &language) const
 {
-    if (!SharedPrefHelper::getString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate)).has_value())
+    if (!hasTipsCacheDate())
         return false;
-    const std::optional<QString> cached = SharedPrefHelper::getString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage));
+    const std::optional<QString> cached = m_prefs->getString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage));
     return cached.value_or(QStringLiteral("ar")) == language;
 }
 
 void HomeLocalService::markTipsCached(const QString &language)
 {
-    SharedPrefHelper::setString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate), clockNow().toString(Qt::ISODateWithMs));
-    SharedPrefHelper::setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), language);
+    m_prefs->setString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate), clockNow().toString(Qt::ISODateWithMs));
+    m_prefs->setString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage), language);
 }
 
 } // namespace tamsel

@@ -9,12 +9,16 @@
 namespace tamsel {
 
 class DatabaseHelper;
+class SharedPrefHelper;
 
 // The device's copy of the tips: the table TIPS and the preference tips_cache_date, the
 // moment the table was filled. Database errors (DatabaseError) reach the caller.
 class HomeLocalService {
 public:
-    explicit HomeLocalService(std::shared_ptr<DatabaseHelper> db) : m_db(std::move(db)) {}
+    HomeLocalService(std::shared_ptr<DatabaseHelper> db, std::shared_ptr<SharedPrefHelper> prefs)
+        : m_db(std::move(db)), m_prefs(std::move(prefs))
+    {
+    }
 
     // The rows of TIPS as an answer ("Success", true).
     TipsResponse getLocalTips();
@@ -25,11 +29,14 @@ public:
     // True once tips_cache_date is stored for tips in `language` (the tips come in the
     // interface language; the copy holds those of the language it was last filled in).
     bool isTipsCached(const QString &language) const;
+    // True once tips_cache_date is stored, whatever the language of the copy.
+    bool hasTipsCacheDate() const;
     // Stores tips_cache_date (the current local date-time, ISO-8601) and the copy's language.
     void markTipsCached(const QString &language);
 
 private:
     std::shared_ptr<DatabaseHelper> m_db;
+    std::shared_ptr<SharedPrefHelper> m_prefs;
 };
 
 } // namespace tamsel

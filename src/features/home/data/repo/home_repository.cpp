@@ -2,7 +2,6 @@
 
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
-#include "core/helpers/shared_pref_helper.h"
 #include "core/utilities/app_session.h"
 #include "features/home/data/repo/home_local_service.h"
 #include "features/home/domain/home_service.h"
@@ -18,8 +17,7 @@ namespace {
 bool copyHolds(const HomeLocalService &local, const QString &language)
 {
     try {
-        return local.isTipsCached(language)
-            || !SharedPrefHelper::getString(QString::fromLatin1(SharedPrefKeys::tipsCacheDate)).has_value();
+        return local.isTipsCached(language) || !local.hasTipsCacheDate();
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "tips cache language unreadable:" << e.what();
         return false;

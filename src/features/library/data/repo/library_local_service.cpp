@@ -76,8 +76,8 @@ void LibraryLocalService::insertBooksInDatabase(const QList<LibraryCategoryModel
             }
         }
     });
-    SharedPrefHelper::setString(QString::fromLatin1(SharedPrefKeys::booksCacheDate),
-                                QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    m_prefs->setString(QString::fromLatin1(SharedPrefKeys::booksCacheDate),
+                       QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
 }
 
 void LibraryLocalService::clearLibraryTables()
@@ -86,9 +86,9 @@ void LibraryLocalService::clearLibraryTables()
     m_db->clearTable(kBooks);
 }
 
-bool LibraryLocalService::isLibraryCached()
+bool LibraryLocalService::isLibraryCached() const
 {
-    return SharedPrefHelper::getString(QString::fromLatin1(SharedPrefKeys::booksCacheDate)).has_value();
+    return m_prefs->getString(QString::fromLatin1(SharedPrefKeys::booksCacheDate)).has_value();
 }
 
 void LibraryLocalService::updateBookOrder(int bookId, int order)

@@ -8,13 +8,17 @@
 namespace tamsel {
 
 class DatabaseHelper;
+class SharedPrefHelper;
 
 // The device's copy of the library (tables BOOKS_CATEGORIES and BOOKS, written once, with the
 // member's read marks and order inside it) and the last page read of each book
 // (BOOKSLASTPAGES). Every operation throws DatabaseError on an SQL error.
 class LibraryLocalService {
 public:
-    explicit LibraryLocalService(std::shared_ptr<DatabaseHelper> db) : m_db(std::move(db)) {}
+    LibraryLocalService(std::shared_ptr<DatabaseHelper> db, std::shared_ptr<SharedPrefHelper> prefs)
+        : m_db(std::move(db)), m_prefs(std::move(prefs))
+    {
+    }
 
     // The copy as an answer: success, "Success", the categories in table order, each with
     // its books in their order.
@@ -22,7 +26,7 @@ public:
     // Replaces the copy (in one transaction) and stamps it with the current time.
     void insertBooksInDatabase(const QList<LibraryCategoryModel> &categories);
     void clearLibraryTables();
-    static bool isLibraryCached();
+    bool isLibraryCached() const;
     void updateBookOrder(int bookId, int order);
     void updateBookRead(int bookId, bool isRead);
     void saveLastReadPage(int bookId, int page);
@@ -31,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<DatabaseHelper> m_db;
+    std::shared_ptr<SharedPrefHelper> m_prefs;
 };
 
 } // namespace tamsel

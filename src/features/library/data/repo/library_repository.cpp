@@ -28,7 +28,7 @@ QCoro::Task<NetworkResult<LibraryResponse>> LibraryRepository::getLibraryCategor
     try {
         QCoro::Task<LibraryResponse> call = service->getLibraryCategories(page, kCategoriesPerPage);
         LibraryResponse response = co_await std::move(call);
-        if (!LibraryLocalService::isLibraryCached()) {
+        if (!local->isLibraryCached()) {
             try {
                 local->insertBooksInDatabase(response.data ? response.data->itemsOrEmpty() : QList<LibraryCategoryModel>{});
             } catch (...) {
@@ -47,7 +47,7 @@ QCoro::Task<NetworkResult<LibraryResponse>> LibraryRepository::getLibraryCategor
         } catch (...) {
             qCWarning(lcStorage).noquote() << "Error fetching local media: " << failureText(std::current_exception());
         }
-        if (offline && LibraryLocalService::isLibraryCached())
+        if (offline && local->isLibraryCached())
             co_return NetworkResult<LibraryResponse>(Success<LibraryResponse>{std::move(*offline)});
     }
     co_return NetworkResult<LibraryResponse>(Failure{error});

@@ -25,27 +25,29 @@ QString stampKey()
 } // namespace
 
 PicturesRepo::PicturesRepo(std::shared_ptr<PicturesService> service, std::shared_ptr<PicturesLocalService> local,
-                           std::shared_ptr<DownloadService> downloads)
-    : m_service(std::move(service)), m_local(std::move(local)), m_downloads(std::move(downloads))
+                           std::shared_ptr<DownloadService> downloads, std::shared_ptr<SharedPrefHelper> prefs)
+    : m_service(std::move(service)), m_local(std::move(local)), m_downloads(std::move(downloads)),
+      m_prefs(std::move(prefs))
 {
 }
 
 QCoro::Task<NetworkResult<PicturesResponse>> PicturesRepo::getRemotePictures()
 {
-    // Keeps the client and the local copy alive while the call runs.
+    // Keeps the client, the local copy and the preferences alive while the call runs.
     const std::shared_ptr<PicturesService> service = m_service;
     const std::shared_ptr<PicturesLocalService> local = m_local;
+    const std::shared_ptr<SharedPrefHelper> prefs = m_prefs;
     std::optional<PicturesResponse> answer;
     std::exception_ptr failure;
     try {
         QCoro::Task<PicturesResponse> call = service->getPictures();
         PicturesResponse response = co_await std::move(call);
-        const std::optional<QString> stored = SharedPrefHelper::getString(stampKey());
+        const std::optional<QString> stored = prefs->getString(stampKey());
         if (stored != response.data.lastModifiedAt) {
             // A set without a stamp cannot be told apart from the stored one.
             if (!response.data.lastModifiedAt)
                 throw std::runtime_error("the pictures answer has no last_modified_at");
-            runDetached(saveRemotePictures(local, response.data.files, *response.data.lastModifiedAt), "saving the pictures list");
+            runDetached(saveRemotePictures(local, prefs, response.data.files, *response.data.lastModifiedAt), "saving the pictures list");
             runDetached(cachePicturesFiles(response.data.files), "caching the pictures");
         }
         answer = std::move(response);
@@ -67,7 +69,8 @@ QCoro::Task<NetworkResult<PicturesResponse>> PicturesRepo::getRemotePictures()
 }
 
 QCoro::Task<void> PicturesRepo::saveRemotePictures(std::shared_ptr<PicturesLocalService> local,
-                                                   QList<PictureModel> pictures, QString stamp)
+                                                   std::shared_ptr<SharedPrefHelper> prefs, QList<PictureModel> pictures,
+                                                   QString stamp)
 {
     try {
         QCoro::Task<GeneralResponseModel> saving = local->saveRemotePictures(std::move(pictures));
@@ -78,7 +81,7 @@ QCoro::Task<void> PicturesRepo::saveRemotePictures(std::shared_ptr<PicturesLocal
     }
     // The stamp follows the table, so a failed table write is retried at the next start.
     try {
-        SharedPrefHelper::setString(stampKey(), stamp);
+        prefs->setString(stampKey(), stamp);
     } catch (...) {
         qCWarning(lcStorage).noquote() << "Error saving last edit date: " + failureText(std::current_exception());
     }

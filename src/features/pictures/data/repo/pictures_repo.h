@@ -14,6 +14,7 @@ namespace tamsel {
 
 class PicturesLocalService;
 class PicturesService;
+class SharedPrefHelper;
 
 // The pictures library: the server's list with the device's copy as the fallback, and the
 // download of one picture into the documents folder. Every call ends in Success or
@@ -21,7 +22,7 @@ class PicturesService;
 class PicturesRepo {
 public:
     PicturesRepo(std::shared_ptr<PicturesService> service, std::shared_ptr<PicturesLocalService> local,
-                 std::shared_ptr<DownloadService> downloads);
+                 std::shared_ptr<DownloadService> downloads, std::shared_ptr<SharedPrefHelper> prefs);
 
     // The server's answer. When its stamp (last_modified_at) differs from the stored
     // "pictures_edit_date" (none stored differs from any stamp), the table, the stamp and
@@ -36,7 +37,8 @@ public:
 
     // Writes the table, then the stamp; failures are logged, never reported.
     static QCoro::Task<void> saveRemotePictures(std::shared_ptr<PicturesLocalService> local,
-                                                QList<PictureModel> pictures, QString stamp);
+                                                std::shared_ptr<SharedPrefHelper> prefs, QList<PictureModel> pictures,
+                                                QString stamp);
     // Fills the file cache; a failure is logged, never reported.
     static QCoro::Task<void> cachePicturesFiles(QList<PictureModel> pictures);
 
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<PicturesService> m_service;
     std::shared_ptr<PicturesLocalService> m_local;
     std::shared_ptr<DownloadService> m_downloads;
+    std::shared_ptr<SharedPrefHelper> m_prefs;
 };
 
 } // namespace tamsel

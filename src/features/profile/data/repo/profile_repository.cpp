@@ -26,10 +26,10 @@ QCoro::Task<NetworkResult<UserProfileResponse>> fetchProfile(std::shared_ptr<Pro
     co_return result;
 }
 
-std::optional<ProfileModel> readCachedProfile()
+std::optional<ProfileModel> readCachedProfile(const SecureStorageHelper &secure)
 {
     try {
-        const std::optional<QString> text = SecureStorageHelper::getData(QLatin1String(SecureStorageKeys::profile));
+        const std::optional<QString> text = secure.getData(QLatin1String(SecureStorageKeys::profile));
         if (!text)
             return std::nullopt;
         const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
@@ -42,11 +42,11 @@ std::optional<ProfileModel> readCachedProfile()
     }
 }
 
-void writeCachedProfile(const ProfileModel &profile)
+void writeCachedProfile(SecureStorageHelper &secure, const ProfileModel &profile)
 {
     try {
         const QByteArray text = QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact);
-        SecureStorageHelper::saveData(QLatin1String(SecureStorageKeys::profile), QString::fromUtf8(text));
+        secure.saveData(QLatin1String(SecureStorageKeys::profile), QString::fromUtf8(text));
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "profile not cached:" << e.what();
     }
@@ -54,8 +54,9 @@ void writeCachedProfile(const ProfileModel &profile)
 
 } // namespace
 
-ProfileRepository::ProfileRepository(std::shared_ptr<ProfileService> service, std::shared_ptr<NetworkInfo> networkInfo)
-    : m_service(std::move(service)), m_networkInfo(std::move(networkInfo))
+ProfileRepository::ProfileRepository(std::shared_ptr<ProfileService> service, std::shared_ptr<NetworkInfo> networkInfo,
+                                     std::shared_ptr<SecureStorageHelper> secure)
+    : m_service(std::move(service)), m_networkInfo(std::move(networkInfo)), m_secure(std::move(secure))
 {
 }
 
@@ -64,9 +65,10 @@ QCoro::Task<NetworkResult<UserProfileResponse>> ProfileRepository::getUserProfil
     // What the rest needs, kept alive while the calls run.
     const std::shared_ptr<ProfileService> service = m_service;
     const std::shared_ptr<NetworkInfo> networkInfo = m_networkInfo;
+    const std::shared_ptr<SecureStorageHelper> secure = m_secure;
     const bool online = co_await networkInfo->checkConnectivity();
     if (!online) {
-        std::optional<ProfileModel> cached = readCachedProfile();
+        std::optional<ProfileModel> cached = readCachedProfile(*secure);
         if (cached)
             co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
         co_return NetworkResult<UserProfileResponse>(Failure{NetworkExceptions::noInternetConnection()});
@@ -74,11 +76,11 @@ QCoro::Task<NetworkResult<UserProfileResponse>> ProfileRepository::getUserProfil
 
     NetworkResult<UserProfileResponse> result = co_await fetchProfile(service, query.toQuery());
     if (result.isSuccess()) {
-        writeCachedProfile(*result.data().data);
+        writeCachedProfile(*secure, *result.data().data);
         co_return result;
     }
     if (result.error().is(NetworkExceptions::Case::noInternetConnection)) {
-        std::optional<ProfileModel> cached = readCachedProfile();
+        std::optional<ProfileModel> cached = readCachedProfile(*secure);
         if (cached)
             co_return NetworkResult<UserProfileResponse>(Success<UserProfileResponse>{cachedAnswer(std::move(*cached))});
     }
@@ -87,12 +89,12 @@ QCoro::Task<NetworkResult<UserProfileResponse>> ProfileRepository::getUserProfil
 
 std::optional<ProfileModel> ProfileRepository::getCachedProfile()
 {
-    return readCachedProfile();
+    return readCachedProfile(*m_secure);
 }
 
 void ProfileRepository::cacheProfileData(const ProfileModel &profile)
 {
-    writeCachedProfile(profile);
+    writeCachedProfile(*m_secure, profile);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> ProfileRepository::logout()

@@ -10,11 +10,15 @@
 
 namespace tamsel {
 
+class SecureStorageHelper;
+
 // The current user's calls as NetworkResults (no exception escapes) and the cached copy of
 // the profile under the secure-store key "profile".
 class ProfileRepository {
 public:
-    ProfileRepository(std::shared_ptr<ProfileService> service, std::shared_ptr<NetworkInfo> networkInfo);
+    // The profile's cached copy is kept in `secure`.
+    ProfileRepository(std::shared_ptr<ProfileService> service, std::shared_ptr<NetworkInfo> networkInfo,
+                      std::shared_ptr<SecureStorageHelper> secure);
     virtual ~ProfileRepository() = default;
 
     // Online: GET /v2/user, caching the answer's profile. The cached copy stands in only
@@ -38,6 +42,7 @@ public:
 private:
     std::shared_ptr<ProfileService> m_service;
     std::shared_ptr<NetworkInfo> m_networkInfo;
+    std::shared_ptr<SecureStorageHelper> m_secure;
 };
 
 } // namespace tamsel
