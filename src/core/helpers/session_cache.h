@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class DatabaseHelper;
+class FileCache;
 class LocalAuthHelper;
 
 // The session cache: the session values kept in the stores between two runs.
@@ -19,8 +20,9 @@ public:
     // gender the last session kept ("M" when none was kept), which belongs to the account
     // store; nothing when the load failed. `localAuth` tells whether biometrics are enrolled.
     static QCoro::Task<std::optional<QString>> getCachedData(std::shared_ptr<LocalAuthHelper> localAuth);
-    // The logout reset of the session cache and the stores, the local tables of `db` included.
-    static void resetCachedData(DatabaseHelper &db);
+    // The logout reset of the session cache and the stores, the local tables of `db` and the
+    // offline articles file in `files` included.
+    static void resetCachedData(DatabaseHelper &db, FileCache &files);
     // A stored counter date as the session cache reads it: parseCounterDate.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);
 };

@@ -22,6 +22,7 @@
 #include "core/network/network_info.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/image_cropper/image_cropper.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/microphone/microphone_permission.h"
@@ -201,7 +202,7 @@ TAMSEL_DI_MODULE(di_order::Features, session_services)
         [&getIt] { return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>())); });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
-                                                   getIt.get<DatabaseHelper>());
+                                                   getIt.get<DatabaseHelper>(), getIt.get<FileCache>());
     });
 }
 

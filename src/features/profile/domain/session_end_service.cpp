@@ -5,6 +5,7 @@
 #include "core/utilities/app_session.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/session_cache.h"
+#include "core/platform/file_cache/file_cache.h"
 
 namespace tamsel {
 
@@ -13,6 +14,7 @@ namespace {
 using Services = std::shared_ptr<SessionServices>;
 using Repository = std::shared_ptr<ProfileRepository>;
 using Database = std::shared_ptr<DatabaseHelper>;
+using Files = std::shared_ptr<FileCache>;
 
 QString deleteRefusedText()
 {
@@ -20,9 +22,9 @@ QString deleteRefusedText()
                                  : QStringLiteral("تعذر حذف الحساب");
 }
 
-void clearSession(const Services &services, DatabaseHelper &database)
+void clearSession(const Services &services, DatabaseHelper &database, FileCache &files)
 {
-    SessionCache::resetCachedData(database);
+    SessionCache::resetCachedData(database, files);
     const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*services).*member;
         runDetached(runLoggedStep(run, what), what);
@@ -45,11 +47,11 @@ QCoro::Task<void> signOutWith(Services services, bool socialLogin)
     co_await signOut;
 }
 
-QCoro::Task<void> logoutWith(Repository repository, Services services, Database database)
+QCoro::Task<void> logoutWith(Repository repository, Services services, Database database, Files files)
 {
     // Whatever the server answers, the session ends here.
     co_await repository->logout();
-    clearSession(services, *database);
+    clearSession(services, *database, *files);
     RootNavigator *navigator = rootNavigator();
     if (navigator && navigator->hasContext())
         navigator->pushAndRemoveUntil(QStringLiteral("/login"));
@@ -70,8 +72,12 @@ QCoro::Task<std::optional<QString>> deleteWith(Repository repository)
 } // namespace
 
 SessionEndService::SessionEndService(std::shared_ptr<ProfileRepository> repository,
-                                     std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database)
-    : m_repository(std::move(repository)), m_services(std::move(services)), m_database(std::move(database))
+                                     std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database,
+                                     std::shared_ptr<FileCache> files)
+    : m_repository(std::move(repository))
+    , m_services(std::move(services))
+    , m_database(std::move(database))
+    , m_files(std::move(files))
 {
 }
 
@@ -82,7 +88,7 @@ QCoro::Task<void> SessionEndService::signOutOfProvider(bool socialLogin)
 
 QCoro::Task<void> SessionEndService::logout()
 {
-    return logoutWith(m_repository, m_services, m_database);
+    return logoutWith(m_repository, m_services, m_database, m_files);
 }
 
 QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
@@ -92,7 +98,7 @@ QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
 
 void SessionEndService::clearLocalSession()
 {
-    clearSession(m_services, *m_database);
+    clearSession(m_services, *m_database, *m_files);
 }
 
 } // namespace tamsel

@@ -12,6 +12,7 @@
 namespace tamsel {
 
 class DatabaseHelper;
+class FileCache;
 
 // Ends the signed-in session, by logout or by deleting the account, and clears what the
 // session left behind: the stored session values, the local tables, the background tasks,
@@ -19,9 +20,10 @@ class DatabaseHelper;
 // holder sequences it with its own states; this service never touches the holder.
 class SessionEndService {
 public:
-    // The local clean-up empties the tables of `database`.
+    // The local clean-up empties the tables of `database` and drops the offline articles
+    // file from `files`.
     SessionEndService(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
-                      std::shared_ptr<DatabaseHelper> database);
+                      std::shared_ptr<DatabaseHelper> database, std::shared_ptr<FileCache> files);
 
     // Google sign-out for an account that signed in through a provider; nothing otherwise.
     // A failure is logged and the session end goes on.
@@ -43,6 +45,7 @@ private:
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<SessionServices> m_services;
     std::shared_ptr<DatabaseHelper> m_database;
+    std::shared_ptr<FileCache> m_files;
 };
 
 } // namespace tamsel
