@@ -108,7 +108,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_views)
 TAMSEL_DI_MODULE(di_order::Features, settings_pages)
 {
     getIt.registerFactory<NotificationsSettingsCubit>([&getIt] {
-        return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>(), getIt.get<AccountStore>());
+        return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>(), getIt.get<AccountStore>(),
+                                                            getIt.get<BackgroundServices>());
     });
     getIt.registerFactory<FemaleVerificationCubit>([&getIt] {
         return std::make_shared<FemaleVerificationCubit>(getIt.get<ProfileRepository>(), getIt.get<MicrophonePermission>(),
@@ -198,8 +199,9 @@ TAMSEL_DI_MODULE(di_order::Features, profile_data)
 
 TAMSEL_DI_MODULE(di_order::Features, session_services)
 {
-    getIt.registerLazySingleton<SessionServices>(
-        [&getIt] { return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>())); });
+    getIt.registerLazySingleton<SessionServices>([&getIt] {
+        return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>(), getIt.get<BackgroundServices>()));
+    });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
                                                    getIt.get<DatabaseHelper>(), getIt.get<FileCache>());

@@ -37,10 +37,12 @@ QString timeText(const std::optional<QTime> &time)
 } // namespace
 
 NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository,
-                                                       std::shared_ptr<AccountStore> accountStore)
+                                                       std::shared_ptr<AccountStore> accountStore,
+                                                       std::shared_ptr<BackgroundServices> background)
     : Cubit(std::make_shared<NotificationsSettingsInitial>())
     , m_repository(std::move(repository))
     , m_accountStore(std::move(accountStore))
+    , m_background(std::move(background))
 {
     connect(this, &Cubit::stateChanged, this, &NotificationsSettingsCubit::changed);
     getChallengesTime();
@@ -148,7 +150,7 @@ QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTim
     runStep([time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time); },
             "Saving the motivational notification time");
     MotivationalNotificationsUtils::showMotivationalNotification();
-    co_await BackgroundServices::startMotivationalNotifications();
+    co_await m_background->startMotivationalNotifications();
     emitNew<ChangeMotivationalNotificationsState>();
 }
 
@@ -156,7 +158,7 @@ void NotificationsSettingsCubit::closeMotivationalNotifications()
 {
     m_accountStore->change([](ProfileModel &p) { p.dailyMotivationOn = false; });
     runStep(&MotivationalNotificationsUtils::cancelMotivationalNotifications, "Cancelling the motivational notification");
-    runDetached(BackgroundServices::cancelMotivationalNotifications(),
+    runDetached(m_background->cancelMotivationalNotifications(),
                 "Cancelling the motivational notification task");
     emitNew<ChangeMotivationalNotificationsState>();
 }

@@ -14,6 +14,7 @@
 namespace tamsel {
 
 class AccountStore;
+class BackgroundServices;
 class ProfileRepository;
 
 // States of NotificationsSettingsCubit, in their own namespace (other holders have states
@@ -47,7 +48,9 @@ class NotificationsSettingsCubit : public Cubit {
 
 public:
     // Reads both stored times.
-    NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<AccountStore> accountStore);
+    // `background` starts and cancels the message-of-the-day task.
+    NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<AccountStore> accountStore,
+                               std::shared_ptr<BackgroundServices> background);
 
     const std::optional<QTime> &motivationalTime() const { return m_motivationalTime; }
     const std::optional<QTime> &challengesTime() const { return m_challengesTime; }
@@ -89,6 +92,7 @@ private:
 
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<AccountStore> m_accountStore;
+    std::shared_ptr<BackgroundServices> m_background;
     std::optional<QTime> m_motivationalTime;
     std::optional<QTime> m_challengesTime;
 };
