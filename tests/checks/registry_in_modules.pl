@@ -23,7 +23,6 @@ use CppSource qw(line_at listed_debts);
 
 my %known_askers = map { $_ => 1 } (
     'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge, behind static calls from 15 files
-    'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter, for the static push handling
     'core/helpers/secure_storage_helper.cpp',                                    # the secure store, behind static calls from 17 files
     'core/helpers/shared_pref_helper.cpp',                                       # the preferences store, behind static calls from 13 files
     'core/network/http_client.cpp',                                              # the network access manager provider; the tests' fake network and bare clients go through it
