@@ -3,7 +3,9 @@
 // once. The scheduler computes every occurrence, replaces what it scheduled before for the
 // announcement and hands the occurrences over as one batch; it should cost no more than
 // about twice the single write.
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/controllers/notifications/scheduled_notifications.h"
 #include "core/di/injection.h"
 #include "core/di/service_locator.h"
@@ -46,7 +48,7 @@ struct Fixture {
         configureDependencies(PlatformEnvironment::Test);
         plugin = std::make_shared<DesktopLocalNotifications>(dir.filePath("scheduled_notifications.json"));
         getIt().registerSingletonInstance<LocalNotificationsPlugin>(plugin);
-        LocalNotificationsServices::init();
+        LocalNotificationsServices::init(std::make_shared<NotificationTaps>(getIt().get<ChallengeCupsCounter>()));
     }
 };
 

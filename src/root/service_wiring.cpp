@@ -1,7 +1,9 @@
 #include "root/service_wiring.h"
 
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/motivational_notifications_utils.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/di/service_locator.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -16,6 +18,23 @@
 #include <QTimer>
 
 namespace tamsel::wiring {
+
+namespace {
+
+// Adds the cups to the counter the registry holds when they come.
+class RegistryCupsCounter final : public ChallengeCupsCounter {
+public:
+    void addCups(int cups) override { getIt().get<ChallengeCupsCounter>()->addCups(cups); }
+};
+
+} // namespace
+
+std::shared_ptr<const NotificationTaps> notificationTaps()
+{
+    static const std::shared_ptr<const NotificationTaps> taps =
+        std::make_shared<const NotificationTaps>(std::make_shared<RegistryCupsCounter>());
+    return taps;
+}
 
 QCoro::Task<void> loadSessionCache()
 {
@@ -67,7 +86,7 @@ void writeSecureValue(const QString &key, const QString &value)
 
 QCoro::Task<void> initLocalNotificationsForBackground()
 {
-    LocalNotificationsServices::init();
+    LocalNotificationsServices::init(notificationTaps());
     co_return;
 }
 

@@ -3,6 +3,12 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
+
+namespace tamsel {
+class NotificationTaps;
+}
+
 namespace tamsel::wiring {
 
 // The one place where the start-up and the shell reach services that are wired in by
@@ -23,6 +29,11 @@ QCoro::Task<void> setupIosCache();
 
 // Writes one value of the secure store (in the background; errors are logged).
 void writeSecureValue(const QString &key, const QString &value);
+
+// What the process's notification listeners route a tapped or foreground message through. A
+// won challenge's cups go to the registry's cup counter of the moment they come: the
+// listeners are set before the registry is filled, and it is filled again at each session.
+std::shared_ptr<const NotificationTaps> notificationTaps();
 
 // LocalNotificationsServices::init, as the background-task process runs it before a task.
 QCoro::Task<void> initLocalNotificationsForBackground();

@@ -69,7 +69,7 @@ void StartupSequence::bindCrashReporting()
 QCoro::Task<void> StartupSequence::initNotificationServices()
 {
     // Push permission; local notifications and the push listeners only when it is given.
-    co_await NotificationServices::init();
+    co_await NotificationServices::init(wiring::notificationTaps());
 }
 
 QCoro::Task<void> StartupSequence::requestLocalNotificationsPermissions()

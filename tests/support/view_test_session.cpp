@@ -15,6 +15,7 @@
 #include "core/utilities/clock.h"
 #include "core/network/http_exception.h"
 #include "core/utilities/toast_service.h"
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
@@ -51,7 +52,7 @@ bool ViewTestSession::receiveForegroundPush(const QVariantMap &data)
 {
     RemoteMessage message;
     message.data = data;
-    return NotificationTaps::navigateWhenNotification(message);
+    return NotificationTaps(getIt().get<ChallengeCupsCounter>()).navigateWhenNotification(message);
 }
 
 void ViewTestSession::setPreference(const QString &key, const QString &value)

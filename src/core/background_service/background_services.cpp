@@ -1,6 +1,6 @@
 #include "core/background_service/background_services.h"
 
-#include "core/di/service_locator.h"
+#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 
 namespace tamsel {
@@ -23,12 +23,12 @@ PeriodicTaskRegistration task(const char *name, std::chrono::seconds frequency, 
     return r;
 }
 
-std::shared_ptr<BackgroundTaskManager> manager()
-{
-    return getIt().get<BackgroundTaskManager>();
-}
-
 } // namespace
+
+BackgroundServices::BackgroundServices(std::shared_ptr<BackgroundTaskManager> manager)
+    : m_manager(std::move(manager))
+{
+}
 
 PeriodicTaskRegistration BackgroundServices::counterTask()
 {
@@ -51,47 +51,52 @@ PeriodicTaskRegistration BackgroundServices::timerTask()
     return task(BackgroundTaskNames::timer, 60s, 0s, NetworkType::notRequired, "backgroundTimerTag");
 }
 
-QCoro::Task<void> BackgroundServices::startPeriodicBackgroundCounter()
+QCoro::Task<void> BackgroundServices::startPeriodicBackgroundCounter() const
 {
-    manager()->registerPeriodicTask(counterTask());
+    m_manager->registerPeriodicTask(counterTask());
     co_return;
 }
 
-QCoro::Task<void> BackgroundServices::startPeriodicBackgroundTimer()
+QCoro::Task<void> BackgroundServices::startPeriodicBackgroundTimer() const
 {
-    manager()->registerPeriodicTask(timerTask());
+    m_manager->registerPeriodicTask(timerTask());
     co_return;
 }
 
-QCoro::Task<void> BackgroundServices::startPeriodicBackgroundDailyInfo()
+QCoro::Task<void> BackgroundServices::startPeriodicBackgroundDailyInfo() const
 {
-    manager()->registerPeriodicTask(dailyInfoTask());
+    m_manager->registerPeriodicTask(dailyInfoTask());
     co_return;
 }
 
-QCoro::Task<void> BackgroundServices::startMotivationalNotifications()
+QCoro::Task<void> BackgroundServices::startMotivationalNotifications() const
 {
     try {
-        manager()->registerPeriodicTask(dailyNotificationTask());
+        m_manager->registerPeriodicTask(dailyNotificationTask());
     } catch (const std::exception &e) {
         qCWarning(lcPlatform).noquote() << "Error starting motivational notifications task: " + QString::fromUtf8(e.what());
     }
     co_return;
 }
 
-QCoro::Task<void> BackgroundServices::cancelPeriodicBackgroundCounter()
+QCoro::Task<void> BackgroundServices::cancelPeriodicBackgroundCounter() const
 {
-    auto m = manager();
-    m->cancelByUniqueName(QLatin1String(BackgroundTaskNames::counter));
-    m->cancelByUniqueName(QLatin1String(BackgroundTaskNames::dailyInfo));
-    m->cancelByUniqueName(QLatin1String(BackgroundTaskNames::timer));
+    m_manager->cancelByUniqueName(QLatin1String(BackgroundTaskNames::counter));
+    m_manager->cancelByUniqueName(QLatin1String(BackgroundTaskNames::dailyInfo));
+    m_manager->cancelByUniqueName(QLatin1String(BackgroundTaskNames::timer));
     co_return;
 }
 
-QCoro::Task<void> BackgroundServices::cancelMotivationalNotifications()
+QCoro::Task<void> BackgroundServices::cancelMotivationalNotifications() const
 {
-    manager()->cancelByUniqueName(QLatin1String(BackgroundTaskNames::dailyNotification));
+    m_manager->cancelByUniqueName(QLatin1String(BackgroundTaskNames::dailyNotification));
     co_return;
+}
+
+TAMSEL_DI_MODULE(di_order::Core, background_services)
+{
+    getIt.registerLazySingleton<BackgroundServices>(
+        [&getIt] { return std::make_shared<BackgroundServices>(getIt.get<BackgroundTaskManager>()); });
 }
 
 } // namespace tamsel

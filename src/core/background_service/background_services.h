@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
 namespace tamsel {
 
 // The names of the periodic background tasks; each is also its unique name.
@@ -14,10 +16,13 @@ inline constexpr char dailyNotification[] = "dailyNotification.iOSBackgroundAppR
 inline constexpr char timer[] = "timerBackground.iOSBackgroundAppRefresh";
 } // namespace BackgroundTaskNames
 
-// Registers and cancels the periodic background tasks with the platform's task manager
-// (from the registry). Failures reach the caller, except in startMotivationalNotifications.
+// Registers and cancels the periodic background tasks with the platform's task manager.
+// The registry holds one; whatever starts or cancels a task takes it through its constructor.
+// Failures reach the caller, except in startMotivationalNotifications.
 class BackgroundServices {
 public:
+    explicit BackgroundServices(std::shared_ptr<BackgroundTaskManager> manager);
+
     // The registrations as made by the operations below.
     static PeriodicTaskRegistration counterTask();
     static PeriodicTaskRegistration dailyInfoTask();
@@ -25,17 +30,20 @@ public:
     static PeriodicTaskRegistration timerTask();
 
     // The counter task: every 24 h, first after 60 s, no network needed.
-    static QCoro::Task<void> startPeriodicBackgroundCounter();
+    QCoro::Task<void> startPeriodicBackgroundCounter() const;
     // The timer task: every 60 s, no delay, no network needed.
-    static QCoro::Task<void> startPeriodicBackgroundTimer();
+    QCoro::Task<void> startPeriodicBackgroundTimer() const;
     // The tip task: every 24 h, first after 60 s, needs the network.
-    static QCoro::Task<void> startPeriodicBackgroundDailyInfo();
+    QCoro::Task<void> startPeriodicBackgroundDailyInfo() const;
     // The message-of-the-day task: every 24 h, no delay; a failure is printed and swallowed.
-    static QCoro::Task<void> startMotivationalNotifications();
+    QCoro::Task<void> startMotivationalNotifications() const;
     // Cancels the counter, tip and timer tasks, in this order.
-    static QCoro::Task<void> cancelPeriodicBackgroundCounter();
+    QCoro::Task<void> cancelPeriodicBackgroundCounter() const;
     // Cancels the message-of-the-day task.
-    static QCoro::Task<void> cancelMotivationalNotifications();
+    QCoro::Task<void> cancelMotivationalNotifications() const;
+
+private:
+    std::shared_ptr<BackgroundTaskManager> m_manager;
 };
 
 } // namespace tamsel

@@ -1,27 +1,27 @@
 #include "core/helpers/json_file_cache_service.h"
 
-#include "core/helpers/cache_manager_helper.h"
 #include "core/logging/app_log.h"
+#include "core/platform/file_cache/file_cache.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>
 
 namespace tamsel {
 
-void JsonFileCacheService::cacheAndOverrideJsonData(const QString &url, const QJsonObject &data)
+void JsonFileCacheService::cacheAndOverrideJsonData(FileCache &files, const QString &url, const QJsonObject &data)
 {
-    saveFileContent(url, QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+    saveFileContent(files, url, QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
 }
 
-void JsonFileCacheService::cacheAndOverrideJsonData(const QString &url, const QVariantMap &data)
+void JsonFileCacheService::cacheAndOverrideJsonData(FileCache &files, const QString &url, const QVariantMap &data)
 {
-    cacheAndOverrideJsonData(url, QJsonObject::fromVariantMap(data));
+    cacheAndOverrideJsonData(files, url, QJsonObject::fromVariantMap(data));
 }
 
-std::optional<QString> JsonFileCacheService::saveFileContent(const QString &url, const QString &text)
+std::optional<QString> JsonFileCacheService::saveFileContent(FileCache &files, const QString &url, const QString &text)
 {
     try {
-        const auto cached = CacheManagerHelper::checkCachedFile(url);
+        const auto cached = files.getFileFromCache(url);
         if (!cached)
             return std::nullopt;
         QSaveFile file(cached->filePath);
@@ -37,9 +37,9 @@ std::optional<QString> JsonFileCacheService::saveFileContent(const QString &url,
     }
 }
 
-void JsonFileCacheService::clearCachedJsonFile(const QString &url)
+void JsonFileCacheService::clearCachedJsonFile(FileCache &files, const QString &url)
 {
-    CacheManagerHelper::removeFile(url);
+    files.removeFile(url);
 }
 
 } // namespace tamsel

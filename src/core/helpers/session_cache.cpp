@@ -1,11 +1,11 @@
 #include "core/helpers/session_cache.h"
 
-#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/logging/app_log.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/counter_date.h"
 
@@ -124,7 +124,7 @@ QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<
     co_return value(K::gender).value_or(QStringLiteral("M"));
 }
 
-void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure)
+void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, FileCache &files)
 {
     for (const char *key : kLogoutKeys)
         attempt(key, [key, &secure] { secure.removeData(QLatin1String(key)); });
@@ -134,7 +134,7 @@ void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, 
     AppSession &s = session();
     if (s.cachedArticlesUrl) {
         const QString url = *s.cachedArticlesUrl;
-        attempt("articles file", [url] { CacheManagerHelper::removeFile(url); });
+        attempt("articles file", [&files, url] { files.removeFile(url); });
     }
 
     s.sessionToken.clear();

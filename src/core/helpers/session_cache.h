@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class DatabaseHelper;
+class FileCache;
 class LocalAuthHelper;
 class SecureStorageHelper;
 class SharedPrefHelper;
@@ -23,8 +24,9 @@ public:
     static QCoro::Task<std::optional<QString>> getCachedData(std::shared_ptr<LocalAuthHelper> localAuth,
                                                              std::shared_ptr<SecureStorageHelper> secure);
     // The logout reset of the session cache and the stores, the local tables of `db`, the
-    // session's preferences in `prefs` and its secure values in `secure` included.
-    static void resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure);
+    // session's preferences in `prefs`, its secure values in `secure` and the offline articles
+    // file in `files` included.
+    static void resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, FileCache &files);
     // A stored counter date as the session cache reads it: parseCounterDate.
     static std::optional<QDateTime> parseStoredDateTime(const QString &text);
 };

@@ -107,7 +107,7 @@ LayoutHooks wiredLayoutHooks()
         if (getIt().isRegistered<RemotePicturesLoader>())
             getIt().get<RemotePicturesLoader>()->loadRemotePictures();
     };
-    hooks.firstFrameDrawn = [] { NotificationTaps::handlePendingLaunchNotification(); };
+    hooks.firstFrameDrawn = [] { NotificationTaps(getIt().get<ChallengeCupsCounter>()).handlePendingLaunchNotification(); };
     // The audio sessions' player comes with the content library.
     hooks.stopAudioPlayer = [] {};
     hooks.isAdmin = [] { return getIt().get<CurrentUser>()->isAdmin(); };

@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/articles/data/repo/articles_repository.h"
@@ -34,7 +35,7 @@ TAMSEL_DI_MODULE(di_order::Features, articles)
     getIt.registerLazySingleton<ArticlesRepository>(
         [&getIt] { return std::make_shared<ArticlesRepository>(getIt.get<ArticlesService>()); });
     getIt.registerLazySingleton<ArticlesCubit>(
-        [&getIt] { return std::make_shared<ArticlesCubit>(getIt.get<ArticlesRepository>()); });
+        [&getIt] { return std::make_shared<ArticlesCubit>(getIt.get<ArticlesRepository>(), getIt.get<FileCache>()); });
     getIt.registerFactory<CategoryArticlesCubit>([&getIt] {
         return std::make_shared<CategoryArticlesCubit>(getIt.get<ArticlesRepository>(), getIt.get<ArticlesCubit>());
     });

@@ -1,5 +1,6 @@
 // Registrations and routes of the recovery counter: its holder, the war events, and the
 // pages of the counter, its settings, shapes, decorations, statistics and announcements.
+#include "core/background_service/background_services.h"
 #include "core/config/app_config.h"
 #include "core/controllers/counter_shape_selection.h"
 #include "core/di/injection.h"
@@ -48,7 +49,8 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
     });
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
         auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>(),
-                                                      getIt.get<ToastService>(), getIt.get<SecureStorageHelper>());
+                                                      getIt.get<ToastService>(), getIt.get<SecureStorageHelper>(),
+                                                      getIt.get<BackgroundServices>());
         // After a login the profile carries the server's counter: restore it when none runs here.
         if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();

@@ -1,5 +1,6 @@
 // Registrations and routes of the home page: the tips and capsules client, the device's
 // copy of the tips, the repository, the tips holder and the recovery capsules page.
+#include "core/background_service/background_services.h"
 #include "core/config/app_config.h"
 #include "core/controllers/advertisement_prompt.h"
 #include "core/controllers/home_session_links.h"
@@ -31,7 +32,8 @@ TAMSEL_DI_MODULE(di_order::Features, home)
         return std::make_shared<HomeRepository>(getIt.get<HomeService>(), getIt.get<HomeLocalService>());
     });
     // One per home page, which lives as long as the main layout.
-    getIt.registerFactory<HomeCubit>([&getIt] { return std::make_shared<HomeCubit>(getIt.get<HomeRepository>()); });
+    getIt.registerFactory<HomeCubit>(
+        [&getIt] { return std::make_shared<HomeCubit>(getIt.get<HomeRepository>(), getIt.get<BackgroundServices>()); });
     getIt.registerFactory<CapsulesCubit>(
         [&getIt] { return std::make_shared<CapsulesCubit>(getIt.get<HomeRepository>()); });
     // The home page: the session's other holders through the links root adapts, its own tips

@@ -7,6 +7,7 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/pdf_document/pdf_document.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
@@ -44,7 +45,8 @@ TAMSEL_DI_MODULE(di_order::Features, library)
         [&getIt] { return std::make_shared<LibraryLocalService>(getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>()); });
     getIt.registerFactory<LibraryRepository>([&getIt] {
         return std::make_shared<LibraryRepository>(getIt.get<LibraryService>(), getIt.get<LibraryLocalService>(),
-                                                   getIt.get<DownloadService>(), getIt.get<DioFactory>()->getDio());
+                                                   getIt.get<DownloadService>(), getIt.get<DioFactory>()->getDio(),
+                                                   getIt.get<FileCache>());
     });
     getIt.registerLazySingleton<LibraryCubit>([&getIt] {
         return std::make_shared<LibraryCubit>(getIt.get<LibraryRepository>(), getIt.get<ToastService>());

@@ -9,6 +9,7 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/download_service.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/photo_library/photo_library.h"
 #include "core/router/go_router_config.h"
 #include "features/pictures/data/repo/pictures_local_service.h"
@@ -34,14 +35,15 @@ TAMSEL_DI_MODULE(di_order::Features, pictures)
         return PicturesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerLazySingleton<PicturesLocalService>(
-        [&getIt] { return std::make_shared<PicturesLocalService>(getIt.get<DatabaseHelper>()); });
+        [&getIt] { return std::make_shared<PicturesLocalService>(getIt.get<DatabaseHelper>(), getIt.get<FileCache>()); });
     getIt.registerLazySingleton<PicturesRepo>([&getIt] {
         return std::make_shared<PicturesRepo>(getIt.get<PicturesService>(), getIt.get<PicturesLocalService>(),
                                               getIt.get<DownloadService>(), getIt.get<SharedPrefHelper>());
     });
     // One for the process: not closed or reset at logout.
-    getIt.registerLazySingleton<PicturesCubit>(
-        [&getIt] { return std::make_shared<PicturesCubit>(getIt.get<PicturesRepo>(), getIt.get<PhotoLibrary>()); });
+    getIt.registerLazySingleton<PicturesCubit>([&getIt] {
+        return std::make_shared<PicturesCubit>(getIt.get<PicturesRepo>(), getIt.get<PhotoLibrary>(), getIt.get<FileCache>());
+    });
     getIt.registerFactory<RemotePicturesLoader>([] { return std::make_shared<PicturesCubitLoader>(); });
     // The home page's picture card, which its view makes.
     ViewWiring::add<HomePictureState>([&getIt](HomePictureState &card) { card.setCubit(getIt.get<PicturesCubit>()); });

@@ -22,6 +22,7 @@
 #include "core/network/network_info.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
 #include "core/platform/clipboard/clipboard_copy.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/image_cropper/image_cropper.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/microphone/microphone_permission.h"
@@ -108,7 +109,7 @@ TAMSEL_DI_MODULE(di_order::Features, settings_pages)
 {
     getIt.registerFactory<NotificationsSettingsCubit>([&getIt] {
         return std::make_shared<NotificationsSettingsCubit>(getIt.get<ProfileRepository>(), getIt.get<AccountStore>(),
-                                                            getIt.get<SecureStorageHelper>());
+                                                            getIt.get<SecureStorageHelper>(), getIt.get<BackgroundServices>());
     });
     getIt.registerFactory<FemaleVerificationCubit>([&getIt] {
         return std::make_shared<FemaleVerificationCubit>(getIt.get<ProfileRepository>(), getIt.get<MicrophonePermission>(),
@@ -200,13 +201,14 @@ TAMSEL_DI_MODULE(di_order::Features, profile_data)
 TAMSEL_DI_MODULE(di_order::Features, session_services)
 {
     getIt.registerLazySingleton<SessionServices>([&getIt] {
-        return std::make_shared<SessionServices>(
-            SessionServices::wired(getIt.get<GoogleSignIn>(), getIt.get<SharedPrefHelper>(), getIt.get<SecureStorageHelper>()));
+        return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>(), getIt.get<SharedPrefHelper>(),
+                                                                        getIt.get<SecureStorageHelper>(),
+                                                                        getIt.get<BackgroundServices>()));
     });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
                                                    getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>(),
-                                                   getIt.get<SecureStorageHelper>());
+                                                   getIt.get<SecureStorageHelper>(), getIt.get<FileCache>());
     });
 }
 

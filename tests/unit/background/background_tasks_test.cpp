@@ -39,6 +39,7 @@ protected:
         tasks = std::dynamic_pointer_cast<InMemoryBackgroundTaskManager>(getIt().get<BackgroundTaskManager>());
         ASSERT_NE(bridge, nullptr);
         ASSERT_NE(tasks, nullptr);
+        services = getIt().get<BackgroundServices>();
     }
     void TearDown() override
     {
@@ -51,16 +52,17 @@ protected:
 
     std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
     std::shared_ptr<InMemoryBackgroundTaskManager> tasks;
+    std::shared_ptr<BackgroundServices> services;
 };
 
 TEST_F(BackgroundTasksTest, RegistrationsFollowTheTaskTable)
 {
     using Net = BackgroundTaskConstraints::NetworkType;
-    test::runTask(BackgroundServices::startPeriodicBackgroundCounter());
-    test::runTask(BackgroundServices::startPeriodicBackgroundTimer());
-    test::runTask(BackgroundServices::startPeriodicBackgroundDailyInfo());
-    test::runTask(BackgroundServices::startMotivationalNotifications());
-    test::runTask(BackgroundServices::startPeriodicBackgroundCounter()); // already there: kept once
+    test::runTask(services->startPeriodicBackgroundCounter());
+    test::runTask(services->startPeriodicBackgroundTimer());
+    test::runTask(services->startPeriodicBackgroundDailyInfo());
+    test::runTask(services->startMotivationalNotifications());
+    test::runTask(services->startPeriodicBackgroundCounter()); // already there: kept once
 
     struct Row {
         const char *name;
@@ -92,28 +94,28 @@ TEST_F(BackgroundTasksTest, RegistrationsFollowTheTaskTable)
 
 TEST_F(BackgroundTasksTest, LogoutCancelsCounterTipAndTimerAndSeparatelyTheMessageOfTheDay)
 {
-    test::runTask(BackgroundServices::startPeriodicBackgroundCounter());
-    test::runTask(BackgroundServices::startPeriodicBackgroundTimer());
-    test::runTask(BackgroundServices::startPeriodicBackgroundDailyInfo());
-    test::runTask(BackgroundServices::startMotivationalNotifications());
+    test::runTask(services->startPeriodicBackgroundCounter());
+    test::runTask(services->startPeriodicBackgroundTimer());
+    test::runTask(services->startPeriodicBackgroundDailyInfo());
+    test::runTask(services->startMotivationalNotifications());
 
-    test::runTask(BackgroundServices::cancelPeriodicBackgroundCounter());
+    test::runTask(services->cancelPeriodicBackgroundCounter());
     EXPECT_EQ(tasks->cancelled, (QStringList{"counterBackground.iOSBackgroundAppRefresh",
                                              "dailyInfoBackground.iOSBackgroundAppRefresh",
                                              "timerBackground.iOSBackgroundAppRefresh"}));
     ASSERT_EQ(tasks->registrations().size(), 1u);
     EXPECT_EQ(tasks->registrations()[0].uniqueName, "dailyNotification.iOSBackgroundAppRefresh");
 
-    test::runTask(BackgroundServices::cancelMotivationalNotifications());
+    test::runTask(services->cancelMotivationalNotifications());
     EXPECT_TRUE(tasks->registrations().empty());
 }
 
 TEST_F(BackgroundTasksTest, OnlyTheMessageOfTheDaySwallowsARegistrationFailure)
 {
     tasks->failWrites = true;
-    EXPECT_NO_THROW(test::runTask(BackgroundServices::startMotivationalNotifications()));
-    EXPECT_THROW(test::runTask(BackgroundServices::startPeriodicBackgroundCounter()), BackgroundTaskError);
-    EXPECT_THROW(test::runTask(BackgroundServices::cancelMotivationalNotifications()), BackgroundTaskError);
+    EXPECT_NO_THROW(test::runTask(services->startMotivationalNotifications()));
+    EXPECT_THROW(test::runTask(services->startPeriodicBackgroundCounter()), BackgroundTaskError);
+    EXPECT_THROW(test::runTask(services->cancelMotivationalNotifications()), BackgroundTaskError);
 }
 
 TEST_F(BackgroundTasksTest, CounterTaskWritesWholeDaysOfARunningCounter)

@@ -1,4 +1,5 @@
 #include "shared/account/current_user.h"
+#include "core/background_service/background_services.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "support/run_task.h"
@@ -36,7 +37,7 @@ protected:
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
         cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(), getIt().get<ToastService>(),
-                                               getIt().get<SecureStorageHelper>());
+                                               getIt().get<SecureStorageHelper>(), getIt().get<BackgroundServices>());
     }
     void TearDown() override
     {

@@ -139,7 +139,8 @@ TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterView
     session().counterStartDate = at("2024-03-24 07:00:00");
     session().lastCleanDate = session().counterStartDate;
     const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
-                                                            getIt().get<ToastService>(), getIt().get<SecureStorageHelper>());
+                                                            getIt().get<ToastService>(), getIt().get<SecureStorageHelper>(),
+                                                            getIt().get<BackgroundServices>());
     EXPECT_EQ(counter->days(), 47);
     EXPECT_EQ(counter->level(), 5);
     EXPECT_FALSE(counter->clockRunning()) << "only a counter view starts the clock";
@@ -219,7 +220,8 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
                           Case{"failed list", 0, 500, true}}) {
         SCOPED_TRACE(c.name);
         const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
-                                                            getIt().get<ToastService>(), getIt().get<SecureStorageHelper>());
+                                                            getIt().get<ToastService>(), getIt().get<SecureStorageHelper>(),
+                                                            getIt().get<BackgroundServices>());
         network().on("GET", "/api/v2/certificates")
             .reply(c.status, QJsonObject{{"success", c.status == 200}, {"data", two}});
         LastCertificateState state;

@@ -1,9 +1,9 @@
 // The articles: the category and article models, the client's paths and the list model of
 // articles that every list of them uses.
 #include "core/models/article_list_model.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "features/articles/data/models/article_category_model.h"
 #include "features/articles/data/repo/articles_repository.h"
-#include "core/helpers/cache_manager_helper.h"
 #include "features/articles/presentation/articles_cubit.h"
 #include "features/articles/presentation/category_articles_cubit.h"
 #include "support/network_test.h"
@@ -139,9 +139,12 @@ protected:
     {
         NetworkTest::SetUp();
         session().appLanguage = QStringLiteral("en");
-        CacheManagerHelper::removeFile(ArticlesCubit::offlineCopyKey());
+        getIt().get<FileCache>()->removeFile(ArticlesCubit::offlineCopyKey());
     }
-    std::shared_ptr<ArticlesCubit> fresh() { return std::make_shared<ArticlesCubit>(getIt().get<ArticlesRepository>()); }
+    std::shared_ptr<ArticlesCubit> fresh()
+    {
+        return std::make_shared<ArticlesCubit>(getIt().get<ArticlesRepository>(), getIt().get<FileCache>());
+    }
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/pdf_document/pdf_document.h"
 #include "core/utilities/toast_service.h"
 #include "features/articles/data/repo/articles_repository.h"
@@ -45,7 +46,7 @@ TEST(LibraryBackend, ArticlesLoadAndAReadArticleSinksToTheEndOfItsCategory)
     session().sessionToken = signIn(origin);
     ASSERT_FALSE(QString(session().sessionToken).isEmpty());
 
-    auto cubit = std::make_shared<ArticlesCubit>(getIt().get<ArticlesRepository>());
+    auto cubit = std::make_shared<ArticlesCubit>(getIt().get<ArticlesRepository>(), getIt().get<FileCache>());
     test::runTask(cubit->getCategories());
     ASSERT_EQ(cubit->status(), LoadStatus::Loaded) << cubit->errorMessage().toStdString();
     ASSERT_GE(cubit->count(), 3);

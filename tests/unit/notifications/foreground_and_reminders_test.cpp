@@ -44,7 +44,7 @@ TEST_F(ForegroundTest, PushPermissionDecidesWhetherLocalNotificationsStart)
         auto fakeLocal = std::dynamic_pointer_cast<FakeLocalNotifications>(getIt().get<LocalNotificationsPlugin>());
         fakePush->status = c.status;
         fakePush->answerToRequest = c.answer;
-        test::runTask(NotificationServices::init());
+        test::runTask(NotificationServices::init(taps));
         EXPECT_EQ(fakePush->permissionRequests, c.requests);
         EXPECT_EQ(fakeLocal->initializeCount, c.started ? 1 : 0);
         EXPECT_EQ(fakePush->presentationOptions.has_value(), c.started);
@@ -54,7 +54,7 @@ TEST_F(ForegroundTest, PushPermissionDecidesWhetherLocalNotificationsStart)
 TEST_F(ForegroundTest, MirrorsMessagesWithTheirButtonsOnChannelOne)
 {
     push->status = PushAuthorizationStatus::Authorized;
-    test::runTask(NotificationServices::init());
+    test::runTask(NotificationServices::init(taps));
     const QString buttons = R"([{"text":"Read","url":"https://tamsel.test","action":"1"}])";
     push->deliverForeground(message({{"type", "comment"}, {"model_id", "4"}, {"buttons", buttons}},
                                     RemoteNotification{"New comment", "Someone replied"}));
@@ -81,7 +81,7 @@ TEST_F(ForegroundTest, MirrorsMessagesWithTheirButtonsOnChannelOne)
 TEST_F(ForegroundTest, ChallengeAchievementAddsCupsAtOnceAndOpensTheTrophyLater)
 {
     push->status = PushAuthorizationStatus::Authorized;
-    test::runTask(NotificationServices::init());
+    test::runTask(NotificationServices::init(taps));
     test::setCups(1);
     QElapsedTimer timer;
     timer.start();
@@ -98,7 +98,7 @@ TEST_F(ForegroundTest, ChallengeAchievementAddsCupsAtOnceAndOpensTheTrophyLater)
 TEST_F(ForegroundTest, RatingRequestOpensTheRatingDialogInsteadOfANotification)
 {
     push->status = PushAuthorizationStatus::Authorized;
-    test::runTask(NotificationServices::init());
+    test::runTask(NotificationServices::init(taps));
     NotificationPrompts::instance()->takeRatingDialogRequest();
     int requests = 0;
     QObject::connect(NotificationPrompts::instance(), &NotificationPrompts::ratingDialogRequested, push.get(),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -32,8 +34,8 @@ inline void PrintTo(const QDateTime &t, std::ostream *out)
 }
 
 // The registry with its doubles, a fresh session, the registry's stores (`secure` and
-// `prefs`), a clock standing at `start()` (Europe/Berlin, the zone of this test program) and
-// a navigator that records.
+// `prefs`), a clock standing at `start()` (Europe/Berlin, the zone of this test program), a
+// navigator that records and the taps the listeners route through.
 class NotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,6 +54,7 @@ protected:
             tamsel::getIt().get<tamsel::PushMessagingClient>());
         urls = std::dynamic_pointer_cast<tamsel::FakeUrlLauncher>(tamsel::getIt().get<tamsel::UrlLauncher>());
         ASSERT_TRUE(plugin && push && urls);
+        taps = std::make_shared<tamsel::NotificationTaps>(tamsel::getIt().get<tamsel::ChallengeCupsCounter>());
         useZone("Europe/Berlin");
     }
     void TearDown() override
@@ -65,7 +68,7 @@ protected:
     void useZone(const char *zone)
     {
         plugin->timeZoneName = QString::fromLatin1(zone);
-        tamsel::LocalNotificationsServices::init();
+        tamsel::LocalNotificationsServices::init(taps);
     }
     static QDateTime start() { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::LocalTime); }
     static QDateTime utc(int y, int mo, int d, int h, int mi)
@@ -79,5 +82,7 @@ protected:
     std::shared_ptr<tamsel::FakeLocalNotifications> plugin;
     std::shared_ptr<tamsel::FakePushMessagingClient> push;
     std::shared_ptr<tamsel::FakeUrlLauncher> urls;
+    // What the listeners route through, with the registry's cup counter.
+    std::shared_ptr<tamsel::NotificationTaps> taps;
     tamsel::test::FakeNavigator nav;
 };

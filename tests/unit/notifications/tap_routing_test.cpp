@@ -10,6 +10,7 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "core/models/challenge_trophy_model.h"
 #include "notifications_fixture.h"
+#include "root/service_wiring.h"
 #include "support/signed_in_user.h"
 
 #include <QDir>
@@ -37,6 +38,18 @@ QString buttons(const QString &url, const QString &action = QStringLiteral("1"))
 
 class TapRoutingTest : public NotificationsTest {};
 
+// Keeps the cups it is given.
+struct RecordingCups final : ChallengeCupsCounter {
+    QList<int> added;
+    void addCups(int cups) override { added << cups; }
+};
+
+RemoteMessage wonChallenge(int cups)
+{
+    return pushMessage({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", QString::number(cups)}},
+                       RemoteNotification{"Well done", "Cups"});
+}
+
 } // namespace
 
 TEST_F(TapRoutingTest, RoutesByTypeSubtypeAndModelId)
@@ -62,7 +75,7 @@ TEST_F(TapRoutingTest, RoutesByTypeSubtypeAndModelId)
         nav.calls.clear();
         session().tribesScreenOpen = c.tribesOpen;
         session().notificationsPageOpen = c.inboxOpen;
-        NotificationTaps::handleNotificationOnTap(pushMessage(c.data));
+        taps->handleNotificationOnTap(pushMessage(c.data));
         EXPECT_EQ(nav.calls, c.calls);
     }
 }
@@ -86,11 +99,38 @@ TEST_F(TapRoutingTest, ChallengeResultAddsCupsAndOpensTheTrophy)
         void pushAndRemoveUntil(const QString &, const QVariant &) override {}
     } trophyNav;
     setRootNavigator(&trophyNav);
-    NotificationTaps::handleNotificationOnTap(pushMessage({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
+    taps->handleNotificationOnTap(pushMessage({{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "3"}},
                                            RemoteNotification{"Well done", "Three cups"}));
     EXPECT_EQ(trophyNav.calls, QStringList{"push /challenges-trophy"});
     EXPECT_EQ(test::account().counters().cups, 13);
     EXPECT_EQ(trophyNav.extra.value<ChallengeTrophyModel>(), (ChallengeTrophyModel{"Well done", "Three cups", "3"}));
+}
+
+TEST_F(TapRoutingTest, AWonChallengesCupsGoToTheCounterTheTapsWereHanded)
+{
+    test::setCups(10);
+    const auto cups = std::make_shared<RecordingCups>();
+    const NotificationTaps own(cups);
+    own.handleNotificationOnTap(wonChallenge(3));
+    EXPECT_EQ(cups->added, QList<int>{3});
+    EXPECT_EQ(nav.calls, QStringList{"push /challenges-trophy"});
+    EXPECT_EQ(test::account().counters().cups, 10) << "the registry's counter is left alone";
+}
+
+// The process's listeners are set before the registry is filled, and it is filled again at
+// each session: the cups go to the registry's counter of the moment they come.
+TEST_F(TapRoutingTest, TheProcessTapsAddCupsToTheCounterTheRegistryHoldsThen)
+{
+    const std::shared_ptr<const NotificationTaps> process = wiring::notificationTaps();
+    const auto first = std::make_shared<RecordingCups>();
+    getIt().registerSingletonInstance<ChallengeCupsCounter>(first);
+    process->handleNotificationOnTap(wonChallenge(2));
+    const auto second = std::make_shared<RecordingCups>();
+    getIt().registerSingletonInstance<ChallengeCupsCounter>(second);
+    process->handleNotificationOnTap(wonChallenge(4));
+    EXPECT_EQ(first->added, QList<int>{2});
+    EXPECT_EQ(second->added, QList<int>{4});
+    EXPECT_EQ(wiring::notificationTaps(), process) << "one for the process";
 }
 
 TEST_F(TapRoutingTest, MessagesThatCannotBeRoutedOpenNothing)
@@ -100,7 +140,7 @@ TEST_F(TapRoutingTest, MessagesThatCannotBeRoutedOpenNothing)
         {{"type", "challenge"}, {"subtype", "achievement"}, {"cups", "2"}}, // no notification part
     };
     for (const QVariantMap &data : cases) {
-        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(pushMessage(data)));
+        EXPECT_ANY_THROW(taps->handleNotificationOnTap(pushMessage(data)));
         EXPECT_TRUE(nav.calls.isEmpty());
     }
 }
@@ -128,7 +168,7 @@ TEST_F(TapRoutingTest, ActionButtonsOpenOnlyWebLinksOrInAppPaths)
         const RemoteMessage m = pushMessage({{"type", "general"}, {"buttons", buttons(c.url, c.action)}});
         const auto action = LocalNotificationsServices::getCurrentAction(QString::fromLatin1(c.action), m.data);
         ASSERT_TRUE(action);
-        EXPECT_NO_THROW(NotificationTaps::handleNotificationOnTap(m, action));
+        EXPECT_NO_THROW(taps->handleNotificationOnTap(m, action));
         EXPECT_EQ(urls->openedUrls, c.opened);
         EXPECT_EQ(nav.calls, c.calls);
         const std::optional<Toast> told = getIt().get<ToastService>()->takeNext();
@@ -156,7 +196,7 @@ TEST_F(TapRoutingTest, DownloadOpensOnlyFilesInTheDocumentsFolder)
 
     urls->openedFiles.clear();
     for (const QString &path : {outside, sneaky}) {
-        EXPECT_ANY_THROW(NotificationTaps::handleNotificationOnTap(pushMessage({{"type", "download"}, {"filePath", path}})));
+        EXPECT_ANY_THROW(taps->handleNotificationOnTap(pushMessage({{"type", "download"}, {"filePath", path}})));
         EXPECT_TRUE(urls->openedFiles.isEmpty());
     }
 }
@@ -176,7 +216,7 @@ TEST_F(TapRoutingTest, TappedReminderPayloadOpensChallenges)
 TEST_F(TapRoutingTest, RatingRequestAsksForTheRatingDialogOnce)
 {
     NotificationPrompts::instance()->takeRatingDialogRequest();
-    NotificationTaps::handleNotificationOnTap(pushMessage({{"type", "general"}, {"subtype", "rateapp"}}));
+    taps->handleNotificationOnTap(pushMessage({{"type", "general"}, {"subtype", "rateapp"}}));
     EXPECT_TRUE(nav.calls.isEmpty());
     EXPECT_TRUE(NotificationPrompts::instance()->takeRatingDialogRequest());
     EXPECT_FALSE(NotificationPrompts::instance()->takeRatingDialogRequest());
@@ -186,14 +226,14 @@ TEST_F(TapRoutingTest, LaunchingNotificationWaitsForTheLayoutsFirstFrame)
 {
     const RemoteMessage m = pushMessage({{"type", "comment"}, {"model_id", "7"}});
     plugin->simulateLaunchFrom(NotificationResponse{3, m.toJsonString(), std::nullopt});
-    LocalNotificationsServices::init();
+    LocalNotificationsServices::init(taps);
     EXPECT_TRUE(nav.calls.isEmpty());
     ASSERT_TRUE(session().pendingLaunchNotification);
 
-    NotificationTaps::handlePendingLaunchNotification(); // the main layout's first frame
+    taps->handlePendingLaunchNotification(); // the main layout's first frame
     EXPECT_EQ(nav.calls, QStringList{"push /single-post"});
     EXPECT_FALSE(session().pendingLaunchNotification);
-    NotificationTaps::handlePendingLaunchNotification(); // once only
+    taps->handlePendingLaunchNotification(); // once only
     EXPECT_EQ(nav.calls.size(), 1);
 }
 
@@ -201,10 +241,10 @@ TEST_F(TapRoutingTest, LaunchThroughAButtonRunsTheButtonOnceAtTheFirstFrame)
 {
     const RemoteMessage m = pushMessage({{"type", "general"}, {"buttons", buttons("https://tamsel.test/a")}});
     plugin->simulateLaunchFrom(NotificationResponse{3, m.toJsonString(), QStringLiteral("1")});
-    LocalNotificationsServices::init();
+    LocalNotificationsServices::init(taps);
     EXPECT_TRUE(urls->openedUrls.isEmpty());
-    NotificationTaps::handlePendingLaunchNotification();
-    NotificationTaps::handlePendingLaunchNotification();
+    taps->handlePendingLaunchNotification();
+    taps->handlePendingLaunchNotification();
     EXPECT_EQ(urls->openedUrls, QList<QUrl>{QUrl("https://tamsel.test/a")});
     EXPECT_TRUE(nav.calls.isEmpty());
 }
@@ -213,9 +253,9 @@ TEST_F(TapRoutingTest, PushLaunchMessageWaitsForTheLayoutsFirstFrame)
 {
     push->status = PushAuthorizationStatus::Authorized;
     push->initialMessage = pushMessage({{"type", "tribe-message"}});
-    test::runTask(NotificationServices::init());
+    test::runTask(NotificationServices::init(taps));
     EXPECT_TRUE(nav.calls.isEmpty());
-    NotificationTaps::handlePendingLaunchNotification();
+    taps->handlePendingLaunchNotification();
     EXPECT_EQ(nav.calls, QStringList{"push /tribes"});
 }
 
@@ -224,14 +264,14 @@ TEST_F(TapRoutingTest, TapWhileTheUnlockPageShowsWaitsUntilTheLockIsPassed)
     nav.stack = {QStringLiteral("/biometric-auth")};
     const RemoteMessage m = pushMessage({{"type", "tribe-message"}, {"buttons", buttons("https://tamsel.test/b")}});
     plugin->simulateTap(NotificationResponse{9, m.toJsonString(), std::nullopt});
-    NotificationTaps::handleNotificationOnTap(m, LocalNotificationsServices::getCurrentAction(QStringLiteral("1"), m.data));
+    taps->handleNotificationOnTap(m, LocalNotificationsServices::getCurrentAction(QStringLiteral("1"), m.data));
     EXPECT_TRUE(nav.calls.isEmpty());
     EXPECT_TRUE(urls->openedUrls.isEmpty());
     ASSERT_TRUE(session().pendingLaunchNotification);
 
     // The lock is passed: the main layout opens and routes the held message (the last tap).
     nav.stack = {QStringLiteral("/app-layout")};
-    NotificationTaps::handlePendingLaunchNotification();
+    taps->handlePendingLaunchNotification();
     EXPECT_EQ(urls->openedUrls, QList<QUrl>{QUrl("https://tamsel.test/b")});
     EXPECT_TRUE(nav.calls.isEmpty());
 }

@@ -2,11 +2,11 @@
 // names it: the list, the pre-cached files and one picture downloaded as a real JPEG.
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
-#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/network_access_manager_provider.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/app_session.h"
 #include "features/pictures/presentation/pictures_cubit.h"
 #include "support/local_backend.h"
@@ -27,6 +27,7 @@ TEST(PicturesBackend, TheListIsCachedAndAPictureDownloadsIntoThePhotoLibrary)
     const test::LocalBackend backend(origin);
 
     auto cubit = getIt().get<PicturesCubit>();
+    const auto files = getIt().get<FileCache>();
     test::runTask(cubit->getRemotePictures());
     ASSERT_EQ(cubit->status(), LoadStatus::Loaded);
     const QStringList pictures = cubit->pictures();
@@ -34,11 +35,11 @@ TEST(PicturesBackend, TheListIsCachedAndAPictureDownloadsIntoThePhotoLibrary)
     EXPECT_TRUE(pictures.first().startsWith(origin + "/static/pictures/")) << pictures.first().toStdString();
 
     // The table, the stamp and every file follow in the background.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CacheManagerHelper::checkCachedFile(pictures.last()).has_value(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files->getFileFromCache(pictures.last()).has_value(); }, 10000));
     EXPECT_EQ(getIt().get<DatabaseHelper>()->getFromDatabase("PICTURES").size(), pictures.size());
     EXPECT_TRUE(getIt().get<SharedPrefHelper>()->getString("pictures_edit_date").has_value());
     for (const QString &url : pictures)
-        EXPECT_TRUE(CacheManagerHelper::checkCachedFile(url).has_value()) << url.toStdString();
+        EXPECT_TRUE(files->getFileFromCache(url).has_value()) << url.toStdString();
 
     auto &library = static_cast<FakePhotoLibrary &>(*getIt().get<PhotoLibrary>());
     test::runTask(cubit->downloadPicture(pictures.first()));

@@ -2,9 +2,9 @@
 // "pictures_edit_date" and the file cache; the download of one picture; the holder's list
 // and its per-address download flags.
 #include "core/config/app_config.h"
-#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/utils.h"
 #include "features/pictures/data/repo/pictures_local_service.h"
 #include "features/pictures/data/repo/pictures_repo.h"
@@ -62,6 +62,7 @@ protected:
             urls[QString::fromLatin1(name)] = pictureServer.url(QString::fromLatin1(path));
         }
         db = getIt().get<DatabaseHelper>();
+        files = getIt().get<FileCache>();
         repo = getIt().get<PicturesRepo>();
     }
 
@@ -76,7 +77,7 @@ protected:
         else
             getIt().get<SharedPrefHelper>()->removeValue(kStampKey);
         for (const QString &url : urls)
-            CacheManagerHelper::removeFile(url);
+            files->removeFile(url);
     }
     QStringList tableUrls() const
     {
@@ -91,6 +92,7 @@ protected:
     LoopbackHttpServer pictureServer;
     QMap<QString, QString> urls;
     std::shared_ptr<DatabaseHelper> db;
+    std::shared_ptr<FileCache> files;
     std::shared_ptr<PicturesRepo> repo;
 };
 
@@ -143,7 +145,7 @@ TEST_F(PicturesTest, TheRefreshRuleRenewsTheCopyOnlyWhenTheStampChanges)
         EXPECT_EQ(tableUrls(), c.tableAfter);
         EXPECT_EQ(getIt().get<SharedPrefHelper>()->getString(kStampKey), c.stampAfter);
         for (const QString &url : fresh)
-            EXPECT_EQ(CacheManagerHelper::checkCachedFile(url).has_value(), c.filesCached) << url.toStdString();
+            EXPECT_EQ(files->getFileFromCache(url).has_value(), c.filesCached) << url.toStdString();
     }
 }
 
@@ -164,10 +166,25 @@ TEST_F(PicturesTest, ABadAddressIsSkippedAndTheRestOfTheListIsCached)
                                QStringLiteral("ftp://pictures.test/c.jpg"), urls["b.jpg"]})
         pictures << PictureModel{url};
 
-    EXPECT_EQ(runTask(PicturesLocalService::cachePicturesFiles(pictures)), 3);
-    EXPECT_TRUE(CacheManagerHelper::checkCachedFile(urls["a.jpg"]).has_value());
-    EXPECT_TRUE(CacheManagerHelper::checkCachedFile(urls["b.jpg"]).has_value()) << "the address after the bad ones";
-    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(missing).has_value());
+    EXPECT_EQ(runTask(getIt().get<PicturesLocalService>()->cachePicturesFiles(pictures)), 3);
+    EXPECT_TRUE(files->getFileFromCache(urls["a.jpg"]).has_value());
+    EXPECT_TRUE(files->getFileFromCache(urls["b.jpg"]).has_value()) << "the address after the bad ones";
+    EXPECT_FALSE(files->getFileFromCache(missing).has_value());
+}
+
+// The pictures are cached in the background: the cache they go into stays until the last
+// download ends, though the service that started them (and the registry with its cache, at a
+// reset) may be gone by then.
+TEST_F(PicturesTest, TheCacheOutlivesTheServiceWhileThePicturesDownload)
+{
+    auto ownCache = FileCache::inTemporaryFolder();
+    const std::weak_ptr<FileCache> watched = ownCache;
+    auto local = std::make_shared<PicturesLocalService>(db, std::move(ownCache));
+    QCoro::Task<int> caching = local->cachePicturesFiles({PictureModel{urls["a.jpg"]}, PictureModel{urls["b.jpg"]}});
+    local.reset();
+    ASSERT_FALSE(watched.expired()) << "the cache went with the service";
+    EXPECT_EQ(runTask(std::move(caching)), 0);
+    EXPECT_TRUE(watched.expired()) << "the cache is kept beyond its downloads";
 }
 
 TEST_F(PicturesTest, ADownloadedPictureIsAJpegWithAFreshUuidInTheDocumentsFolder)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/local_notifications_services.h"
+#include "core/controllers/notifications/notification_taps.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -29,7 +31,7 @@ protected:
         tasks = std::dynamic_pointer_cast<InMemoryBackgroundTaskManager>(getIt().get<BackgroundTaskManager>());
         ASSERT_TRUE(store && plugin && tasks);
         plugin->timeZoneName = QStringLiteral("Europe/Berlin");
-        LocalNotificationsServices::init();
+        LocalNotificationsServices::init(std::make_shared<NotificationTaps>(getIt().get<ChallengeCupsCounter>()));
     }
     void TearDown() override
     {

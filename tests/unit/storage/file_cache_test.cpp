@@ -1,6 +1,5 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
-#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/json_file_cache_service.h"
 #include "core/platform/file_cache/file_cache.h"
 #include "support/loopback_http_server.h"
@@ -72,24 +71,32 @@ QByteArray contentOf(const QString &path)
 
 class FileCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override { configureDependencies(PlatformEnvironment::Test); }
+    void SetUp() override
+    {
+        configureDependencies(PlatformEnvironment::Test);
+        files = getIt().get<FileCache>();
+    }
+    // The local file of the address, downloaded into the cache first when it is not there.
+    QString cacheFile(const QString &url) { return test::runTask(files->getSingleFile(url)).filePath; }
+
+    std::shared_ptr<FileCache> files;
 };
 
 TEST_F(FileCacheTest, JsonIsWrittenOnlyOverAFileThatIsCached)
 {
     const QString url = "https://cdn.example.org/articles/offline.json";
-    JsonFileCacheService::cacheAndOverrideJsonData(url, QJsonObject{{"ar", 1}});
-    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(url).has_value());
-    EXPECT_FALSE(JsonFileCacheService::saveFileContent(url, "{}").has_value());
+    JsonFileCacheService::cacheAndOverrideJsonData(*files, url, QJsonObject{{"ar", 1}});
+    EXPECT_FALSE(files->getFileFromCache(url).has_value());
+    EXPECT_FALSE(JsonFileCacheService::saveFileContent(*files, url, "{}").has_value());
 
-    CacheManagerHelper::manager().putFile(url, "old");
-    JsonFileCacheService::cacheAndOverrideJsonData(url, QJsonObject{{"ar", 1}, {"en", "text"}});
-    const auto cached = CacheManagerHelper::checkCachedFile(url);
+    files->putFile(url, "old");
+    JsonFileCacheService::cacheAndOverrideJsonData(*files, url, QJsonObject{{"ar", 1}, {"en", "text"}});
+    const auto cached = files->getFileFromCache(url);
     ASSERT_TRUE(cached.has_value());
     EXPECT_EQ(QJsonDocument::fromJson(contentOf(cached->filePath)).object(), (QJsonObject{{"ar", 1}, {"en", "text"}}));
 
-    JsonFileCacheService::clearCachedJsonFile(url);
-    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(url).has_value());
+    JsonFileCacheService::clearCachedJsonFile(*files, url);
+    EXPECT_FALSE(files->getFileFromCache(url).has_value());
 }
 
 TEST_F(FileCacheTest, DownloadsOnceAndReportsAFailedDownload)
@@ -97,25 +104,25 @@ TEST_F(FileCacheTest, DownloadsOnceAndReportsAFailedDownload)
     LocalHttpServer server;
     const QString url = server.url("/pictures/1.png");
 
-    const QString first = test::runTask(CacheManagerHelper::cacheFile(url));
-    const QString second = test::runTask(CacheManagerHelper::cacheFile(url));
+    const QString first = cacheFile(url);
+    const QString second = cacheFile(url);
     EXPECT_EQ(server.requests, 1);
     EXPECT_EQ(first, second);
     EXPECT_TRUE(first.endsWith(".png"));
     EXPECT_EQ(contentOf(first), "content of /pictures/1.png");
 
     const QString missing = server.url("/missing");
-    EXPECT_THROW(test::runTask(CacheManagerHelper::cacheFile(missing)), FileCacheError);
-    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(missing).has_value());
+    EXPECT_THROW(cacheFile(missing), FileCacheError);
+    EXPECT_FALSE(files->getFileFromCache(missing).has_value());
 }
 
 TEST_F(FileCacheTest, ADownloadCutShortLeavesNoFileBehind)
 {
     LocalHttpServer server;
     const QString cut = server.url("/cut");
-    EXPECT_THROW(test::runTask(CacheManagerHelper::cacheFile(cut)), FileCacheError);
-    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(cut).has_value());
-    EXPECT_TRUE(QDir(CacheManagerHelper::manager().directory()).entryList(QDir::Files).isEmpty()); // no partial file
+    EXPECT_THROW(cacheFile(cut), FileCacheError);
+    EXPECT_FALSE(files->getFileFromCache(cut).has_value());
+    EXPECT_TRUE(QDir(files->directory()).entryList(QDir::Files).isEmpty()); // no partial file
 }
 
 // Regression: a picture list could name "file:" or "qrc:" addresses, and the cache copied
@@ -141,7 +148,7 @@ TEST_F(FileCacheTest, OnlyWebAddressesAreDownloaded)
         {"http:///no-host.png", false},
         {"/pictures/2.png", false},
     };
-    FileCache &cache = CacheManagerHelper::manager();
+    FileCache &cache = *files;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address.toStdString());
         if (c.accepted) {
@@ -172,7 +179,7 @@ TEST_F(FileCacheTest, AStuckTooSlowOrTooLargeDownloadFailsAndTheNextOneStillRuns
     server.on("/endless.png", {.body = QByteArray(200 * 1024, 'x'), .sendLength = false});
     server.on("/fine.png", test::LoopbackAnswer::ok("PNG fine"));
 
-    FileCache &cache = CacheManagerHelper::manager();
+    FileCache &cache = *files;
     FileCacheLimits limits;
     limits.stallTimeout = 200ms;
     limits.deadline = 500ms;

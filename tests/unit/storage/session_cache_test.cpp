@@ -1,10 +1,10 @@
 #include "core/di/injection.h"
 #include "support/run_task.h"
-#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/biometrics/biometric_authenticator.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
 #include "core/helpers/local_auth_helper.h"
@@ -171,7 +171,7 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
         getIt().get<SharedPrefHelper>()->setString(key, "2024-01-01");
 
     const QString articlesUrl = "https://cdn.example.org/articles.json";
-    CacheManagerHelper::manager().putFile(articlesUrl, "[]");
+    getIt().get<FileCache>()->putFile(articlesUrl, "[]");
     auto db = getIt().get<DatabaseHelper>();
     db->insertIntoDatabase({{"book_id", 1}, {"page", 3}}, "BOOKMARKS");
     db->insertIntoDatabase({{"tip_id", 1}, {"description", "breathe"}}, "TIPS");
@@ -189,7 +189,7 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     s.cachedArticlesUrl = articlesUrl;
 
     SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                 *getIt().get<SecureStorageHelper>());
+                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>());
 
     QStringList left = store->readAll().keys();
     left.sort();
@@ -198,7 +198,7 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
         EXPECT_TRUE(getIt().get<SharedPrefHelper>()->getString(key).has_value()) << key;
     for (const char *key : {"journey_start_date", "media_cache_date"})
         EXPECT_FALSE(getIt().get<SharedPrefHelper>()->getString(key).has_value()) << key;
-    EXPECT_FALSE(CacheManagerHelper::checkCachedFile(articlesUrl).has_value());
+    EXPECT_FALSE(getIt().get<FileCache>()->getFileFromCache(articlesUrl).has_value());
     EXPECT_TRUE(db->getFromDatabase("BOOKMARKS").isEmpty());
     EXPECT_EQ(db->getFromDatabase("TIPS").size(), 1);
 
@@ -222,7 +222,7 @@ TEST_F(LogoutTest, AStoreFailureDoesNotStopTheReset)
     store->failWrites = true;
 
     EXPECT_NO_THROW(SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                 *getIt().get<SecureStorageHelper>()));
+                                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>()));
 
     EXPECT_EQ(session().sessionToken, "");
     EXPECT_EQ(session().longestCleanDays, 1);

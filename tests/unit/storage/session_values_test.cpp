@@ -2,6 +2,7 @@
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/secure_store/secure_store.h"
 #include "core/utilities/app_session.h"
 #include "core/helpers/local_auth_helper.h"
@@ -91,7 +92,7 @@ TEST_F(SessionWritersTest, EveryWriterOfTheSessionSignals)
     EXPECT_EQ((std::array{token.count(), language.count(), start.count()}), (std::array<qsizetype, 3>{1, 1, 1}));
 
     SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                 *getIt().get<SecureStorageHelper>());
+                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>());
     EXPECT_TRUE(s.sessionToken.isEmpty());
     EXPECT_EQ(token.count(), 2);
 

@@ -66,13 +66,13 @@ int LocalNotificationsServices::randomNotificationId()
     }
 }
 
-void LocalNotificationsServices::init()
+void LocalNotificationsServices::init(std::shared_ptr<const NotificationTaps> taps)
 {
     try {
         configureLocalTimeZone();
-        plugin()->initialize([](const NotificationResponse &response) {
+        plugin()->initialize([taps](const NotificationResponse &response) {
             try {
-                onNotificationResponse(response);
+                onNotificationResponse(response, *taps);
             } catch (const std::exception &e) {
                 qWarning().noquote() << "onDidReceiveNotificationResponse error: " + QString::fromUtf8(e.what());
             }
@@ -83,11 +83,12 @@ void LocalNotificationsServices::init()
     }
 }
 
-void LocalNotificationsServices::onNotificationResponse(const NotificationResponse &response)
+void LocalNotificationsServices::onNotificationResponse(const NotificationResponse &response,
+                                                        const NotificationTaps &taps)
 {
     const RemoteMessage message = decodePayload(response.payload);
     const auto action = getCurrentAction(response.actionId, message.data);
-    NotificationTaps::handleNotificationOnTap(message, action);
+    taps.handleNotificationOnTap(message, action);
 }
 
 void LocalNotificationsServices::checkIfAppOpenFromTerminated()

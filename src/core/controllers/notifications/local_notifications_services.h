@@ -13,15 +13,16 @@
 
 namespace tamsel {
 
+class NotificationTaps;
 class SharedPrefHelper;
 
 // Showing, scheduling and cancelling local notifications. All zoned times are in the
 // device's time zone (`location`), set by `init`.
 class LocalNotificationsServices {
 public:
-    // Sets the time zone, registers the tap handler and looks whether a notification
-    // started the application. Errors are printed, never thrown.
-    static void init();
+    // Sets the time zone, registers the tap handler (which routes a tap through `taps`) and
+    // looks whether a notification started the application. Errors are printed, never thrown.
+    static void init(std::shared_ptr<const NotificationTaps> taps);
     // When a notification tap started the application, keeps its message and action in the
     // session cache until the main layout routes them.
     static void checkIfAppOpenFromTerminated();
@@ -39,9 +40,9 @@ public:
     // The platform's own notification permission, where the platform has one to ask.
     static void requestLocalNotificationsPermissions();
 
-    // The tap handler: decodes the payload as a push message and routes it. Throws when
-    // the payload is missing or not a JSON object.
-    static void onNotificationResponse(const NotificationResponse &response);
+    // The tap handler: decodes the payload as a push message and routes it through `taps`.
+    // Throws when the payload is missing or not a JSON object.
+    static void onNotificationResponse(const NotificationResponse &response, const NotificationTaps &taps);
 
     // The device's time zone (set by init; the system's zone before that).
     static QTimeZone location();

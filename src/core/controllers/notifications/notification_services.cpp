@@ -21,15 +21,15 @@ QString mapText(const RemoteMessage &message)
 
 } // namespace
 
-QCoro::Task<void> NotificationServices::init()
+QCoro::Task<void> NotificationServices::init(std::shared_ptr<const NotificationTaps> taps)
 {
     bool allowed = co_await isPermissionAllowed();
     if (!allowed)
         allowed = co_await requestPermission();
     if (!allowed)
         co_return;
-    LocalNotificationsServices::init();
-    co_await initListener();
+    LocalNotificationsServices::init(taps);
+    co_await initListener(std::move(taps));
 }
 
 QCoro::Task<bool> NotificationServices::requestPermission()
@@ -55,7 +55,7 @@ QCoro::Task<bool> NotificationServices::isPermissionAllowed()
     co_return false;
 }
 
-QCoro::Task<void> NotificationServices::initListener()
+QCoro::Task<void> NotificationServices::initListener(std::shared_ptr<const NotificationTaps> taps)
 {
     try {
         const std::shared_ptr<PushMessagingClient> client = processPushMessagingClient();
@@ -64,11 +64,11 @@ QCoro::Task<void> NotificationServices::initListener()
         if (!client->property(kListening).toBool()) {
             client->setProperty(kListening, true);
             QObject::connect(client.get(), &PushMessagingClient::messageReceived, client.get(),
-                             [](const RemoteMessage &message) { onForegroundMessage(message); });
+                             [taps](const RemoteMessage &message) { onForegroundMessage(message, *taps); });
             QObject::connect(client.get(), &PushMessagingClient::messageOpenedApp, client.get(),
-                             [](const RemoteMessage &message) {
+                             [taps](const RemoteMessage &message) {
                                  try {
-                                     NotificationTaps::handleNotificationOnTap(message, std::nullopt);
+                                     taps->handleNotificationOnTap(message, std::nullopt);
                                  } catch (const std::exception &e) {
                                      qWarning().noquote() << "initListener -----> " + QString::fromUtf8(e.what());
                                  }
@@ -91,10 +91,10 @@ QCoro::Task<void> NotificationServices::initListener()
     }
 }
 
-void NotificationServices::onForegroundMessage(const RemoteMessage &message)
+void NotificationServices::onForegroundMessage(const RemoteMessage &message, const NotificationTaps &taps)
 {
     try {
-        if (!NotificationTaps::navigateWhenNotification(message)) {
+        if (!taps.navigateWhenNotification(message)) {
             const auto dataTitle = message.dataText(QStringLiteral("title"));
             if (message.notification || dataTitle) {
                 const QString title = message.notification && message.notification->title

@@ -6,7 +6,6 @@
 #include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/notification_prompts.h"
-#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
@@ -56,14 +55,14 @@ int wholeNumber(const RemoteMessage &message, const QString &key)
     return value;
 }
 
-// The trophy of a won challenge; its cups are added to the layout's cup counter at once.
-ChallengeTrophyModel awardTrophy(const RemoteMessage &message)
+// The trophy of a won challenge; its cups are added to the cup counter at once.
+ChallengeTrophyModel awardTrophy(const RemoteMessage &message, ChallengeCupsCounter &counter)
 {
     if (!message.notification)
         throw NotificationRouteError("challenge message without a notification part");
     const ChallengeTrophyModel trophy = ChallengeTrophyModel::fromJson(message.notification->toMap(), message.data);
     const int cups = wholeNumber(message, QStringLiteral("cups"));
-    getIt().get<ChallengeCupsCounter>()->addCups(cups);
+    counter.addCups(cups);
     return trophy;
 }
 
@@ -83,6 +82,11 @@ void holdForLater(const RemoteMessage &message, const std::optional<Notification
 
 } // namespace
 
+NotificationTaps::NotificationTaps(std::shared_ptr<ChallengeCupsCounter> cups)
+    : m_cups(std::move(cups))
+{
+}
+
 bool NotificationTaps::handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel)
 {
     if (!actionModel || !actionModel->opensUrl())
@@ -96,13 +100,13 @@ bool NotificationTaps::handleNotificationAction(const std::optional<Notification
     return true;
 }
 
-bool NotificationTaps::navigateWhenNotification(const RemoteMessage &message)
+bool NotificationTaps::navigateWhenNotification(const RemoteMessage &message) const
 {
     const QString type = message.dataText(QStringLiteral("type")).value_or(QString());
     const QString subtype = message.dataText(QStringLiteral("subtype")).value_or(QString());
     if (type == QLatin1String("challenge")
         && (subtype == QLatin1String("achievement") || subtype == QLatin1String("streak"))) {
-        const ChallengeTrophyModel trophy = awardTrophy(message);
+        const ChallengeTrophyModel trophy = awardTrophy(message, *m_cups);
         QTimer::singleShot(kTrophyDelayMs, QCoreApplication::instance(), [trophy] {
             if (RootNavigator *navigator = rootNavigator())
                 navigator->push(QStringLiteral("/challenges-trophy"), QVariant::fromValue(trophy));
@@ -119,7 +123,7 @@ bool NotificationTaps::navigateWhenNotification(const RemoteMessage &message)
 }
 
 void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
-                                    const std::optional<NotificationActionButtonModel> &actionModel)
+                                               const std::optional<NotificationActionButtonModel> &actionModel) const
 {
     // No page opens over the lock: the message waits until the lock is passed and the main
     // layout routes it.
@@ -147,7 +151,7 @@ void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
         if (subtype == QLatin1String("reminder")) {
             navigator.push(QStringLiteral("/challenges"));
         } else {
-            const ChallengeTrophyModel trophy = awardTrophy(message);
+            const ChallengeTrophyModel trophy = awardTrophy(message, *m_cups);
             navigator.push(QStringLiteral("/challenges-trophy"), QVariant::fromValue(trophy));
         }
     } else if (type == QLatin1String("download")) {
@@ -167,7 +171,7 @@ void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
     }
 }
 
-void NotificationTaps::handlePendingLaunchNotification()
+void NotificationTaps::handlePendingLaunchNotification() const
 {
     if (!session().pendingLaunchNotification)
         return;

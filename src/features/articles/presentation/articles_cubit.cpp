@@ -1,8 +1,8 @@
 #include "features/articles/presentation/articles_cubit.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/helpers/cache_manager_helper.h"
 #include "core/logging/app_log.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/app_session.h"
 #include "core/widget/dropdown_model.h"
 #include "features/articles/data/repo/articles_repository.h"
@@ -53,9 +53,10 @@ ArticleCategoryListModel::ArticleCategoryListModel(QObject *parent)
 {
 }
 
-ArticlesCubit::ArticlesCubit(std::shared_ptr<ArticlesRepository> repository)
+ArticlesCubit::ArticlesCubit(std::shared_ptr<ArticlesRepository> repository, std::shared_ptr<FileCache> files)
     : Cubit(std::make_shared<const ArticlesInitial>())
     , m_repository(std::move(repository))
+    , m_files(std::move(files))
     , m_model(new ArticleCategoryListModel(this))
     , m_feed(
           m_model, [this] { return begin(); }, [this](int page) { return fetchCategories(page); }, "articles")
@@ -280,7 +281,7 @@ void ArticlesCubit::saveOfflineCopy() const
     copy.arabicArticles = m_offlineArabic;
     copy.englishArticles = m_offlineEnglish;
     try {
-        CacheManagerHelper::manager().putFile(offlineCopyKey(), QJsonDocument(copy.toJson()).toJson(QJsonDocument::Compact));
+        m_files->putFile(offlineCopyKey(), QJsonDocument(copy.toJson()).toJson(QJsonDocument::Compact));
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "cannot write the articles copy:" << e.what();
     }
@@ -288,7 +289,7 @@ void ArticlesCubit::saveOfflineCopy() const
 
 void ArticlesCubit::readOfflineCopy()
 {
-    const auto cached = CacheManagerHelper::checkCachedFile(offlineCopyKey());
+    const auto cached = m_files->getFileFromCache(offlineCopyKey());
     if (!cached)
         return;
     QFile file(cached->filePath);

@@ -15,6 +15,7 @@
 namespace tamsel {
 
 class ArticlesRepository;
+class FileCache;
 
 namespace articles {
 TAMSEL_SIMPLE_STATE(ArticlesInitial)
@@ -85,7 +86,8 @@ class ArticlesCubit : public Cubit {
     Q_PROPERTY(QVariantList sortChoices READ sortChoices CONSTANT)
 
 public:
-    explicit ArticlesCubit(std::shared_ptr<ArticlesRepository> repository);
+    // The offline copy is kept in `files`.
+    ArticlesCubit(std::shared_ptr<ArticlesRepository> repository, std::shared_ptr<FileCache> files);
     ~ArticlesCubit() override;
 
     // The file cache's key of the copy that keeps the last list of each language.
@@ -141,6 +143,7 @@ private:
     void readOfflineCopy();
 
     std::shared_ptr<ArticlesRepository> m_repository;
+    std::shared_ptr<FileCache> m_files;
     ArticleCategoryListModel *m_model;
     PagedFeed<ArticleCategoryModel, int> m_feed;
     QList<ArticleCategoryModel> m_offlineArabic;

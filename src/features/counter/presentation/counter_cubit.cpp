@@ -56,12 +56,14 @@ CounterValues currentValues()
 CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
                            std::shared_ptr<CurrentUser> currentUser,
                            std::shared_ptr<ToastService> toasts,
-                           std::shared_ptr<SecureStorageHelper> secure)
+                           std::shared_ptr<SecureStorageHelper> secure,
+                           std::shared_ptr<BackgroundServices> background)
     : Cubit(std::make_shared<const CounterInitial>())
     , m_repo(std::move(repo))
     , m_currentUser(std::move(currentUser))
     , m_toasts(std::move(toasts))
     , m_secure(std::move(secure))
+    , m_background(std::move(background))
 {
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
@@ -215,8 +217,8 @@ void CounterCubit::changeHomeWidgetCounter()
 void CounterCubit::markWidgetCounterActive()
 {
     runDetached(HomeWidgetsService::setActiveCounter(), "HomeWidgetsService::setActiveCounter");
-    runDetached(BackgroundServices::startPeriodicBackgroundCounter(), "BackgroundServices::startPeriodicBackgroundCounter");
-    runDetached(BackgroundServices::startPeriodicBackgroundTimer(), "BackgroundServices::startPeriodicBackgroundTimer");
+    runDetached(m_background->startPeriodicBackgroundCounter(), "BackgroundServices::startPeriodicBackgroundCounter");
+    runDetached(m_background->startPeriodicBackgroundTimer(), "BackgroundServices::startPeriodicBackgroundTimer");
 }
 
 void CounterCubit::setContinuousDays()

@@ -19,6 +19,7 @@
 namespace tamsel {
 
 class ToastService;
+class BackgroundServices;
 class CounterRepo;
 class CurrentUser;
 class SecureStorageHelper;
@@ -89,10 +90,12 @@ public:
     enum class Followup { Victory, Slip };
     Q_ENUM(Followup)
 
+    // `background` starts the counter's background tasks when the counter runs.
     CounterCubit(std::shared_ptr<CounterRepo> repo,
                  std::shared_ptr<CurrentUser> currentUser,
                  std::shared_ptr<ToastService> toasts,
-                 std::shared_ptr<SecureStorageHelper> secure);
+                 std::shared_ptr<SecureStorageHelper> secure,
+                 std::shared_ptr<BackgroundServices> background);
     ~CounterCubit() override;
 
     bool counterActive() const;
@@ -200,6 +203,7 @@ private:
     QList<CertificateModel> m_certificates;
     std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<SecureStorageHelper> m_secure;
+    std::shared_ptr<BackgroundServices> m_background;
 };
 
 } // namespace tamsel

@@ -11,9 +11,10 @@ namespace tamsel {
 
 using namespace home;
 
-HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository)
+HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<BackgroundServices> background)
     : Cubit(std::make_shared<const HomeInitial>())
     , m_repository(std::move(repository))
+    , m_background(std::move(background))
 {
     // The tips come in the interface language: a loaded tip is asked for again in the new one.
     connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
@@ -50,7 +51,7 @@ QCoro::Task<void> HomeCubit::getTips()
     // Without a tip the widget keeps the tip it has.
     if (!isClosed() && m_tip) {
         runDetached(HomeWidgetsService::updateDailyInfo(tipText()), "daily tip widget");
-        runDetached(BackgroundServices::startPeriodicBackgroundDailyInfo(), "daily tip task");
+        runDetached(m_background->startPeriodicBackgroundDailyInfo(), "daily tip task");
     }
     emitNew<GetHomeDataSuccess>();
 }

@@ -13,6 +13,7 @@
 
 namespace tamsel {
 
+class BackgroundServices;
 class HomeRepository;
 
 namespace home {
@@ -36,7 +37,8 @@ class HomeCubit : public Cubit {
     Q_PROPERTY(QString tipText READ tipText NOTIFY tipChanged)
 
 public:
-    explicit HomeCubit(std::shared_ptr<HomeRepository> repository);
+    // `background` starts the daily tip task once a tip is shown.
+    HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<BackgroundServices> background);
 
     LoadStatus status() const { return m_status; }
     bool loading() const { return m_status == LoadStatus::Loading; }
@@ -57,6 +59,7 @@ signals:
 
 private:
     std::shared_ptr<HomeRepository> m_repository;
+    std::shared_ptr<BackgroundServices> m_background;
     QList<TipModel> m_tips;
     std::optional<TipModel> m_tip;
     LoadStatus m_status = LoadStatus::Idle;

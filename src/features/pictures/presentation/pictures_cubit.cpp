@@ -1,7 +1,7 @@
 #include "features/pictures/presentation/pictures_cubit.h"
 
-#include "core/helpers/cache_manager_helper.h"
 #include "core/logging/app_log.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/platform/photo_library/photo_library.h"
 #include "features/pictures/data/repo/pictures_repo.h"
 
@@ -9,10 +9,12 @@ namespace tamsel {
 
 using namespace pictures;
 
-PicturesCubit::PicturesCubit(std::shared_ptr<PicturesRepo> repository, std::shared_ptr<PhotoLibrary> photoLibrary)
+PicturesCubit::PicturesCubit(std::shared_ptr<PicturesRepo> repository, std::shared_ptr<PhotoLibrary> photoLibrary,
+                             std::shared_ptr<FileCache> files)
     : Cubit(std::make_shared<const PicturesInitial>())
     , m_repository(std::move(repository))
     , m_photoLibrary(std::move(photoLibrary))
+    , m_files(std::move(files))
 {
 }
 
@@ -92,7 +94,7 @@ QUrl PicturesCubit::imageSource(const QString &address) const
     if (address.isEmpty())
         return {};
     try {
-        if (const std::optional<CachedFile> cached = CacheManagerHelper::checkCachedFile(address))
+        if (const std::optional<CachedFile> cached = m_files->getFileFromCache(address))
             return QUrl::fromLocalFile(cached->filePath);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "file cache unreadable:" << e.what();

@@ -14,6 +14,7 @@
 
 namespace tamsel {
 
+class FileCache;
 class PhotoLibrary;
 class PicturesRepo;
 
@@ -51,7 +52,9 @@ class PicturesCubit : public Cubit {
     Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
 
 public:
-    PicturesCubit(std::shared_ptr<PicturesRepo> repository, std::shared_ptr<PhotoLibrary> photoLibrary);
+    // `files` is the shared file cache the pictures are kept in for offline use.
+    PicturesCubit(std::shared_ptr<PicturesRepo> repository, std::shared_ptr<PhotoLibrary> photoLibrary,
+                  std::shared_ptr<FileCache> files);
     ~PicturesCubit() override;
 
     // Loads the list (the server's, or the device's copy) and replaces the held one. A call
@@ -88,6 +91,7 @@ signals:
 private:
     std::shared_ptr<PicturesRepo> m_repository;
     std::shared_ptr<PhotoLibrary> m_photoLibrary;
+    std::shared_ptr<FileCache> m_files;
     QStringList m_pictures;
     bool m_loading = false;
     LoadStatus m_status = LoadStatus::Idle;

@@ -7,6 +7,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/session_cache.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/file_cache/file_cache.h"
 
 namespace tamsel {
 
@@ -17,6 +18,7 @@ using Repository = std::shared_ptr<ProfileRepository>;
 using Database = std::shared_ptr<DatabaseHelper>;
 using Prefs = std::shared_ptr<SharedPrefHelper>;
 using Secure = std::shared_ptr<SecureStorageHelper>;
+using Files = std::shared_ptr<FileCache>;
 
 QString deleteRefusedText()
 {
@@ -25,9 +27,9 @@ QString deleteRefusedText()
 }
 
 void clearSession(const Services &services, DatabaseHelper &database, SharedPrefHelper &prefs,
-                  SecureStorageHelper &secure)
+                  SecureStorageHelper &secure, FileCache &files)
 {
-    SessionCache::resetCachedData(database, prefs, secure);
+    SessionCache::resetCachedData(database, prefs, secure, files);
     const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*services).*member;
         runDetached(runLoggedStep(run, what), what);
@@ -50,11 +52,12 @@ QCoro::Task<void> signOutWith(Services services, bool socialLogin)
     co_await signOut;
 }
 
-QCoro::Task<void> logoutWith(Repository repository, Services services, Database database, Prefs prefs, Secure secure)
+QCoro::Task<void> logoutWith(Repository repository, Services services, Database database, Prefs prefs, Secure secure,
+                             Files files)
 {
     // Whatever the server answers, the session ends here.
     co_await repository->logout();
-    clearSession(services, *database, *prefs, *secure);
+    clearSession(services, *database, *prefs, *secure, *files);
     RootNavigator *navigator = rootNavigator();
     if (navigator && navigator->hasContext())
         navigator->pushAndRemoveUntil(QStringLiteral("/login"));
@@ -76,9 +79,14 @@ QCoro::Task<std::optional<QString>> deleteWith(Repository repository)
 
 SessionEndService::SessionEndService(std::shared_ptr<ProfileRepository> repository,
                                      std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database,
-                                     std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure)
-    : m_repository(std::move(repository)), m_services(std::move(services)), m_database(std::move(database)),
-      m_prefs(std::move(prefs)), m_secure(std::move(secure))
+                                     std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure,
+                                     std::shared_ptr<FileCache> files)
+    : m_repository(std::move(repository))
+    , m_services(std::move(services))
+    , m_database(std::move(database))
+    , m_prefs(std::move(prefs))
+    , m_secure(std::move(secure))
+    , m_files(std::move(files))
 {
 }
 
@@ -89,7 +97,7 @@ QCoro::Task<void> SessionEndService::signOutOfProvider(bool socialLogin)
 
 QCoro::Task<void> SessionEndService::logout()
 {
-    return logoutWith(m_repository, m_services, m_database, m_prefs, m_secure);
+    return logoutWith(m_repository, m_services, m_database, m_prefs, m_secure, m_files);
 }
 
 QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
@@ -99,7 +107,7 @@ QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
 
 void SessionEndService::clearLocalSession()
 {
-    clearSession(m_services, *m_database, *m_prefs, *m_secure);
+    clearSession(m_services, *m_database, *m_prefs, *m_secure, *m_files);
 }
 
 } // namespace tamsel

@@ -12,6 +12,7 @@
 namespace tamsel {
 
 class DatabaseHelper;
+class FileCache;
 class SecureStorageHelper;
 class SharedPrefHelper;
 
@@ -22,10 +23,10 @@ class SharedPrefHelper;
 class SessionEndService {
 public:
     // The local clean-up empties the tables of `database`, the session's preferences in `prefs`
-    // and its secure values in `secure`.
+    // and its secure values in `secure`, and drops the offline articles file from `files`.
     SessionEndService(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
                       std::shared_ptr<DatabaseHelper> database, std::shared_ptr<SharedPrefHelper> prefs,
-                      std::shared_ptr<SecureStorageHelper> secure);
+                      std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<FileCache> files);
 
     // Google sign-out for an account that signed in through a provider; nothing otherwise.
     // A failure is logged and the session end goes on.
@@ -49,6 +50,7 @@ private:
     std::shared_ptr<DatabaseHelper> m_database;
     std::shared_ptr<SharedPrefHelper> m_prefs;
     std::shared_ptr<SecureStorageHelper> m_secure;
+    std::shared_ptr<FileCache> m_files;
 };
 
 } // namespace tamsel

@@ -59,7 +59,8 @@ QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list, s
 } // namespace
 
 SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs,
-                                       std::shared_ptr<SecureStorageHelper> secure)
+                                       std::shared_ptr<SecureStorageHelper> secure,
+                                       std::shared_ptr<BackgroundServices> background)
 {
     SessionServices s;
     s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
@@ -67,10 +68,10 @@ SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignI
     s.initHomeWidgets = [] { return HomeWidgetsService::initHomeWidgets(); };
     s.setActiveCounter = [] { return HomeWidgetsService::setActiveCounter(); };
     s.stopHomeWidgetCounter = [] { return HomeWidgetsService::stopHomeWidgetCounter(); };
-    s.startPeriodicBackgroundCounter = [] { return BackgroundServices::startPeriodicBackgroundCounter(); };
-    s.cancelPeriodicBackgroundCounter = [] { return BackgroundServices::cancelPeriodicBackgroundCounter(); };
-    s.startBackgroundMotivationalNotifications = [] { return BackgroundServices::startMotivationalNotifications(); };
-    s.cancelBackgroundMotivationalNotifications = [] { return BackgroundServices::cancelMotivationalNotifications(); };
+    s.startPeriodicBackgroundCounter = [background] { return background->startPeriodicBackgroundCounter(); };
+    s.cancelPeriodicBackgroundCounter = [background] { return background->cancelPeriodicBackgroundCounter(); };
+    s.startBackgroundMotivationalNotifications = [background] { return background->startMotivationalNotifications(); };
+    s.cancelBackgroundMotivationalNotifications = [background] { return background->cancelMotivationalNotifications(); };
     s.setupScheduledNotifications = [prefs](QJsonArray announcements) {
         QList<UserScheduledNotification> list;
         for (const QJsonValue &value : announcements)

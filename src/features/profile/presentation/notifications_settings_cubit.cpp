@@ -39,11 +39,13 @@ QString timeText(const std::optional<QTime> &time)
 
 NotificationsSettingsCubit::NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository,
                                                        std::shared_ptr<AccountStore> accountStore,
-                                                       std::shared_ptr<SecureStorageHelper> secure)
+                                                       std::shared_ptr<SecureStorageHelper> secure,
+                                                       std::shared_ptr<BackgroundServices> background)
     : Cubit(std::make_shared<NotificationsSettingsInitial>())
     , m_repository(std::move(repository))
     , m_accountStore(std::move(accountStore))
     , m_secure(std::move(secure))
+    , m_background(std::move(background))
 {
     connect(this, &Cubit::stateChanged, this, &NotificationsSettingsCubit::changed);
     getChallengesTime();
@@ -151,7 +153,7 @@ QCoro::Task<void> NotificationsSettingsCubit::openMotivationalNotifications(QTim
     runStep([this, time] { MotivationalNotificationsUtils::saveMotivationalNotificationsInitialTime(time, *m_secure); },
             "Saving the motivational notification time");
     MotivationalNotificationsUtils::showMotivationalNotification(*m_secure);
-    co_await BackgroundServices::startMotivationalNotifications();
+    co_await m_background->startMotivationalNotifications();
     emitNew<ChangeMotivationalNotificationsState>();
 }
 
@@ -160,7 +162,7 @@ void NotificationsSettingsCubit::closeMotivationalNotifications()
     m_accountStore->change([](ProfileModel &p) { p.dailyMotivationOn = false; });
     runStep([this] { MotivationalNotificationsUtils::cancelMotivationalNotifications(*m_secure); },
             "Cancelling the motivational notification");
-    runDetached(BackgroundServices::cancelMotivationalNotifications(),
+    runDetached(m_background->cancelMotivationalNotifications(),
                 "Cancelling the motivational notification task");
     emitNew<ChangeMotivationalNotificationsState>();
 }

@@ -14,6 +14,7 @@
 namespace tamsel {
 
 class AccountStore;
+class BackgroundServices;
 class ProfileRepository;
 class SecureStorageHelper;
 
@@ -48,8 +49,9 @@ class NotificationsSettingsCubit : public Cubit {
 
 public:
     // Reads both stored times.
+    // `background` starts and cancels the message-of-the-day task.
     NotificationsSettingsCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<AccountStore> accountStore,
-                               std::shared_ptr<SecureStorageHelper> secure);
+                               std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<BackgroundServices> background);
 
     const std::optional<QTime> &motivationalTime() const { return m_motivationalTime; }
     const std::optional<QTime> &challengesTime() const { return m_challengesTime; }
@@ -92,6 +94,7 @@ private:
     std::shared_ptr<ProfileRepository> m_repository;
     std::shared_ptr<AccountStore> m_accountStore;
     std::shared_ptr<SecureStorageHelper> m_secure;
+    std::shared_ptr<BackgroundServices> m_background;
     std::optional<QTime> m_motivationalTime;
     std::optional<QTime> m_challengesTime;
 };

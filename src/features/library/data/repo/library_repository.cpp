@@ -1,9 +1,9 @@
 #include "features/library/data/repo/library_repository.h"
 
 #include "core/config/app_config.h"
-#include "core/helpers/cache_manager_helper.h"
 #include "core/logging/app_log.h"
 #include "core/logging/failure_text.h"
+#include "core/platform/file_cache/file_cache.h"
 #include "core/utilities/app_session.h"
 
 #include <exception>
@@ -11,11 +11,13 @@
 namespace tamsel {
 
 LibraryRepository::LibraryRepository(std::shared_ptr<LibraryService> service, std::shared_ptr<LibraryLocalService> local,
-                                     std::shared_ptr<DownloadService> downloads, std::shared_ptr<HttpClient> dio)
+                                     std::shared_ptr<DownloadService> downloads, std::shared_ptr<HttpClient> dio,
+                                     std::shared_ptr<FileCache> files)
     : m_service(std::move(service))
     , m_local(std::move(local))
     , m_downloads(std::move(downloads))
     , m_dio(std::move(dio))
+    , m_files(std::move(files))
 {
 }
 
@@ -139,10 +141,10 @@ QCoro::Task<NetworkResult<QString>> LibraryRepository::downloadBook(QString book
 
 QCoro::Task<NetworkResult<QString>> LibraryRepository::bookFile(QString url, DownloadService::Progress onReceiveProgress)
 {
-    if (const auto cached = CacheManagerHelper::checkCachedFile(url))
+    if (const auto cached = m_files->getFileFromCache(url))
         co_return NetworkResult<QString>(Success<QString>{cached->filePath});
     const std::shared_ptr<HttpClient> dio = m_dio;
-    const QString path = CacheManagerHelper::manager().filePathFor(url);
+    const QString path = m_files->filePathFor(url);
     HttpRequest request;
     request.method = QStringLiteral("GET");
     request.onReceiveProgress = std::move(onReceiveProgress);
@@ -161,7 +163,7 @@ QCoro::Task<NetworkResult<QString>> LibraryRepository::bookFile(QString url, Dow
 void LibraryRepository::forgetBookFile(const QString &url)
 {
     try {
-        CacheManagerHelper::removeFile(url);
+        m_files->removeFile(url);
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "the book's cached copy cannot be removed:" << e.what();
     }

@@ -10,6 +10,8 @@
 
 namespace tamsel {
 
+class FileCache;
+
 // The library's calls as results, with the device's copy: the first answer is kept in the
 // tables, and without a connection the copy answers instead.
 class LibraryRepository {
@@ -17,8 +19,10 @@ public:
     static constexpr int kCategoriesPerPage = 10;
     static constexpr int kBooksPerPage = 10;
 
+    // A book's file for the reader is kept in `files`.
     LibraryRepository(std::shared_ptr<LibraryService> service, std::shared_ptr<LibraryLocalService> local,
-                      std::shared_ptr<DownloadService> downloads, std::shared_ptr<HttpClient> dio);
+                      std::shared_ptr<DownloadService> downloads, std::shared_ptr<HttpClient> dio,
+                      std::shared_ptr<FileCache> files);
     virtual ~LibraryRepository() = default;
 
     QCoro::Task<NetworkResult<LibraryResponse>> getLibraryCategories(int page);
@@ -56,6 +60,7 @@ private:
     std::shared_ptr<LibraryLocalService> m_local;
     std::shared_ptr<DownloadService> m_downloads;
     std::shared_ptr<HttpClient> m_dio;
+    std::shared_ptr<FileCache> m_files;
 };
 
 } // namespace tamsel

@@ -1,8 +1,8 @@
 #include "features/pictures/data/repo/pictures_local_service.h"
 
-#include "core/helpers/cache_manager_helper.h"
 #include "core/helpers/database_helper.h"
 #include "core/logging/app_log.h"
+#include "core/platform/file_cache/file_cache.h"
 
 namespace tamsel {
 
@@ -39,11 +39,13 @@ QCoro::Task<GeneralResponseModel> PicturesLocalService::saveRemotePictures(QList
 
 QCoro::Task<int> PicturesLocalService::cachePicturesFiles(QList<PictureModel> pictures)
 {
+    // Keeps the cache alive across the downloads, whatever happens to this service meanwhile.
+    const std::shared_ptr<FileCache> files = m_files;
     int failed = 0;
     for (const PictureModel &picture : pictures) {
         // One address that cannot be had (malformed, gone, refused) costs only its own file.
         try {
-            QCoro::Task<QString> caching = CacheManagerHelper::cacheFile(picture.url);
+            QCoro::Task<CachedFile> caching = files->getSingleFile(picture.url);
             co_await std::move(caching);
         } catch (const std::exception &e) {
             ++failed;

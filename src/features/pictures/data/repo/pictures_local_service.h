@@ -11,13 +11,17 @@
 namespace tamsel {
 
 class DatabaseHelper;
+class FileCache;
 
 // The device's copy of the pictures library: the table PICTURES (one row per address, in
 // the server's order) and the image files in the shared file cache. Database errors
 // (DatabaseError) reach the caller.
 class PicturesLocalService {
 public:
-    explicit PicturesLocalService(std::shared_ptr<DatabaseHelper> db) : m_db(std::move(db)) {}
+    PicturesLocalService(std::shared_ptr<DatabaseHelper> db, std::shared_ptr<FileCache> files)
+        : m_db(std::move(db)), m_files(std::move(files))
+    {
+    }
 
     // Every row of PICTURES in row order, as a successful answer without a stamp.
     PicturesResponse getPictures();
@@ -26,11 +30,12 @@ public:
     QCoro::Task<GeneralResponseModel> saveRemotePictures(QList<PictureModel> pictures);
     // Downloads each picture's file into the shared file cache, one after the other
     // (files already cached are kept). An address that fails is logged and skipped; the
-    // answer is how many failed.
-    static QCoro::Task<int> cachePicturesFiles(QList<PictureModel> pictures);
+    // answer is how many failed. The cache is kept until the last download ends.
+    QCoro::Task<int> cachePicturesFiles(QList<PictureModel> pictures);
 
 private:
     std::shared_ptr<DatabaseHelper> m_db;
+    std::shared_ptr<FileCache> m_files;
 };
 
 } // namespace tamsel

@@ -48,7 +48,7 @@ QCoro::Task<NetworkResult<PicturesResponse>> PicturesRepo::getRemotePictures()
             if (!response.data.lastModifiedAt)
                 throw std::runtime_error("the pictures answer has no last_modified_at");
             runDetached(saveRemotePictures(local, prefs, response.data.files, *response.data.lastModifiedAt), "saving the pictures list");
-            runDetached(cachePicturesFiles(response.data.files), "caching the pictures");
+            runDetached(cachePicturesFiles(local, response.data.files), "caching the pictures");
         }
         answer = std::move(response);
     } catch (...) {
@@ -87,10 +87,10 @@ QCoro::Task<void> PicturesRepo::saveRemotePictures(std::shared_ptr<PicturesLocal
     }
 }
 
-QCoro::Task<void> PicturesRepo::cachePicturesFiles(QList<PictureModel> pictures)
+QCoro::Task<void> PicturesRepo::cachePicturesFiles(std::shared_ptr<PicturesLocalService> local, QList<PictureModel> pictures)
 {
     try {
-        QCoro::Task<int> caching = PicturesLocalService::cachePicturesFiles(std::move(pictures));
+        QCoro::Task<int> caching = local->cachePicturesFiles(std::move(pictures));
         if (const int failed = co_await std::move(caching); failed > 0)
             qCWarning(lcStorage) << "pictures left uncached:" << failed;
     } catch (...) {

@@ -40,7 +40,7 @@ public:
                                                 std::shared_ptr<SharedPrefHelper> prefs, QList<PictureModel> pictures,
                                                 QString stamp);
     // Fills the file cache; a failure is logged, never reported.
-    static QCoro::Task<void> cachePicturesFiles(QList<PictureModel> pictures);
+    static QCoro::Task<void> cachePicturesFiles(std::shared_ptr<PicturesLocalService> local, QList<PictureModel> pictures);
 
     // "tamsel-picture" + a random version-4 UUID (no braces) + ".jpg".
     static QString newPictureFileName();
