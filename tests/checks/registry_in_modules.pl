@@ -24,13 +24,12 @@ use CppSource qw(line_at listed_debts);
 my %known_askers = map { $_ => 1 } (
     'core/background_service/background_services.cpp',                           # the background task manager, behind static calls from 8 files
     'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge, behind static calls from 15 files
-    'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter, for the static push handling
+    'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter and the outside links, for the static push handling
     'core/helpers/cache_manager_helper.cpp',                                     # the file cache, behind static calls from 7 files
     'core/helpers/secure_storage_helper.cpp',                                    # the secure store, behind static calls from 17 files
     'core/helpers/shared_pref_helper.cpp',                                       # the preferences store, behind static calls from 13 files
     'core/network/http_client.cpp',                                              # the network access manager provider; the tests' fake network and bare clients go through it
     'core/network/network_exceptions.cpp',                                       # the HTTP client factory, to post the error log from a static call of 66 files
-    'core/platform/url_launcher/outside_links.cpp',                              # the URL launcher, the store review and the toast service, behind static calls from 18 files
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

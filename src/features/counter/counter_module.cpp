@@ -8,6 +8,7 @@
 #include "core/helpers/database_helper.h"
 #include "core/models/tracker_model.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/app_session.h"
@@ -62,6 +63,7 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
     ViewWiring::add<CounterPageState>([&getIt](CounterPageState &page) {
         page.wire(getIt.get<CounterCubit>(), getIt.get<CounterShapeSelection>(),
                   getIt.isRegistered<ProfileTrackerFeed>() ? getIt.get<ProfileTrackerFeed>() : nullptr, getIt.get<CurrentUser>());
+        page.setOutsideLinks(getIt.get<OutsideLinks>());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/toast_service.h"
 #include "features/home/data/repo/home_local_service.h"
@@ -38,6 +39,7 @@ TAMSEL_DI_MODULE(di_order::Features, home)
     ViewWiring::add<HomePageState>([&getIt](HomePageState &page) {
         page.wire(getIt.get<HomeSessionLinks>(), getIt.get<HomeCubit>(), getIt.get<NetworkInfo>(), getIt.get<ToastService>(),
                   getIt.isRegistered<AdvertisementPrompt>() ? getIt.get<AdvertisementPrompt>() : nullptr);
+        page.setOutsideLinks(getIt.get<OutsideLinks>());
     });
 }
 

@@ -296,6 +296,7 @@ TEST_F(LayoutTest, DrawerEntriesNavigateAndHomeOnlyCloses)
     QStringList shared;
     layoutHooks().shareText = [&](const QString &text) { shared << text; };
     DrawerState drawer;
+    drawer.wireByModule();
     drawer.activate("home");
     drawer.activate("languages");
     drawer.activate("faqs");
@@ -330,6 +331,7 @@ TEST_F(LayoutTest, DrawerLinksComeFromTheConfiguration)
     QStringList shared;
     layoutHooks().shareText = [&](const QString &text) { shared << text; };
     DrawerState drawer;
+    drawer.wireByModule();
     QStringList urls;
     for (const QVariant &link : drawer.socialLinks())
         urls << link.toMap().value("url").toString();

@@ -92,7 +92,7 @@ bool NotificationTaps::handleNotificationAction(const std::optional<Notification
     if (url.startsWith(QLatin1Char('/')) && !url.startsWith(QStringLiteral("//")))
         navigatorWithContext().push(url);
     else
-        openOutsideLink(url);
+        getIt().get<OutsideLinks>()->openOutsideLink(url);
     return true;
 }
 
@@ -154,7 +154,7 @@ void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
         const QString path = message.dataText(QStringLiteral("filePath")).value_or(QString());
         if (!insideDocuments(path))
             throw NotificationRouteError("refused to open a file outside the documents folder");
-        openOutsideFile(path);
+        getIt().get<OutsideLinks>()->openOutsideFile(path);
     } else if (type == QLatin1String("general") && subtype == QLatin1String("rateapp")) {
         NotificationPrompts::instance()->requestRatingDialog();
     } else if (type == QLatin1String("comment")) {
