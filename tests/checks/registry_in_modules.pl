@@ -23,7 +23,6 @@ use CppSource qw(line_at listed_debts);
 
 my %known_askers = map { $_ => 1 } (
     'core/background_service/background_services.cpp',                           # the background task manager, behind static calls from 8 files
-    'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge, behind static calls from 15 files
     'core/controllers/notifications/notification_taps.cpp',                      # the challenge cups counter and the outside links, for the static push handling
     'core/helpers/cache_manager_helper.cpp',                                     # the file cache, behind static calls from 7 files
     'core/helpers/secure_storage_helper.cpp',                                    # the secure store, behind static calls from 17 files

@@ -146,7 +146,8 @@ LayoutHooks wiredLayoutHooks()
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
     getIt.registerLazySingleton<LayoutCubit>([&getIt] {
-        return std::make_shared<LayoutCubit>(getIt.get<AccountStore>(), getIt.get<LocalAuthHelper>());
+        return std::make_shared<LayoutCubit>(getIt.get<AccountStore>(), getIt.get<LocalAuthHelper>(),
+                                             getIt.get<HomeWidgetsService>());
     });
     getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
     getIt.registerFactory<CounterShapeSelection>([] { return std::make_shared<LayoutShapeSelection>(); });

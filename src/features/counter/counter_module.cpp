@@ -2,6 +2,7 @@
 // pages of the counter, its settings, shapes, decorations, statistics and announcements.
 #include "core/config/app_config.h"
 #include "core/controllers/counter_shape_selection.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
 #include "shared/account/current_user.h"
@@ -48,7 +49,7 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
     });
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
         auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>(),
-                                                      getIt.get<ToastService>());
+                                                      getIt.get<ToastService>(), getIt.get<HomeWidgetsService>());
         // After a login the profile carries the server's counter: restore it when none runs here.
         if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();

@@ -3,6 +3,7 @@
 #include "core/config/app_config.h"
 #include "core/controllers/advertisement_prompt.h"
 #include "core/controllers/home_session_links.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
 #include "core/helpers/database_helper.h"
@@ -31,7 +32,7 @@ TAMSEL_DI_MODULE(di_order::Features, home)
         return std::make_shared<HomeRepository>(getIt.get<HomeService>(), getIt.get<HomeLocalService>());
     });
     // One per home page, which lives as long as the main layout.
-    getIt.registerFactory<HomeCubit>([&getIt] { return std::make_shared<HomeCubit>(getIt.get<HomeRepository>()); });
+    getIt.registerFactory<HomeCubit>([&getIt] { return std::make_shared<HomeCubit>(getIt.get<HomeRepository>(), getIt.get<HomeWidgetsService>()); });
     getIt.registerFactory<CapsulesCubit>(
         [&getIt] { return std::make_shared<CapsulesCubit>(getIt.get<HomeRepository>()); });
     // The home page: the session's other holders through the links root adapts, its own tips

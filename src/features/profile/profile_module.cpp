@@ -197,8 +197,9 @@ TAMSEL_DI_MODULE(di_order::Features, profile_data)
 
 TAMSEL_DI_MODULE(di_order::Features, session_services)
 {
-    getIt.registerLazySingleton<SessionServices>(
-        [&getIt] { return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>())); });
+    getIt.registerLazySingleton<SessionServices>([&getIt] {
+        return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>(), getIt.get<HomeWidgetsService>()));
+    });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
                                                    getIt.get<DatabaseHelper>());

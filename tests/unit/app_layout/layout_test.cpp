@@ -1,5 +1,6 @@
 #include "core/config/app_config.h"
 #include "support/run_task.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
@@ -97,7 +98,7 @@ TEST_F(LayoutTest, SettingsAreAppliedSavedAndAnnounced)
 TEST_F(LayoutTest, CounterShapeIsSavedOnlyWhenConfirmed)
 {
     session().counterShape = 2;
-    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>());
+    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>(), getIt().get<HomeWidgetsService>());
     EXPECT_EQ(fresh.selectedShape(), 2);
     test::StateRecorder rec(fresh);
     fresh.selectShape(4);

@@ -1,6 +1,7 @@
 #include "shared/account/current_user.h"
 #include "core/helpers/database_helper.h"
 #include "support/run_task.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
@@ -34,7 +35,8 @@ protected:
         CounterClockTest::SetUp();
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
-        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(), getIt().get<ToastService>());
+        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(), getIt().get<ToastService>(),
+                                               getIt().get<HomeWidgetsService>());
     }
     void TearDown() override
     {

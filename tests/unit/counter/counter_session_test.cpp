@@ -4,6 +4,7 @@
 #include "shared/account/current_user.h"
 #include "core/background_service/background_services.h"
 #include "core/platform/background_tasks/background_task_manager.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/clock.h"
@@ -138,7 +139,7 @@ TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterView
     session().counterStartDate = at("2024-03-24 07:00:00");
     session().lastCleanDate = session().counterStartDate;
     const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
-                                                            getIt().get<ToastService>());
+                                                        getIt().get<ToastService>(), getIt().get<HomeWidgetsService>());
     EXPECT_EQ(counter->days(), 47);
     EXPECT_EQ(counter->level(), 5);
     EXPECT_FALSE(counter->clockRunning()) << "only a counter view starts the clock";
@@ -218,7 +219,7 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
                           Case{"failed list", 0, 500, true}}) {
         SCOPED_TRACE(c.name);
         const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
-                                                            getIt().get<ToastService>());
+                                                            getIt().get<ToastService>(), getIt().get<HomeWidgetsService>());
         network().on("GET", "/api/v2/certificates")
             .reply(c.status, QJsonObject{{"success", c.status == 200}, {"data", two}});
         LastCertificateState state;

@@ -1,3 +1,4 @@
+#include "core/controllers/home_widgets_service.h"
 #include "core/controllers/notifications/scheduled_notifications.h"
 #include "support/run_task.h"
 #include "core/platform/local_notifications/desktop_local_notifications.h"
@@ -210,7 +211,7 @@ TEST_F(ScheduledAnnouncementsTest, TheProfileLoadSchedulesAfterTheWaitingEvents)
             "start_at": "2024-06-02", "end_at": "2024-06-05T23:00:00"})").object(),
         QJsonDocument::fromJson(R"({"id": 32, "frequency": "once", "send_at_date": "2024-06-10",
             "send_at_time": "20:00"})").object()};
-    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>());
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), getIt().get<HomeWidgetsService>());
     QCoro::Task<void> task = services.setupScheduledNotifications(list);
     EXPECT_TRUE(plugin->pending.isEmpty()) << "nothing is scheduled before the caller goes on";
     test::runTask(std::move(task));

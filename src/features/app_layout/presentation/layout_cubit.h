@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class AccountStore;
+class HomeWidgetsService;
 class LocalAuthHelper;
 
 namespace app_layout {
@@ -41,7 +42,8 @@ public:
     // The reason shown by the biometric prompt that turns the lock on.
     static QString biometricReason() { return QStringLiteral("تأكيد البصمة"); }
 
-    LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth);
+    LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
+                std::shared_ptr<HomeWidgetsService> widgets);
 
     int currentIndex() const { return m_currentIndex; }
     int selectedShape() const { return m_selectedShape; }
@@ -79,6 +81,7 @@ signals:
 private:
     std::shared_ptr<AccountStore> m_accountStore;
     std::shared_ptr<LocalAuthHelper> m_localAuth;
+    std::shared_ptr<HomeWidgetsService> m_widgets;
     int m_currentIndex = 0;
     int m_selectedShape = 0;
 };

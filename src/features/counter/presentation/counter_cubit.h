@@ -21,6 +21,7 @@ namespace tamsel {
 class ToastService;
 class CounterRepo;
 class CurrentUser;
+class HomeWidgetsService;
 struct TrackerModel;
 
 namespace counter {
@@ -90,7 +91,8 @@ public:
 
     CounterCubit(std::shared_ptr<CounterRepo> repo,
                  std::shared_ptr<CurrentUser> currentUser,
-                 std::shared_ptr<ToastService> toasts);
+                 std::shared_ptr<ToastService> toasts,
+                 std::shared_ptr<HomeWidgetsService> widgets);
     ~CounterCubit() override;
 
     bool counterActive() const;
@@ -197,6 +199,7 @@ private:
     QString m_downloadingCertificate;
     QList<CertificateModel> m_certificates;
     std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<HomeWidgetsService> m_widgets;
 };
 
 } // namespace tamsel

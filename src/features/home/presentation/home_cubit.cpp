@@ -11,9 +11,10 @@ namespace tamsel {
 
 using namespace home;
 
-HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository)
+HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<HomeWidgetsService> widgets)
     : Cubit(std::make_shared<const HomeInitial>())
     , m_repository(std::move(repository))
+    , m_widgets(std::move(widgets))
 {
     // The tips come in the interface language: a loaded tip is asked for again in the new one.
     connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
@@ -49,7 +50,7 @@ QCoro::Task<void> HomeCubit::getTips()
     getRandomTip();
     // Without a tip the widget keeps the tip it has.
     if (!isClosed() && m_tip) {
-        runDetached(HomeWidgetsService::updateDailyInfo(tipText()), "daily tip widget");
+        runDetached(m_widgets->updateDailyInfo(tipText()), "daily tip widget");
         runDetached(BackgroundServices::startPeriodicBackgroundDailyInfo(), "daily tip task");
     }
     emitNew<GetHomeDataSuccess>();

@@ -14,6 +14,7 @@
 namespace tamsel {
 
 class HomeRepository;
+class HomeWidgetsService;
 
 namespace home {
 TAMSEL_SIMPLE_STATE(HomeInitial)
@@ -36,7 +37,7 @@ class HomeCubit : public Cubit {
     Q_PROPERTY(QString tipText READ tipText NOTIFY tipChanged)
 
 public:
-    explicit HomeCubit(std::shared_ptr<HomeRepository> repository);
+    HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<HomeWidgetsService> widgets);
 
     LoadStatus status() const { return m_status; }
     bool loading() const { return m_status == LoadStatus::Loading; }
@@ -57,6 +58,7 @@ signals:
 
 private:
     std::shared_ptr<HomeRepository> m_repository;
+    std::shared_ptr<HomeWidgetsService> m_widgets;
     QList<TipModel> m_tips;
     std::optional<TipModel> m_tip;
     LoadStatus m_status = LoadStatus::Idle;

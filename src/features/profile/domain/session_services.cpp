@@ -51,14 +51,14 @@ QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list)
 
 } // namespace
 
-SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn)
+SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<HomeWidgetsService> widgets)
 {
     SessionServices s;
     s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
     s.deleteFcmToken = [] { return NotificationServices::deleteFcmToken(); };
-    s.initHomeWidgets = [] { return HomeWidgetsService::initHomeWidgets(); };
-    s.setActiveCounter = [] { return HomeWidgetsService::setActiveCounter(); };
-    s.stopHomeWidgetCounter = [] { return HomeWidgetsService::stopHomeWidgetCounter(); };
+    s.initHomeWidgets = [widgets] { return widgets->initHomeWidgets(); };
+    s.setActiveCounter = [widgets] { return widgets->setActiveCounter(); };
+    s.stopHomeWidgetCounter = [widgets] { return widgets->stopHomeWidgetCounter(); };
     s.startPeriodicBackgroundCounter = [] { return BackgroundServices::startPeriodicBackgroundCounter(); };
     s.cancelPeriodicBackgroundCounter = [] { return BackgroundServices::cancelPeriodicBackgroundCounter(); };
     s.startBackgroundMotivationalNotifications = [] { return BackgroundServices::startMotivationalNotifications(); };

@@ -11,6 +11,7 @@
 namespace tamsel {
 
 class GoogleSignIn;
+class HomeWidgetsService;
 
 // The steps of the profile load and of the session end that belong to other services
 // (push token, home-screen widget store, background tasks, reminders, scheduled
@@ -60,10 +61,12 @@ struct SessionServices {
     // Google sign-out (standard sign-in option, no scopes).
     std::function<QCoro::Task<void>()> googleSignOut;
 
-    // The services of this build, signing out of Google through `googleSignIn`. Steps whose
+    // The services of this build, signing out of Google through `googleSignIn` and writing
+    // the home-screen widgets through `widgets` (each step holds it). Steps whose
     // service is not linked in yet do nothing and log "not wired yet"; the getters then give
     // their defaults ("", 19:00, 20:00).
-    static SessionServices wired(std::shared_ptr<GoogleSignIn> googleSignIn);
+    static SessionServices wired(std::shared_ptr<GoogleSignIn> googleSignIn,
+                                 std::shared_ptr<HomeWidgetsService> widgets);
 };
 
 // Runs one step of another service; a failure is logged under `what` and never reaches the
