@@ -11,6 +11,7 @@
 #include "core/di/service_locator.h"
 #include "core/platform/local_notifications/desktop_local_notifications.h"
 #include "core/models/user_scheduled_notification.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -48,7 +49,7 @@ struct Fixture {
         configureDependencies(PlatformEnvironment::Test);
         plugin = std::make_shared<DesktopLocalNotifications>(dir.filePath("scheduled_notifications.json"));
         getIt().registerSingletonInstance<LocalNotificationsPlugin>(plugin);
-        LocalNotificationsServices::init(std::make_shared<NotificationTaps>(getIt().get<ChallengeCupsCounter>()));
+        LocalNotificationsServices::init(std::make_shared<NotificationTaps>(getIt().get<ChallengeCupsCounter>(), [] { return getIt().get<OutsideLinks>(); }));
     }
 };
 

@@ -50,14 +50,16 @@ QCoro::Task<void> prepareOwnProcess()
 QCoro::Task<bool> runTask(QString taskName)
 {
     if (taskName == QLatin1String(BackgroundTaskNames::counter)) {
-        runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
-        const bool answer = co_await BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>());
+        const std::shared_ptr<HomeWidgetsService> widgets = getIt().get<HomeWidgetsService>();
+        runDetached(widgets->initHomeWidgets(), "widget store initialisation");
+        const bool answer = co_await BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>(), widgets);
         co_return answer;
     }
     if (taskName == QLatin1String(BackgroundTaskNames::dailyInfo)) {
-        runDetached(HomeWidgetsService::initHomeWidgets(), "widget store initialisation");
+        const std::shared_ptr<HomeWidgetsService> widgets = getIt().get<HomeWidgetsService>();
+        runDetached(widgets->initHomeWidgets(), "widget store initialisation");
         std::shared_ptr<DatabaseHelper> db = getIt().isRegistered<DatabaseHelper>() ? getIt().get<DatabaseHelper>() : nullptr;
-        const bool answer = co_await BackgroundUtils::updateBackgroundDailyInfo(std::move(db));
+        const bool answer = co_await BackgroundUtils::updateBackgroundDailyInfo(std::move(db), widgets);
         co_return answer;
     }
     if (taskName == QLatin1String(BackgroundTaskNames::dailyNotification)) {

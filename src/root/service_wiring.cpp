@@ -14,6 +14,7 @@
 #include "core/platform/device_id/device_identifier.h"
 #include "core/utilities/utils.h"
 #include "shared/account/account_store.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 #include <QTimer>
 
@@ -32,7 +33,8 @@ public:
 std::shared_ptr<const NotificationTaps> notificationTaps()
 {
     static const std::shared_ptr<const NotificationTaps> taps =
-        std::make_shared<const NotificationTaps>(std::make_shared<RegistryCupsCounter>());
+        std::make_shared<const NotificationTaps>(std::make_shared<RegistryCupsCounter>(),
+                                                 [] { return getIt().get<OutsideLinks>(); });
     return taps;
 }
 

@@ -22,9 +22,7 @@ use lib $FindBin::Bin;
 use CppSource qw(line_at listed_debts);
 
 my %known_askers = map { $_ => 1 } (
-    'core/controllers/home_widgets_service.cpp',                                 # the home widget bridge, behind static calls from 15 files
     'core/network/http_client.cpp',                                              # the network access manager provider; the tests' fake network and bare clients go through it
-    'core/platform/url_launcher/outside_links.cpp',                              # the URL launcher, the store review and the toast service, behind static calls from 18 files
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

@@ -19,6 +19,7 @@
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,7 +53,7 @@ bool ViewTestSession::receiveForegroundPush(const QVariantMap &data)
 {
     RemoteMessage message;
     message.data = data;
-    return NotificationTaps(getIt().get<ChallengeCupsCounter>()).navigateWhenNotification(message);
+    return NotificationTaps(getIt().get<ChallengeCupsCounter>(), [] { return getIt().get<OutsideLinks>(); }).navigateWhenNotification(message);
 }
 
 void ViewTestSession::setPreference(const QString &key, const QString &value)

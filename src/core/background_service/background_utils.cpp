@@ -20,7 +20,8 @@ qint64 BackgroundUtils::wholeDaysBetween(const QDateTime &from, const QDateTime 
     return std::llabs(from.msecsTo(to) / msecsPerDay);
 }
 
-QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter(std::shared_ptr<SecureStorageHelper> secure)
+QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter(std::shared_ptr<SecureStorageHelper> secure,
+                                                          std::shared_ptr<HomeWidgetsService> widgets)
 {
     try {
         if (secure->getData(QLatin1String(SecureStorageKeys::counterActive)) != QStringLiteral("1"))
@@ -30,7 +31,9 @@ QCoro::Task<bool> BackgroundUtils::updateBackgroundCounter(std::shared_ptr<Secur
         const QDateTime now = clockNow();
         const QDateTime start = (stored ? parseCounterDate(*stored) : std::nullopt).value_or(now);
         const int days = int(wholeDaysBetween(start, now));
-        co_await HomeWidgetsService::updateHomeCounterWidget(days);
+        if (!widgets)
+            co_return false;
+        co_await widgets->updateHomeCounterWidget(days);
         co_return true;
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "background counter update failed:" << e.what();
@@ -52,9 +55,10 @@ std::optional<TipsResponse> BackgroundUtils::readLocalTips(DatabaseHelper &db)
     }
 }
 
-QCoro::Task<bool> BackgroundUtils::updateBackgroundDailyInfo(std::shared_ptr<DatabaseHelper> db)
+QCoro::Task<bool> BackgroundUtils::updateBackgroundDailyInfo(std::shared_ptr<DatabaseHelper> db,
+                                                          std::shared_ptr<HomeWidgetsService> widgets)
 {
-    if (!db)
+    if (!db || !widgets)
         co_return false;
     try {
         const std::optional<TipsResponse> tips = readLocalTips(*db);
@@ -62,7 +66,7 @@ QCoro::Task<bool> BackgroundUtils::updateBackgroundDailyInfo(std::shared_ptr<Dat
             co_return false;
         QRandomGenerator random = QRandomGenerator::securelySeeded();
         const TipModel &tip = tips->data.items.at(random.bounded(int(tips->data.items.size())));
-        co_await HomeWidgetsService::updateDailyInfo(tip.description.value_or(QString()));
+        co_await widgets->updateDailyInfo(tip.description.value_or(QString()));
         co_return true;
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "background tip update failed:" << e.what();

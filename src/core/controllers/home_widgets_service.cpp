@@ -1,17 +1,12 @@
 #include "core/controllers/home_widgets_service.h"
 
-#include "core/di/service_locator.h"
+#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/app_session.h"
 
 namespace tamsel {
 
 namespace {
-
-std::shared_ptr<HomeWidgetBridge> bridge()
-{
-    return getIt().get<HomeWidgetBridge>();
-}
 
 QString suite()
 {
@@ -37,6 +32,8 @@ QString cappedTip(QString text)
 
 } // namespace
 
+HomeWidgetsService::HomeWidgetsService(std::shared_ptr<HomeWidgetBridge> bridge) : m_bridge(std::move(bridge)) {}
+
 const std::array<HomeWidgetKind, 4> &HomeWidgetsService::widgetKinds()
 {
     static const std::array<HomeWidgetKind, 4> kinds{{
@@ -61,56 +58,56 @@ void HomeWidgetsService::requestReload(HomeWidgetBridge &bridge, const HomeWidge
     }
 }
 
-QCoro::Task<void> HomeWidgetsService::initHomeWidgets()
+QCoro::Task<void> HomeWidgetsService::initHomeWidgets() const
 {
-    auto b = bridge();
+    const std::shared_ptr<HomeWidgetBridge> b = m_bridge;
     b->setAppGroupId(suite());
     b->saveWidgetData(key(HomeWidgetKeys::darkMode), session().isDarkMode);
-    co_await updateAllWidgets();
+    co_await reloadAll(b);
 }
 
-QCoro::Task<void> HomeWidgetsService::updateHomeCounterWidget(int days)
+QCoro::Task<void> HomeWidgetsService::updateHomeCounterWidget(int days) const
 {
-    auto b = bridge();
+    const std::shared_ptr<HomeWidgetBridge> b = m_bridge;
     b->setAppGroupId(suite());
     b->saveWidgetData(key(HomeWidgetKeys::counter), qint64(days));
-    co_await updateAllWidgets();
+    co_await reloadAll(b);
 }
 
-QCoro::Task<void> HomeWidgetsService::updateHomeWidgetTheme(bool dark)
+QCoro::Task<void> HomeWidgetsService::updateHomeWidgetTheme(bool dark) const
 {
-    auto b = bridge();
+    const std::shared_ptr<HomeWidgetBridge> b = m_bridge;
     b->setAppGroupId(suite());
     b->saveWidgetData(key(HomeWidgetKeys::darkMode), dark);
-    co_await updateAllWidgets();
+    co_await reloadAll(b);
 }
 
-QCoro::Task<void> HomeWidgetsService::setActiveCounter()
+QCoro::Task<void> HomeWidgetsService::setActiveCounter() const
 {
-    auto b = bridge();
+    const std::shared_ptr<HomeWidgetBridge> b = m_bridge;
     // Normally an earlier operation (the profile load's initHomeWidgets) has selected the
     // suite; a counter started before that would otherwise write nowhere.
     if (!b->appGroupId())
         b->setAppGroupId(suite());
     b->saveWidgetData(key(HomeWidgetKeys::activeCounter), true);
-    co_await updateAllWidgets();
+    co_await reloadAll(b);
 }
 
-QCoro::Task<void> HomeWidgetsService::stopHomeWidgetCounter()
+QCoro::Task<void> HomeWidgetsService::stopHomeWidgetCounter() const
 {
-    auto b = bridge();
+    const std::shared_ptr<HomeWidgetBridge> b = m_bridge;
     b->setAppGroupId(suite());
     b->saveWidgetData(key(HomeWidgetKeys::activeCounter), false);
     b->saveWidgetData(key(HomeWidgetKeys::timer), qint64(0));
     b->saveWidgetData(key(HomeWidgetKeys::counter), qint64(0));
     b->saveWidgetData(key(HomeWidgetKeys::dailyInfo), QStringLiteral(" "));
-    co_await updateAllWidgets();
+    co_await reloadAll(b);
 }
 
-QCoro::Task<void> HomeWidgetsService::updateDailyInfo(QString text)
+QCoro::Task<void> HomeWidgetsService::updateDailyInfo(QString text) const
 {
     try {
-        auto b = bridge();
+        const std::shared_ptr<HomeWidgetBridge> b = m_bridge;
         b->setAppGroupId(suite());
         b->saveWidgetData(key(HomeWidgetKeys::dailyInfo), cappedTip(std::move(text)));
         requestReload(*b, widgetKinds()[3]);
@@ -120,12 +117,22 @@ QCoro::Task<void> HomeWidgetsService::updateDailyInfo(QString text)
     co_return;
 }
 
-QCoro::Task<void> HomeWidgetsService::updateAllWidgets()
+QCoro::Task<void> HomeWidgetsService::updateAllWidgets() const
 {
-    auto b = bridge();
+    return reloadAll(m_bridge);
+}
+
+QCoro::Task<void> HomeWidgetsService::reloadAll(std::shared_ptr<HomeWidgetBridge> bridge)
+{
     for (const HomeWidgetKind &kind : widgetKinds())
-        requestReload(*b, kind);
+        requestReload(*bridge, kind);
     co_return;
+}
+
+TAMSEL_DI_MODULE(di_order::Core, home_widgets)
+{
+    getIt.registerLazySingleton<HomeWidgetsService>(
+        [&getIt] { return std::make_shared<HomeWidgetsService>(getIt.get<HomeWidgetBridge>()); });
 }
 
 } // namespace tamsel

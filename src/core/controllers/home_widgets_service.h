@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 namespace tamsel {
 
@@ -19,10 +20,12 @@ inline constexpr char activeCounter[] = "activeCounter"; // boolean: a recovery 
 } // namespace HomeWidgetKeys
 
 // The writer of the shared widget store: the application's only channel to the home-screen
-// widgets. Holds no state of its own; the bridge comes from the registry and keeps the
-// selected app group. Failures of a selection or a save reach the caller (values saved
-// before the failure keep their new values and no reload is requested), except in
-// updateDailyInfo, which never fails. Reload requests are fire-and-forget.
+// widgets. Holds no state but the bridge it is made with, which keeps the selected app group.
+// The registry holds one; whatever writes to the widgets takes it through its constructor.
+// Each task holds the bridge itself, so it may outlive the service that started it. Failures
+// of a selection or a save reach the caller (values saved before the failure keep their new
+// values and no reload is requested), except in updateDailyInfo, which never fails. Reload
+// requests are fire-and-forget.
 class HomeWidgetsService {
 public:
     static constexpr char appGroupId[] = "group.halo_tally";
@@ -34,27 +37,33 @@ public:
     // The four widget kinds, in the order in which they are reloaded.
     static const std::array<HomeWidgetKind, 4> &widgetKinds();
 
+    explicit HomeWidgetsService(std::shared_ptr<HomeWidgetBridge> bridge);
+
     // Selects the suite, saves darkMode = the session's isDarkMode, reloads all.
-    static QCoro::Task<void> initHomeWidgets();
+    QCoro::Task<void> initHomeWidgets() const;
     // Selects the suite, saves counter = days, reloads all.
-    static QCoro::Task<void> updateHomeCounterWidget(int days);
+    QCoro::Task<void> updateHomeCounterWidget(int days) const;
     // Selects the suite, saves darkMode = dark, reloads all.
-    static QCoro::Task<void> updateHomeWidgetTheme(bool dark);
+    QCoro::Task<void> updateHomeWidgetTheme(bool dark) const;
     // Saves activeCounter = true and reloads all. It relies on an earlier operation of the
     // process having selected the suite; when none has, it selects it itself.
-    static QCoro::Task<void> setActiveCounter();
+    QCoro::Task<void> setActiveCounter() const;
     // Selects the suite, saves activeCounter = false, timer = 0, counter = 0,
     // dailyInfo = " " in this order, reloads all. darkMode stays as it is.
-    static QCoro::Task<void> stopHomeWidgetCounter();
+    QCoro::Task<void> stopHomeWidgetCounter() const;
     // Selects the suite, saves dailyInfo = text (cut to dailyInfoMaxLength) and reloads only
     // "DailyInfoWidget". Never
     // fails: a failure is logged and ignored.
-    static QCoro::Task<void> updateDailyInfo(QString text);
+    QCoro::Task<void> updateDailyInfo(QString text) const;
     // Requests a reload of the four kinds in their order, without waiting for the host.
-    static QCoro::Task<void> updateAllWidgets();
+    QCoro::Task<void> updateAllWidgets() const;
 
 private:
     static void requestReload(HomeWidgetBridge &bridge, const HomeWidgetKind &kind);
+    // The reload of the four kinds on `bridge`, which the task holds.
+    static QCoro::Task<void> reloadAll(std::shared_ptr<HomeWidgetBridge> bridge);
+
+    std::shared_ptr<HomeWidgetBridge> m_bridge;
 };
 
 } // namespace tamsel

@@ -20,7 +20,7 @@ QString trimmedOfSlashes(QString text)
 
 } // namespace
 
-void PostLinks::launchPostUrl(const QString &url)
+void PostLinks::launchPostUrl(const QString &url, const OutsideLinks &links)
 {
     const QString base = trimmedOfSlashes(AppConfig::instance().webBase);
     if (!base.isEmpty() && url.startsWith(base)) {
@@ -37,7 +37,7 @@ void PostLinks::launchPostUrl(const QString &url)
         }
     }
     // Any other link, including a page of the product's site that is not a post.
-    openOutsideLink(url);
+    links.openOutsideLink(url);
 }
 
 } // namespace tamsel

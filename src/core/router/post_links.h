@@ -4,12 +4,14 @@
 
 namespace tamsel {
 
+class OutsideLinks;
+
 class PostLinks {
 public:
     // A post share link (the web base followed by a post number) opens /single-post inside
-    // the application; any other link goes to openOutsideLink, which tells the person when it
-    // could not be opened.
-    static void launchPostUrl(const QString &url);
+    // the application; any other link goes to `links`' openOutsideLink, which tells the person
+    // when it could not be opened.
+    static void launchPostUrl(const QString &url, const OutsideLinks &links);
 };
 
 } // namespace tamsel

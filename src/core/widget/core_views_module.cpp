@@ -2,8 +2,10 @@
 #include "core/di/view_wiring.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/share/share_sheet.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/toast_service.h"
 #include "core/widget/audio_player/custom_audio_player_controller.h"
+#include "core/widget/safe_html.h"
 #include "core/widget/share_image.h"
 
 namespace tamsel {
@@ -16,6 +18,12 @@ TAMSEL_DI_MODULE(di_order::Core, core_views)
     });
     ViewWiring::add<CustomAudioPlayerController>(
         [&getIt](CustomAudioPlayerController &controller) { controller.wire(getIt.get<AudioPlayer>()); });
+}
+
+// Each engine's SafeHtml opens links through the registry's OutsideLinks; the engine owns it.
+SafeHtml *SafeHtml::create(QQmlEngine *, QJSEngine *)
+{
+    return new SafeHtml(getIt().get<OutsideLinks>());
 }
 
 } // namespace tamsel

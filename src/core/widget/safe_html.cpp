@@ -1,9 +1,17 @@
 #include "core/widget/safe_html.h"
 
-#include "core/utilities/html_filter.h"
 #include "core/platform/url_launcher/outside_links.h"
+#include "core/utilities/html_filter.h"
 
 namespace tamsel {
+
+SafeHtml::SafeHtml(std::shared_ptr<OutsideLinks> links, QObject *parent)
+    : QObject(parent)
+    , m_links(std::move(links))
+{
+}
+
+SafeHtml::~SafeHtml() = default;
 
 QString SafeHtml::toRichText(const QString &html)
 {
@@ -36,11 +44,11 @@ QString SafeHtml::toDirectedRichText(const QString &html)
     return QStringLiteral("<div dir=\"%1\">%2</div>").arg(direction, safe);
 }
 
-void SafeHtml::openLink(const QString &url)
+void SafeHtml::openLink(const QString &url) const
 {
-    if (!HtmlFilter::isSafeLink(url))
+    if (!m_links || !HtmlFilter::isSafeLink(url))
         return;
-    openOutsideLink(url);
+    m_links->openOutsideLink(url);
 }
 
 QString SafeHtml::highlightPieces(const QVariantList &pieces, const QColor &color)

@@ -4,6 +4,7 @@
 #include "core/controllers/advertisement_prompt.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "shared/account/admin_route_guard.h"
 #include "core/router/page_arguments.h"
@@ -26,7 +27,7 @@ TAMSEL_DI_MODULE(di_order::Features, advertisements)
         [&getIt] { return std::make_shared<AdvertisementRepository>(getIt.get<AdvertisementService>()); });
     // One holder for the signed-in layout: it remembers which advertisements it has shown.
     getIt.registerLazySingleton<AdvertisementCubit>(
-        [&getIt] { return std::make_shared<AdvertisementCubit>(getIt.get<AdvertisementRepository>()); });
+        [&getIt] { return std::make_shared<AdvertisementCubit>(getIt.get<AdvertisementRepository>(), getIt.get<OutsideLinks>()); });
     // The home page asks through this for the advertisement after each profile load.
     getIt.registerLazySingleton<AdvertisementPrompt>([&getIt] {
         return std::shared_ptr<AdvertisementPrompt>(getIt.get<AdvertisementCubit>());

@@ -6,13 +6,16 @@
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/controllers/remote_pictures_loader.h"
 #include "core/di/injection.h"
+#include "core/di/view_wiring.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
+#include "features/app_layout/presentation/drawer_state.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/app_layout/presentation/layout_hooks.h"
 #include "shared/account/account_store.h"
@@ -107,7 +110,10 @@ LayoutHooks wiredLayoutHooks()
         if (getIt().isRegistered<RemotePicturesLoader>())
             getIt().get<RemotePicturesLoader>()->loadRemotePictures();
     };
-    hooks.firstFrameDrawn = [] { NotificationTaps(getIt().get<ChallengeCupsCounter>()).handlePendingLaunchNotification(); };
+    hooks.firstFrameDrawn = [] {
+        const std::shared_ptr<const OutsideLinks> links = getIt().get<OutsideLinks>();
+        NotificationTaps(getIt().get<ChallengeCupsCounter>(), [links] { return links; }).handlePendingLaunchNotification();
+    };
     // The audio sessions' player comes with the content library.
     hooks.stopAudioPlayer = [] {};
     hooks.isAdmin = [] { return getIt().get<CurrentUser>()->isAdmin(); };
@@ -144,11 +150,18 @@ TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
     getIt.registerLazySingleton<LayoutCubit>([&getIt] {
         return std::make_shared<LayoutCubit>(getIt.get<AccountStore>(), getIt.get<LocalAuthHelper>(),
-                                             getIt.get<SecureStorageHelper>());
+                                             getIt.get<SecureStorageHelper>(),
+                                             getIt.get<HomeWidgetsService>());
     });
     getIt.registerFactory<ChallengeCupsCounter>([] { return std::make_shared<LayoutCupsCounter>(); });
     getIt.registerFactory<CounterShapeSelection>([] { return std::make_shared<LayoutShapeSelection>(); });
     getIt.registerFactory<LayoutSettings>([] { return std::make_shared<LayoutHolderSettings>(); });
+}
+
+// The drawer, which the layout's view makes: the store page and the social pages open outside.
+TAMSEL_DI_MODULE(di_order::Features, layout_views)
+{
+    ViewWiring::add<DrawerState>([&getIt](DrawerState &drawer) { drawer.setOutsideLinks(getIt.get<OutsideLinks>()); });
 }
 
 } // namespace tamsel

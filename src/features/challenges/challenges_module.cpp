@@ -6,6 +6,7 @@
 #include "core/models/challenge_trophy_model.h"
 #include "core/network/dio_factory.h"
 #include "core/router/go_router_config.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/toast_service.h"
 #include "features/challenges/data/repo/challenges_repo.h"
@@ -40,6 +41,7 @@ TAMSEL_DI_MODULE(di_order::Features, challenges)
         page.setToastService(getIt.get<ToastService>());
         page.setCurrentUser(getIt.get<CurrentUser>());
         page.setHolderMaker([&getIt] { return getIt.get<ChallengesCubit>(); });
+        page.setOutsideLinks(getIt.get<OutsideLinks>());
     });
 }
 

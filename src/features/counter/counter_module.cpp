@@ -3,6 +3,7 @@
 #include "core/background_service/background_services.h"
 #include "core/config/app_config.h"
 #include "core/controllers/counter_shape_selection.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
 #include "shared/account/current_user.h"
@@ -10,6 +11,7 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/models/tracker_model.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "core/utilities/app_session.h"
@@ -50,7 +52,7 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
         auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>(),
                                                       getIt.get<ToastService>(), getIt.get<SecureStorageHelper>(),
-                                                      getIt.get<BackgroundServices>());
+                                                      getIt.get<BackgroundServices>(), getIt.get<HomeWidgetsService>());
         // After a login the profile carries the server's counter: restore it when none runs here.
         if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();
@@ -65,6 +67,7 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
     ViewWiring::add<CounterPageState>([&getIt](CounterPageState &page) {
         page.wire(getIt.get<CounterCubit>(), getIt.get<CounterShapeSelection>(),
                   getIt.isRegistered<ProfileTrackerFeed>() ? getIt.get<ProfileTrackerFeed>() : nullptr, getIt.get<CurrentUser>());
+        page.setOutsideLinks(getIt.get<OutsideLinks>());
     });
 }
 

@@ -18,7 +18,7 @@ TAMSEL_ROUTES(donation)
 
 TAMSEL_DI_MODULE(di_order::Features, donation)
 {
-    getIt.registerFactory<DonationCubit>([] { return std::make_shared<DonationCubit>(); });
+    getIt.registerFactory<DonationCubit>([&getIt] { return std::make_shared<DonationCubit>(getIt.get<OutsideLinks>()); });
 }
 
 } // namespace tamsel

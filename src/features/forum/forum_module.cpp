@@ -23,6 +23,7 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/platform/image_picker/image_picker.h"
 #include "core/platform/microphone/microphone_permission.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "features/forum/presentation/admin_posts/admin_posts_cubit.h"
 #include "features/forum/presentation/admin_posts/admin_posts_page_state.h"
@@ -63,6 +64,7 @@ TAMSEL_DI_MODULE(di_order::Features, forum_members)
         page.setToastService(getIt.get<ToastService>());
         page.setCurrentUser(getIt.get<CurrentUser>());
         page.setSharedFeed([&getIt] { return getIt.get<ForumCubit>().get(); });
+        page.setOutsideLinks(getIt.get<OutsideLinks>());
     });
 }
 
@@ -95,7 +97,10 @@ TAMSEL_DI_MODULE(di_order::Features, forum_threads)
     getIt.registerFactory<ForumRulesCubit>([&getIt] { return std::make_shared<ForumRulesCubit>(getIt.get<ForumRepository>()); });
     wirePageToasts<SinglePostPageState>(getIt);
     wirePageToasts<CreatePostPageState>(getIt);
-    wirePageToasts<AdminPostsPageState>(getIt);
+    ViewWiring::add<AdminPostsPageState>([&getIt](AdminPostsPageState &page) {
+        page.setToastService(getIt.get<ToastService>());
+        page.setOutsideLinks(getIt.get<OutsideLinks>());
+    });
 }
 
 TAMSEL_ROUTES(forum_threads)

@@ -7,6 +7,7 @@
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
 #include "core/platform/audio_player/audio_player.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/toast_service.h"
 #include "features/media/data/repo/media_repos.h"
@@ -94,7 +95,8 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     // A video's watched and liked marks: the full list sets them, the single playlists show them.
     getIt.registerLazySingleton<VideoMarksStore>([] { return makeVideoMarksStore(); });
     getIt.registerLazySingleton<VideosCubit>([&getIt] {
-        return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), getIt.get<ToastService>());
+        return std::make_shared<VideosCubit>(getIt.get<MediaRepository>(), getIt.get<VideoMarksStore>(), getIt.get<ToastService>(),
+                                             getIt.get<OutsideLinks>());
     });
     getIt.registerLazySingleton<CategoryVideosCubit>([&getIt] {
         // After a failed load, a playlist shows the videos the full list holds for it.
@@ -117,7 +119,8 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     });
     getIt.registerFactory<FavouritesRepo>([&getIt] { return std::make_shared<FavouritesRepo>(getIt.get<FavouritesService>()); });
     getIt.registerFactory<FavouritesCubit>(
-        [&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>(), getIt.get<ToastService>()); });
+        [&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>(), getIt.get<ToastService>(),
+                                                                 getIt.get<OutsideLinks>()); });
     getIt.registerLazySingleton<NowPlaying>(
         [&getIt] { return std::make_shared<RecordNowPlaying>(getIt.get<RecordPlayerCubit>()); });
 }

@@ -5,6 +5,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/network_info.h"
 #include "core/network/rest_client.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "features/notifications/data/repo/notifications_repository.h"
 #include "features/notifications/domain/notifications_local_service.h"
@@ -32,7 +33,7 @@ TAMSEL_DI_MODULE(di_order::Features, notifications)
     getIt.registerFactory<NotificationsRepository>(
         [&getIt] { return std::make_shared<NotificationsRepository>(getIt.get<NotificationsService>()); });
     getIt.registerFactory<NotificationsCubit>(
-        [&getIt] { return std::make_shared<NotificationsCubit>(getIt.get<NotificationsRepository>()); });
+        [&getIt] { return std::make_shared<NotificationsCubit>(getIt.get<NotificationsRepository>(), getIt.get<OutsideLinks>()); });
 }
 
 } // namespace tamsel

@@ -203,7 +203,8 @@ TAMSEL_DI_MODULE(di_order::Features, session_services)
     getIt.registerLazySingleton<SessionServices>([&getIt] {
         return std::make_shared<SessionServices>(SessionServices::wired(getIt.get<GoogleSignIn>(), getIt.get<SharedPrefHelper>(),
                                                                         getIt.get<SecureStorageHelper>(),
-                                                                        getIt.get<BackgroundServices>()));
+                                                                        getIt.get<BackgroundServices>(),
+                                                                        getIt.get<HomeWidgetsService>()));
     });
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),

@@ -2,6 +2,7 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/network/dio_factory.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/toast_service.h"
 #include "shared/account/admin_route_guard.h"
@@ -24,7 +25,7 @@ TAMSEL_DI_MODULE(di_order::Features, reports)
         return std::make_shared<ReportsCubit>(getIt.get<ReportsRepository>(), getIt.get<CurrentUser>(),
                                               getIt.isRegistered<PendingCounters>() ? getIt.get<PendingCounters>()
                                                                                     : nullptr,
-                                              getIt.get<ToastService>());
+                                              getIt.get<ToastService>(), getIt.get<OutsideLinks>());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/network/rest_client.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "features/support/data/repo/support_repository.h"
 #include "features/support/domain/support_local_service.h"
@@ -36,7 +37,7 @@ TAMSEL_DI_MODULE(di_order::Features, support)
     getIt.registerFactory<SupportLocalService>(
         [&getIt] { return std::make_shared<SupportLocalService>(getIt.get<DatabaseHelper>()); });
     getIt.registerFactory<SupportRepository>([&getIt] { return std::make_shared<SupportRepository>(getIt.get<SupportService>()); });
-    getIt.registerFactory<SupportCubit>([] { return std::make_shared<SupportCubit>(); });
+    getIt.registerFactory<SupportCubit>([&getIt] { return std::make_shared<SupportCubit>(getIt.get<OutsideLinks>()); });
     getIt.registerLazySingleton<FaqCubit>([&getIt] { return std::make_shared<FaqCubit>(getIt.get<SupportRepository>()); });
 }
 

@@ -1,5 +1,6 @@
 #include "features/advertisements/presentation/admin_advertisements_cubit.h"
 #include "features/advertisements/presentation/advertisement_cubit.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/controllers/advertisement_prompt.h"
 #include "core/network/http_exception.h"
 #include "core/utilities/toast_service.h"
@@ -30,7 +31,7 @@ protected:
     {
         NetworkTest::SetUp();
         session().sessionToken = QStringLiteral("tok");
-        cubit = std::make_shared<AdvertisementCubit>(getIt().get<AdvertisementRepository>());
+        cubit = std::make_shared<AdvertisementCubit>(getIt().get<AdvertisementRepository>(), getIt().get<OutsideLinks>());
     }
     std::shared_ptr<AdvertisementCubit> cubit;
 };

@@ -3,6 +3,7 @@
 #include "shared/account/admin_route_guard.h"
 #include "shared/account/current_user.h"
 #include "shared/account/pending_counters.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/network/http_exception.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/json_byte_document.h"
@@ -83,7 +84,8 @@ protected:
     }
     std::shared_ptr<ReportsCubit> reports()
     {
-        return std::make_shared<ReportsCubit>(getIt().get<ReportsRepository>(), moderator, counters, toasts);
+        return std::make_shared<ReportsCubit>(getIt().get<ReportsRepository>(), moderator, counters, toasts,
+                                              getIt().get<OutsideLinks>());
     }
     // What the holders told the person.
     QStringList toastTexts() const

@@ -1,5 +1,6 @@
 #include "core/config/app_config.h"
 #include "support/run_task.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
@@ -96,7 +97,8 @@ TEST_F(LayoutTest, SettingsAreAppliedSavedAndAnnounced)
 TEST_F(LayoutTest, CounterShapeIsSavedOnlyWhenConfirmed)
 {
     session().counterShape = 2;
-    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>());
+    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>(),
+                      getIt().get<HomeWidgetsService>());
     EXPECT_EQ(fresh.selectedShape(), 2);
     test::StateRecorder rec(fresh);
     fresh.selectShape(4);
@@ -295,6 +297,7 @@ TEST_F(LayoutTest, DrawerEntriesNavigateAndHomeOnlyCloses)
     QStringList shared;
     layoutHooks().shareText = [&](const QString &text) { shared << text; };
     DrawerState drawer;
+    drawer.wireByModule();
     drawer.activate("home");
     drawer.activate("languages");
     drawer.activate("faqs");
@@ -329,6 +332,7 @@ TEST_F(LayoutTest, DrawerLinksComeFromTheConfiguration)
     QStringList shared;
     layoutHooks().shareText = [&](const QString &text) { shared << text; };
     DrawerState drawer;
+    drawer.wireByModule();
     QStringList urls;
     for (const QVariant &link : drawer.socialLinks())
         urls << link.toMap().value("url").toString();

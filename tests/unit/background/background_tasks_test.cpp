@@ -40,6 +40,7 @@ protected:
         ASSERT_NE(bridge, nullptr);
         ASSERT_NE(tasks, nullptr);
         services = getIt().get<BackgroundServices>();
+        widgets = std::make_shared<HomeWidgetsService>(bridge);
     }
     void TearDown() override
     {
@@ -53,6 +54,7 @@ protected:
     std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
     std::shared_ptr<InMemoryBackgroundTaskManager> tasks;
     std::shared_ptr<BackgroundServices> services;
+    std::shared_ptr<HomeWidgetsService> widgets;
 };
 
 TEST_F(BackgroundTasksTest, RegistrationsFollowTheTaskTable)
@@ -144,7 +146,7 @@ TEST_F(BackgroundTasksTest, CounterTaskWritesWholeDaysOfARunningCounter)
             put(SecureStorageKeys::counterActive, *c.active);
         if (c.start)
             put(SecureStorageKeys::counterStartDate, *c.start);
-        EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>())));
+        EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>(), widgets)));
         if (c.written) {
             EXPECT_EQ(stored("counter"), HomeWidgetValue(*c.written));
             EXPECT_EQ(bridge->reloadedKinds().size(), 4);
@@ -158,20 +160,20 @@ TEST_F(BackgroundTasksTest, CounterTaskAnswersFalseWhenTheStoreFails)
 {
     put(SecureStorageKeys::counterActive, QStringLiteral("1"));
     bridge->failSaveOfKey = QStringLiteral("counter");
-    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>())));
+    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundCounter(getIt().get<SecureStorageHelper>(), widgets)));
 }
 
 TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
 {
-    test::runTask(HomeWidgetsService::updateDailyInfo(QStringLiteral("yesterday's tip")));
+    test::runTask(widgets->updateDailyInfo(QStringLiteral("yesterday's tip")));
     bridge->clearCalls();
     auto db = getIt().get<DatabaseHelper>();
-    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db))) << "empty TIPS";
+    EXPECT_FALSE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db, widgets))) << "empty TIPS";
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QStringLiteral("yesterday's tip")));
     EXPECT_TRUE(bridge->calls().empty());
 
     db->insertIntoDatabase({{"tip_id", 7}, {"description", QVariant()}}, QStringLiteral("TIPS"));
-    EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db)));
+    EXPECT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db, widgets)));
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QString())) << "a tip without text writes \"\"";
     EXPECT_EQ(bridge->reloadedKinds(), QStringList{"DailyInfoWidget"});
 
@@ -181,7 +183,7 @@ TEST_F(BackgroundTasksTest, TipTaskDrawsFromTheLocalTips)
         db->insertIntoDatabase({{"tip_id", i + 1}, {"description", texts[i]}}, QStringLiteral("TIPS"));
     QSet<QString> drawn;
     for (int i = 0; i < 60; ++i) {
-        ASSERT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db)));
+        ASSERT_TRUE(test::runTask(BackgroundUtils::updateBackgroundDailyInfo(db, widgets)));
         drawn.insert(std::get<QString>(*stored("dailyInfo")));
     }
     EXPECT_EQ(drawn, QSet<QString>(texts.begin(), texts.end())) << "every tip can be drawn";

@@ -3,6 +3,7 @@
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "support/run_task.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
@@ -37,7 +38,8 @@ protected:
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
         cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(), getIt().get<ToastService>(),
-                                               getIt().get<SecureStorageHelper>(), getIt().get<BackgroundServices>());
+                                               getIt().get<SecureStorageHelper>(), getIt().get<BackgroundServices>(),
+                                               getIt().get<HomeWidgetsService>());
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 #include "core/background_service/background_services.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/background_tasks/background_task_manager.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/clock.h"
@@ -140,7 +141,7 @@ TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterView
     session().lastCleanDate = session().counterStartDate;
     const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
                                                             getIt().get<ToastService>(), getIt().get<SecureStorageHelper>(),
-                                                            getIt().get<BackgroundServices>());
+                                                            getIt().get<BackgroundServices>(), getIt().get<HomeWidgetsService>());
     EXPECT_EQ(counter->days(), 47);
     EXPECT_EQ(counter->level(), 5);
     EXPECT_FALSE(counter->clockRunning()) << "only a counter view starts the clock";
@@ -221,7 +222,7 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
         SCOPED_TRACE(c.name);
         const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
                                                             getIt().get<ToastService>(), getIt().get<SecureStorageHelper>(),
-                                                            getIt().get<BackgroundServices>());
+                                                            getIt().get<BackgroundServices>(), getIt().get<HomeWidgetsService>());
         network().on("GET", "/api/v2/certificates")
             .reply(c.status, QJsonObject{{"success", c.status == 200}, {"data", two}});
         LastCertificateState state;

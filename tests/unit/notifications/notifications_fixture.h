@@ -15,6 +15,7 @@
 #include "support/fake_navigator.h"
 #include "support/network_test.h"
 #include "support/test_doubles.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 #include <QDateTime>
 #include <QStandardPaths>
@@ -54,7 +55,8 @@ protected:
             tamsel::getIt().get<tamsel::PushMessagingClient>());
         urls = std::dynamic_pointer_cast<tamsel::FakeUrlLauncher>(tamsel::getIt().get<tamsel::UrlLauncher>());
         ASSERT_TRUE(plugin && push && urls);
-        taps = std::make_shared<tamsel::NotificationTaps>(tamsel::getIt().get<tamsel::ChallengeCupsCounter>());
+        taps = std::make_shared<tamsel::NotificationTaps>(tamsel::getIt().get<tamsel::ChallengeCupsCounter>(),
+                                                          [] { return tamsel::getIt().get<tamsel::OutsideLinks>(); });
         useZone("Europe/Berlin");
     }
     void TearDown() override

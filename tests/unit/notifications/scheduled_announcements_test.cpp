@@ -1,4 +1,5 @@
 #include "core/background_service/background_services.h"
+#include "core/controllers/home_widgets_service.h"
 #include "core/controllers/notifications/scheduled_notifications.h"
 #include "support/run_task.h"
 #include "core/platform/local_notifications/desktop_local_notifications.h"
@@ -211,8 +212,8 @@ TEST_F(ScheduledAnnouncementsTest, TheProfileLoadSchedulesAfterTheWaitingEvents)
             "start_at": "2024-06-02", "end_at": "2024-06-05T23:00:00"})").object(),
         QJsonDocument::fromJson(R"({"id": 32, "frequency": "once", "send_at_date": "2024-06-10",
             "send_at_time": "20:00"})").object()};
-    const SessionServices services =
-        SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure, getIt().get<BackgroundServices>());
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure,
+                                                            getIt().get<BackgroundServices>(), getIt().get<HomeWidgetsService>());
     QCoro::Task<void> task = services.setupScheduledNotifications(list);
     EXPECT_TRUE(plugin->pending.isEmpty()) << "nothing is scheduled before the caller goes on";
     test::runTask(std::move(task));
@@ -248,8 +249,8 @@ TEST(UserScheduledNotificationModel, ReadsTheWireFormAndItsCachedCopy)
 TEST_F(ScheduledAnnouncementsTest, TheSessionEndForgetsWhatEachAnnouncementScheduled)
 {
     session().sessionToken = QStringLiteral("token");
-    const SessionServices services =
-        SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure, getIt().get<BackgroundServices>());
+    const SessionServices services = SessionServices::wired(getIt().get<GoogleSignIn>(), prefs, secure,
+                                                            getIt().get<BackgroundServices>(), getIt().get<HomeWidgetsService>());
     const QJsonArray list{QJsonDocument::fromJson(R"({"id": 41, "frequency": "daily", "send_at_time": "21:00",
         "start_at": "2024-06-02", "end_at": "2024-06-04T23:00:00"})").object()};
     QCoro::Task<void> scheduling = services.setupScheduledNotifications(list);

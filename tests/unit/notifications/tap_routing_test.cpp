@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include "core/controllers/notifications/notification_prompts.h"
 #include "core/controllers/notifications/notification_taps.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
@@ -110,7 +111,7 @@ TEST_F(TapRoutingTest, AWonChallengesCupsGoToTheCounterTheTapsWereHanded)
 {
     test::setCups(10);
     const auto cups = std::make_shared<RecordingCups>();
-    const NotificationTaps own(cups);
+    const NotificationTaps own(cups, [] { return getIt().get<OutsideLinks>(); });
     own.handleNotificationOnTap(wonChallenge(3));
     EXPECT_EQ(cups->added, QList<int>{3});
     EXPECT_EQ(nav.calls, QStringList{"push /challenges-trophy"});

@@ -12,6 +12,7 @@
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
 #include "support/test_doubles.h"
+#include "core/platform/url_launcher/outside_links.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -31,7 +32,7 @@ protected:
         tasks = std::dynamic_pointer_cast<InMemoryBackgroundTaskManager>(getIt().get<BackgroundTaskManager>());
         ASSERT_TRUE(store && plugin && tasks);
         plugin->timeZoneName = QStringLiteral("Europe/Berlin");
-        LocalNotificationsServices::init(std::make_shared<NotificationTaps>(getIt().get<ChallengeCupsCounter>()));
+        LocalNotificationsServices::init(std::make_shared<NotificationTaps>(getIt().get<ChallengeCupsCounter>(), [] { return getIt().get<OutsideLinks>(); }));
     }
     void TearDown() override
     {

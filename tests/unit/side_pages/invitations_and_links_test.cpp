@@ -5,6 +5,7 @@
 #include "core/platform/clipboard/clipboard.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/store_review/store_review.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
@@ -154,17 +155,17 @@ TEST_F(OutsideLinksTest, OnlyWebAddressesLeaveTheApplication)
     for (const Case &c : cases) {
         useLinks(c.url);
         launcher->openedUrls.clear();
-        SupportCubit support;
-        DonationCubit donation;
+        SupportCubit support(getIt().get<OutsideLinks>());
+        DonationCubit donation(getIt().get<OutsideLinks>());
         EXPECT_EQ(support.contactUs(), c.opens) << c.url.toStdString();
         for (const char *service : {"patreon", "paypal", "stripe"})
             EXPECT_EQ(donation.openDonationPage(QString::fromLatin1(service)), c.opens) << c.url.toStdString();
-        DesktopStoreReview review(c.url);
+        DesktopStoreReview review(c.url, launcher, getIt().get<ToastService>());
         EXPECT_EQ(review.isAvailable(), c.opens) << c.url.toStdString();
         EXPECT_EQ(launcher->openedUrls.size(), c.opens ? 4 : 0) << c.url.toStdString();
     }
     useLinks("https://www.patreon.com/tamsel");
-    DonationCubit donation;
+    DonationCubit donation(getIt().get<OutsideLinks>());
     EXPECT_FALSE(donation.openDonationPage("unknown"));
 }
 
@@ -175,13 +176,13 @@ TEST_F(OutsideLinksTest, StorePageThatCannotOpenSaysSoLikeTheSupportChat)
     launcher->succeeds = false;
     auto toasts = getIt().get<ToastService>();
     const qsizetype before = toasts->pending().size();
-    SupportCubit support;
+    SupportCubit support(getIt().get<OutsideLinks>());
     EXPECT_FALSE(support.contactUs());
     ASSERT_EQ(toasts->pending().size(), before + 1);
     const Toast contactToast = toasts->pending().last();
     EXPECT_EQ(contactToast.state, ToastStates::error);
 
-    DesktopStoreReview review(AppConfig::instance().storeListingUrl);
+    DesktopStoreReview review(AppConfig::instance().storeListingUrl, launcher, toasts);
     ASSERT_TRUE(review.isAvailable());
     EXPECT_FALSE(review.openStoreListing());
     ASSERT_EQ(toasts->pending().size(), before + 2);
@@ -193,6 +194,7 @@ TEST_F(OutsideLinksTest, RateNowOpensTheStoreOnlyWhenTheReviewIsAvailable)
     auto review = std::dynamic_pointer_cast<FakeStoreReview>(getIt().get<StoreReview>());
     ASSERT_TRUE(review);
     RatingDialogState dialog;
+    dialog.wireByModule();
     review->available = false;
     EXPECT_FALSE(dialog.rateApp());
     EXPECT_EQ(review->listingsOpened, 0);

@@ -68,7 +68,7 @@ TEST_F(FaqCubitTest, AFailedLoadKeepsTheListAndReportsAnError)
 
 TEST(SupportCubitTest, ChangeTabKeepsTheIndexAndEmitsEachTime)
 {
-    SupportCubit cubit;
+    SupportCubit cubit(nullptr); // the tabs open no link
     StateRecorder states(cubit);
     cubit.changeTab(1);
     cubit.changeTab(1);

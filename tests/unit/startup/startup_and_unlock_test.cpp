@@ -1,3 +1,4 @@
+#include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
 #include "support/run_task.h"
 #include "core/platform/biometrics/biometric_authenticator.h"
@@ -133,7 +134,8 @@ TEST(LayoutCubit, SameLanguageEmitsNothingOtherLanguageRebuilds)
 {
     session() = AppSession{};
     LayoutCubit cubit(std::make_shared<AccountStore>(), std::make_shared<LocalAuthHelper>(std::make_shared<FakeBiometricAuthenticator>()),
-                      std::make_shared<SecureStorageHelper>(std::make_shared<InMemorySecureStore>()));
+                      std::make_shared<SecureStorageHelper>(std::make_shared<InMemorySecureStore>()),
+                      std::make_shared<HomeWidgetsService>(std::make_shared<InMemoryHomeWidgetBridge>()));
     test::StateRecorder rec(cubit);
     cubit.changeLanguage("ar");
     EXPECT_TRUE(rec.names.isEmpty());

@@ -1,7 +1,9 @@
 // Every place that opens an outside link, with a launcher that opens nothing: no exception
 // leaves the call, and the person is told by an error toast.
+#include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/models/notification_action_button_model.h"
+#include "core/platform/url_launcher/outside_links.h"
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/router/post_links.h"
 #include "core/utilities/toast_service.h"
@@ -36,7 +38,16 @@ protected:
     }
     FakeUrlLauncher &launcher() { return static_cast<FakeUrlLauncher &>(*getIt().get<UrlLauncher>()); }
     ToastService &toasts() { return *getIt().get<ToastService>(); }
+    const OutsideLinks &links() { return *getIt().get<OutsideLinks>(); }
 };
+
+// A page state as its view makes it: wired by its module.
+template <class PageState> void withWiredPage(const std::function<void(PageState &)> &use)
+{
+    PageState page;
+    page.wireByModule();
+    use(page);
+}
 
 } // namespace
 
@@ -47,7 +58,7 @@ TEST_F(OutsideLinkFailureTest, ALinkThatCannotBeOpenedAbortedTheApplication)
 {
     const QString url = QStringLiteral("https://x.test/page");
     const std::pair<const char *, std::function<void()>> entries[] = {
-        {"challenge task link", [&] { ChallengesPageState().openLink(url); }},
+        {"challenge task link", [&] { withWiredPage<ChallengesPageState>([&](auto &page) { page.openLink(url); }); }},
         {"advertisement Go",
          [&] {
              network().on("GET", "/api/v2/ads").reply(200, QJsonObject{{"success", true},
@@ -57,22 +68,23 @@ TEST_F(OutsideLinkFailureTest, ALinkThatCannotBeOpenedAbortedTheApplication)
                                                                                     {"content", "C"},
                                                                                     {"url", url},
                                                                                     {"seen_by_current_user", false}}}}});
-             const auto cubit = std::make_shared<AdvertisementCubit>(getIt().get<AdvertisementRepository>());
+             const auto cubit = std::make_shared<AdvertisementCubit>(getIt().get<AdvertisementRepository>(),
+                                                                     getIt().get<OutsideLinks>());
              runTask(cubit->fetchAdvertisement());
              network().waitUntilIdle();
              cubit->openLink();
          }},
-        {"counter video", [] { CounterPageState().openInfoVideo(); }},
+        {"counter video", [] { withWiredPage<CounterPageState>([](auto &page) { page.openInfoVideo(); }); }},
         {"report link", [&] { getIt().get<ReportsCubit>()->openLink(url); }},
-        {"post link", [&] { PostLinks::launchPostUrl(url); }},
-        {"forum link", [&] { ForumPageState().openLink(url); }},
+        {"post link", [&] { PostLinks::launchPostUrl(url, links()); }},
+        {"forum link", [&] { withWiredPage<ForumPageState>([&](auto &page) { page.openLink(url); }); }},
         {"notification button",
          [&] {
-             NotificationTaps::handleNotificationAction(
-                 NotificationActionButtonModel{QStringLiteral("Go"), url, QStringLiteral("1")});
+             NotificationTaps(getIt().get<ChallengeCupsCounter>(), [] { return getIt().get<OutsideLinks>(); })
+                 .handleNotificationAction(NotificationActionButtonModel{QStringLiteral("Go"), url, QStringLiteral("1")});
          }},
-        {"page link", [&] { SafeHtml::openLink(url); }},
-        {"video", [&] { openVideoOutside(url, toasts()); }},
+        {"page link", [&] { SafeHtml(getIt().get<OutsideLinks>()).openLink(url); }},
+        {"video", [&] { openVideoOutside(url, links(), toasts()); }},
     };
     for (const auto &[name, entry] : entries) {
         SCOPED_TRACE(name);

@@ -10,10 +10,16 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/router/post_links.h"
 #include "core/utilities/utils.h"
+#include "support/doubles/store_review_double.h"
+#include "support/doubles/url_launcher_double.h"
 #include "support/signed_in_user.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 using namespace tamsel;
 
@@ -51,6 +57,7 @@ protected:
     }
     FakeUrlLauncher &launcher() { return static_cast<FakeUrlLauncher &>(*getIt().get<UrlLauncher>()); }
     ToastService &toasts() { return *getIt().get<ToastService>(); }
+    const OutsideLinks &links() { return *getIt().get<OutsideLinks>(); }
 
     AppConfig savedConfig;
     RecordingNavigator navigator;
@@ -172,16 +179,16 @@ TEST_F(UtilsTest, OpenUrlOpensOnlyWebAddresses)
     };
     for (const auto &[url, opens] : cases) {
         launcher().openedUrls.clear();
-        EXPECT_EQ(OutsideLinks::openUrl(url), opens) << url;
+        EXPECT_EQ(links().openUrl(url), opens) << url;
         EXPECT_EQ(launcher().openedUrls.size(), opens ? 1 : 0) << url;
     }
     launcher().succeeds = false;
-    EXPECT_FALSE(OutsideLinks::openUrl("https://example.com"));
+    EXPECT_FALSE(links().openUrl("https://example.com"));
 }
 
 TEST_F(UtilsTest, PostLinksOpenInsideTheAppOthersOutside)
 {
-    PostLinks::launchPostUrl("https://tamsel.app/42");
+    PostLinks::launchPostUrl("https://tamsel.app/42", links());
     ASSERT_EQ(navigator.pushes.size(), 1);
     EXPECT_EQ(navigator.pushes[0].first, "/single-post");
     EXPECT_EQ(navigator.pushes[0].second, QVariant(42));
@@ -189,10 +196,10 @@ TEST_F(UtilsTest, PostLinksOpenInsideTheAppOthersOutside)
 
     for (const char *outside : {"https://tamsel.app/about", "https://tamsel.app.example.com/42",
                                 "https://example.com/42", "https://tamsel.app/"})
-        PostLinks::launchPostUrl(outside);
+        PostLinks::launchPostUrl(outside, links());
     EXPECT_EQ(navigator.pushes.size(), 1);
     EXPECT_EQ(launcher().openedUrls.size(), 4);
-    EXPECT_NO_THROW(PostLinks::launchPostUrl("javascript:alert(1)"));
+    EXPECT_NO_THROW(PostLinks::launchPostUrl("javascript:alert(1)", links()));
     EXPECT_EQ(launcher().openedUrls.size(), 4);
 }
 
@@ -200,9 +207,47 @@ TEST_F(UtilsTest, OpenFileNeedsAnExistingFile)
 {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
-    EXPECT_TRUE(OutsideLinks::openFile(file.fileName()));
+    EXPECT_TRUE(links().openFile(file.fileName()));
     EXPECT_EQ(launcher().openedFiles, QStringList{QFileInfo(file.fileName()).absoluteFilePath()});
-    EXPECT_FALSE(OutsideLinks::openFile(file.fileName() + ".missing"));
+    EXPECT_FALSE(links().openFile(file.fileName() + ".missing"));
+}
+
+// Made from what it is handed, not from the registry: a failure is told on the queue it was
+// given, the store page follows the review it was given, and without one no store page opens.
+TEST(OutsideLinksObjectTest, UsesOnlyWhatItWasHanded)
+{
+    const auto launcher = std::make_shared<FakeUrlLauncher>();
+    const auto review = std::make_shared<FakeStoreReview>();
+    const auto toasts = std::make_shared<ToastService>();
+    const OutsideLinks links(launcher, review, toasts);
+
+    EXPECT_TRUE(links.openOutsideLink("https://example.com/a"));
+    EXPECT_EQ(launcher->openedUrls, (QList<QUrl>{QUrl("https://example.com/a")}));
+    EXPECT_EQ(toasts->pendingCount(), 0);
+
+    launcher->succeeds = false;
+    struct Case { const char *name; std::function<bool()> open; QString told; };
+    const Case failures[] = {
+        {"refused link", [&] { return links.openOutsideLink("javascript:alert(1)"); }, "Could not launch javascript:alert(1)"},
+        {"unopened link", [&] { return links.openOutsideLink("https://example.com/b"); }, "Could not launch https://example.com/b"},
+        {"missing file", [&] { return links.openOutsideFile("/no/such/file"); }, "Could not open /no/such/file"},
+    };
+    for (const Case &c : failures) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.open());
+        const std::optional<Toast> told = toasts->takeNext();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->message, c.told);
+        EXPECT_EQ(told->state, ToastStates::error);
+    }
+
+    review->available = false;
+    EXPECT_FALSE(links.openAppOnStore());
+    review->available = true;
+    EXPECT_TRUE(links.openAppOnStore());
+    EXPECT_EQ(review->listingsOpened, 1);
+    EXPECT_FALSE(OutsideLinks(launcher, nullptr, toasts).openAppOnStore());
+    EXPECT_EQ(review->listingsOpened, 1);
 }
 
 TEST_F(UtilsTest, CopyTextAndToastQueue)

@@ -26,12 +26,14 @@ protected:
         session() = AppSession{};
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_NE(bridge, nullptr);
+        widgets = std::make_shared<HomeWidgetsService>(bridge);
     }
     void TearDown() override { session() = AppSession{}; }
 
     std::optional<HomeWidgetValue> stored(const char *key) const { return bridge->value(kSuite, QLatin1String(key)); }
 
     std::shared_ptr<InMemoryHomeWidgetBridge> bridge;
+    std::shared_ptr<HomeWidgetsService> widgets;
 };
 
 TEST_F(HomeWidgetsServiceTest, EachOperationSavesItsKeysAndReloadsItsKinds)
@@ -44,17 +46,17 @@ TEST_F(HomeWidgetsServiceTest, EachOperationSavesItsKeysAndReloadsItsKinds)
     };
     session().isDarkMode = true;
     const std::vector<Case> cases = {
-        {"initHomeWidgets", [] { return HomeWidgetsService::initHomeWidgets(); }, {"darkMode"}, kAllKinds},
-        {"updateHomeCounterWidget", [] { return HomeWidgetsService::updateHomeCounterWidget(0); }, {"counter"},
+        {"initHomeWidgets", [this] { return widgets->initHomeWidgets(); }, {"darkMode"}, kAllKinds},
+        {"updateHomeCounterWidget", [this] { return widgets->updateHomeCounterWidget(0); }, {"counter"},
          kAllKinds},
-        {"updateHomeWidgetTheme", [] { return HomeWidgetsService::updateHomeWidgetTheme(false); }, {"darkMode"},
+        {"updateHomeWidgetTheme", [this] { return widgets->updateHomeWidgetTheme(false); }, {"darkMode"},
          kAllKinds},
-        {"setActiveCounter", [] { return HomeWidgetsService::setActiveCounter(); }, {"activeCounter"}, kAllKinds},
-        {"stopHomeWidgetCounter", [] { return HomeWidgetsService::stopHomeWidgetCounter(); },
+        {"setActiveCounter", [this] { return widgets->setActiveCounter(); }, {"activeCounter"}, kAllKinds},
+        {"stopHomeWidgetCounter", [this] { return widgets->stopHomeWidgetCounter(); },
          {"activeCounter", "timer", "counter", "dailyInfo"}, kAllKinds},
-        {"updateDailyInfo", [] { return HomeWidgetsService::updateDailyInfo(QStringLiteral("tip")); }, {"dailyInfo"},
+        {"updateDailyInfo", [this] { return widgets->updateDailyInfo(QStringLiteral("tip")); }, {"dailyInfo"},
          {"DailyInfoWidget"}},
-        {"updateAllWidgets", [] { return HomeWidgetsService::updateAllWidgets(); }, {}, kAllKinds},
+        {"updateAllWidgets", [this] { return widgets->updateAllWidgets(); }, {}, kAllKinds},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,24 +77,24 @@ TEST_F(HomeWidgetsServiceTest, EachOperationSavesItsKeysAndReloadsItsKinds)
 TEST_F(HomeWidgetsServiceTest, WrittenValuesKeepTheirTypes)
 {
     session().isDarkMode = true;
-    test::runTask(HomeWidgetsService::initHomeWidgets());
+    test::runTask(widgets->initHomeWidgets());
     EXPECT_EQ(stored("darkMode"), HomeWidgetValue(true));
-    test::runTask(HomeWidgetsService::updateHomeCounterWidget(0));
+    test::runTask(widgets->updateHomeCounterWidget(0));
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(0))) << "a count of 0 is written, not skipped";
-    test::runTask(HomeWidgetsService::updateHomeCounterWidget(42));
+    test::runTask(widgets->updateHomeCounterWidget(42));
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(42)));
-    test::runTask(HomeWidgetsService::updateDailyInfo(QString()));
+    test::runTask(widgets->updateDailyInfo(QString()));
     EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(QString()));
 }
 
 TEST_F(HomeWidgetsServiceTest, StopResetsTheCounterValuesAndKeepsTheTheme)
 {
-    test::runTask(HomeWidgetsService::updateHomeWidgetTheme(true));
-    test::runTask(HomeWidgetsService::setActiveCounter());
-    test::runTask(HomeWidgetsService::updateHomeCounterWidget(17));
-    test::runTask(HomeWidgetsService::updateDailyInfo(QStringLiteral("Drink water")));
+    test::runTask(widgets->updateHomeWidgetTheme(true));
+    test::runTask(widgets->setActiveCounter());
+    test::runTask(widgets->updateHomeCounterWidget(17));
+    test::runTask(widgets->updateDailyInfo(QStringLiteral("Drink water")));
 
-    test::runTask(HomeWidgetsService::stopHomeWidgetCounter());
+    test::runTask(widgets->stopHomeWidgetCounter());
 
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(0)));
     EXPECT_EQ(stored("timer"), HomeWidgetValue(qint64(0)));
@@ -118,26 +120,26 @@ TEST_F(HomeWidgetsServiceTest, AHugeTipIsCutBeforeItIsWritten)
          QString(kept - 2, u'a') + emoji},
     };
     for (const auto &c : cases) {
-        test::runTask(HomeWidgetsService::updateDailyInfo(c.tip));
+        test::runTask(widgets->updateDailyInfo(c.tip));
         EXPECT_EQ(stored("dailyInfo"), HomeWidgetValue(c.expected)) << c.what;
     }
 }
 
 TEST_F(HomeWidgetsServiceTest, SetActiveCounterSelectsTheSuiteOnlyWhenNothingHas)
 {
-    test::runTask(HomeWidgetsService::setActiveCounter());
+    test::runTask(widgets->setActiveCounter());
     EXPECT_EQ(stored("activeCounter"), HomeWidgetValue(true)) << "lands in the shared suite";
     bridge->clearCalls();
-    test::runTask(HomeWidgetsService::setActiveCounter());
+    test::runTask(widgets->setActiveCounter());
     EXPECT_EQ(bridge->calls().front().kind, InMemoryHomeWidgetBridge::Call::Save) << "no new selection";
 }
 
 TEST_F(HomeWidgetsServiceTest, AFailedSaveReachesTheCallerAndStopsBeforeTheReload)
 {
-    test::runTask(HomeWidgetsService::updateHomeCounterWidget(5));
+    test::runTask(widgets->updateHomeCounterWidget(5));
     bridge->clearCalls();
     bridge->failSaveOfKey = QStringLiteral("counter");
-    EXPECT_THROW(test::runTask(HomeWidgetsService::stopHomeWidgetCounter()), HomeWidgetError);
+    EXPECT_THROW(test::runTask(widgets->stopHomeWidgetCounter()), HomeWidgetError);
     EXPECT_EQ(bridge->savedKeys(), (QStringList{"activeCounter", "timer"})) << "earlier saves stay";
     EXPECT_TRUE(bridge->reloadedKinds().isEmpty());
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(5)));
@@ -145,20 +147,32 @@ TEST_F(HomeWidgetsServiceTest, AFailedSaveReachesTheCallerAndStopsBeforeTheReloa
     bridge->clearCalls();
     bridge->failSaveOfKey.clear();
     bridge->failSelect = true;
-    EXPECT_THROW(test::runTask(HomeWidgetsService::updateHomeWidgetTheme(true)), HomeWidgetError);
+    EXPECT_THROW(test::runTask(widgets->updateHomeWidgetTheme(true)), HomeWidgetError);
     EXPECT_TRUE(bridge->calls().empty());
 }
 
 TEST_F(HomeWidgetsServiceTest, DailyInfoNeverFailsAndReloadFailuresGoUnnoticed)
 {
     bridge->failSaveOfKey = QStringLiteral("dailyInfo");
-    EXPECT_NO_THROW(test::runTask(HomeWidgetsService::updateDailyInfo(QStringLiteral("x"))));
+    EXPECT_NO_THROW(test::runTask(widgets->updateDailyInfo(QStringLiteral("x"))));
     EXPECT_TRUE(bridge->reloadedKinds().isEmpty());
 
     bridge->failSaveOfKey.clear();
     bridge->failReloads = true;
-    EXPECT_NO_THROW(test::runTask(HomeWidgetsService::updateHomeCounterWidget(3)));
+    EXPECT_NO_THROW(test::runTask(widgets->updateHomeCounterWidget(3)));
     EXPECT_EQ(stored("counter"), HomeWidgetValue(qint64(3)));
+}
+
+// Each task writes to the bridge its service was made with (not to the registry's), and
+// holds it to the end: the service may go before its task does.
+TEST_F(HomeWidgetsServiceTest, ATaskWritesToItsServicesBridgeAndOutlivesTheService)
+{
+    const auto own = std::make_shared<InMemoryHomeWidgetBridge>();
+    QCoro::Task<void> task = std::make_shared<HomeWidgetsService>(own)->updateHomeCounterWidget(9);
+    test::runTask(std::move(task));
+    EXPECT_EQ(own->value(kSuite, QStringLiteral("counter")), HomeWidgetValue(qint64(9)));
+    EXPECT_EQ(own->reloadedKinds(), kAllKinds);
+    EXPECT_TRUE(bridge->calls().empty()) << "the registry's bridge is not touched";
 }
 
 TEST_F(HomeWidgetsServiceTest, ThemeSwitchReachesTheWidgets)

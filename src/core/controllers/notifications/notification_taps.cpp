@@ -82,12 +82,13 @@ void holdForLater(const RemoteMessage &message, const std::optional<Notification
 
 } // namespace
 
-NotificationTaps::NotificationTaps(std::shared_ptr<ChallengeCupsCounter> cups)
+NotificationTaps::NotificationTaps(std::shared_ptr<ChallengeCupsCounter> cups, LinksSource links)
     : m_cups(std::move(cups))
+    , m_links(std::move(links))
 {
 }
 
-bool NotificationTaps::handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel)
+bool NotificationTaps::handleNotificationAction(const std::optional<NotificationActionButtonModel> &actionModel) const
 {
     if (!actionModel || !actionModel->opensUrl())
         return false;
@@ -96,7 +97,7 @@ bool NotificationTaps::handleNotificationAction(const std::optional<Notification
     if (url.startsWith(QLatin1Char('/')) && !url.startsWith(QStringLiteral("//")))
         navigatorWithContext().push(url);
     else
-        openOutsideLink(url);
+        m_links()->openOutsideLink(url);
     return true;
 }
 
@@ -158,7 +159,7 @@ void NotificationTaps::handleNotificationOnTap(const RemoteMessage &message,
         const QString path = message.dataText(QStringLiteral("filePath")).value_or(QString());
         if (!insideDocuments(path))
             throw NotificationRouteError("refused to open a file outside the documents folder");
-        openOutsideFile(path);
+        m_links()->openOutsideFile(path);
     } else if (type == QLatin1String("general") && subtype == QLatin1String("rateapp")) {
         NotificationPrompts::instance()->requestRatingDialog();
     } else if (type == QLatin1String("comment")) {

@@ -3,10 +3,21 @@
 #include "core/config/app_config.h"
 #include "core/di/injection.h"
 #include "core/platform/url_launcher/outside_links.h"
+#include "core/platform/url_launcher/url_launcher.h"
+#include "core/utilities/toast_service.h"
 
 #include <QUrl>
 
 namespace tamsel {
+
+DesktopStoreReview::DesktopStoreReview(QString listingUrl, std::shared_ptr<UrlLauncher> launcher,
+                                       std::shared_ptr<ToastService> toasts)
+    : m_listingUrl(std::move(listingUrl))
+    , m_links(std::make_unique<OutsideLinks>(std::move(launcher), nullptr, std::move(toasts)))
+{
+}
+
+DesktopStoreReview::~DesktopStoreReview() = default;
 
 bool DesktopStoreReview::isAvailable()
 {
@@ -18,13 +29,16 @@ bool DesktopStoreReview::isAvailable()
 bool DesktopStoreReview::openStoreListing()
 {
     // A page that cannot be opened (no browser) says so, as the other outside pages do.
-    return openOutsideLink(m_listingUrl);
+    return m_links->openOutsideLink(m_listingUrl);
 }
 
 TAMSEL_DI_MODULE(di_order::Platform, store_review)
 {
     getIt.registerLazySingleton<StoreReview>(
-        [] { return std::make_shared<DesktopStoreReview>(AppConfig::instance().storeListingUrl); });
+        [&getIt] {
+            return std::make_shared<DesktopStoreReview>(AppConfig::instance().storeListingUrl, getIt.get<UrlLauncher>(),
+                                                        getIt.get<ToastService>());
+        });
 }
 
 } // namespace tamsel

@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace tamsel {
+
+class OutsideLinks;
+class ToastService;
+class UrlLauncher;
 
 // The platform's store-review facility: whether it can be used here, and the application's
 // page in the store.
@@ -14,16 +20,21 @@ public:
     virtual bool openStoreListing() = 0;
 };
 
-// This desktop: the store listing is a web page (configuration), opened in the browser. It
-// is available when the configured address is a web address.
+// This desktop: the store listing is a web page (configuration), opened in the browser through
+// `launcher` as any other outside page is (a failure told on `toasts`). It is available when
+// the configured address is a web address.
 class DesktopStoreReview final : public StoreReview {
 public:
-    explicit DesktopStoreReview(QString listingUrl) : m_listingUrl(std::move(listingUrl)) {}
+    DesktopStoreReview(QString listingUrl, std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<ToastService> toasts);
+    ~DesktopStoreReview() override;
     bool isAvailable() override;
     bool openStoreListing() override;
 
 private:
     QString m_listingUrl;
+    // Its own opener of links, without a store review: the one in the registry opens the
+    // store through this review.
+    std::unique_ptr<OutsideLinks> m_links;
 };
 
 } // namespace tamsel

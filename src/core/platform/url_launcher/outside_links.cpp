@@ -1,6 +1,6 @@
 #include "core/platform/url_launcher/outside_links.h"
 
-#include "core/di/service_locator.h"
+#include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
@@ -11,7 +11,13 @@
 
 namespace tamsel {
 
-bool OutsideLinks::openUrl(const QString &url)
+OutsideLinks::OutsideLinks(std::shared_ptr<UrlLauncher> launcher, std::shared_ptr<StoreReview> review,
+                           std::shared_ptr<ToastService> toasts)
+    : m_launcher(std::move(launcher)), m_review(std::move(review)), m_toasts(std::move(toasts))
+{
+}
+
+bool OutsideLinks::openUrl(const QString &url) const
 {
     const QUrl parsed(url.trimmed());
     const QString scheme = parsed.scheme().toLower();
@@ -23,51 +29,57 @@ bool OutsideLinks::openUrl(const QString &url)
         qCWarning(lcPlatform) << "refused to open a link that is not a web address; scheme:" << scheme;
         return false;
     }
-    if (!getIt().get<UrlLauncher>()->openExternal(parsed)) {
+    if (!m_launcher->openExternal(parsed)) {
         qCWarning(lcPlatform) << "no application opened a web address";
         return false;
     }
     return true;
 }
 
-bool OutsideLinks::openFile(const QString &path)
+bool OutsideLinks::openFile(const QString &path) const
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
         qCWarning(lcPlatform) << "refused to open a file that does not exist";
         return false;
     }
-    if (!getIt().get<UrlLauncher>()->openFile(info.absoluteFilePath())) {
+    if (!m_launcher->openFile(info.absoluteFilePath())) {
         qCWarning(lcPlatform) << "no application opened a file";
         return false;
     }
     return true;
 }
 
-bool OutsideLinks::openAppOnStore()
+bool OutsideLinks::openAppOnStore() const
 {
-    const auto review = getIt().get<StoreReview>();
-    if (!review->isAvailable()) {
+    if (!m_review || !m_review->isAvailable()) {
         qCInfo(lcPlatform) << "the store review is not available here";
         return false;
     }
-    return review->openStoreListing();
+    return m_review->openStoreListing();
 }
 
-bool openOutsideLink(const QString &url)
+bool OutsideLinks::openOutsideLink(const QString &url) const
 {
-    if (OutsideLinks::openUrl(url))
+    if (openUrl(url))
         return true;
-    getIt().get<ToastService>()->show(QStringLiteral("Could not launch ") + url, ToastStates::error);
+    m_toasts->show(QStringLiteral("Could not launch ") + url, ToastStates::error);
     return false;
 }
 
-bool openOutsideFile(const QString &path)
+bool OutsideLinks::openOutsideFile(const QString &path) const
 {
-    if (OutsideLinks::openFile(path))
+    if (openFile(path))
         return true;
-    getIt().get<ToastService>()->show(QStringLiteral("Could not open ") + path, ToastStates::error);
+    m_toasts->show(QStringLiteral("Could not open ") + path, ToastStates::error);
     return false;
+}
+
+TAMSEL_DI_MODULE(di_order::Core, outside_links)
+{
+    getIt.registerLazySingleton<OutsideLinks>([&getIt] {
+        return std::make_shared<OutsideLinks>(getIt.get<UrlLauncher>(), getIt.get<StoreReview>(), getIt.get<ToastService>());
+    });
 }
 
 } // namespace tamsel

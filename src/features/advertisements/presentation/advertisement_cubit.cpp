@@ -11,9 +11,10 @@ namespace tamsel {
 
 using namespace advertisements;
 
-AdvertisementCubit::AdvertisementCubit(std::shared_ptr<AdvertisementRepository> repository)
+AdvertisementCubit::AdvertisementCubit(std::shared_ptr<AdvertisementRepository> repository, std::shared_ptr<OutsideLinks> links)
     : Cubit(std::make_shared<const AdvertisementInitial>())
     , m_repository(std::move(repository))
+    , m_links(std::move(links))
 {
     // What this run has shown belongs to the account signed in: a sign-out or a sign-in
     // starts afresh, so the next account sees its advertisement.
@@ -70,7 +71,7 @@ void AdvertisementCubit::openLink()
 {
     if (!m_shown || !HtmlFilter::isSafeLink(m_shown->url))
         return; // only http and https links leave the application
-    openOutsideLink(m_shown->url);
+    m_links->openOutsideLink(m_shown->url);
 }
 
 QVariantMap AdvertisementCubit::advertisement() const

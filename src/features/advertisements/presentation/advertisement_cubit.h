@@ -17,6 +17,7 @@ class QJSEngine;
 namespace tamsel {
 
 class AdvertisementRepository;
+class OutsideLinks;
 
 namespace advertisements {
 TAMSEL_SIMPLE_STATE(AdvertisementInitial)
@@ -41,7 +42,7 @@ class AdvertisementCubit : public Cubit, public AdvertisementPrompt {
     Q_PROPERTY(QVariantMap advertisement READ advertisement NOTIFY showRequested)
 
 public:
-    explicit AdvertisementCubit(std::shared_ptr<AdvertisementRepository> repository);
+    AdvertisementCubit(std::shared_ptr<AdvertisementRepository> repository, std::shared_ptr<OutsideLinks> links);
     ~AdvertisementCubit() override;
 
     // The registry's instance, for the root window; defined with the registrations
@@ -67,6 +68,7 @@ private:
     void offer(const AdvertisementModel &advertisement);
 
     std::shared_ptr<AdvertisementRepository> m_repository;
+    std::shared_ptr<OutsideLinks> m_links;
     std::optional<AdvertisementModel> m_shown;
     QSet<QString> m_shownIds;
 };

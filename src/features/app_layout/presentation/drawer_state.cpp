@@ -126,7 +126,8 @@ void DrawerState::activate(const QString &key)
     if (!entry || key == QLatin1String(kHome.key))
         return; // "Home" only closes the drawer
     if (key == QLatin1String("rate")) {
-        OutsideLinks::openAppOnStore();
+        if (m_links)
+            m_links->openAppOnStore();
         return;
     }
     if (key == QLatin1String("share")) {
@@ -151,7 +152,8 @@ void DrawerState::openSocialLink(int index)
 {
     if (index < 0 || index >= int(std::size(kSocialLinks)))
         return;
-    openOutsideLink(AppConfig::instance().*kSocialLinks[index].url);
+    if (m_links)
+        m_links->openOutsideLink(AppConfig::instance().*kSocialLinks[index].url);
 }
 
 QString DrawerState::shareText()

@@ -4,17 +4,25 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/di/view_wiring.h"
+
+#include <memory>
+
 namespace tamsel {
+
+class OutsideLinks;
 
 // The drawer's entries, built from the session and the current user each time the drawer
 // is refreshed, and what a tap on each one does.
 //
 // An entry is a map: key, title, icon, count (0: no badge), badgeColor. `entries` are the
 // general ones (1 to 9), `adminEntries` the administrators' section, present only while
-// `showAdminSection` is true.
-class DrawerState : public QObject {
+// `showAdminSection` is true. The layout module hands it the opener of outside links (the
+// store page, the social pages).
+class DrawerState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
     Q_PROPERTY(bool showAdminSection READ showAdminSection NOTIFY changed)
     Q_PROPERTY(QVariantList adminEntries READ adminEntries NOTIFY changed)
@@ -22,6 +30,8 @@ class DrawerState : public QObject {
 
 public:
     explicit DrawerState(QObject *parent = nullptr);
+
+    void setOutsideLinks(std::shared_ptr<OutsideLinks> links) { m_links = std::move(links); }
 
     QVariantList entries() const { return m_entries; }
     bool showAdminSection() const { return m_showAdmin; }
@@ -45,6 +55,7 @@ private:
     QVariantList m_entries;
     QVariantList m_adminEntries;
     bool m_showAdmin = false;
+    std::shared_ptr<OutsideLinks> m_links;
 };
 
 } // namespace tamsel

@@ -32,11 +32,12 @@ void save(SecureStorageHelper &secure, const char *key, const QString &value)
 
 namespace {
 
-// The home-screen widgets follow the theme; a failure there changes nothing here.
-QCoro::Task<void> updateWidgetTheme(bool dark)
+// The home-screen widgets follow the theme; a failure there changes nothing here. The task
+// holds the service.
+QCoro::Task<void> updateWidgetTheme(std::shared_ptr<HomeWidgetsService> widgets, bool dark)
 {
     try {
-        co_await HomeWidgetsService::updateHomeWidgetTheme(dark);
+        co_await widgets->updateHomeWidgetTheme(dark);
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "home widget theme not updated:" << e.what();
     }
@@ -45,11 +46,13 @@ QCoro::Task<void> updateWidgetTheme(bool dark)
 } // namespace
 
 LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
-                         std::shared_ptr<SecureStorageHelper> secure)
+                         std::shared_ptr<SecureStorageHelper> secure,
+                         std::shared_ptr<HomeWidgetsService> widgets)
     : Cubit(std::make_shared<LayoutInitial>())
     , m_accountStore(std::move(accountStore))
     , m_localAuth(std::move(localAuth))
     , m_secure(std::move(secure))
+    , m_widgets(std::move(widgets))
     , m_selectedShape(session().counterShape)
 {
     connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
@@ -85,7 +88,7 @@ void LayoutCubit::changeTheme(bool isDark)
     session().isDarkMode = isDark;
     save(*m_secure, SecureStorageKeys::dark, SecureStorageHelper::fromBool(isDark));
     AppTheme::instance()->setDarkMode(isDark);
-    runDetached(updateWidgetTheme(isDark), "updateWidgetTheme");
+    runDetached(updateWidgetTheme(m_widgets, isDark), "updateWidgetTheme");
     emitNew<ChangeTheme>();
 }
 

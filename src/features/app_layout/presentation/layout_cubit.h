@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class AccountStore;
+class HomeWidgetsService;
 class LocalAuthHelper;
 class SecureStorageHelper;
 
@@ -43,7 +44,8 @@ public:
     static QString biometricReason() { return QStringLiteral("تأكيد البصمة"); }
 
     LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
-                std::shared_ptr<SecureStorageHelper> secure);
+                std::shared_ptr<SecureStorageHelper> secure,
+                std::shared_ptr<HomeWidgetsService> widgets);
 
     int currentIndex() const { return m_currentIndex; }
     int selectedShape() const { return m_selectedShape; }
@@ -82,6 +84,7 @@ private:
     std::shared_ptr<AccountStore> m_accountStore;
     std::shared_ptr<LocalAuthHelper> m_localAuth;
     std::shared_ptr<SecureStorageHelper> m_secure;
+    std::shared_ptr<HomeWidgetsService> m_widgets;
     int m_currentIndex = 0;
     int m_selectedShape = 0;
 };

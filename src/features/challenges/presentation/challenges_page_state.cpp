@@ -60,8 +60,8 @@ void ChallengesPageState::start()
 
 void ChallengesPageState::openLink(const QString &url)
 {
-    if (isWebAddress(QUrl(url)))
-        openOutsideLink(url);
+    if (m_links && isWebAddress(QUrl(url)))
+        m_links->openOutsideLink(url);
 }
 
 void ChallengesPageState::openTribes()

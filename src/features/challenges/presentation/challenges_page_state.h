@@ -12,6 +12,7 @@ namespace tamsel {
 
 class ChallengesCubit;
 class CurrentUser;
+class OutsideLinks;
 
 // What the challenges page does on its holder's one-off states (toasts, closing the task
 // sheet), and the page's start: the holder the route gives, or one of its own in the layout's
@@ -44,9 +45,10 @@ public:
     Q_INVOKABLE void openRules();
 
     // What the challenges module hands over: how to make a holder of its own, and the
-    // signed-in user.
+    // signed-in user, and the opener of outside links.
     void setHolderMaker(std::function<std::shared_ptr<ChallengesCubit>()> make) { m_makeHolder = std::move(make); }
     void setCurrentUser(std::shared_ptr<CurrentUser> user) { m_user = std::move(user); }
+    void setOutsideLinks(std::shared_ptr<OutsideLinks> links) { m_links = std::move(links); }
 
 signals:
     void cubitChanged();
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<ChallengesCubit> m_own;
     std::function<std::shared_ptr<ChallengesCubit>()> m_makeHolder;
     std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<OutsideLinks> m_links;
 };
 
 } // namespace tamsel

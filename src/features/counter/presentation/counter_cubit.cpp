@@ -57,13 +57,15 @@ CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
                            std::shared_ptr<CurrentUser> currentUser,
                            std::shared_ptr<ToastService> toasts,
                            std::shared_ptr<SecureStorageHelper> secure,
-                           std::shared_ptr<BackgroundServices> background)
+                           std::shared_ptr<BackgroundServices> background,
+                           std::shared_ptr<HomeWidgetsService> widgets)
     : Cubit(std::make_shared<const CounterInitial>())
     , m_repo(std::move(repo))
     , m_currentUser(std::move(currentUser))
     , m_toasts(std::move(toasts))
     , m_secure(std::move(secure))
     , m_background(std::move(background))
+    , m_widgets(std::move(widgets))
 {
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
@@ -211,12 +213,12 @@ void CounterCubit::changeHomeWidgetCounter()
     const QDateTime now = clockNow();
     const QDateTime start = session().counterStartDate.isValid() ? session().counterStartDate : now;
     const int days = int(CounterRules::absWholeDays(start, now));
-    runDetached(HomeWidgetsService::updateHomeCounterWidget(days), "HomeWidgetsService::updateHomeCounterWidget");
+    runDetached(m_widgets->updateHomeCounterWidget(days), "HomeWidgetsService::updateHomeCounterWidget");
 }
 
 void CounterCubit::markWidgetCounterActive()
 {
-    runDetached(HomeWidgetsService::setActiveCounter(), "HomeWidgetsService::setActiveCounter");
+    runDetached(m_widgets->setActiveCounter(), "HomeWidgetsService::setActiveCounter");
     runDetached(m_background->startPeriodicBackgroundCounter(), "BackgroundServices::startPeriodicBackgroundCounter");
     runDetached(m_background->startPeriodicBackgroundTimer(), "BackgroundServices::startPeriodicBackgroundTimer");
 }
@@ -373,7 +375,7 @@ QCoro::Task<void> CounterCubit::resetCounter()
     m_continuousDays = 0;
     m_clock = {};
     // The home-screen widget must not keep showing the old count.
-    runDetached(HomeWidgetsService::updateHomeCounterWidget(0), "HomeWidgetsService::updateHomeCounterWidget");
+    runDetached(m_widgets->updateHomeCounterWidget(0), "HomeWidgetsService::updateHomeCounterWidget");
 
     setBusy(m_resetBusy, true);
     emitNew<ResetCounterLoading>();

@@ -22,6 +22,7 @@ class ToastService;
 class BackgroundServices;
 class CounterRepo;
 class CurrentUser;
+class HomeWidgetsService;
 class SecureStorageHelper;
 struct TrackerModel;
 
@@ -95,7 +96,8 @@ public:
                  std::shared_ptr<CurrentUser> currentUser,
                  std::shared_ptr<ToastService> toasts,
                  std::shared_ptr<SecureStorageHelper> secure,
-                 std::shared_ptr<BackgroundServices> background);
+                 std::shared_ptr<BackgroundServices> background,
+                 std::shared_ptr<HomeWidgetsService> widgets);
     ~CounterCubit() override;
 
     bool counterActive() const;
@@ -204,6 +206,7 @@ private:
     std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<SecureStorageHelper> m_secure;
     std::shared_ptr<BackgroundServices> m_background;
+    std::shared_ptr<HomeWidgetsService> m_widgets;
 };
 
 } // namespace tamsel

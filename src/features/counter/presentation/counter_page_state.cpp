@@ -167,7 +167,8 @@ QString CounterPageState::infoVideoThumbnail()
 
 void CounterPageState::openInfoVideo() const
 {
-    openOutsideLink(AppConfig::instance().counterInfoVideo);
+    if (m_links)
+        m_links->openOutsideLink(AppConfig::instance().counterInfoVideo);
 }
 
 void CounterPageState::selectStoredShape()

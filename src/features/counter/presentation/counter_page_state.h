@@ -13,6 +13,7 @@ namespace tamsel {
 class CounterCubit;
 class CounterShapeSelection;
 class CurrentUser;
+class OutsideLinks;
 class ProfileTrackerFeed;
 
 // What the counter's views read besides the holder's own values: the shape picked on the
@@ -47,6 +48,8 @@ public:
     // offers it) and the signed-in user; the page follows their changes from then on.
     void wire(std::shared_ptr<CounterCubit> counter, std::shared_ptr<CounterShapeSelection> shapes,
               std::shared_ptr<ProfileTrackerFeed> profile, std::shared_ptr<CurrentUser> user);
+    // What opens the information video.
+    void setOutsideLinks(std::shared_ptr<OutsideLinks> links) { m_links = std::move(links); }
 
     CounterCubit *counter() const { return m_counter.get(); }
     int selectedShape() const;
@@ -94,6 +97,7 @@ private:
     std::shared_ptr<CounterShapeSelection> m_shapes;
     std::shared_ptr<ProfileTrackerFeed> m_profile;
     std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<OutsideLinks> m_links;
 };
 
 } // namespace tamsel

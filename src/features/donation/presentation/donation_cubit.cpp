@@ -8,7 +8,11 @@ namespace tamsel {
 
 using namespace donation;
 
-DonationCubit::DonationCubit() : Cubit(std::make_shared<const DonationInitial>()) {}
+DonationCubit::DonationCubit(std::shared_ptr<OutsideLinks> links)
+    : Cubit(std::make_shared<const DonationInitial>())
+    , m_links(std::move(links))
+{
+}
 
 QString DonationCubit::donationUrl(const QString &service)
 {
@@ -24,7 +28,7 @@ QString DonationCubit::donationUrl(const QString &service)
 
 bool DonationCubit::openDonationPage(const QString &service)
 {
-    return openOutsideLink(donationUrl(service));
+    return m_links->openOutsideLink(donationUrl(service));
 }
 
 } // namespace tamsel

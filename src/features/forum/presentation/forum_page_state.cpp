@@ -183,7 +183,8 @@ void ForumPageState::openLink(const QString &href)
         chooseHashtag(tag);
         return;
     }
-    PostLinks::launchPostUrl(href);
+    if (m_links)
+        PostLinks::launchPostUrl(href, *m_links);
 }
 
 void ForumPageState::chooseHashtag(const QString &tag)

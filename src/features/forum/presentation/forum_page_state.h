@@ -12,12 +12,13 @@ namespace tamsel {
 
 class CurrentUser;
 class ForumCubit;
+class OutsideLinks;
 
 // What a forum page does on the feed holder's one-off outcomes (toasts, closing its sheets
 // and dialogs) and where its taps lead. A page that its route does not hand the holder (the
 // community tab of the main layout) follows the application's one feed holder. Of several
 // pages that follow one holder, only the one in front (the newest) reacts. The forum module
-// hands it the toast queue, the signed-in user and the feed holder.
+// hands it the toast queue, the signed-in user, the feed holder and the opener of outside links.
 class ForumPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +37,7 @@ public:
 
     void setSharedFeed(std::function<ForumCubit *()> feed) { m_sharedFeed = std::move(feed); }
     void setCurrentUser(std::shared_ptr<CurrentUser> user) { m_user = std::move(user); }
+    void setOutsideLinks(std::shared_ptr<OutsideLinks> links) { m_links = std::move(links); }
 
     Q_INVOKABLE void openPost(int postId);
     Q_INVOKABLE void openAuthor(int postId);
@@ -75,6 +77,7 @@ private:
 
     std::function<ForumCubit *()> m_sharedFeed;
     std::shared_ptr<CurrentUser> m_user;
+    std::shared_ptr<OutsideLinks> m_links;
 };
 
 } // namespace tamsel

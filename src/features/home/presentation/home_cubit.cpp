@@ -11,10 +11,12 @@ namespace tamsel {
 
 using namespace home;
 
-HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<BackgroundServices> background)
+HomeCubit::HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<BackgroundServices> background,
+                     std::shared_ptr<HomeWidgetsService> widgets)
     : Cubit(std::make_shared<const HomeInitial>())
     , m_repository(std::move(repository))
     , m_background(std::move(background))
+    , m_widgets(std::move(widgets))
 {
     // The tips come in the interface language: a loaded tip is asked for again in the new one.
     connect(&session().appLanguage, &SessionValueSignal::changed, this, [this] {
@@ -50,7 +52,7 @@ QCoro::Task<void> HomeCubit::getTips()
     getRandomTip();
     // Without a tip the widget keeps the tip it has.
     if (!isClosed() && m_tip) {
-        runDetached(HomeWidgetsService::updateDailyInfo(tipText()), "daily tip widget");
+        runDetached(m_widgets->updateDailyInfo(tipText()), "daily tip widget");
         runDetached(m_background->startPeriodicBackgroundDailyInfo(), "daily tip task");
     }
     emitNew<GetHomeDataSuccess>();

@@ -15,6 +15,7 @@ namespace tamsel {
 
 class BackgroundServices;
 class HomeRepository;
+class HomeWidgetsService;
 
 namespace home {
 TAMSEL_SIMPLE_STATE(HomeInitial)
@@ -37,8 +38,10 @@ class HomeCubit : public Cubit {
     Q_PROPERTY(QString tipText READ tipText NOTIFY tipChanged)
 
 public:
-    // `background` starts the daily tip task once a tip is shown.
-    HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<BackgroundServices> background);
+    // `background` starts the daily tip task once a tip is shown; `widgets` writes the tip to
+    // the home-screen widget.
+    HomeCubit(std::shared_ptr<HomeRepository> repository, std::shared_ptr<BackgroundServices> background,
+              std::shared_ptr<HomeWidgetsService> widgets);
 
     LoadStatus status() const { return m_status; }
     bool loading() const { return m_status == LoadStatus::Loading; }
@@ -60,6 +63,7 @@ signals:
 private:
     std::shared_ptr<HomeRepository> m_repository;
     std::shared_ptr<BackgroundServices> m_background;
+    std::shared_ptr<HomeWidgetsService> m_widgets;
     QList<TipModel> m_tips;
     std::optional<TipModel> m_tip;
     LoadStatus m_status = LoadStatus::Idle;

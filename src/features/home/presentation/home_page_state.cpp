@@ -119,7 +119,8 @@ void HomePageState::nextTip()
 
 void HomePageState::openStore()
 {
-    OutsideLinks::openAppOnStore();
+    if (m_outsideLinks)
+        m_outsideLinks->openAppOnStore();
 }
 
 void HomePageState::dispose()

@@ -16,6 +16,7 @@ class HomeCubit;
 class HomeProfileController;
 class HomeSessionLinks;
 class NetworkInfo;
+class OutsideLinks;
 class ToastService;
 
 // What the home page does besides drawing: its tips holder, the two listeners on the
@@ -45,6 +46,8 @@ public:
     void wire(std::shared_ptr<HomeSessionLinks> links, std::shared_ptr<HomeCubit> home,
               std::shared_ptr<NetworkInfo> networkInfo, std::shared_ptr<ToastService> toasts,
               std::shared_ptr<AdvertisementPrompt> ads);
+    // What opens the store page.
+    void setOutsideLinks(std::shared_ptr<OutsideLinks> links) { m_outsideLinks = std::move(links); }
 
     HomeCubit *home() const { return m_home.get(); }
     QObject *profile() const;
@@ -88,6 +91,7 @@ private:
     std::shared_ptr<HomeSessionLinks> m_links;
     std::shared_ptr<HomeCubit> m_home;
     std::shared_ptr<NetworkInfo> m_networkInfo;
+    std::shared_ptr<OutsideLinks> m_outsideLinks;
     HomeProfileController *m_profileController = nullptr;
     HomeCounterController *m_counterController = nullptr;
     bool m_checking = false;

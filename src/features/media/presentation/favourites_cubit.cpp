@@ -16,7 +16,8 @@ namespace tamsel {
 
 using namespace media;
 
-FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts)
+FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts,
+                                 std::shared_ptr<OutsideLinks> links)
     : Cubit(std::make_shared<FavouritesInitial>())
     , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
                  {{"articleId", [](const LikedArticleModel &a) { return QVariant(a.id.value_or(0)); }},
@@ -40,6 +41,7 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std
                   {"session", [](const SessionModel &s) { return QVariant(s.toVariant()); }}})
     , m_repository(std::move(repository))
     , m_toasts(std::move(toasts))
+    , m_links(std::move(links))
     , m_articlesFeed(
           &m_articles, [this] { return begin(); },
           [this](int page) {
@@ -167,8 +169,8 @@ bool FavouritesCubit::playerKeeps(const QUrl &url) const
 
 void FavouritesCubit::leavePlayer(const QUrl &url) const
 {
-    if (!isClosed() && m_toasts)
-        openVideoOutside(url.toString(), *m_toasts);
+    if (!isClosed() && m_toasts && m_links)
+        openVideoOutside(url.toString(), *m_links, *m_toasts);
 }
 
 } // namespace tamsel

@@ -16,6 +16,7 @@
 namespace tamsel {
 
 class FavouritesRepo;
+class OutsideLinks;
 class ToastService;
 
 namespace media {
@@ -60,8 +61,10 @@ class FavouritesCubit : public Cubit {
     Q_PROPERTY(QString sessionsError READ sessionsError NOTIFY statusChanged)
 
 public:
-    // A video the embedded player cannot keep is opened outside; a failure is told on `toasts`.
-    FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts);
+    // A video the embedded player cannot keep is opened outside through `links`; a failure is
+    // told on `toasts`.
+    FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts,
+                    std::shared_ptr<OutsideLinks> links);
     ~FavouritesCubit() override;
 
     // The next page of each kind; nothing while one is on its way or after the last.
@@ -112,6 +115,7 @@ private:
     PagedListModel<SessionModel, int> m_sessions;
     std::shared_ptr<FavouritesRepo> m_repository;
     std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<OutsideLinks> m_links;
     PagedFeed<LikedArticleModel, int> m_articlesFeed;
     PagedFeed<LikedVideoModel, int> m_videosFeed;
     PagedFeed<SessionModel, int> m_sessionsFeed;

@@ -24,11 +24,11 @@ QUrl embedHost()
 
 } // namespace
 
-bool openVideoOutside(const QString &link, ToastService &toasts)
+bool openVideoOutside(const QString &link, const OutsideLinks &links, ToastService &toasts)
 {
     if (!isWebAddress(QUrl(link)))
         return false;
-    if (OutsideLinks::openUrl(link))
+    if (links.openUrl(link))
         return true;
     qCWarning(lcNet) << "video not opened";
     toasts.show(session().isEnglish() ? QStringLiteral("The video could not be opened: no web browser was found")

@@ -20,6 +20,7 @@
 namespace tamsel {
 
 class MediaRepository;
+class OutsideLinks;
 class ToastService;
 
 // What the member has done with a video (watched it, liked it), as the full list last set it.
@@ -106,9 +107,9 @@ public:
     using CategoryList = PagedListModel<MediaCategoryModel, int>;
 
     // `marks` is the store the playlists read (one of its own when none is given); a video
-    // that cannot be opened is told on `toasts`.
+    // that cannot be opened (through `links`) is told on `toasts`.
     VideosCubit(std::shared_ptr<MediaRepository> repository, std::shared_ptr<VideoMarksStore> marks,
-                std::shared_ptr<ToastService> toasts);
+                std::shared_ptr<ToastService> toasts, std::shared_ptr<OutsideLinks> links);
     ~VideosCubit() override;
 
     // Asks for the playlists again (every one comes in the one answer); a call while the
@@ -162,6 +163,7 @@ private:
     std::shared_ptr<MediaRepository> m_repository;
     std::shared_ptr<VideoMarksStore> m_marks;
     std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<OutsideLinks> m_links;
     CategoryList m_categories;
     PagedFeed<MediaCategoryModel, int> m_feed;
     bool m_refreshing = false;

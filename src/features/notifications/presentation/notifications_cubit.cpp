@@ -13,9 +13,10 @@ using namespace notifications;
 
 // ---- NotificationsCubit ----
 
-NotificationsCubit::NotificationsCubit(std::shared_ptr<NotificationsRepository> repository)
+NotificationsCubit::NotificationsCubit(std::shared_ptr<NotificationsRepository> repository, std::shared_ptr<OutsideLinks> links)
     : Cubit(std::make_shared<const NotificationsInitial>())
     , m_repository(std::move(repository))
+    , m_links(std::move(links))
     , m_model(new NotificationsListModel(this))
     , m_feed(
           m_model, [this] { return begin(); }, [this](int page) { return fetchPage(page); }, "notifications page")
@@ -87,7 +88,7 @@ void NotificationsCubit::openLink(const QString &href)
 {
     if (href.isEmpty() || !LinkifiedText::hashtagOf(href).isEmpty())
         return;
-    PostLinks::launchPostUrl(href);
+    PostLinks::launchPostUrl(href, *m_links);
 }
 
 void NotificationsCubit::pageOpened()

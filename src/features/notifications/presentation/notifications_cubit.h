@@ -14,6 +14,7 @@
 namespace tamsel {
 
 class NotificationsRepository;
+class OutsideLinks;
 
 namespace notifications {
 TAMSEL_SIMPLE_STATE(NotificationsInitial)
@@ -38,7 +39,7 @@ public:
     static constexpr int kPageSize = 10;
     static constexpr qreal kRefreshPull = paging::kRefreshPull;
 
-    explicit NotificationsCubit(std::shared_ptr<NotificationsRepository> repository);
+    NotificationsCubit(std::shared_ptr<NotificationsRepository> repository, std::shared_ptr<OutsideLinks> links);
     ~NotificationsCubit() override;
 
     // Asks for the current page; nothing while a page loads or after the last one.
@@ -81,6 +82,7 @@ private:
     FetchedPage<NotificationModel> failed(const QString &message);
 
     std::shared_ptr<NotificationsRepository> m_repository;
+    std::shared_ptr<OutsideLinks> m_links;
     NotificationsListModel *m_model;
     PagedFeed<NotificationModel> m_feed;
 };

@@ -60,14 +60,15 @@ QCoro::Task<void> scheduleAnnouncements(QList<UserScheduledNotification> list, s
 
 SessionServices SessionServices::wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs,
                                        std::shared_ptr<SecureStorageHelper> secure,
-                                       std::shared_ptr<BackgroundServices> background)
+                                       std::shared_ptr<BackgroundServices> background,
+                                       std::shared_ptr<HomeWidgetsService> widgets)
 {
     SessionServices s;
     s.getFcmToken = [] { return NotificationServices::getFCMToken(); };
     s.deleteFcmToken = [] { return NotificationServices::deleteFcmToken(); };
-    s.initHomeWidgets = [] { return HomeWidgetsService::initHomeWidgets(); };
-    s.setActiveCounter = [] { return HomeWidgetsService::setActiveCounter(); };
-    s.stopHomeWidgetCounter = [] { return HomeWidgetsService::stopHomeWidgetCounter(); };
+    s.initHomeWidgets = [widgets] { return widgets->initHomeWidgets(); };
+    s.setActiveCounter = [widgets] { return widgets->setActiveCounter(); };
+    s.stopHomeWidgetCounter = [widgets] { return widgets->stopHomeWidgetCounter(); };
     s.startPeriodicBackgroundCounter = [background] { return background->startPeriodicBackgroundCounter(); };
     s.cancelPeriodicBackgroundCounter = [background] { return background->cancelPeriodicBackgroundCounter(); };
     s.startBackgroundMotivationalNotifications = [background] { return background->startMotivationalNotifications(); };

@@ -12,6 +12,7 @@ namespace tamsel {
 
 class BackgroundServices;
 class GoogleSignIn;
+class HomeWidgetsService;
 class SecureStorageHelper;
 class SharedPrefHelper;
 
@@ -65,11 +66,13 @@ struct SessionServices {
 
     // The services of this build, signing out of Google through `googleSignIn`, keeping in
     // `prefs` which notifications each announcement scheduled and the reminders' times in
-    // `secure`, and starting and cancelling the background tasks through `background`. Steps
-    // whose service is not linked in yet do nothing and log "not wired yet"; the getters then
-    // give their defaults ("", 19:00, 20:00).
+    // `secure`, starting and cancelling the background tasks through `background` and writing
+    // the home-screen widgets through `widgets` (each step holds it). Steps whose service is
+    // not linked in yet do nothing and log "not wired yet"; the getters then give their
+    // defaults ("", 19:00, 20:00).
     static SessionServices wired(std::shared_ptr<GoogleSignIn> googleSignIn, std::shared_ptr<SharedPrefHelper> prefs,
-                                 std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<BackgroundServices> background);
+                                 std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<BackgroundServices> background,
+                                 std::shared_ptr<HomeWidgetsService> widgets);
 };
 
 // Runs one step of another service; a failure is logged under `what` and never reaches the

@@ -9,9 +9,10 @@ namespace tamsel {
 
 using namespace recovery_guide;
 
-RecoveryGuideCubit::RecoveryGuideCubit(std::shared_ptr<RecoveryRepository> repository)
+RecoveryGuideCubit::RecoveryGuideCubit(std::shared_ptr<RecoveryRepository> repository, std::shared_ptr<OutsideLinks> links)
     : Cubit(std::make_shared<const RecoveryGuideInitial>())
     , m_repository(std::move(repository))
+    , m_links(std::move(links))
     , m_model(new RecoveryVideosModel(this))
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &RecoveryGuideCubit::countChanged);
@@ -101,7 +102,7 @@ void RecoveryGuideCubit::openVideo(int position)
 {
     if (position < 0 || position >= m_model->rowCount())
         return;
-    openOutsideLink(m_model->at(position).link.value_or(QString()));
+    m_links->openOutsideLink(m_model->at(position).link.value_or(QString()));
 }
 
 } // namespace tamsel

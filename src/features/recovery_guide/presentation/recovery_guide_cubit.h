@@ -13,6 +13,7 @@
 
 namespace tamsel {
 
+class OutsideLinks;
 class RecoveryRepository;
 class RecoveryVideosModel;
 struct VideoModel;
@@ -53,7 +54,7 @@ class RecoveryGuideCubit : public Cubit {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
-    explicit RecoveryGuideCubit(std::shared_ptr<RecoveryRepository> repository);
+    RecoveryGuideCubit(std::shared_ptr<RecoveryRepository> repository, std::shared_ptr<OutsideLinks> links);
     ~RecoveryGuideCubit() override;
 
     // Loads the guide and appends its videos; nothing while a load runs.
@@ -82,6 +83,7 @@ signals:
 
 private:
     std::shared_ptr<RecoveryRepository> m_repository;
+    std::shared_ptr<OutsideLinks> m_links;
     RecoveryVideosModel *m_model;
     bool m_loading = false;
     LoadStatus m_status = LoadStatus::Idle;

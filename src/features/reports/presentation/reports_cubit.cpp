@@ -76,12 +76,14 @@ ReportsListModel::ReportsListModel(QObject *parent)
 ReportsCubit::ReportsCubit(std::shared_ptr<ReportsRepository> repository,
                            std::shared_ptr<CurrentUser> user,
                            std::shared_ptr<PendingCounters> counters,
-                           std::shared_ptr<ToastService> toasts)
+                           std::shared_ptr<ToastService> toasts,
+                           std::shared_ptr<OutsideLinks> links)
     : Cubit(std::make_shared<const ReportsInitial>())
     , m_repository(std::move(repository))
     , m_user(std::move(user))
     , m_counters(std::move(counters))
     , m_toasts(std::move(toasts))
+    , m_links(std::move(links))
 {
     for (int i = 0; i < 2; ++i) {
         const bool tribe = i == 1;
@@ -202,7 +204,7 @@ void ReportsCubit::tap(int action, int id, bool tribe)
 void ReportsCubit::openLink(const QString &url)
 {
     if (HtmlFilter::isSafeLink(url))
-        openOutsideLink(url);
+        m_links->openOutsideLink(url);
 }
 
 void ReportsCubit::confirm(int action, int id, bool tribe)

@@ -18,6 +18,7 @@ namespace tamsel {
 class ToastService;
 class CurrentUser;
 class PendingCounters;
+class OutsideLinks;
 
 namespace reports {
 TAMSEL_SIMPLE_STATE(ReportsInitial)
@@ -80,7 +81,8 @@ public:
     ReportsCubit(std::shared_ptr<ReportsRepository> repository,
                  std::shared_ptr<CurrentUser> user,
                  std::shared_ptr<PendingCounters> counters,
-                 std::shared_ptr<ToastService> toasts);
+                 std::shared_ptr<ToastService> toasts,
+                 std::shared_ptr<OutsideLinks> links);
     ~ReportsCubit() override;
 
     QCoro::Task<void> getReports(bool tribe) { return m_lists[tribe ? 1 : 0].feed->load(); }
@@ -125,6 +127,7 @@ private:
     std::array<List, 2> m_lists;
     QVariantMap m_busy;
     std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<OutsideLinks> m_links;
 };
 
 } // namespace tamsel

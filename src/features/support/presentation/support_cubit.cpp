@@ -7,7 +7,11 @@ namespace tamsel {
 
 using namespace support;
 
-SupportCubit::SupportCubit() : Cubit(std::make_shared<const SupportInitial>()) {}
+SupportCubit::SupportCubit(std::shared_ptr<OutsideLinks> links)
+    : Cubit(std::make_shared<const SupportInitial>())
+    , m_links(std::move(links))
+{
+}
 
 void SupportCubit::changeTab(int index)
 {
@@ -18,7 +22,7 @@ void SupportCubit::changeTab(int index)
 
 bool SupportCubit::contactUs()
 {
-    return openOutsideLink(AppConfig::instance().supportChatUrl);
+    return m_links->openOutsideLink(AppConfig::instance().supportChatUrl);
 }
 
 } // namespace tamsel

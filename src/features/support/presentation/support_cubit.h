@@ -4,12 +4,16 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace tamsel {
 
 namespace support {
 TAMSEL_SIMPLE_STATE(SupportInitial)
 TAMSEL_SIMPLE_STATE(ChangeTab)
 } // namespace support
+
+class OutsideLinks;
 
 // The support page: which tab is shown (0 = questions, 1 = contact) and the way out to
 // the support chat.
@@ -20,7 +24,7 @@ class SupportCubit : public Cubit {
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
 
 public:
-    SupportCubit();
+    explicit SupportCubit(std::shared_ptr<OutsideLinks> links);
 
     int selectedTab() const { return m_selectedTab; }
     Q_INVOKABLE void changeTab(int index);
@@ -32,6 +36,7 @@ signals:
     void selectedTabChanged();
 
 private:
+    std::shared_ptr<OutsideLinks> m_links;
     int m_selectedTab = 0;
 };
 

@@ -25,7 +25,8 @@ void AdminPostsPageState::openLink(const QString &href)
 {
     if (!LinkifiedText::hashtagOf(href).isEmpty())
         return;
-    PostLinks::launchPostUrl(href);
+    if (m_links)
+        PostLinks::launchPostUrl(href, *m_links);
 }
 
 void AdminPostsPageState::onState(const QString &)

@@ -5,11 +5,15 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace tamsel {
 
 class AdminPostsCubit;
+class OutsideLinks;
 
-// The pending posts page's toasts for each decision.
+// The pending posts page's toasts for each decision, and the links of a pending post. The forum
+// module hands it the toast queue and the opener of outside links.
 class AdminPostsPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +27,7 @@ public:
 
     AdminPostsCubit *cubit() const { return held<AdminPostsCubit>(); }
     void setCubit(AdminPostsCubit *cubit);
+    void setOutsideLinks(std::shared_ptr<OutsideLinks> links) { m_links = std::move(links); }
     // A web address in a pending post's text: a post link of this product's site opens the
     // post, any other opens outside (hashtags are not followed from here).
     Q_INVOKABLE void openLink(const QString &href);
@@ -32,6 +37,8 @@ signals:
 
 private:
     void onState(const QString &name) override;
+
+    std::shared_ptr<OutsideLinks> m_links;
 };
 
 } // namespace tamsel
