@@ -73,30 +73,38 @@ public:
     // Holds each item of a run as `hold` would, `keys` being their keys in order; gives the
     // stored item of each. The new items stay where the run has them: the run's buffer becomes
     // a block of the store, so a batch of new items (a busy chat's messages) costs no move
-    // per item. A known item is replaced and its listeners told, as `hold` does.
+    // per item, and the block goes once the store has forgotten all of them. A known item is
+    // replaced and its listeners told, as `hold` does.
     QList<const Item *> holdRun(QList<Item> run, const QList<Key> &keys)
     {
         Q_ASSERT(run.size() == keys.size());
         QList<const Item *> held(run.size(), nullptr);
         if (run.isEmpty())
             return held;
-        Item *const items = run.data(); // the run's own copy: it is not resized from here on
+        auto block = std::make_unique<Run>();
+        block->items = std::move(run);
+        Item *const items = block->items.data(); // the run's own copy: it is not resized from here on
+        Run *const owner = block.get();
         QList<qsizetype> known;
-        for (qsizetype i = 0; i < run.size(); ++i) {
+        for (qsizetype i = 0; i < owner->items.size(); ++i) {
             Entry &entry = m_index[keys.at(i)];
             if (entry.item) {
                 known.append(i);
                 continue;
             }
-            entry = Entry{items + i, 1};
+            entry = Entry{items + i, 1, owner};
             held[i] = items + i;
+            ++owner->live;
         }
-        m_runs.push_back(std::move(run));
+        if (owner->live > 0) {
+            owner->at = m_runs.size();
+            m_runs.push_back(std::move(block));
+        }
         // The known keys last, since their listeners are told: each copy replaces the stored
-        // item and its place in the run goes to the next new item.
+        // item, and what the old copy held is let go at once.
         for (const qsizetype i : known) {
             held[i] = store(std::move(items[i]), 1);
-            recycle(items + i);
+            items[i] = Item{};
         }
         return held;
     }
@@ -115,9 +123,9 @@ public:
     {
         const auto it = m_index.find(key);
         if (it != m_index.end() && --it->holders <= 0) {
-            Item *const item = it->item;
+            const Entry entry = *it;
             m_index.erase(it);
-            recycle(item);
+            forget(entry);
         }
     }
 
@@ -146,9 +154,9 @@ public:
             if (m_listeners.contains(listener))
                 listener->storedItemRemoved(key);
         if (const auto it = m_index.constFind(key); it != m_index.cend()) {
-            Item *const item = it->item;
+            const Entry entry = *it;
             m_index.erase(it);
-            recycle(item);
+            forget(entry);
         }
         return true;
     }
@@ -164,11 +172,18 @@ private:
     // Items live in slots that never move: a growing store never moves the items it holds (an
     // item may be large, a post with its author and category), a found item stays where it
     // is, and a store of many items costs one allocation per block, not per item. A single
-    // item goes into a block of kBlock slots; a run given at once is kept as its own block,
-    // where it came. A forgotten item's slot is emptied and given to the next new item.
+    // item goes into a block of kBlock slots, whose forgotten slots are emptied and given to
+    // the next single item; a run given at once is kept as its own block, where it came, and
+    // goes with the last of its items the store forgets.
+    struct Run {
+        QList<Item> items;  // never resized: its items stay where they are
+        qsizetype live = 0; // its items the store holds
+        size_t at = 0;      // its place in m_runs
+    };
     struct Entry {
         Item *item = nullptr;
         int holders = 0;
+        Run *run = nullptr; // the run it came in, if it did
     };
     static constexpr int kBlock = 64;
 
@@ -185,10 +200,23 @@ private:
         }
         return &m_blocks.back()[m_used++];
     }
-    void recycle(Item *slot)
+    void forget(const Entry &entry)
     {
-        *slot = Item{}; // lets go of what the item held now
-        m_free.push_back(slot);
+        if (Run *const run = entry.run) {
+            if (--run->live > 0) {
+                *entry.item = Item{}; // lets go of what the item held now
+                return;
+            }
+            const size_t at = run->at;
+            if (at + 1 != m_runs.size()) {
+                m_runs[at] = std::move(m_runs.back()); // the emptied run goes here
+                m_runs[at]->at = at;
+            }
+            m_runs.pop_back();
+            return;
+        }
+        *entry.item = Item{}; // lets go of what the item held now
+        m_free.push_back(entry.item);
     }
 
     // One look-up, and a new item is moved straight into its slot.
@@ -199,7 +227,7 @@ private:
         if (!entry.item) {
             Item *const slot = takeSlot();
             *slot = std::move(item);
-            entry = Entry{slot, holders};
+            entry = Entry{slot, holders, nullptr};
             return slot; // nothing shows it yet
         }
         // The index may move its entries while listeners are told: done with `entry` first.
@@ -221,7 +249,7 @@ private:
     QHash<Key, Entry> m_index;
     std::vector<std::unique_ptr<Item[]>> m_blocks;
     int m_used = 0; // slots handed out of the last block
-    std::vector<QList<Item>> m_runs; // runs kept where they came, never resized
+    std::vector<std::unique_ptr<Run>> m_runs; // runs kept where they came
     std::vector<Item *> m_free;
     QList<Listener *> m_listeners;
 };

@@ -245,3 +245,44 @@ TEST_F(KeyedItemStoreTest, ARunKeepsItsNewItemsInPlaceAndReplacesAKnownOne)
     }
     EXPECT_EQ(store->size(), 3 + 200 + 3);
 }
+
+namespace {
+
+// An item that counts how many of it exist.
+struct CountedItem {
+    static inline int alive = 0;
+    int id = 0;
+    CountedItem() { ++alive; }
+    explicit CountedItem(int i) : id(i) { ++alive; }
+    CountedItem(const CountedItem &other) : id(other.id) { ++alive; }
+    CountedItem(CountedItem &&other) noexcept : id(other.id) { ++alive; }
+    CountedItem &operator=(const CountedItem &) = default;
+    CountedItem &operator=(CountedItem &&) noexcept = default;
+    ~CountedItem() { --alive; }
+};
+
+} // namespace
+
+// Regression: a run's block stayed for the rest of the store's life after every item of it was
+// forgotten, so a room that reloaded its history and kept receiving batches grew without end.
+TEST(KeyedItemStoreRuns, RegressionARunGoesWithTheLastOfItsItems)
+{
+    KeyedItemStore<CountedItem, int> store([](const CountedItem &item) { return item.id; });
+    const int before = CountedItem::alive;
+    for (int round = 0; round < 3; ++round) {
+        QList<CountedItem> run;
+        QList<int> keys;
+        for (int i = 0; i < 50; ++i) {
+            run.append(CountedItem(round * 100 + i));
+            keys.append(round * 100 + i);
+        }
+        const QList<const CountedItem *> held = store.holdRun(std::move(run), keys);
+        EXPECT_EQ(held.at(49)->id, round * 100 + 49);
+        for (int i = 0; i < 49; ++i)
+            store.release(round * 100 + i);
+        EXPECT_EQ(store.find(round * 100 + 49), held.at(49)) << "the last item stays where it is";
+        store.release(round * 100 + 49);
+        EXPECT_EQ(store.size(), 0);
+        EXPECT_EQ(CountedItem::alive, before) << "round " << round << ": the run's block went with its last item";
+    }
+}
