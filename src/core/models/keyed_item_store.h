@@ -28,6 +28,10 @@ namespace tamsel {
 // - Listeners are told after the store has changed, synchronously, in the order they came; a
 //   listener removes itself before it goes. The store is shared (std::shared_ptr) by whoever
 //   shows its items and lives as long as the last of them.
+// - One listener at a time may keep a row number beside each item (`keepRows`): the list that
+//   shows most of the area's items (a room's messages) then needs no index of its own, and
+//   finding an item's row costs the one look-up the store makes anyway. A row is -1 until the
+//   keeper sets it, and every row goes back to -1 when the keeper stops.
 //
 // Only the main thread uses a store.
 template <class Item, class Key = QString> class KeyedItemStore {
@@ -92,7 +96,7 @@ public:
                 known.append(i);
                 continue;
             }
-            entry = Entry{items + i, 1, owner};
+            entry = Entry{items + i, 1, -1, owner};
             held[i] = items + i;
             ++owner->live;
         }
@@ -168,6 +172,40 @@ public:
     }
     void removeListener(Listener *listener) { m_listeners.removeAll(listener); }
 
+    // ---- rows kept for one listener ----
+    // Makes `keeper` the one whose rows the store keeps; false when another keeps them.
+    bool keepRows(const Listener *keeper)
+    {
+        if (m_rowKeeper && m_rowKeeper != keeper)
+            return false;
+        m_rowKeeper = keeper;
+        return true;
+    }
+    // The keeper no longer keeps rows here: every row is -1 again, and another may keep them.
+    void stopKeepingRows(const Listener *keeper)
+    {
+        if (m_rowKeeper != keeper)
+            return;
+        m_rowKeeper = nullptr;
+        for (Entry &entry : m_index)
+            entry.row = -1;
+    }
+    // The keeper's row of the item (-1 when it is unknown or has no row).
+    int row(const Key &key) const
+    {
+        const auto it = m_index.constFind(key);
+        return it == m_index.cend() ? -1 : it->row;
+    }
+    // Sets the keeper's row of a known item (-1: none); false when it is unknown.
+    bool setRow(const Key &key, int row)
+    {
+        const auto it = m_index.find(key);
+        if (it == m_index.end())
+            return false;
+        it->row = row;
+        return true;
+    }
+
 private:
     // Items live in slots that never move: a growing store never moves the items it holds (an
     // item may be large, a post with its author and category), a found item stays where it
@@ -183,6 +221,7 @@ private:
     struct Entry {
         Item *item = nullptr;
         int holders = 0;
+        int row = -1;       // the row keeper's
         Run *run = nullptr; // the run it came in, if it did
     };
     static constexpr int kBlock = 64;
@@ -227,7 +266,7 @@ private:
         if (!entry.item) {
             Item *const slot = takeSlot();
             *slot = std::move(item);
-            entry = Entry{slot, holders, nullptr};
+            entry = Entry{slot, holders, -1, nullptr};
             return slot; // nothing shows it yet
         }
         // The index may move its entries while listeners are told: done with `entry` first.
@@ -252,6 +291,7 @@ private:
     std::vector<std::unique_ptr<Run>> m_runs; // runs kept where they came
     std::vector<Item *> m_free;
     QList<Listener *> m_listeners;
+    const Listener *m_rowKeeper = nullptr;
 };
 
 } // namespace tamsel

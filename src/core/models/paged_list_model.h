@@ -136,6 +136,9 @@ public:
         , m_store(std::move(store))
     {
         m_store->addListener(this);
+        // The first list over the store keeps its rows there (a room's list of messages, the
+        // area's main feed): one index for the items and their rows.
+        m_rowsInStore = m_store->keepRows(this);
     }
     ~PagedListModel() override
     {
@@ -145,6 +148,8 @@ public:
         // A store that no one else shares goes with this list: nothing to let go one by one.
         if (m_store.use_count() == 1)
             return;
+        if (m_rowsInStore)
+            m_store->stopKeepingRows(this);
         for (const Key &key : std::as_const(m_keys))
             m_store->release(key);
     }
@@ -187,15 +192,13 @@ public:
     const Item &at(int row) const { return itemAt(row); }
     int indexOf(const Key &key) const
     {
-        const auto it = m_rows.constFind(key);
-        if (it == m_rows.constEnd())
-            return -1;
-        if (*it < m_staleFrom)
-            return *it;
+        const int row = listedRow(key);
+        if (row < 0 || row < m_staleFrom)
+            return row;
         refreshRows();
-        return m_rows.value(key, -1);
+        return listedRow(key);
     }
-    bool contains(const Key &key) const { return m_rows.contains(key); }
+    bool contains(const Key &key) const { return listedRow(key) >= 0; }
     const Item *find(const Key &key) const
     {
         const int row = indexOf(key);
@@ -308,7 +311,7 @@ public:
             m_stored.insert(row, held);
         } else
             m_items.insert(row, item);
-        m_rows.insert(key, row);
+        setListedRow(key, row);
         reindexFrom(row);
         endInsertRows();
         emit countChanged();
@@ -438,7 +441,7 @@ private:
     void dropRow(int row, const Key &key)
     {
         beginRemoveRows({}, row, row);
-        m_rows.remove(key);
+        unlistRow(key);
         if (m_store) {
             m_keys.removeAt(row);
             m_stored.removeAt(row);
@@ -497,7 +500,14 @@ private:
         m_stored.reserve(m_keys.size());
         for (const Key &key : std::as_const(m_keys))
             m_stored.append(m_store->find(key));
-        m_rows = std::move(rows);
+        if (m_rowsInStore) {
+            for (const Key &key : old)
+                m_store->setRow(key, -1);
+            for (qsizetype row = 0; row < m_keys.size(); ++row)
+                m_store->setRow(m_keys.at(row), int(row));
+        } else {
+            m_rows = std::move(rows);
+        }
         m_staleFrom = kNoneStale;
         endResetModel();
         for (const Key &key : old)
@@ -515,7 +525,7 @@ private:
             row = size();
         beginInsertRows({}, row, row + int(keys.size()) - 1);
         for (qsizetype i = 0; i < keys.size(); ++i)
-            m_rows.insert(keys.at(i), row + int(i));
+            setListedRow(keys.at(i), row + int(i));
         if (row == size()) {
             m_keys.append(std::move(keys));
             m_stored.append(std::move(stored));
@@ -550,8 +560,31 @@ private:
     void refreshRows() const
     {
         for (int row = m_staleFrom; row < size(); ++row)
-            m_rows.insert(keyAt(row), row);
+            setListedRow(keyAt(row), row);
         m_staleFrom = kNoneStale;
+    }
+    // A listed key's row as last numbered (-1 when not listed): kept in the store when this
+    // list keeps its rows there, else in m_rows.
+    int listedRow(const Key &key) const
+    {
+        if (m_rowsInStore)
+            return m_store->row(key);
+        const auto it = m_rows.constFind(key);
+        return it == m_rows.constEnd() ? -1 : *it;
+    }
+    void setListedRow(const Key &key, int row) const
+    {
+        if (m_rowsInStore)
+            m_store->setRow(key, row);
+        else
+            m_rows.insert(key, row);
+    }
+    void unlistRow(const Key &key)
+    {
+        if (m_rowsInStore)
+            m_store->setRow(key, -1);
+        else
+            m_rows.remove(key);
     }
     KeyOf m_keyOf;
     Roles m_roles;
@@ -562,7 +595,8 @@ private:
     // a held item where it is, so the pointer stays good while the row lists it.
     QList<const Item *> m_stored;
     mutable QList<Item> m_snapshot;
-    mutable QHash<Key, int> m_rows;
+    mutable QHash<Key, int> m_rows; // unless kept in the store
+    bool m_rowsInStore = false;
     mutable int m_staleFrom = kNoneStale;
 };
 

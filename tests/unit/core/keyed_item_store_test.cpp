@@ -286,3 +286,33 @@ TEST(KeyedItemStoreRuns, RegressionARunGoesWithTheLastOfItsItems)
         EXPECT_EQ(CountedItem::alive, before) << "round " << round << ": the run's block went with its last item";
     }
 }
+
+// The first list over a store keeps its rows in the store, the others keep their own. When
+// the keeping list goes while the store lives, its rows go with it: the next list made over
+// the store keeps its rows there and lists only what it was given.
+TEST(KeyedItemStoreRows, TheRowsGoToTheNextListWhenTheListKeepingThemGoes)
+{
+    auto store = std::make_shared<StoredPostStore>([](const StoredPost &p) { return p.id; });
+    auto first = std::make_unique<WatchedList>(store);
+    WatchedList member{store};
+    first->list.appendPage(storedPage({1, 2, 3}), true);
+    member.list.resetItems(storedPage({3, 1}), false);
+
+    first->list.insertRun(1, storedPage({7}));
+    EXPECT_EQ(first->list.indexOf(3), 3);
+    EXPECT_EQ(member.list.indexOf(3), 0);
+    EXPECT_FALSE(member.list.contains(7)) << "another list's row is not this list's";
+
+    first.reset();
+    EXPECT_EQ(member.list.indexOf(1), 1);
+    EXPECT_TRUE(store->contains(3));
+
+    WatchedList next{store};
+    next.list.appendPage(storedPage({2, 1}), false);
+    EXPECT_FALSE(next.list.contains(3)) << "no row is left of the list that went";
+    EXPECT_EQ(next.list.indexOf(1), 1);
+    EXPECT_TRUE(next.list.removeByKey(2));
+    EXPECT_EQ(next.list.indexOf(1), 0);
+    EXPECT_EQ(member.list.keys(), (QList<int>{3, 1}));
+    EXPECT_EQ(member.list.indexOf(1), 1);
+}
