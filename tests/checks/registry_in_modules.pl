@@ -22,7 +22,6 @@ use lib $FindBin::Bin;
 use CppSource qw(line_at listed_debts);
 
 my %known_askers = map { $_ => 1 } (
-    'core/network/http_client.cpp',                                              # the network access manager provider; the tests' fake network and bare clients go through it
 );
 
 my $src = shift @ARGV or die "usage: registry_in_modules.pl <src folder>\n";

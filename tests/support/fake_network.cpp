@@ -111,14 +111,12 @@ CannedAnswer FakeRoute::next()
 FakeNetwork::FakeNetwork()
 {
     on(QStringLiteral("POST"), AppConfig::instance().errorLogUrl()).reply(200, QJsonObject{{"success", true}});
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-        std::make_shared<FixedNetworkAccessManagerProvider>(this));
+    test::useNetwork(std::make_shared<FixedNetworkAccessManagerProvider>(this));
 }
 
 FakeNetwork::~FakeNetwork()
 {
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-        std::make_shared<OfflineNetworkAccessManagerProvider>());
+    test::useNetwork(std::make_shared<OfflineNetworkAccessManagerProvider>());
 }
 
 FakeRoute &FakeNetwork::on(const QString &method, const QString &pattern)

@@ -4,6 +4,7 @@
 #include "core/di/injection.h"
 #include "core/network/network_access_manager_provider.h"
 #include "core/utilities/app_session.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QString>
 
@@ -32,8 +33,7 @@ public:
             config.chatPort = port;
         AppConfig::setInstance(config);
         configureDependencies(PlatformEnvironment::Test);
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<ThreadNetworkAccessManagerProvider>());
+        test::useNetwork(std::make_shared<ThreadNetworkAccessManagerProvider>());
         session() = AppSession{};
     }
     ~LocalBackend()

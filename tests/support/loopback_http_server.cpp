@@ -88,13 +88,12 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
 
 RealNetwork::RealNetwork()
 {
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
+    test::useNetwork(std::make_shared<ThreadNetworkAccessManagerProvider>());
 }
 
 RealNetwork::~RealNetwork()
 {
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-        std::make_shared<OfflineNetworkAccessManagerProvider>());
+    test::useNetwork(std::make_shared<OfflineNetworkAccessManagerProvider>());
 }
 
 } // namespace tamsel::test

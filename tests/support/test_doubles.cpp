@@ -10,7 +10,7 @@ void installTestDoubles(ServiceLocator &getIt)
 {
     getIt.registerLazySingleton<DatabaseHelper>([] { return DatabaseHelper::inMemory(); });
     // Tests never reach the real network: every request fails until a test installs a fake.
-    getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<OfflineNetworkAccessManagerProvider>(); });
+    getIt.registerSingleton<NetworkAccessManagerProvider>([] { return std::make_shared<SwitchableNetworkAccessManagerProvider>(); });
     getIt.registerLazySingleton<FileCache>([] { return FileCache::inTemporaryFolder(); });
     getIt.registerFactory<AudioPlayer>([] { return std::make_shared<FakeAudioPlayer>(); });
     getIt.registerFactory<AudioRecorder>([] { return std::make_shared<FakeAudioRecorder>(); });

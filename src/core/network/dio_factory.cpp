@@ -21,8 +21,8 @@ std::shared_ptr<HttpClient> DioFactory::getDio() const
     options.receiveTimeout = std::chrono::seconds(config.stallTimeoutSeconds);
     options.totalTimeout = std::chrono::seconds(config.requestDeadlineSeconds);
     options.maxAnswerBytes = kMaxAnswerBytes;
-    auto client = std::make_shared<HttpClient>(std::move(options));
-    client->interceptors().append(std::make_shared<DioInterceptor>());
+    auto client = std::make_shared<HttpClient>(m_network, std::move(options));
+    client->interceptors().append(std::make_shared<DioInterceptor>(m_network));
     return client;
 }
 

@@ -6,9 +6,10 @@
 
 namespace tamsel {
 
-// Builds the back end's HTTP clients.
+// Builds the back end's HTTP clients, over the network it is handed.
 class DioFactory {
 public:
+    explicit DioFactory(std::shared_ptr<NetworkAccessManagerProvider> network) : m_network(std::move(network)) {}
     virtual ~DioFactory() = default;
     // A new client on every call: JSON headers, "X-User-Agent" "app", the application
     // secret, the configured connect, stall and overall timeouts, answers of at most
@@ -17,6 +18,9 @@ public:
 
     // The largest answer a back-end call takes; downloads to a file set their own limit.
     static constexpr qint64 kMaxAnswerBytes = qint64(8) << 20;
+
+private:
+    std::shared_ptr<NetworkAccessManagerProvider> m_network;
 };
 
 } // namespace tamsel

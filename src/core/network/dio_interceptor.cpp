@@ -79,7 +79,8 @@ QCoro::Task<> postErrorLog(std::shared_ptr<HttpClient> client, QJsonObject body)
 // Reports a failed call to the back end's error log, without waiting for the answer and
 // without ever failing. The session token is never sent. The log goes out on a client of
 // its own, made as every back-end client is.
-void sendErrorLog(const QString &route, const QString &request, const QString &response)
+void sendErrorLog(const std::shared_ptr<NetworkAccessManagerProvider> &network, const QString &route,
+                  const QString &request, const QString &response)
 {
     try {
         const AccountFacts *user = AccountFacts::current();
@@ -92,7 +93,7 @@ void sendErrorLog(const QString &route, const QString &request, const QString &r
             // The session token never leaves in a log.
             {QStringLiteral("token"), QString()},
         };
-        runDetached(postErrorLog(DioFactory().getDio(), std::move(body)), "error log");
+        runDetached(postErrorLog(DioFactory(network).getDio(), std::move(body)), "error log");
     } catch (const std::exception &e) {
         qCWarning(lcNet) << "error log not sent:" << e.what();
     } catch (...) {
@@ -163,7 +164,7 @@ void DioInterceptor::onError(const HttpException &error)
                                          : QString::fromLatin1(HttpException::typeName(error.type())));
 
     if (!isErrorLogCall(request))
-        sendErrorLog(request.path, requestLogText(request), responseLogText(response));
+        sendErrorLog(m_network, request.path, requestLogText(request), responseLogText(response));
 
     if (response && response->statusCode == 503) {
         RootNavigator *navigator = rootNavigator();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/network/http_interceptor.h"
+#include "core/network/network_access_manager_provider.h"
+
+#include <memory>
 
 namespace tamsel {
 
@@ -12,6 +15,9 @@ namespace tamsel {
 // has them removed. Logs carry method, path and status, never a token or a body.
 class DioInterceptor : public HttpInterceptor {
 public:
+    // `network` carries the error log.
+    explicit DioInterceptor(std::shared_ptr<NetworkAccessManagerProvider> network) : m_network(std::move(network)) {}
+
     void onRequest(HttpRequest &request) override;
     void onResponse(HttpResponse &response) override;
     // Reports the failure to the error log (except a failure of a log call), and on
@@ -41,6 +47,9 @@ public:
     static constexpr qsizetype kMaxLogTextLength = 4096;
 
     static constexpr const char *kServerCrashRoute = "/server-crash-screen";
+
+private:
+    std::shared_ptr<NetworkAccessManagerProvider> m_network;
 };
 
 } // namespace tamsel

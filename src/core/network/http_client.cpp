@@ -1,6 +1,5 @@
 #include "core/network/http_client.h"
 
-#include "core/di/service_locator.h"
 #include "core/network/answer_body.h"
 #include "core/network/cancel_token.h"
 #include "core/network/network_access_manager_provider.h"
@@ -365,8 +364,11 @@ HttpRequest redirectedRequest(HttpRequest asked, const QUrl &from, const QUrl &t
     return asked;
 }
 
-QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors interceptors, HttpRequest request,
-                                  QIODevice *sink)
+// A call holds its client's provider weakly: the provider's owner decides when its managers go.
+using Network = std::weak_ptr<NetworkAccessManagerProvider>;
+
+QCoro::Task<HttpResponse> perform(Network network, HttpBaseOptions options, Interceptors interceptors,
+                                  HttpRequest request, QIODevice *sink)
 {
     applyOptions(request, options);
     HttpRequest asked = request;
@@ -402,7 +404,11 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
         for (const auto &[name, value] : request.headers.entries())
             networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
 
-        QNetworkAccessManager *nam = getIt().get<NetworkAccessManagerProvider>()->manager();
+        const std::shared_ptr<NetworkAccessManagerProvider> provider = network.lock();
+        QNetworkAccessManager *nam = provider ? provider->manager() : nullptr;
+        if (!nam) // the network went with its owner (shutdown): nothing is sent
+            throw HttpException(HttpException::Type::cancel, request, std::nullopt,
+                                QStringLiteral("The request was dropped"));
         QNetworkReply *started = send(nam, networkRequest, request.method.toUpper().toLatin1(), request.data, payload,
                                       multipart.get());
         if (multipart)
@@ -506,15 +512,16 @@ QCoro::Task<HttpResponse> perform(HttpBaseOptions options, Interceptors intercep
 
 } // namespace
 
-HttpClient::HttpClient(HttpBaseOptions options)
-    : m_options(std::move(options))
+HttpClient::HttpClient(std::shared_ptr<NetworkAccessManagerProvider> network, HttpBaseOptions options)
+    : m_network(std::move(network)), m_options(std::move(options))
 {
+    Q_ASSERT(m_network);
 }
 
 QCoro::Task<HttpResponse> HttpClient::fetch(HttpRequest request)
 {
     // Copies, so the call does not depend on the client after this point.
-    return perform(m_options, m_interceptors, std::move(request), nullptr);
+    return perform(m_network, m_options, m_interceptors, std::move(request), nullptr);
 }
 
 QCoro::Task<HttpResponse> HttpClient::get(QString path, QVariantMap query)
@@ -527,8 +534,8 @@ QCoro::Task<HttpResponse> HttpClient::post(QString path, HttpBody data)
     return fetch(HttpRequest::post(path, std::move(data)));
 }
 
-static QCoro::Task<HttpResponse> downloadTo(HttpBaseOptions options, Interceptors interceptors, HttpRequest request,
-                                            QString savePath)
+static QCoro::Task<HttpResponse> downloadTo(Network network, HttpBaseOptions options, Interceptors interceptors,
+                                            HttpRequest request, QString savePath)
 {
     QDir().mkpath(QFileInfo(savePath).absolutePath());
     QSaveFile file(savePath);
@@ -536,7 +543,7 @@ static QCoro::Task<HttpResponse> downloadTo(HttpBaseOptions options, Interceptor
         throw HttpException(HttpException::Type::unknown, request, std::nullopt,
                             QStringLiteral("Cannot write %1").arg(QFileInfo(savePath).fileName()));
     // On failure the file is dropped unwritten and any older copy stays as it was.
-    HttpResponse response = co_await perform(std::move(options), std::move(interceptors), request, &file);
+    HttpResponse response = co_await perform(std::move(network), std::move(options), std::move(interceptors), request, &file);
     if (!file.commit())
         throw HttpException(HttpException::Type::unknown, request, response,
                             QStringLiteral("Cannot write %1").arg(QFileInfo(savePath).fileName()));
@@ -547,7 +554,7 @@ QCoro::Task<HttpResponse> HttpClient::download(QString urlPath, QString savePath
 {
     request.path = urlPath;
     request.responseType = ResponseType::bytes;
-    return downloadTo(m_options, m_interceptors, std::move(request), std::move(savePath));
+    return downloadTo(m_network, m_options, m_interceptors, std::move(request), std::move(savePath));
 }
 
 } // namespace tamsel

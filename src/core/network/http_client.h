@@ -5,6 +5,7 @@
 #include "core/network/http_interceptor.h"
 #include "core/network/http_request.h"
 #include "core/network/http_response.h"
+#include "core/network/network_access_manager_provider.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -26,15 +27,17 @@ struct HttpBaseOptions {
 };
 
 // The application's HTTP client: base options, interceptors and asynchronous requests over
-// the network access manager that the registry hands out for the calling thread.
+// the network access manager that its provider hands out for the calling thread (asked at
+// each call, so a client always uses the provider's manager of the moment).
 //
 // A call returns the answer when the server replied with a status in 2xx and throws an
 // HttpException otherwise. Only http and https addresses are fetched; a call that runs past
 // its overall timeout, or whose answer outgrows its size limit, ends with an HttpException. Server certificates are verified as usual. A call keeps no
-// reference to the client once started, so a client may go away while its calls run.
+// reference to the client once started, so a client may go away while its calls run; a call
+// whose provider goes while it runs ends as cancelled.
 class HttpClient {
 public:
-    explicit HttpClient(HttpBaseOptions options = {});
+    explicit HttpClient(std::shared_ptr<NetworkAccessManagerProvider> network, HttpBaseOptions options = {});
 
     HttpBaseOptions &options() { return m_options; }
     const HttpBaseOptions &options() const { return m_options; }
@@ -53,6 +56,7 @@ public:
     QCoro::Task<HttpResponse> download(QString urlPath, QString savePath, HttpRequest request = {});
 
 private:
+    std::shared_ptr<NetworkAccessManagerProvider> m_network;
     HttpBaseOptions m_options;
     QList<std::shared_ptr<HttpInterceptor>> m_interceptors;
 };

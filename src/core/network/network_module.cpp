@@ -12,7 +12,7 @@ TAMSEL_DI_MODULE(di_order::Platform, network_access)
 
 TAMSEL_DI_MODULE(di_order::Core, network)
 {
-    getIt.registerFactory<DioFactory>([] { return std::make_shared<DioFactory>(); });
+    getIt.registerFactory<DioFactory>([&getIt] { return std::make_shared<DioFactory>(getIt.get<NetworkAccessManagerProvider>()); });
     getIt.registerFactory<NetworkInfo>([&getIt] { return std::make_shared<NetworkInfoImpl>(getIt.get<ConnectivityService>()); });
 }
 

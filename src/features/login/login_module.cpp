@@ -33,8 +33,8 @@ TAMSEL_DI_MODULE(di_order::Features, login_repository)
 
 TAMSEL_DI_MODULE(di_order::Features, login_service)
 {
-    getIt.registerFactory<LoginService>([] {
-        return LoginService::create(DioFactory().getDio(), AppConfig::instance().mainApiBase());
+    getIt.registerFactory<LoginService>([&getIt] {
+        return LoginService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
 }
 

@@ -32,8 +32,8 @@ TAMSEL_DI_MODULE(di_order::Features, onboarding_repository)
 
 TAMSEL_DI_MODULE(di_order::Features, onboarding_service)
 {
-    getIt.registerFactory<OnboardingService>([] {
-        return OnboardingService::create(DioFactory().getDio(), AppConfig::instance().olderApiBase());
+    getIt.registerFactory<OnboardingService>([&getIt] {
+        return OnboardingService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().olderApiBase());
     });
 }
 

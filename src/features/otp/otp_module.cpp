@@ -32,8 +32,8 @@ TAMSEL_DI_MODULE(di_order::Features, otp_repository)
 
 TAMSEL_DI_MODULE(di_order::Features, otp_service)
 {
-    getIt.registerFactory<OtpService>([] {
-        return OtpService::create(DioFactory().getDio(), AppConfig::instance().mainApiBase());
+    getIt.registerFactory<OtpService>([&getIt] {
+        return OtpService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
 }
 

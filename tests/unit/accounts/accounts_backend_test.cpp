@@ -33,7 +33,7 @@ protected:
         config.backendOrigin = origin;
         AppConfig::setInstance(config);
         configureDependencies(PlatformEnvironment::Test);
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
+        test::useNetwork(std::make_shared<ThreadNetworkAccessManagerProvider>());
         session() = AppSession{};
         session().deviceId = QStringLiteral("e2e-device");
         session().appLanguage = QStringLiteral("en");
@@ -49,7 +49,7 @@ protected:
 
     QJsonValue call(HttpRequest request)
     {
-        const HttpResponse response = test::runTask(DioFactory().getDio()->fetch(std::move(request)));
+        const HttpResponse response = test::runTask(DioFactory(test::network()).getDio()->fetch(std::move(request)));
         return response.data.toObject().value("data");
     }
 

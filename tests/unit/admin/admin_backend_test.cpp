@@ -13,6 +13,7 @@
 #include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/state_recorder.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace {
 
 QString signIn(const QString &origin, const char *email)
 {
-    const HttpResponse login = test::runTask(DioFactory().getDio()->post(
+    const HttpResponse login = test::runTask(DioFactory(test::network()).getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", email}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "admin-e2e-device"}}));
     return login.data.toObject().value("data").toObject().value("token").toString();

@@ -15,6 +15,7 @@
 #include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/signed_in_user.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -26,8 +27,8 @@ namespace {
 
 QString signIn(const QString &origin, const QString &email)
 {
-    test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
-    const HttpResponse login = test::runTask(DioFactory().getDio()->post(
+    test::runTask(DioFactory(test::network()).getDio()->post(origin + "/__test/reset", QJsonObject{}));
+    const HttpResponse login = test::runTask(DioFactory(test::network()).getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", email}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "challenges-e2e-device"}}));
     return login.data.toObject().value("data").toObject().value("token").toString();

@@ -28,7 +28,7 @@ namespace {
 
 QString signIn(const QString &origin)
 {
-    const HttpResponse login = test::runTask(DioFactory().getDio()->post(
+    const HttpResponse login = test::runTask(DioFactory(test::network()).getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", "member@tamsel.test"}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "library-e2e"}}));
     return login.data.toObject().value("data").toObject().value("token").toString();

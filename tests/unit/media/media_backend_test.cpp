@@ -14,6 +14,7 @@
 #include "features/media/presentation/videos_cubit.h"
 #include "support/local_backend.h"
 #include "support/run_task.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -27,7 +28,7 @@ namespace {
 
 QString signIn(const QString &origin)
 {
-    const HttpResponse login = test::runTask(DioFactory().getDio()->post(
+    const HttpResponse login = test::runTask(DioFactory(test::network()).getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", "member@tamsel.test"}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "media-e2e"}}));
     return login.data.toObject().value("data").toObject().value("token").toString();

@@ -5,6 +5,7 @@
 #include "core/network/network_result.h"
 #include "core/network/rest_client.h"
 #include "support/network_test.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QJsonArray>
 #include <QThread>
@@ -66,7 +67,7 @@ class AnswerDecodingTest : public test::NetworkTest {};
 
 TEST_F(AnswerDecodingTest, ALongPageIsBuiltOffTheInterfaceThreadAndAShortOneInPlace)
 {
-    PageService service(DioFactory().getDio(), ApiConstants::mainApiBase());
+    PageService service(DioFactory(test::network()).getDio(), ApiConstants::mainApiBase());
     QThread *const interfaceThread = QThread::currentThread();
 
     network().on("GET", "/api/v2/page").reply(200, pageOf(20));
@@ -83,7 +84,7 @@ TEST_F(AnswerDecodingTest, ALongPageIsBuiltOffTheInterfaceThreadAndAShortOneInPl
 
 TEST_F(AnswerDecodingTest, ALongAnswerOfTheWrongShapeFailsLikeAShortOne)
 {
-    PageService service(DioFactory().getDio(), ApiConstants::mainApiBase());
+    PageService service(DioFactory(test::network()).getDio(), ApiConstants::mainApiBase());
     QJsonArray longList;
     for (int i = 0; i < 10000; ++i)
         longList.append(QStringLiteral("entry %1").arg(i));

@@ -2,6 +2,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/network_access_manager_provider.h"
 #include "support/network_test.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 using namespace tamsel;
 
@@ -12,9 +13,9 @@ TEST(BackendHealth, AnswersThroughTheRealClient)
     if (origin.isEmpty())
         GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
     configureDependencies(PlatformEnvironment::Test);
-    getIt().registerSingletonInstance<NetworkAccessManagerProvider>(std::make_shared<ThreadNetworkAccessManagerProvider>());
+    test::useNetwork(std::make_shared<ThreadNetworkAccessManagerProvider>());
 
-    const HttpResponse response = test::runTask(DioFactory().getDio()->get(origin + "/health"));
+    const HttpResponse response = test::runTask(DioFactory(test::network()).getDio()->get(origin + "/health"));
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_EQ(response.data.toObject().value("success"), true);
     configureDependencies(PlatformEnvironment::Test);

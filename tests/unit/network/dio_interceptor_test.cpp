@@ -7,6 +7,7 @@
 #include "features/register/data/models/register_dto.h"
 #include "support/network_test.h"
 #include "support/signed_in_user.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QLoggingCategory>
 
@@ -44,7 +45,7 @@ protected:
     NetworkResult<HttpResponse> call(HttpRequest request)
     {
         request.baseUrl = AppConfig::instance().mainApiBase();
-        auto result = test::runTask(guardNetworkCall(DioFactory().getDio()->fetch(std::move(request))));
+        auto result = test::runTask(guardNetworkCall(DioFactory(test::network()).getDio()->fetch(std::move(request))));
         network().waitUntilIdle(); // lets the error log go out
         return result;
     }

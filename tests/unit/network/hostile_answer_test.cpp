@@ -8,6 +8,7 @@
 #include "support/flood_http_server.h"
 #include "support/loopback_http_server.h"
 #include "support/run_task.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,7 +83,7 @@ TEST_F(HostileAnswerTest, AFastAnswerWithoutLengthIsStoppedOnTheFirstChunkOverTh
         HttpRequest request = HttpRequest::get(url);
         request.maxAnswerBytes = DioFactory::kMaxAnswerBytes;
         request.totalTimeout = 60s;
-        test::runTask(HttpClient().fetch(request));
+        test::runTask(HttpClient(test::network()).fetch(request));
     });
 
     const qint64 pictureCap = FileCacheLimits().maxBytes;
@@ -99,7 +100,7 @@ TEST_F(HostileAnswerTest, AFastAnswerWithoutLengthIsStoppedOnTheFirstChunkOverTh
         HttpRequest request;
         request.maxAnswerBytes = bookCap;
         request.totalTimeout = 60s;
-        test::runTask(HttpClient().download(url, folder.filePath(QStringLiteral("book.pdf")), request));
+        test::runTask(HttpClient(test::network()).download(url, folder.filePath(QStringLiteral("book.pdf")), request));
     });
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("book.pdf"))));
 }

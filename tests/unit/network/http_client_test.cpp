@@ -3,6 +3,7 @@
 #include "core/network/dio_factory.h"
 #include "core/network/network_result.h"
 #include "support/network_test.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -24,7 +25,7 @@ protected:
         config.appSecret = QStringLiteral("s3cret-17-chars!!");
         config.trustedHosts = {};
         AppConfig::setInstance(config);
-        dio = DioFactory().getDio();
+        dio = DioFactory(test::network()).getDio();
     }
     void TearDown() override
     {
@@ -205,5 +206,5 @@ TEST_F(HttpClientTest, UsesTheConfiguredTimeoutsAndAnOverallDeadline)
     EXPECT_EQ(dio->options().receiveTimeout, std::chrono::seconds(config.stallTimeoutSeconds));
     EXPECT_EQ(dio->options().totalTimeout, std::chrono::seconds(config.requestDeadlineSeconds));
     EXPECT_LE(dio->options().totalTimeout, std::chrono::minutes(10));
-    EXPECT_NE(DioFactory().getDio(), dio); // a new client each time
+    EXPECT_NE(DioFactory(test::network()).getDio(), dio); // a new client each time
 }

@@ -89,7 +89,7 @@ TEST_F(HttpLimitsTest, AnAnswerThatIsTooLargeOrTooSlowEndsTheCall)
         if (c.limits)
             c.limits(r);
         try {
-            test::runTask(HttpClient().fetch(r));
+            test::runTask(HttpClient(test::network()).fetch(r));
             ADD_FAILURE() << "the call succeeded";
         } catch (const HttpException &e) {
             EXPECT_EQ(e.type(), c.expected) << e.what();
@@ -114,7 +114,7 @@ TEST_F(HttpLimitsTest, AnAnswerWithinTheLimitsArrivesWhole)
         SCOPED_TRACE(path.constData());
         HttpRequest r = request(path);
         r.receiveTimeout = 1s; // longer than the gap between two bytes
-        const HttpResponse answer = test::runTask(HttpClient().fetch(r));
+        const HttpResponse answer = test::runTask(HttpClient(test::network()).fetch(r));
         EXPECT_EQ(answer.rawBody, path == "/slow-but-steady" ? QByteArray("[1,2,3]") : exact);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(HttpLimitsTest, ADownloadKeepsOnlyASmallErrorAnswer)
     r.maxAnswerBytes = qint64(512) << 20;
     const auto failureOf = [&](const char *path) {
         try {
-            test::runTask(HttpClient().download(server.url(path), dir.filePath("file"), r));
+            test::runTask(HttpClient(test::network()).download(server.url(path), dir.filePath("file"), r));
         } catch (const HttpException &e) {
             return NetworkExceptions::getDioException(e);
         }
@@ -149,7 +149,7 @@ TEST_F(HttpLimitsTest, RedirectsShareOneDeadline)
     HttpRequest r = request("/hop");
     r.totalTimeout = 300ms;
     try {
-        test::runTask(HttpClient().fetch(r));
+        test::runTask(HttpClient(test::network()).fetch(r));
         ADD_FAILURE() << "the call succeeded";
     } catch (const HttpException &e) {
         EXPECT_EQ(e.type(), HttpException::Type::receiveTimeout) << e.what();
@@ -176,7 +176,7 @@ TEST_F(HttpLimitsTest, OnlyWebAddressesAreFetched)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address.toStdString());
-        const auto result = test::runTask(guardNetworkCall(HttpClient().fetch(HttpRequest::get(c.address))));
+        const auto result = test::runTask(guardNetworkCall(HttpClient(test::network()).fetch(HttpRequest::get(c.address))));
         EXPECT_EQ(result.isSuccess(), c.fetched);
     }
 }
@@ -189,7 +189,7 @@ TEST_F(HttpLimitsTest, BackEndClientsTakeTheirLimitsFromTheConfiguration)
     config.stallTimeoutSeconds = 11;
     config.requestDeadlineSeconds = 42;
     AppConfig::setInstance(config);
-    const auto dio = DioFactory().getDio();
+    const auto dio = DioFactory(test::network()).getDio();
     AppConfig::setInstance(saved);
 
     EXPECT_EQ(dio->options().connectTimeout, 7s);
@@ -258,7 +258,7 @@ TEST_F(HttpLimitsTest, AFailedLogCallIsNotLoggedAgainAfterARedirect)
 
     HttpRequest call = HttpRequest::get("/capsules");
     call.baseUrl = config.mainApiBase();
-    const auto result = test::runTask(guardNetworkCall(DioFactory().getDio()->fetch(call)));
+    const auto result = test::runTask(guardNetworkCall(DioFactory(test::network()).getDio()->fetch(call)));
     EXPECT_EQ(result.error(), NetworkExceptions::internalServerError("down"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return requestsTo("/elsewhere/log") > 0; }, 5000));
     QTest::qWait(500); // a log of the log's failure would be on its way by now

@@ -85,14 +85,12 @@ protected:
         configureDependencies(PlatformEnvironment::Test);
         session() = AppSession{};
         session().sessionToken = QStringLiteral("tok-redirect");
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<ThreadNetworkAccessManagerProvider>());
+        test::useNetwork(std::make_shared<ThreadNetworkAccessManagerProvider>());
         m_saved = AppConfig::instance();
     }
     void TearDown() override
     {
-        getIt().registerSingletonInstance<NetworkAccessManagerProvider>(
-            std::make_shared<OfflineNetworkAccessManagerProvider>());
+        test::useNetwork(std::make_shared<OfflineNetworkAccessManagerProvider>());
         AppConfig::setInstance(m_saved);
     }
     void trustBackEndOn(quint16 port)
@@ -131,7 +129,7 @@ TEST_F(HttpRedirectTest, ARedirectToAnotherHostIsFollowedWithoutTheSessionHeader
 
         HttpRequest request = HttpRequest::get(AppConfig::instance().mainApiBase() + "/tips/app");
         request.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer set-by-the-caller"));
-        const HttpResponse answer = test::runTask(DioFactory().getDio()->fetch(request));
+        const HttpResponse answer = test::runTask(DioFactory(test::network()).getDio()->fetch(request));
 
         ASSERT_EQ(backEnd.seen.size(), 1);
         EXPECT_EQ(backEnd.seen.first().headers.value("authorization"), "Bearer tok-redirect");
@@ -151,7 +149,7 @@ TEST_F(HttpRedirectTest, ARedirectWithinTheBackEndKeepsTheSessionHeadersAndAPost
     // The relative Location stays on the back end's origin: the follow-up is a GET there,
     // with the headers, and answers 302 again until the redirect limit stops it.
     const auto failed = test::runTask(
-        guardNetworkCall(DioFactory().getDio()->fetch(HttpRequest::post(AppConfig::instance().mainApiBase() + "/x",
+        guardNetworkCall(DioFactory(test::network()).getDio()->fetch(HttpRequest::post(AppConfig::instance().mainApiBase() + "/x",
                                                                          QJsonObject{{"a", 1}}))));
     EXPECT_TRUE(failed.isFailure());
     ASSERT_EQ(backEnd.seen.size(), 11); // the first request and ten redirects
@@ -173,7 +171,7 @@ TEST_F(HttpRedirectTest, A307Or308WithABodyIsNotFollowedToAnotherOrigin)
         TinyHttpServer backEnd(status, "Location: " + location + "\r\n", R"({"message":"moved"})");
         trustBackEndOn(backEnd.port());
 
-        const auto result = test::runTask(guardNetworkCall(DioFactory().getDio()->fetch(
+        const auto result = test::runTask(guardNetworkCall(DioFactory(test::network()).getDio()->fetch(
             HttpRequest::post(AppConfig::instance().mainApiBase() + "/login", QJsonObject{{"password", "p4ss"}}))));
         EXPECT_TRUE(stranger.seen.isEmpty());
         ASSERT_EQ(backEnd.seen.size(), 1);
@@ -188,7 +186,7 @@ TEST_F(HttpRedirectTest, A307WithABodyIsFollowedWithinTheOriginWithItsBody)
     trustBackEndOn(backEnd.port());
     const QJsonObject body{{"entry", "today"}};
     test::runTask(guardNetworkCall(
-        DioFactory().getDio()->fetch(HttpRequest::post(AppConfig::instance().mainApiBase() + "/notes", body))));
+        DioFactory(test::network()).getDio()->fetch(HttpRequest::post(AppConfig::instance().mainApiBase() + "/notes", body))));
     ASSERT_GE(backEnd.seen.size(), 2);
     EXPECT_EQ(backEnd.seen.at(1).method, "POST");
     EXPECT_EQ(backEnd.seen.at(1).target, "/api/v2/moved");

@@ -7,6 +7,7 @@
 #include "core/network/network_result.h"
 #include "core/network/rest_client.h"
 #include "support/network_test.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 using namespace tamsel;
 
@@ -85,7 +86,7 @@ TEST_F(RestClientTest, SendsToTheServiceBaseAndParsesTheModel)
     EXPECT_EQ(network().last().url.toString(), ApiConstants::mainApiBase() + "/victory");
     EXPECT_EQ(network().last().json(), (QJsonObject{{"note", "x"}}));
 
-    ExampleServiceImpl service(DioFactory().getDio(), ApiConstants::mainApiBase());
+    ExampleServiceImpl service(DioFactory(test::network()).getDio(), ApiConstants::mainApiBase());
     const QJsonObject capsules = test::runTask(service.getCapsules(std::nullopt));
     EXPECT_EQ(capsules["data"].toObject()["paginate"].toObject()["total_items"], 3);
     EXPECT_FALSE(network().last().url.hasQuery());
@@ -132,7 +133,7 @@ TEST_F(RestClientTest, AModelReadFromTheBytesReadsAsTheParsedAnswerDoes)
         {"a key given twice", R"({"current":9,"hasMore":true,"current":2,"total":5,"total_items":48})"},
         {"a page long enough to be built off the interface thread", longPage},
     };
-    ExampleServiceImpl service(DioFactory().getDio(), ApiConstants::mainApiBase());
+    ExampleServiceImpl service(DioFactory(test::network()).getDio(), ApiConstants::mainApiBase());
     for (const auto &c : readable) {
         network().on("GET", "/api/v2/page").replyRaw(200, c.body, "application/json");
         EXPECT_EQ(test::runTask(service.getPage()), page) << c.what;
@@ -153,7 +154,9 @@ TEST_F(RestClientTest, AModelReadFromTheBytesReadsAsTheParsedAnswerDoes)
 
 TEST_F(RestClientTest, WithoutAFakeNothingLeavesTheMachine)
 {
-    configureDependencies(PlatformEnvironment::Test); // the offline network of the test environment
+    // A client over a fresh test environment's network, which no test has pointed anywhere.
+    configureDependencies(PlatformEnvironment::Test);
+    repo.emplace(std::make_shared<ExampleServiceImpl>(getIt().get<DioFactory>()->getDio(), ApiConstants::mainApiBase()));
     EXPECT_EQ(test::runTask(repo->addVictory()).error(), NetworkExceptions::noInternetConnection());
 }
 

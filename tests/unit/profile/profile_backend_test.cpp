@@ -8,6 +8,7 @@
 #include "profile_test_support.h"
 #include "support/local_backend.h"
 #include "support/signed_in_user.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QJsonObject>
 
@@ -23,7 +24,7 @@ TEST(ProfileBackend, TheSeedAdministratorLoadsWithFullRights)
     const test::LocalBackend backend(origin);
     session().deviceId = QStringLiteral("profile-e2e-device");
 
-    const HttpResponse login = test::runTask(DioFactory().getDio()->post(
+    const HttpResponse login = test::runTask(DioFactory(test::network()).getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", "admin@tamsel.test"}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "profile-e2e-device"}}));
     const QString token = login.data.toObject().value("data").toObject().value("token").toString();

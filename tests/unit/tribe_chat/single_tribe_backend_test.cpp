@@ -17,6 +17,7 @@
 #include "support/run_task.h"
 #include "support/state_recorder.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -40,7 +41,7 @@ QString chatOrigin()
 
 QString login(const QString &origin, const QString &email)
 {
-    const HttpResponse answer = test::runTask(DioFactory().getDio()->post(
+    const HttpResponse answer = test::runTask(DioFactory(test::network()).getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", email}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "tribe-chat-test"}}));
     return answer.data.toObject().value("data").toObject().value("token").toString();
@@ -52,7 +53,7 @@ QJsonObject fetchAs(const QString &token, HttpRequest request)
 {
     const QString own = session().sessionToken;
     session().sessionToken = token;
-    const HttpResponse answer = test::runTask(DioFactory().getDio()->fetch(std::move(request)));
+    const HttpResponse answer = test::runTask(DioFactory(test::network()).getDio()->fetch(std::move(request)));
     session().sessionToken = own;
     return answer.data.toObject();
 }
@@ -88,7 +89,7 @@ protected:
             GTEST_SKIP() << "TAMSEL_BACKEND_ORIGIN is not set";
         backend = std::make_unique<test::LocalBackend>(origin);
         session().deviceId = QStringLiteral("tribe-chat-test");
-        test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
+        test::runTask(DioFactory(test::network()).getDio()->post(origin + "/__test/reset", QJsonObject{}));
         leaderToken = login(origin, QStringLiteral("khalid_amer@tamsel.test"));
         memberToken = login(origin, QStringLiteral("yousef_n@tamsel.test"));
         ASSERT_FALSE(memberToken.isEmpty());

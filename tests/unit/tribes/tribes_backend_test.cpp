@@ -12,6 +12,7 @@
 #include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/state_recorder.h"
+#include "support/doubles/network_access_manager_provider_double.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -24,7 +25,7 @@ namespace {
 
 QString signIn(const QString &origin, const QString &email)
 {
-    const HttpResponse login = test::runTask(DioFactory().getDio()->post(
+    const HttpResponse login = test::runTask(DioFactory(test::network()).getDio()->post(
         origin + "/api/v2/login",
         QJsonObject{{"email", email}, {"password", "Tamsel@123"}, {"FCM", ""}, {"device_id", "tribes-e2e-device"}}));
     return login.data.toObject().value("data").toObject().value("token").toString();
@@ -44,7 +45,7 @@ TEST(TribesBackend, AnAcceptedRequestMovesTheMemberIntoTheTribe)
     config.chatPort = qEnvironmentVariableIntValue("TAMSEL_CHAT_PORT");
     AppConfig::setInstance(config);
     session().deviceId = QStringLiteral("tribes-e2e-device");
-    test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
+    test::runTask(DioFactory(test::network()).getDio()->post(origin + "/__test/reset", QJsonObject{}));
 
     const QString leaderToken = signIn(origin, "khalid_amer@tamsel.test");
     const QString memberToken = signIn(origin, "member@tamsel.test");
@@ -75,7 +76,7 @@ TEST(TribesBackend, AnAcceptedRequestMovesTheMemberIntoTheTribe)
     // lobby socket hears "joined".
     session().sessionToken = leaderToken;
     const HttpResponse accepted = test::runTask(
-        DioFactory().getDio()->post(AppConfig::instance().chatBase() + "/api/tribes/accept/2", QJsonObject{}));
+        DioFactory(test::network()).getDio()->post(AppConfig::instance().chatBase() + "/api/tribes/accept/2", QJsonObject{}));
     session().sessionToken = memberToken;
     EXPECT_TRUE(accepted.data.toObject().value("status").toBool()) << accepted.data.toObject().value("message").toString().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return states.names.contains("UserHasTribeState"); }, 10000));
@@ -83,5 +84,5 @@ TEST(TribesBackend, AnAcceptedRequestMovesTheMemberIntoTheTribe)
 
     cubit->close();
     test::runTask(socket->forceDispose());
-    test::runTask(DioFactory().getDio()->post(origin + "/__test/reset", QJsonObject{}));
+    test::runTask(DioFactory(test::network()).getDio()->post(origin + "/__test/reset", QJsonObject{}));
 }
