@@ -1,6 +1,7 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 
 #include "core/utilities/member_text.h"
+#include "core/utilities/web_address.h"
 
 #include <QUrl>
 #include <QVariantList>
@@ -31,10 +32,7 @@ QVariant webUrl(const std::optional<QString> &value)
     if (!value)
         return QString();
     const QUrl url(value->trimmed());
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()
-               ? QVariant(url.toString())
-               : QVariant(QString());
+    return isWebAddress(url) ? QVariant(url.toString()) : QVariant(QString());
 }
 
 QVariantList reactionsOf(const TribeMessageModel &m)

@@ -5,6 +5,7 @@
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/utilities/toast_service.h"
+#include "core/utilities/web_address.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -20,13 +21,10 @@ OutsideLinks::OutsideLinks(std::shared_ptr<UrlLauncher> launcher, std::shared_pt
 bool OutsideLinks::openUrl(const QString &url) const
 {
     const QUrl parsed(url.trimmed());
-    const QString scheme = parsed.scheme().toLower();
     // Only web pages leave the application: a link from a post, a push message or an
     // advertisement must not run a script or open a local file or another program.
-    const bool web = parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-                     && !parsed.host().isEmpty();
-    if (!web) {
-        qCWarning(lcPlatform) << "refused to open a link that is not a web address; scheme:" << scheme;
+    if (!isWebAddress(parsed)) {
+        qCWarning(lcPlatform) << "refused to open a link that is not a web address; scheme:" << parsed.scheme().toLower();
         return false;
     }
     if (!m_launcher->openExternal(parsed)) {
