@@ -195,7 +195,12 @@ TEST_F(HomeTest, ALanguageSwitchAsksForTheTipsAgainAndTheCopyIsKeptPerLanguage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return cubit->tipText() == "an English tip"; }, 5000));
     ASSERT_EQ(network().requests().size(), asked + 1);
     EXPECT_EQ(network().last().header("X-App_Locale"), "en");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return tipRows().size() == 1; }, 5000)) << "the copy now holds English";
+    // The fill writes the rows, then marks their language: both, before the copy is read offline.
+    const auto copyLanguage = [] {
+        return getIt().get<SharedPrefHelper>()->getString(QString::fromLatin1(SharedPrefKeys::tipsCacheLanguage));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tipRows().size() == 1 && copyLanguage() == QStringLiteral("en"); }, 5000))
+        << "the copy now holds English";
 
     // Offline in Arabic, the English copy does not answer.
     network().on("GET", kTips).fail(QNetworkReply::ConnectionRefusedError);
