@@ -445,6 +445,57 @@ Item {
             verify(!optionsShown(), "the options menu opened under the chip")
         }
 
+        // The pixels of an item's place in the window that are clearly not grey: a colour emoji
+        // has many, black text on a grey chip none. (A grab of the item itself would take its
+        // place in its parent for its place in the window.)
+        function colouredPixels(item) {
+            const shot = grabImage(root.Window.window.contentItem)
+            const at = item.mapToItem(null, 0, 0)
+            let n = 0
+            for (let y = Math.ceil(at.y); y < Math.floor(at.y + item.height); ++y) {
+                for (let x = Math.ceil(at.x); x < Math.floor(at.x + item.width); ++x) {
+                    const p = shot.pixel(x, y)
+                    if (Math.max(p.r, p.g, p.b) - Math.min(p.r, p.g, p.b) > 0.16)
+                        ++n
+                }
+            }
+            return n
+        }
+
+        // Four of the shortlist drew as black symbols, and the heart on fire (a joined
+        // sequence) as a heart and a fire: every shortlist emoji draws in colour, and the
+        // heart on fire in a chip is one emoji, as wide as the fire beside it.
+        function test_regressionReactionEmojiDrewInBlackAndApart() {
+            const heartOnFire = "\u2764\uFE0F\u200D\uD83D\uDD25"
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1600, "Khalid", "khalid_h", 0, "Good morning", { converted_reactions: [
+                    { reactionName: "\uD83D\uDD25", count: 1, users: [{ id: 1602, firstName: "Omar" }] },
+                    { reactionName: heartOnFire, count: 1, users: [{ id: 1601, firstName: "Yousef" }] }] })]))
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 1)
+            waitForRendering(page)
+            const fire = findChild(page, "reactionChip0")
+            const joined = findChild(page, "reactionChip1")
+            compare(joined.width, fire.width, "the heart on fire drew as more than one emoji")
+            verify(colouredPixels(joined) > 40, "the heart on fire is not in colour")
+
+            const picker = findChild(page, "tribeEmojiPicker")
+            picker.openFor("1", false)
+            tryVerify(() => picker.opened)
+            waitForRendering(picker.contentItem)
+            const shortlist = findChild(picker.contentItem, "emojiShortlist")
+            let cells = 0
+            for (let i = 0; i < shortlist.children.length; ++i) {
+                const cell = shortlist.children[i]
+                if (cell.modelData === undefined)
+                    continue
+                ++cells
+                verify(colouredPixels(cell) > 60, cell.modelData.emoji + " is not in colour")
+            }
+            compare(cells, 7)
+            picker.close()
+        }
+
         function test_theWholeEmojiTableSendsThePickedReaction() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([reacted()]))
             TestBackend.reply("POST", "/api/tribes/7/messages/react", 200, { success: true, message: "" })

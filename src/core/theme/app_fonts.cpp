@@ -22,6 +22,11 @@ bool installAppFonts()
                 ok = false;
             }
         }
+        // Fonts made for Almarai look in the colour emoji face next, before the system's
+        // fallbacks (DejaVu Sans, Noto Sans Symbols), which hold monochrome forms of many emoji.
+        // Only with Almarai there: the emoji face also has digits and a space of its own.
+        if (QFontDatabase::hasFamily(QString::fromLatin1(kAppFontFamily)))
+            QFont::insertSubstitution(QString::fromLatin1(kAppFontFamily), QString::fromLatin1(kEmojiFontFamily));
         QFont font = QGuiApplication::font();
         font.setFamilies({QString::fromLatin1(kAppFontFamily)});
         QGuiApplication::setFont(font);
@@ -33,6 +38,13 @@ bool installAppFonts()
         return ok;
     }();
     return installed;
+}
+
+QString drawnText(QStringView text)
+{
+    QString out = text.toString();
+    out.remove(QChar(kEmojiPresentationSelector));
+    return out;
 }
 
 } // namespace tamsel

@@ -47,4 +47,8 @@ QColor lerpColor(const QColor &a, const QColor &b, double t);
 // The application's font family.
 inline constexpr const char *kAppFontFamily = "Almarai";
 
+// The colour emoji face (Debian's fonts-noto-color-emoji): drawn for every character the
+// application's face lacks, before the system's own fallbacks (see installAppFonts).
+inline constexpr const char *kEmojiFontFamily = "Noto Color Emoji";
+
 } // namespace tamsel

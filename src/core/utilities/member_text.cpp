@@ -1,5 +1,7 @@
 #include "core/utilities/member_text.h"
 
+#include "core/theme/app_fonts.h"
+
 namespace tamsel::member_text {
 
 namespace {
@@ -57,7 +59,9 @@ QString balanced(QStringView text)
             break;
         }
         default:
-            out.append(c);
+            // Drawn as the application's fonts draw emoji (drawnText).
+            if (c != kEmojiPresentationSelector)
+                out.append(c);
         }
     }
     for (qsizetype i = open.size() - 1; i >= 0; --i)

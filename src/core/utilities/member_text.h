@@ -15,7 +15,9 @@ namespace tamsel::member_text {
 bool startsRightToLeft(QStringView text);
 
 // The text with every embedding, override and isolate it opens closed at its end, and every
-// closer that would end one opened outside it dropped.
+// closer that would end one opened outside it dropped; its emoji as the application's fonts
+// draw them (drawnText in core/theme/app_fonts.h: no presentation selectors). The forms
+// below are made from it.
 QString balanced(QStringView text);
 
 // The balanced text in a first-strong isolate (U+2068 ... U+2069): for a member's text put

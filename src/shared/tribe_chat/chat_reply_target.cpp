@@ -1,5 +1,6 @@
 #include "shared/tribe_chat/chat_reply_target.h"
 
+#include "core/theme/app_fonts.h"
 #include "shared/tribe_chat/chat_room_messages.h"
 #include "shared/tribe_chat/mention_markup.h"
 
@@ -38,7 +39,7 @@ QString ChatReplyTarget::text() const
 {
     if (!m_target)
         return {};
-    return mention::displayText(m_target->content.value_or(QString())).remove(QChar(0x200B));
+    return drawnText(mention::displayText(m_target->content.value_or(QString())).remove(QChar(0x200B)));
 }
 
 ChatReplyTarget::Kind ChatReplyTarget::kind() const

@@ -1,5 +1,6 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 
+#include "core/theme/app_fonts.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/web_address.h"
 
@@ -46,7 +47,9 @@ QVariantList reactionsOf(const TribeMessageModel &m)
                                          {QStringLiteral("firstName"), textOrNull(u.firstName)},
                                          {QStringLiteral("pictureUrl"), textOrNull(u.pictureUrl)}});
         }
+        // `emoji` is the reaction's name as the server keeps it, `shown` the same as drawn.
         list.append(QVariantMap{{QStringLiteral("emoji"), r.reactionName},
+                                {QStringLiteral("shown"), drawnText(r.reactionName)},
                                 {QStringLiteral("count"), r.count},
                                 {QStringLiteral("users"), users}});
     }
@@ -62,6 +65,7 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"messageId", [](const M &m) { return QVariant(m.id); }},
         {"userId", [](const M &m) { return QVariant(m.userId); }},
         {"content", [](const M &m) { return textOrNull(m.content); }},
+        {"shownContent", [](const M &m) { return memberText(m.content); }},
         {"adminMessage", [](const M &m) { return textOrNull(m.adminMessage); }},
         {"imageUrl", [](const M &m) { return webUrl(m.imageMessageUrl); }},
         {"voiceUrl", [](const M &m) { return webUrl(m.voiceMessageUrl); }},

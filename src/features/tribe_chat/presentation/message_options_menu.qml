@@ -89,7 +89,7 @@ Menu {
                 }
                 Text {
                     anchors.centerIn: parent
-                    text: quick.modelData.emoji
+                    text: quick.modelData.shown
                     font.pixelSize: 20
                     color: Theme.darkMode ? "white" : "black"
                 }

@@ -213,7 +213,9 @@ Drawer {
                         objectName: "tribeSettingsButton"
                         visible: root.cubit !== null && root.cubit.canEditTribe
                         width: visible ? 44 : 0
-                        text: "⚙"
+                        // The gear without hub (U+26ED), which no colour emoji face has: a
+                        // sign in the button's colour.
+                        text: "\u26ED"
                         onTap: {
                             root.cubit.clearNewLeader()
                             root.close()

@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
+#include "core/theme/app_fonts.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/upload_pictures.h"
 #include "core/utilities/toast_service.h"
@@ -411,7 +412,9 @@ QVariantList SingleTribeCubit::reactionEmojis(bool all)
 {
     QVariantList out;
     const auto add = [&out](const EmojiModel &e) {
-        out.append(QVariantMap{{QStringLiteral("id"), e.id}, {QStringLiteral("emoji"), e.emoji}});
+        out.append(QVariantMap{{QStringLiteral("id"), e.id},
+                               {QStringLiteral("emoji"), e.emoji},
+                               {QStringLiteral("shown"), drawnText(e.emoji)}});
     };
     if (all) {
         for (const EmojiModel &e : CustomEmojis::emojisList())

@@ -135,7 +135,8 @@ public:
     // Whether the user reacted with this emoji on this message.
     Q_INVOKABLE bool isMyReaction(const QString &messageId, const QString &emoji) const;
 
-    // The picker's emoji, [{id, emoji}]: the shortlist, or (`all`) the whole table of 171.
+    // The picker's emoji, [{id, emoji, shown}]: the shortlist, or (`all`) the whole table of
+    // 171; `shown` is the emoji as drawn (drawnText).
     Q_INVOKABLE static QVariantList reactionEmojis(bool all);
     // An emoji picked for a message by its id in the table: the user's own reaction picked
     // again is taken back, another is added.

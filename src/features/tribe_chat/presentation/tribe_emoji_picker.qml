@@ -56,7 +56,7 @@ Popup {
         Accessible.onPressAction: root.pick(modelData.id)
         Text {
             anchors.centerIn: parent
-            text: cell.modelData.emoji
+            text: cell.modelData.shown
             textFormat: Text.PlainText
             font.pixelSize: 24
             color: Theme.darkMode ? "white" : "black"

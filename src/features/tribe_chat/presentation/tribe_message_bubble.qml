@@ -234,7 +234,7 @@ Item {
                             Text {
                                 id: chip
                                 anchors.centerIn: parent
-                                text: parent.modelData.emoji + " " + parent.modelData.count
+                                text: parent.modelData.shown + " " + parent.modelData.count
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12
                                 color: Theme.darkMode ? "white" : "black"

@@ -1,5 +1,6 @@
 #include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
 
+#include "core/theme/app_fonts.h"
 #include "core/utilities/web_address.h"
 #include "features/tribe_chat/domain/reaction_rules.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
@@ -74,7 +75,10 @@ void TribeMessageReactionsCubit::reread()
 
 QStringList TribeMessageReactionsCubit::tabs() const
 {
-    return QStringList{localized("All", "الكل")} + reaction_rules::tabTitles(reactions());
+    QStringList titles{localized("All", "الكل")};
+    for (const QString &title : reaction_rules::tabTitles(reactions()))
+        titles << drawnText(title);
+    return titles;
 }
 
 QVariantList TribeMessageReactionsCubit::rows() const
@@ -86,7 +90,7 @@ QVariantList TribeMessageReactionsCubit::rows() const
         out.append(QVariantMap{{QStringLiteral("userId"), row.userId},
                                {QStringLiteral("firstName"), row.firstName},
                                {QStringLiteral("pictureUrl"), isWebAddress(picture) ? picture.toString() : QString()},
-                               {QStringLiteral("emoji"), row.emoji},
+                               {QStringLiteral("emoji"), drawnText(row.emoji)},
                                {QStringLiteral("groupStart"), row.groupStart}});
     }
     return out;

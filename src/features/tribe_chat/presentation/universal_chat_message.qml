@@ -15,6 +15,8 @@ Item {
     required property string messageId
     required property string userId
     required property string content
+    // The text as shown: a paragraph of its own direction, its emoji as drawn.
+    required property string shownContent
     required property string timeText
     required property string senderName
     required property string senderPicture
@@ -79,7 +81,7 @@ Item {
             id: textMetrics
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            text: root.content
+            text: root.shownContent
         }
         TextMetrics {
             id: nameMetrics
@@ -148,7 +150,7 @@ Item {
                 id: messageText
                 objectName: "universalMessageText"
                 width: parent.width
-                text: root.content
+                text: root.shownContent
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily

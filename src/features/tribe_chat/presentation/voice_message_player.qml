@@ -50,7 +50,8 @@ Row {
         Text {
             anchors.centerIn: parent
             visible: !controller.loading && (controller.failed || !controller.playing)
-            text: controller.failed ? "!" : "▶"
+            // The pointer (U+25BA), which no colour emoji face has: a sign in the text's colour.
+            text: controller.failed ? "!" : "\u25BA"
             color: controller.failed ? "#E53935" : (Theme.darkMode ? "white" : Qt.rgba(0, 0, 0, 0.45))
             font.pixelSize: 13
             font.bold: controller.failed
