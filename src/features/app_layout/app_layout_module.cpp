@@ -9,12 +9,12 @@
 #include "core/di/view_wiring.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
-#include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/toast_service.h"
 #include "features/app_layout/presentation/drawer_state.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/app_layout/presentation/layout_hooks.h"
@@ -98,8 +98,8 @@ private:
 
 } // namespace
 
-// The main layout's links to the profile load, the pictures, the launch notification, the
-// current user and the share sheet.
+// The main layout's links to the profile load, the pictures, the launch notification and the
+// current user.
 LayoutHooks wiredLayoutHooks()
 {
     LayoutHooks hooks;
@@ -136,13 +136,6 @@ LayoutHooks wiredLayoutHooks()
         d.pendingPromises = user->pendingPromises();
         return d;
     };
-    hooks.shareText = [](const QString &text) {
-        try {
-            getIt().get<ShareSheet>()->shareText(text);
-        } catch (const std::exception &e) {
-            qCWarning(lcPlatform) << "sharing failed:" << e.what();
-        }
-    };
     return hooks;
 }
 
@@ -161,7 +154,11 @@ TAMSEL_DI_MODULE(di_order::Features, layout_state)
 // The drawer, which the layout's view makes: the store page and the social pages open outside.
 TAMSEL_DI_MODULE(di_order::Features, layout_views)
 {
-    ViewWiring::add<DrawerState>([&getIt](DrawerState &drawer) { drawer.setOutsideLinks(getIt.get<OutsideLinks>()); });
+    ViewWiring::add<DrawerState>([&getIt](DrawerState &drawer) {
+        drawer.setOutsideLinks(getIt.get<OutsideLinks>());
+        drawer.setShareSheet(getIt.get<ShareSheet>());
+        drawer.setToastService(getIt.get<ToastService>());
+    });
 }
 
 } // namespace tamsel

@@ -2,6 +2,7 @@
 #include "support/run_task.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/di/injection.h"
+#include "core/platform/share/share_sheet.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
 #include "core/helpers/local_auth_helper.h"
@@ -11,6 +12,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
+#include "core/utilities/toast_service.h"
 #include "features/app_layout/presentation/app_layout_state.h"
 #include "features/app_layout/presentation/drawer_state.h"
 #include "features/app_layout/presentation/layout_cubit.h"
@@ -294,8 +296,9 @@ TEST_F(LayoutTest, DrawerEntriesNavigateAndHomeOnlyCloses)
 {
     test::FakeNavigator nav;
     setRootNavigator(&nav);
-    QStringList shared;
-    layoutHooks().shareText = [&](const QString &text) { shared << text; };
+    auto share = std::dynamic_pointer_cast<FakeShareSheet>(getIt().get<ShareSheet>());
+    ASSERT_TRUE(share);
+    const QStringList &shared = share->sharedTexts;
     DrawerState drawer;
     drawer.wireByModule();
     drawer.activate("home");
@@ -329,8 +332,9 @@ TEST_F(LayoutTest, DrawerLinksComeFromTheConfiguration)
     auto review = std::dynamic_pointer_cast<FakeStoreReview>(getIt().get<StoreReview>());
     ASSERT_TRUE(launcher && review);
 
-    QStringList shared;
-    layoutHooks().shareText = [&](const QString &text) { shared << text; };
+    auto share = std::dynamic_pointer_cast<FakeShareSheet>(getIt().get<ShareSheet>());
+    ASSERT_TRUE(share);
+    const QStringList &shared = share->sharedTexts;
     DrawerState drawer;
     drawer.wireByModule();
     QStringList urls;
@@ -349,6 +353,51 @@ TEST_F(LayoutTest, DrawerLinksComeFromTheConfiguration)
     EXPECT_TRUE(shared.first().endsWith("Google Play : https://example.org/play \n\nApp Store : https://example.org/ios"));
 
     drawer.activate("rate");
+    EXPECT_EQ(review->listingsOpened, 1);
+}
+
+// Regression: "Rate App" without a store and "Share App" without a share target did nothing
+// at all; each now says why.
+TEST_F(LayoutTest, RateAndShareThatCannotBeDoneSaySo)
+{
+    auto review = std::dynamic_pointer_cast<FakeStoreReview>(getIt().get<StoreReview>());
+    auto share = std::dynamic_pointer_cast<FakeShareSheet>(getIt().get<ShareSheet>());
+    auto toasts = getIt().get<ToastService>();
+    ASSERT_TRUE(review && share);
+    review->available = false;
+    share->succeeds = false;
+    DrawerState drawer;
+    drawer.wireByModule();
+    struct Case {
+        const char *language;
+        const char *key;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"en", "rate", "The store cannot be opened on this device"},
+        {"ar", "rate", "لا يمكن فتح المتجر على هذا الجهاز"},
+        {"en", "share", "Sharing is not available on this device"},
+        {"ar", "share", "المشاركة غير متاحة على هذا الجهاز"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.key);
+        session().appLanguage = QString::fromLatin1(c.language);
+        while (toasts->takeNext()) {
+        }
+        drawer.activate(QString::fromLatin1(c.key));
+        EXPECT_EQ(toasts->pending(), (QList<Toast>{{QString::fromUtf8(c.told), ToastStates::error}}));
+    }
+    EXPECT_EQ(review->listingsOpened, 0);
+    EXPECT_EQ(share->sharedTexts.size(), 2);
+
+    // Done, they say nothing of the kind (the share sheet tells of its own success).
+    review->available = true;
+    share->succeeds = true;
+    while (toasts->takeNext()) {
+    }
+    drawer.activate("rate");
+    drawer.activate("share");
+    EXPECT_TRUE(toasts->pending().isEmpty());
     EXPECT_EQ(review->listingsOpened, 1);
 }
 

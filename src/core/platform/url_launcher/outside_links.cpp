@@ -4,6 +4,7 @@
 #include "core/logging/app_log.h"
 #include "core/platform/store_review/store_review.h"
 #include "core/platform/url_launcher/url_launcher.h"
+#include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/web_address.h"
 
@@ -52,6 +53,9 @@ bool OutsideLinks::openAppOnStore() const
 {
     if (!m_review || !m_review->isAvailable()) {
         qCInfo(lcPlatform) << "the store review is not available here";
+        m_toasts->show(session().isEnglish() ? QStringLiteral("The store cannot be opened on this device")
+                                             : QStringLiteral("لا يمكن فتح المتجر على هذا الجهاز"),
+                       ToastStates::error);
         return false;
     }
     return m_review->openStoreListing();

@@ -27,7 +27,8 @@ public:
     // or could not be opened.
     [[nodiscard]] bool openFile(const QString &path) const;
     // Opens the application's store listing when the store-review facility is available;
-    // false when it is not or the page could not be opened.
+    // false when it is not (the error toast says that the store cannot be opened here) or
+    // the page could not be opened (the store review tells why).
     bool openAppOnStore() const;
 
     // Opens an address with openUrl, which takes web addresses only. A refusal or a failure

@@ -5,7 +5,10 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_hooks.h"
+#include "core/logging/app_log.h"
+#include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
+#include "core/utilities/toast_service.h"
 
 #include <QVariantMap>
 
@@ -131,11 +134,29 @@ void DrawerState::activate(const QString &key)
         return;
     }
     if (key == QLatin1String("share")) {
-        layoutHooks().shareText(shareText());
+        share();
         return;
     }
     if (RootNavigator *nav = rootNavigator())
         nav->push(QString::fromLatin1(entry->route));
+}
+
+void DrawerState::share() const
+{
+    bool shared = false;
+    try {
+        shared = m_share && m_share->shareText(shareText());
+    } catch (const std::exception &e) {
+        qCWarning(lcPlatform) << "sharing failed:" << e.what();
+    }
+    if (shared)
+        return;
+    const QString message = session().isEnglish() ? QStringLiteral("Sharing is not available on this device")
+                                                  : QStringLiteral("المشاركة غير متاحة على هذا الجهاز");
+    if (m_toasts)
+        m_toasts->show(message, ToastStates::error);
+    else
+        qCWarning(lcPlatform) << "no toast queue to say:" << message;
 }
 
 QVariantList DrawerState::socialLinks() const

@@ -38,8 +38,6 @@ struct LayoutHooks {
     std::function<bool()> isAdmin;
     // The drawer's view of the current user; nothing while no profile is loaded.
     std::function<std::optional<DrawerProfile>()> drawerProfile;
-    // Offers a text to other applications (the drawer's "Share App").
-    std::function<void(const QString &text)> shareText;
 };
 
 // The hooks reaching the registry's services; defined with the registrations
