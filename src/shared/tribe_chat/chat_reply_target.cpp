@@ -38,7 +38,7 @@ QString ChatReplyTarget::text() const
 {
     if (!m_target)
         return {};
-    return mention::displayText(m_target->content.value_or(QString())).remove(QChar(0x200B));
+    return mention::shownText(m_target->content.value_or(QString()));
 }
 
 ChatReplyTarget::Kind ChatReplyTarget::kind() const

@@ -149,7 +149,7 @@ const TribeMessageModel *TribePins::latest() const
 QString TribePins::latestText() const
 {
     const TribeMessageModel *pin = latest();
-    return pin ? mention::displayText(pin->content.value_or(QString())).remove(QChar(0x200B)) : QString();
+    return pin ? mention::shownText(pin->content.value_or(QString())) : QString();
 }
 
 QString TribePins::latestVoiceUrl() const
