@@ -117,9 +117,9 @@ Item {
             // shows that name as plain text, never the markup.
             const runs = page.cubit.textRuns("Hi #*Khalid!!@khalid_h*# and #*Admin!!@khalid_h*# ")
             compare(runs.length, 3)
-            compare(runs[1].text, "@Khalid")
+            compare(runs[1].text, "@\u2068Khalid\u2069")
             verify(runs[1].mention)
-            compare(runs[2].text, " and @Admin ")
+            compare(runs[2].text, " and @\u2068Admin\u2069 ")
             verify(!runs[2].mention)
         }
 
@@ -394,7 +394,7 @@ Item {
             const sheet = findChild(page, "tribeMemberActionsSheet")
             sheet.openFor("1600", "Khalid", "1")
             tryVerify(() => sheet.opened)
-            tryCompare(findChild(sheet.contentItem, "memberName"), "text", "Khalid")
+            tryCompare(findChild(sheet.contentItem, "memberName"), "text", "\u2068Khalid\u2069")
             verify(findChild(sheet.contentItem, "reportButton").visible)
             verify(!findChild(sheet.contentItem, "promoteButton").visible)
             verify(!findChild(sheet.contentItem, "kickButton").visible)
@@ -688,6 +688,25 @@ Item {
                 return answered !== null && answered.y + answered.height > list.contentY && answered.y < list.contentY + list.height
             })
             verify(!list.atNewest)
+        }
+
+        // Regression: a reply's preview showed the answered message's mention markup
+        // ("#*Khalid!!@khalid_h*#"), and a screen reader read the markup of every message with
+        // a mention; both show the mention as the message does.
+        function test_regressionAReplyPreviewAndTheReaderShowAMentionAsTheMessageDoes() {
+            const mentioning = "Thanks #*Khalid!!@khalid_h*# for this"
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
+                message(1, 1601, "Yousef", "yousef_n", 1, mentioning),
+                message(2, 1602, "Omar", "omar_a", 2, "Agreed",
+                        { parent: { id: 1, content: mentioning, sender: { first_name: "Yousef" } } })]))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 2)
+            // Direction controls around a member's text are not seen.
+            const seen = text => text.replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
+            tryVerify(() => list.itemAtIndex(1) !== null && list.itemAtIndex(0) !== null)
+            compare(seen(findChild(list.itemAtIndex(1), "replyPreviewText").text), "Thanks @Khalid for this")
+            compare(seen(findChild(list.itemAtIndex(0), "messageBubble").Accessible.name), "Yousef: Thanks @Khalid for this")
         }
 
         // Regression: dragging the scroll bar up from the newest message took the list back to

@@ -19,41 +19,39 @@ bool startsRightToLeft(QStringView text)
     return text.isRightToLeft();
 }
 
-QString balanced(QStringView text)
+QString Balancer::take(QStringView piece)
 {
-    // What is open, innermost last: an isolate closes every embedding opened inside it, as
-    // the bidirectional algorithm does.
-    QString open;
+    // An isolate closes every embedding opened inside it, as the bidirectional algorithm does.
     QString out;
-    out.reserve(text.size() + 2);
-    for (const QChar c : text) {
+    out.reserve(piece.size() + 2);
+    for (const QChar c : piece) {
         switch (c.direction()) {
         case QChar::DirLRE:
         case QChar::DirRLE:
         case QChar::DirLRO:
         case QChar::DirRLO:
-            open.append(kPopDirectionalFormatting);
+            m_open.append(kPopDirectionalFormatting);
             out.append(c);
             break;
         case QChar::DirLRI:
         case QChar::DirRLI:
         case QChar::DirFSI:
-            open.append(kPopDirectionalIsolate);
+            m_open.append(kPopDirectionalIsolate);
             out.append(c);
             break;
         case QChar::DirPDF:
-            if (!open.isEmpty() && open.back() == kPopDirectionalFormatting) {
-                open.chop(1);
+            if (!m_open.isEmpty() && m_open.back() == kPopDirectionalFormatting) {
+                m_open.chop(1);
                 out.append(c);
             }
             break;
         case QChar::DirPDI: {
-            const qsizetype isolate = open.lastIndexOf(kPopDirectionalIsolate);
+            const qsizetype isolate = m_open.lastIndexOf(kPopDirectionalIsolate);
             if (isolate >= 0) {
                 // Embeddings left open inside the isolate end with it.
-                for (qsizetype i = open.size() - 1; i > isolate; --i)
-                    out.append(open.at(i));
-                open.truncate(isolate);
+                for (qsizetype i = m_open.size() - 1; i > isolate; --i)
+                    out.append(m_open.at(i));
+                m_open.truncate(isolate);
                 out.append(c);
             }
             break;
@@ -64,9 +62,23 @@ QString balanced(QStringView text)
                 out.append(c);
         }
     }
-    for (qsizetype i = open.size() - 1; i >= 0; --i)
-        out.append(open.at(i));
     return out;
+}
+
+QString Balancer::close()
+{
+    QString out;
+    for (qsizetype i = m_open.size() - 1; i >= 0; --i)
+        out.append(m_open.at(i));
+    m_open.clear();
+    return out;
+}
+
+QString balanced(QStringView text)
+{
+    Balancer balancer;
+    QString out = balancer.take(text);
+    return out + balancer.close();
 }
 
 QString isolated(QStringView text)

@@ -20,6 +20,26 @@ bool startsRightToLeft(QStringView text);
 // below are made from it.
 QString balanced(QStringView text);
 
+// `balanced` for a text shown in pieces (a message between its mentions, each piece made
+// into markup of its own): what a piece leaves open stays open over the pieces after it,
+// and `close` gives the closers of what is still open at the end.
+//
+//     Balancer b;
+//     for (const QString &piece : pieces)
+//         out += escape(b.take(piece));
+//     out += b.close();
+class Balancer {
+public:
+    // The piece with every closer that would end something opened outside the text dropped.
+    QString take(QStringView piece);
+    // The closers of what the pieces taken so far left open, innermost first.
+    QString close();
+
+private:
+    // What is open, innermost last, as the closer of each.
+    QString m_open;
+};
+
 // The balanced text in a first-strong isolate (U+2068 ... U+2069): for a member's text put
 // inside a line of ours ("Replying to" and a name), so that it cannot reorder the line.
 QString isolated(QStringView text);

@@ -1,6 +1,5 @@
 #include "shared/tribe_chat/chat_reply_target.h"
 
-#include "core/theme/app_fonts.h"
 #include "shared/tribe_chat/chat_room_messages.h"
 #include "shared/tribe_chat/mention_markup.h"
 
@@ -39,7 +38,7 @@ QString ChatReplyTarget::text() const
 {
     if (!m_target)
         return {};
-    return drawnText(mention::displayText(m_target->content.value_or(QString())).remove(QChar(0x200B)));
+    return mention::shownText(m_target->content.value_or(QString()));
 }
 
 ChatReplyTarget::Kind ChatReplyTarget::kind() const

@@ -3,6 +3,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/web_address.h"
+#include "shared/tribe_chat/mention_markup.h"
 
 #include <QUrl>
 #include <QVariantList>
@@ -24,6 +25,14 @@ QVariant textOrNull(const std::optional<QString> &value)
 QVariant memberText(const std::optional<QString> &value)
 {
     return member_text::paragraph(value.value_or(QString()));
+}
+
+// A message's text as plain text the way its bubble shows it (each mention as "@" and the
+// isolated first name, never the markup), as a paragraph of its own direction.
+QVariant shownMessage(const std::optional<QString> &value)
+{
+    const QString text = value.value_or(QString());
+    return member_text::paragraph(text, mention::shownText(text));
 }
 
 // A picture or recording of a message is fetched only from the web: any other scheme (a
@@ -65,7 +74,8 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"messageId", [](const M &m) { return QVariant(m.id); }},
         {"userId", [](const M &m) { return QVariant(m.userId); }},
         {"content", [](const M &m) { return textOrNull(m.content); }},
-        {"shownContent", [](const M &m) { return memberText(m.content); }},
+        // The text as shown, for what shows or reads it without its mentions' links.
+        {"shownText", [](const M &m) { return shownMessage(m.content); }},
         {"adminMessage", [](const M &m) { return textOrNull(m.adminMessage); }},
         {"imageUrl", [](const M &m) { return webUrl(m.imageMessageUrl); }},
         {"voiceUrl", [](const M &m) { return webUrl(m.voiceMessageUrl); }},
@@ -93,7 +103,7 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"hasParent", [](const M &m) { return QVariant(m.parent.has_value()); }},
         {"parentId", [](const M &m) { return m.parent ? textOrNull(m.parent->id) : QVariant(QString()); }},
         {"parentName", [](const M &m) { return m.parent ? memberText(m.parent->senderFirstName) : QVariant(QString()); }},
-        {"parentContent", [](const M &m) { return m.parent ? memberText(m.parent->content) : QVariant(QString()); }},
+        {"parentContent", [](const M &m) { return m.parent ? shownMessage(m.parent->content) : QVariant(QString()); }},
         {"parentIsVoice", [](const M &m) { return QVariant(m.parent && m.parent->voiceMessageUrl && !m.parent->voiceMessageUrl->isEmpty()); }},
         {"parentIsImage", [](const M &m) { return QVariant(m.parent && m.parent->imageMessageUrl && !m.parent->imageMessageUrl->isEmpty()); }},
         {"pinTypeName", [](const M &m) { return m.pinType ? textOrNull(m.pinType->name) : QVariant(QString()); }},

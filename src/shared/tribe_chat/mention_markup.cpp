@@ -1,5 +1,7 @@
 #include "shared/tribe_chat/mention_markup.h"
 
+#include "core/utilities/member_text.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -49,6 +51,32 @@ QString withValidSurrogates(const QString &text)
     return valid;
 }
 
+bool isDirectionControl(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirLRE:
+    case QChar::DirRLE:
+    case QChar::DirLRO:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "@" and the first name of a mention (up to a "!!", as the field shows it), the name another
+// member's text within the message.
+QString mentionShown(const QString &firstName)
+{
+    const qsizetype bang = firstName.indexOf(QLatin1String("!!"));
+    return QStringLiteral("@") + member_text::isolated(bang >= 0 ? firstName.left(bang) : firstName);
+}
+
 } // namespace
 
 QString markup(const QString &firstName, const std::optional<QString> &userName)
@@ -92,6 +120,10 @@ QString displayText(const QString &text)
         QString part = bang >= 0 ? match.left(bang) : match;
         part.replace(kOpen, QStringLiteral("@"));
         part.replace(kClose, QStringLiteral(" "));
+        for (QChar &c : part) {
+            if (isDirectionControl(c))
+                c = kZeroWidthSpace;
+        }
         const int length = r.end - r.start;
         if (part.size() > length)
             part.truncate(length);
@@ -120,13 +152,22 @@ QList<Run> runs(const QString &text, const MemberCheck &isMember)
         appendText(text.mid(last, r.start - last));
         const bool known = !r.userName.isEmpty() && isMember && isMember(r.userName, r.firstName);
         if (known)
-            out.append(Run{QStringLiteral("@") + r.firstName, true, r.userName, r.firstName});
+            out.append(Run{mentionShown(r.firstName), true, r.userName, r.firstName});
         else
-            appendText(QStringLiteral("@") + r.firstName); // the name as plain text, never the markup
+            appendText(mentionShown(r.firstName)); // the name as plain text, never the markup
         last = r.end;
     }
     appendText(text.mid(last));
     return out;
+}
+
+QString shownText(const QString &text)
+{
+    QString shown;
+    for (const Run &run : runs(text, {}))
+        shown += run.text;
+    // The isolated names are whole; what the message itself opened ends with it.
+    return member_text::balanced(shown);
 }
 
 EditValue keepCaretOutside(const EditValue &value)

@@ -30,11 +30,14 @@ QList<Range> find(const QString &text);
 
 // What the field shows for a text holding markup: each match becomes "@" and the first name,
 // padded with zero-width spaces (or cut) to the match's own length, so that positions in the
-// shown text are positions in the stored text.
+// shown text are positions in the stored text. A direction control in the name shows as a
+// zero-width space: it would turn the draft after the mention.
 QString displayText(const QString &text);
 
 // A piece of a message as the bubble shows it: plain text, or a mention of a member that
-// the room knows (its first name and user name).
+// the room knows (its first name and user name). A mention, known or not, shows "@" and its
+// first name isolated (member_text::isolated): the name is another member's text, and no
+// direction control in it reaches the message after it.
 struct Run {
     QString text;      // shown as is (plain text, never markup)
     bool isMention = false;
@@ -49,6 +52,11 @@ struct Run {
 // member list, someone who left) shows "@" and its first name as plain text, never the markup.
 using MemberCheck = std::function<bool(const QString &userName, const QString &firstName)>;
 QList<Run> runs(const QString &text, const MemberCheck &isMember);
+
+// A message's text as plain text, every mention shown as its run shows it, and the message's
+// own direction controls closed at its end (member_text::balanced): a reply preview, the
+// pinned bar, what a screen reader reads.
+QString shownText(const QString &text);
 
 // The editing rules of the message field, which keep a mention whole.
 struct EditValue {

@@ -191,7 +191,7 @@ TEST(ChatReplyTargetTest, TheSendBarShowsTheTargetsNameAndKind)
         ChatReplyTarget::Kind kind;
     };
     const Case cases[] = {
-        {"text with a mention", QStringLiteral("hi #*Sara!!sara_k*#"), {}, {}, true, "Member 1", "hi @Sara", ChatReplyTarget::Kind::Text},
+        {"text with a mention", QStringLiteral("hi #*Sara!!sara_k*#"), {}, {}, true, "Member 1", "hi @\u2068Sara\u2069", ChatReplyTarget::Kind::Text},
         {"voice", {}, QStringLiteral("https://cdn.test/a.m4a"), {}, true, "Member 1", "", ChatReplyTarget::Kind::Voice},
         {"picture", QStringLiteral("look"), {}, QStringLiteral("https://cdn.test/a.jpg"), true, "Member 1", "look", ChatReplyTarget::Kind::Image},
         {"empty addresses", QStringLiteral("x"), QString(), QString(), true, "Member 1", "x", ChatReplyTarget::Kind::Text},

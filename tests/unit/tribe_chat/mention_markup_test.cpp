@@ -59,11 +59,11 @@ TEST(MentionMarkupTest, OnlyAKnownMemberIsShownAsAMention)
     const QList<mention::Run> known = runs("Hi " + kSara + " !", members);
     ASSERT_EQ(known.size(), 3);
     EXPECT_EQ(known[0], (mention::Run{"Hi "}));
-    EXPECT_EQ(known[1], (mention::Run{"@Sara", true, "sara_m", "Sara"}));
+    EXPECT_EQ(known[1], (mention::Run{"@\u2068Sara\u2069", true, "sara_m", "Sara"}));
     EXPECT_EQ(known[2], (mention::Run{" !"}));
     // Typed by hand, naming someone with another member's user name: plain text.
-    EXPECT_EQ(runs("#*Admin!!@sara_m*#", members), QList<mention::Run>({mention::Run{"@Admin"}}));
-    EXPECT_EQ(runs("#*no separator*#", members), QList<mention::Run>({mention::Run{"@no separator"}}));
+    EXPECT_EQ(runs("#*Admin!!@sara_m*#", members), QList<mention::Run>({mention::Run{"@\u2068Admin\u2069"}}));
+    EXPECT_EQ(runs("#*no separator*#", members), QList<mention::Run>({mention::Run{"@\u2068no separator\u2069"}}));
 }
 
 TEST(MentionMarkupTest, RegressionAnUnmatchedMentionShowsItsNameNeverTheMarkup)
@@ -73,7 +73,7 @@ TEST(MentionMarkupTest, RegressionAnUnmatchedMentionShowsItsNameNeverTheMarkup)
         return user == "sami_member" && first == QStringLiteral("سامي");
     };
     const QList<mention::Run> shown = runs("Hi #*Sami!!@sami_member*# and #*Sara!!@nobody*#!", members);
-    EXPECT_EQ(shown, QList<mention::Run>({mention::Run{"Hi @Sami and @Sara!"}}));
+    EXPECT_EQ(shown, QList<mention::Run>({mention::Run{"Hi @\u2068Sami\u2069 and @\u2068Sara\u2069!"}}));
     for (const mention::Run &run : shown)
         EXPECT_FALSE(run.text.contains("#*") || run.text.contains("*#") || run.text.contains("!!@")) << run.text.toStdString();
 }

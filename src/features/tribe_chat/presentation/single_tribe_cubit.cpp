@@ -507,11 +507,13 @@ QVariantList SingleTribeCubit::textRuns(const QString &content) const
 QString SingleTribeCubit::styledText(const QString &content, const QColor &mentionColor) const
 {
     // A member's text: its direction controls end inside it, and it reads in the direction of
-    // its own first strong character.
+    // its own first strong character. A mentioned name is isolated within it (see
+    // mention::runs); what the message itself opens stays open over its mentions and ends
+    // with it.
     QString out;
-    const QString balanced = member_text::balanced(content);
-    for (const mention::Run &run : mention::runs(balanced, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
-        QString text = run.text.toHtmlEscaped();
+    member_text::Balancer balancer;
+    for (const mention::Run &run : mention::runs(content, [this](const QString &u, const QString &f) { return isMember(u, f); })) {
+        QString text = balancer.take(run.text).toHtmlEscaped();
         text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
         if (run.isMention) {
             // The link names the member, percent-encoded: nothing of a name ends the tag.
@@ -523,6 +525,7 @@ QString SingleTribeCubit::styledText(const QString &content, const QColor &menti
             out += text;
         }
     }
+    out += balancer.close();
     return member_text::paragraph(content, out);
 }
 

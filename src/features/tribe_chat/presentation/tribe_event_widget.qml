@@ -9,6 +9,7 @@ Item {
     required property string messageId
     required property string userId
     required property string content
+    required property string shownText
     required property string adminMessage
     required property string imageUrl
     required property string voiceUrl
@@ -62,7 +63,7 @@ Item {
                     id: noticeText
                     anchors.centerIn: parent
                     width: parent.width - 16
-                    text: root.content
+                    text: root.shownText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter

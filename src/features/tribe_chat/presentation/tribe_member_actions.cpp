@@ -3,6 +3,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
+#include "core/utilities/member_text.h"
 #include "core/utilities/toast_service.h"
 #include "l10n/localization_helper.h"
 
@@ -201,6 +202,11 @@ QCoro::Task<void> TribeMemberActions::reportTribeMessage(QString messageId)
                                                  "Report Tribe Message Failure:", m_toasts, m_sheet.closed);
     if (co_await std::move(settled))
         emit reported();
+}
+
+QString TribeMemberActions::memberName() const
+{
+    return member_text::isolated(m_memberName);
 }
 
 } // namespace tamsel

@@ -32,7 +32,8 @@ class TribeMemberActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the own-tribe sheet")
-    // The member shown in the member actions sheet.
+    // The member shown in the member actions sheet, isolated (member_text::isolated): the
+    // sheet puts it inside its own questions.
     Q_PROPERTY(QString memberName READ memberName NOTIFY memberChanged)
     Q_PROPERTY(tamsel::LoadStatusQml::Value titlesStatus READ titlesStatus NOTIFY memberChanged)
     Q_PROPERTY(bool canPromote READ canPromote NOTIFY memberChanged)
@@ -81,7 +82,7 @@ public:
     QCoro::Task<void> reportTribeMessage(QString messageId);
     tribe_rules::MemberButtons memberButtons() const;
 
-    QString memberName() const { return m_memberName; }
+    QString memberName() const;
     LoadStatus titlesStatus() const { return m_titlesStatus; }
     bool canPromote() const { return memberButtons().promote; }
     bool canDemote() const { return memberButtons().demote; }

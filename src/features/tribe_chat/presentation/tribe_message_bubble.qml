@@ -68,7 +68,7 @@ Item {
         radius: 12
         color: root.mine ? (Theme.darkMode ? "#272A2B" : "#F2FFF4") : (Theme.darkMode ? "#222E3A" : "white")
         Accessible.role: Accessible.Button
-        Accessible.name: (root.mine ? "" : root.event.senderName + ": ") + root.event.content
+        Accessible.name: (root.mine ? "" : root.event.senderName + ": ") + root.event.shownText
         Accessible.onPressAction: options.open()
 
         // A tap opens the options; a long press opens the emoji picker above the pressed point.
@@ -149,6 +149,7 @@ Item {
                             color: Theme.primaryColor
                         }
                         Text {
+                            objectName: "replyPreviewText"
                             width: parent.width
                             text: root.event.parentIsVoice ? L.t("Voice Message", "رسالة صوتية")
                                   : (root.event.parentIsImage ? L.t("Image", "صورة") : root.event.parentContent)

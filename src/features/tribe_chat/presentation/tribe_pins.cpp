@@ -1,6 +1,5 @@
 #include "features/tribe_chat/presentation/tribe_pins.h"
 
-#include "core/theme/app_fonts.h"
 #include "shared/tribe_chat/mention_markup.h"
 
 #include <QSet>
@@ -150,7 +149,7 @@ const TribeMessageModel *TribePins::latest() const
 QString TribePins::latestText() const
 {
     const TribeMessageModel *pin = latest();
-    return pin ? drawnText(mention::displayText(pin->content.value_or(QString())).remove(QChar(0x200B))) : QString();
+    return pin ? mention::shownText(pin->content.value_or(QString())) : QString();
 }
 
 QString TribePins::latestVoiceUrl() const

@@ -14,9 +14,7 @@ Item {
     signal reportAsked(string messageId)
     required property string messageId
     required property string userId
-    required property string content
-    // The text as shown: a paragraph of its own direction, its emoji as drawn.
-    required property string shownContent
+    required property string shownText
     required property string timeText
     required property string senderName
     required property string senderPicture
@@ -57,7 +55,7 @@ Item {
         radius: 12
         color: root.mine ? (Theme.darkMode ? "#272A2B" : "#F2FFF4") : (Theme.darkMode ? "#222E3A" : "white")
         Accessible.role: Accessible.Button
-        Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.content
+        Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.shownText
         Accessible.onPressAction: options.open()
         TapHandler { onTapped: options.open() }
         // Follows a sideways drag (answering the message), and goes back when it ends.
@@ -81,7 +79,7 @@ Item {
             id: textMetrics
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            text: root.shownContent
+            text: root.shownText
         }
         TextMetrics {
             id: nameMetrics
@@ -150,7 +148,7 @@ Item {
                 id: messageText
                 objectName: "universalMessageText"
                 width: parent.width
-                text: root.shownContent
+                text: root.shownText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
