@@ -6,6 +6,7 @@
 #include "core/logging/app_log.h"
 #include "core/platform/crash_reporting/crash_reporting.h"
 #include "core/platform/deep_links/deep_link_source.h"
+#include "core/platform/web_engine/web_engine_runtime.h"
 #include "root/startup_sequence.h"
 #include "root/tamsel_app.h"
 
@@ -77,8 +78,10 @@ int appMain(int argc, char *argv[])
 
     // The favourites' video player (a web engine view) is loaded the first time a video
     // plays; it shares its OpenGL context with the windows, which must be asked for before
-    // the application object exists. Nothing of the web engine is loaded at start.
+    // the application object exists, and as root its sandbox is turned off before then. Nothing
+    // of the web engine is loaded at start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    DesktopWebEngineRuntime::prepareProcess();
     QGuiApplication app(argc, argv);
     setApplicationNames();
 

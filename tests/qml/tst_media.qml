@@ -353,10 +353,14 @@ Item {
             tryCompare(dialog.player, "title", "player /embed/tmslv7", 30000)
             compare(site.paths[0], "/embed/tmslv7")
             verify(!findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
+            verify(!findChild(dialog.contentItem, "favouriteVideoEngineUnavailable").visible)
+            compare(TestBackend.webViewsOpen(), 1)
 
+            // Closing lets the engine know its view went, so it gives its memory back.
             mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
             tryVerify(() => !dialog.visible)
             compare(dialog.player, null)
+            compare(TestBackend.webViewsOpen(), 0)
 
             // Without the service's id there is nothing to play: the dialog says so.
             mouseClick(findChild(page, "favouriteVideo8"))
@@ -365,6 +369,43 @@ Item {
             verify(findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
             mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
             tryVerify(() => !dialog.visible)
+        }
+
+        // Regression: where the web engine could not start (as root with its sandbox on) it
+        // ended the whole process when the dialog made the player. The dialog now asks first:
+        // it says so, makes no player, and the page goes on working.
+        function test_iBAVideoWhereTheWebEngineCannotStartSaysSoAndThePageStaysUsable() {
+            TestBackend.setWebEngineStarts(false)
+            TestBackend.reply("GET", "/api/v2/user/favorites/video", 200, { success: true, data: {
+                paginate: { hasMore: false },
+                items: [{ id: 7, youtube_id: "tmslv7", title: "Seven", link: "https://www.youtube.com/watch?v=tmslv7" }] } })
+            TestBackend.reply("GET", "/api/v2/user/favorites/article", 200, { success: true, data: {
+                paginate: { hasMore: false }, items: [{ id: 31, title: "Thirty-one" }] } })
+            open("/favourites")
+            const tabs = findChild(page, "favouritesTabs")
+            tabs.currentIndex = 1
+            tryVerify(() => shown("favouriteVideo7"))
+            const dialog = findChild(page, "favouriteVideoDialog")
+
+            for (const language of ["ar", "en"]) {
+                TestBackend.setLanguage(language)
+                mouseClick(findChild(page, "favouriteVideo7"))
+                tryVerify(() => dialog.opened)
+                const notice = findChild(dialog.contentItem, "favouriteVideoEngineUnavailable")
+                verify(notice.visible)
+                compare(notice.text, language === "en" ? "The video player cannot start on this device"
+                                                       : "لا يمكن تشغيل مشغل الفيديو على هذا الجهاز")
+                verify(!findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
+                compare(dialog.player, null)
+                compare(TestBackend.webViewsOpen(), 0)
+                mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
+                tryVerify(() => !dialog.visible)
+            }
+
+            // The page goes on: another tab shows its list.
+            tabs.currentIndex = 0
+            tryVerify(() => shown("favouriteArticles"))
+            tryCompare(page.cubit.articles, "count", 1)
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/platform/web_engine/web_engine_runtime.h"
 #include "support/loopback_page_server.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
@@ -15,8 +16,6 @@
 #include <QTest>
 #include <QtQuickTest>
 
-#include <unistd.h>
-
 class ViewTestSetup : public QObject {
     Q_OBJECT
 public:
@@ -24,9 +23,8 @@ public:
     {
         // As the application: the web engine of the video player is loaded on first use.
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        // The web engine's sandbox refuses to start under root (the test machines).
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // As the application: under root (the test machines) without the engine's sandbox.
+        tamsel::DesktopWebEngineRuntime::prepareProcess();
     }
 
 public slots:

@@ -64,6 +64,7 @@ bool QmlTestBackend::replyLocalFile(const QString &method, const QString &path, 
 void QmlTestBackend::reset()
 {
     m_network.reset();
+    setWebEngineStarts(true);
 }
 
 void QmlTestBackend::hang(const QString &method, const QString &path)
@@ -111,6 +112,27 @@ void QmlTestBackend::setOnline(bool online)
 {
     if (auto fake = std::dynamic_pointer_cast<FakeConnectivityService>(getIt().get<ConnectivityService>()))
         fake->setOnline(online);
+}
+
+namespace {
+
+std::shared_ptr<FakeWebEngineRuntime> fakeWebEngine()
+{
+    return std::dynamic_pointer_cast<FakeWebEngineRuntime>(getIt().get<WebEngineRuntime>());
+}
+
+} // namespace
+
+void QmlTestBackend::setWebEngineStarts(bool starts)
+{
+    if (const auto engine = fakeWebEngine())
+        engine->starts = starts;
+}
+
+int QmlTestBackend::webViewsOpen() const
+{
+    const auto engine = fakeWebEngine();
+    return engine ? engine->viewsOpen : -1;
 }
 
 void QmlTestBackend::setLanguage(const QString &code)

@@ -12,7 +12,8 @@ namespace tamsel::test {
 class FakeNetwork;
 
 // The view tests' handle on the test doubles (`TestBackend` in `import TamselTest`): canned
-// back-end answers through a FakeNetwork, the connectivity double and the language.
+// back-end answers through a FakeNetwork, the connectivity and web engine doubles and the
+// language.
 //
 //     TestBackend.reply("GET", "/api/v2/instructions", 200, "static/instructions.json")
 class QmlTestBackend : public QObject {
@@ -32,7 +33,7 @@ public:
     // it cannot be read.
     Q_INVOKABLE bool replyLocalFile(const QString &method, const QString &path, int status, const QString &filePath,
                                     const QString &contentType);
-    // Forgets every canned answer: the network is offline again.
+    // Forgets every canned answer: the network is offline again, and the web engine starts.
     Q_INVOKABLE void reset();
     // Never answers (the page stays loading).
     Q_INVOKABLE void hang(const QString &method, const QString &path);
@@ -47,6 +48,10 @@ public:
     Q_INVOKABLE QStringList unmatchedRequests() const;
 
     Q_INVOKABLE void setOnline(bool online);
+    // Whether the web engine (the video player's) can start, as it cannot under root with its
+    // sandbox on; and how many web views it holds open.
+    Q_INVOKABLE void setWebEngineStarts(bool starts);
+    Q_INVOKABLE int webViewsOpen() const;
     // "ar" or "en" for the whole session.
     Q_INVOKABLE void setLanguage(const QString &code);
 

@@ -36,6 +36,7 @@ void installTestDoubles(ServiceLocator &getIt)
     getIt.registerLazySingleton<AppleSignIn>([] { return std::make_shared<FakeAppleSignIn>(); });
     getIt.registerLazySingleton<StoreReview>([] { return std::make_shared<FakeStoreReview>(); });
     getIt.registerLazySingleton<UrlLauncher>([] { return std::make_shared<FakeUrlLauncher>(); });
+    getIt.registerLazySingleton<WebEngineRuntime>([] { return std::make_shared<FakeWebEngineRuntime>(); });
 }
 
 } // namespace tamsel::test

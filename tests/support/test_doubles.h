@@ -32,6 +32,7 @@
 #include "support/doubles/social_sign_in_double.h"
 #include "support/doubles/store_review_double.h"
 #include "support/doubles/url_launcher_double.h"
+#include "support/doubles/web_engine_runtime_double.h"
 
 namespace tamsel::test {
 

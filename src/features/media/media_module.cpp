@@ -8,6 +8,7 @@
 #include "core/network/dio_factory.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/url_launcher/outside_links.h"
+#include "core/platform/web_engine/web_engine_runtime.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/toast_service.h"
 #include "features/media/data/repo/media_repos.h"
@@ -120,7 +121,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     getIt.registerFactory<FavouritesRepo>([&getIt] { return std::make_shared<FavouritesRepo>(getIt.get<FavouritesService>()); });
     getIt.registerFactory<FavouritesCubit>(
         [&getIt] { return std::make_shared<FavouritesCubit>(getIt.get<FavouritesRepo>(), getIt.get<ToastService>(),
-                                                                 getIt.get<OutsideLinks>()); });
+                                                                 getIt.get<OutsideLinks>(), getIt.get<WebEngineRuntime>()); });
     getIt.registerLazySingleton<NowPlaying>(
         [&getIt] { return std::make_shared<RecordNowPlaying>(getIt.get<RecordPlayerCubit>()); });
 }

@@ -10,6 +10,11 @@ WebEngineView {
     property string address
     property FavouritesCubit cubit
 
+    // A profile of its own, off the record: nothing of the video service's is kept on disk,
+    // and its caches, cookies and visited links go with the player.
+    profile: WebEngineProfile {
+        offTheRecord: true
+    }
     url: address
     backgroundColor: "black"
     Accessible.name: L.t("Video player", "مشغل الفيديو")

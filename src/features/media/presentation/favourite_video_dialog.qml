@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Tamsel
 
 // A liked video, played in the video service's embedded player. The player (and with it the
-// web engine) is built when the dialog opens and goes with it when it closes.
+// web engine) is built when the dialog opens and goes with it when it closes; where the
+// holder finds no player to make (no video id, or a web engine that cannot start here), the
+// dialog says so.
 Popup {
     id: root
     objectName: "favouriteVideoDialog"
@@ -12,8 +14,12 @@ Popup {
     property string address
     readonly property var player: playerLoader.item
 
+    readonly property int view: cubit ? cubit.playerView : FavouritesCubit.PlayerClosed
+
     function play(playerAddress) {
         address = playerAddress
+        if (cubit)
+            cubit.openPlayer(playerAddress)
         open()
     }
 
@@ -29,10 +35,14 @@ Popup {
     PopupAccessibleName { popup: root; name: L.t("Video", "فيديو") }
 
     onOpened: {
-        if (root.address !== "")
+        if (root.view === FavouritesCubit.Player)
             playerLoader.setSource(Qt.resolvedUrl("embedded_video_player.qml"), { address: root.address, cubit: root.cubit })
     }
-    onClosed: playerLoader.source = ""
+    onClosed: {
+        playerLoader.source = ""
+        if (root.cubit)
+            root.cubit.closePlayer()
+    }
 
     contentItem: Item {
         Loader {
@@ -44,7 +54,7 @@ Popup {
         }
         Text {
             objectName: "favouriteVideoUnplayable"
-            visible: root.address === ""
+            visible: root.view === FavouritesCubit.Unplayable
             anchors.centerIn: parent
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
@@ -52,6 +62,17 @@ Popup {
             color: "white"
             font.pixelSize: 16
             text: L.t("This video cannot be played", "تعذر تشغيل هذا الفيديو")
+        }
+        Text {
+            objectName: "favouriteVideoEngineUnavailable"
+            visible: root.view === FavouritesCubit.EngineUnavailable
+            anchors.centerIn: parent
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "white"
+            font.pixelSize: 16
+            text: L.t("The video player cannot start on this device", "لا يمكن تشغيل مشغل الفيديو على هذا الجهاز")
         }
         ToolButton {
             objectName: "favouriteVideoClose"

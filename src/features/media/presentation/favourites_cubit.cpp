@@ -4,6 +4,7 @@
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "core/platform/url_launcher/outside_links.h"
+#include "core/platform/web_engine/web_engine_runtime.h"
 #include "core/router/page_arguments.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/utils.h"
@@ -17,7 +18,7 @@ namespace tamsel {
 using namespace media;
 
 FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts,
-                                 std::shared_ptr<OutsideLinks> links)
+                                 std::shared_ptr<OutsideLinks> links, std::shared_ptr<WebEngineRuntime> engine)
     : Cubit(std::make_shared<FavouritesInitial>())
     , m_articles([](const LikedArticleModel &a) { return a.id.value_or(0); },
                  {{"articleId", [](const LikedArticleModel &a) { return QVariant(a.id.value_or(0)); }},
@@ -42,6 +43,7 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std
     , m_repository(std::move(repository))
     , m_toasts(std::move(toasts))
     , m_links(std::move(links))
+    , m_engine(std::move(engine))
     , m_articlesFeed(
           &m_articles, [this] { return begin(); },
           [this](int page) {
@@ -70,7 +72,11 @@ FavouritesCubit::FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std
     m_sessionsFeed.onLanded([this] { emitNew<GetLikedSessionsSuccess>(); });
 }
 
-FavouritesCubit::~FavouritesCubit() = default;
+FavouritesCubit::~FavouritesCubit()
+{
+    // The page went with its dialog open.
+    closePlayer();
+}
 
 // One page of a kind: the request, and the error text it leaves. The error states carry the
 // text.
@@ -171,6 +177,30 @@ void FavouritesCubit::leavePlayer(const QUrl &url) const
 {
     if (!isClosed() && m_toasts && m_links)
         openVideoOutside(url.toString(), *m_links, *m_toasts);
+}
+
+void FavouritesCubit::openPlayer(const QString &address)
+{
+    closePlayer();
+    if (!staysInVideoPlayer(QUrl(address)))
+        m_playerView = Unplayable;
+    else if (!m_engine || !m_engine->canStart())
+        m_playerView = EngineUnavailable;
+    else {
+        m_playerView = Player;
+        m_engine->viewOpened();
+    }
+    emit playerViewChanged();
+}
+
+void FavouritesCubit::closePlayer()
+{
+    if (m_playerView == PlayerClosed)
+        return;
+    if (m_playerView == Player)
+        m_engine->viewClosed();
+    m_playerView = PlayerClosed;
+    emit playerViewChanged();
 }
 
 } // namespace tamsel

@@ -18,6 +18,7 @@ namespace tamsel {
 class FavouritesRepo;
 class OutsideLinks;
 class ToastService;
+class WebEngineRuntime;
 
 namespace media {
 TAMSEL_SIMPLE_STATE(FavouritesInitial)
@@ -59,12 +60,25 @@ class FavouritesCubit : public Cubit {
     Q_PROPERTY(QString articlesError READ articlesError NOTIFY statusChanged)
     Q_PROPERTY(QString videosError READ videosError NOTIFY statusChanged)
     Q_PROPERTY(QString sessionsError READ sessionsError NOTIFY statusChanged)
+    // What the video dialog shows.
+    Q_PROPERTY(tamsel::FavouritesCubit::PlayerView playerView READ playerView NOTIFY playerViewChanged)
 
 public:
+    enum PlayerView {
+        PlayerClosed,
+        // The embedded player, playing.
+        Player,
+        // The video has no id of the video service.
+        Unplayable,
+        // The web engine cannot start on this machine: no player is made.
+        EngineUnavailable,
+    };
+    Q_ENUM(PlayerView)
+
     // A video the embedded player cannot keep is opened outside through `links`; a failure is
-    // told on `toasts`.
+    // told on `toasts`. The player is a web view of `engine`.
     FavouritesCubit(std::shared_ptr<FavouritesRepo> repository, std::shared_ptr<ToastService> toasts,
-                    std::shared_ptr<OutsideLinks> links);
+                    std::shared_ptr<OutsideLinks> links, std::shared_ptr<WebEngineRuntime> engine);
     ~FavouritesCubit() override;
 
     // The next page of each kind; nothing while one is on its way or after the last.
@@ -88,6 +102,12 @@ public:
     // application, as any web address).
     Q_INVOKABLE bool playerKeeps(const QUrl &url) const;
     Q_INVOKABLE void leavePlayer(const QUrl &url) const;
+    // The video dialog opens on a row's player address: the player, when the address is the
+    // service's and the web engine can start here (the engine then counts it as a view until
+    // the dialog closes).
+    Q_INVOKABLE void openPlayer(const QString &address);
+    Q_INVOKABLE void closePlayer();
+    PlayerView playerView() const { return m_playerView; }
 
     PagedListModelBase *articlesModel() { return &m_articles; }
     PagedListModelBase *videosModel() { return &m_videos; }
@@ -105,6 +125,7 @@ public:
 
 signals:
     void statusChanged();
+    void playerViewChanged();
 
 private:
     template <class Item, class Loading, class Error, class Response>
@@ -116,6 +137,8 @@ private:
     std::shared_ptr<FavouritesRepo> m_repository;
     std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<OutsideLinks> m_links;
+    std::shared_ptr<WebEngineRuntime> m_engine;
+    PlayerView m_playerView = PlayerClosed;
     PagedFeed<LikedArticleModel, int> m_articlesFeed;
     PagedFeed<LikedVideoModel, int> m_videosFeed;
     PagedFeed<SessionModel, int> m_sessionsFeed;

@@ -1,0 +1,88 @@
+// The web engine of the video player: where it cannot start (it would end the process), and
+// the start-up that turns its sandbox off under root.
+#include "core/platform/web_engine/web_engine_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace tamsel;
+
+namespace {
+
+// Each test starts without the engine's variables and leaves them as they were.
+class WebEngineRuntimeTest : public ::testing::Test {
+protected:
+    static constexpr const char *kVariables[] = {"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS"};
+    std::optional<QByteArray> saved[2];
+
+    void SetUp() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            if (qEnvironmentVariableIsSet(kVariables[i]))
+                saved[i] = qgetenv(kVariables[i]);
+            qunsetenv(kVariables[i]);
+        }
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < 2; ++i) {
+            if (saved[i])
+                qputenv(kVariables[i], *saved[i]);
+            else
+                qunsetenv(kVariables[i]);
+        }
+    }
+};
+
+} // namespace
+
+TEST(WebEngineConditions, TheEngineStartsOnlyWithASandboxItCanRunOrWithoutOne)
+{
+    const struct {
+        const char *name;
+        WebEngineConditions conditions;
+        bool starts;
+    } cases[] = {
+        {"a user with the sandbox's rooms", {false, false, true, true}, true},
+        {"a user without them", {false, false, false, true}, false},
+        {"a user without them, the sandbox off", {false, true, false, true}, true},
+        {"root with the sandbox on", {true, false, true, true}, false},
+        {"root with the sandbox off", {true, true, true, true}, true},
+        {"the engine's module missing", {false, true, true, false}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.conditions.engineStarts(), c.starts) << c.name;
+}
+
+// Regression: as root the engine refused its sandbox and took the process down with it.
+TEST_F(WebEngineRuntimeTest, RootTurnsTheSandboxOffBeforeTheEngineStarts)
+{
+    EXPECT_FALSE(DesktopWebEngineRuntime::conditions().sandboxOff);
+    EXPECT_FALSE(DesktopWebEngineRuntime::prepareProcess(false));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+
+    EXPECT_TRUE(DesktopWebEngineRuntime::prepareProcess(true));
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    EXPECT_TRUE(DesktopWebEngineRuntime::conditions().sandboxOff);
+}
+
+TEST_F(WebEngineRuntimeTest, ASandboxTurnedOffInTheEnginesFlagsIsLeftAsItIs)
+{
+    const struct {
+        const char *flags;
+        bool off;
+    } cases[] = {
+        {"--no-sandbox", true},
+        {"--disable-gpu  --no-sandbox", true},
+        {"--no-sandboxes", false},
+        {"--disable-gpu", false},
+    };
+    for (const auto &c : cases) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", c.flags);
+        EXPECT_EQ(DesktopWebEngineRuntime::conditions().sandboxOff, c.off) << c.flags;
+        // Root's start-up has nothing to turn off then.
+        EXPECT_EQ(DesktopWebEngineRuntime::prepareProcess(true), !c.off) << c.flags;
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+}
