@@ -89,6 +89,28 @@ TestCase {
         compare(findChild(findChild(page, "settingsEntry_account"), "settingsEntrySwitch").visible, false)
     }
 
+    // Regression: on a desktop the mouse wheel did not move the settings page, wherever it was
+    // turned over the entries.
+    function test_theMouseWheelScrollsTheSettings() {
+        loadProfile()
+        Router.goTo("/profile")
+        const component = Qt.createComponent("qrc:/qt/qml/Tamsel/features/profile/presentation/profile_page.qml")
+        const page = createTemporaryObject(component, root, { route: Router.top, width: 360, height: 420 })
+        const flick = findChild(page, "settingsFlickable")
+        tryVerify(() => flick.visible && flick.contentHeight > flick.height)
+        waitForRendering(page)
+        for (const name of ["profileHeader", "settingsEntry_account", "settingsEntry_notifications", "settingsEntry_darkMode"]) {
+            const item = findChild(page, name)
+            verify(item !== null, name)
+            flick.contentY = 0
+            const over = item.mapToItem(page, item.width / 2, Math.min(item.height / 2, 20))
+            verify(over.y < page.height, name + " is on the screen")
+            mouseWheel(page, over.x, over.y, 0, -120)
+            tryVerify(() => flick.contentY > 0, 2000, "the wheel over " + name)
+            tryVerify(() => !flick.moving)
+        }
+    }
+
     function test_arrowEntriesOpenTheirPages() {
         loadProfile()
         const page = open("/profile", "profile_page.qml")

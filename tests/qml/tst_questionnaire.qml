@@ -45,6 +45,29 @@ Item {
             return label
         }
 
+        // Regression: on a desktop the mouse wheel did not move the questionnaire, wherever it
+        // was turned over the page.
+        function test_theMouseWheelScrollsThePage() {
+            const page = openPage()
+            const flick = findChild(page, "questionsFlickable")
+            verify(flick.contentHeight > flick.height)
+            waitForRendering(page)
+            const end = flick.contentHeight - flick.height
+            for (const name of ["stepTitle", "ageDigits", "ageSlider", "maritalStatusOptions", "countryField", "nationalityField", "nextButton"]) {
+                const item = findChild(page, name)
+                verify(item !== null, name)
+                // The item in the middle of the screen, then the wheel turned over it, down
+                // unless the page is at its end already.
+                flick.contentY = Math.max(0, Math.min(end, item.mapToItem(flick.contentItem, 0, 0).y - flick.height / 2))
+                const before = flick.contentY
+                const over = item.mapToItem(page, item.width / 2, item.height / 2)
+                verify(over.y > 0 && over.y < page.height, name + " is on the screen")
+                mouseWheel(page, over.x, over.y, 0, before < end ? -120 : 120)
+                tryVerify(() => flick.contentY !== before, 2000, "the wheel over " + name)
+                tryVerify(() => !flick.moving)
+            }
+        }
+
         function test_stepOneNeedsItsAnswers() {
             const page = openPage()
             compare(findChild(page, "stepPosition").text, "1 من 3")

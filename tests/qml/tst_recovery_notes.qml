@@ -226,6 +226,31 @@ Item {
             verify(ViewTestSession.toasts().indexOf("The note was added") >= 0)
         }
 
+        // Regression: a note that could not be sent (the connection lost) stayed in the form
+        // without a word. The failure is told and the note stays as typed.
+        function test_aNoteThatCannotBeSentSaysWhyAndKeepsItsText() {
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            TestBackend.fail("POST", "/api/v2/notes")
+            Router.goTo("/app-layout")
+            Context.pushNamed("/recoveryNotes")
+            Context.pushNamed("/addRecoveryNote")
+            const entry = Router.top
+            page = createTemporaryObject(Qt.createComponent(entry.view), root, { route: entry, width: root.width, height: root.height })
+            findChild(page, "noteTitleField").textField.forceActiveFocus()
+            keyClick(Qt.Key_D); keyClick(Qt.Key_A); keyClick(Qt.Key_Y)
+            findChild(page, "noteContentArea").forceActiveFocus()
+            keyClick(Qt.Key_O); keyClick(Qt.Key_K)
+            mouseClick(findChild(page, "sendNoteButton"))
+            tryVerify(() => ViewTestSession.toasts().length > 0)
+            compare(ViewTestSession.toasts(), ["No internet connection"])
+            compare(TestBackend.requestCount("POST", "/api/v2/notes"), 1)
+            compare(Router.location, "/addRecoveryNote")
+            verify(!page.cubit.sending)
+            compare(findChild(page, "noteTitleField").textField.text, "day")
+            compare(findChild(page, "noteContentArea").text, "ok")
+        }
+
         function test_leavingAnEditedNoteAsksFirst() {
             Router.goTo("/app-layout")
             Context.pushNamed("/recoveryNotes")

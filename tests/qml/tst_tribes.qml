@@ -231,6 +231,25 @@ Item {
             compare(findChild(page, "tribesList").count, 2)
         }
 
+        // A failed directory closed itself, with a toast, before its Retry could be pressed:
+        // it stays, says so and loads again on Retry.
+        function test_aFailedDirectoryStaysOpenWithRetry() {
+            TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
+            Router.goTo("/app-layout")
+            Context.pushNamed("/tribes")
+            const entry = Router.top
+            page = createTemporaryObject(Qt.createComponent(entry.view), root, { route: entry, width: root.width, height: root.height })
+            const error = findChild(page, "tribesError")
+            tryVerify(() => error.visible)
+            wait(50)
+            compare(Router.location, "/tribes")
+            compare(ViewTestSession.toasts(), [])
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([tribe("11", "Morning Knights", 3, 12)]))
+            mouseClick(findChild(error, "retryButton"))
+            tryCompare(findChild(page, "tribesList"), "count", 1)
+            compare(TestBackend.requestCount("GET", "/api/fetch-tribes"), 2)
+        }
+
         // A directory or a search without an answer said "no data": it now offers Retry.
         function test_aFailedListOrSearchOffersRetryNotTheEmptyView() {
             TestBackend.reply("GET", "/api/fetch-tribes", 500, {})

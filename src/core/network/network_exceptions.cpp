@@ -34,6 +34,7 @@ NetworkExceptions NetworkExceptions::formatException(Validation v) { return {Cas
 NetworkExceptions NetworkExceptions::unableToProcess(QString error, Validation v) { return {Case::unableToProcess, {}, std::move(error), std::move(v)}; }
 NetworkExceptions NetworkExceptions::defaultError(QString error, Validation v) { return {Case::defaultError, {}, std::move(error), std::move(v)}; }
 NetworkExceptions NetworkExceptions::unexpectedError(Validation v) { return {Case::unexpectedError, {}, {}, std::move(v)}; }
+NetworkExceptions NetworkExceptions::answerTooLarge() { return {Case::answerTooLarge, {}, {}, {}}; }
 
 NetworkExceptions NetworkExceptions::handleResponse(const std::optional<HttpResponse> &response) noexcept
 {
@@ -78,7 +79,7 @@ NetworkExceptions NetworkExceptions::getDioException(std::exception_ptr error) n
             case HttpException::Type::cancel:
                 return requestCancelled();
             case HttpException::Type::answerTooLarge:
-                return defaultError(QStringLiteral("The server's answer is too large"));
+                return answerTooLarge();
             case HttpException::Type::badCertificate:
             case HttpException::Type::badResponse:
             case HttpException::Type::unknown:
@@ -120,6 +121,7 @@ QString NetworkExceptions::getErrorMessage(const NetworkExceptions &exception)
     case Case::unableToProcess:
     case Case::defaultError: return exception.m_error;
     case Case::unexpectedError: return QString();
+    case Case::answerTooLarge: return QStringLiteral("The server's answer is too large");
     }
     return QString();
 }
@@ -128,7 +130,8 @@ NetworkExceptions::Validation NetworkExceptions::getValidation(const NetworkExce
 {
     switch (exception.m_case) {
     case Case::requestCancelled:
-    case Case::noInternetConnection: return std::nullopt;
+    case Case::noInternetConnection:
+    case Case::answerTooLarge: return std::nullopt;
     default: return exception.m_validation;
     }
 }
@@ -150,6 +153,7 @@ const char *NetworkExceptions::caseName(Case c)
     case Case::unableToProcess: return "unableToProcess";
     case Case::defaultError: return "defaultError";
     case Case::unexpectedError: return "unexpectedError";
+    case Case::answerTooLarge: return "answerTooLarge";
     }
     return "unexpectedError";
 }

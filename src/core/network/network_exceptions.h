@@ -11,7 +11,7 @@
 
 namespace tamsel {
 
-// Why a back-end call failed: one of fourteen cases, each with value equality. Only the
+// Why a back-end call failed: one of fifteen cases, each with value equality. Only the
 // fields its case names are ever set (`reason`, `error`, `validation`).
 class NetworkExceptions {
 public:
@@ -30,6 +30,7 @@ public:
         unableToProcess,
         defaultError,
         unexpectedError,
+        answerTooLarge, // the answer was more than the call's size limit
     };
     using Validation = std::optional<ValidationModel>;
 
@@ -47,6 +48,7 @@ public:
     static NetworkExceptions unableToProcess(QString error, Validation validation = {});
     static NetworkExceptions defaultError(QString error, Validation validation = {});
     static NetworkExceptions unexpectedError(Validation validation = {});
+    static NetworkExceptions answerTooLarge();
 
     Case kind() const { return m_case; }
     bool is(Case c) const { return m_case == c; }
@@ -57,7 +59,7 @@ public:
 
     // Any thrown object to a case; never throws. HTTP-client failures go by their type
     // (timeouts and connection errors: no internet; a cancel or a DownloadCancelled: cancelled; an answer over its
-    // size limit: defaultError saying so; otherwise the answer's status), socket failures mean no internet, JSON shape errors whose text says
+    // size limit: answerTooLarge; otherwise the answer's status), socket failures mean no internet, JSON shape errors whose text says
     // "is not a subtype of" become unableToProcess, everything else unexpectedError.
     static NetworkExceptions getDioException(std::exception_ptr error) noexcept;
     template <class E>

@@ -2,6 +2,7 @@
 // BOOKSLASTPAGES and the stamp "books_cache_date"), the offline rules of the repository, the
 // holders' paging, read marks and downloads, the downloaded file's name, the reader's pages
 // and the page bookmarks.
+#include "core/config/app_config.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/network/download_service.h"
@@ -377,6 +378,45 @@ TEST_F(LibraryTest, AnUnreadableCachedBookIsDroppedAndTheRetryFetchesItAgain)
     EXPECT_FALSE(cubit->fileUnreadable());
     EXPECT_EQ(cubit->totalPages(), 12);
     EXPECT_EQ(network().requestsTo("GET", url).size(), 1);
+    cubit->close();
+}
+
+// Regression: a book over the size a file may have said "open the book once online", which no
+// connection could mend; the reader says that the file is too large and offers no Retry.
+TEST_F(LibraryTest, ABookOverTheSizeLimitSaysItIsTooLarge)
+{
+    struct RestoreConfig {
+        const AppConfig saved = AppConfig::instance();
+        ~RestoreConfig() { AppConfig::setInstance(saved); }
+    } restore;
+    AppConfig config = restore.saved;
+    config.downloadMaxBytes = 64;
+    AppConfig::setInstance(config);
+    const QString url = QStringLiteral("https://books.test/9.pdf");
+    network().on("GET", url).replyRaw(200, "pages=12" + QByteArray(100, ' '), "application/pdf");
+    BookModel book;
+    book.id = 9;
+    book.title = QStringLiteral("Nine");
+    book.file = url;
+    auto cubit = getIt().get<SingleBookCubit>();
+    cubit->initBook(book);
+    runTask(cubit->loadBook());
+    EXPECT_EQ(cubit->status(), LoadStatus::Failed);
+    EXPECT_TRUE(cubit->fileTooLarge());
+    EXPECT_FALSE(cubit->fileUnreadable());
+    for (const auto &[language, text] : {std::pair{"en", "This book's file is too large to be opened in the application."},
+                                         std::pair{"ar", "ملف هذا الكتاب أكبر من أن يُفتح في التطبيق."}}) {
+        session().appLanguage = QString::fromLatin1(language);
+        EXPECT_EQ(cubit->failureText(), QString::fromUtf8(text));
+    }
+    session().appLanguage = QStringLiteral("en");
+
+    // Within the limit again, the same reader opens it and says nothing.
+    AppConfig::setInstance(restore.saved);
+    runTask(cubit->loadBook());
+    EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
+    EXPECT_FALSE(cubit->fileTooLarge());
+    EXPECT_TRUE(cubit->failureText().isEmpty());
     cubit->close();
 }
 

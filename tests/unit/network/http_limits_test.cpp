@@ -98,7 +98,7 @@ TEST_F(HttpLimitsTest, AnAnswerThatIsTooLargeOrTooSlowEndsTheCall)
             const NetworkExceptions shown = NetworkExceptions::getDioException(e);
             EXPECT_FALSE(NetworkExceptions::getErrorMessage(shown).isEmpty()) << shown;
             EXPECT_EQ(shown, c.expected == Type::answerTooLarge
-                                 ? NetworkExceptions::defaultError("The server's answer is too large")
+                                 ? NetworkExceptions::answerTooLarge()
                                  : NetworkExceptions::noInternetConnection());
         }
     }
@@ -137,7 +137,7 @@ TEST_F(HttpLimitsTest, ADownloadKeepsOnlyASmallErrorAnswer)
         return NetworkExceptions::unexpectedError();
     };
     EXPECT_EQ(failureOf("/small-error"), NetworkExceptions::conflict("gone"));
-    EXPECT_EQ(failureOf("/huge-error"), NetworkExceptions::defaultError("The server's answer is too large"));
+    EXPECT_EQ(failureOf("/huge-error"), NetworkExceptions::answerTooLarge());
     EXPECT_FALSE(QFile::exists(dir.filePath("file")));
 }
 

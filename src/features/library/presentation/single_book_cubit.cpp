@@ -8,6 +8,7 @@
 #include "features/library/data/repo/library_repository.h"
 #include "features/library/presentation/book_reader.h"
 #include "features/library/presentation/bookmarks_cubit.h"
+#include "l10n/localization_helper.h"
 
 #include <QFileInfo>
 
@@ -23,6 +24,9 @@ SingleBookCubit::SingleBookCubit(std::shared_ptr<LibraryRepository> repository,
     , m_reader(new BookReader(std::move(document), this))
     , m_toasts(std::move(toasts))
 {
+    connect(this, &SingleBookCubit::statusChanged, this, &SingleBookCubit::failureTextChanged);
+    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
+            &SingleBookCubit::failureTextChanged);
     // A bookmark chosen in this book's list: the reader jumps to its page.
     if (bookmarks) {
         connect(bookmarks.get(), &BookmarksCubit::pageChosen, this, [this](int bookId, int page) {
@@ -33,6 +37,23 @@ SingleBookCubit::SingleBookCubit(std::shared_ptr<LibraryRepository> repository,
 }
 
 SingleBookCubit::~SingleBookCubit() = default;
+
+QString SingleBookCubit::failureText() const
+{
+    switch (m_failure) {
+    case Failure::None: return QString();
+    case Failure::Unavailable:
+        return localized("Open the book once with an internet connection to be able to open it later without an internet connection",
+                         "قم بتشغيل الكتاب مرة واحدة بانترنت لتتمكن من فتحه لاحقاً بدون انترنت");
+    case Failure::Unreadable:
+        return localized("The book's file could not be read. Try again to fetch it anew.",
+                         "تعذرت قراءة ملف الكتاب. أعد المحاولة لتحميله من جديد.");
+    case Failure::TooLarge:
+        return localized("This book's file is too large to be opened in the application.",
+                         "ملف هذا الكتاب أكبر من أن يُفتح في التطبيق.");
+    }
+    return QString();
+}
 
 void SingleBookCubit::initBook(const BookModel &book)
 {
@@ -51,7 +72,7 @@ QCoro::Task<void> SingleBookCubit::loadBook()
     const auto op = beginLoad(m_status, &SingleBookCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     if (!op)
         co_return; // closed
-    m_fileUnreadable = false;
+    m_failure = Failure::Unavailable;
     if (!hasFile())
         co_return;
     // The downloaded copy first, so that a downloaded book opens without a connection.
@@ -71,6 +92,8 @@ QCoro::Task<void> SingleBookCubit::loadBook()
         const NetworkResult<QString> fetched = co_await std::move(fetching);
         if (fetched.isFailure()) {
             qCWarning(lcNet) << "the book's file cannot be had:" << NetworkExceptions::caseName(fetched.error().kind());
+            if (fetched.error().is(NetworkExceptions::Case::answerTooLarge))
+                m_failure = Failure::TooLarge;
             co_return; // Failed
         }
         path = fetched.data();
@@ -81,9 +104,10 @@ QCoro::Task<void> SingleBookCubit::loadBook()
         // server's file is corrected: it goes, so that the next try fetches the file again.
         if (path != downloaded.absoluteFilePath())
             m_repository->forgetBookFile(fileUrl());
-        m_fileUnreadable = true;
+        m_failure = Failure::Unreadable;
         co_return; // Failed
     }
+    m_failure = Failure::None;
     setStatus(m_status, LoadStatus::Loaded, &SingleBookCubit::statusChanged);
     m_currentPage = 0;
     emit pagesChanged();

@@ -45,6 +45,11 @@ class SingleBookCubit : public Cubit {
     Q_PROPERTY(bool controlsShown READ controlsShown NOTIFY pagesChanged)
     // The last load failed because the file came but could not be read (not a connection).
     Q_PROPERTY(bool fileUnreadable READ fileUnreadable NOTIFY statusChanged)
+    // The last load failed because the file is bigger than a book may be: trying again
+    // cannot help.
+    Q_PROPERTY(bool fileTooLarge READ fileTooLarge NOTIFY statusChanged)
+    // What the reader says when the last load failed, in the current language.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 
 public:
     SingleBookCubit(std::shared_ptr<LibraryRepository> repository,
@@ -89,7 +94,9 @@ public:
     int totalPages() const;
     int lastPage() const { return m_lastPage; }
     bool controlsShown() const { return m_currentPage != 0; }
-    bool fileUnreadable() const { return m_fileUnreadable; }
+    bool fileUnreadable() const { return m_failure == Failure::Unreadable; }
+    bool fileTooLarge() const { return m_failure == Failure::TooLarge; }
+    QString failureText() const;
 
 signals:
     void statusChanged();
@@ -98,6 +105,7 @@ signals:
     void pagesChanged();
     // The view is to show this page.
     void pageRequested(int page);
+    void failureTextChanged();
 
 private:
     std::shared_ptr<LibraryRepository> m_repository;
@@ -107,7 +115,14 @@ private:
     int m_lastPage = 0;
     int m_currentPage = 0;
     int m_loadPercent = 0;
-    bool m_fileUnreadable = false;
+    // Why the last load failed.
+    enum class Failure {
+        None,
+        Unavailable, // no copy here and none could be fetched (offline)
+        Unreadable,  // the file came but is not a readable PDF
+        TooLarge,    // the file is over the size a book may have
+    };
+    Failure m_failure = Failure::None;
     std::shared_ptr<ToastService> m_toasts;
 };
 

@@ -45,14 +45,11 @@ Page {
         NoDataAnimationWidget {
             objectName: "singleBookError"
             width: parent.width
-            text: page.cubit !== null && page.cubit.fileUnreadable
-                  ? L.t("The book's file could not be read. Try again to fetch it anew.",
-                        "تعذرت قراءة ملف الكتاب. أعد المحاولة لتحميله من جديد.")
-                  : L.t("Open the book once with an internet connection to be able to open it later without an internet connection",
-                        "قم بتشغيل الكتاب مرة واحدة بانترنت لتتمكن من فتحه لاحقاً بدون انترنت")
+            text: page.cubit !== null ? page.cubit.failureText : ""
         }
         CustomButton {
             objectName: "singleBookRetry"
+            visible: page.cubit !== null && !page.cubit.fileTooLarge
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 32, 240)
             text: L.t("Retry", "إعادة المحاولة")

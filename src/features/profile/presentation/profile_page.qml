@@ -36,6 +36,7 @@ Rectangle {
     }
 
     Flickable {
+        objectName: "settingsFlickable"
         visible: !page.waitsForProfile
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
         contentHeight: body.height + 32

@@ -24,7 +24,6 @@ Page {
     TribesPageState {
         id: pageState
         cubit: page.cubit
-        onLeave: Context.popRoute()
         onJoinSent: {
             joinSheet.close()
             detailsSheet.close()

@@ -3,7 +3,6 @@
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "features/tribes/presentation/tribes_cubit.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -35,11 +34,6 @@ void TribesPageState::onState(const QString &)
             if (RootNavigator *navigator = rootNavigator())
                 navigator->pushReplacement(QStringLiteral("/single-tribe"), s->tribeId);
         }
-    } else if (holder->stateAs<GetTribesFailure>()) {
-        emit leave();
-        toast(LocalizationHelper::instance()->pick(QStringLiteral("Error fetching tribes"),
-                                                   QStringLiteral("خطأ في جلب بيانات القبائل")),
-              ToastStates::error);
     } else if (const auto *s = holder->stateAs<RequestToJoinTribeSuccess>()) {
         emit joinSent();
         toast(s->message, ToastStates::success);

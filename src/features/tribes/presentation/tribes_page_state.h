@@ -14,9 +14,9 @@ class CurrentUser;
 
 // What the tribes directory does on its holder's one-off outcomes: a user who has a tribe
 // (from the list, or accepted while the page is shown) goes to its room unless he may view
-// any tribe; a failed list closes the page with a toast; a join request's answer closes the
-// sheets with a toast or asks for the remaining-time dialog. While it lives, the
-// notification router knows the directory is open.
+// any tribe; a join request's answer closes the sheets with a toast or asks for the
+// remaining-time dialog. A failed list keeps the page, which offers Retry. While it lives,
+// the notification router knows the directory is open.
 class TribesPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +35,6 @@ public:
 
 signals:
     void cubitChanged();
-    // The page closes (the list could not be loaded).
-    void leave();
     // The join request went through: the join and details sheets close.
     void joinSent();
     // The join request was refused for now: the dialog counts down this long.

@@ -53,6 +53,7 @@ Page {
 
     Flickable {
         id: flick
+        objectName: "questionsFlickable"
         anchors.fill: parent
         contentHeight: body.height + 32
         clip: true
