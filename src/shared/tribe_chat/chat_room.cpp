@@ -5,6 +5,7 @@
 #include "core/network/network_exceptions.h"
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "core/utilities/member_text.h"
+#include "core/utilities/memory_trim.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -21,7 +22,13 @@ ChatRoom::ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<Cu
         connect(m_user.get(), &CurrentUser::profileChanged, this, &ChatRoom::currentUserChanged);
 }
 
-ChatRoom::~ChatRoom() = default;
+ChatRoom::~ChatRoom()
+{
+    // The messages go with the room, after this body: what the allocator kept of a busy
+    // room's messages then goes back to the system rather than staying with the process.
+    if (m_messages.count() >= kManyMessages)
+        releaseFreeMemoryLater(0);
+}
 
 QString ChatRoom::currentUserId() const
 {

@@ -64,6 +64,8 @@ class ChatRoom : public QObject {
 public:
     // How far (logical pixels) from the newest message the list shows the scroll-down button.
     static constexpr qreal kScrollButtonOffset = 100.0;
+    // A room holding this many messages hands their memory back to the system when it goes.
+    static constexpr int kManyMessages = 4096;
 
     ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
              std::shared_ptr<ClipboardCopy> clipboard,

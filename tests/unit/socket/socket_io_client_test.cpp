@@ -321,3 +321,31 @@ TEST(SocketIoClientBounds, TheAttemptCountStartsAgainOnlyAfterAConnectionLasted)
     EXPECT_FALSE(client.isReconnecting());
     client.close();
 }
+
+// Events wait their turn to be handled (a burst is handled a slice at a time): a server that
+// sends a burst and then goes away still has every event of it heard, in order, before the
+// client says the connection is lost.
+TEST(SocketIoClientBounds, EventsReadBeforeTheConnectionWentAreHandledBeforeTheLoss)
+{
+    constexpr int kBurst = 20000;
+    HostileServer server([](QWebSocket *peer) {
+        for (int i = 0; i < kBurst; ++i)
+            peer->sendTextMessage(QStringLiteral(R"(42["message",{"n":%1,"text":"%2"}])").arg(i).arg(QString(200, 'x')));
+        peer->close();
+    });
+    SocketIoOptions options;
+    options.reconnection = false;
+    SocketIoClient client(server.url(), options);
+    QList<int> heard;
+    int heardAtLoss = -1;
+    client.on("message", [&](const SocketIoEvent &event) { heard << event.payloadObject().value("n").toInt(); });
+    QObject::connect(&client, &SocketIoClient::disconnected, [&] { heardAtLoss = int(heard.size()); });
+    client.open();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heardAtLoss >= 0; }, 60000));
+    EXPECT_EQ(heardAtLoss, kBurst);
+    ASSERT_EQ(heard.size(), kBurst);
+    for (int i = 0; i < kBurst; ++i)
+        ASSERT_EQ(heard.at(i), i);
+    EXPECT_EQ(client.pendingFrames(), 0);
+}

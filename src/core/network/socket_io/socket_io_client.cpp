@@ -4,7 +4,9 @@
 #include "core/network/socket_io/engine_io_packet.h"
 #include "core/network/socket_io/socket_io_packet.h"
 #include "core/utilities/json_fields.h"
+#include "core/utilities/memory_trim.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QNetworkRequest>
@@ -50,6 +52,10 @@ void retire(QWebSocket *ws, bool graceful)
     }
 }
 
+// A burst at least this long (frames waiting at once) leaves memory worth handing back once
+// it has been handled.
+constexpr qsizetype kBurstFrames = 4096;
+
 } // namespace
 
 SocketIoClient::SocketIoClient(const QUrl &serverUrl, SocketIoOptions options, QObject *parent)
@@ -59,9 +65,12 @@ SocketIoClient::SocketIoClient(const QUrl &serverUrl, SocketIoOptions options, Q
     m_pingTimer.setSingleShot(true);
     m_reconnectTimer.setSingleShot(true);
     m_stableTimer.setSingleShot(true);
+    m_inboxTimer.setSingleShot(true);
+    m_inboxTimer.setInterval(0);
+    connect(&m_inboxTimer, &QTimer::timeout, this, &SocketIoClient::handleInbox);
     connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_attempts = 0; });
-    connect(&m_connectTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("timeout")); });
-    connect(&m_pingTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("ping timeout")); });
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] { loseAfterInbox(QStringLiteral("timeout")); });
+    connect(&m_pingTimer, &QTimer::timeout, this, [this] { loseAfterInbox(QStringLiteral("ping timeout")); });
     connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
         emit reconnectAttempt(m_attempts);
         if (m_state == State::Disconnected && !m_closedByClient)
@@ -157,16 +166,16 @@ void SocketIoClient::startTransport()
     connect(ws, &QWebSocket::binaryMessageReceived, this,
             [](const QByteArray &) { qCWarning(lcSocket) << "binary frame dropped: binary packets are not supported"; });
     watchOversizedMessages(ws);
-    connect(ws, &QWebSocket::disconnected, this, [this, ws] { onTransportLost(closeReason(ws)); });
+    connect(ws, &QWebSocket::disconnected, this, [this, ws] { loseAfterInbox(closeReason(ws)); });
     connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, ws](QAbstractSocket::SocketError error) {
                 qCInfo(lcSocket) << "websocket error:" << ws->errorString();
                 if (m_state != State::Connected)
-                    onTransportLost(ws->errorString());
+                    loseAfterInbox(ws->errorString());
                 else if (error == QAbstractSocket::RemoteHostClosedError)
-                    onTransportLost(QStringLiteral("transport close")); // the peer went away
+                    loseAfterInbox(QStringLiteral("transport close")); // the peer went away
                 else
-                    onTransportLost(QStringLiteral("transport error"));
+                    loseAfterInbox(QStringLiteral("transport error"));
             });
 
     QNetworkRequest request(m_endpoint);
@@ -183,6 +192,7 @@ void SocketIoClient::dropTransport(bool graceful)
     m_connectTimer.stop();
     m_pingTimer.stop();
     m_stableTimer.stop();
+    clearInbox();
     m_engineOpen = false;
     m_id.clear();
     m_state = State::Disconnected;
@@ -192,6 +202,81 @@ void SocketIoClient::dropTransport(bool graceful)
 }
 
 void SocketIoClient::onTextFrame(const QString &frame)
+{
+    if (m_lossAfterInbox)
+        return; // the connection is lost: what comes after the loss does not count
+    // The server's ping is answered at once, ahead of the frames waiting (before the
+    // handshake, where the ping values are not known yet, it waits its turn).
+    if (m_engineOpen && frame.startsWith(QLatin1Char('0' + int(EngineIoPacket::Type::Ping)))) {
+        answerPing(frame.mid(1));
+        return;
+    }
+    // The frame shares the websocket's text: keeping it copies nothing.
+    m_inbox.push_back(frame);
+    m_inboxPeak = std::max(m_inboxPeak, qsizetype(m_inbox.size()));
+    if (!m_inboxTimer.isActive())
+        m_inboxTimer.start();
+}
+
+void SocketIoClient::handleInbox()
+{
+    QPointer<SocketIoClient> self(this);
+    QElapsedTimer slice;
+    slice.start();
+    constexpr qint64 budget = std::chrono::nanoseconds(kSlice).count();
+    while (!m_inbox.empty()) {
+        const QString frame = std::move(m_inbox.front());
+        m_inbox.pop_front();
+        handleFrame(frame);
+        if (!self)
+            return;
+        if (slice.nsecsElapsed() >= budget)
+            break;
+    }
+    if (!m_inbox.empty()) {
+        m_inboxTimer.start();
+        return;
+    }
+    const std::optional<QString> loss = std::exchange(m_lossAfterInbox, std::nullopt);
+    clearInbox();
+    if (loss)
+        onTransportLost(*loss);
+}
+
+void SocketIoClient::loseAfterInbox(const QString &reason)
+{
+    if (m_inbox.empty()) {
+        onTransportLost(reason);
+        return;
+    }
+    // The frames read before the loss are still handled, then the loss is reported.
+    if (!m_lossAfterInbox)
+        m_lossAfterInbox = reason;
+    m_connectTimer.stop();
+    m_pingTimer.stop();
+}
+
+void SocketIoClient::clearInbox()
+{
+    m_inboxTimer.stop();
+    m_lossAfterInbox.reset();
+    const qsizetype peak = std::exchange(m_inboxPeak, 0);
+    std::deque<QString>().swap(m_inbox);
+    // A burst's frames are gone: what the allocator keeps of them goes back to the system.
+    if (peak >= kBurstFrames)
+        releaseFreeMemoryLater(0);
+}
+
+void SocketIoClient::answerPing(const QString &data)
+{
+    m_pingTimer.start();
+    sendEngine(EngineIoPacket{EngineIoPacket::Type::Pong, data});
+    // Out now, not when the event loop next turns (which a long read of frames delays).
+    if (m_ws)
+        m_ws->flush();
+}
+
+void SocketIoClient::handleFrame(const QString &frame)
 {
     // Messages (nearly every frame) are read in place, without a copy of their data.
     if (frame.startsWith(QLatin1Char('0' + int(EngineIoPacket::Type::Message)))) {
@@ -224,8 +309,7 @@ void SocketIoClient::onEnginePacket(const EngineIoPacket &packet)
         return;
     }
     case EngineIoPacket::Type::Ping:
-        m_pingTimer.start();
-        sendEngine(EngineIoPacket{EngineIoPacket::Type::Pong, packet.data});
+        answerPing(packet.data);
         return;
     case EngineIoPacket::Type::Close:
         onTransportLost(QStringLiteral("transport close"));
@@ -401,7 +485,7 @@ void SocketIoClient::watchOversizedMessages(QWebSocket *ws)
             QMetaObject::invokeMethod(
                 this, [this, ws] {
                     if (ws == m_ws)
-                        onTransportLost(QStringLiteral("parse error"));
+                        loseAfterInbox(QStringLiteral("parse error"));
                 },
                 Qt::QueuedConnection);
         }

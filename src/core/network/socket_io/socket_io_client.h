@@ -13,7 +13,9 @@
 #include <QUrl>
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWebSocket;
@@ -47,6 +49,12 @@ struct SocketIoOptions {
 // namespace "/". It connects, answers the server's pings, delivers events to listeners and,
 // after a connection it did not ask to end, reconnects with growing delays.
 //
+// Frames are read as they come and handled in slices: a turn of the event loop handles
+// frames for `kSlice` at most and leaves the rest for the next turn, in the order they came,
+// so that a burst of events (a busy room, a hostile server) never holds the event loop for
+// long. The server's ping is answered as soon as its frame is read, ahead of the events still
+// waiting; a loss of the connection is reported after the frames read before it.
+//
 // Disconnect reasons are those of the reference client: "io client disconnect",
 // "io server disconnect", "transport close", "transport error", "ping timeout", "parse error".
 // Listeners belong to the client, so they stay attached across reconnections.
@@ -58,6 +66,9 @@ public:
     using Listener = std::function<void(const SocketIoEvent &event)>;
     using ArgsListener = std::function<void(const QJsonArray &args)>;
     using ListenerId = quint64;
+
+    // The longest a turn of the event loop handles frames (one listener's call may run over).
+    static constexpr std::chrono::microseconds kSlice{4000};
 
     // `serverUrl` is the http(s) or ws(s) address of the server; its path is not used.
     SocketIoClient(const QUrl &serverUrl, SocketIoOptions options, QObject *parent = nullptr);
@@ -87,6 +98,8 @@ public:
     void off(ListenerId id);
     void removeAllListeners();
     int listenerCount(const QString &event) const;
+    // Frames read and not yet handled.
+    qsizetype pendingFrames() const { return qsizetype(m_inbox.size()); }
 
     // Delay before reconnection attempt `attempt` (1-based).
     static std::chrono::milliseconds reconnectionDelayFor(const SocketIoOptions &options, int attempt);
@@ -114,6 +127,13 @@ private:
     void startTransport();
     void dropTransport(bool graceful = true);
     void onTextFrame(const QString &frame);
+    // Handles waiting frames for one slice; schedules the next slice while frames wait.
+    void handleInbox();
+    void handleFrame(const QString &frame);
+    // A loss the transport reported: after the frames read before it.
+    void loseAfterInbox(const QString &reason);
+    void clearInbox();
+    void answerPing(const QString &data);
     void onEnginePacket(const EngineIoPacket &packet);
     // The data of an Engine.IO Message packet: one Socket.IO packet.
     void onMessage(QStringView data);
@@ -140,6 +160,10 @@ private:
     QTimer m_pingTimer;
     QTimer m_reconnectTimer;
     QTimer m_stableTimer;
+    QTimer m_inboxTimer;
+    std::deque<QString> m_inbox;             // frames read and not yet handled, oldest first
+    std::optional<QString> m_lossAfterInbox; // the loss to report once they are handled
+    qsizetype m_inboxPeak = 0;               // the most frames waiting since the inbox was last empty
     std::vector<ListenerEntry> m_listeners;
     ListenerId m_nextListenerId = 1;
 };
