@@ -22,8 +22,13 @@ Item {
         Rectangle {
             width: 80; height: 80; color: "#0000ff"
             property alias picture: picture
-            CachedImage { id: picture; anchors.fill: parent; circle: true; imageUrl: "qrc:/assets/images/fixes.png" }
+            CachedImage { id: picture; anchors.fill: parent; circle: true; localPicture: "qrc:/assets/images/fixes.png" }
         }
+    }
+
+    Component {
+        id: serverPictureComponent
+        CachedImage { width: 40; height: 40 }
     }
 
     Component {
@@ -50,6 +55,35 @@ Item {
             compare(image.implicitWidth, 280)
             compare(image.implicitHeight, 280)
             compare(image.paintedWidth, 140, "it still fills the box's width")
+        }
+
+        // Regression: a picture address in a server's answer (a member's avatar) that named a
+        // local file was read from the disk and shown; a resource or data address drew the
+        // application's own or the answer's bytes. Only a web address is fetched.
+        function test_a_servers_picture_address_is_fetched_only_from_the_web_data() {
+            const onDisk = Qt.resolvedUrl("../../docs/screenshots/home-en-light.png")
+            return [
+                { tag: "file", address: String(onDisk), shown: false },
+                { tag: "absolute path", address: String(onDisk).replace("file://", ""), shown: false },
+                { tag: "relative path", address: "../../docs/screenshots/home-en-light.png", shown: false },
+                { tag: "resource", address: "qrc:/assets/images/fixes.png", shown: false },
+                { tag: "data", address: "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC", shown: false },
+                { tag: "https", address: "https://cdn.tamsel.test/members/1.png", shown: true },
+            ]
+        }
+        function test_a_servers_picture_address_is_fetched_only_from_the_web(data) {
+            const box = createTemporaryObject(serverPictureComponent, root, { imageUrl: data.address })
+            const image = findChild(box, "cachedImagePicture")
+            if (data.shown) {
+                tryCompare(image, "status", Image.Ready)
+                verify(String(image.source).startsWith("image://remote/"))
+                verify(findChild(box, "cachedImagePlaceholder") === null)
+            } else {
+                // Nothing is read: the application's icon stands in.
+                tryVerify(() => findChild(box, "cachedImagePlaceholder") !== null)
+                compare(String(image.source), "")
+                compare(image.status, Image.Null)
+            }
         }
 
         function test_a_tinted_icon_is_drawn_in_its_tint() {

@@ -2,13 +2,17 @@ import QtQuick
 import Tamsel
 
 // A picture from the network, with a shimmer while it loads and the application icon (or
-// `errorWidget`) when it cannot be had. `isSvg` draws the address as SVG. A network picture
+// `errorWidget`) when it cannot be had. `isSvg` draws the address as SVG. `imageUrl` is an
+// address a server gave: only an http or https one is fetched, any other shows the icon.
+// `localPicture`, a picture the application holds itself (one of its resources, a file it
+// keeps or one the person picked), is shown instead when given. A network picture
 // comes through the remote picture provider: fetched within the file cache's limits and
 // decoded no larger than the box on this screen, its corners rounded when it is drawn; the
 // application's own pictures are rounded when they are read. Either way one plain texture.
 Item {
     id: root
     property string imageUrl
+    property string localPicture
     property bool isSvg: false
     property real borderRadius: 0
     property bool circle: false
@@ -21,8 +25,8 @@ Item {
         id: image
         objectName: "cachedImagePicture"
         anchors.fill: parent
-        source: PictureEffects.shown(root.imageUrl, root.circle, root.borderRadius, root.width, root.height,
-                                     Screen.devicePixelRatio, root.fit)
+        source: PictureEffects.picture(root.imageUrl, root.localPicture, root.circle, root.borderRadius, root.width,
+                                       root.height, Screen.devicePixelRatio, root.fit)
         fillMode: root.fit
         asynchronous: true
         cache: true

@@ -268,6 +268,17 @@ QUrl PictureEffects::shown(const QUrl &source, bool circle, qreal radius, qreal 
     return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(remoteProviderId), picture.id()));
 }
 
+QUrl PictureEffects::picture(const QString &serverAddress, const QString &localPicture, bool circle, qreal radius,
+                             qreal width, qreal height, qreal pixelRatio, int fillMode)
+{
+    if (!localPicture.isEmpty())
+        return shown(QUrl(localPicture), circle, radius, width, height, pixelRatio, fillMode);
+    const QUrl address(serverAddress.trimmed());
+    if (!isWebAddress(address))
+        return {};
+    return shown(address, circle, radius, width, height, pixelRatio, fillMode);
+}
+
 RemotePictureProvider::RemotePictureProvider(QQmlNetworkAccessManagerFactory *factory)
     : m_network(factory ? factory->create(nullptr) : new QNetworkAccessManager,
                 [](QNetworkAccessManager *network) { network->deleteLater(); })

@@ -57,6 +57,14 @@ public:
     // `rounded` gives it. An empty address while the box has no size.
     Q_INVOKABLE static QUrl shown(const QUrl &source, bool circle, qreal radius, qreal width, qreal height,
                                   qreal pixelRatio, int fillMode);
+    // What a picture box shows (CachedImage): `localPicture`, a picture the application holds
+    // itself (one of its resources, a file it keeps or one the person picked), when given;
+    // else `serverAddress`, an address a server gave, only when it is a web address (http or
+    // https). Any other address a server gives (a file, a resource, data, a relative path)
+    // shows nothing: a server's answer never has a local file or resource read. As `shown`
+    // gives it otherwise.
+    Q_INVOKABLE static QUrl picture(const QString &serverAddress, const QString &localPicture, bool circle, qreal radius,
+                                    qreal width, qreal height, qreal pixelRatio, int fillMode);
 
     // The local file behind a qrc:/ or file: address; empty for any other.
     static QString localPath(const QUrl &source);

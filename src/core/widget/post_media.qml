@@ -37,7 +37,7 @@ Item {
             sourceComponent: Item {
                 MediaPlayer {
                     id: player
-                    source: root.url
+                    source: WidgetKit.playableFromServer(root.url)
                     videoOutput: output
                     audioOutput: AudioOutput {}
                     Component.onCompleted: play()

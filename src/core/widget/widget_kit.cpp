@@ -4,6 +4,7 @@
 
 #include "core/utilities/app_session.h"
 #include "core/utilities/shown_error.h"
+#include "core/utilities/web_address.h"
 
 #include <algorithm>
 
@@ -39,6 +40,12 @@ void WidgetKit::setLanguage(const QString &language)
 QString WidgetKit::errorMessage(const QString &message, bool english)
 {
     return shownErrorMessage(message, english);
+}
+
+QUrl WidgetKit::playableFromServer(const QString &address)
+{
+    const QUrl url(address.trimmed());
+    return isWebAddress(url) ? url : QUrl();
 }
 
 QString WidgetKit::requiredFieldError(const QString &value, bool isOptional)

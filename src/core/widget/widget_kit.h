@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QUrl>
 
 namespace tamsel {
 
@@ -32,6 +33,11 @@ public:
     void setLanguage(const QString &language);
     bool isEnglish() const { return m_language == QLatin1String("en"); }
     Qt::LayoutDirection layoutDirection() const { return isEnglish() ? Qt::LeftToRight : Qt::RightToLeft; }
+
+    // A recording or video a server gave, to play: the address when it is a web address
+    // (http or https), else none, so that a server's answer never has a local file or a
+    // resource played.
+    Q_INVOKABLE static QUrl playableFromServer(const QString &address);
 
     // The error a form field shows for `value`: "Required Field" when it is empty and the
     // field is not optional, else an empty text.

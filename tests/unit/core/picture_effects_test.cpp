@@ -1,4 +1,5 @@
 #include "core/widget/picture_effects.h"
+#include "core/widget/widget_kit.h"
 
 #include <QDir>
 #include <QImage>
@@ -67,3 +68,37 @@ TEST_F(PictureEffectsTest, AnAddressWithABadScaleDrawsNothing)
 }
 
 } // namespace
+
+// Regression: an address in a server's answer (an avatar, a post's picture or video, a book's
+// cover, a wallpaper) that named a local file was read from the disk; a resource, data or a
+// relative path was read from the application or the answer. Only a web address is fetched.
+TEST_F(PictureEffectsTest, RegressionAServersAddressIsFetchedOnlyFromTheWeb)
+{
+    const QString onDisk = QUrl::fromLocalFile(photoPath).toString();
+    const struct {
+        QString address;
+        bool web;
+    } cases[] = {
+        {onDisk, false},
+        {photoPath, false},
+        {QStringLiteral("photo.png"), false},
+        {QStringLiteral("qrc:/assets/images/fixes.png"), false},
+        {QStringLiteral("data:image/png;base64,iVBORw0KGgo="), false},
+        {QStringLiteral("ftp://cdn.tamsel.test/a.png"), false},
+        {QStringLiteral("https://cdn.tamsel.test/a.png"), true},
+        {QStringLiteral(" http://127.0.0.1:3000/uploads/b.png "), true},
+    };
+    for (const auto &c : cases) {
+        const QUrl picture = PictureEffects::picture(c.address, QString(), true, 0, 40, 40, 1.0, kPictureEffectsCrop);
+        EXPECT_EQ(picture.toString().startsWith(QLatin1String("image://remote/")), c.web) << c.address.toStdString();
+        if (!c.web) {
+            EXPECT_TRUE(picture.isEmpty()) << c.address.toStdString() << " shows " << picture.toString().toStdString();
+        }
+        const QUrl video = WidgetKit::playableFromServer(c.address);
+        EXPECT_EQ(!video.isEmpty(), c.web) << c.address.toStdString();
+    }
+    // The application's own picture (a resource, a file it keeps or one the person picked) is
+    // shown as before.
+    const QUrl own = PictureEffects::picture(QString(), onDisk, false, 12, 120, 80, 1.0, kPictureEffectsCrop);
+    EXPECT_FALSE(PictureEffects::draw(pictureProviderId(own), {}).isNull());
+}

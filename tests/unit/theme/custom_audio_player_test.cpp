@@ -27,13 +27,31 @@ protected:
 
 } // namespace
 
-TEST_F(CustomAudioPlayerTest, ALocalPathOpensAsAFileAnythingElseAsAnAddress)
+TEST_F(CustomAudioPlayerTest, ARecordingOfTheDeviceOpensAsAFile)
 {
-    controller->setSource(QStringLiteral("/data/documents/a b.m4a"));
+    controller->setLocalFile(QStringLiteral("/data/documents/a b.m4a"));
     EXPECT_EQ(player->source(), QUrl::fromLocalFile(QStringLiteral("/data/documents/a b.m4a")));
     EXPECT_TRUE(player->source().isLocalFile());
-    controller->setSource(QStringLiteral("https://cdn.tamsel.test/voice/1.m4a"));
-    EXPECT_EQ(player->source(), QUrl(QStringLiteral("https://cdn.tamsel.test/voice/1.m4a")));
+}
+
+// A comment's or a report's recording is an address from the server: a local file, a
+// resource or a relative path there played whatever the device held under that name.
+TEST_F(CustomAudioPlayerTest, RegressionAServersRecordingPlaysOnlyFromTheWeb)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"https://cdn.tamsel.test/voice/1.m4a", "https://cdn.tamsel.test/voice/1.m4a"},
+        {"http://127.0.0.1:3000/uploads/2.m4a", "http://127.0.0.1:3000/uploads/2.m4a"},
+        {"file:///etc/passwd", ""},
+        {"/data/documents/a b.m4a", ""},
+        {"qrc:/assets/sounds/x.mp3", ""},
+        {"data:audio/mp4;base64,AAAA", ""},
+        {"uploads/3.m4a", ""},
+    };
+    for (const auto &[address, played] : cases) {
+        controller->setSource(QStringLiteral("https://cdn.tamsel.test/before.m4a"));
+        controller->setSource(QString::fromUtf8(address));
+        EXPECT_EQ(player->source(), QUrl(QString::fromUtf8(played))) << address;
+    }
     EXPECT_EQ(controller->durationText(), "01:05"); // the double reports 65 s
 }
 
@@ -47,7 +65,7 @@ TEST_F(CustomAudioPlayerTest, TimesReadMinutesAndSecondsWithoutWrappingAtAnHour)
 
 TEST_F(CustomAudioPlayerTest, CompletionGoesBackToTheStartPaused)
 {
-    controller->setSource(QStringLiteral("/tmp/r.m4a"));
+    controller->setLocalFile(QStringLiteral("/tmp/r.m4a"));
     QSignalSpy position(controller.get(), &CustomAudioPlayerController::positionChanged);
     controller->togglePlay();
     EXPECT_TRUE(controller->playing());
@@ -68,7 +86,7 @@ TEST_F(CustomAudioPlayerTest, CompletionGoesBackToTheStartPaused)
 
 TEST_F(CustomAudioPlayerTest, TheSliderSeeksInWholeMillisecondsAndMuteToggles)
 {
-    controller->setSource(QStringLiteral("/tmp/r.m4a"));
+    controller->setLocalFile(QStringLiteral("/tmp/r.m4a"));
     controller->seek(1234.9);
     EXPECT_EQ(player->seeks.last(), 1234);
 
@@ -86,7 +104,7 @@ TEST(CustomAudioPlayerWiringTest, AnUnwiredControllerIsStoppedAndLoadsItsSourceO
 {
     configureDependencies(PlatformEnvironment::Test);
     CustomAudioPlayerController controller;
-    controller.setSource(QStringLiteral("/tmp/early.m4a"));
+    controller.setLocalFile(QStringLiteral("/tmp/early.m4a"));
     controller.togglePlay();
     controller.toggleMute();
     controller.seek(1000);

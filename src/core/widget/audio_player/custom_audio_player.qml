@@ -7,8 +7,10 @@ import Tamsel
 // and a mute button. Owns its own player; the player is released with the view.
 Item {
     id: root
-    // A local file path or an address.
+    // An address a server gave (only an http or https one plays), or `localFile`, a
+    // recording this device made.
     property string url
+    property string localFile
     readonly property alias controller: player
 
     implicitWidth: 300
@@ -17,6 +19,7 @@ Item {
     CustomAudioPlayerController {
         id: player
         source: root.url
+        localFile: root.localFile
     }
 
     DropShadow {

@@ -2,6 +2,7 @@
 
 #include "core/logging/app_log.h"
 #include "core/platform/audio_player/audio_player.h"
+#include "core/utilities/web_address.h"
 
 namespace tamsel {
 
@@ -28,8 +29,8 @@ void CustomAudioPlayerController::wire(std::shared_ptr<AudioPlayer> player)
     });
     connect(p, &AudioPlayer::errorOccurred, this,
             [](const QString &error) { qCWarning(lcPlatform) << "Audio player error:" << error; });
-    if (!m_source.isEmpty())
-        m_player->setSource(AudioPlayer::sourceFor(m_source));
+    if (const QUrl url = played(); !url.isEmpty())
+        m_player->setSource(url);
 }
 
 CustomAudioPlayerController::~CustomAudioPlayerController()
@@ -48,7 +49,25 @@ void CustomAudioPlayerController::setSource(const QString &source)
     m_source = source;
     emit sourceChanged();
     if (m_player)
-        m_player->setSource(source.isEmpty() ? QUrl() : AudioPlayer::sourceFor(source));
+        m_player->setSource(played());
+}
+
+void CustomAudioPlayerController::setLocalFile(const QString &path)
+{
+    if (m_localFile == path)
+        return;
+    m_localFile = path;
+    emit sourceChanged();
+    if (m_player)
+        m_player->setSource(played());
+}
+
+QUrl CustomAudioPlayerController::played() const
+{
+    if (!m_localFile.isEmpty())
+        return AudioPlayer::sourceFor(m_localFile);
+    const QUrl address(m_source.trimmed());
+    return isWebAddress(address) ? address : QUrl();
 }
 
 qint64 CustomAudioPlayerController::position() const

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include "core/di/view_wiring.h"
@@ -13,14 +14,16 @@ namespace tamsel {
 class AudioPlayer;
 
 // The state behind `CustomAudioPlayer`: owns one player for its lifetime (the core views'
-// wiring hands it over as QML begins the controller), loads `source` (a local path as a file,
-// anything else as an address), follows the position and, when playback completes, goes back
+// wiring hands it over as QML begins the controller), loads `localFile` (a recording this
+// device made) when given, else `source` (an address a server gave: only an http or https one;
+// a file, a resource or a relative path from a server plays nothing), follows the position and, when playback completes, goes back
 // to the start and pauses. Before it has a player it reads as stopped at zero.
 class CustomAudioPlayerController : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QString localFile READ localFile WRITE setLocalFile NOTIFY sourceChanged)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
@@ -37,6 +40,10 @@ public:
 
     QString source() const { return m_source; }
     void setSource(const QString &source);
+    QString localFile() const { return m_localFile; }
+    void setLocalFile(const QString &path);
+    // What the player loads: the local file, the source when it is a web address, or none.
+    QUrl played() const;
     qint64 position() const;
     qint64 duration() const;
     bool playing() const;
@@ -68,6 +75,7 @@ signals:
 private:
     std::shared_ptr<AudioPlayer> m_player;
     QString m_source;
+    QString m_localFile;
 };
 
 } // namespace tamsel

@@ -33,7 +33,7 @@ Rectangle {
                 objectName: "drawerAvatar"
                 CachedImage {
                     anchors.fill: parent
-                    imageUrl: "qrc:/assets/images/profile_place_holder.png"
+                    localPicture: "qrc:/assets/images/profile_place_holder.png"
                     circle: true
                     visible: picture.status !== Image.Ready
                 }

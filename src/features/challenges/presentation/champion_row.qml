@@ -27,7 +27,8 @@ Item {
             width: 40; height: 40
             anchors.verticalCenter: parent.verticalCenter
             circle: true
-            imageUrl: root.picture !== "" ? root.picture : "qrc:/assets/images/profile_place_holder.png"
+            imageUrl: root.picture
+            localPicture: root.picture !== "" ? "" : "qrc:/assets/images/profile_place_holder.png"
         }
         Text {
             width: parent.width - 32 - 40 - 70 - 30

@@ -18,7 +18,8 @@ Rectangle {
         CachedImage {
             width: 48; height: 48
             circle: true
-            imageUrl: root.args && root.args.picture !== "" ? root.args.picture : "qrc:/assets/images/profile_place_holder.png"
+            imageUrl: root.args ? root.args.picture : ""
+            localPicture: root.args && root.args.picture !== "" ? "" : "qrc:/assets/images/profile_place_holder.png"
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter

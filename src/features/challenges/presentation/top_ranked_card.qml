@@ -54,7 +54,8 @@ Rectangle {
                             anchors.centerIn: parent
                             width: parent.width - 6; height: width
                             circle: true
-                            imageUrl: user.picture !== "" ? user.picture : "qrc:/assets/images/profile_place_holder.png"
+                            imageUrl: user.picture
+                            localPicture: user.picture !== "" ? "" : "qrc:/assets/images/profile_place_holder.png"
                         }
                     }
                     Text {

@@ -49,7 +49,8 @@ Item {
             objectName: "pictureImage"
             anchors.fill: parent
             borderRadius: root.radius
-            imageUrl: root.cubit && root.address.length > 0 ? root.cubit.imageSource(root.address) : root.address
+            imageUrl: root.address
+            localPicture: root.cubit ? root.cubit.cachedCopy(root.address) : ""
         }
         AppSVGImage {
             objectName: "pictureQuotation"

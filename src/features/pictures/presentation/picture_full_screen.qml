@@ -19,7 +19,8 @@ Page {
         objectName: "fullScreenPicture"
         anchors.fill: parent
         fit: Image.PreserveAspectCrop
-        imageUrl: page.cubit && page.address.length > 0 ? page.cubit.imageSource(page.address) : page.address
+        imageUrl: page.address
+        localPicture: page.cubit ? page.cubit.cachedCopy(page.address) : ""
     }
 
     Item {

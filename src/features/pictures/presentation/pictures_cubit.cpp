@@ -2,6 +2,7 @@
 
 #include "core/logging/app_log.h"
 #include "core/platform/file_cache/file_cache.h"
+#include "core/utilities/web_address.h"
 #include "core/platform/photo_library/photo_library.h"
 #include "features/pictures/data/repo/pictures_repo.h"
 
@@ -89,17 +90,17 @@ void PicturesCubit::saveImageInGallery(const QString &filePath)
     }
 }
 
-QUrl PicturesCubit::imageSource(const QString &address) const
+QString PicturesCubit::cachedCopy(const QString &address) const
 {
-    if (address.isEmpty())
+    if (!isWebAddress(QUrl(address)))
         return {};
     try {
         if (const std::optional<CachedFile> cached = m_files->getFileFromCache(address))
-            return QUrl::fromLocalFile(cached->filePath);
+            return QUrl::fromLocalFile(cached->filePath).toString();
     } catch (const std::exception &e) {
         qCWarning(lcStorage) << "file cache unreadable:" << e.what();
     }
-    return QUrl(address);
+    return {};
 }
 
 void PicturesCubit::load()

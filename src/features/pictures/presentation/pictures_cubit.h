@@ -71,9 +71,10 @@ public:
     Q_INVOKABLE void load();
     Q_INVOKABLE void download(const QString &address);
     Q_INVOKABLE bool isDownloading(const QString &address) const { return m_downloading.contains(address); }
-    // What an image view loads for the picture: its file in the shared file cache when it
-    // is there (so pre-cached pictures show offline), else the address itself.
-    Q_INVOKABLE QUrl imageSource(const QString &address) const;
+    // The picture's file in the shared file cache, when it is there (so pre-cached pictures
+    // show offline), as the address of a local file; else nothing, and the view shows the
+    // address itself. Only a web address has a copy there.
+    Q_INVOKABLE QString cachedCopy(const QString &address) const;
 
     QStringList pictures() const { return m_pictures; }
     int count() const { return int(m_pictures.size()); }

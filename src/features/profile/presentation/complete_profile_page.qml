@@ -54,13 +54,14 @@ Rectangle {
                     anchors.fill: parent
                     circle: true
                     visible: page.shownPicture.length > 0
-                    imageUrl: page.shownPicture
+                    imageUrl: CurrentUser.picture
+                    localPicture: page.form && page.form.picture.length > 0 ? "file://" + page.form.picture : ""
                 }
                 CachedImage {
                     anchors.fill: parent
                     visible: page.shownPicture.length === 0
                     circle: true
-                    imageUrl: "qrc:/assets/images/profile_place_holder.png"
+                    localPicture: "qrc:/assets/images/profile_place_holder.png"
                 }
                 Rectangle {
                     anchors.right: parent.right

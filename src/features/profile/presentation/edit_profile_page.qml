@@ -66,7 +66,7 @@ Rectangle {
                     anchors.fill: parent
                     visible: CurrentUser.picture.length === 0
                     circle: true
-                    imageUrl: "qrc:/assets/images/profile_place_holder.png"
+                    localPicture: "qrc:/assets/images/profile_place_holder.png"
                 }
                 Rectangle {
                     objectName: "editPictureButton"

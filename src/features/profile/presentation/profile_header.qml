@@ -25,7 +25,7 @@ Column {
             anchors.fill: parent
             visible: CurrentUser.picture.length === 0
             circle: true
-            imageUrl: "qrc:/assets/images/profile_place_holder.png"
+            localPicture: "qrc:/assets/images/profile_place_holder.png"
         }
     }
     Text {

@@ -149,7 +149,7 @@ Drawer {
                     active: root.finished
                     sourceComponent: CustomAudioPlayer {
                         objectName: "recordPlayer"
-                        url: root.cubit.recordingPath
+                        localFile: root.cubit.recordingPath
                     }
                 }
                 Row {

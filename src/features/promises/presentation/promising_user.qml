@@ -30,7 +30,8 @@ Row {
             anchors.fill: parent
             visible: !root.anonymous
             circle: true
-            imageUrl: root.anonymous ? "" : (root.picture !== "" ? root.picture : "qrc:/assets/images/profile_place_holder.png")
+            imageUrl: root.anonymous ? "" : root.picture
+            localPicture: !root.anonymous && root.picture === "" ? "qrc:/assets/images/profile_place_holder.png" : ""
         }
     }
     Text {

@@ -61,7 +61,8 @@ Column {
                 objectName: "tribeBadgePreview"
                 anchors.fill: parent
                 anchors.margins: 6
-                imageUrl: root.cubit !== null && root.cubit.selectedIcon.length > 0 ? root.cubit.selectedIcon : "qrc:/assets/icons/app_logo.png"
+                imageUrl: root.cubit !== null ? root.cubit.selectedIcon : ""
+                localPicture: root.cubit !== null && root.cubit.selectedIcon.length > 0 ? "" : "qrc:/assets/icons/app_logo.png"
                 fit: Image.PreserveAspectFit
             }
         }
