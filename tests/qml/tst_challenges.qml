@@ -155,6 +155,28 @@ Item {
             verify(findChild(page, "basicTask101").completed, "the other card stays as it was")
         }
 
+        // Regression: the page kept the tasks of the language it was opened in until a restart.
+        function test_aLanguageSwitchShowsTheTasksInTheNewLanguage() {
+            ViewTestSession.setChallengesActivated(true)
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            const arabic = answer([])
+            arabic.data.challenge.tasks[1].text = "امش عشرين دقيقة"
+            TestBackend.reply("GET", "/api/v2/challenges", 200, arabic)
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            tryCompare(findChild(page, "basicTask102"), "text", "امش عشرين دقيقة")
+
+            const english = answer([])
+            english.data.challenge.tasks[1].text = "Walk for twenty minutes"
+            TestBackend.reply("GET", "/api/v2/challenges", 200, english)
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            tryVerify(() => findChild(page, "basicTask102") !== null
+                            && findChild(page, "basicTask102").text === "Walk for twenty minutes", 5000)
+            compare(TestBackend.requestCount("GET", "/api/v2/challenges"), 2)
+        }
+
         function test_layoutTabLeadsToThePromises() {
             ViewTestSession.setChallengesActivated(true) // no season countdown over the page
             TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))

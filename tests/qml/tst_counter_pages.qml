@@ -13,6 +13,7 @@ Item {
 
     Component { id: counterComponent; CounterPage {} }
     Component { id: followupComponent; DailyFollowupDialog {} }
+    Component { id: stripComponent; ChampionsShortList {} }
     // Right to left, as the application window mirrors its pages in Arabic.
     Item {
         id: rtlHost
@@ -185,8 +186,8 @@ Item {
             verify(textIn(page, "Day : 3") !== null, "a slip shows its day")
         }
 
-        // Regression: in Arabic a row drew its name over its star and day count, and a slip's
-        // date ended with a dangling " -" and no time.
+        // Regression: in Arabic a row drew its name over its star and day count. A victory's
+        // row gives its time after the date; a slip's row showed a time too, where it is blank.
         function test_war_events_rows_in_arabic_keep_name_and_days_apart() {
             TestBackend.setLanguage("ar")
             WidgetKit.language = "ar"
@@ -208,10 +209,56 @@ Item {
                 verify(d.x + days.width <= n.x, "row " + i + ": the days at the left end, the name after them")
                 verify(n.x + name.width <= row.width, "row " + i)
                 const date = findChild(row, "eventDate").text
-                verify(/ - .*\S+:\S+/.test(date) && !/-\s*$/.test(date), "row " + i + " has its time: " + date)
+                if (i === 0)
+                    verify(/ - .*\S+:\S+/.test(date), "the victory has its time: " + date)
+                else
+                    verify(/ -  $/.test(date) && date.indexOf(":") < 0, "the slip's time is blank: '" + date + "'")
             }
             TestBackend.setLanguage("en")
             WidgetKit.language = "en"
+        }
+
+        // Regression: the strip's title was read once, so a switch to English kept a female
+        // user's Arabic title; in English it is the same for everyone.
+        function test_champions_strip_title_follows_a_language_switch() {
+            verify(ViewTestSession.signIn({ id: 1, user_name: "sara", gender: "F" }))
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            // The strip's header shows `title`.
+            const strip = createTemporaryObject(stripComponent, root, { width: root.width })
+            compare(strip.title, "بطلات تامسل")
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+            compare(strip.title, "Tamsel Champions")
+            verify(ViewTestSession.signIn({ id: 1, user_name: "omar", gender: "M" }))
+            TestBackend.setLanguage("ar")
+            WidgetKit.language = "ar"
+            compare(strip.title, "أبطال تامسل")
+            TestBackend.setLanguage("en")
+            WidgetKit.language = "en"
+        }
+
+        // Regression: a reset the server refused left its dialog open without a word.
+        function test_a_failed_reset_says_why_and_can_be_tried_again() {
+            ViewTestSession.setCounter(47, 31)
+            ViewTestSession.clearToasts()
+            TestBackend.reply("POST", "/api/v2/user/reset_counter", 500, { success: false, message: "Try later" })
+            open("/counter-settings")
+            mouseClick(findChild(page, "resetButton"))
+            const dialog = findChild(page, "resetDialog")
+            tryVerify(() => dialog.opened)
+            const confirm = findChild(dialog.contentItem, "dialogConfirm")
+            mouseClick(confirm)
+            tryVerify(() => ViewTestSession.toasts().indexOf("Try later") >= 0, 5000, ViewTestSession.toasts().join("|"))
+            verify(dialog.opened, "the reset dialog stays for another try")
+            verify(!confirm.isLoading)
+            verify(!findChild(page, "resetDoneDialog").opened)
+
+            TestBackend.reply("POST", "/api/v2/user/reset_counter", 200, { success: true, message: "ok" })
+            mouseClick(confirm)
+            tryVerify(() => findChild(page, "resetDoneDialog").opened, 5000)
+            verify(!dialog.visible)
+            compare(TestBackend.requestCount("POST", "/api/v2/user/reset_counter"), 2)
         }
 
         function test_war_events_error_shows_the_message() {

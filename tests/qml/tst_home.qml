@@ -150,6 +150,59 @@ Item {
             tryVerify(() => !upgrade.visible)
         }
 
+        // Leaves the page the profile's load opened (the challenge-absence message) and closes
+        // the update dialog the member's profile asks for.
+        function settleProfilePrompts(item) {
+            wait(200)
+            Router.goTo("/")
+            const upgrade = openedDialog(item, "upgradeDialog")
+            upgrade.close()
+            tryVerify(() => !upgrade.visible)
+        }
+
+        // Regression: a slow tips answer kept the whole page on a spinner until it came.
+        function test_a_slow_tips_answer_keeps_only_its_card_waiting() {
+            TestBackend.replyAfter("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: {
+                items: [{ id: 1, description: root.tipsEn[0] }] } }, 2500)
+            const item = home()
+            item.pageState.profile.startGetProfile(false)
+            tryVerify(() => TestBackend.requestCount("GET", "/api/v2/tips/app") === 1, 5000)
+            verify(item.pageState.home.loading, "the tips are on their way")
+            waitForRendering(item)
+            verify(findChild(item, "homeBody").visible, "the page shows while the tips come")
+            verify(!findChild(item, "homeLoading").visible, "no spinner over the page")
+            verify(findChild(item, "homeCounterWidget").visible)
+            verify(findChild(item, "tipPlaceholder").visible, "the tip's place waits")
+            tryVerify(() => findChild(item, "tipCard").visible && !findChild(item, "tipPlaceholder").visible, 5000)
+            compare(findChild(item, "messageText").text, root.tipsEn[0])
+            settleProfilePrompts(item)
+        }
+
+        // Regression: a failed tips load hid the tip card without a word.
+        function test_a_failed_tip_card_says_why_and_its_retry_reloads_only_the_tips() {
+            TestBackend.reply("GET", "/api/v2/tips/app", 500, { success: false, message: "Tips are resting" })
+            const item = home()
+            item.pageState.profile.startGetProfile(false)
+            const error = findChild(item, "tipError")
+            tryVerify(() => error.visible, 5000)
+            verify(findChild(item, "homeBody").visible)
+            compare(findChild(error, "cardErrorMessage").text, "Tips are resting")
+            verify(!findChild(item, "tipCard").visible)
+            settleProfilePrompts(item)
+
+            TestBackend.reply("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: {
+                items: [{ id: 1, description: root.tipsEn[1] }] } })
+            const flick = findChild(item, "homeBody")
+            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height),
+                                      Math.max(0, error.mapToItem(flick.contentItem, 0, 0).y - 100))
+            waitForRendering(item)
+            mouseClick(findChild(error, "cardRetryButton"))
+            tryVerify(() => findChild(item, "tipCard").visible && !error.visible, 5000)
+            compare(findChild(item, "messageText").text, root.tipsEn[1])
+            compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), 2)
+            compare(TestBackend.requestCount("GET", "/api/v2/user"), 1, "the page around the card is not loaded again")
+        }
+
         function test_without_tips_the_tip_card_stays_hidden() {
             TestBackend.reply("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: { items: [] } })
             const item = home()

@@ -51,6 +51,12 @@ void QmlTestBackend::reply(const QString &method, const QString &path, int statu
     network().on(method, path).reply(status, QJsonValue::fromVariant(plain));
 }
 
+void QmlTestBackend::replyAfter(const QString &method, const QString &path, int status, const QVariant &body, int delayMs)
+{
+    const QVariant plain = body.metaType() == QMetaType::fromType<QJSValue>() ? body.value<QJSValue>().toVariant() : body;
+    network().on(method, path).reply(status, QJsonValue::fromVariant(plain)).after(std::chrono::milliseconds(delayMs));
+}
+
 bool QmlTestBackend::replyLocalFile(const QString &method, const QString &path, int status, const QString &filePath,
                                     const QString &contentType)
 {

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE QVariant fixture(const QString &fixture) const;
     // Answers with a JavaScript object or array, or with JSON text.
     Q_INVOKABLE void reply(const QString &method, const QString &path, int status, const QVariant &body);
+    // As `reply` (a JavaScript object or array), the answer coming `delayMs` milliseconds late (a slow server).
+    Q_INVOKABLE void replyAfter(const QString &method, const QString &path, int status, const QVariant &body, int delayMs);
     // Answers with the bytes of a file on this machine (a document, a recording); false when
     // it cannot be read.
     Q_INVOKABLE bool replyLocalFile(const QString &method, const QString &path, int status, const QString &filePath,

@@ -146,6 +146,60 @@ TEST_F(ChallengesCubitTest, TwoQuickLoadsSendOneRequest)
     EXPECT_EQ(requests("GET", "/api/v2/challenges"), 1);
 }
 
+// The server writes the tasks in the interface language. Regression: the page kept the
+// language it was first loaded in until a restart; a load on its way when the language
+// changes is asked for again too, and the rules are read in the new language.
+TEST_F(ChallengesCubitTest, ALanguageSwitchAsksForTheTasksAndTheRulesAgain)
+{
+    const auto answerWith = [](const char *text) {
+        QJsonObject answer = challengesAnswer();
+        QJsonObject data = answer["data"].toObject();
+        QJsonObject challenge = data["challenge"].toObject();
+        QJsonObject first = task(101);
+        first["text"] = QString::fromUtf8(text);
+        challenge["tasks"] = QJsonArray{first, task(102, 2)};
+        data["challenge"] = challenge;
+        answer["data"] = data;
+        return answer;
+    };
+    const auto shownText = [this] { return cubit->basicList().find(101)->text; };
+    session().appLanguage = QStringLiteral("ar");
+    network().on("GET", "/api/v2/challenges").reply(200, answerWith("صل الفجر"));
+    runTask(cubit->getChallenges());
+    ASSERT_EQ(shownText(), QString::fromUtf8("صل الفجر"));
+
+    network().on("GET", "/api/v2/challenges").reply(200, answerWith("Pray Fajr"));
+    session().appLanguage = QStringLiteral("en");
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(shownText(), "Pray Fajr");
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/challenges").last().header("X-App_Locale"), "en");
+
+    // Switched back while the English answer is on its way: that answer never stays.
+    network().on("GET", "/api/v2/challenges").reply(200, answerWith("Pray Fajr")).after(std::chrono::milliseconds(30))
+        .reply(200, answerWith("صل الفجر"));
+    auto loading = cubit->getChallenges();
+    session().appLanguage = QStringLiteral("ar");
+    runTask(std::move(loading));
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(shownText(), QString::fromUtf8("صل الفجر"));
+    EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
+    EXPECT_EQ(requests("GET", "/api/v2/challenges"), 4);
+
+    auto rules = std::make_shared<ChallengesRulesCubit>(getIt().get<ChallengesRepo>());
+    network().on("GET", "/api/v2/challenges/instructions").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{"قاعدة"}}});
+    runTask(rules->getChallengesRules());
+    network().on("GET", "/api/v2/challenges/instructions").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{"rule"}}});
+    session().appLanguage = QStringLiteral("en");
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(rules->rules(), QStringList{"rule"});
+    runTask(rules->getChallengesRules());
+    EXPECT_EQ(requests("GET", "/api/v2/challenges/instructions"), 2) << "once per language";
+    rules->close();
+}
+
 TEST_F(ChallengesCubitTest, RefusedLoadIsAnErrorWithTheAnswersMessage)
 {
     StateRecorder states(*cubit);

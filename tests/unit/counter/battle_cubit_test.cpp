@@ -184,4 +184,32 @@ TEST_F(BattleCubitTest, RemoteToursAreAdoptedBeforeADueOneIsCompletedAndPosted)
         EXPECT_EQ(sent[i].toObject().value("completed"), 1) << i;
 }
 
+// Regression: a tour completed from the back end's list stayed first among the open tours
+// until the battle page was opened again.
+TEST_F(BattleCubitTest, ATourCompletedFromTheBackEndsListMovesToTheCompletedToursAtOnce)
+{
+    local->saveAllChallenges(getAllChallenges());
+    BattleChallenges remote = getAllChallenges();
+    remote[0].completed = true;
+    remote[1].available = true;
+    remote[1].challengeStartDate = at("2024-05-06 12:00:00"); // 3 -> 7: due after four days
+    network().on("GET", "/api/v2/battles").reply(200, QJsonObject{
+        {"success", true}, {"message", "ok"}, {"data", battleChallengesToJson(remote)}});
+
+    runTask(cubit->initChallenges()); // nothing due here: the back end's list follows
+    settle();
+    settle();
+
+    ASSERT_TRUE(local->getChallenges()[1].completed);
+    const auto ids = [](const QVariantList &tours) {
+        QList<int> list;
+        for (const QVariant &tour : tours)
+            list << tour.toMap().value("id").toInt();
+        return list;
+    };
+    EXPECT_EQ(ids(cubit->completedTours()), (QList<int>{0, 1}));
+    EXPECT_EQ(ids(cubit->availableTours()), (QList<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(cubit->availableTours().first().toMap().value("available").toBool()) << "the next tour is the one to start";
+}
+
 } // namespace

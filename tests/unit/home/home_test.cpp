@@ -297,6 +297,39 @@ TEST_F(HomeTest, RefusedOrFailedTipsLeaveTheCardEmpty)
     }
 }
 
+// A failed tips load is said on the tip card with the failure's text (or the generic one for
+// a refusal without a text), and its Retry asks for the tips alone.
+TEST_F(HomeTest, AFailedTipsLoadKeepsItsTextAndARetryLoadsTheTipsAgain)
+{
+    auto cubit = getIt().get<HomeCubit>();
+    network().on("GET", kTips).reply(200, tipsAnswer(3, false));
+    runTask(cubit->getTips());
+    EXPECT_TRUE(cubit->failed());
+    EXPECT_EQ(cubit->errorMessage(), "Something went wrong");
+
+    network().on("GET", kTips).reply(500, QJsonObject{{"success", false}, {"message", "Server busy"}});
+    runTask(cubit->getTips());
+    EXPECT_TRUE(cubit->failed());
+    const QString failure = cubit->errorMessage();
+    EXPECT_NE(failure, "Something went wrong");
+    EXPECT_FALSE(failure.trimmed().isEmpty());
+
+    network().clearRequests();
+    network().on("GET", kTips).reply(200, tipsAnswer(2));
+    cubit->loadTips();
+    EXPECT_TRUE(cubit->loading());
+    network().waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_TRUE(cubit->tipVisible());
+    EXPECT_FALSE(cubit->failed());
+    QStringList asked;
+    for (const RecordedRequest &r : network().requests())
+        if (r.method == "GET")
+            asked << r.path();
+    EXPECT_EQ(asked, QStringList{kTips}) << "the tips alone";
+    cubit->close();
+}
+
 // ---- Listeners --------------------------------------------------------------------------------
 
 class FakeLinks final : public HomeSessionLinks {

@@ -381,4 +381,31 @@ TEST_F(PicturesCubitTest, TheHomeCardShowsOneOfTheLoadedPictures)
     EXPECT_FALSE(after.hasPicture());
 }
 
+// Regression: a failed load hid the home page's picture card without a word; it now says
+// why, and its Retry loads the pictures again.
+TEST_F(PicturesCubitTest, AFailedLoadIsSaidOnTheHomeCardAndItsRetryLoadsAgain)
+{
+    resetStorage({}, QStringLiteral("s1"));
+    network().on("GET", kPictures).fail(QNetworkReply::HostNotFoundError);
+    db->database().exec("DROP TABLE PICTURES");
+    HomePictureState card;
+    card.wireByModule();
+    QSignalSpy changed(&card, &HomePictureState::changed);
+    runTask(cubit->getRemotePictures());
+    EXPECT_TRUE(card.failed());
+    EXPECT_FALSE(card.hasPicture());
+    EXPECT_FALSE(card.errorMessage().trimmed().isEmpty());
+    EXPECT_FALSE(changed.isEmpty());
+
+    network().clearRequests();
+    network().on("GET", kPictures).reply(200, picturesAnswer({urls["a.jpg"]}, "s1"));
+    card.retry();
+    EXPECT_TRUE(card.loading());
+    network().waitUntilIdle();
+    settle();
+    EXPECT_FALSE(card.loading());
+    EXPECT_FALSE(card.failed());
+    EXPECT_EQ(network().requestsTo("GET", kPictures).size(), 1);
+}
+
 } // namespace

@@ -188,12 +188,14 @@ QCoro::Task<void> BattleCubit::completeChallenge(BattleChallengeModel tour)
         tour.completed = true;
         tour.endDate = BattleRules::calculateWinDate(tour);
         m_repo->local().completeChallenge(tour.challengeId, *tour.endDate);
-        for (BattleChallenges *list : {&m_all, &m_available, &m_completed})
-            for (BattleChallengeModel &held : *list)
-                if (held.challengeId == tour.challengeId) {
-                    held.completed = true;
-                    held.endDate = tour.endDate;
-                }
+        for (BattleChallengeModel &held : m_all)
+            if (held.challengeId == tour.challengeId) {
+                held.completed = true;
+                held.endDate = tour.endDate;
+            }
+        // The won tour leaves the open tours for the completed ones at once, and the next
+        // tour becomes the one to start.
+        extractLists();
         runDetached([](BattleCubit *self) -> QCoro::Task<void> {
             auto post = self->updateRemoteChallenges();
             co_await std::move(post);

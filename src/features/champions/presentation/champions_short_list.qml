@@ -15,6 +15,7 @@ Column {
         width: parent.width
         height: 26
         Text {
+            objectName: "championsStripTitle"
             anchors.left: parent.left
             text: root.title
             textFormat: Text.PlainText

@@ -17,16 +17,20 @@ class ChampionsStripState : public QObject, public WiredByModule {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(TamselChampionsCubit *cubit READ cubit CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
 
 public:
     explicit ChampionsStripState(QObject *parent = nullptr);
     ~ChampionsStripState() override;
 
-    void setCubit(std::shared_ptr<TamselChampionsCubit> champions) { m_champions = std::move(champions); }
+    void setCubit(std::shared_ptr<TamselChampionsCubit> champions);
 
     TamselChampionsCubit *cubit() const { return m_champions.get(); }
     QString title() const;
+
+signals:
+    // The language or, in Arabic, the user's gender changed.
+    void titleChanged();
 
 private:
     std::shared_ptr<TamselChampionsCubit> m_champions;

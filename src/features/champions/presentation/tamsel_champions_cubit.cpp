@@ -13,6 +13,10 @@ TamselChampionsCubit::TamselChampionsCubit(std::shared_ptr<ChampionsRepo> repo, 
     : Cubit(std::make_shared<const TamselChampionsInitial>()), m_repo(std::move(repo)), m_user(std::move(user))
 {
     connect(this, &Cubit::stateChanged, this, &TamselChampionsCubit::changed);
+    // The title follows the language and, in Arabic, the user's gender.
+    connect(&session().appLanguage, &SessionValueSignal::changed, this, &TamselChampionsCubit::changed);
+    if (m_user)
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &TamselChampionsCubit::changed);
 }
 
 QVariantList TamselChampionsCubit::firstOf(int count) const

@@ -22,10 +22,9 @@ QVariantList WarEventsCubit::eventsList() const
     for (int i = 0; i < m_warEvents.size(); ++i) {
         const WarTitleModel &e = m_warEvents[i];
         const bool victory = e.isVictory();
-        // Every row says when it happened: a slip's time matters as much as a victory's, and a
-        // date followed by a bare " - " reads as cut off.
+        // The date, then a victory's time; a slip's time is left blank.
         const QString when = arabic.toString(e.date, QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" - ")
-                             + arabic.toString(e.date, QStringLiteral("hh:mm AP"));
+                             + (victory ? arabic.toString(e.date, QStringLiteral("hh:mm AP")) : QStringLiteral(" "));
         QString status = i == 0 ? QStringLiteral("qrc:/assets/icons/swords.png")
                                 : (victory ? QStringLiteral("qrc:/assets/icons/check_ok.png")
                                            : QStringLiteral("qrc:/assets/icons/cross.png"));

@@ -3,6 +3,7 @@
 #include "core/background_service/background_services.h"
 #include "core/controllers/home_widgets_service.h"
 #include "core/utilities/app_session.h"
+#include "core/utilities/shown_error.h"
 #include "features/home/data/repo/home_repository.h"
 
 #include <QRandomGenerator>
@@ -32,12 +33,14 @@ void HomeCubit::loadTips()
 
 QCoro::Task<void> HomeCubit::getTips()
 {
+    m_errorMessage.clear();
     const auto op = beginLoad(m_status, &HomeCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     emit tipChanged();
     emitNew<GetHomeDataLoading>();
     const NetworkResult<TipsResponse> result = co_await m_repository->getTips();
     if (result.isFailure()) {
-        emitNew<GetHomeDataError>(NetworkExceptions::getErrorMessage(result.error()));
+        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
+        emitNew<GetHomeDataError>(m_errorMessage);
         emit tipChanged();
         co_return;
     }
@@ -56,6 +59,11 @@ QCoro::Task<void> HomeCubit::getTips()
         runDetached(m_background->startPeriodicBackgroundDailyInfo(), "daily tip task");
     }
     emitNew<GetHomeDataSuccess>();
+}
+
+QString HomeCubit::errorMessage() const
+{
+    return shownErrorMessage(m_errorMessage, session().isEnglish());
 }
 
 void HomeCubit::getRandomTip()

@@ -36,6 +36,9 @@ class HomeCubit : public Cubit {
     Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
     Q_PROPERTY(bool tipVisible READ tipVisible NOTIFY tipChanged)
     Q_PROPERTY(QString tipText READ tipText NOTIFY tipChanged)
+    // The last load failed: the tip card says why and offers to load the tips again.
+    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY statusChanged)
 
 public:
     // `background` starts the daily tip task once a tip is shown; `widgets` writes the tip to
@@ -50,6 +53,9 @@ public:
     // The tip card shows: the last load succeeded and a tip was drawn.
     bool tipVisible() const { return m_status == LoadStatus::Loaded && m_tip.has_value(); }
     QString tipText() const { return m_tip ? m_tip->description.value_or(QString()) : QString(); }
+    bool failed() const { return m_status == LoadStatus::Failed; }
+    // The failure's text, or "Something went wrong" for an answer refused without one.
+    QString errorMessage() const;
 
     QCoro::Task<void> getTips();
     Q_INVOKABLE void loadTips();
@@ -66,6 +72,7 @@ private:
     std::shared_ptr<HomeWidgetsService> m_widgets;
     QList<TipModel> m_tips;
     std::optional<TipModel> m_tip;
+    QString m_errorMessage;
     LoadStatus m_status = LoadStatus::Idle;
 };
 

@@ -4,7 +4,9 @@ import Tamsel
 
 // The home tab: the app bar, the counter card or start banner, the follow-up shortcuts, the
 // daily follow-up and help buttons, the tip of the day and the content links. The profile's
-// load replaces it with the loader or the error while it runs or after it failed.
+// load replaces it with the loader or the error while it runs or after it failed; every
+// other card shows as its own call answers (its placeholder until then, its failure with a
+// "Retry" of that card alone).
 Page {
     id: page
     title: L.t("Home", "الرئيسية")
@@ -36,7 +38,7 @@ Page {
 
     AppLoading {
         objectName: "homeLoading"
-        visible: page.profileLoading || (!page.profileFailed && homeState.home.loading)
+        visible: page.profileLoading
     }
     RetryErrorView {
         objectName: "homeError"
@@ -50,7 +52,7 @@ Page {
     Flickable {
         objectName: "homeBody"
         anchors.fill: parent
-        visible: !page.profileLoading && !page.profileFailed && !homeState.home.loading
+        visible: !page.profileLoading && !page.profileFailed
         contentHeight: body.height + 30
         clip: true
         boundsBehavior: Flickable.DragAndOvershootBounds

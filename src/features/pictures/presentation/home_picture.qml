@@ -2,7 +2,8 @@ import QtQuick
 import Tamsel
 
 // The home page's picture: a shimmer while the pictures load, then one card of a picture
-// chosen at random, or nothing when there is none.
+// chosen at random, the failure with a "Retry" that loads the pictures again, or nothing
+// when there is none.
 Item {
     id: root
     // As tall as the pictures are drawn (0.65 as wide as high), so none is cut.
@@ -12,9 +13,10 @@ Item {
 
     readonly property bool loading: homePicture.loading
     readonly property bool shown: homePicture.hasPicture
+    readonly property bool failed: homePicture.failed
 
-    visible: loading || shown
-    implicitHeight: visible ? cardHeight : 0
+    visible: loading || shown || failed
+    implicitHeight: !visible ? 0 : failed && !loading ? error.height : cardHeight
     height: implicitHeight
 
     ShimmerWidget {
@@ -24,6 +26,16 @@ Item {
         height: parent.height
         radius: 12
         visible: root.loading
+    }
+    CardErrorView {
+        id: error
+        objectName: "homePictureError"
+        x: 16
+        width: parent.width - 32
+        height: implicitHeight
+        visible: root.failed && !root.loading
+        message: homePicture.errorMessage
+        onRetry: homePicture.retry()
     }
     PictureCard {
         objectName: "homePictureCard"

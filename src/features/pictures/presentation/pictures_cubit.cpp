@@ -30,6 +30,7 @@ QCoro::Task<void> PicturesCubit::getRemotePictures()
     emitNew<GetPicturesLoading>();
     const NetworkResult<PicturesResponse> result = co_await m_repository->getRemotePictures();
     if (result.isFailure()) {
+        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
         setStatus(m_status, LoadStatus::Failed, &PicturesCubit::statusChanged);
         emitNew<GetPicturesError>();
         co_return;

@@ -81,6 +81,8 @@ public:
     LoadStatus status() const { return m_status; }
     bool loading() const { return m_status == LoadStatus::Loading; }
     bool failed() const { return m_status == LoadStatus::Failed; }
+    // The last load's failure, as the network layer words it.
+    QString errorMessage() const { return m_errorMessage; }
 
 signals:
     void picturesChanged();
@@ -94,6 +96,7 @@ private:
     std::shared_ptr<PhotoLibrary> m_photoLibrary;
     std::shared_ptr<FileCache> m_files;
     QStringList m_pictures;
+    QString m_errorMessage;
     bool m_loading = false;
     LoadStatus m_status = LoadStatus::Idle;
     QSet<QString> m_downloading;
