@@ -40,6 +40,8 @@ describe('content pictures', () => {
       assert.strictEqual(res.body.data.length, 3);
       for (const slide of res.body.data) {
         assert.strictEqual(slide.image_extension, 'png');
+        // The caption drawn in the picture is told in words too, in the asked language.
+        assert.match(slide.title, locale === 'en' ? /^[A-Z]/ : /^[\u0600-\u06FF]/);
         slides[`${slide.id}-${locale}`] = (await picture(slide.image)).toString('base64');
       }
     }

@@ -286,6 +286,30 @@ Item {
             compare(page.createCubit.location, "Jordan")
         }
 
+        // Regression: a screen reader read the form's arrows by the value between them ("0",
+        // "Closed") and its name and description fields had no name.
+        function test_theTribeFormsArrowsAndFieldsSayWhatTheyAre() {
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            openDirectory()
+            mouseClick(findChild(page, "createTribeButton"))
+            tryVerify(() => findChild(page, "tribeCupsValue") !== null && findChild(page, "tribeCupsValue").visible)
+            const named = (name) => findChild(page, name).Accessible.name
+            const cases = [
+                { language: "en", names: ["Increase", "Decrease", "Tribe Name", "description"] },
+                { language: "ar", names: ["زيادة", "إنقاص", "اسم القبيلة", "الوصف"] },
+            ]
+            for (const c of cases) {
+                WidgetKit.language = c.language
+                TestBackend.setLanguage(c.language)
+                for (const stepper of ["tribeCupsValue", "tribeTypeValue"]) {
+                    compare(named(stepper + "Leading"), c.names[0], c.language)
+                    compare(named(stepper + "Trailing"), c.names[1], c.language)
+                }
+                compare(named("tribeNameField"), c.names[2], c.language)
+                compare(named("tribeDescriptionField"), c.names[3], c.language)
+            }
+        }
+
         // Regression: a wheel turned over an open sheet was swallowed as a turn outside it, by
         // the toast host over the overlay and by the modal sheet under the countries' sheet,
         // and the tribe form never reached Create.

@@ -9,10 +9,11 @@ function pick(req, pair) {
 }
 
 const SLIDES = [
-  // Pictures drawn by tools/draw_content_pictures.py, with their captions.
-  { id: 1, sort: '1' },
-  { id: 2, sort: '2' },
-  { id: 3, sort: '3' },
+  // Pictures drawn by tools/draw_content_pictures.py, with their captions (which the answer
+  // gives as the slide's title too, for a screen reader).
+  { id: 1, sort: '1', title: ['Count your clean days. A counter, levels and shields for every step', 'احسب أيامك النظيفة. عداد ومستويات ودروع ترافق كل خطوة'] },
+  { id: 2, sort: '2', title: ['Grow with your tribe. A community that walks the road with you', 'تعافَ مع قبيلتك. مجتمع يسير معك في الطريق'] },
+  { id: 3, sort: '3', title: ['Win the daily battle. Help at hand whenever the urge comes', 'انتصر في معركتك اليومية. عون قريب كلما اشتدت الرغبة'] },
 ];
 
 const PAGES = {

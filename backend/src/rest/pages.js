@@ -50,6 +50,7 @@ function onboardingRoutes() {
     // Each slide carries its caption, so each language has its own picture.
     image: `${origin(req)}/static/slides/${slide.id}-${localeOf(req) === 'en' ? 'en' : 'ar'}.png`,
     image_extension: 'png',
+    title: pick(req, slide.title),
   }))));
   return router;
 }

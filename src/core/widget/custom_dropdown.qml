@@ -80,5 +80,7 @@ Column {
             }
             onActivated: (index) => root.chosen(root.choices[index].value)
         }
+        // The list a screen reader meets when the box opens says what it chooses.
+        PopupAccessibleName { popup: combo.popup; name: combo.Accessible.name }
     }
 }

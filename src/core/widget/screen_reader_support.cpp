@@ -1,8 +1,12 @@
 #include "core/widget/screen_reader_support.h"
 
+#include "core/widget/widget_kit.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -75,13 +79,53 @@ bool isControl(const QQuickItem *item)
     return isPressableRole(role);
 }
 
-// What a tap does to a Quick Controls button: a checkable one (a tab) is checked, then it
-// reports the click (a menu item is triggered by it and closes its menu).
+// Whether `item` reads what it holds itself: a control, a field, a wheel or a slider.
+bool readsItsOwn(const QQuickItem *item)
+{
+    if (isButton(item) || isControl(item) || item->inherits("QQuickTumbler") || item->inherits("QQuickTextInput")
+        || item->inherits("QQuickTextEdit"))
+        return true;
+    const QAccessible::Role role = attachedRole(accessibleAttached(item));
+    return role == QAccessible::SpinBox || role == QAccessible::Slider;
+}
+
+// What a tap does to a Quick Controls button: a checkable one is toggled (a tab or a radio
+// button only checked: pressing the current one keeps it), then it reports the click (a menu
+// item is triggered by it and closes its menu).
 void clickButton(QObject *button)
 {
-    if (button->property("checkable").toBool() && !button->property("checked").toBool())
+    const bool exclusive = button->property("autoExclusive").toBool();
+    if (button->property("checkable").toBool() && !(exclusive && button->property("checked").toBool())) {
         QMetaObject::invokeMethod(button, "toggle");
+        // As a tap does: a view that follows the person's changes (`onToggled`) hears it.
+        QMetaObject::invokeMethod(button, "toggled");
+    }
     QMetaObject::invokeMethod(button, "clicked");
+}
+
+// The separator between the parts a reader reads in one breath.
+QString partSeparator()
+{
+    return WidgetKit::instance()->isEnglish() ? QStringLiteral(", ") : QStringLiteral("، ");
+}
+
+// The texts shown inside `item`, in their order, that it reads as part of its name: not those
+// of a control or a field inside it (which read their own) nor those the view leaves out.
+void collectShownTexts(const QQuickItem *item, QStringList &texts)
+{
+    for (const QQuickItem *child : item->childItems()) {
+        if (!child->isVisible() || qFuzzyIsNull(child->opacity()) || readsItsOwn(child))
+            continue;
+        if (child->inherits("QQuickText")) {
+            const QObject *own = accessibleAttached(child);
+            const bool left = own && own->property("ignored").toBool() && !readableText(child).isEmpty();
+            const QString named = own ? own->property("name").toString() : QString();
+            const QString readable = named.isEmpty() ? readableText(child) : named;
+            if (!left && !readable.isEmpty())
+                texts.append(readable);
+        }
+        collectShownTexts(child, texts);
+    }
 }
 
 // The items under `item` that the reader meets, nearest first: those with an Accessible
@@ -255,7 +299,17 @@ public:
             QString name = own ? own->property("name").toString() : QString();
             if (name.isEmpty() && isButton(item()))
                 name = item()->property("text").toString();
-            return name;
+            // What the control shows beside its caption (a count, a date, a badge) is read
+            // with it.
+            QStringList texts;
+            collectShownTexts(item(), texts);
+            QStringList parts;
+            if (!name.isEmpty())
+                parts.append(name);
+            for (const QString &text : std::as_const(texts))
+                if (!parts.join(QLatin1Char(' ')).simplified().contains(text.simplified()))
+                    parts.append(text);
+            return parts.join(partSeparator());
         }
         case QAccessible::Description:
             return own ? own->property("description").toString() : QString();
@@ -408,7 +462,92 @@ private:
     }
 };
 
-enum class Element { Qt, Window, Wheel, Control };
+// A slider or a progress bar: its value between its ends (a position of a duration, say), as
+// Quick Controls name them (`value`, `from`, `to`), and a step up or down.
+class RangeAccessible final : public LeafItemAccessible,
+                              public OwnElement,
+                              public QAccessibleValueInterface,
+                              public QAccessibleActionInterface {
+public:
+    using LeafItemAccessible::LeafItemAccessible;
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return LeafItemAccessible::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override
+    {
+        return item()->inherits("QQuickProgressBar") ? QAccessible::ProgressBar : QAccessible::Slider;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.disabled = !item()->isEnabled();
+        s.invisible = !item()->isVisible() || qFuzzyIsNull(item()->opacity());
+        s.focusable = movable();
+        s.focused = item()->hasActiveFocus();
+        return s;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        const QObject *own = accessibleAttached(item());
+        switch (kind) {
+        case QAccessible::Name:
+            return own ? own->property("name").toString() : QString();
+        case QAccessible::Description:
+            return own ? own->property("description").toString() : QString();
+        case QAccessible::Value:
+            return QLocale().toString(currentValue().toDouble(), 'g', 6);
+        default:
+            return {};
+        }
+    }
+
+    // ---- Value ----
+    QVariant currentValue() const override { return item()->property("value").toDouble(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (!movable())
+            return;
+        const double low = std::min(minimumValue().toDouble(), maximumValue().toDouble());
+        const double high = std::max(minimumValue().toDouble(), maximumValue().toDouble());
+        item()->setProperty("value", std::clamp(value.toDouble(), low, high));
+        QMetaObject::invokeMethod(item(), "moved");
+    }
+    QVariant maximumValue() const override { return item()->property("to").toDouble(); }
+    QVariant minimumValue() const override { return item()->property("from").toDouble(); }
+    QVariant minimumStepSize() const override { return item()->property("stepSize").toDouble(); }
+
+    // ---- Actions: a step up or down, as the arrow keys move it ----
+    QStringList actionNames() const override
+    {
+        return movable() ? QStringList{increaseAction(), decreaseAction()} : QStringList{};
+    }
+    void doAction(const QString &name) override
+    {
+        if (!movable())
+            return;
+        if (name == increaseAction())
+            QMetaObject::invokeMethod(item(), "increase");
+        else if (name == decreaseAction())
+            QMetaObject::invokeMethod(item(), "decrease");
+        else
+            return;
+        QMetaObject::invokeMethod(item(), "moved");
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    // A progress bar only shows; a slider moves while it is enabled.
+    bool movable() const { return item()->inherits("QQuickSlider") && item()->isEnabled(); }
+};
+
+enum class Element { Qt, Window, Wheel, Range, Control };
 
 // Who answers for `object`: Qt Quick or this support.
 Element elementOf(QObject *object)
@@ -418,6 +557,8 @@ Element elementOf(QObject *object)
     auto *item = qobject_cast<QQuickItem *>(object);
     if (item && item->inherits("QQuickTumbler") && accessibleAttached(item))
         return Element::Wheel;
+    if (item && (item->inherits("QQuickSlider") || item->inherits("QQuickProgressBar")) && accessibleAttached(item))
+        return Element::Range;
     if (item && !item->inherits("QQuickTextInput") && isControl(item))
         return Element::Control;
     return Element::Qt;
@@ -433,6 +574,8 @@ QAccessibleInterface *screenReaderFactory(const QString &className, QObject *obj
         return new WindowAccessible(static_cast<QQuickWindow *>(object));
     case Element::Wheel:
         return new WheelAccessible(static_cast<QQuickItem *>(object));
+    case Element::Range:
+        return new RangeAccessible(static_cast<QQuickItem *>(object));
     case Element::Control:
         return new ControlAccessible(static_cast<QQuickItem *>(object));
     case Element::Qt:
@@ -456,12 +599,44 @@ public Q_SLOTS:
             return;
         const QString readable = readableText(m_text);
         m_attached->setProperty("name", readable);
-        m_attached->setProperty("ignored", readable.isEmpty());
+        m_attached->setProperty("ignored", readable.isEmpty() || leftOut(m_text));
+    }
+
+public:
+    // A text under an item that the view leaves out of the reader's reach (a list that the
+    // screen covers) is left out with it.
+    static bool leftOut(const QQuickItem *text)
+    {
+        for (const QQuickItem *parent = text->parentItem(); parent; parent = parent->parentItem()) {
+            const QObject *own = parent->inherits("QQuickText") ? nullptr : accessibleAttached(parent);
+            if (own && own->property("ignored").toBool())
+                return true;
+        }
+        return false;
     }
 
 private:
     QPointer<QQuickItem> m_text;
     QObject *m_attached;
+};
+
+// Tells the reader each move of a slider's value.
+class ValueFollower final : public QObject {
+    Q_OBJECT
+public:
+    explicit ValueFollower(QQuickItem *range) : QObject(range), m_range(range) {}
+
+public Q_SLOTS:
+    void update()
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(m_range, m_range->property("value"));
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    QQuickItem *m_range;
 };
 
 // Follows the views while a screen reader is active: makes each text item an element and
@@ -531,6 +706,8 @@ private:
         refresh(item);
         if (item->inherits("QQuickText"))
             exposeText(item);
+        else if (elementOf(item) == Element::Range)
+            followValue(item);
         else if (attachedRole(accessibleAttached(item)) == QAccessible::AlertMessage)
             announce(item);
         for (QQuickItem *child : item->childItems())
@@ -552,15 +729,10 @@ private:
     // digits of a wheel, say, read as the wheel's value in their order).
     static bool insideControl(const QQuickItem *item)
     {
-        for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
-            // A field's hint is read as the field's name.
-            if (isButton(parent) || isControl(parent) || parent->inherits("QQuickTumbler")
-                || parent->inherits("QQuickTextInput") || parent->inherits("QQuickTextEdit"))
+        // A field's hint is read as the field's name.
+        for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem())
+            if (readsItsOwn(parent))
                 return true;
-            const QAccessible::Role role = attachedRole(accessibleAttached(parent));
-            if (role == QAccessible::SpinBox || role == QAccessible::Slider)
-                return true;
-        }
         return false;
     }
 
@@ -600,10 +772,27 @@ private:
         // The name follows the text; the follower lives as long as the Accessible object.
         auto *follower = new TextName(text, attached);
         const int changed = text->metaObject()->indexOfSignal("textChanged(QString)");
+        const QMetaMethod update = follower->metaObject()->method(follower->metaObject()->indexOfSlot("update()"));
         if (changed >= 0)
-            connect(text, text->metaObject()->method(changed), follower,
-                    follower->metaObject()->method(follower->metaObject()->indexOfSlot("update()")));
+            connect(text, text->metaObject()->method(changed), follower, update);
+        // ... and whether an item above it is left out.
+        for (const QQuickItem *parent = text->parentItem(); parent; parent = parent->parentItem())
+            if (const QObject *own = parent->inherits("QQuickText") ? nullptr : accessibleAttached(parent)) {
+                const int ignoredChanged = own->metaObject()->indexOfSignal("ignoredChanged()");
+                if (ignoredChanged >= 0)
+                    connect(own, own->metaObject()->method(ignoredChanged), follower, update);
+            }
         follower->update();
+    }
+
+    // A reader hears a slider's value move (a playing recording's position, say).
+    static void followValue(QQuickItem *range)
+    {
+        auto *follower = new ValueFollower(range);
+        const int changed = range->metaObject()->indexOfSignal("valueChanged()");
+        if (changed >= 0)
+            connect(range, range->metaObject()->method(changed), follower,
+                    follower->metaObject()->method(follower->metaObject()->indexOfSlot("update()")));
     }
 
     static void announce(QQuickItem *alert)

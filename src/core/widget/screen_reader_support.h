@@ -14,11 +14,15 @@ namespace tamsel {
 //
 // - every Text a person reads is an element of its own: static text named by its content
 //   (plain text: markup is read as the words it shows). A text inside a control (a button's
-//   caption, say) is read through the control's name and stays out. A text the view names or
-//   ignores itself keeps what the view said.
+//   caption, a post's time, a tab's count) is read through the control's name and stays out.
+//   A text the view names or ignores itself keeps what the view said; the texts under an item
+//   the view ignores (a list the screen covers) are left out with it.
 // - a control a person presses (button, tab, menu item, list row, link, check box) offers a
-//   press action that reaches it, names itself after its caption when the view gave no
-//   name, and reads as unavailable while it is disabled.
+//   press action that reaches it (a switch or a check box turns either way and tells the view,
+//   as a tap does), names itself after its caption when the view gave no name, reads what
+//   else it shows after its name, and reads as unavailable while it is disabled.
+// - a slider or a progress bar reads its value between its ends (`value`, `from`, `to`), and
+//   a slider moves a step on the reader's increase and decrease.
 // - while a modal popup (dialog, sheet, the drawer) is open, the window offers only the
 //   popups: the page behind it is out of the reader's reach.
 // - an alert (a toast: Accessible.AlertMessage) is announced when it shows.

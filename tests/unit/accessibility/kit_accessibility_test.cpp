@@ -116,6 +116,9 @@ import Tamsel
 Window {
     width: 360; height: 900; visible: true
     property int presses: 0
+    property int toggles: 0
+    property int moves: 0
+    property bool covered: true
     property var toasts: []
     Column {
         objectName: "page"
@@ -134,6 +137,19 @@ Window {
             objectName: "customRow"; width: 10; height: 10
             Accessible.role: Accessible.ListItem; Accessible.name: "Male"
             Accessible.onPressAction: presses += 1000
+        }
+        Item {
+            objectName: "likes"; width: 120; height: 20
+            Accessible.role: Accessible.Button; Accessible.name: "Like"
+            Accessible.onPressAction: presses++
+            Row { Text { text: "3" } Text { text: "2h ago" } Text { text: "Like" } }
+        }
+        Switch { objectName: "switch"; Accessible.name: "Dark Mode"; onToggled: toggles++ }
+        Slider { objectName: "slider"; width: 200; from: 0; to: 200; value: 50; stepSize: 10; Accessible.name: "Position"; onMoved: moves++ }
+        Column {
+            objectName: "covered"; width: 200
+            Accessible.ignored: covered
+            Text { objectName: "coveredText"; text: "Ahmad 120 cups" }
         }
         Tumbler {
             objectName: "years"; model: 3; width: 60; height: 120; visibleItemCount: 3; currentIndex: 1
@@ -614,4 +630,64 @@ TEST_F(LongPostReaderTest, EachBlockOfALongTextIsReadOnceAsItIsShown)
                   c.texts.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(namesWithin(item(c.object), QAccessible::Link).join(QLatin1Char('|')).toStdString(), "example.org/x");
     }
+}
+
+// Regression: a count, a date or a badge shown inside a control (a post's likes and time, a
+// tab's unread count) was not read at all: the control reads it after its name.
+TEST_F(ScreenReaderTest, WhatAControlShowsBesideItsCaptionIsReadWithItsName)
+{
+    QAccessibleInterface *likes = accessible(item("likes"));
+    ASSERT_NE(likes, nullptr);
+    EXPECT_EQ(likes->text(QAccessible::Name), "Like, 3, 2h ago");
+    EXPECT_EQ(accessible(item("button"))->text(QAccessible::Name), "Start, inside");
+}
+
+// Regression: the press of a switch checked it but never told the view (`onToggled`), so the
+// dark-mode switch moved and the theme stayed; and a checked switch could not be turned off.
+TEST_F(ScreenReaderTest, ASwitchsPressTurnsItBothWaysAsATapDoes)
+{
+    QAccessibleInterface *toggle = accessible(item("switch"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->text(QAccessible::Name), "Dark Mode");
+    for (const QString &action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+        SCOPED_TRACE(action.toStdString());
+        const int before = window->property("toggles").toInt();
+        toggle->actionInterface()->doAction(action);
+        EXPECT_TRUE(item("switch")->property("checked").toBool());
+        toggle->actionInterface()->doAction(action);
+        EXPECT_FALSE(item("switch")->property("checked").toBool());
+        EXPECT_EQ(window->property("toggles").toInt(), before + 2);
+    }
+}
+
+// Regression: a slider read 0 of 0 whatever it showed (Qt asks Quick Controls for ends they do
+// not have): it reads its value between its ends and follows them.
+TEST_F(ScreenReaderTest, ASliderReadsItsValueBetweenItsEnds)
+{
+    QAccessibleInterface *slider = accessible(item("slider"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(slider->text(QAccessible::Name), "Position");
+    QAccessibleValueInterface *value = slider->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 200);
+    EXPECT_EQ(value->currentValue().toDouble(), 50);
+    item("slider")->setProperty("value", 120);
+    EXPECT_EQ(value->currentValue().toDouble(), 120);
+    slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(item("slider")->property("value").toDouble(), 130);
+    EXPECT_EQ(window->property("moves").toInt(), 1) << "the view hears the move as a person's";
+}
+
+// Regression: a list that the screen covers (the champions while the round runs) was read in
+// full: the texts under an item that the view leaves out are left out with it.
+TEST_F(ScreenReaderTest, TheTextsOfWhatAViewLeavesOutAreLeftOutToo)
+{
+    EXPECT_FALSE(reachable().contains(item("coveredText")));
+    window->setProperty("covered", false);
+    EXPECT_TRUE(reachable().contains(item("coveredText")));
+    EXPECT_EQ(accessible(item("coveredText"))->text(QAccessible::Name), "Ahmad 120 cups");
+    window->setProperty("covered", true);
+    EXPECT_FALSE(reachable().contains(item("coveredText")));
 }

@@ -10,6 +10,7 @@
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
+#include "core/widget/masked_text_accessibility.h"
 #include "core/widget/screen_reader_support.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
@@ -17,18 +18,22 @@
 #include "support/view_test_session.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QEventLoop>
 #include <QFont>
 #include <QHash>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -167,35 +172,166 @@ struct Tally {
     QHash<QString, int> names; // how many controls carry each name
 };
 
-// Whether a text a person reads reaches the reader: as an element of its own with a name, or
-// through a named control (or a named element that speaks for it) it lies in.
-bool textIsRead(const QQuickItem *text, const QString &readable)
+// What a screen reader can reach from the window: each element's item with all it speaks for
+// it (its name, value and description), and the static texts with where they stand.
+struct Reached {
+    QHash<const QQuickItem *, QString> spoken;
+    struct Static {
+        const QQuickItem *item;
+        QString name;
+    };
+    QList<Static> statics;
+};
+
+// Words compared as a reader speaks them: every run of spaces and line breaks as one space.
+QString spokenForm(const QString &text) { return text.simplified(); }
+
+// Everything the reader reaches from `window`, going down its elements.
+Reached reachedFrom(QQuickWindow *window)
 {
-    QAccessibleInterface *own = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(text));
-    const QObject *attached = accessibleAttached(text);
-    const bool ignored = attached && attached->property("ignored").toBool();
-    if (own && !ignored && !own->text(QAccessible::Name).trimmed().isEmpty())
-        return true;
-    for (QQuickItem *parent = text->parentItem(); parent; parent = parent->parentItem()) {
-        QAccessibleInterface *iface = accessibleAttached(parent) ? QAccessible::queryAccessibleInterface(parent) : nullptr;
-        if (!iface)
+    Reached reached;
+    std::set<const QObject *> seen;
+    std::function<void(QAccessibleInterface *, int)> collect = [&](QAccessibleInterface *iface, int depth) {
+        const int count = iface->childCount();
+        for (int i = 0; i < count && depth < 96; ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            // What is not shown (a tab behind the current one) is passed over by a reader.
+            if (!child || !child->object() || child->state().invisible || !seen.insert(child->object()).second)
+                continue;
+            if (const auto *item = qobject_cast<const QQuickItem *>(child->object())) {
+                const QString name = spokenName(item, child);
+                reached.spoken.insert(item, spokenForm(name + QLatin1Char('\n') + child->text(QAccessible::Value)
+                                                       + QLatin1Char('\n') + child->text(QAccessible::Description)));
+                if (child->role() == QAccessible::StaticText && !name.isEmpty())
+                    reached.statics.append({item, spokenForm(name)});
+            }
+            collect(child, depth + 1);
+        }
+    };
+    collect(QAccessible::queryAccessibleInterface(window), 0);
+    return reached;
+}
+
+// Whether a text a person reads reaches the reader: as an element of its own that reads it, or
+// through the element it lies in (a control, a field, a group) that reads it as part of its name.
+// A wheel or a slider reads the choice it stands at: its other numbers are read as it moves.
+// A sign drawn as a letter (a star, a cross, an arrow) is the picture of the control it draws
+// and is read as that control's name.
+bool textIsRead(const QQuickItem *text, const QString &readable, const Reached &reached)
+{
+    const bool sign = std::none_of(readable.cbegin(), readable.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    for (const QQuickItem *item = text; item; item = item->parentItem()) {
+        const auto it = reached.spoken.constFind(item);
+        if (it == reached.spoken.cend())
             continue;
-        const QString name = spokenName(parent, iface);
-        // A page calls itself a page tab: it does not read what it holds.
-        const bool control = !parent->inherits("QQuickPage")
-                             && (expectsPress(iface->role()) || parent->inherits("QQuickAbstractButton"));
-        if (control && !name.isEmpty())
+        if (it->contains(readable) || (sign && !it->isEmpty()))
             return true;
-        // A wheel or a slider reads its value, a field its hint as its name.
-        const QAccessible::Role role = iface->role();
-        if ((role == QAccessible::SpinBox || role == QAccessible::Slider || role == QAccessible::EditableText) && !name.isEmpty())
-            return true;
-        // An element that names itself after what it holds (a card, a toast) speaks for it.
-        if (name.contains(readable))
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(item));
+            iface && (iface->role() == QAccessible::SpinBox || iface->role() == QAccessible::Slider) && !it->isEmpty())
             return true;
     }
     return false;
 }
+
+// The window's popup layer while a modal popup (dialog, sheet, drawer) is open in it.
+QQuickItem *modalLayer(const QQuickWindow *window)
+{
+    for (QQuickItem *layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem *panel : layer->childItems()) {
+            const QObject *popup = panel->parent();
+            if (panel->isVisible() && popup && popup->inherits("QQuickPopup") && popup->property("modal").toBool()
+                && popup->property("visible").toBool())
+                return layer;
+        }
+    }
+    return nullptr;
+}
+
+// An item that draws text: a text, a label, a field or a text area (not one that hides what
+// it holds, as a password field does).
+bool drawsText(const QQuickItem *item)
+{
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+        return true;
+    return item->inherits("QQuickTextInput") && item->property("echoMode").toInt() == 0;
+}
+
+// Whether a rectangle is filled with a gradient (whose colours the walk does not judge).
+bool hasGradient(const QQuickItem *rectangle)
+{
+    const QVariant gradient = rectangle->property("gradient");
+    if (gradient.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue value = gradient.value<QJSValue>();
+        return !value.isUndefined() && !value.isNull();
+    }
+    return gradient.isValid() && !gradient.isNull();
+}
+
+// The texts a person sees in the window, in the order they are drawn, and what hides them:
+// a text lies inside the window and inside every clipping item above it, and a solid
+// rectangle drawn later over its middle hides it.
+struct Drawn {
+    struct Text {
+        QQuickItem *item;
+        QRectF shown; // in the window
+        int order;
+    };
+    struct Solid {
+        const QQuickItem *item;
+        QRectF rect;
+        int order;
+        bool popup; // drawn over the page for a while (a menu, a list) or floating over it (a button)
+    };
+    QList<Text> texts;
+    QList<Solid> solids; // solid rectangles, in the drawing order
+    int order = 0;
+
+    void visit(QQuickItem *item, QRectF clip, qreal opacity, bool popup = false)
+    {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        popup = popup || item->inherits("QQuickPopupItem") || item->inherits("QQuickAbstractButton");
+        opacity *= item->opacity();
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (item->clip())
+            clip = clip.intersected(rect);
+        // Children below their parent (negative z) are drawn first, then the item, then the rest.
+        QList<QQuickItem *> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (QQuickItem *child : children)
+            if (child->z() < 0)
+                visit(child, clip, opacity, popup);
+        const QRectF shown = rect.intersected(clip);
+        const int place = order++;
+        if (drawsText(item) && !shown.isEmpty() && !readableText(item).isEmpty())
+            texts.append({item, shown, place});
+        if (item->inherits("QQuickRectangle") && qFuzzyCompare(opacity, 1.0) && !shown.isEmpty()
+            && item->property("color").value<QColor>().alpha() == 255 && !hasGradient(item))
+            solids.append({item, shown, place, popup});
+        for (QQuickItem *child : children)
+            if (child->z() >= 0)
+                visit(child, clip, opacity, popup);
+    }
+
+    // What a solid drawn later covers: by the page itself (it stays hidden) or by a popup.
+    enum class Cover { None, Page, Popup };
+    Cover coverOf(const Text &text, const QQuickItem **by = nullptr) const
+    {
+        const QPointF middle = text.shown.center();
+        Cover cover = Cover::None;
+        for (const Solid &solid : solids)
+            if (solid.order > text.order && solid.rect.contains(middle)) {
+                if (by)
+                    *by = solid.item;
+                if (!solid.popup)
+                    return Cover::Page;
+                cover = Cover::Popup;
+            }
+        return cover;
+    }
+};
 
 class RouteAccessibilityTest : public ::testing::Test {
 protected:
@@ -217,6 +353,8 @@ protected:
         ASSERT_FALSE(engine.rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         ASSERT_NE(window, nullptr);
+        // As the application does.
+        installMaskedTextAccessibility();
         installScreenReaderSupport();
         warnings.watch(&engine);
     }
@@ -270,13 +408,52 @@ protected:
         return {};
     }
 
-    // The page's popups (dialogs, sheets, menus) that are closed now.
+    // The page's popups (dialogs, sheets, menus, drop-down lists) that are closed now: those
+    // the page holds, and one of each kind that its list rows hold (a row's options menu).
     QList<QPointer<QObject>> closedPopups() const
+    {
+        QList<QPointer<QObject>> popups;
+        auto *page = window->property("page").value<QQuickItem *>();
+        if (!page)
+            return popups;
+        const auto add = [&](QObject *popup) {
+            if (!popup->property("visible").toBool() && !popups.contains(popup))
+                popups.append(popup);
+        };
+        // A drop-down makes its list when first asked for it.
+        for (QObject *box : page->findChildren<QObject *>())
+            if (box->inherits("QQuickComboBox"))
+                (void)box->property("popup");
+        for (QObject *object : page->findChildren<QObject *>())
+            if (object->inherits("QQuickPopup"))
+                add(object);
+        // A list's rows are not the page's children: they are met in the drawn tree.
+        QSet<QString> kinds;
+        std::function<void(QQuickItem *)> rows = [&](QQuickItem *item) {
+            if (item->inherits("QQuickComboBox"))
+                (void)item->property("popup");
+            for (QObject *object : item->findChildren<QObject *>(Qt::FindDirectChildrenOnly))
+                if (object->inherits("QQuickPopup") && !popups.contains(object)) {
+                    const QString kind = QString::fromLatin1(object->metaObject()->className()) + object->objectName();
+                    if (!kinds.contains(kind)) {
+                        kinds.insert(kind);
+                        add(object);
+                    }
+                }
+            for (QQuickItem *child : item->childItems())
+                rows(child);
+        };
+        rows(page);
+        return popups;
+    }
+
+    // The page's modal popups that are open now.
+    QList<QPointer<QObject>> openModalPopups() const
     {
         QList<QPointer<QObject>> popups;
         if (auto *page = window->property("page").value<QQuickItem *>())
             for (QObject *object : page->findChildren<QObject *>())
-                if (object->inherits("QQuickPopup") && !object->property("visible").toBool())
+                if (object->inherits("QQuickPopup") && object->property("visible").toBool() && object->property("modal").toBool())
                     popups.append(object);
         return popups;
     }
@@ -288,6 +465,7 @@ protected:
         std::set<const QQuickItem *> checked;
         Tally counted;
         walk(window->contentItem(), found, checked, counted);
+        checkTexts(found, counted);
         if (tally)
             *tally = counted;
         return found;
@@ -297,16 +475,6 @@ protected:
     {
         if (!isShown(item))
             return;
-        if (item->inherits("QQuickText")) {
-            const QString readable = readableText(item);
-            if (!readable.isEmpty() && item->width() > 0 && item->height() > 0) {
-                ++tally.texts;
-                if (textIsRead(item, readable))
-                    ++tally.exposed;
-                else
-                    found.append(describe(item) + QStringLiteral(" reads \"%1\" to no one").arg(readable.left(40)));
-            }
-        }
         QAccessibleInterface *own = QAccessible::queryAccessibleInterface(item);
         // A press area marked Accessible.ignored (a dialog's backdrop, say) has another way in.
         const QObject *attached = accessibleAttached(item);
@@ -335,6 +503,18 @@ protected:
             else
                 ++tally.named;
         }
+        // A field says what goes into it (a drop-down's shown choice is read by the drop-down).
+        if (own && own->role() == QAccessible::EditableText && spokenName(item, own).isEmpty()
+            && !(item->parentItem() && item->parentItem()->inherits("QQuickComboBox")))
+            found.append(describe(item) + QStringLiteral(" is a field without a name"));
+        // A slider reads where it stands between its ends.
+        if (own && (own->role() == QAccessible::Slider || own->role() == QAccessible::ProgressBar)) {
+            QAccessibleValueInterface *value = own->valueInterface();
+            if (!value || value->maximumValue().toDouble() <= value->minimumValue().toDouble())
+                found.append(describe(item) + QStringLiteral(" reads its value as %1 of %2")
+                                                  .arg(value ? value->currentValue().toString() : QStringLiteral("nothing"),
+                                                       value ? value->maximumValue().toString() : QStringLiteral("nothing")));
+        }
         // A page or a dialog is announced by its name when it shows.
         if (own && (item->inherits("QQuickPage") || own->role() == QAccessible::Dialog)
             && spokenName(item, own).isEmpty())
@@ -344,6 +524,56 @@ protected:
             found.append(describe(item) + QStringLiteral(" upper-cases its caption"));
         for (QQuickItem *child : item->childItems())
             walk(child, found, checked, tally);
+    }
+
+    // Every text a person sees is read, once; what the screen hides, the reader does not read.
+    // Behind an open modal popup a person sees the popups only.
+    void checkTexts(QStringList &found, Tally &tally) const
+    {
+        QQuickItem *root = modalLayer(window);
+        if (!root)
+            root = window->contentItem();
+        const Reached reached = reachedFrom(window);
+        Drawn drawn;
+        drawn.visit(root, QRectF(QPointF(0, 0), QSizeF(window->size())), 1.0);
+        for (const Drawn::Text &text : drawn.texts) {
+            const QString readable = spokenForm(readableText(text.item));
+            // Under an open popup or a floating button a text is out of sight for a while (the
+            // list scrolls it out), not hidden.
+            const QQuickItem *by = nullptr;
+            const Drawn::Cover cover = drawn.coverOf(text, &by);
+            if (cover == Drawn::Cover::Page && reached.spoken.contains(text.item))
+                found.append(describe(text.item) + QStringLiteral(" is hidden on the screen (under %1), yet read: \"%2\"")
+                                                       .arg(describe(by), readable.left(40)));
+            if (cover != Drawn::Cover::None)
+                continue;
+            ++tally.texts;
+            if (textIsRead(text.item, readable, reached))
+                ++tally.exposed;
+            else
+                found.append(describe(text.item) + QStringLiteral(" reads \"%1\" to no one").arg(readable.left(40)));
+        }
+        // One text drawn over itself (an outline, a shadow) is read once.
+        QHash<QString, QList<const QQuickItem *>> byName;
+        for (const Reached::Static &element : reached.statics)
+            byName[element.name].append(element.item);
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+            const QList<const QQuickItem *> &items = it.value();
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const QRectF first = items[i]->mapRectToScene(QRectF(0, 0, items[i]->width(), items[i]->height()));
+                int copies = 1;
+                for (qsizetype j = i + 1; j < items.size(); ++j) {
+                    const QRectF other = items[j]->mapRectToScene(QRectF(0, 0, items[j]->width(), items[j]->height()));
+                    const QRectF common = first.intersected(other);
+                    if (!common.isEmpty() && common.width() * common.height() >= 0.5 * std::min(first.width() * first.height(), other.width() * other.height()))
+                        ++copies;
+                }
+                if (copies > 1) {
+                    found.append(describe(items[i]) + QStringLiteral(" is read %1 times: \"%2\"").arg(copies).arg(it.key().left(40)));
+                    break;
+                }
+            }
+        }
     }
 
     // `control` names the pressable control that `element` speaks for, when it is another item.
@@ -440,6 +670,19 @@ TEST_F(RouteAccessibilityTest, EveryPressableControlOfEveryPageHasARoleANameAndA
         for (const QString &warning : warnings.warnings())
             ADD_FAILURE() << qPrintable(label) << ": " << qPrintable(warning);
         warnings.clear();
+        // A dialog the page opened by itself (a running round's timer) is closed, and the page
+        // under it is looked at too.
+        if (!view.openDrawer)
+            for (const QPointer<QObject> &popup : openModalPopups()) {
+                QMetaObject::invokeMethod(popup, "close");
+                settle(300);
+                QAccessible::setActive(true);
+                for (const QString &fault : faults())
+                    ADD_FAILURE() << qPrintable(label) << " with its dialog closed: " << qPrintable(fault);
+                for (const QString &warning : warnings.warnings())
+                    ADD_FAILURE() << qPrintable(label) << " with its dialog closed: " << qPrintable(warning);
+                warnings.clear();
+            }
         if (view.layoutTab >= 0 || view.openDrawer || view.scenario != QLatin1String("content"))
             continue;
         // Then each of its popups, opened one at a time.

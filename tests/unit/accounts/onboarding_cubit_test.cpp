@@ -1,6 +1,7 @@
 #include "accounts_test.h"
 #include "features/onboarding/presentation/onboarding_cubit.h"
 #include "features/onboarding/presentation/onboarding_page_state.h"
+#include "l10n/localization_helper.h"
 #include "support/state_recorder.h"
 
 #include <QNetworkReply>
@@ -51,6 +52,30 @@ TEST_F(OnboardingTest, SlidesLoadInTheOrderGiven)
     EXPECT_EQ(slides[1].toMap().value("isSvg"), false);
     EXPECT_EQ(slides[2].toMap().value("isSvg"), true);
     EXPECT_TRUE(navigator.calls.isEmpty()) << "slides to show: the introduction stays";
+}
+
+// Regression: the pictures' captions are drawn inside them and a screen reader read nothing: each
+// picture is named by the caption the answer gives, or by its place, in the session's language.
+TEST_F(OnboardingTest, EachPictureIsNamedByItsCaptionOrItsPlace)
+{
+    network().on("GET", "/api/splashes").replyFile(200, "accounts/splashes.json");
+    runTask(cubit->getOnboarding());
+    const struct {
+        const char *language;
+        QStringList names;
+    } cases[] = {{"en", {"Win the daily battle", "Picture 2 of 3", "Picture 3 of 3"}},
+                 {"ar", {"Win the daily battle", "الصورة 2 من 3", "الصورة 3 من 3"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        session().appLanguage = QString::fromLatin1(c.language);
+        LocalizationHelper::instance()->notifyLanguageChanged();
+        QStringList names;
+        for (const QVariant &slide : cubit->slideValues())
+            names.append(slide.toMap().value("name").toString());
+        EXPECT_EQ(names, c.names);
+    }
+    session().appLanguage = QStringLiteral("en");
+    LocalizationHelper::instance()->notifyLanguageChanged();
 }
 
 // Nothing to show ends the introduction at once, and no spinner stays.

@@ -9,6 +9,9 @@ Item {
     readonly property real stroke: 1.5 // half the outline's width on each side
 
     implicitHeight: fill.implicitHeight
+    // Read once: the outline's copies are drawing, not text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.text
 
     Repeater {
         model: 8

@@ -40,6 +40,8 @@ Item {
             imageUrl: modelData.image
             isSvg: modelData.isSvg
             fit: Image.PreserveAspectFit
+            Accessible.role: Accessible.Graphic
+            Accessible.name: modelData.name
         }
     }
 

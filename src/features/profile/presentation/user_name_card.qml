@@ -46,6 +46,8 @@ ProfileInfoCard {
                 TextInput {
                     id: field
                     objectName: "userNameField"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: card.label
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 20
                     readOnly: !fieldState.editing

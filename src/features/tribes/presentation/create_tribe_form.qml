@@ -75,18 +75,20 @@ Column {
         }
     }
 
-    FieldCaption { text: L.t("Tribe Name", "اسم القبيلة") }
+    FieldCaption { id: nameCaption; text: L.t("Tribe Name", "اسم القبيلة") }
     TextField {
         objectName: "tribeNameField"
+        Accessible.name: nameCaption.text
         width: parent.width
         readOnly: root.editing
         text: root.cubit !== null ? root.cubit.name : ""
         onTextEdited: if (root.cubit) root.cubit.name = text
     }
 
-    FieldCaption { text: L.t("description", "الوصف") }
+    FieldCaption { id: descriptionCaption; text: L.t("description", "الوصف") }
     TextArea {
         objectName: "tribeDescriptionField"
+        Accessible.name: descriptionCaption.text
         width: parent.width
         height: 100
         wrapMode: TextEdit.Wrap
@@ -126,6 +128,9 @@ Column {
         id: stepper
         property string value
         property string valueName
+        // What the arrows do, for a screen reader.
+        property string leadingName: L.t("Increase", "زيادة")
+        property string trailingName: L.t("Decrease", "إنقاص")
         signal leading()
         signal trailing()
         width: parent ? parent.width : 300
@@ -134,12 +139,13 @@ Column {
         color: "transparent"
         border.color: Theme.dividerColor
         TribeArrowButton {
+            objectName: stepper.valueName + "Leading"
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             back: true
             tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
-            name: stepper.value
+            name: stepper.leadingName
             onTapped: stepper.leading()
         }
         Text {
@@ -150,11 +156,12 @@ Column {
             color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
         }
         TribeArrowButton {
+            objectName: stepper.valueName + "Trailing"
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
-            name: stepper.value
+            name: stepper.trailingName
             onTapped: stepper.trailing()
         }
     }

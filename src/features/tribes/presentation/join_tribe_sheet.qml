@@ -79,6 +79,7 @@ Drawer {
                     }
                 }
                 Text {
+                    id: messageCaption
                     text: L.t("Message", "رسالة")
                     font: Theme.font(13, 400)
                     color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
@@ -86,6 +87,7 @@ Drawer {
                 TextArea {
                     id: messageField
                     objectName: "joinMessageField"
+                    Accessible.name: messageCaption.text
                     width: parent.width
                     height: 110
                     wrapMode: TextEdit.Wrap

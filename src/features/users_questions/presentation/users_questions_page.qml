@@ -217,16 +217,18 @@ Page {
                 }
                 Column {
                     width: parent.width
-                    TextFieldTitle { width: parent.width; text: L.t("Age of First Exposure", "سن التعرض الأول") }
+                    TextFieldTitle { id: firstExposureTitle; width: parent.width; text: L.t("Age of First Exposure", "سن التعرض الأول") }
                     ComboBox {
                         id: firstExposureBox
                         objectName: "firstExposureBox"
+                        Accessible.name: firstExposureTitle.text
                         width: parent.width
                         model: page.optionsOf("firstExposure")
                         currentIndex: page.cubit ? model.indexOf(page.cubit.firstExposure) : -1
                         displayText: currentIndex < 0 ? L.t("Select Age", "اختر سن") : currentText
                         font: Theme.font(14, 500)
                         onActivated: (index) => page.cubit.selectFirstExposure(textAt(index))
+                        PopupAccessibleName { popup: firstExposureBox.popup; name: firstExposureTitle.text }
                     }
                 }
                 QuestionOptions {

@@ -27,6 +27,7 @@ OnboardingModel OnboardingModel::fromJson(const QJsonObject &json)
     slide.sort = textOrNumber(json::field(json, "sort"));
     slide.image = textOrNumber(json::field(json, "image"));
     slide.imageExtension = textOrNumber(json::field(json, "image_extension"));
+    slide.title = textOrNumber(json::field(json, "title"));
     return slide;
 }
 

@@ -14,6 +14,7 @@ struct OnboardingModel {
     std::optional<QString> sort;
     std::optional<QString> image;          // the picture's address
     std::optional<QString> imageExtension; // "svg" for a vector picture
+    std::optional<QString> title;          // what the picture's caption says, when the answer tells
 
     bool isSvg() const { return imageExtension && imageExtension->compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0; }
 
