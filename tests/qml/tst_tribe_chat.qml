@@ -736,6 +736,132 @@ Item {
             verify(!list.atNewest)
         }
 
+        // A busy room: short and longer messages, and answers with their previews, so that rows
+        // come out taller or shorter than the list reckoned before making them.
+        function busyRoom(count) {
+            const rows = []
+            for (let i = 1; i <= count; ++i) {
+                const extra = i % 7 === 0 ? { parent: { id: i - 3, content: "message " + (i - 3), sender: { first_name: "Member" } } }
+                            : i % 5 === 0 ? { image_message_url: "https://chat.tamsel.test/pictures/" + i + ".png" }
+                            : i % 3 === 0 ? { converted_reactions: [{ reactionName: "👍", count: 2, users: [] }] } : {}
+                rows.push(message(i, 1600 + i % 3, "Member " + i % 3, "member" + i % 3, i,
+                                  i % 4 === 0 ? "A longer message that takes two or three lines in the bubble, number " + i
+                                              : "message " + i, extra))
+            }
+            return rows
+        }
+        // The row of the list's first message wholly or partly in view.
+        function topRow(list) {
+            for (let y = 1; y < list.height; y += 4) {
+                const row = list.indexAt(list.width / 2, list.contentY + y)
+                if (row >= 0)
+                    return row
+            }
+            return -1
+        }
+        function onScreen(list, row) {
+            const item = list.itemAtIndex(row)
+            return item !== null && item.y + item.height > list.contentY && item.y < list.contentY + list.height
+        }
+
+        // Regression: at the newest message (as the room opens, and after "newest messages")
+        // neither the wheel nor a drag reached the older messages the list holds: the list went
+        // back to the newest as soon as rows coming into view changed its reckoned height.
+        function test_regressionTheWheelAndADragReachOlderMessagesFromTheNewest_data() {
+            return [
+                { tag: "as the room opens", viaButton: false, drag: false },
+                { tag: "as the room opens, dragged", viaButton: false, drag: true },
+                { tag: "after the newest messages button", viaButton: true, drag: false },
+                { tag: "after the newest messages button, dragged", viaButton: true, drag: true }
+            ]
+        }
+        function test_regressionTheWheelAndADragReachOlderMessagesFromTheNewest(data) {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(busyRoom(120)))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 120)
+            tryVerify(() => list.placed && list.offsetFromNewest <= 24)
+            if (data.viaButton) {
+                page.cubit.room.scrollToMessage("30")
+                tryVerify(() => onScreen(list, 29))
+                const down = findChild(page, "scrollDownButton")
+                tryVerify(() => down.visible && findChild(page, "scrollButtons").visible)
+                waitForRendering(page)
+                mouseClick(down, down.width / 2, down.height - 20)
+                tryVerify(() => list.offsetFromNewest <= 24 && onScreen(list, 119))
+            }
+            wait(300) // the rows at the end settle
+            const before = topRow(list)
+            verify(before > 100, "the newest messages are in view: " + before)
+            waitForRendering(page)
+            // As a person does it: a finger moving a few pixels a frame, a wheel turned notch by
+            // notch.
+            if (data.drag) {
+                for (let stroke = 0; stroke < 3; ++stroke) {
+                    let y = 80
+                    mousePress(list, list.width / 2, y)
+                    for (; y < list.height - 80; y += 4) {
+                        mouseMove(list, list.width / 2, y)
+                        wait(16)
+                    }
+                    mouseRelease(list, list.width / 2, y)
+                    wait(100)
+                }
+            } else {
+                for (let i = 0; i < 8; ++i) {
+                    mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
+                    wait(150)
+                }
+            }
+            wait(400) // whatever places the list has done so by now
+            const after = topRow(list)
+            verify(after >= 0 && after < before - 10, "older messages came into view: row " + before + " then " + after)
+            verify(!list.atNewest)
+            verify(list.offsetFromNewest > list.height, "back at the newest message: " + list.offsetFromNewest)
+        }
+
+        // Regression: the room opened with the last message the member saw some 600 px above the
+        // view: the rows made around it after the jump came out taller or shorter than reckoned.
+        function test_regressionTheLastSeenMessageFarUpIsOnScreenOnceTheRoomSettles() {
+            const answer = history(busyRoom(300))
+            answer.last_seen_message = 40
+            answer.unread_count = "260"
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, answer)
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 300)
+            tryVerify(() => !list.atNewest && onScreen(list, 39))
+            wait(800) // the list makes the rows around it, and those beyond the view
+            verify(onScreen(list, 39), "the last seen message went out of sight")
+            // In the middle of the view, where the list put it: a row made again from another
+            // message takes its own height only after the list placed it.
+            const seen = list.itemAtIndex(39)
+            const middle = seen.y + seen.height / 2 - list.contentY
+            verify(Math.abs(middle - list.height / 2) < 16, "the last seen message's middle at " + middle)
+            verify(findChild(page, "scrollDownButton").visible)
+        }
+
+        // The floating scroll buttons give way to the member list that "@" opens, as they do to
+        // a reply.
+        function test_theScrollButtonsHideWhileTheMemberListIsOpen() {
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(busyRoom(60)))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 60)
+            tryCompare(findChild(page, "tribeName"), "text", "Steadfast tribe")
+            page.cubit.room.scrollToMessage("5")
+            const buttons = findChild(page, "scrollButtons")
+            tryVerify(() => buttons.visible)
+            const field = findChild(page, "messageField")
+            field.text = "Hi @"
+            tryVerify(() => findChild(page, "memberList").visible)
+            verify(!buttons.visible)
+            field.text = "Hi"
+            tryVerify(() => buttons.visible)
+            page.cubit.room.selectReply("5")
+            tryVerify(() => !buttons.visible)
+        }
+
         // Regression: a message's picture did not open at all; now it opens full screen (and
         // not the message's options), zooms with a double tap and goes with Escape or Close.
         function test_aMessagePictureOpensFullScreenAndGoesBack() {

@@ -35,6 +35,9 @@ struct TribeRoomInfo {
     QList<TribeRoomMember> members;
     QSet<QString> connectedMembers;
     TribeAllowedActions rights;
+    // The tribe's whole record as the answer gave it, for the own-tribe sheet and the member
+    // actions, which read it from the room instead of asking for it again.
+    std::optional<SingleTribeData> record;
 
     bool operator==(const TribeRoomInfo &) const = default;
 };

@@ -44,8 +44,12 @@ MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::sha
                                   [this] { return isClosed(); }});
     // The user's rights are the room's: a title change reaches the room, and both sheets
     // follow it at once.
-    if (m_room)
+    if (m_room) {
         connect(m_room.get(), &SingleTribeCubit::tribeChanged, this, &MyTribeCubit::rightsChanged);
+        // Each newer record of the tribe the room reads (a member joined or left, the tribe
+        // was edited) is the sheet's too.
+        connect(m_room.get(), &SingleTribeCubit::detailsLoaded, this, &MyTribeCubit::takeRoomRecord);
+    }
     connect(this, &MyTribeCubit::rightsChanged, m_memberActions.get(), &TribeMemberActions::memberChanged);
 }
 
@@ -72,7 +76,26 @@ QCoro::Task<bool> MyTribeCubit::settle(QCoro::Task<NetworkResult<GeneralResponse
 void MyTribeCubit::open(const QString &tribeId)
 {
     m_tribeId = tribeId;
-    reload();
+    // The room asks for its tribe as it opens: the sheet reads that answer rather than asking
+    // for the same record again.
+    if (m_room && m_room->tribeId() == m_tribeId && (m_room->detailsComing() || m_room->tribeRecord()))
+        takeRoomRecord();
+    else
+        reload();
+}
+
+void MyTribeCubit::takeRoomRecord()
+{
+    if (isClosed() || !m_room || m_tribeId.isEmpty() || m_room->tribeId() != m_tribeId)
+        return;
+    const std::optional<SingleTribeData> &record = m_room->tribeRecord();
+    if (!record || record->id.value_or(m_tribeId) != m_tribeId)
+        return; // on its way: taken when it comes
+    m_tribe = record;
+    setStatus(m_status, LoadStatus::Loaded, &MyTribeCubit::tribeChanged);
+    emit tribeChanged();
+    emit leaderChanged();
+    emit rightsChanged();
 }
 
 void MyTribeCubit::reload()

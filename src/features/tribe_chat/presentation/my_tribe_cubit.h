@@ -73,7 +73,8 @@ public:
     ~MyTribeCubit() override;
 
     // ---- the tribe ----
-    // The room's tribe; loads its details (again at every opening of the sheet).
+    // The room's tribe: its details as the room's opening reads them (asked for here only
+    // when the room does not), read again at every opening of the sheet.
     Q_INVOKABLE void open(const QString &tribeId);
     QCoro::Task<void> loadTribe();
     Q_INVOKABLE void reload();
@@ -147,6 +148,8 @@ signals:
     void broadcastSent();
 
 private:
+    // The tribe's record the room read last, when it is this tribe's.
+    void takeRoomRecord();
     // Awaits a call answered {success, message} (settleMemberCall).
     QCoro::Task<bool> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
     const SingleTribeData *tribePtr() const { return m_tribe ? &*m_tribe : nullptr; }

@@ -14,6 +14,7 @@
 #include "shared/tribe_chat/custom_emojis.h"
 #include "shared/tribe_chat/mention_markup.h"
 
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace tamsel {
@@ -49,10 +50,17 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         if (message.userJoinLeave)
             m_memberRefresh.start(); // several joins or leaves within 2 seconds: one reload
     });
-    // Only sockets already in the room hear of a member coming online: whoever joined between
-    // the members' load and this socket's (re)joining is read again from the record.
+    // The socket does not hear of its own coming online, and the details may have been read
+    // before it joined: the user counts among the members online while the room is live. Only
+    // sockets already in the room hear of a member coming online: after a reconnection, who
+    // came and went meanwhile is read again from the record (an opening has just read it).
     connect(m_room.get(), &ChatRoom::connectionStateChanged, this, [this] {
-        if (m_room->live())
+        const bool live = m_room->live();
+        if (live == m_wasLive)
+            return;
+        m_wasLive = live;
+        countSelfOnline();
+        if (live && std::exchange(m_liveBefore, true))
             m_memberRefresh.start();
     });
     // Pin events are applied like messages: once per window, however many came.
@@ -71,6 +79,9 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     m_joinRequests = std::make_unique<TribeJoinRequests>(
         m_gateway, *m_room, m_info, [this] { return begin(); }, [this] { return isClosed(); },
         [this](StatePtr outcome) { emitState(std::move(outcome)); });
+    connect(m_room.get(), &ChatRoom::scrollChanged, this, &SingleTribeCubit::updateScrollButtons);
+    connect(m_room.get(), &ChatRoom::replyChanged, this, &SingleTribeCubit::updateScrollButtons);
+    connect(m_composer.get(), &TribeComposer::textChanged, this, &SingleTribeCubit::updateScrollButtons);
     connect(this, &SingleTribeCubit::tribeChanged, m_composer.get(), &TribeComposer::roomChanged);
     connect(this, &SingleTribeCubit::tribeChanged, m_joinRequests.get(), &TribeJoinRequests::roomChanged);
 }
@@ -88,8 +99,22 @@ void SingleTribeCubit::open(const QString &tribeId)
         m_room->setRoomId(tribeId);
         emit tribeChanged();
     }
+    // The history is asked for the signed-in user (and refused without one): a room opened
+    // before the profile came (a tapped notification, a link at start) opens with it.
+    m_waitingForUser = m_user && m_user->id().isEmpty();
+    if (m_waitingForUser) {
+        connect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::userArrived,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
     runDetached(getMyTribeData(), "tribe room details");
     runDetached(getMessages(), "tribe room history");
+}
+
+void SingleTribeCubit::userArrived()
+{
+    if (!m_room->roomId().isEmpty())
+        open(m_room->roomId());
 }
 
 QCoro::Task<void> SingleTribeCubit::getMessages()
@@ -121,8 +146,10 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
     m_lastSeen = response.lastSeenMessage;
     emit mentionsChanged();
     m_room->setUnreadCount(response.unreadCount ? response.unreadCount->toInt() : 0);
-    if (m_room->connectRoom())
+    if (m_room->connectRoom()) {
         subscribe();
+        m_liveBefore = false; // a new connection: its first joining follows this opening's details
+    }
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &SingleTribeCubit::statusChanged);
     emitNew<GetMessagesSuccess>();
@@ -134,6 +161,8 @@ QCoro::Task<void> SingleTribeCubit::getMessages()
 QCoro::Task<void> SingleTribeCubit::getMyTribeData()
 {
     const auto op = begin();
+    ++m_detailsAsked;
+    const auto answered = qScopeGuard([this] { --m_detailsAsked; });
     emitNew<GetMyTribeLoading>();
     const auto result = co_await m_gateway->getSingleTribe(m_room->roomId());
     if (isClosed())
@@ -148,12 +177,17 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         co_return;
     }
     m_info = *result.data().data;
+    if (m_info.record)
+        m_info.record->allowedActions.reset(); // the rights are m_info.rights, kept once
     m_connected = m_info.connectedMembers;
+    if (m_wasLive && !m_room->currentUserId().isEmpty())
+        m_connected.insert(m_room->currentUserId()); // read before this room's socket joined, maybe
     emit tribeChanged();
     emit connectedChanged();
     if (m_pinTypes.isEmpty())
         runDetached(loadPinTypes(), "pin types");
     emitNew<GetMyTribeSuccess>();
+    emit detailsLoaded();
 }
 
 void SingleTribeCubit::takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights)
@@ -287,6 +321,9 @@ void SingleTribeCubit::onEditPinMessage(const TribeMessageModel &message)
 
 void SingleTribeCubit::disconnectRoom()
 {
+    if (m_user)
+        disconnect(m_user.get(), &CurrentUser::profileChanged, this, &SingleTribeCubit::userArrived);
+    m_waitingForUser = false;
     m_pins->cancel();
     m_lastSeenScroll.stop();
     m_memberRefresh.stop();
@@ -462,6 +499,27 @@ QVariantMap SingleTribeCubit::messageOptions(const QString &messageId) const
             {QStringLiteral("pin"), o.pin},             {QStringLiteral("unpin"), o.unpin},
             {QStringLiteral("authorId"), message->sender ? message->sender->id.value_or(QStringLiteral("0")) : QStringLiteral("0")},
             {QStringLiteral("authorName"), message->sender ? message->sender->firstName.value_or(QString()) : QString()}};
+}
+
+void SingleTribeCubit::countSelfOnline()
+{
+    const QString me = m_room->currentUserId();
+    if (me.isEmpty() || m_connected.contains(me) == m_wasLive)
+        return;
+    if (m_wasLive)
+        m_connected.insert(me);
+    else
+        m_connected.remove(me);
+    emit connectedChanged();
+}
+
+void SingleTribeCubit::updateScrollButtons()
+{
+    const bool shown = m_room->showScrollButton() && !m_room->hasReply() && !m_composer->showMemberList();
+    if (shown == m_scrollButtonsShown)
+        return;
+    m_scrollButtonsShown = shown;
+    emit scrollButtonsShownChanged();
 }
 
 // ---- mentions waiting to be seen ----

@@ -81,6 +81,9 @@ class SingleTribeCubit : public Cubit {
     // The pins: their count, the latest pin, the pinned messages.
     Q_PROPERTY(tamsel::TribePins *pins READ pins CONSTANT)
     Q_PROPERTY(int unseenMentions READ unseenMentions NOTIFY mentionsChanged)
+    // The floating scroll buttons: while the list is away from the newest message, and neither
+    // a reply nor the send bar's member list is open.
+    Q_PROPERTY(bool scrollButtonsShown READ scrollButtonsShown NOTIFY scrollButtonsShownChanged)
     Q_PROPERTY(bool canPin READ canPin NOTIFY tribeChanged)
     // The send bar: the draft, its mentions and picture, the voice message and the send button.
     Q_PROPERTY(tamsel::TribeComposer *composer READ composer CONSTANT)
@@ -101,7 +104,8 @@ public:
     ~SingleTribeCubit() override;
 
     // ---- loading ----
-    // Opens the room of this tribe: its details and history, then its connection.
+    // Opens the room of this tribe: its details and history, then its connection; before the
+    // signed-in user's profile has come, once it comes.
     Q_INVOKABLE void open(const QString &tribeId);
     QCoro::Task<void> getMessages();
     QCoro::Task<void> getMyTribeData();
@@ -177,6 +181,7 @@ public:
     const QSet<QString> &connectedMembers() const { return m_connected; }
     TribePins *pins() const { return m_pins.get(); }
     int unseenMentions() const { return int(m_unseenMentions.size()); }
+    bool scrollButtonsShown() const { return m_scrollButtonsShown; }
     // The leader may pin without the right to.
     bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == m_room->currentUserId()); }
     // The user's rights in this tribe: the one record that the send bar, the options menu,
@@ -190,6 +195,10 @@ public:
     // The server's pin types, loaded once per room with the tribe's details.
     const QList<MessagePinType> &pinTypes() const { return m_pinTypes; }
     const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
+    // The tribe's record as the room's details last gave it (its rights are rights()), and
+    // whether the room is asking for its details now (or will, once the user's profile comes).
+    const std::optional<SingleTribeData> &tribeRecord() const { return m_info.record; }
+    bool detailsComing() const { return m_detailsAsked > 0 || m_waitingForUser; }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *memberList() const { return m_memberModel.get(); }
     const PagedListModel<TribeMessageModel> &memberModel() const { return *m_memberModel; }
@@ -201,11 +210,18 @@ signals:
     void connectedChanged();
     void pinTypesChanged();
     void mentionsChanged();
+    void scrollButtonsShownChanged();
     void memberStatusChanged();
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
+    // The tribe's details came (tribeRecord): the own-tribe sheet takes them.
+    void detailsLoaded();
 
 private:
+    void userArrived();
+    void updateScrollButtons();
+    // The user is online in the room while its socket is live.
+    void countSelfOnline();
     void subscribe();
     void onUserAction(const TribeSocketUserActionResponse &action);
     void onReactionUpdated(const TribeMessageModel &message);
@@ -225,11 +241,16 @@ private:
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
     TribeRoomInfo m_info;
+    int m_detailsAsked = 0; // the details' requests on their way
+    bool m_waitingForUser = false; // opened before the profile came: opens with it
     QSet<QString> m_connected;
+    bool m_wasLive = false;
+    bool m_liveBefore = false; // the room's connection has been live before (a reconnection follows)
     QList<MessagePinType> m_pinTypes;
     bool m_pinTypesAsked = false;
     QTimer m_lastSeenScroll;
     QList<TribeMessageModel> m_unseenMentions;
+    bool m_scrollButtonsShown = false;
     std::optional<QString> m_lastSeen;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_memberModel;
     LoadStatus m_memberStatus = LoadStatus::Idle;

@@ -77,10 +77,8 @@ Page {
         parent: Overlay.overlay
         cubit: page.myTribe
         onMemberTapped: (userId, firstName) => memberSheet.openFor(userId, firstName, "")
-        onTribeEdited: {
-            page.cubit.reloadTribe()
-            page.myTribe.reload()
-        }
+        // The room reads the tribe again, and the sheet takes what it read.
+        onTribeEdited: page.cubit.reloadTribe()
     }
 
     contentItem: Item {

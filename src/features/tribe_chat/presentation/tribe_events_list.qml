@@ -11,7 +11,9 @@ ListView {
     property var roomActions: null
     // Whether the view stands at (or near) the newest message.
     property bool atNewest: true
-    readonly property real offsetFromNewest: Math.max(0, contentHeight - height - contentY + originY)
+    readonly property real offsetFromNewest: distanceFromNewest()
+    // Read afresh: a handler of the list's own changes may run before the binding above follows.
+    function distanceFromNewest() { return Math.max(0, contentHeight - height - contentY + originY) }
 
     objectName: "tribeEventsList"
     model: cubit ? cubit.room.messages : null
@@ -30,6 +32,9 @@ ListView {
         roomActions: root.roomActions
     }
 
+    // The reader is moving the list now: a drag, a flick, the wheel or the scroll bar.
+    readonly property bool reading: moving || dragging || scrollBar.pressed
+
     // The first rows put the view at the newest message; until then the view reports no
     // position (its layout passing through would read as the reader leaving the newest
     // message and coming back, which clears the unread count).
@@ -38,9 +43,11 @@ ListView {
         if (count > 0 && (atNewest || !placed))
             Qt.callLater(root.placeAtNewest)
     }
+    // Called late (once the rows of this pass are made): by then the reader may be moving the
+    // list away from the newest message, which no placing may undo.
     function placeAtNewest() {
-        if (!atNewest && placed)
-            return // the reader (or a jump) left the newest message meanwhile
+        if (placed && (!atNewest || reading))
+            return // the reader (or a jump) left the newest message meanwhile, or is leaving it
         // The first call makes the rows at the end, which may be taller than the view's
         // estimate (a reply's preview): the second puts their real end in view.
         positionViewAtEnd()
@@ -50,18 +57,28 @@ ListView {
     onContentYChanged: {
         if (!placed)
             return
-        // Only the reader (a flick, or the scroll bar held) moves the view away from the newest
-        // message; the view's own placing (rows growing as they are laid out) keeps it there.
-        if (moving || scrollBar.pressed)
-            atNewest = offsetFromNewest <= 24
+        // Only the reader moves the view away from the newest message; the view's own placing
+        // (rows growing as they are laid out) keeps it there.
+        const offset = distanceFromNewest()
+        if (reading)
+            atNewest = offset <= 24
         if (cubit)
-            cubit.room.scrolled(offsetFromNewest)
+            cubit.room.scrolled(offset)
     }
-    onHeightChanged: if (atNewest) Qt.callLater(root.positionViewAtEnd)
-    onContentHeightChanged: if (placed && atNewest) Qt.callLater(root.positionViewAtEnd)
+    // A flick (the wheel's too) ends where it ends: at the newest message or away from it.
+    onMovementEnded: if (placed) atNewest = distanceFromNewest() <= 24
+    onHeightChanged: if (atNewest) Qt.callLater(root.keepAtNewest)
+    onContentHeightChanged: if (placed && atNewest) Qt.callLater(root.keepAtNewest)
+    // Rows grew or the view changed its height: the newest message stays in view, unless the
+    // reader has started to move the list meanwhile.
+    function keepAtNewest() {
+        if (atNewest && !reading)
+            positionViewAtEnd()
+    }
 
     // The newest message, and the unread ones with it.
     function scrollToNewest() {
+        jump.release()
         atNewest = true
         positionViewAtEnd()
         if (cubit)
@@ -71,8 +88,9 @@ ListView {
         if (cubit)
             cubit.room.scrollToMessage(messageId)
     }
-    // A jump (to a replied message, a mention) leaves the newest message: new ones then keep
-    // what the reader went to in view.
+    // A jump (to the last message seen, a replied message, a mention) leaves the newest
+    // message: the list holds the message it went to while the rows around it settle, and new
+    // messages keep it in view.
     ChatListJump { id: jump; view: root }
     Connections {
         target: root.cubit ? root.cubit.room : null
@@ -89,7 +107,7 @@ ListView {
         anchors.left: parent.left
         anchors.leftMargin: 24
         spacing: 8
-        visible: root.cubit !== null && root.cubit.room.showScrollButton && !root.cubit.room.hasReply
+        visible: root.cubit !== null && root.cubit.scrollButtonsShown
 
         RoundScrollButton {
             objectName: "nextMentionButton"

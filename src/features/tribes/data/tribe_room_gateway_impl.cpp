@@ -39,6 +39,7 @@ TribeRoomInfoResponse roomInfoOf(const SingleTribeResponse &answer)
     for (const QString &id : tribe.connectedMembers.value_or(QStringList{}))
         info.connectedMembers.insert(id);
     info.rights = tribe.allowedActions.value_or(TribeAllowedActions{});
+    info.record = tribe;
     out.data = info;
     return out;
 }
