@@ -19,12 +19,12 @@ bool startsRightToLeft(QStringView text)
     return text.isRightToLeft();
 }
 
-QString Balancer::take(QStringView piece)
+QString Balancer::take(QStringView segment)
 {
     // An isolate closes every embedding opened inside it, as the bidirectional algorithm does.
     QString out;
-    out.reserve(piece.size() + 2);
-    for (const QChar c : piece) {
+    out.reserve(segment.size() + 2);
+    for (const QChar c : segment) {
         switch (c.direction()) {
         case QChar::DirLRE:
         case QChar::DirRLE:

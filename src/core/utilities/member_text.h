@@ -20,19 +20,19 @@ bool startsRightToLeft(QStringView text);
 // below are made from it.
 QString balanced(QStringView text);
 
-// `balanced` for a text shown in pieces (a message between its mentions, each piece made
-// into markup of its own): what a piece leaves open stays open over the pieces after it,
+// `balanced` for a text shown in segments (a message between its mentions, each segment made
+// into markup of its own): what a segment leaves open stays open over the segments after it,
 // and `close` gives the closers of what is still open at the end.
 //
 //     Balancer b;
-//     for (const QString &piece : pieces)
-//         out += escape(b.take(piece));
+//     for (const QString &segment : segments)
+//         out += escape(b.take(segment));
 //     out += b.close();
 class Balancer {
 public:
-    // The piece with every closer that would end something opened outside the text dropped.
-    QString take(QStringView piece);
-    // The closers of what the pieces taken so far left open, innermost first.
+    // The segment with every closer that would end something opened outside the text dropped.
+    QString take(QStringView segment);
+    // The closers of what the segments taken so far left open, innermost first.
     QString close();
 
 private:
