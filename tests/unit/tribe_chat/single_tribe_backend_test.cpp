@@ -16,6 +16,7 @@
 #include "support/local_backend.h"
 #include "support/run_task.h"
 #include "support/state_recorder.h"
+#include "support/stub_current_user.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 #include "support/doubles/network_access_manager_provider_double.h"
 
@@ -276,7 +277,11 @@ TEST_F(SingleTribeBackendTest, EveryRoomCountsEveryoneConnectedItselfIncluded)
 {
     openRoom();
     session().sessionToken = leaderToken;
-    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), getIt().get<CurrentUser>(),
+    // The second room is the leader's own, as the leader's copy of the application has it.
+    struct Leader final : test::StubCurrentUser {
+        QString id() const override { return QStringLiteral("1500"); }
+    };
+    auto other = std::make_shared<SingleTribeCubit>(getIt().get<TribeRoomGateway>(), std::make_shared<Leader>(),
                                                     std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 300ms);
     other->open(kTribe);
     ASSERT_TRUE(waitFor([&] { return other->room()->connectionState() == ChatConnection::State::Connected; }));
