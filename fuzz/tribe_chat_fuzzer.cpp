@@ -8,6 +8,7 @@
 #include "core/utilities/json_byte_document.h"
 #include "fuzz_models.h"
 #include "fuzz_support.h"
+#include "core/utilities/member_text.h"
 #include "shared/tribe_chat/mention_markup.h"
 #include "shared/tribe_chat/tribe_message_model.h"
 
@@ -40,8 +41,8 @@ void checkMarkup(const QString &text)
 {
     FUZZ_CHECK(mention::displayText(text).size() == text.size());
 
-    // Without members nothing is a mention: each match reads as "@" and its first name, and
-    // the rest of the text stays as it was.
+    // Without members nothing is a mention: each match reads as "@" and its first name (up to
+    // a "!!", isolated as another member's text), and the rest of the text stays as it was.
     const QList<mention::Run> plain = mention::runs(text, {});
     QString joined;
     for (const mention::Run &run : plain) {
@@ -51,7 +52,9 @@ void checkMarkup(const QString &text)
     QString expected;
     int last = 0;
     for (const mention::Range &r : mention::find(text)) {
-        expected += text.mid(last, r.start - last) + QLatin1Char('@') + r.firstName;
+        const qsizetype bang = r.firstName.indexOf(QLatin1String("!!"));
+        expected += text.mid(last, r.start - last) + QLatin1Char('@')
+            + member_text::isolated(bang >= 0 ? r.firstName.left(bang) : r.firstName);
         last = r.end;
     }
     expected += text.mid(last);
