@@ -157,7 +157,8 @@ QRect globalRect(const QQuickItem *item)
     return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
 }
 
-// The window's popup layer while a modal popup (dialog, sheet, drawer) is open in it.
+} // namespace
+
 QQuickItem *modalLayer(const QQuickWindow *window)
 {
     for (QQuickItem *layer : window->contentItem()->childItems()) {
@@ -172,6 +173,8 @@ QQuickItem *modalLayer(const QQuickWindow *window)
     }
     return nullptr;
 }
+
+namespace {
 
 // Marks the elements this support answers with.
 class OwnElement {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace tamsel {
 
@@ -66,5 +67,9 @@ bool signalIsConnected(const QObject *object, const char *signal);
 
 // What a screen reader reads for a text item: its text as plain words.
 QString readableText(const QQuickItem *text);
+
+// The window's popup layer while a modal popup (dialog, sheet, drawer) is open in it, else
+// null: what lies behind it is out of a reader's reach.
+QQuickItem *modalLayer(const QQuickWindow *window);
 
 } // namespace tamsel

@@ -233,22 +233,6 @@ bool textIsRead(const QQuickItem *text, const QString &readable, const Reached &
     return false;
 }
 
-// The window's popup layer while a modal popup (dialog, sheet, drawer) is open in it.
-QQuickItem *modalLayer(const QQuickWindow *window)
-{
-    for (QQuickItem *layer : window->contentItem()->childItems()) {
-        if (!layer->inherits("QQuickOverlay"))
-            continue;
-        for (const QQuickItem *panel : layer->childItems()) {
-            const QObject *popup = panel->parent();
-            if (panel->isVisible() && popup && popup->inherits("QQuickPopup") && popup->property("modal").toBool()
-                && popup->property("visible").toBool())
-                return layer;
-        }
-    }
-    return nullptr;
-}
-
 // An item that draws text: a text, a label, a field or a text area (not one that hides what
 // it holds, as a password field does).
 bool drawsText(const QQuickItem *item)
