@@ -1,13 +1,16 @@
 // The chat room's message list under a busy room: 10,000 incoming messages applied in the
-// batches of the room's 800 ms window, beside sorting the same messages once (what a
-// history load does). "flood/ours" places each batch by binary search into the
-// PagedListModel with a view's minimum attached; "flood/raw" copies the same messages into
-// a list and sorts it once by time. "per_batch/N" applies one batch of 50 to a room that
+// batches of the room's 800 ms window. "flood/ours" places each batch by binary search into
+// the PagedListModel with a view's minimum attached; "flood/raw" does the same work on bare
+// containers: each batch kept one copy per id, sorted, and each message placed by binary
+// search into a sorted list (replacing the one of its id, found through a set of the ids
+// held), the placed row's text read. "per_batch/N" applies one batch of 50 to a room that
 // already holds N messages: its time must stay flat as N grows.
 #include "bench_pairs.h"
 #include "shared/tribe_chat/chat_room_messages.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <random>
@@ -65,11 +68,50 @@ void attachReader(ChatRoomMessages &room, qsizetype &sink)
 void BM_FloodRaw(benchmark::State &state)
 {
     const QList<TribeMessageModel> source = incoming(kMessages, 1'700'000'000'000'000);
+    const auto before = [](const TribeMessageModel &a, const TribeMessageModel &b) {
+        if (a.createdAt.has_value() != b.createdAt.has_value())
+            return !a.createdAt.has_value();
+        if (a.createdAt && *a.createdAt != *b.createdAt)
+            return *a.createdAt < *b.createdAt;
+        return a.id.toLongLong() < b.id.toLongLong();
+    };
+    qsizetype sink = 0;
     for (auto _ : state) {
-        QList<TribeMessageModel> sorted = source;
-        ChatRoomMessages::sortOldestFirst(sorted);
+        QList<TribeMessageModel> sorted;
+        QSet<QString> held;
+        for (int i = 0; i < source.size(); i += kBatch) {
+            // The window's batch: one copy per id, the last one given, in time order.
+            QHash<QString, int> rows;
+            QList<TribeMessageModel> batch;
+            for (int j = i; j < std::min<int>(i + kBatch, int(source.size())); ++j) {
+                const TribeMessageModel &m = source.at(j);
+                int &place = rows[m.id];
+                if (rows.size() == batch.size()) {
+                    batch[place] = m;
+                } else {
+                    place = int(batch.size());
+                    batch.append(m);
+                }
+            }
+            std::stable_sort(batch.begin(), batch.end(), before);
+            for (TribeMessageModel &m : batch) {
+                if (held.contains(m.id)) {
+                    const auto same = std::find_if(sorted.begin(), sorted.end(),
+                                                   [&m](const TribeMessageModel &x) { return x.id == m.id; });
+                    *same = std::move(m);
+                    sink += same->content->size();
+                    continue;
+                }
+                held.insert(m.id);
+                const auto at = std::upper_bound(sorted.begin(), sorted.end(), m, before);
+                const qsizetype row = at - sorted.begin();
+                sorted.insert(row, std::move(m));
+                sink += sorted.at(row).content->size();
+            }
+        }
         benchmark::DoNotOptimize(sorted.data());
     }
+    benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_FloodRaw)->Name("flood/raw")->Unit(benchmark::kMillisecond);
 

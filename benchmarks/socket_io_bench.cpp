@@ -1,7 +1,8 @@
 // Socket.IO events through SocketIoClient beside raw websocket text frames that are only
 // parsed as JSON, both received from a server on the loopback. Each side reads every frame
-// whole: the raw client with QJsonDocument, the client with the JSON reader (the listener
-// gets the event as it was read, and counts it).
+// whole and then the same four fields of its message (id, content, created_at and the
+// sender's name), as a chat listener does: the raw client with QJsonDocument, the client
+// with the JSON reader (the listener reads them from the event as it was read).
 
 #include "bench_pairs.h"
 
@@ -10,7 +11,9 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -132,10 +135,17 @@ void raw(benchmark::State &state)
     FrameServer server;
     QWebSocket ws;
     qint64 received = 0;
-    QObject::connect(&ws, &QWebSocket::textMessageReceived, [&received](const QString &frame) {
+    qsizetype sink = 0;
+    QObject::connect(&ws, &QWebSocket::textMessageReceived, [&received, &sink](const QString &frame) {
         const QJsonDocument doc = QJsonDocument::fromJson(QStringView(frame).mid(2).toUtf8());
-        if (doc.isArray())
-            ++received;
+        if (!doc.isArray())
+            return;
+        const QJsonObject message = doc.array().at(1).toObject();
+        sink += message.value(QLatin1StringView("id")).toString().size();
+        sink += message.value(QLatin1StringView("content")).toString().size();
+        sink += message.value(QLatin1StringView("created_at")).toString().size();
+        sink += message.value(QLatin1StringView("user")).toObject().value(QLatin1StringView("name")).toString().size();
+        ++received;
     });
     ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/socket.io/").arg(server.port())));
     if (!spinUntil([&] { return ws.state() == QAbstractSocket::ConnectedState && server.hasClient(); })) {
@@ -148,6 +158,7 @@ void raw(benchmark::State &state)
         server.send(frames);
         spinUntil([&] { return received >= target; });
     }
+    benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 
@@ -159,9 +170,16 @@ void ours(benchmark::State &state)
     options.reconnection = false;
     SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port())), options);
     qint64 received = 0;
-    client.on(QStringLiteral("message"), [&received](const SocketIoEvent &event) {
-        if (!event.isEmpty())
-            ++received;
+    qsizetype sink = 0;
+    client.on(QStringLiteral("message"), [&received, &sink](const SocketIoEvent &event) {
+        const std::optional<json::ByteObject> message = event.bytePayloadObject();
+        if (!message)
+            return;
+        sink += message->value(QLatin1StringView("id")).toString().size();
+        sink += message->value(QLatin1StringView("content")).toString().size();
+        sink += message->value(QLatin1StringView("created_at")).toString().size();
+        sink += message->value(QLatin1StringView("user")).toObject().value(QLatin1StringView("name")).toString().size();
+        ++received;
     });
     client.open();
     if (!spinUntil([&] { return client.isConnected() && server.hasClient(); })) {
@@ -174,6 +192,7 @@ void ours(benchmark::State &state)
         server.send(frames);
         spinUntil([&] { return received >= target; });
     }
+    benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kBurst);
     client.close();
 }

@@ -139,6 +139,20 @@ void appendQuoted(QString &sql, const QString &identifier)
 struct PreparedStatements {
     static constexpr int kMaxStatements = 64;
     QHash<QString, std::shared_ptr<QSqlQuery>> bySql;
+    // The last insert's table, its columns in order and its statement: a run of inserts of
+    // one shape (a list written row by row) binds straight into it, without building its
+    // SQL text again for every row.
+    struct InsertShape {
+        QString table;
+        QStringList columns;
+        std::shared_ptr<QSqlQuery> query;
+    } lastInsert;
+
+    void clear()
+    {
+        lastInsert = {};
+        bySql.clear();
+    }
 };
 
 namespace {
@@ -164,7 +178,7 @@ void closeConnection(const QString &name)
 {
     if (t_connections) {
         if (const auto statements = t_connections->statements.take(name))
-            statements->bySql.clear();
+            statements->clear();
     }
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -630,11 +644,11 @@ DatabaseExecutor::DatabaseExecutor(QSqlDatabase db) : m_db(std::move(db))
     m_statements = slot;
 }
 
-QSqlQuery &DatabaseExecutor::run(const QString &sql, const QVariantList &args)
+std::shared_ptr<QSqlQuery> &DatabaseExecutor::prepared(const QString &sql)
 {
     auto &cache = m_statements->bySql;
-    auto found = cache.constFind(sql);
-    if (found == cache.cend()) {
+    auto found = cache.find(sql);
+    if (found == cache.end()) {
         auto query = std::make_shared<QSqlQuery>(m_db);
         query->setForwardOnly(true);
         if (!query->prepare(sql))
@@ -643,19 +657,59 @@ QSqlQuery &DatabaseExecutor::run(const QString &sql, const QVariantList &args)
             cache.clear();
         found = cache.insert(sql, std::move(query));
     }
-    QSqlQuery &query = **found;
-    for (qsizetype i = 0; i < args.size(); ++i)
-        query.bindValue(int(i), args.at(i));
+    return *found;
+}
+
+// Runs the statement with its values bound; on an SQL error it is finished and the error thrown.
+static void execBound(QSqlQuery &query)
+{
     if (!query.exec()) {
-        const DatabaseError error = sqlError(sql, query.lastError());
+        const DatabaseError error = sqlError(query.lastQuery(), query.lastError());
         query.finish();
         throw error;
     }
+}
+
+QSqlQuery &DatabaseExecutor::run(const QString &sql, const QVariantList &args)
+{
+    QSqlQuery &query = *prepared(sql);
+    for (qsizetype i = 0; i < args.size(); ++i)
+        query.bindValue(int(i), args.at(i));
+    execBound(query);
     return query;
 }
 
+namespace {
+
+bool sameColumns(const QStringList &columns, const QVariantMap &row)
+{
+    if (columns.size() != row.size())
+        return false;
+    auto column = columns.cbegin();
+    for (auto it = row.keyBegin(); it != row.keyEnd(); ++it, ++column) {
+        if (*it != *column)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 qint64 DatabaseExecutor::insertIntoDatabase(const QVariantMap &row, const QString &table)
 {
+    PreparedStatements::InsertShape &last = m_statements->lastInsert;
+    if (last.query && !row.isEmpty() && last.table == table && sameColumns(last.columns, row)) {
+        // The shape of the previous insert: the table is known and the statement prepared.
+        QSqlQuery &query = *last.query;
+        int i = 0;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            query.bindValue(i++, it.value());
+        execBound(query);
+        const qint64 id = query.lastInsertId().toLongLong();
+        query.finish();
+        return id;
+    }
+
     const QString target = requireTable(table);
     QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + target;
     QVariantList values;
@@ -675,7 +729,10 @@ qint64 DatabaseExecutor::insertIntoDatabase(const QVariantMap &row, const QStrin
             sql += QStringLiteral(", ?");
         sql += QLatin1Char(')');
     }
+    std::shared_ptr<QSqlQuery> statement = prepared(sql);
     QSqlQuery &query = run(sql, values);
+    if (!row.isEmpty())
+        last = {table, row.keys(), std::move(statement)};
     const qint64 id = query.lastInsertId().toLongLong();
     query.finish();
     return id;

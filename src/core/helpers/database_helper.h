@@ -64,6 +64,8 @@ private:
     // The prepared statement of `sql` on this connection, with `args` bound and run. The
     // caller reads what it needs and then calls finish() on it.
     QSqlQuery &run(const QString &sql, const QVariantList &args);
+    // The statement of `sql` on this connection, prepared on first use.
+    std::shared_ptr<QSqlQuery> &prepared(const QString &sql);
     QList<QVariantMap> readRows(const QString &sql, const QVariantList &args);
 
     QSqlDatabase m_db;

@@ -498,6 +498,33 @@ TEST_F(DatabaseHelperTest, ValuesAreBoundAndOnlySchemaTablesAreAccepted)
     EXPECT_THROW(helper.insertIntoDatabase({{"no_such_column", 1}}, "TIPS"), DatabaseError);
 }
 
+// A run of inserts of one shape reuses the statement of the first: a row of the same columns
+// for another table, or of other columns for the same table, must still land where it is
+// meant to, and each insert gives its own row id.
+TEST_F(DatabaseHelperTest, RowsOfOneShapeInARowLandInTheirOwnTableAndColumns)
+{
+    DatabaseHelper helper(path());
+    helper.transactionOnData([](DatabaseExecutor &tx) {
+        EXPECT_EQ(tx.insertIntoDatabase({{"tip_id", 1}, {"description", "a"}}, "TIPS"), 1);
+        EXPECT_EQ(tx.insertIntoDatabase({{"tip_id", 2}, {"description", "b"}}, "TIPS"), 2);
+        tx.insertIntoDatabase({{"id", 7}}, "TIPS");
+        tx.insertIntoDatabase({{"id", 7}}, "FAQS"); // the same columns, another table
+        tx.insertIntoDatabase({{"tip_id", 3}}, "TIPS"); // fewer columns
+        EXPECT_THROW(tx.insertIntoDatabase({{"tip_id", 4}, {"no_such_column", 1}}, "TIPS"), DatabaseError);
+        EXPECT_EQ(tx.insertIntoDatabase({{"tip_id", 5}, {"description", "e"}}, "TIPS"), 9);
+    });
+    const auto tips = helper.getFromDatabase("TIPS", {}, {}, "id");
+    ASSERT_EQ(tips.size(), 5);
+    EXPECT_EQ(tips[1].value("description").toString(), "b");
+    EXPECT_EQ(tips[2].value("id").toInt(), 7);
+    EXPECT_EQ(tips[3].value("tip_id").toInt(), 3);
+    EXPECT_TRUE(tips[3].value("description").isNull());
+    EXPECT_EQ(tips[4].value("description").toString(), "e");
+    const auto faqs = helper.getFromDatabase("FAQS");
+    ASSERT_EQ(faqs.size(), 1);
+    EXPECT_EQ(faqs[0].value("id").toInt(), 7);
+}
+
 TEST_F(DatabaseHelperTest, ClearAllTablesKeepsTheCachedLibraryAndTips)
 {
     DatabaseHelper helper(path());
