@@ -80,9 +80,9 @@ public:
         r.data = list;
         co_return NetworkResult<TribeMessagesResponse>(Success<TribeMessagesResponse>{r});
     }
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override
+    QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString) override
     {
-        co_return NetworkResult<TribeRoomInfoResponse>(Failure{NetworkExceptions::noInternetConnection()});
+        co_return NetworkResult<SingleTribeResponse>(Failure{NetworkExceptions::noInternetConnection()});
     }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
     {

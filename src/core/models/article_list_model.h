@@ -5,6 +5,10 @@
 
 namespace tamsel {
 
+// Each article of the area held once for the lists that show it (the category tabs and pages),
+// so that a like or a read mark written there shows in every one of them.
+using ArticleStore = KeyedItemStore<SingleArticleModel, int>;
+
 // Articles as a list view reads them, keyed by id (an article without id counts 0). Roles:
 // articleId, title, description, image, categoryId, liked, read and article (the whole
 // model as a map, the form an article travels in to its page). Used by the articles pages
@@ -12,7 +16,10 @@ namespace tamsel {
 class ArticleListModel : public PagedListModel<SingleArticleModel, int> {
 public:
     explicit ArticleListModel(QObject *parent = nullptr);
+    // A list whose articles are held in `store`, shared with the area's other lists.
+    explicit ArticleListModel(std::shared_ptr<ArticleStore> store, QObject *parent = nullptr);
 
+    static std::shared_ptr<ArticleStore> makeStore();
     static int keyOf(const SingleArticleModel &article) { return article.id.value_or(0); }
 
     // Sets the like or read mark of the listed article; false when it is not listed.

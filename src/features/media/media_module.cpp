@@ -92,7 +92,10 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     });
     getIt.registerLazySingleton<SessionsRepo>([&getIt] { return std::make_shared<SessionsRepo>(getIt.get<SessionsService>()); });
     getIt.registerFactory<MediaRepository>([&getIt] { return std::make_shared<MediaRepository>(getIt.get<MediaService>()); });
-    getIt.registerLazySingleton<RecordsCubit>([&getIt] { return std::make_shared<RecordsCubit>(getIt.get<SessionsRepo>()); });
+    // The session the player plays, held once for the player and the records holder's likes.
+    getIt.registerLazySingleton<SessionStore>([] { return makeSessionStore(); });
+    getIt.registerLazySingleton<RecordsCubit>(
+        [&getIt] { return std::make_shared<RecordsCubit>(getIt.get<SessionsRepo>(), getIt.get<SessionStore>()); });
     // A video's watched and liked marks: the full list sets them, the single playlists show them.
     getIt.registerLazySingleton<VideoMarksStore>([] { return makeVideoMarksStore(); });
     getIt.registerLazySingleton<VideosCubit>([&getIt] {
@@ -112,7 +115,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     // The player outlives a session; a like goes through the records holder of the session.
     getIt.registerLazySingleton<RecordPlayerCubit>([&getIt] {
         return std::make_shared<RecordPlayerCubit>(getIt.get<AudioPlayer>(), getIt.get<ToastService>(),
-                                                   [&getIt] { return getIt.get<RecordsCubit>(); });
+                                                   [&getIt] { return getIt.get<RecordsCubit>(); }, getIt.get<SessionStore>());
     });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
     getIt.registerLazySingleton<FavouritesService>([&getIt] {

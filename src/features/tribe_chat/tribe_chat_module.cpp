@@ -24,6 +24,7 @@
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
+#include "shared/tribes/tribe_store.h"
 
 namespace tamsel {
 
@@ -35,7 +36,8 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
         return std::make_shared<SingleTribeCubit>(
             getIt.get<TribeRoomGateway>(), getIt.get<CurrentUser>(), getIt.get<ToastService>(), getIt.get<ClipboardCopy>(),
             TribeComposerInputs{getIt.get<MicrophonePermission>(), [&getIt] { return getIt.get<AudioRecorder>(); },
-                                getIt.get<ImagePicker>()});
+                                getIt.get<ImagePicker>()},
+            ChatRoomMessages::kBatchWindow, getIt.get<TribeStore>());
     });
     // The pin dialog of the room open now: one per room page.
     getIt.registerFactory<TribePinCubit>([&getIt] {

@@ -1,5 +1,5 @@
 // Registrations and routes of the tribes: the two REST clients and the repository the
-// directory and the rooms share, the rooms' two gateways over it, the directory's holders
+// directory and the rooms share, the rooms' two gateways over it, the tribe store they read, the directory's holders
 // and the tribes' pages.
 #include "core/config/app_config.h"
 #include "core/di/view_wiring.h"
@@ -19,6 +19,7 @@
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 #include "shared/tribes/tribe_socket_service.h"
+#include "shared/tribes/tribe_store.h"
 #include "shared/tribes/tribes_repository.h"
 #include "shared/tribes/tribes_service.h"
 #include "shared/account/current_user.h"
@@ -38,12 +39,14 @@ TAMSEL_DI_MODULE(di_order::Features, tribes)
         return std::make_shared<TribesRepository>(getIt.get<TribesService>(), getIt.get<TribeSocketService>(),
                                                   getIt.isRegistered<CurrentUser>() ? getIt.get<CurrentUser>() : nullptr);
     });
+    // Each tribe's record, held once for the rooms, their own-tribe sheets and the directory.
+    getIt.registerLazySingleton<TribeStore>([] { return makeTribeStore(); });
     // The rooms (the tribe chat) reach the server only through these.
     getIt.registerFactory<TribeRoomGateway>([&getIt] { return makeTribeRoomGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribeMemberGateway>([&getIt] { return makeTribeMemberGateway(getIt.get<TribesRepository>()); });
     getIt.registerFactory<TribesCubit>([&getIt] {
         return std::make_shared<TribesCubit>(getIt.get<TribesRepository>(), getIt.get<SocketHelper>(), getIt.get<CurrentUser>(),
-                                             getIt.get<ToastService>());
+                                             getIt.get<AccountStore>(), getIt.get<TribeStore>(), getIt.get<ToastService>());
     });
     getIt.registerFactory<CreateTribeCubit>([&getIt] {
         return std::make_shared<CreateTribeCubit>(getIt.get<TribesRepository>(), getIt.get<AccountStore>());

@@ -3,7 +3,8 @@
 #include "core/network/models/general_response_model.h"
 #include "core/network/network_result.h"
 #include "shared/tribe_chat/tribe_message_model.h"
-#include "shared/tribe_chat/tribe_room_info.h"
+#include "shared/tribe_chat/tribe_pin_types.h"
+#include "shared/tribes/tribes_responses.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -30,7 +31,8 @@ public:
     virtual ~TribeRoomGateway() = default;
 
     virtual QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString tribeId) = 0;
-    virtual QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString tribeId) = 0;
+    // The tribe's record, which the room puts into the tribe store.
+    virtual QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString tribeId) = 0;
     virtual QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString tribeId, TribeMessageForm form) = 0;
     virtual QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString tribeId, QString userName) = 0;
     virtual QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString tribeId, QString messageId, QString reaction) = 0;

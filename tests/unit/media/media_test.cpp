@@ -278,7 +278,7 @@ TEST_F(MediaTest, ASessionThePlayerCannotPlayStopsTheSpinnerAndSaysSo)
 {
     auto audio = std::make_shared<FakeAudioPlayer>();
     auto toasts = std::make_shared<ToastService>();
-    RecordPlayerCubit player(audio, toasts, [] { return getIt().get<RecordsCubit>(); });
+    RecordPlayerCubit player(audio, toasts, [] { return getIt().get<RecordsCubit>(); }, getIt().get<SessionStore>());
     player.startRecord(made(1));
     emit audio->errorOccurred(QStringLiteral("unsupported format"));
     EXPECT_FALSE(player.loading());
@@ -287,7 +287,7 @@ TEST_F(MediaTest, ASessionThePlayerCannotPlayStopsTheSpinnerAndSaysSo)
 }
 
 // The player outlives a session: its like goes through the records holder of the session
-// asked at the moment, and turns the player's copy once the call went through.
+// asked at the moment, which writes it into the session store the player reads.
 TEST_F(MediaTest, ThePlayersLikeGoesThroughTheSessionsRecordsHolder)
 {
     const std::shared_ptr<RecordsCubit> records = loadedRecords();
@@ -295,7 +295,7 @@ TEST_F(MediaTest, ThePlayersLikeGoesThroughTheSessionsRecordsHolder)
     RecordPlayerCubit player(std::make_shared<FakeAudioPlayer>(), std::make_shared<ToastService>(), [&] {
         ++asked;
         return records;
-    });
+    }, getIt().get<SessionStore>());
     player.startRecord(made(3));
     EXPECT_EQ(asked, 0) << "the records holder is asked for only when it is used";
     network().on("GET", "/api/v2/like-session/3").reply(200, QJsonObject{{"success", true}});

@@ -9,12 +9,30 @@
 
 namespace tamsel::test {
 
+// A member of a tribe's record, as the room reads its members (mentions, the "@" list).
+inline TribeMember roomMember(const QString &userId, const QString &firstName, const QString &userName)
+{
+    TribeMember m;
+    m.userId = userId;
+    m.user = TribeUser{userId, firstName, userName, 0};
+    return m;
+}
+
+// The server's answer with this record of the tribe.
+inline SingleTribeResponse tribeAnswer(SingleTribeData tribe = {})
+{
+    SingleTribeResponse answer;
+    answer.success = true;
+    answer.data = std::move(tribe);
+    return answer;
+}
+
 // The room's server calls as a test sets them. Every call is written into `calls`; answers
 // that are unset fail as a lost connection. Sends, answers to join requests and reports
 // come after 20 ms, so a test can look at what a call leaves while it is on its way.
 class FakeRoomGateway final : public TribeRoomGateway {
 public:
-    TribeRoomInfoResponse info{true, {}, TribeRoomInfo{}};
+    SingleTribeResponse info = tribeAnswer();
     std::optional<TribeMessagesResponse> history;
     std::optional<SendTribeMessageResponse> sendAnswer;
     std::optional<GeneralResponseModel> answer; // join requests and reports
@@ -40,9 +58,9 @@ public:
         co_return history ? NetworkResult<TribeMessagesResponse>(Success<TribeMessagesResponse>{*history})
                           : NetworkResult<TribeMessagesResponse>(Failure{NetworkExceptions::noInternetConnection()});
     }
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override
+    QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString) override
     {
-        co_return NetworkResult<TribeRoomInfoResponse>(Success<TribeRoomInfoResponse>{info});
+        co_return NetworkResult<SingleTribeResponse>(Success<SingleTribeResponse>{info});
     }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString id, TribeMessageForm form) override
     {

@@ -33,8 +33,9 @@ protected:
 
     void loadTribe(const QString &leaderId, bool right)
     {
-        gateway->info.data->leaderId = leaderId;
-        gateway->info.data->rights.acceptRejectJoinRequests = right;
+        gateway->info.data->tribeChef = leaderId;
+        gateway->info.data->allowedActions = TribeAllowedActions{};
+        gateway->info.data->allowedActions->acceptRejectJoinRequests = right;
         test::runTask(room->getMyTribeData());
     }
 

@@ -81,9 +81,9 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        TribeRoomInfo info;
-        info.members = {TribeRoomMember{QStringLiteral("5"), kEvilName, QStringLiteral("evil_m"), {}, {}, false}};
-        gateway->info = {true, {}, info};
+        SingleTribeData tribe;
+        tribe.members = QList<TribeMember>{test::roomMember(QStringLiteral("5"), kEvilName, QStringLiteral("evil_m"))};
+        gateway->info = test::tribeAnswer(tribe);
         room = std::make_shared<SingleTribeCubit>(gateway, std::make_shared<test::FakeCurrentUser>(), std::make_shared<ToastService>(),
                                                   getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         test::runTask(room->getMyTribeData());

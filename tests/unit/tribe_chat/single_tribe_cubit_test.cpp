@@ -5,6 +5,7 @@
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 #include "support/run_task.h"
+#include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribe_chat/room_events.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 
@@ -34,6 +35,15 @@ TribeMessageModel message(const QString &id, ChatInstant at, bool pinned = false
     return m;
 }
 
+// A tribe whose record gives the user the right to send voice messages.
+SingleTribeData voiceRight()
+{
+    SingleTribeData tribe;
+    tribe.allowedActions = TribeAllowedActions{};
+    tribe.allowedActions->canSendVoiceMessage = true;
+    return tribe;
+}
+
 // Answers after `delay` with the history it holds; sends fail or succeed as told.
 class FakeGateway final : public TribeRoomGateway {
 public:
@@ -54,8 +64,8 @@ public:
     }
 
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return later(history, delay); }
-    TribeRoomInfoResponse info;
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override { return later(info, 0ms); }
+    SingleTribeResponse info;
+    QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString) override { return later(info, 0ms); }
     TribeMessageForm lastForm;
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm form) override
     {
@@ -197,9 +207,9 @@ TEST_F(SingleTribeCubitTest, RegressionASentPictureLeavesTheSendBar)
 
 TEST_F(SingleTribeCubitTest, TheComposerKeepsAMentionWholeAndEmptiesCompletelyAfterASend)
 {
-    TribeRoomInfo info;
-    info.members = {TribeRoomMember{QStringLiteral("5"), QStringLiteral("Sara"), QStringLiteral("sara_m"), {}, {}, false}};
-    gateway->info = {true, {}, info};
+    SingleTribeData tribe;
+    tribe.members = QList<TribeMember>{test::roomMember(QStringLiteral("5"), QStringLiteral("Sara"), QStringLiteral("sara_m"))};
+    gateway->info = test::tribeAnswer(tribe);
     test::runTask(room->getMyTribeData());
 
     QVariantMap field = room->composer()->edited(QStringLiteral("Hi @"), 4);
@@ -247,10 +257,11 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsOnlyWithTheRightAnEmptyFieldAnd
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TribeRoomInfo info;
-        info.rights.canSendVoiceMessage = c.voiceRight;
-        info.leaderId = c.leader && !me.isEmpty() ? me : QStringLiteral("424242");
-        gateway->info = {true, {}, info};
+        SingleTribeData tribe;
+        tribe.allowedActions = TribeAllowedActions{};
+        tribe.allowedActions->canSendVoiceMessage = c.voiceRight;
+        tribe.tribeChef = c.leader && !me.isEmpty() ? me : QStringLiteral("424242");
+        gateway->info = test::tribeAnswer(tribe);
         test::runTask(room->getMyTribeData());
         room->composer()->edited(QString::fromUtf8(c.typed), 0);
         if (c.picture)
@@ -265,9 +276,7 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsOnlyWithTheRightAnEmptyFieldAnd
 
 TEST_F(SingleTribeCubitTest, TheSendButtonRecordsAndThePanelSendsTheFileWithItsLength)
 {
-    TribeRoomInfo info;
-    info.rights.canSendVoiceMessage = true;
-    gateway->info = {true, {}, info};
+    gateway->info = test::tribeAnswer(voiceRight());
     test::runTask(room->getMyTribeData());
     ASSERT_TRUE(room->composer()->recordsVoice());
     room->composer()->sendPressed();
@@ -287,9 +296,7 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsAndThePanelSendsTheFileWithItsL
 
 TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
 {
-    TribeRoomInfo info;
-    info.rights.canSendVoiceMessage = true;
-    gateway->info = {true, {}, info};
+    gateway->info = test::tribeAnswer(voiceRight());
     test::runTask(room->getMyTribeData());
     room->composer()->sendPressed();
     QTest::qWait(20);
@@ -355,7 +362,7 @@ TEST_F(SingleTribeCubitTest, RegressionTheRoomOpensAtTheLastMessageSeenWithTheUn
 // The pin types are the room's: asked once when its details load, whatever the dialogs do.
 TEST_F(SingleTribeCubitTest, RegressionThePinTypesAreAskedOnceWhenTheRoomOpens)
 {
-    gateway->info = TribeRoomInfoResponse{true, QString(), TribeRoomInfo{}};
+    gateway->info = test::tribeAnswer();
     test::runTask(room->getMyTribeData());
     QTest::qWait(20);
     EXPECT_EQ(gateway->pinTypeCalls, 1);

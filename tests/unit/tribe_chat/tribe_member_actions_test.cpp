@@ -172,13 +172,13 @@ public:
     std::optional<QString> sentContent = QStringLiteral("unset");
 
     QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return ok(history); }
-    TribeRoomInfoResponse info{true, QString(), TribeRoomInfo{}};
+    SingleTribeResponse info{QString(), true, SingleTribeData{}};
     bool infoFails = false;
     int pinTypeCalls = 0;
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString) override
+    QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString) override
     {
         if (infoFails)
-            return failed<TribeRoomInfoResponse>();
+            return failed<SingleTribeResponse>();
         return ok(info);
     }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
@@ -309,7 +309,10 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeMemberGateway>();
-        room = std::make_shared<SingleTribeCubit>(std::make_shared<FakeRoomGateway>(), std::make_shared<Me>(), toastQueue, getIt().get<ClipboardCopy>(), test::roomComposerInputs());
+        // The room holds no record of the tribe: the sheet loads the one each test gives.
+        auto roomGateway = std::make_shared<FakeRoomGateway>();
+        roomGateway->infoFails = true;
+        room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(), toastQueue, getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         room->open(QStringLiteral("3"));
         sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(), toastQueue);
     }
@@ -568,7 +571,7 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
 {
     configureDependencies(PlatformEnvironment::Test);
     auto roomGateway = std::make_shared<FakeRoomGateway>();
-    roomGateway->info.data->leaderId = QStringLiteral("9");
+    roomGateway->info.data = tribe("9", {kMe, "8", "9"}); // no rights
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
                                                    std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     room->open(QStringLiteral("3"));
@@ -584,7 +587,7 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     EXPECT_FALSE(sheet->memberActions()->canKick());
 
     QSignalSpy changed(sheet->memberActions(), &TribeMemberActions::memberChanged);
-    roomGateway->info.data->rights.canRemoveMember = true; // what an "update-title" brings
+    roomGateway->info.data->allowedActions->canRemoveMember = true; // what an "update-title" brings
     test::runTask(room->getMyTribeData());
     EXPECT_GE(changed.count(), 1);
     EXPECT_TRUE(sheet->memberActions()->canKick());

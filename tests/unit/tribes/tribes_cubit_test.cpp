@@ -7,6 +7,7 @@
 #include "tribes_test_support.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tamsel;
@@ -112,6 +113,34 @@ TEST_F(TribesCubitTest, WithoutATribeTheLobbyConnectsBeforeTheSuccess)
     EXPECT_FALSE(cubit->hasUserTribe());
     EXPECT_NE(getIt().get<SocketHelper>()->state(), ChatConnection::State::Idle);
     EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
+}
+
+// The user's tribe had a second home in the directory, filled by the list's answer alone: the
+// profile's tribe (created, renamed, joined elsewhere) did not reach it, nor the list's answer
+// the profile. The account store holds it; the directory writes the list's word there and
+// follows it.
+TEST_F(TribesCubitTest, RegressionTheDirectoryKeptItsOwnCopyOfTheUsersTribe)
+{
+    QSignalSpy changed(cubit.get(), &TribesCubit::userTribeChanged);
+    test::changeProfile([](ProfileModel &p) {
+        p.tribeData = TribeModel{};
+        p.tribeData->id = QStringLiteral("15");
+    });
+    EXPECT_EQ(cubit->userTribeId(), "15");
+    EXPECT_EQ(changed.count(), 1);
+
+    network().on("GET", kList).reply(200, listAnswer({tribe("11", "a"), tribe("12", "b")}, 12));
+    runTask(cubit->getTribes());
+    ASSERT_TRUE(test::account().ownTribe());
+    EXPECT_EQ(test::account().ownTribe()->id, "12");
+    EXPECT_EQ(test::account().ownTribe()->name, "b") << "the listed tribe, whole";
+    EXPECT_EQ(cubit->userTribeId(), "12");
+
+    network().on("GET", kList).reply(200, listAnswer({tribe("11", "a")}));
+    runTask(cubit->getTribes());
+    EXPECT_FALSE(test::account().ownTribe());
+    EXPECT_FALSE(cubit->hasUserTribe());
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST_F(TribesCubitTest, AFailedListFailsWithoutText)

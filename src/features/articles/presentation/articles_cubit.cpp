@@ -143,8 +143,9 @@ QCoro::Task<void> ArticlesCubit::likeArticle(int articleId, QString categoryId, 
         emitNew<LikeArticleError>();
         co_return;
     }
-    changeArticle(categoryId, articleId, false, [liked](SingleArticleModel &a) { a.isLiked = liked; });
-    emit articleLiked(articleId, liked);
+    const auto mark = [liked](SingleArticleModel &a) { a.isLiked = liked; };
+    m_articles->update(articleId, mark); // every category list that shows it
+    changeArticle(categoryId, articleId, false, mark);
     emitNew<LikeArticleSuccess>(articleId);
 }
 
@@ -157,11 +158,14 @@ QCoro::Task<void> ArticlesCubit::markRead(int articleId, QString categoryId, boo
     const NetworkResult<GeneralResponseModel> result = co_await std::move(marking);
     if (result.isFailure())
         co_return; // silent: the mark stays as it was
-    changeArticle(categoryId, articleId, read, [read](SingleArticleModel &a) { a.isRead = read; });
+    const auto mark = [read](SingleArticleModel &a) { a.isRead = read; };
+    m_articles->update(articleId, mark); // every category list that shows it
+    changeArticle(categoryId, articleId, read, mark);
     const int category = categoryId.toInt();
-    if (read)
+    if (read) {
         emitNew<MoveArticleState>(category);
-    emit articleRead(articleId, category, read);
+        emit articleSank(articleId, category);
+    }
     emitNew<ReadState>(articleId, category, read);
 }
 

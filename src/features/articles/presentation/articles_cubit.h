@@ -2,6 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
+#include "core/models/article_list_model.h"
 #include "core/models/paged_list_model.h"
 #include "core/models/paged_feed.h"
 #include "features/articles/data/models/article_category_model.h"
@@ -70,7 +71,8 @@ public:
 // the page shows them again at once when reopened. Likes, read marks (a read article sinks to
 // the end of its category) and the two orders of the categories. When the server cannot be
 // reached, the copy of the last list shown in the same language (kept in the file cache)
-// takes its place.
+// takes its place. The category pages' lists read their articles from the area's one store,
+// which this holder owns and writes a like or read mark into.
 class ArticlesCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -124,14 +126,16 @@ public:
     // The sort control's choices, {label, value}, in the application's language.
     static QVariantList sortChoices();
     bool isLiking(int articleId) const { return m_liking.contains(articleId); }
+    // The store of the area's articles, which every category list reads.
+    const std::shared_ptr<ArticleStore> &articleStore() const { return m_articles; }
 
 signals:
     void countChanged();
     void statusChanged();
     void sortChoiceChanged();
-    // A like or read mark the server took, for the other lists of articles.
-    void articleLiked(int articleId, bool liked);
-    void articleRead(int articleId, int categoryId, bool read);
+    // The server took an article's read mark: it goes to the end of its category's lists (the
+    // mark itself is in the store).
+    void articleSank(int articleId, int categoryId);
 
 private:
     QCoro::Task<FetchedPage<ArticleCategoryModel>> fetchCategories(int page);
@@ -150,6 +154,7 @@ private:
     QList<ArticleCategoryModel> m_offlineEnglish;
     bool m_showingOffline = false;
     QSet<int> m_liking;
+    std::shared_ptr<ArticleStore> m_articles = ArticleListModel::makeStore();
     int m_sortChoice = -1;
 };
 

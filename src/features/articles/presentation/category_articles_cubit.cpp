@@ -9,10 +9,11 @@ namespace tamsel {
 
 using namespace articles;
 
-CategoryArticles::CategoryArticles(int categoryId, Feed::Keep keep, Feed::Fetch fetch, QObject *parent)
+CategoryArticles::CategoryArticles(int categoryId, std::shared_ptr<ArticleStore> store, Feed::Keep keep, Feed::Fetch fetch,
+                                   QObject *parent)
     : QObject(parent)
     , m_categoryId(categoryId)
-    , m_model(new ArticleListModel(this))
+    , m_model(new ArticleListModel(std::move(store), this))
     , m_feed(m_model, std::move(keep), std::move(fetch), "category articles page")
 {
     connect(m_model, &PagedListModelBase::countChanged, this, &CategoryArticles::countChanged);
@@ -24,11 +25,10 @@ CategoryArticlesCubit::CategoryArticlesCubit(std::shared_ptr<ArticlesRepository>
     : Cubit(std::make_shared<const CategoryArticlesInitial>())
     , m_repository(std::move(repository))
     , m_articles(std::move(articles))
+    , m_store(m_articles ? m_articles->articleStore() : ArticleListModel::makeStore())
 {
-    if (m_articles) {
-        connect(m_articles.get(), &ArticlesCubit::articleRead, this, &CategoryArticlesCubit::articleRead);
-        connect(m_articles.get(), &ArticlesCubit::articleLiked, this, &CategoryArticlesCubit::articleLiked);
-    }
+    if (m_articles)
+        connect(m_articles.get(), &ArticlesCubit::articleSank, this, &CategoryArticlesCubit::articleSank);
 }
 
 CategoryArticlesCubit::~CategoryArticlesCubit() = default;
@@ -39,7 +39,7 @@ CategoryArticles *CategoryArticlesCubit::category(int categoryId)
     if (list)
         return list;
     list = new CategoryArticles(
-        categoryId, [this] { return begin(); },
+        categoryId, m_store, [this] { return begin(); },
         [this, categoryId](int page) { return fetchArticles(m_categories.value(categoryId), page); }, this);
     list->feed().onLanded([this, list] {
         const int id = list->categoryId();
@@ -96,22 +96,11 @@ void CategoryArticlesCubit::retry(int categoryId)
     runDetached(getCategoryArticles(categoryId), "category articles retry");
 }
 
-void CategoryArticlesCubit::articleRead(int articleId, int categoryId, bool read)
+void CategoryArticlesCubit::articleSank(int articleId, int categoryId)
 {
     const auto it = m_categories.constFind(categoryId);
-    if (it == m_categories.constEnd())
-        return;
-    ArticleListModel *model = (*it)->model();
-    if (!model->setRead(articleId, read))
-        return;
-    if (read && model->moveToEnd(articleId))
+    if (it != m_categories.constEnd() && (*it)->model()->moveToEnd(articleId))
         emitNew<MoveArticleToBottom>(categoryId);
-}
-
-void CategoryArticlesCubit::articleLiked(int articleId, bool liked)
-{
-    for (CategoryArticles *list : std::as_const(m_categories))
-        list->model()->setLiked(articleId, liked);
 }
 
 } // namespace tamsel

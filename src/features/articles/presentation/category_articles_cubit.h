@@ -58,7 +58,9 @@ class CategoryArticles : public QObject {
 public:
     using Feed = PagedFeed<SingleArticleModel, int>;
 
-    CategoryArticles(int categoryId, Feed::Keep keep, Feed::Fetch fetch, QObject *parent = nullptr);
+    // The list reads its articles from `store`, the area's.
+    CategoryArticles(int categoryId, std::shared_ptr<ArticleStore> store, Feed::Keep keep, Feed::Fetch fetch,
+                     QObject *parent = nullptr);
 
     int categoryId() const { return m_categoryId; }
     ArticleListModel *model() const { return m_model; }
@@ -84,7 +86,8 @@ private:
 };
 
 // The pages of each category's articles, kept while the articles page is open (a tab shows
-// its list again at once). A category tab whose first page fails shows the articles that the
+// its list again at once). The lists read their articles from the articles holder's store, so
+// its likes and read marks show here as they land. A category tab whose first page fails shows the articles that the
 // list of categories embeds instead; the category page shows the error.
 class CategoryArticlesCubit : public Cubit {
     Q_OBJECT
@@ -109,11 +112,11 @@ public:
 
 private:
     QCoro::Task<FetchedPage<SingleArticleModel>> fetchArticles(CategoryArticles *list, int page);
-    void articleRead(int articleId, int categoryId, bool read);
-    void articleLiked(int articleId, bool liked);
+    void articleSank(int articleId, int categoryId);
 
     std::shared_ptr<ArticlesRepository> m_repository;
     std::shared_ptr<ArticlesCubit> m_articles;
+    std::shared_ptr<ArticleStore> m_store; // the articles holder's
     QHash<int, CategoryArticles *> m_categories;
 };
 

@@ -14,19 +14,31 @@ QVariantMap bookRoles(const BookModel &b)
             {QStringLiteral("book"), b.toVariantMap()}};
 }
 
-} // namespace
-
-BookListModel::BookListModel(QObject *parent)
-    : PagedListModel<BookModel, int>(
-          [](const BookModel &b) { return b.id.value_or(0); },
-          {{"bookId", [](const BookModel &b) { return QVariant(b.id.value_or(0)); }},
+PagedListModel<BookModel, int>::Roles bookListRoles()
+{
+    return {{"bookId", [](const BookModel &b) { return QVariant(b.id.value_or(0)); }},
            {"title", [](const BookModel &b) { return QVariant(b.title.value_or(QString())); }},
            {"cover", [](const BookModel &b) { return QVariant(b.cover.value_or(QString())); }},
            {"categoryId", [](const BookModel &b) { return QVariant(b.categoryId.value_or(0)); }},
            {"read", [](const BookModel &b) { return QVariant(b.isRead); }},
-           {"book", [](const BookModel &b) { return QVariant(b.toVariantMap()); }}},
-          parent)
+           {"book", [](const BookModel &b) { return QVariant(b.toVariantMap()); }}};
+}
+
+} // namespace
+
+BookListModel::BookListModel(QObject *parent)
+    : PagedListModel<BookModel, int>(&BookListModel::keyOf, bookListRoles(), parent)
 {
+}
+
+BookListModel::BookListModel(std::shared_ptr<BookStore> store, QObject *parent)
+    : PagedListModel<BookModel, int>(std::move(store), bookListRoles(), parent)
+{
+}
+
+std::shared_ptr<BookStore> BookListModel::makeStore()
+{
+    return std::make_shared<BookStore>(&BookListModel::keyOf);
 }
 
 QVariantList BookListModel::toMaps(const QList<BookModel> &books)

@@ -5,11 +5,20 @@
 
 namespace tamsel {
 
+// Each book of the library held once for the lists that show it (the category pages), so that a
+// read mark written there shows in every one of them.
+using BookStore = KeyedItemStore<BookModel, int>;
+
 // Books as a view reads them, keyed by id. Roles: bookId, title, cover, categoryId, read and
 // book (the model as it travels to the reader).
 class BookListModel : public PagedListModel<BookModel, int> {
 public:
     explicit BookListModel(QObject *parent = nullptr);
+    // A list whose books are held in `store`, shared with the library's other lists.
+    explicit BookListModel(std::shared_ptr<BookStore> store, QObject *parent = nullptr);
+
+    static std::shared_ptr<BookStore> makeStore();
+    static int keyOf(const BookModel &book) { return book.id.value_or(0); }
 
     static QVariantList toMaps(const QList<BookModel> &books);
     bool setRead(int bookId, bool read);

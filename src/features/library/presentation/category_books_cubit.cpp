@@ -12,7 +12,7 @@ CategoryBooksCubit::CategoryBooksCubit(std::shared_ptr<LibraryRepository> reposi
     : Cubit(std::make_shared<const CategoryBooksInitial>())
     , m_repository(std::move(repository))
     , m_library(std::move(library))
-    , m_model(new BookListModel(this))
+    , m_model(new BookListModel(m_library ? m_library->bookStore() : BookListModel::makeStore(), this))
     , m_feed(
           m_model, [this] { return begin(); }, [this](int page) { return fetchBooks(page); }, "category books")
 {
@@ -26,7 +26,6 @@ CategoryBooksCubit::CategoryBooksCubit(std::shared_ptr<LibraryRepository> reposi
     });
     if (m_library) {
         connect(m_library.get(), &LibraryCubit::bookMoved, this, &CategoryBooksCubit::moveReadBookToBottom);
-        connect(m_library.get(), &LibraryCubit::bookRead, this, [this](int bookId, bool read) { m_model->setRead(bookId, read); });
     }
 }
 

@@ -50,7 +50,6 @@ QCoro::Task<void> LibraryCubit::readBook(int categoryId, int bookId)
     const auto result = co_await m_repository->readBook(bookId);
     if (result.isSuccess() && result.data().status) {
         setBookRead(bookId, true);
-        emit bookRead(bookId, true);
         emitNew<ChangeReadStatusSuccess>(bookId, true);
     } else {
         emitNew<ChangeReadStatusError>();
@@ -66,7 +65,6 @@ QCoro::Task<void> LibraryCubit::unreadBook(int bookId)
     const auto result = co_await m_repository->unreadBook(bookId);
     if (result.isSuccess() && result.data().status) {
         setBookRead(bookId, false);
-        emit bookRead(bookId, false);
         emitNew<ChangeReadStatusSuccess>(bookId, false);
     } else {
         emitNew<ChangeReadStatusError>();
@@ -77,6 +75,8 @@ QCoro::Task<void> LibraryCubit::unreadBook(int bookId)
 // The card shows a read mark only once the server took it.
 void LibraryCubit::setBookRead(int bookId, bool read)
 {
+    // The one copy every category page's list reads.
+    m_books->update(bookId, [read](BookModel &b) { b.isRead = read; });
     for (const LibraryCategoryModel &category : m_model->items()) {
         const QList<BookModel> books = category.books.value_or(QList<BookModel>{});
         if (std::none_of(books.begin(), books.end(), [bookId](const BookModel &b) { return b.id == bookId; }))

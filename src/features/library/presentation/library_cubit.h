@@ -93,13 +93,14 @@ public:
     QString errorMessage() const { return m_model->errorMessage(); }
     bool downloading() const { return m_downloading && !m_cancelled; }
     double downloadProgress() const { return m_progress; }
+    // The store of the library's books, which every category page's list reads.
+    const std::shared_ptr<BookStore> &bookStore() const { return m_books; }
 
 signals:
     void countChanged();
     void statusChanged();
     void downloadChanged();
-    // The server took a read mark; a moved book went to the end of its category.
-    void bookRead(int bookId, bool read);
+    // A book read went to the end of its category (the mark itself is in the store).
     void bookMoved(int bookId);
 
 private:
@@ -114,6 +115,7 @@ private:
     std::shared_ptr<CancelToken> m_cancel; // of the running download
     double m_progress = 0;
     std::shared_ptr<ToastService> m_toasts;
+    std::shared_ptr<BookStore> m_books = BookListModel::makeStore();
 };
 
 } // namespace tamsel

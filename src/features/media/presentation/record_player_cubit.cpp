@@ -15,11 +15,12 @@ namespace tamsel {
 using namespace media;
 
 RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts,
-                                     RecordsSource records)
+                                     RecordsSource records, std::shared_ptr<SessionStore> sessions)
     : Cubit(std::make_shared<RecordPlayerInitial>())
     , m_player(std::move(player))
     , m_toasts(std::move(toasts))
     , m_records(std::move(records))
+    , m_current(std::move(sessions), [this] { emit recordChanged(); })
 {
     // The player's events are heard for the whole life of the holder.
     connect(m_player.get(), &AudioPlayer::positionChanged, this, [this](qint64 ms) {
@@ -65,9 +66,8 @@ void RecordPlayerCubit::startRecord(const SessionModel &session, std::optional<Q
         m_playlist = std::move(*playlist);
         emit playlistChanged();
     }
-    if (m_current && m_current->id == session.id) {
-        m_current = session; // the same session: playback goes on
-        emit recordChanged();
+    if (hasRecord() && currentRecord()->id == session.id) {
+        m_current.put(session); // the same session: playback goes on
         return;
     }
     setNewRecord(session);
@@ -75,8 +75,9 @@ void RecordPlayerCubit::startRecord(const SessionModel &session, std::optional<Q
 
 void RecordPlayerCubit::setNewRecord(const SessionModel &session, bool keepPlaying)
 {
-    m_current = session;
-    emit recordChanged();
+    // Held in the session store, where a like from any page reaches it (recordChanged).
+    m_current.follow(session.id);
+    m_current.put(session);
     emit indicatorChanged();
     m_resumeWhenLoaded = keepPlaying || m_player->playing();
     m_awaitingDuration = true;
@@ -131,10 +132,10 @@ void RecordPlayerCubit::setLoading(bool loading)
 
 int RecordPlayerCubit::currentIndex() const
 {
-    if (!m_current)
+    if (!hasRecord())
         return -1;
     for (int i = 0; i < m_playlist.size(); ++i)
-        if (m_playlist.at(i).id == m_current->id)
+        if (m_playlist.at(i).id == currentRecord()->id)
             return i;
     return -1;
 }
@@ -178,7 +179,7 @@ void RecordPlayerCubit::stopRecord()
     m_totalDuration = 0;
     m_awaitingDuration = false;
     m_resumeWhenLoaded = false;
-    m_current.reset();
+    m_current.clear();
     setLoading(false);
     emit progressChanged();
     emit recordChanged();
@@ -234,21 +235,16 @@ void RecordPlayerCubit::hideCircularRecordIndicator()
 
 void RecordPlayerCubit::likeCurrent()
 {
-    if (m_current)
-        runDetached(like(m_current->id), "player like");
+    if (hasRecord())
+        runDetached(like(currentRecord()->id), "player like");
 }
 
 QCoro::Task<void> RecordPlayerCubit::like(int sessionId)
 {
     const auto op = begin();
-    const std::shared_ptr<RecordsCubit> records = m_records();
-    QCoro::Task<void> liking = records->likeSession(sessionId);
+    // The records holder writes the like into the session store, which the player reads.
+    QCoro::Task<void> liking = m_records()->likeSession(sessionId);
     co_await std::move(liking);
-    const auto *done = records->stateAs<LikeSessionSuccess>();
-    if (!done || done->sessionId != sessionId || !m_current || m_current->id != sessionId)
-        co_return;
-    m_current->isLiked = !m_current->isLiked;
-    emit recordChanged();
 }
 
 QString RecordPlayerCubit::formatDuration(qint64 ms)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/models/held_item.h"
 #include "core/utilities/throttler.h"
 #include "features/media/data/models/session_model.h"
+#include "features/media/presentation/records_cubit.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -56,7 +58,10 @@ public:
     // like from the player goes through it.
     using RecordsSource = std::function<std::shared_ptr<RecordsCubit>()>;
 
-    RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts, RecordsSource records);
+    // `sessions`: the store the session played is held in, which the records holder writes a like
+    // into.
+    RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::shared_ptr<ToastService> toasts, RecordsSource records,
+                      std::shared_ptr<SessionStore> sessions);
     ~RecordPlayerCubit() override;
 
     // Loads `session` unless it is the one loaded already (then only its copy is replaced);
@@ -73,7 +78,8 @@ public:
     void seekTo(qint64 seconds);
     void close() override;
 
-    const std::optional<SessionModel> &currentRecord() const { return m_current; }
+    // The session loaded (null: none), as the session store holds it.
+    const SessionModel *currentRecord() const { return m_current.get(); }
     const QList<SessionModel> &playlistItems() const { return m_playlist; }
     AudioPlayer &player() const { return *m_player; }
 
@@ -93,9 +99,9 @@ public:
     // The minutes and seconds of a duration ("75:04").
     Q_INVOKABLE static QString formatDuration(qint64 ms);
 
-    bool hasRecord() const { return m_current.has_value(); }
-    QVariantMap record() const { return m_current ? m_current->toVariant() : QVariantMap{}; }
-    int currentId() const { return m_current ? m_current->id : 0; }
+    bool hasRecord() const { return currentRecord() != nullptr; }
+    QVariantMap record() const { return hasRecord() ? currentRecord()->toVariant() : QVariantMap{}; }
+    int currentId() const { return hasRecord() ? currentRecord()->id : 0; }
     QVariantList playlistVariant() const;
     bool hasPlaylist() const { return !m_playlist.isEmpty(); }
     qint64 durationMs() const { return m_totalDuration; }
@@ -103,7 +109,7 @@ public:
     bool playing() const;
     bool loading() const { return m_loading; }
     bool indicatorShown() const { return m_indicatorShown; }
-    bool miniPlayerShown() const { return m_indicatorShown && m_current.has_value(); }
+    bool miniPlayerShown() const { return m_indicatorShown && hasRecord(); }
 
     // Where a session's address plays from: a cloud-drive share link becomes its direct
     // download; another web or file address plays as it is; anything else is empty.
@@ -128,7 +134,7 @@ private:
     std::shared_ptr<ToastService> m_toasts;
     RecordsSource m_records;
     QList<SessionModel> m_playlist;
-    std::optional<SessionModel> m_current;
+    HeldItem<SessionModel, int> m_current;
     qint64 m_totalDuration = 0;
     qint64 m_position = 0;
     bool m_indicatorShown = false;

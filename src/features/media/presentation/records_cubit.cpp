@@ -23,9 +23,15 @@ RecordsCubit::CategoryList::Roles sessionCategoryRoles()
 
 } // namespace
 
-RecordsCubit::RecordsCubit(std::shared_ptr<SessionsRepo> repository)
+std::shared_ptr<SessionStore> makeSessionStore()
+{
+    return std::make_shared<SessionStore>([](const SessionModel &s) { return s.id; });
+}
+
+RecordsCubit::RecordsCubit(std::shared_ptr<SessionsRepo> repository, std::shared_ptr<SessionStore> sessions)
     : Cubit(std::make_shared<RecordsInitial>())
     , m_repository(std::move(repository))
+    , m_sessions(std::move(sessions))
     , m_categories([](const SessionsCategoryModel &c) { return c.id; }, sessionCategoryRoles())
 {
     connect(&m_categories, &PagedListModelBase::countChanged, this, &RecordsCubit::categoriesListed);
@@ -61,6 +67,8 @@ QCoro::Task<void> RecordsCubit::getSessionsCategories()
 
 void RecordsCubit::changeSession(int sessionId, const std::function<void(SessionModel &)> &change)
 {
+    // The store's copy (the player's session) and the categories' row.
+    m_sessions->update(sessionId, change);
     for (const SessionsCategoryModel &category : m_categories.items()) {
         const auto it = std::find_if(category.sessions.cbegin(), category.sessions.cend(),
                                      [sessionId](const SessionModel &s) { return s.id == sessionId; });
@@ -73,7 +81,7 @@ void RecordsCubit::changeSession(int sessionId, const std::function<void(Session
     }
 }
 
-QCoro::Task<void> RecordsCubit::likeSession(int sessionId, SessionModel *session)
+QCoro::Task<void> RecordsCubit::likeSession(int sessionId)
 {
     const auto op = begin();
     const auto result = co_await m_repository->likeSession(sessionId);
@@ -81,9 +89,10 @@ QCoro::Task<void> RecordsCubit::likeSession(int sessionId, SessionModel *session
         qCDebug(lcNet).noquote() << "Like Session Error: " << NetworkExceptions::caseName(result.error().kind());
         co_return;
     }
-    if (session)
-        session->isLiked = !session->isLiked;
-    changeSession(sessionId, [](SessionModel &s) { s.isLiked = !s.isLiked; });
+    const SessionModel *held = m_sessions->find(sessionId);
+    const std::optional<SessionModel> listed = findSession(sessionId);
+    const bool liked = !(held ? held->isLiked : listed && listed->isLiked);
+    changeSession(sessionId, [liked](SessionModel &s) { s.isLiked = liked; });
     emitNew<LikeSessionSuccess>(sessionId);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
+#include "core/models/keyed_item_store.h"
 #include "core/models/paged_list_model.h"
 #include "features/media/data/models/session_model.h"
 
@@ -41,6 +42,11 @@ struct CompleteSessionState final : ::tamsel::BlocState {
 TAMSEL_SIMPLE_STATE(MoveSessionState)
 } // namespace media
 
+// Each recorded session held once for what shows it apart from the categories (the player's
+// session), so that a like or a watched mark written there shows wherever the session plays.
+using SessionStore = KeyedItemStore<SessionModel, int>;
+std::shared_ptr<SessionStore> makeSessionStore();
+
 // The recorded sessions of the whole signed-in session, grouped by category: loaded once
 // (again after a failure or a new sign-in), liked, marked watched; a session marked watched
 // goes to the end of its category. The media page, the category page and the player share it.
@@ -59,12 +65,12 @@ class RecordsCubit : public Cubit {
 public:
     using CategoryList = PagedListModel<SessionsCategoryModel, int>;
 
-    explicit RecordsCubit(std::shared_ptr<SessionsRepo> repository);
+    RecordsCubit(std::shared_ptr<SessionsRepo> repository, std::shared_ptr<SessionStore> sessions);
     ~RecordsCubit() override;
 
     QCoro::Task<void> getSessionsCategories();
-    // Toggles the like; on success the held session's flag turns (and `session`'s, when given).
-    QCoro::Task<void> likeSession(int sessionId, SessionModel *session = nullptr);
+    // Toggles the like; on success the session's flag turns, in the categories and in the store.
+    QCoro::Task<void> likeSession(int sessionId);
     // Marks it watched on the server; whatever the answer, it then goes to the end of its category.
     QCoro::Task<void> completeSession(int sessionId, int categoryId);
     QCoro::Task<void> unCompleteSession(int sessionId);
@@ -101,6 +107,7 @@ private:
     void changeSession(int sessionId, const std::function<void(SessionModel &)> &change);
 
     std::shared_ptr<SessionsRepo> m_repository;
+    std::shared_ptr<SessionStore> m_sessions;
     CategoryList m_categories;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;

@@ -35,31 +35,18 @@ MyTribeCubit::MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::sha
     , m_room(std::move(room))
     , m_clipboard(std::move(clipboard))
     , m_toasts(std::move(toasts))
+    , m_tribe(m_room ? m_room->tribeStore() : makeTribeStore(), [this] { recordChanged(); })
 {
     m_memberActions = std::make_unique<TribeMemberActions>(
         m_gateway, m_toasts,
-        TribeMemberActions::Sheet{[this] { return m_tribeId; }, [this] { return tribePtr(); },
+        TribeMemberActions::Sheet{[this] { return m_tribeId; }, [this] { return tribe(); },
                                   [this]() -> const TribeAllowedActions & { return rights(); },
                                   [this] { return currentUserId(); }, [this] { reload(); }, [this] { return begin(); },
                                   [this] { return isClosed(); }});
-    // The user's rights are the room's: a title change reaches the room, and both sheets
-    // follow it at once.
-    if (m_room) {
-        connect(m_room.get(), &SingleTribeCubit::tribeChanged, this, &MyTribeCubit::rightsChanged);
-        // Each newer record of the tribe the room reads (a member joined or left, the tribe
-        // was edited) is the sheet's too.
-        connect(m_room.get(), &SingleTribeCubit::detailsLoaded, this, &MyTribeCubit::takeRoomRecord);
-    }
     connect(this, &MyTribeCubit::rightsChanged, m_memberActions.get(), &TribeMemberActions::memberChanged);
 }
 
 MyTribeCubit::~MyTribeCubit() = default;
-
-const TribeAllowedActions &MyTribeCubit::rights() const
-{
-    static const TribeAllowedActions none;
-    return m_room && m_room->tribeId() == m_tribeId ? m_room->rights() : none;
-}
 
 QString MyTribeCubit::currentUserId() const
 {
@@ -76,22 +63,19 @@ QCoro::Task<bool> MyTribeCubit::settle(QCoro::Task<NetworkResult<GeneralResponse
 void MyTribeCubit::open(const QString &tribeId)
 {
     m_tribeId = tribeId;
-    // The room asks for its tribe as it opens: the sheet reads that answer rather than asking
-    // for the same record again.
-    if (m_room && m_room->tribeId() == m_tribeId && (m_room->detailsComing() || m_room->tribeRecord()))
-        takeRoomRecord();
-    else
+    m_tribe.follow(tribeId);
+    // The room asks for its tribe as it opens: the sheet reads that answer from the store rather
+    // than asking for the same record again.
+    if (m_tribe.record())
+        recordChanged();
+    else if (!(m_room && m_room->tribeId() == m_tribeId && m_room->detailsComing()))
         reload();
 }
 
-void MyTribeCubit::takeRoomRecord()
+void MyTribeCubit::recordChanged()
 {
-    if (isClosed() || !m_room || m_tribeId.isEmpty() || m_room->tribeId() != m_tribeId)
+    if (isClosed() || !m_tribe.record())
         return;
-    const std::optional<SingleTribeData> &record = m_room->tribeRecord();
-    if (!record || record->id.value_or(m_tribeId) != m_tribeId)
-        return; // on its way: taken when it comes
-    m_tribe = record;
     setStatus(m_status, LoadStatus::Loaded, &MyTribeCubit::tribeChanged);
     emit tribeChanged();
     emit leaderChanged();
@@ -116,16 +100,8 @@ QCoro::Task<void> MyTribeCubit::loadTribe()
     }
     if (!result.data().success || !result.data().data)
         co_return;
-    m_tribe = result.data().data;
-    // The newest word on the user's rights goes to the room, which holds them; this copy of
-    // the tribe keeps none.
-    const std::optional<TribeAllowedActions> rights = std::exchange(m_tribe->allowedActions, std::nullopt);
-    if (m_room)
-        m_room->takeRights(m_tribeId, rights);
-    setStatus(m_status, LoadStatus::Loaded, &MyTribeCubit::tribeChanged);
-    emit tribeChanged();
-    emit leaderChanged();
-    emit rightsChanged();
+    // Into the store: the sheet and the room repaint (recordChanged), the user's rights with them.
+    m_tribe.put(*result.data().data);
 }
 
 void MyTribeCubit::changeDetailsIndex(int index)
@@ -142,20 +118,20 @@ void MyTribeCubit::copyIdentifier()
     m_toasts->show(localized("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
 }
 
-QString MyTribeCubit::name() const { return m_tribe ? textOrEmpty(m_tribe->name) : QString(); }
-QString MyTribeCubit::icon() const { return m_tribe ? textOrEmpty(m_tribe->icon) : QString(); }
-QString MyTribeCubit::description() const { return m_tribe ? textOrEmpty(m_tribe->description) : QString(); }
-QString MyTribeCubit::identifier() const { return m_tribe ? textOrEmpty(m_tribe->identifier) : QString(); }
-QString MyTribeCubit::location() const { return m_tribe ? textOrEmpty(m_tribe->location) : QString(); }
+QString MyTribeCubit::name() const { return tribe() ? textOrEmpty(tribe()->name) : QString(); }
+QString MyTribeCubit::icon() const { return tribe() ? textOrEmpty(tribe()->icon) : QString(); }
+QString MyTribeCubit::description() const { return tribe() ? textOrEmpty(tribe()->description) : QString(); }
+QString MyTribeCubit::identifier() const { return tribe() ? textOrEmpty(tribe()->identifier) : QString(); }
+QString MyTribeCubit::location() const { return tribe() ? textOrEmpty(tribe()->location) : QString(); }
 
 QString MyTribeCubit::totalCups() const
 {
-    return QString::number(m_tribe ? m_tribe->totalCups.value_or(0) : 0);
+    return QString::number(tribe() ? tribe()->totalCups.value_or(0) : 0);
 }
 
 int MyTribeCubit::memberCount() const
 {
-    return m_tribe ? int(m_tribe->members.value_or(QList<TribeMember>{}).size()) : 0;
+    return int(m_tribe.members().size());
 }
 
 int MyTribeCubit::maxMembers() const
@@ -167,22 +143,23 @@ int MyTribeCubit::maxMembers() const
 
 QString MyTribeCubit::returnDays() const
 {
-    return m_tribe && m_tribe->tribeBlockingSettings ? m_tribe->tribeBlockingSettings->joinOldLeaveTribeAfter : QStringLiteral("0");
+    return tribe() && tribe()->tribeBlockingSettings ? tribe()->tribeBlockingSettings->joinOldLeaveTribeAfter : QStringLiteral("0");
 }
 
 QString MyTribeCubit::joinOtherDays() const
 {
-    return m_tribe && m_tribe->tribeBlockingSettings ? m_tribe->tribeBlockingSettings->joinNewLeaveTribeAfter : QStringLiteral("0");
+    return tribe() && tribe()->tribeBlockingSettings ? tribe()->tribeBlockingSettings->joinNewLeaveTribeAfter : QStringLiteral("0");
 }
 
 QVariantList MyTribeCubit::members() const
 {
     QVariantList out;
-    if (!m_tribe)
+    const SingleTribeData *record = tribe();
+    if (!record)
         return out;
     const QString me = currentUserId();
-    const QStringList online = m_tribe->connectedMembers.value_or(QStringList{});
-    for (const TribeMember &m : m_tribe->members.value_or(QList<TribeMember>{})) {
+    const QStringList online = record->connectedMembers.value_or(QStringList{});
+    for (const TribeMember &m : m_tribe.members()) {
         const QString userId = textOrEmpty(m.userId);
         const bool self = !userId.isEmpty() && userId == me;
         out.append(QVariantMap{
@@ -205,7 +182,7 @@ QVariantList MyTribeCubit::members() const
 
 void MyTribeCubit::confirmLeave()
 {
-    if (m_tribe && tribe_rules::leaveNeedsNewLeader(*m_tribe, currentUserId())) {
+    if (tribe() && tribe_rules::leaveNeedsNewLeader(*tribe(), currentUserId())) {
         emit chooseNewLeader();
         return;
     }
@@ -215,10 +192,10 @@ void MyTribeCubit::confirmLeave()
 QVariantList MyTribeCubit::leaderCandidates() const
 {
     QVariantList out;
-    if (!m_tribe)
+    if (!tribe())
         return out;
-    const QString chef = textOrEmpty(m_tribe->tribeChef);
-    for (const TribeMember &m : m_tribe->members.value_or(QList<TribeMember>{})) {
+    const QString chef = m_tribe.leaderId();
+    for (const TribeMember &m : m_tribe.members()) {
         const QString userId = textOrEmpty(m.userId);
         if (userId == chef)
             continue;

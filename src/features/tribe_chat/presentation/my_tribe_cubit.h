@@ -5,6 +5,7 @@
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "features/tribe_chat/presentation/tribe_member_actions.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
+#include "shared/tribes/tribe_store.h"
 
 #include <QCoroTask>
 #include <QVariantList>
@@ -27,9 +28,9 @@ TAMSEL_SIMPLE_STATE(MyTribeInitial)
 // The room's own-tribe sheet: the tribe's details and members, the best tribes, leaving (with a
 // new leader when the leader leaves others behind), the leader's broadcast, and (its
 // `memberActions`) for one member promoting, demoting, removing and reporting, each offered
-// only as the user's rights allow (tribe_rules). The rights are the room's one record: the
-// tribe this sheet loads hands its rights to the room and keeps none of its own. One per room
-// page; what the sheet chose (tab, new leader, broadcast text, report reason) stays until the
+// only as the user's rights allow (tribe_rules). The tribe, its members and the user's rights
+// in it are read from the tribe store, which the room reads too: whichever of them loads the
+// tribe, both repaint. One per room page; what the sheet chose (tab, new leader, broadcast text, report reason) stays until the
 // page goes.
 class MyTribeCubit : public Cubit {
     Q_OBJECT
@@ -66,21 +67,21 @@ class MyTribeCubit : public Cubit {
     Q_PROPERTY(bool broadcasting READ broadcasting NOTIFY busyChanged)
 
 public:
-    // `room`: the room page's holder, which holds the user's rights in the tribe.
+    // `room`: the room page's holder; the sheet reads the tribe from the room's tribe store.
     MyTribeCubit(std::shared_ptr<TribeMemberGateway> gateway, std::shared_ptr<CurrentUser> user,
                  std::shared_ptr<SingleTribeCubit> room, std::shared_ptr<Clipboard> clipboard,
                  std::shared_ptr<ToastService> toasts);
     ~MyTribeCubit() override;
 
     // ---- the tribe ----
-    // The room's tribe: its details as the room's opening reads them (asked for here only
-    // when the room does not), read again at every opening of the sheet.
+    // The room's tribe, as the store holds it: the room's opening reads it (the sheet asks for
+    // it only when the room does not and the store has none).
     Q_INVOKABLE void open(const QString &tribeId);
     QCoro::Task<void> loadTribe();
     Q_INVOKABLE void reload();
     Q_INVOKABLE void changeDetailsIndex(int index);
     Q_INVOKABLE void copyIdentifier();
-    const std::optional<SingleTribeData> &tribe() const { return m_tribe; }
+    const SingleTribeData *tribe() const { return m_tribe.record(); }
 
     // ---- leaving ----
     // The confirmation's "Confirm": leaves at once, or (the leader of a tribe with others)
@@ -114,7 +115,7 @@ public:
     QString identifier() const;
     QString location() const;
     QString totalCups() const;
-    int requiredCups() const { return m_tribe ? m_tribe->requiredCupsCount : 0; }
+    int requiredCups() const { return tribe() ? tribe()->requiredCupsCount : 0; }
     int memberCount() const;
     int maxMembers() const;
     QString returnDays() const;
@@ -122,8 +123,8 @@ public:
     QVariantList members() const;
     QVariantList leaderCandidates() const;
     bool hasNewLeader() const { return m_newLeader.has_value(); }
-    bool canEditTribe() const { return tribe_rules::sheetActions(tribePtr(), rights()).settings; }
-    bool canBroadcast() const { return tribe_rules::sheetActions(tribePtr(), rights()).broadcast; }
+    bool canEditTribe() const { return tribe_rules::sheetActions(tribe(), rights()).settings; }
+    bool canBroadcast() const { return tribe_rules::sheetActions(tribe(), rights()).broadcast; }
     int detailsTab() const { return m_detailsTab; }
     QString broadcastText() const { return m_broadcast; }
     void setBroadcastText(const QString &text);
@@ -148,13 +149,12 @@ signals:
     void broadcastSent();
 
 private:
-    // The tribe's record the room read last, when it is this tribe's.
-    void takeRoomRecord();
+    // The store's record of the tribe changed (whoever loaded it): the sheet repaints.
+    void recordChanged();
     // Awaits a call answered {success, message} (settleMemberCall).
     QCoro::Task<bool> settle(QCoro::Task<NetworkResult<GeneralResponseModel>> call, const char *logText);
-    const SingleTribeData *tribePtr() const { return m_tribe ? &*m_tribe : nullptr; }
-    // The room's record of the user's rights (none for another tribe than the room's).
-    const TribeAllowedActions &rights() const;
+    // The user's rights in the tribe, as its record has them.
+    const TribeAllowedActions &rights() const { return m_tribe.rights(); }
     QString currentUserId() const;
 
     std::shared_ptr<TribeMemberGateway> m_gateway;
@@ -163,7 +163,7 @@ private:
     std::shared_ptr<Clipboard> m_clipboard;
     std::shared_ptr<ToastService> m_toasts;
     QString m_tribeId;
-    std::optional<SingleTribeData> m_tribe;
+    HeldTribe m_tribe;
     LoadStatus m_status = LoadStatus::Idle;
     int m_detailsTab = 0;
     std::optional<QString> m_newLeader;

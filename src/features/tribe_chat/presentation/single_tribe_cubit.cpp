@@ -30,13 +30,16 @@ constexpr int kShortlistEmojiIds[] = {39, 3, 4, 11, 109, 29, 41};
 
 SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
                                    std::shared_ptr<ToastService> toasts, std::shared_ptr<ClipboardCopy> clipboard,
-                                   TribeComposerInputs composerInputs, std::chrono::milliseconds batchWindow)
+                                   TribeComposerInputs composerInputs, std::chrono::milliseconds batchWindow,
+                                   std::shared_ptr<TribeStore> tribes)
     : Cubit(std::make_shared<const SingleTribeInitial>()),
       m_gateway(std::move(gateway)),
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
       m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow)),
       m_pins(std::make_unique<TribePins>(m_room->messages(), batchWindow)),
+      m_tribes(tribes ? std::move(tribes) : makeTribeStore()),
+      m_tribe(m_tribes, [this] { emit tribeChanged(); }),
       m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>(m_room->messages().store(),
                                                                         ChatRoomMessages::messageRoles()))
 {
@@ -72,12 +75,12 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
             m_room->scrollToMessage(*m_lastSeen);
     });
     m_composer = std::make_unique<TribeComposer>(
-        *m_room, m_info, m_user, m_toasts, std::move(composerInputs),
+        *m_room, m_tribe, m_user, m_toasts, std::move(composerInputs),
         [this](const QString &text) { runDetached(sendMessage(text), "tribe room send"); },
         [this](QString path, QString duration) { return sendMessage(QString(), path, duration); },
         [this] { return begin(); }, [this] { return isClosed(); });
     m_joinRequests = std::make_unique<TribeJoinRequests>(
-        m_gateway, *m_room, m_info, [this] { return begin(); }, [this] { return isClosed(); },
+        m_gateway, *m_room, m_tribe, [this] { return begin(); }, [this] { return isClosed(); },
         [this](StatePtr outcome) { emitState(std::move(outcome)); });
     connect(m_room.get(), &ChatRoom::scrollChanged, this, &SingleTribeCubit::updateScrollButtons);
     connect(m_room.get(), &ChatRoom::replyChanged, this, &SingleTribeCubit::updateScrollButtons);
@@ -97,6 +100,7 @@ void SingleTribeCubit::open(const QString &tribeId)
     if (tribeId != m_room->roomId()) {
         disconnectRoom();
         m_room->setRoomId(tribeId);
+        m_tribe.follow(tribeId);
         emit tribeChanged();
     }
     // The history is asked for the signed-in user (and refused without one): a room opened
@@ -176,29 +180,29 @@ QCoro::Task<void> SingleTribeCubit::getMyTribeData()
         emitNew<GetMyTribeFailure>(result.data().message);
         co_return;
     }
-    m_info = *result.data().data;
-    if (m_info.record)
-        m_info.record->allowedActions.reset(); // the rights are m_info.rights, kept once
-    m_connected = m_info.connectedMembers;
+    const QStringList online = result.data().data->connectedMembers.value_or(QStringList{});
+    m_connected = QSet<QString>(online.begin(), online.end());
     if (m_wasLive && !m_room->currentUserId().isEmpty())
         m_connected.insert(m_room->currentUserId()); // read before this room's socket joined, maybe
-    emit tribeChanged();
+    // The one copy of the tribe: the room, its own-tribe sheet and the directory repaint.
+    m_tribe.follow(m_room->roomId());
+    m_tribe.put(*result.data().data);
     emit connectedChanged();
     if (m_pinTypes.isEmpty())
         runDetached(loadPinTypes(), "pin types");
     emitNew<GetMyTribeSuccess>();
-    emit detailsLoaded();
 }
 
-void SingleTribeCubit::takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights)
+QString SingleTribeCubit::tribeName() const
 {
-    if (isClosed() || tribeId.isEmpty() || tribeId != m_room->roomId())
-        return;
-    const TribeAllowedActions now = rights.value_or(TribeAllowedActions{});
-    if (now == m_info.rights)
-        return;
-    m_info.rights = now;
-    emit tribeChanged();
+    const SingleTribeData *tribe = m_tribe.record();
+    return tribe ? tribe->name.value_or(QString()) : QString();
+}
+
+QString SingleTribeCubit::tribeIcon() const
+{
+    const SingleTribeData *tribe = m_tribe.record();
+    return tribe ? tribe->icon.value_or(QString()) : QString();
 }
 
 void SingleTribeCubit::reloadTribe()
@@ -285,9 +289,9 @@ void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
         emitNew<KickedOutOfTribe>();
         emit kickedOut();
     } else if (action.action == QLatin1String("update-title") && action.allowedActions) {
-        m_info.rights = *action.allowedActions;
-        emit tribeChanged();
-        emitNew<GetMessagesSuccess>();
+        // Written into the tribe's record: the room and its sheets follow it at once.
+        if (m_tribe.change([&action](SingleTribeData &tribe) { tribe.allowedActions = action.allowedActions; }))
+            emitNew<GetMessagesSuccess>();
     }
 }
 
@@ -545,8 +549,10 @@ void SingleTribeCubit::markAllRead()
 
 bool SingleTribeCubit::isMember(const QString &userName, const QString &firstName) const
 {
-    return std::any_of(m_info.members.begin(), m_info.members.end(), [&](const TribeRoomMember &m) {
-        return m.userName && *m.userName == userName && m.firstName == firstName;
+    const QList<TribeMember> &members = m_tribe.members();
+    return std::any_of(members.begin(), members.end(), [&](const TribeMember &m) {
+        return m.user && m.user->userName && *m.user->userName == userName
+               && m.user->firstName.value_or(QString()) == firstName;
     });
 }
 

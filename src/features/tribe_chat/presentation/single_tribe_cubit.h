@@ -7,6 +7,7 @@
 #include "features/tribe_chat/presentation/tribe_pins.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
+#include "shared/tribes/tribe_store.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -98,9 +99,12 @@ public:
     // The wait after a history load before the list goes to the last message the user saw.
     static constexpr std::chrono::milliseconds kLastSeenDelay{100};
 
+    // `tribes`: the tribe store the room reads its tribe from (the registry's, shared with the
+    // own-tribe sheet and the directory); a room made without one keeps a store of its own.
     SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
                      std::shared_ptr<ToastService> toasts, std::shared_ptr<ClipboardCopy> clipboard,
-                     TribeComposerInputs composerInputs, std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow);
+                     TribeComposerInputs composerInputs, std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow,
+                     std::shared_ptr<TribeStore> tribes = nullptr);
     ~SingleTribeCubit() override;
 
     // ---- loading ----
@@ -109,7 +113,7 @@ public:
     Q_INVOKABLE void open(const QString &tribeId);
     QCoro::Task<void> getMessages();
     QCoro::Task<void> getMyTribeData();
-    // The tribe was edited: its name, icon and members are read again.
+    // The tribe was edited: its record is read again (for every reader of the tribe store).
     Q_INVOKABLE void reloadTribe();
     // The application went to the background / came back (a real suspension, not a lost
     // window focus): the connection closes, and the room loads again on return.
@@ -175,29 +179,27 @@ public:
     ChatRoom *room() const { return m_room.get(); }
     LoadStatus status() const { return m_status; }
     QString errorMessage() const { return m_errorMessage; }
-    QString tribeName() const { return m_info.name; }
-    QString tribeIcon() const { return m_info.icon; }
+    QString tribeName() const;
+    QString tribeIcon() const;
     int onlineCount() const { return int(m_connected.size()); }
     const QSet<QString> &connectedMembers() const { return m_connected; }
     TribePins *pins() const { return m_pins.get(); }
     int unseenMentions() const { return int(m_unseenMentions.size()); }
     bool scrollButtonsShown() const { return m_scrollButtonsShown; }
     // The leader may pin without the right to.
-    bool canPin() const { return m_info.rights.pinMessage || (!m_info.leaderId.isEmpty() && m_info.leaderId == m_room->currentUserId()); }
-    // The user's rights in this tribe: the one record that the send bar, the options menu,
-    // the own-tribe sheet and the member actions read. The room's details set it, an
-    // "update-title" event replaces it, and so does the tribe record that the own-tribe sheet
-    // loads (takeRights).
-    const TribeAllowedActions &rights() const { return m_info.rights; }
-    // The rights of a newer answer about this room's tribe (none in it: no rights). Another
-    // tribe's are left out.
-    void takeRights(const QString &tribeId, const std::optional<TribeAllowedActions> &rights);
+    bool canPin() const { return m_tribe.rights().pinMessage || m_tribe.isLeader(m_room->currentUserId()); }
+    // The user's rights in this tribe, as the tribe's record in the store has them: what the send
+    // bar, the options menu, the own-tribe sheet and the member actions read. Each newer record
+    // (the room's details, the own-tribe sheet's reading) brings them, and an "update-title"
+    // event replaces them in the record.
+    const TribeAllowedActions &rights() const { return m_tribe.rights(); }
     // The server's pin types, loaded once per room with the tribe's details.
     const QList<MessagePinType> &pinTypes() const { return m_pinTypes; }
     const std::optional<QString> &lastSeenId() const { return m_lastSeen; }
-    // The tribe's record as the room's details last gave it (its rights are rights()), and
+    // The room's tribe as the store holds it (null before any record came), the store, and
     // whether the room is asking for its details now (or will, once the user's profile comes).
-    const std::optional<SingleTribeData> &tribeRecord() const { return m_info.record; }
+    const SingleTribeData *tribeRecord() const { return m_tribe.record(); }
+    const std::shared_ptr<TribeStore> &tribeStore() const { return m_tribes; }
     bool detailsComing() const { return m_detailsAsked > 0 || m_waitingForUser; }
     bool isMemberRefreshPending() const { return m_memberRefresh.isActive(); }
     PagedListModelBase *memberList() const { return m_memberModel.get(); }
@@ -214,8 +216,6 @@ signals:
     void memberStatusChanged();
     // The user was removed from the tribe: the page leaves the room.
     void kickedOut();
-    // The tribe's details came (tribeRecord): the own-tribe sheet takes them.
-    void detailsLoaded();
 
 private:
     void userArrived();
@@ -240,7 +240,8 @@ private:
     QTimer m_memberRefresh;
     LoadStatus m_status = LoadStatus::Idle;
     QString m_errorMessage;
-    TribeRoomInfo m_info;
+    std::shared_ptr<TribeStore> m_tribes;
+    HeldTribe m_tribe; // the room's tribe in the store
     int m_detailsAsked = 0; // the details' requests on their way
     bool m_waitingForUser = false; // opened before the profile came: opens with it
     QSet<QString> m_connected;

@@ -8,7 +8,7 @@
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/mention_markup.h"
-#include "shared/tribe_chat/tribe_room_info.h"
+#include "shared/tribes/tribe_store.h"
 
 #include <QStandardPaths>
 #include <QUrl>
@@ -25,13 +25,13 @@ QVariantMap composerFieldValue(const QString &stored, int cursor)
 
 } // namespace
 
-TribeComposer::TribeComposer(ChatRoom &room, const TribeRoomInfo &info, std::shared_ptr<CurrentUser> user,
+TribeComposer::TribeComposer(ChatRoom &room, const HeldTribe &tribe, std::shared_ptr<CurrentUser> user,
                              std::shared_ptr<ToastService> toasts, TribeComposerInputs composerInputs, SendText sendText,
                              TribeVoiceComposer::Send sendVoice, std::function<Cubit::Operation()> keep,
                              std::function<bool()> closed, QObject *parent)
     : QObject(parent),
       m_room(room),
-      m_info(info),
+      m_tribe(tribe),
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
       m_picker(std::move(composerInputs.picker)),
@@ -92,13 +92,15 @@ QVariantList TribeComposer::taggableMembers() const
 {
     QVariantList out;
     const QString me = m_room.currentUserId();
-    for (const TribeRoomMember &m : m_info.members) {
-        if (m.userId == me)
+    for (const TribeMember &m : m_tribe.members()) {
+        const QString userId = m.userId.value_or(QString());
+        if (userId == me)
             continue;
-        out.append(QVariantMap{{QStringLiteral("userId"), m.userId},
-                               {QStringLiteral("firstName"), m.firstName},
-                               {QStringLiteral("picture"), m.picture},
-                               {QStringLiteral("markup"), mention::markup(m.firstName, m.userName)}});
+        const QString firstName = m.user ? m.user->firstName.value_or(QString()) : QString();
+        out.append(QVariantMap{{QStringLiteral("userId"), userId},
+                               {QStringLiteral("firstName"), firstName},
+                               {QStringLiteral("picture"), m.memberImage.value_or(QString())},
+                               {QStringLiteral("markup"), mention::markup(firstName, m.user ? m.user->userName : std::nullopt)}});
     }
     return out;
 }
@@ -158,15 +160,14 @@ QString TribeComposer::pickedImageUrl() const
 
 bool TribeComposer::canSendImages() const
 {
-    return m_info.rights.canSendImageMessages;
+    return m_tribe.rights().canSendImageMessages;
 }
 
 bool TribeComposer::recordsVoice() const
 {
     if (!m_text.isEmpty() || m_pickedImage)
         return false;
-    const bool leader = !m_info.leaderId.isEmpty() && m_info.leaderId == m_room.currentUserId();
-    return m_info.rights.canSendVoiceMessage || (m_user && m_user->isAdmin()) || leader;
+    return m_tribe.rights().canSendVoiceMessage || (m_user && m_user->isAdmin()) || m_tribe.isLeader(m_room.currentUserId());
 }
 
 void TribeComposer::sendPressed()

@@ -22,7 +22,7 @@ class CurrentUser;
 class ImagePicker;
 class MicrophonePermission;
 class ToastService;
-struct TribeRoomInfo;
+class HeldTribe;
 
 // What the send bar takes from the platform (the module hands it over): the microphone and the
 // recorders of voice messages, and the picker of pictures.
@@ -34,8 +34,9 @@ struct TribeComposerInputs {
 
 // The room's send bar: the text being written with its mention markup, the member list that a
 // "@" opens, the picked picture, the voice message, and what the send button does. It keeps
-// only the draft: the members, the leader and the user's rights are read from the room's
-// details, which the room holds and hands over by reference; sending is the room's.
+// only the draft: the members, the leader and the user's rights are read from the tribe's
+// record, which the room follows in the tribe store and hands over by reference; sending is
+// the room's.
 class TribeComposer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -56,7 +57,7 @@ public:
 
     // `keep` is the room holder's begin() and `closed` whether it has closed: a picture picked
     // after the room closed is dropped. `sendVoice` sends a finished recording.
-    TribeComposer(ChatRoom &room, const TribeRoomInfo &info, std::shared_ptr<CurrentUser> user,
+    TribeComposer(ChatRoom &room, const HeldTribe &tribe, std::shared_ptr<CurrentUser> user,
                   std::shared_ptr<ToastService> toasts, TribeComposerInputs composerInputs, SendText sendText,
                   TribeVoiceComposer::Send sendVoice, std::function<Cubit::Operation()> keep,
                   std::function<bool()> closed, QObject *parent = nullptr);
@@ -110,7 +111,7 @@ private:
     void clear();
 
     ChatRoom &m_room;
-    const TribeRoomInfo &m_info;
+    const HeldTribe &m_tribe;
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<ImagePicker> m_picker;

@@ -4,19 +4,19 @@
 #include "core/network/network_exceptions.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
-#include "shared/tribe_chat/tribe_room_info.h"
+#include "shared/tribes/tribe_store.h"
 
 namespace tamsel {
 
 using namespace tribe_chat;
 
 TribeJoinRequests::TribeJoinRequests(std::shared_ptr<TribeRoomGateway> gateway, const ChatRoom &room,
-                                     const TribeRoomInfo &info, std::function<Cubit::Operation()> keep,
+                                     const HeldTribe &tribe, std::function<Cubit::Operation()> keep,
                                      std::function<bool()> closed, std::function<void(StatePtr)> report, QObject *parent)
     : QObject(parent),
       m_gateway(std::move(gateway)),
       m_room(room),
-      m_info(info),
+      m_tribe(tribe),
       m_keep(std::move(keep)),
       m_closed(std::move(closed)),
       m_report(std::move(report))
@@ -25,8 +25,7 @@ TribeJoinRequests::TribeJoinRequests(std::shared_ptr<TribeRoomGateway> gateway, 
 
 bool TribeJoinRequests::canAnswer() const
 {
-    const QString me = m_room.currentUserId();
-    return m_info.rights.acceptRejectJoinRequests || (!me.isEmpty() && m_info.leaderId == me);
+    return m_tribe.rights().acceptRejectJoinRequests || m_tribe.isLeader(m_room.currentUserId());
 }
 
 bool TribeJoinRequests::mayStart(const QString &requestId) const

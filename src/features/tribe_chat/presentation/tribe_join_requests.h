@@ -15,7 +15,7 @@ namespace tamsel {
 
 class ChatRoom;
 class TribeRoomGateway;
-struct TribeRoomInfo;
+class HeldTribe;
 
 namespace tribe_chat {
 // An answer to a join request on its way, or its failure (the server's or the network's text).
@@ -39,8 +39,8 @@ TAMSEL_JOIN_ANSWER_STATES(RejectJoinRequest)
 } // namespace tribe_chat
 
 // The room's answers to the join requests it lists (the request messages the leader sees):
-// whether the user may answer (the leader, or a title with the right, read from the room's
-// details), the answer on its way, and the requests answered from this room. One answer at a
+// whether the user may answer (the leader, or a title with the right, read from the tribe's
+// record that the room follows), the answer on its way, and the requests answered from this room. One answer at a
 // time; a failure keeps the request in the list. Its outcomes are the room holder's events,
 // which the room page tells the person.
 class TribeJoinRequests : public QObject {
@@ -61,7 +61,7 @@ public:
 
     // `keep` is the room holder's begin() and `closed` whether it has closed (a late answer
     // then changes nothing); `report` hands an outcome to the holder as its event.
-    TribeJoinRequests(std::shared_ptr<TribeRoomGateway> gateway, const ChatRoom &room, const TribeRoomInfo &info,
+    TribeJoinRequests(std::shared_ptr<TribeRoomGateway> gateway, const ChatRoom &room, const HeldTribe &tribe,
                       std::function<Cubit::Operation()> keep, std::function<bool()> closed,
                       std::function<void(StatePtr)> report, QObject *parent = nullptr);
 
@@ -86,7 +86,7 @@ private:
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     const ChatRoom &m_room;
-    const TribeRoomInfo &m_info;
+    const HeldTribe &m_tribe;
     std::function<Cubit::Operation()> m_keep;
     std::function<bool()> m_closed;
     std::function<void(StatePtr)> m_report;

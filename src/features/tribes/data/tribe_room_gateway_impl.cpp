@@ -11,39 +11,6 @@ namespace tamsel {
 
 namespace {
 
-TribeRoomInfoResponse roomInfoOf(const SingleTribeResponse &answer)
-{
-    TribeRoomInfoResponse out;
-    out.success = answer.success;
-    out.message = answer.message;
-    if (!answer.data)
-        return out;
-    const SingleTribeData &tribe = *answer.data;
-    TribeRoomInfo info;
-    info.id = tribe.id.value_or(QString());
-    info.name = tribe.name.value_or(QString());
-    info.icon = tribe.icon.value_or(QString());
-    info.leaderId = tribe.tribeChef.value_or(QString());
-    for (const TribeMember &m : tribe.members.value_or(QList<TribeMember>{})) {
-        TribeRoomMember member;
-        member.userId = m.userId.value_or(QString());
-        if (m.user) {
-            member.firstName = m.user->firstName.value_or(QString());
-            member.userName = m.user->userName;
-        }
-        member.picture = m.memberImage.value_or(QString());
-        member.title = m.titleName.value_or(QString());
-        member.isOwner = m.isOwner;
-        info.members.append(member);
-    }
-    for (const QString &id : tribe.connectedMembers.value_or(QStringList{}))
-        info.connectedMembers.insert(id);
-    info.rights = tribe.allowedActions.value_or(TribeAllowedActions{});
-    info.record = tribe;
-    out.data = info;
-    return out;
-}
-
 TribePinTypesResponse pinTypesOf(const TribesPinTypesResponse &answer)
 {
     TribePinTypesResponse out;
@@ -96,9 +63,9 @@ public:
     {
         return m_repository->getTribeMessages(std::move(tribeId));
     }
-    QCoro::Task<NetworkResult<TribeRoomInfoResponse>> getSingleTribe(QString tribeId) override
+    QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString tribeId) override
     {
-        return roomRecordOf(m_repository->getSingleTribe(std::move(tribeId)), &roomInfoOf);
+        return m_repository->getSingleTribe(std::move(tribeId));
     }
     QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString tribeId, TribeMessageForm form) override
     {

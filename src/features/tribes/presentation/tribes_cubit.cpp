@@ -8,6 +8,7 @@
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "l10n/localization_helper.h"
+#include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 #include "shared/tribes/tribes_repository.h"
 
@@ -50,16 +51,21 @@ PagedListModel<TribeMember> *memberList(QObject *parent)
 TribesCubit::TribesCubit(std::shared_ptr<TribesRepository> repository,
                          std::shared_ptr<SocketHelper> socket,
                          std::shared_ptr<CurrentUser> currentUser,
+                         std::shared_ptr<AccountStore> account,
+                         std::shared_ptr<TribeStore> tribes,
                          std::shared_ptr<ToastService> toasts)
     : Cubit(std::make_shared<const TribesInitial>())
     , m_repository(std::move(repository))
     , m_socket(std::move(socket))
     , m_currentUser(std::move(currentUser))
+    , m_account(std::move(account))
     , m_tribes(tribeList(this))
     , m_results(tribeList(this))
     , m_members(memberList(this))
+    , m_tribe(std::move(tribes), [this] { tribeRecordChanged(); })
     , m_toasts(std::move(toasts))
 {
+    connect(m_account.get(), &AccountStore::tribeChanged, this, &TribesCubit::userTribeChanged);
 }
 
 TribesCubit::~TribesCubit() = default;
@@ -77,10 +83,10 @@ QCoro::Task<void> TribesCubit::getTribes()
     }
     const TribesData &data = *result.data().data;
     m_tribes->resetItems(data.tribes.value_or(QList<TribeModel>{}), false);
-    setUserTribe(data.userTribe);
+    setUserTribe(data.userTribe, m_tribes->items());
     setStatus(m_status, LoadStatus::Loaded, &TribesCubit::statusChanged);
-    if (m_userTribeId) {
-        emitNew<UserHasTribeState>(*m_userTribeId);
+    if (data.userTribe) {
+        emitNew<UserHasTribeState>(*data.userTribe);
         co_return;
     }
     QCoro::Task<void> connecting = initializeSocket();
@@ -124,34 +130,49 @@ void TribesCubit::onJoined(const std::optional<QString> &userId, const std::opti
     emitNew<UserHasTribeState>(*tribeId);
 }
 
-void TribesCubit::setUserTribe(std::optional<QString> id)
+QString TribesCubit::userTribeId() const
 {
-    if (m_userTribeId == id)
-        return;
-    m_userTribeId = std::move(id);
-    emit userTribeChanged();
+    const std::optional<TribeModel> own = m_account->ownTribe();
+    return own ? own->id.value_or(QString()) : QString();
+}
+
+void TribesCubit::setUserTribe(const std::optional<QString> &id, const QList<TribeModel> &listed)
+{
+    // The account store signals the change, and this holder follows it (userTribeChanged).
+    m_account->change([&id, &listed](ProfileModel &profile) {
+        if ((profile.tribeData ? profile.tribeData->id : std::nullopt) == id)
+            return;
+        if (!id) {
+            profile.tribeData.reset();
+            return;
+        }
+        const auto it = std::find_if(listed.begin(), listed.end(), [&id](const TribeModel &t) { return t.id == id; });
+        TribeModel tribe = it != listed.end() ? *it : TribeModel{};
+        tribe.id = id;
+        profile.tribeData = tribe;
+    });
 }
 
 QCoro::Task<void> TribesCubit::getSingleTribe(const QString &tribeId)
 {
+    const QString id = tribeId; // read after the answer: the caller's text may be gone by then
     const auto op = begin();
     const quint64 generation = ++m_tribeGeneration;
-    m_singleTribe.reset();
+    m_tribe.clear(); // the tribe shown before is let go; this one shows once it comes
     m_members->resetItems({}, false);
     m_tribeError.clear();
     m_tribeStatus = LoadStatus::Loading;
     emit tribeChanged();
     emit joinButtonChanged();
     emitNew<GetSingleTribeLoading>();
-    const auto result = co_await m_repository->getSingleTribe(tribeId);
+    const auto result = co_await m_repository->getSingleTribe(id);
     if (generation != m_tribeGeneration)
         co_return; // another tribe was opened meanwhile
     if (result.isSuccess() && result.data().success && result.data().data) {
-        m_singleTribe = result.data().data;
-        m_members->resetItems(m_singleTribe->members.value_or(QList<TribeMember>{}), false);
         m_tribeStatus = LoadStatus::Loaded;
-        emit tribeChanged();
-        emit joinButtonChanged();
+        m_tribe.follow(id);
+        // The one copy of the tribe: a room showing it repaints too (tribeRecordChanged here).
+        m_tribe.put(*result.data().data);
         emitNew<GetSingleTribeSuccess>();
         co_return;
     }
@@ -262,11 +283,20 @@ void TribesCubit::setSearchText(const QString &text)
         switchSearch();
 }
 
+void TribesCubit::tribeRecordChanged()
+{
+    const SingleTribeData *tribe = m_tribe.record();
+    m_members->resetItems(tribe ? tribe->members.value_or(QList<TribeMember>{}) : QList<TribeMember>{}, false);
+    emit tribeChanged();
+    emit joinButtonChanged();
+}
+
 QVariantMap TribesCubit::tribe() const
 {
-    if (!m_singleTribe)
+    const SingleTribeData *record = m_tribe.record();
+    if (!record)
         return {};
-    const SingleTribeData &t = *m_singleTribe;
+    const SingleTribeData &t = *record;
     return {{QStringLiteral("id"), t.id.value_or(QString())},
             {QStringLiteral("name"), t.name.value_or(QString())},
             {QStringLiteral("description"), t.description.value_or(QString())},
@@ -285,12 +315,12 @@ JoinFacts TribesCubit::joinFacts() const
     const std::shared_ptr<CurrentUser> &user = m_currentUser;
     facts.muted = user->muted();
     facts.userCups = user->challengeCups();
-    if (m_singleTribe) {
-        facts.currentMembers = m_singleTribe->currentTribeMembersCount;
-        facts.capacity = m_singleTribe->memberCount;
-        facts.canJoin = m_singleTribe->canJoin;
-        facts.invitationType = m_singleTribe->invitationType.value_or(QString());
-        facts.requiredCups = m_singleTribe->requiredCupsCount;
+    if (const SingleTribeData *tribe = m_tribe.record()) {
+        facts.currentMembers = tribe->currentTribeMembersCount;
+        facts.capacity = tribe->memberCount;
+        facts.canJoin = tribe->canJoin;
+        facts.invitationType = tribe->invitationType.value_or(QString());
+        facts.requiredCups = tribe->requiredCupsCount;
     }
     return facts;
 }
@@ -333,9 +363,10 @@ bool TribesCubit::tapJoin(const QString &defaultMessage)
 
 void TribesCubit::sendJoinRequest()
 {
-    if (m_joinMessage.isEmpty() || !m_singleTribe)
+    const SingleTribeData *tribe = m_tribe.record();
+    if (m_joinMessage.isEmpty() || !tribe)
         return;
-    runDetached(requestToJoinTribe(m_singleTribe->id.value_or(QString())), "tribe join request");
+    runDetached(requestToJoinTribe(tribe->id.value_or(QString())), "tribe join request");
 }
 
 void TribesCubit::setJoinMessage(const QString &message)

@@ -8,6 +8,7 @@
 #include "core/network/chat_connection.h"
 #include "features/tribes/presentation/join_rules.h"
 #include "shared/tribes/single_tribe_data.h"
+#include "shared/tribes/tribe_store.h"
 
 #include <QCoroTask>
 #include <QVariantMap>
@@ -18,6 +19,7 @@
 
 namespace tamsel {
 
+class AccountStore;
 class ToastService;
 class CurrentUser;
 class SocketHelper;
@@ -59,9 +61,11 @@ struct RequestToJoinTribeFailure final : ::tamsel::BlocState {
 };
 } // namespace tribes
 
-// The tribes directory: the list of tribes and the user's own tribe from the chat server,
-// the search, one tribe's record for the details sheet, join requests, and the lobby socket
-// that says when the user has been accepted into a tribe.
+// The tribes directory: the list of tribes, the search, one tribe's record for the details sheet
+// (read from the tribe store, which the rooms read too), join requests, and the lobby socket
+// that says when the user has been accepted into a tribe. The user's own tribe is the account
+// store's: the list's answer and the lobby's "joined" write it there, and the directory reads it
+// back and follows it.
 class TribesCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -90,6 +94,8 @@ public:
     TribesCubit(std::shared_ptr<TribesRepository> repository,
                 std::shared_ptr<SocketHelper> socket,
                 std::shared_ptr<CurrentUser> currentUser,
+                std::shared_ptr<AccountStore> account,
+                std::shared_ptr<TribeStore> tribes,
                 std::shared_ptr<ToastService> toasts);
     ~TribesCubit() override;
 
@@ -122,13 +128,14 @@ public:
     bool searchMode() const { return m_searchMode; }
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
-    QString userTribeId() const { return m_userTribeId.value_or(QString()); }
-    bool hasUserTribe() const { return m_userTribeId.has_value(); }
-    const std::optional<QString> &userTribe() const { return m_userTribeId; }
+    // The user's tribe as the account store has it ("" and false without one).
+    QString userTribeId() const;
+    bool hasUserTribe() const { return !userTribeId().isEmpty(); }
     LoadStatus tribeStatus() const { return m_tribeStatus; }
     QString tribeError() const { return m_tribeError; }
     QVariantMap tribe() const;
-    const std::optional<SingleTribeData> &singleTribe() const { return m_singleTribe; }
+    // The details' tribe as the store holds it: null while it loads or after a failure.
+    const SingleTribeData *singleTribe() const { return m_tribe.record(); }
     JoinButton joinButton() const;
     JoinFacts joinFacts() const;
     QString joinMessage() const { return m_joinMessage; }
@@ -153,11 +160,15 @@ signals:
 
 private:
     void onJoined(const std::optional<QString> &userId, const std::optional<QString> &tribeId);
-    void setUserTribe(std::optional<QString> id);
+    // Writes the user's tribe (none: no tribe) into the account store; `listed` may hold it.
+    void setUserTribe(const std::optional<QString> &id, const QList<TribeModel> &listed = {});
+    // The details' record changed in the store (this holder's answer, or a room's).
+    void tribeRecordChanged();
 
     std::shared_ptr<TribesRepository> m_repository;
     std::shared_ptr<SocketHelper> m_socket;
     std::shared_ptr<CurrentUser> m_currentUser;
+    std::shared_ptr<AccountStore> m_account;
     ChatSubscription m_joined;
     PagedListModel<TribeModel> *m_tribes;
     PagedListModel<TribeModel> *m_results;
@@ -168,11 +179,10 @@ private:
     bool m_searchMode = false;
     QString m_searchText;
     quint64 m_searchGeneration = 0;
-    std::optional<QString> m_userTribeId;
     quint64 m_tribeGeneration = 0;
     LoadStatus m_tribeStatus = LoadStatus::Idle;
     QString m_tribeError;
-    std::optional<SingleTribeData> m_singleTribe;
+    HeldTribe m_tribe; // the details' tribe, once its answer has come
     QString m_joinMessage;
     bool m_requesting = false;
     std::shared_ptr<ToastService> m_toasts;

@@ -1,4 +1,4 @@
-#include "shared/tribe_chat/tribe_room_info.h"
+#include "shared/tribe_chat/tribe_pin_types.h"
 
 
 #include <QJsonArray>
