@@ -2,6 +2,7 @@
 // champions and layout features (the home feature reaches them only through
 // HomeSessionLinks).
 #include "core/controllers/home_session_links.h"
+#include "core/counter/counter_store.h"
 #include "core/di/injection.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/battle/presentation/battle_cubit.h"
@@ -29,6 +30,7 @@ public:
         , m_battle(holder<BattleCubit>())
         , m_champions(holder<TamselChampionsCubit>())
         , m_layout(holder<LayoutCubit>())
+        , m_counterStore(getIt().get<CounterStore>())
     {
         if (m_profile) {
             ProfileCubit *p = m_profile.get();
@@ -70,6 +72,7 @@ public:
         return hasProfile() ? m_profile->profile()->profileCompleted : std::nullopt;
     }
     bool profileHasTracker() const override { return hasProfile() && m_profile->profile()->tracker.has_value(); }
+    bool counterRunning() const override { return m_counterStore->active(); }
     bool dailyTracked() const override { return hasProfile() && m_profile->profile()->dailyTracked; }
     bool appRequireUpdate() const override { return m_profile && m_profile->appRequireUpdate(); }
     QString profilePicture() const override
@@ -137,6 +140,7 @@ private:
     std::shared_ptr<BattleCubit> m_battle;
     std::shared_ptr<TamselChampionsCubit> m_champions;
     std::shared_ptr<LayoutCubit> m_layout;
+    std::shared_ptr<CounterStore> m_counterStore;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/controllers/notifications/local_notifications_services.h"
 #include "core/controllers/notifications/motivational_notifications_utils.h"
 #include "core/controllers/notifications/notification_taps.h"
+#include "core/counter/counter_store.h"
 #include "core/di/service_locator.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -42,7 +43,8 @@ QCoro::Task<void> loadSessionCache()
 {
     // The kept gender is the user's: the account store holds it until the first load.
     if (const std::optional<QString> gender =
-            co_await SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>()))
+            co_await SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>(),
+                                                 getIt().get<CounterStore>()))
         getIt().get<AccountStore>()->restoreGender(*gender);
 }
 

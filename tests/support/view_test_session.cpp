@@ -17,6 +17,7 @@
 #include "core/utilities/toast_service.h"
 #include "core/controllers/challenge_cups_counter.h"
 #include "core/controllers/notifications/notification_taps.h"
+#include "core/counter/counter_store.h"
 #include "core/utilities/utils.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "core/platform/url_launcher/outside_links.h"
@@ -104,9 +105,12 @@ void ViewTestSession::clearToasts()
 
 void ViewTestSession::setCounterActive(bool active, int days)
 {
-    session().counterActive = active;
-    session().counterStartDate = QDateTime::currentDateTime().addDays(active ? -days : 0);
-    session().lastCleanDate = session().counterStartDate;
+    const std::shared_ptr<CounterStore> counter = getIt().get<CounterStore>();
+    CounterValues values = counter->values();
+    values.active = active;
+    values.startDate = QDateTime::currentDateTime().addDays(active ? -days : 0);
+    values.lastCleanDate = values.startDate;
+    counter->restoreKept(values);
     try {
         if (active)
             getIt().get<SecureStorageHelper>()->saveData(QString::fromLatin1(SecureStorageKeys::counterActive), QStringLiteral("1"));
@@ -183,19 +187,21 @@ void ViewTestSession::setAdministratorFlag(bool admin)
 
 void ViewTestSession::setCounter(int daysAgo, int points)
 {
-    AppSession &s = session();
     if (points != 0 || account().signedIn())
         changeProfile([points](ProfileModel &p) { p.dailyTrackerPoints = points; });
+    const std::shared_ptr<CounterStore> counter = getIt().get<CounterStore>();
+    CounterValues s = counter->values();
     if (daysAgo < 0) {
-        s.counterActive = false;
-        s.counterStartDate = clockNow();
-        s.lastCleanDate = s.counterStartDate;
+        s.active = false;
+        s.startDate = clockNow();
+        s.lastCleanDate = s.startDate;
         s.numberOfSlips = s.slipDays = s.cleanDays = s.longestCleanDays = s.lastShieldShown = 0;
+        counter->restoreKept(s);
         return;
     }
     const QDateTime start = clockNow().addDays(-daysAgo).addSecs(-5 * 3600);
-    s.counterActive = true;
-    s.counterStartDate = start;
+    s.active = true;
+    s.startDate = start;
     s.lastCleanDate = start.addDays(daysAgo / 3);
     s.numberOfSlips = 2;
     s.slipDays = 2;
@@ -204,6 +210,7 @@ void ViewTestSession::setCounter(int daysAgo, int points)
     // Levels already announced: the pages show the counter, not an announcement.
     s.lastShieldShown = 18;
     s.lastShieldCertificate = 18;
+    counter->restoreKept(s);
 }
 
 void ViewTestSession::setLayoutTab(int index)

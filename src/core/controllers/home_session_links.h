@@ -30,6 +30,8 @@ public:
     // profile_completed; nothing without a profile or when the profile does not say.
     virtual std::optional<bool> profileCompleted() const = 0;
     virtual bool profileHasTracker() const = 0;
+    // A recovery counter runs on this device (the counter store's).
+    virtual bool counterRunning() const = 0;
     virtual bool dailyTracked() const = 0;
     virtual bool appRequireUpdate() const = 0;
     virtual QString profilePicture() const = 0;

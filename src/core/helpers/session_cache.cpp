@@ -1,5 +1,6 @@
 #include "core/helpers/session_cache.h"
 
+#include "core/counter/counter_store.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -76,7 +77,8 @@ void attempt(const char *what, const std::function<void()> &step)
 } // namespace
 
 QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<LocalAuthHelper> localAuth,
-                                                                std::shared_ptr<SecureStorageHelper> secure)
+                                                                std::shared_ptr<SecureStorageHelper> secure,
+                                                                std::shared_ptr<CounterStore> counter)
 {
     QHash<QString, std::optional<QString>> stored;
     bool hasBiometrics = false;
@@ -107,24 +109,28 @@ QCoro::Task<std::optional<QString>> SessionCache::getCachedData(std::shared_ptr<
     s.sessionToken = value(K::token).value_or(QString());
     s.appLanguage = value(K::locale).value_or(QStringLiteral("ar"));
     s.isFirstTime = !isOn(value(K::isFirstTime));
-    s.counterStartDate = dateOrNow(K::counterStartDate);
-    s.counterActive = isOn(value(K::counterActive));
-    s.lastCleanDate = dateOrNow(K::lastCleanDate);
-    s.numberOfSlips = parseStoredInt(value(K::numberOfSlips));
-    s.longestCleanDays = parseStoredInt(value(K::longestCleanDays));
-    s.cleanDays = parseStoredInt(value(K::cleanDays));
-    s.slipDays = parseStoredInt(value(K::slipDays));
     s.appPrimaryColor = parseStoredInt(value(K::primaryColor));
-    s.counterShape = parseStoredInt(value(K::counterShape));
     s.isDarkMode = isOn(value(K::dark));
-    s.lastShieldShown = parseStoredInt(value(K::lastShieldShown));
-    s.lastShieldCertificate = parseStoredInt(value(K::lastShieldCertificate));
     s.biometricLockEnabled = hasBiometrics && isOn(value(K::biometric));
     s.cachedArticlesUrl = value(K::articlesUrl);
+
+    CounterValues kept;
+    kept.startDate = dateOrNow(K::counterStartDate);
+    kept.active = isOn(value(K::counterActive));
+    kept.lastCleanDate = dateOrNow(K::lastCleanDate);
+    kept.numberOfSlips = parseStoredInt(value(K::numberOfSlips));
+    kept.longestCleanDays = parseStoredInt(value(K::longestCleanDays));
+    kept.cleanDays = parseStoredInt(value(K::cleanDays));
+    kept.slipDays = parseStoredInt(value(K::slipDays));
+    kept.counterShape = parseStoredInt(value(K::counterShape));
+    kept.lastShieldShown = parseStoredInt(value(K::lastShieldShown));
+    kept.lastShieldCertificate = parseStoredInt(value(K::lastShieldCertificate));
+    counter->restoreKept(kept);
     co_return value(K::gender).value_or(QStringLiteral("M"));
 }
 
-void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, FileCache &files)
+void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, SecureStorageHelper &secure, FileCache &files,
+                                   CounterStore &counter)
 {
     for (const char *key : kLogoutKeys)
         attempt(key, [key, &secure] { secure.removeData(QLatin1String(key)); });
@@ -139,16 +145,7 @@ void SessionCache::resetCachedData(DatabaseHelper &db, SharedPrefHelper &prefs, 
 
     s.sessionToken.clear();
     s.appPrimaryColor = 0;
-    s.counterShape = 0;
-    s.counterActive = false;
-    s.counterStartDate = QDateTime::currentDateTime();
-    s.lastCleanDate = QDateTime::currentDateTime();
-    s.numberOfSlips = 0;
-    s.longestCleanDays = 1;
-    s.cleanDays = 0;
-    s.slipDays = 0;
-    s.lastShieldShown = 0;
-    s.lastShieldCertificate = 0;
+    counter.endSession(QDateTime::currentDateTime());
     s.cachedArticlesUrl.reset();
     s.absenceMessageShown = false;
 

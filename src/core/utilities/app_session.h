@@ -12,15 +12,14 @@
 namespace tamsel {
 
 // The session cache: process-wide values of the session and this device that every subsystem
-// reads at once. Filled at start from the secure store (SessionCache::getCachedData), the
-// counter's values refreshed by the profile load, reset at logout
-// (SessionCache::resetCachedData). The background-task process has its own copy.
+// reads at once. Filled at start from the secure store (SessionCache::getCachedData), reset
+// at logout (SessionCache::resetCachedData). The background-task process has its own copy.
 //
 // The values that change while the application runs and that others follow (the token,
-// the language, the counter's start) are SessionValues: each signals its changes. Nothing
-// here is the signed-in user's: the account store (shared/account/account_store.h) holds the
-// profile, and views and holders read it through CurrentUser
-// (shared/account/current_user.h).
+// the language) are SessionValues: each signals its changes. Nothing here is the signed-in
+// user's: the account store (shared/account/account_store.h) holds the profile, and views
+// and holders read it through CurrentUser (shared/account/current_user.h). Nor is anything
+// here the recovery counter's: the counter store (core/counter/counter_store.h) holds it.
 struct AppSession {
     // Loaded at start from the secure store.
     SessionValue<QString> sessionToken;
@@ -28,18 +27,7 @@ struct AppSession {
     bool isFirstTime = true;
     bool isDarkMode = false;
     int appPrimaryColor = 0;
-    int counterShape = 0;
     bool biometricLockEnabled = false;
-    bool counterActive = false;
-    // Read with parseCounterDate (core/utilities/counter_date.h), wherever it comes from.
-    SessionValue<QDateTime> counterStartDate{QDateTime::currentDateTime()};
-    QDateTime lastCleanDate = QDateTime::currentDateTime();
-    int numberOfSlips = 0;
-    int longestCleanDays = 0;
-    int cleanDays = 0;
-    int slipDays = 0;
-    int lastShieldShown = 0;
-    int lastShieldCertificate = 0;
     std::optional<QString> cachedArticlesUrl;
     QString deviceId;
 

@@ -22,8 +22,8 @@ signals:
     void changed();
 };
 
-// One session value that changes while the application runs (the token, the language, the
-// counter's start, the challenge cups), owned by the session cache and signalling each change:
+// One session value that changes while the application runs (the token, the language), owned
+// by the session cache and signalling each change:
 //
 //     connect(&session().sessionToken, &SessionValueSignal::changed, this, ...);
 //

@@ -5,6 +5,7 @@
 #include "core/controllers/layout_settings.h"
 #include "core/controllers/notifications/notification_taps.h"
 #include "core/controllers/remote_pictures_loader.h"
+#include "core/counter/counter_store.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
 #include "core/helpers/local_auth_helper.h"
@@ -142,7 +143,7 @@ LayoutHooks wiredLayoutHooks()
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
     getIt.registerLazySingleton<LayoutCubit>([&getIt] {
-        return std::make_shared<LayoutCubit>(getIt.get<AccountStore>(), getIt.get<LocalAuthHelper>(),
+        return std::make_shared<LayoutCubit>(getIt.get<AccountStore>(), getIt.get<CounterStore>(), getIt.get<LocalAuthHelper>(),
                                              getIt.get<SecureStorageHelper>(),
                                              getIt.get<HomeWidgetsService>());
     });

@@ -3,7 +3,8 @@
 #include "core/background_service/background_services.h"
 #include "core/config/app_config.h"
 #include "core/controllers/counter_shape_selection.h"
-#include "core/controllers/home_widgets_service.h"
+#include "core/counter/counter_store.h"
+#include "core/counter/counter_widget_feed.h"
 #include "core/di/injection.h"
 #include "core/di/view_wiring.h"
 #include "shared/account/current_user.h"
@@ -14,7 +15,6 @@
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
-#include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "features/counter/data/repo/counter_local_service.h"
 #include "features/counter/data/repo/counter_repo.h"
@@ -50,14 +50,15 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
         return std::make_shared<CounterRepo>(getIt.get<CounterService>(), getIt.get<CounterLocalService>());
     });
     getIt.registerLazySingleton<CounterCubit>([&getIt] {
-        auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CurrentUser>(),
-                                                      getIt.get<ToastService>(), getIt.get<SecureStorageHelper>(),
-                                                      getIt.get<BackgroundServices>(), getIt.get<HomeWidgetsService>());
+        auto counter = std::make_shared<CounterCubit>(getIt.get<CounterRepo>(), getIt.get<CounterStore>(),
+                                                      getIt.get<CurrentUser>(), getIt.get<ToastService>(),
+                                                      getIt.get<SecureStorageHelper>(), getIt.get<BackgroundServices>(),
+                                                      getIt.get<CounterWidgetFeed>());
         // After a login the profile carries the server's counter: restore it when none runs here.
         if (getIt.isRegistered<ProfileTrackerFeed>()) {
             CounterCubit *raw = counter.get();
             getIt.get<ProfileTrackerFeed>()->watchTracker(raw, [raw](const TrackerModel &tracker) {
-                if (!session().counterActive)
+                if (!raw->counterActive())
                     raw->setCounterData(tracker);
             });
         }

@@ -6,6 +6,7 @@
 #include "core/bloc/run_detached.h"
 #include "core/config/app_config.h"
 #include "core/controllers/home_widgets_service.h"
+#include "core/counter/counter_store.h"
 #include "core/controllers/layout_settings.h"
 #include "core/controllers/notifications/challenges_notifications.h"
 #include "core/controllers/notifications/local_notifications_services.h"
@@ -209,7 +210,8 @@ TAMSEL_DI_MODULE(di_order::Features, session_services)
     getIt.registerFactory<SessionEndService>([&getIt] {
         return std::make_shared<SessionEndService>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
                                                    getIt.get<DatabaseHelper>(), getIt.get<SharedPrefHelper>(),
-                                                   getIt.get<SecureStorageHelper>(), getIt.get<FileCache>());
+                                                   getIt.get<SecureStorageHelper>(), getIt.get<FileCache>(),
+                                                   getIt.get<CounterStore>());
     });
 }
 
@@ -218,7 +220,8 @@ TAMSEL_DI_MODULE(di_order::Features, profile_state)
     getIt.registerLazySingleton<ProfileCubit>([&getIt] {
         return std::make_shared<ProfileCubit>(getIt.get<ProfileRepository>(), getIt.get<SessionServices>(),
                                               getIt.get<SessionEndService>(), getIt.get<AccountStore>(),
-                                              getIt.get<SharedPrefHelper>(), getIt.get<SecureStorageHelper>());
+                                              getIt.get<CounterStore>(), getIt.get<SharedPrefHelper>(),
+                                              getIt.get<SecureStorageHelper>());
     });
     getIt.registerFactory<ProfileEditCubit>([&getIt] {
         return std::make_shared<ProfileEditCubit>(getIt.get<ProfileRepository>(), getIt.get<ProfileCubit>(),

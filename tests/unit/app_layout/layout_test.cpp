@@ -1,6 +1,7 @@
 #include "core/config/app_config.h"
 #include "support/run_task.h"
 #include "core/controllers/home_widgets_service.h"
+#include "core/counter/counter_store.h"
 #include "core/di/injection.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/store_review/store_review.h"
@@ -98,18 +99,22 @@ TEST_F(LayoutTest, SettingsAreAppliedSavedAndAnnounced)
 
 TEST_F(LayoutTest, CounterShapeIsSavedOnlyWhenConfirmed)
 {
-    session().counterShape = 2;
-    LayoutCubit fresh(std::make_shared<AccountStore>(), getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>(),
-                      getIt().get<HomeWidgetsService>());
+    const auto counter = std::make_shared<CounterStore>();
+    counter->changeShape(2);
+    LayoutCubit fresh(std::make_shared<AccountStore>(), counter, getIt().get<LocalAuthHelper>(),
+                      getIt().get<SecureStorageHelper>(), getIt().get<HomeWidgetsService>());
     EXPECT_EQ(fresh.selectedShape(), 2);
     test::StateRecorder rec(fresh);
     fresh.selectShape(4);
-    EXPECT_EQ(session().counterShape, 2);
+    EXPECT_EQ(counter->shape(), 2);
     EXPECT_FALSE(stored(SecureStorageKeys::counterShape));
     fresh.changeCounterShape();
-    EXPECT_EQ(session().counterShape, 4);
+    EXPECT_EQ(counter->shape(), 4);
     EXPECT_EQ(stored(SecureStorageKeys::counterShape), QStringLiteral("4"));
     EXPECT_EQ(rec.names, (QStringList{"ChangeCounterShape", "ChangeCounterShape"}));
+
+    counter->changeShape(7); // the server's counter restored with its shape
+    EXPECT_EQ(fresh.selectedShape(), 7) << "the pick starts again from the counter's shape";
 }
 
 TEST_F(LayoutTest, BiometricLockNeedsAPassedPromptToTurnOn)

@@ -3,7 +3,7 @@
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "support/run_task.h"
-#include "core/controllers/home_widgets_service.h"
+#include "core/counter/counter_widget_feed.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/toast_service.h"
@@ -16,6 +16,7 @@
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
 #include "unit/counter/counter_clock_test.h"
+#include "support/kept_counter.h"
 #include "support/signed_in_user.h"
 
 #include <QDir>
@@ -37,9 +38,10 @@ protected:
         CounterClockTest::SetUp();
         bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
         ASSERT_TRUE(bridge);
-        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(), getIt().get<ToastService>(),
+        cubit = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CounterStore>(),
+                                               getIt().get<CurrentUser>(), getIt().get<ToastService>(),
                                                getIt().get<SecureStorageHelper>(), getIt().get<BackgroundServices>(),
-                                               getIt().get<HomeWidgetsService>());
+                                               getIt().get<CounterWidgetFeed>());
     }
     void TearDown() override
     {
@@ -47,12 +49,8 @@ protected:
         CounterClockTest::TearDown();
     }
 
-    void running(const char *start)
-    {
-        session().counterActive = true;
-        session().counterStartDate = at(start);
-        session().lastCleanDate = at(start);
-    }
+    void running(const char *start) { keepRunningCounter(at(start)); }
+    static const CounterValues &values() { return counterStore().values(); }
     std::optional<int> widgetCounter() const
     {
         const auto value = bridge->value(QStringLiteral("group.halo_tally"), QStringLiteral("counter"));
@@ -116,26 +114,26 @@ TEST_F(CounterCubitTest, ClockIsRecomputedFromTheStartOnEveryTick)
 TEST_F(CounterCubitTest, StartDateInThePastStartsTheCounterAndAFutureOneIsRefused)
 {
     cubit->setCounterDate(QDate(2024, 5, 10), 12, 1);
-    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(counterStore().active());
     ASSERT_EQ(toasts().size(), 1);
     EXPECT_EQ(toasts()[0], (Toast{"Invalid date and time please select valid date and time", ToastStates::warning}));
     clearToasts();
 
     cubit->setCounterDate(QDate(2021, 8, 13), 12, 0); // 1,001 days ago: administrators only
-    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(counterStore().active());
     clearToasts();
 
-    session().longestCleanDays = 40;
+    keepCounter([](CounterValues &v) { v.longestCleanDays = 40; });
     test::changeProfile([](ProfileModel &p) { p.dailyTrackerPoints = 0; });
     cubit->setCounterDate(QDate(2024, 4, 10), 8, 30);
     settle();
     EXPECT_TRUE(cubit->isIn<StartCounter>());
-    EXPECT_TRUE(session().counterActive);
+    EXPECT_TRUE(counterStore().active());
     EXPECT_EQ(stored(K::counterActive), QString("1"));
     EXPECT_EQ(stored(K::counterStartDate), QString("2024-04-10 08:30:00.000"));
     EXPECT_EQ(stored(K::lastCleanDate), QString("2024-04-10 08:30:00.000"));
     EXPECT_EQ(stored(K::cleanDays), QString("30"));
-    EXPECT_EQ(session().longestCleanDays, 40);
+    EXPECT_EQ(values().longestCleanDays, 40);
     EXPECT_EQ(widgetCounter(), 30);
     ASSERT_EQ(navigator.calls.size(), 1);
     EXPECT_EQ(navigator.calls[0].location, "/last-shield");
@@ -152,21 +150,23 @@ TEST_F(CounterCubitTest, PickerOffersTheMonthsDaysOnlyAndADayTheMonthLacksIsRefu
         EXPECT_EQ(CounterCubit::daysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
 
     cubit->setCounterStart(2024, 2, 31, 8, 0);
-    EXPECT_FALSE(session().counterActive) << "not moved to 2 March";
+    EXPECT_FALSE(counterStore().active()) << "not moved to 2 March";
     ASSERT_EQ(toasts().size(), 1);
     EXPECT_EQ(toasts()[0].state, ToastStates::warning);
 
     cubit->setCounterStart(2024, 2, 29, 8, 0);
     settle();
-    EXPECT_TRUE(session().counterActive);
+    EXPECT_TRUE(counterStore().active());
     EXPECT_EQ(stored(K::counterStartDate), QString("2024-02-29 08:00:00.000"));
 }
 
 TEST_F(CounterCubitTest, CertificateAnnouncedAboveTheLevelOnlyWhenReachedDirectly)
 {
     running("2024-05-09 12:00:00");
-    session().lastShieldShown = 0;
-    session().lastShieldCertificate = 4;
+    keepCounter([](CounterValues &v) {
+        v.lastShieldShown = 0;
+        v.lastShieldCertificate = 4;
+    });
     test::changeProfile([](ProfileModel &p) { p.dailyTrackerPoints = 30; });
     cubit->viewShield();
     ASSERT_EQ(navigator.calls.size(), 1) << "level 0 is not above 0";
@@ -174,7 +174,7 @@ TEST_F(CounterCubitTest, CertificateAnnouncedAboveTheLevelOnlyWhenReachedDirectl
     EXPECT_EQ(navigator.calls[0].extra, QVariant(0));
 
     navigator.calls.clear();
-    session().lastShieldCertificate = 4;
+    keepCounter([](CounterValues &v) { v.lastShieldCertificate = 4; });
     test::changeProfile([](ProfileModel &p) { p.dailyTrackerPoints = 55; }); // level 6 carries none: the skipped certificate stays skipped
     cubit->viewShield();
     EXPECT_TRUE(navigator.calls.isEmpty());
@@ -193,9 +193,9 @@ TEST_F(CounterCubitTest, SlipIsRecordedLocallyEvenWhenTheServerFails)
 
     EXPECT_TRUE(cubit->isIn<FollowupError>());
     EXPECT_FALSE(cubit->followupBusy());
-    EXPECT_EQ(session().numberOfSlips, 1);
-    EXPECT_EQ(session().slipDays, 1);
-    EXPECT_EQ(session().longestCleanDays, 9);
+    EXPECT_EQ(values().numberOfSlips, 1);
+    EXPECT_EQ(values().slipDays, 1);
+    EXPECT_EQ(values().longestCleanDays, 9);
     EXPECT_EQ(stored(K::lastCleanDate), QString("2024-05-10 12:00:00.000"));
     EXPECT_EQ(stored(K::numberOfSlips), QString("1"));
     EXPECT_EQ(widgetCounter(), 9);
@@ -211,16 +211,18 @@ TEST_F(CounterCubitTest, VictoryChangesNothingLocally)
     EXPECT_TRUE(cubit->isIn<AddVictoryState>());
     ASSERT_EQ(done.size(), 1);
     EXPECT_EQ(done[0][0].value<CounterCubit::Followup>(), CounterCubit::Followup::Victory);
-    EXPECT_EQ(session().numberOfSlips, 0);
+    EXPECT_EQ(values().numberOfSlips, 0);
 }
 
 // A reset zeroes the home-screen widget's count too, so it never keeps showing the old one.
 TEST_F(CounterCubitTest, ResetWritesZeroToTheWidgetStore)
 {
     running("2024-04-01 08:00:00");
-    session().longestCleanDays = 39;
-    session().lastShieldShown = 5;
-    session().lastShieldCertificate = 5;
+    keepCounter([](CounterValues &v) {
+        v.longestCleanDays = 39;
+        v.lastShieldShown = 5;
+        v.lastShieldCertificate = 5;
+    });
     cubit->initCounterData();
     settle();
     ASSERT_EQ(widgetCounter(), 39);
@@ -233,12 +235,12 @@ TEST_F(CounterCubitTest, ResetWritesZeroToTheWidgetStore)
     EXPECT_EQ(widgetCounter(), 0);
     EXPECT_EQ(succeeded.size(), 1);
     EXPECT_TRUE(cubit->isIn<ResetCounter>());
-    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(counterStore().active());
     EXPECT_FALSE(stored(K::counterActive));
     EXPECT_FALSE(stored(K::counterStartDate));
     EXPECT_EQ(stored(K::longestCleanDays), QString("0"));
     EXPECT_EQ(stored(K::lastShieldShown), QString("0"));
-    EXPECT_EQ(session().lastShieldCertificate, 5);
+    EXPECT_EQ(values().lastShieldCertificate, 5);
     EXPECT_EQ(cubit->days(), 0);
 }
 
@@ -256,7 +258,7 @@ TEST_F(CounterCubitTest, FailedResetShowsAToast)
     ASSERT_EQ(toasts().size(), 1);
     EXPECT_EQ(toasts()[0].state, ToastStates::error);
     EXPECT_FALSE(toasts()[0].message.isEmpty());
-    EXPECT_FALSE(session().counterActive) << "the local reset stands";
+    EXPECT_FALSE(counterStore().active()) << "the local reset stands";
 }
 
 TEST_F(CounterCubitTest, RestoreFromTheProfileWritesEveryKeyAndStopsTheClock)
@@ -272,7 +274,7 @@ TEST_F(CounterCubitTest, RestoreFromTheProfileWritesEveryKeyAndStopsTheClock)
     cubit->setCounterData(tracker);
     settle();
 
-    EXPECT_TRUE(session().counterActive);
+    EXPECT_TRUE(counterStore().active());
     EXPECT_EQ(stored(K::counterStartDate), QString("2024-05-01 10:00:00.000"));
     EXPECT_EQ(stored(K::cleanDays), QString("9"));
     EXPECT_EQ(stored(K::counterShape), QString("0")) << "a shape outside 0..11 falls back to 0";
@@ -282,9 +284,9 @@ TEST_F(CounterCubitTest, RestoreFromTheProfileWritesEveryKeyAndStopsTheClock)
 
     TrackerModel broken;
     broken.counterStartDate = QStringLiteral("2024-05-01T10:00:00Z");
-    session().counterActive = false;
+    keepCounter([](CounterValues &v) { v.active = false; });
     cubit->setCounterData(broken);
-    EXPECT_FALSE(session().counterActive) << "without a last clean date nothing changes";
+    EXPECT_FALSE(counterStore().active()) << "without a last clean date nothing changes";
 }
 
 TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)

@@ -1,7 +1,7 @@
 #include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
-#include "features/counter/domain/counter_rules.h"
+#include "core/counter/counter_rules.h"
 #include "core/models/tracker_model.h"
 
 #include <gtest/gtest.h>

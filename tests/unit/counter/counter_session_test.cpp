@@ -5,7 +5,9 @@
 #include "core/background_service/background_services.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/platform/background_tasks/background_task_manager.h"
+#include "core/controllers/home_session_links.h"
 #include "core/controllers/home_widgets_service.h"
+#include "core/counter/counter_widget_feed.h"
 #include "core/platform/home_widget/home_widget_bridge.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/utilities/clock.h"
@@ -20,6 +22,7 @@
 #include "features/counter/presentation/last_certificate_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "support/run_task.h"
+#include "support/kept_counter.h"
 #include "support/signed_in_user.h"
 #include "unit/counter/counter_clock_test.h"
 #include "unit/profile/profile_test_support.h"
@@ -109,9 +112,7 @@ TEST_F(CounterSessionTest, TheChampionsStripTitleFollowsTheLanguageAndTheGender)
 // stops) and the registry builds fresh ones.
 TEST_F(CounterSessionTest, MainLayoutEndClosesTheCounterHoldersAndTheNextSessionGetsFreshOnes)
 {
-    session().counterActive = true;
-    session().counterStartDate = at("2024-05-01 12:00:00");
-    session().lastCleanDate = at("2024-05-01 12:00:00");
+    keepRunningCounter(at("2024-05-01 12:00:00"));
     const auto counter = getIt().get<CounterCubit>();
     const auto champions = getIt().get<TamselChampionsCubit>();
     const auto battle = getIt().get<BattleCubit>();
@@ -136,12 +137,11 @@ TEST_F(CounterSessionTest, MainLayoutEndClosesTheCounterHoldersAndTheNextSession
 // layout was reset must not show a running counter as zero days.
 TEST_F(CounterSessionTest, FreshHolderShowsTheRunningCounterBeforeAnyCounterViewInitialisedIt)
 {
-    session().counterActive = true;
-    session().counterStartDate = at("2024-03-24 07:00:00");
-    session().lastCleanDate = session().counterStartDate;
-    const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
-                                                            getIt().get<ToastService>(), getIt().get<SecureStorageHelper>(),
-                                                            getIt().get<BackgroundServices>(), getIt().get<HomeWidgetsService>());
+    keepRunningCounter(at("2024-03-24 07:00:00"));
+    const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CounterStore>(),
+                                                        getIt().get<CurrentUser>(), getIt().get<ToastService>(),
+                                                        getIt().get<SecureStorageHelper>(), getIt().get<BackgroundServices>(),
+                                                        getIt().get<CounterWidgetFeed>());
     EXPECT_EQ(counter->days(), 47);
     EXPECT_EQ(counter->level(), 5);
     EXPECT_FALSE(counter->clockRunning()) << "only a counter view starts the clock";
@@ -158,29 +158,29 @@ TEST_F(CounterSessionTest, CounterViewWithoutARunningCounterMirrorsNothing)
     network().waitUntilIdle();
     EXPECT_TRUE(network().requestsTo("GET", "/api/v2/user/recovery_counter").isEmpty());
     EXPECT_TRUE(counter->clockRunning()) << "the view still counts from now";
-    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(test::counterStore().active());
     EXPECT_FALSE(stored(K::counterActive).has_value());
 }
 
 TEST_F(CounterSessionTest, LoadedProfileRestoresTheCounterOnlyWhenNoneRunsHere)
 {
     const auto counter = getIt().get<CounterCubit>();
-    ASSERT_FALSE(session().counterActive);
+    ASSERT_FALSE(test::counterStore().active());
     network().on("GET", "/api/v2/user").reply(200, readJsonFixture(QStringLiteral("profile/member.json")));
     runTask(getIt().get<ProfileCubit>()->getProfile(false));
     network().waitUntilIdle();
 
-    EXPECT_TRUE(session().counterActive);
-    EXPECT_EQ(session().lastCleanDate, QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
-    EXPECT_EQ(session().counterShape, 2);
+    EXPECT_TRUE(test::counterStore().active());
+    EXPECT_EQ(test::counterStore().lastCleanDate(), QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
+    EXPECT_EQ(test::counterStore().shape(), 2);
     EXPECT_EQ(stored(K::counterActive), QString("1"));
     EXPECT_EQ(counter->days(), 70);
 
     // A counter running here is kept: the next load does not restore over it.
-    session().lastCleanDate = at("2024-05-09 12:00:00");
+    keepCounter([](CounterValues &v) { v.lastCleanDate = at("2024-05-09 12:00:00"); });
     runTask(getIt().get<ProfileCubit>()->getProfile(false));
     network().waitUntilIdle();
-    EXPECT_EQ(session().lastCleanDate, at("2024-05-09 12:00:00"));
+    EXPECT_EQ(test::counterStore().lastCleanDate(), at("2024-05-09 12:00:00"));
 }
 
 // Regression: the counter page's points card kept its value after a victory or a slip until
@@ -220,9 +220,10 @@ TEST_F(CounterSessionTest, CertificateAnnouncementClosesWhenTheListHasNoSuchCert
     for (const Case &c : {Case{"listed", 1, 200, false}, Case{"beyond the list", 3, 200, true},
                           Case{"failed list", 0, 500, true}}) {
         SCOPED_TRACE(c.name);
-        const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CurrentUser>(),
-                                                            getIt().get<ToastService>(), getIt().get<SecureStorageHelper>(),
-                                                            getIt().get<BackgroundServices>(), getIt().get<HomeWidgetsService>());
+        const auto counter = std::make_shared<CounterCubit>(getIt().get<CounterRepo>(), getIt().get<CounterStore>(),
+                                                            getIt().get<CurrentUser>(), getIt().get<ToastService>(),
+                                                            getIt().get<SecureStorageHelper>(), getIt().get<BackgroundServices>(),
+                                                            getIt().get<CounterWidgetFeed>());
         network().on("GET", "/api/v2/certificates")
             .reply(c.status, QJsonObject{{"success", c.status == 200}, {"data", two}});
         LastCertificateState state;
@@ -287,6 +288,55 @@ TEST_F(CounterSessionTest, SharedCounterPictureIsTheCapturedPartWrittenToANewFil
     EXPECT_FALSE(runTask(fresh.captureItem(nullptr)));
     EXPECT_FALSE(fresh.share());
     EXPECT_TRUE(fresh.savedPath().isEmpty());
+}
+
+// Regression: a profile load wrote the server's start into the session cache, where neither
+// the home page's counter nor the home-screen widget heard of it (the widget kept the old
+// count until the clock next crossed a day). A profile load, a slip and a reset now reach
+// both through the counter store.
+TEST_F(CounterSessionTest, ProfileLoadSlipAndResetReachTheHomePageAndTheWidgetThroughTheStore)
+{
+    keepRunningCounter(at("2024-05-05 12:00:00"));
+    const auto links = getIt().get<HomeSessionLinks>();
+    auto *counter = qobject_cast<CounterCubit *>(links->counterHolder());
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter->days(), 5);
+    const auto bridge = std::dynamic_pointer_cast<InMemoryHomeWidgetBridge>(getIt().get<HomeWidgetBridge>());
+    ASSERT_TRUE(bridge);
+    const auto widgetCounter = [&bridge]() -> std::optional<qint64> {
+        const auto value = bridge->value(QStringLiteral("group.halo_tally"), QStringLiteral("counter"));
+        return value ? std::optional<qint64>(std::get<qint64>(*value)) : std::nullopt;
+    };
+    QSignalSpy homeHeard(counter, &CounterCubit::changed);
+
+    // The server's tracker starts on 1 March 10:00; the counter running here keeps running.
+    network().on("GET", "/api/v2/user").reply(200, readJsonFixture(QStringLiteral("profile/member.json")));
+    runTask(getIt().get<ProfileCubit>()->getProfile(false));
+    network().waitUntilIdle();
+    EXPECT_TRUE(links->counterRunning());
+    EXPECT_EQ(counter->days(), 70);
+    EXPECT_EQ(counter->numberOfSlips(), 3);
+    EXPECT_EQ(widgetCounter(), 70);
+    EXPECT_FALSE(homeHeard.isEmpty());
+
+    homeHeard.clear();
+    bridge->clearCalls();
+    network().on("POST", "/api/v2/slip-day").reply(200, kOk);
+    counter->addSlip();
+    network().waitUntilIdle();
+    EXPECT_EQ(counter->numberOfSlips(), 4);
+    EXPECT_EQ(counter->continuousDays(), 0);
+    EXPECT_TRUE(bridge->savedKeys().contains("counter"));
+    EXPECT_EQ(widgetCounter(), 70) << "the widget counts from the start";
+    EXPECT_FALSE(homeHeard.isEmpty());
+
+    network().on("POST", "/api/v2/user/reset_counter").reply(200, kOk);
+    runTask(counter->resetCounter());
+    network().waitUntilIdle();
+    EXPECT_FALSE(links->counterRunning());
+    EXPECT_FALSE(counter->counterActive());
+    EXPECT_EQ(counter->days(), 0);
+    EXPECT_EQ(widgetCounter(), 0);
 }
 
 } // namespace

@@ -341,6 +341,7 @@ public:
     bool hasProfile() const override { return profile; }
     std::optional<bool> profileCompleted() const override { return completed; }
     bool profileHasTracker() const override { return tracker; }
+    bool counterRunning() const override { return running; }
     bool dailyTracked() const override { return tracked; }
     bool appRequireUpdate() const override { return requireUpdate; }
     QString profilePicture() const override { return {}; }
@@ -357,6 +358,7 @@ public:
     void selectTab(int index) override { calls << QStringLiteral("tab%1").arg(index); }
 
     bool profile = true;
+    bool running = false;
     std::optional<bool> completed = true;
     bool tracker = true;
     bool tracked = false;
@@ -420,7 +422,7 @@ TEST_F(HomeListenersTest, ProfileLoadRestoresTheCounterAndAsksForCompletionOrThe
         links->profile = c.profile;
         links->completed = c.completed;
         links->tracker = c.tracker;
-        session().counterActive = c.localCounter;
+        links->running = c.localCounter;
 
         emit links->profileLoaded();
         network().waitUntilIdle();

@@ -11,6 +11,7 @@
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
+#include "support/kept_counter.h"
 #include "support/signed_in_user.h"
 
 #include <QCoreApplication>
@@ -129,11 +130,12 @@ protected:
 
 TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)
 {
-    AppSession &s = session();
     const QDateTime lastClean(QDate(2024, 3, 4), QTime(7, 0));
-    s.counterActive = true;
-    s.lastCleanDate = lastClean;
-    s.counterShape = 4;
+    test::keepCounter([&lastClean](CounterValues &v) {
+        v.active = true;
+        v.lastCleanDate = lastClean;
+        v.counterShape = 4;
+    });
     test::account().restoreGender(QStringLiteral("F"));
     serveProfile(profileFixture("profile/member.json"));
     test::StateRecorder states(*cubit);
@@ -160,12 +162,13 @@ TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)
     EXPECT_EQ(user.dailyTrackerPoints(), 11);
 
     // The tracker gives the start date and six counts; the rest stays as it was.
-    EXPECT_EQ(s.counterStartDate, QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+    const CounterValues &s = test::counterStore().values();
+    EXPECT_EQ(s.startDate, QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     EXPECT_EQ((std::array{s.cleanDays, s.slipDays, s.numberOfSlips, s.longestCleanDays, s.lastShieldShown,
                           s.lastShieldCertificate}),
               (std::array{12, 2, 3, 20, 2, 1}));
     EXPECT_EQ(s.lastCleanDate, lastClean);
-    EXPECT_TRUE(s.counterActive);
+    EXPECT_TRUE(s.active);
     EXPECT_EQ(s.counterShape, 4);
 
     EXPECT_EQ(cubit->unreadNotifications(), 3);
@@ -190,16 +193,18 @@ TEST_F(ProfileCubitTest, ALoadFillsTheSessionValuesAndCopiesTheTracker)
 
 TEST_F(ProfileCubitTest, AProfileWithoutTrackerStopsTheCounter)
 {
-    session().counterActive = true;
-    session().cleanDays = 9;
+    test::keepCounter([](CounterValues &v) {
+        v.active = true;
+        v.cleanDays = 9;
+    });
     store->write("counter_active", "1");
     serveProfile(profileFixture("profile/admin_other_spelling.json"));
 
     load(true);
 
-    EXPECT_FALSE(session().counterActive);
+    EXPECT_FALSE(test::counterStore().active());
     EXPECT_FALSE(store->read("counter_active"));
-    EXPECT_EQ(session().cleanDays, 9);
+    EXPECT_EQ(test::counterStore().values().cleanDays, 9);
     EXPECT_FALSE(services.calls.contains("setActiveCounter"));
     EXPECT_TRUE(test::account().isAdmin() && test::account().isSuperAdmin() && test::account().canViewAnyTribe());
     EXPECT_EQ(cubit->pendingReports(), 4);
@@ -211,13 +216,15 @@ TEST_F(ProfileCubitTest, AProfileWithoutTrackerStopsTheCounter)
 
 TEST_F(ProfileCubitTest, ATrackerStartTheDateDialogCouldNotGiveNeverReachesTheSession)
 {
-    AppSession &s = session();
+    const CounterValues &s = test::counterStore().values();
     const QDateTime localStart(QDate(2024, 2, 1), QTime(9, 0));
     for (const char *refused : {"9999-01-01T00:00:00Z", "0001-01-01T00:00:00Z"}) {
-        s.counterActive = true;
-        s.counterStartDate.set(localStart);
-        s.cleanDays = 5;
-        s.lastShieldShown = 1;
+        test::keepCounter([&localStart](CounterValues &v) {
+            v.active = true;
+            v.startDate = localStart;
+            v.cleanDays = 5;
+            v.lastShieldShown = 1;
+        });
         QJsonObject profile = profileFixture("profile/member.json");
         QJsonObject tracker = profile["tracker"].toObject();
         tracker["counter_start_date"] = refused;
@@ -227,15 +234,15 @@ TEST_F(ProfileCubitTest, ATrackerStartTheDateDialogCouldNotGiveNeverReachesTheSe
 
         load();
 
-        EXPECT_EQ(s.counterStartDate, localStart) << refused;
+        EXPECT_EQ(s.startDate, localStart) << refused;
         EXPECT_EQ((std::array{s.cleanDays, s.lastShieldShown}), (std::array{5, 1})) << refused;
-        EXPECT_TRUE(s.counterActive) << refused;
+        EXPECT_TRUE(s.active) << refused;
     }
 }
 
 TEST_F(ProfileCubitTest, RightAfterASignInTheWidgetCounterRunsAndTheJourneyDateIsTaken)
 {
-    session().counterActive = true;
+    test::keepCounter([](CounterValues &v) { v.active = true; });
     serveProfile(profileFixture("profile/member.json"));
 
     load(true);
@@ -247,26 +254,27 @@ TEST_F(ProfileCubitTest, RightAfterASignInTheWidgetCounterRunsAndTheJourneyDateI
 
 TEST_F(ProfileCubitTest, TheQuerySendsTheCounterOnlyWhileOneRunsAndNotRightAfterASignIn)
 {
-    AppSession &s = session();
-    s.counterStartDate = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 5));
-    s.lastCleanDate = QDateTime(QDate(2024, 3, 5), QTime(8, 30));
-    s.cleanDays = 4;
-    s.slipDays = 1;
-    s.numberOfSlips = 2;
-    s.longestCleanDays = 6;
-    s.lastShieldShown = 1;
-    s.lastShieldCertificate = 3;
-    s.counterShape = 2;
+    CounterValues kept;
+    kept.startDate = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 5));
+    kept.lastCleanDate = QDateTime(QDate(2024, 3, 5), QTime(8, 30));
+    kept.cleanDays = 4;
+    kept.slipDays = 1;
+    kept.numberOfSlips = 2;
+    kept.longestCleanDays = 6;
+    kept.lastShieldShown = 1;
+    kept.lastShieldCertificate = 3;
+    kept.counterShape = 2;
     const QStringList counterKeys{"counter_start_date", "last_clean_date", "clean_days", "slip_days", "number_of_slips",
                                   "longest_clean_days", "last_shield_shown", "last_certificate_shown", "counter_shape"};
 
     struct Row { bool justSignedIn; bool counterActive; bool longForm; };
     for (const Row row : {Row{false, true, true}, Row{true, true, false}, Row{false, false, false}}) {
-        s.counterActive = row.counterActive;
+        // The counter as kept, whatever the last row's load made of it.
+        kept.active = row.counterActive;
+        test::counterStore().restoreKept(kept);
         network().clearRequests();
         serveProfile(profileFixture("profile/member.json"));
         load(row.justSignedIn);
-        s.counterActive = row.counterActive; // the tracker rule may have changed it
 
         const QList<test::RecordedRequest> sent = network().requestsTo("GET", kProfilePath);
         ASSERT_EQ(sent.size(), 1);
@@ -284,11 +292,6 @@ TEST_F(ProfileCubitTest, TheQuerySendsTheCounterOnlyWhileOneRunsAndNotRightAfter
             EXPECT_EQ(q.queryItemValue("last_certificate_shown"), "3");
             EXPECT_EQ(q.queryItemValue("counter_shape"), "2");
         }
-        // Restore the counter values the load overwrote for the next row.
-        s.cleanDays = 4;
-        s.lastShieldCertificate = 3;
-        s.counterShape = 2;
-        s.counterStartDate = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 5));
     }
 }
 
@@ -359,7 +362,8 @@ TEST_F(ProfileCubitTest, LogoutKeepsOnlyWhatOutlivesASessionAndEndsOnLogin)
     EXPECT_EQ(storedKeys(), (QStringList{"dark", "device_id", "gender", "is_first_time", "locale"}));
     EXPECT_EQ(s.sessionToken, "");
     EXPECT_EQ(test::account().gender(), "");
-    EXPECT_EQ(s.longestCleanDays, 1);
+    EXPECT_EQ(test::counterStore().values().longestCleanDays, 1);
+    EXPECT_FALSE(test::counterStore().active());
     EXPECT_EQ(s.appPrimaryColor, 0);
     EXPECT_EQ(s.appLanguage, "en");
     EXPECT_TRUE(s.isDarkMode);

@@ -1,3 +1,4 @@
+#include "core/counter/counter_store.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/audio_recorder/audio_recorder.h"
@@ -207,7 +208,8 @@ TEST_F(FemaleVerificationTest, ASentRecordingMarksTheProfilePendingAndLeavesTheD
     connectivity->setOnline(false);
     auto restarted = std::make_shared<ProfileCubit>(getIt().get<ProfileRepository>(), getIt().get<SessionServices>(),
                                                     getIt().get<SessionEndService>(), std::make_shared<AccountStore>(),
-                                                    getIt().get<SharedPrefHelper>(), getIt().get<SecureStorageHelper>());
+                                                    getIt().get<CounterStore>(), getIt().get<SharedPrefHelper>(),
+                                                    getIt().get<SecureStorageHelper>());
     test::runTask(restarted->getProfile(false));
     settle();
     ASSERT_TRUE(restarted->hasProfile());

@@ -13,6 +13,7 @@
 #include "root/service_wiring.h"
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
+#include "core/counter/counter_store.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "root/startup_sequence.h"
 #include "support/fake_navigator.h"
@@ -133,7 +134,8 @@ TEST(Localization, OnlyArabicAndEnglish)
 TEST(LayoutCubit, SameLanguageEmitsNothingOtherLanguageRebuilds)
 {
     session() = AppSession{};
-    LayoutCubit cubit(std::make_shared<AccountStore>(), std::make_shared<LocalAuthHelper>(std::make_shared<FakeBiometricAuthenticator>()),
+    LayoutCubit cubit(std::make_shared<AccountStore>(), std::make_shared<CounterStore>(),
+                      std::make_shared<LocalAuthHelper>(std::make_shared<FakeBiometricAuthenticator>()),
                       std::make_shared<SecureStorageHelper>(std::make_shared<InMemorySecureStore>()),
                       std::make_shared<HomeWidgetsService>(std::make_shared<InMemoryHomeWidgetBridge>()));
     test::StateRecorder rec(cubit);
@@ -244,7 +246,8 @@ TEST(StartupSequence, ADamagedPreferencesFileIsRebuiltAndTheSessionStays)
     EXPECT_FALSE(reopened.rebuiltFromDamage());
     EXPECT_EQ(reopened.value("didRunBefore"), QVariant(true));
     session() = AppSession{};
-    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>()));
+    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>(),
+                                                      getIt().get<CounterStore>()));
     EXPECT_EQ(session().sessionToken, "session-token");
     EXPECT_EQ(InitialRouteHandler::firstLocation(session()), "/app-layout");
     session() = AppSession{};

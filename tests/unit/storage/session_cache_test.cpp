@@ -1,3 +1,4 @@
+#include "core/counter/counter_store.h"
 #include "core/di/injection.h"
 #include "support/run_task.h"
 #include "core/helpers/database_helper.h"
@@ -10,6 +11,7 @@
 #include "core/helpers/local_auth_helper.h"
 #include "core/helpers/session_cache.h"
 #include "core/utilities/utils.h"
+#include "support/kept_counter.h"
 #include "support/test_doubles.h"
 
 #include <QCoroTask>
@@ -34,7 +36,17 @@ protected:
     }
 
     // The load, and the kept gender it hands to the account store.
-    std::optional<QString> load() { return tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>())); }
+    std::optional<QString> load()
+    {
+        return tamsel::test::runTask(
+            SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>(), getIt().get<CounterStore>()));
+    }
+    void logout()
+    {
+        SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
+                                      *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>(), test::counterStore());
+    }
+    static const CounterValues &keptCounter() { return test::counterStore().values(); }
 
     static bool isAboutNow(const QDateTime &t) { return qAbs(t.secsTo(QDateTime::currentDateTime())) < 5; }
 
@@ -49,9 +61,11 @@ TEST_F(SessionCacheTest, EmptyStoresGiveTheDefaults)
     s.sessionToken = "stale";
     s.appLanguage = "en";
     s.isFirstTime = false;
-    s.numberOfSlips = 9;
-    s.longestCleanDays = 9;
-    s.counterStartDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    test::keepCounter([](CounterValues &v) {
+        v.numberOfSlips = 9;
+        v.longestCleanDays = 9;
+        v.startDate = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    });
     s.cachedArticlesUrl = "https://example.org/articles.json";
 
     const std::optional<QString> gender = load();
@@ -61,19 +75,20 @@ TEST_F(SessionCacheTest, EmptyStoresGiveTheDefaults)
     EXPECT_TRUE(s.isFirstTime);
     EXPECT_EQ(gender, "M");
     EXPECT_FALSE(s.isDarkMode);
-    EXPECT_FALSE(s.counterActive);
+    const CounterValues &c = keptCounter();
+    EXPECT_FALSE(c.active);
     EXPECT_FALSE(s.biometricLockEnabled);
-    EXPECT_TRUE(isAboutNow(s.counterStartDate));
-    EXPECT_TRUE(isAboutNow(s.lastCleanDate));
-    for (int n : {s.numberOfSlips, s.longestCleanDays, s.cleanDays, s.slipDays, s.appPrimaryColor,
-                  s.counterShape, s.lastShieldShown, s.lastShieldCertificate})
+    EXPECT_TRUE(isAboutNow(c.startDate));
+    EXPECT_TRUE(isAboutNow(c.lastCleanDate));
+    for (int n : {c.numberOfSlips, c.longestCleanDays, c.cleanDays, c.slipDays, s.appPrimaryColor,
+                  c.counterShape, c.lastShieldShown, c.lastShieldCertificate})
         EXPECT_EQ(n, 0);
     EXPECT_FALSE(s.cachedArticlesUrl.has_value());
 }
 
 TEST_F(SessionCacheTest, StoredTextIsConverted)
 {
-    using Check = std::function<void(const AppSession &)>;
+    using Check = std::function<void(const AppSession &, const CounterValues &)>;
     struct Case {
         const char *key;
         const char *stored;
@@ -81,33 +96,33 @@ TEST_F(SessionCacheTest, StoredTextIsConverted)
     };
     const QDateTime may1(QDate(2024, 5, 1), QTime(21, 7, 3, 120));
     const std::vector<Case> cases = {
-        {"is_first_time", "1", [](auto &s) { EXPECT_FALSE(s.isFirstTime); }},
-        {"is_first_time", "0", [](auto &s) { EXPECT_TRUE(s.isFirstTime); }},
-        {"is_first_time", "true", [](auto &s) { EXPECT_TRUE(s.isFirstTime); }},
-        {"dark", "1", [](auto &s) { EXPECT_TRUE(s.isDarkMode); }},
-        {"dark", "true", [](auto &s) { EXPECT_FALSE(s.isDarkMode); }},
-        {"counter_active", "1", [](auto &s) { EXPECT_TRUE(s.counterActive); }},
-        {"locale", "en", [](auto &s) { EXPECT_EQ(s.appLanguage, "en"); }},
-        {"token", "abc", [](auto &s) { EXPECT_EQ(s.sessionToken, "abc"); }},
-        {"number_of_slips", "12", [](auto &s) { EXPECT_EQ(s.numberOfSlips, 12); }},
-        {"number_of_slips", "3.5", [](auto &s) { EXPECT_EQ(s.numberOfSlips, 0); }},
-        {"longest_clean_days", "-4", [](auto &s) { EXPECT_EQ(s.longestCleanDays, -4); }},
-        {"primary_color", "7", [](auto &s) { EXPECT_EQ(s.appPrimaryColor, 7); }},
-        {"last_shield_certificate", "x", [](auto &s) { EXPECT_EQ(s.lastShieldCertificate, 0); }},
-        {"counter_start_date", "2024-05-01 21:07:03.120", [=](auto &s) { EXPECT_EQ(s.counterStartDate, may1); }},
-        {"counter_start_date", "2024-05-01 21:07:03.120456", [=](auto &s) { EXPECT_EQ(s.counterStartDate, may1); }},
-        {"counter_start_date", "2024-05-01T21:07:03.120", [=](auto &s) { EXPECT_EQ(s.counterStartDate, may1); }},
-        {"last_clean_date", "2024-02-30 10:00:00.000", [](auto &s) { EXPECT_TRUE(isAboutNow(s.lastCleanDate)); }},
-        {"last_clean_date", "yesterday", [](auto &s) { EXPECT_TRUE(isAboutNow(s.lastCleanDate)); }},
+        {"is_first_time", "1", [](auto &s, auto &) { EXPECT_FALSE(s.isFirstTime); }},
+        {"is_first_time", "0", [](auto &s, auto &) { EXPECT_TRUE(s.isFirstTime); }},
+        {"is_first_time", "true", [](auto &s, auto &) { EXPECT_TRUE(s.isFirstTime); }},
+        {"dark", "1", [](auto &s, auto &) { EXPECT_TRUE(s.isDarkMode); }},
+        {"dark", "true", [](auto &s, auto &) { EXPECT_FALSE(s.isDarkMode); }},
+        {"counter_active", "1", [](auto &, auto &c) { EXPECT_TRUE(c.active); }},
+        {"locale", "en", [](auto &s, auto &) { EXPECT_EQ(s.appLanguage, "en"); }},
+        {"token", "abc", [](auto &s, auto &) { EXPECT_EQ(s.sessionToken, "abc"); }},
+        {"number_of_slips", "12", [](auto &, auto &c) { EXPECT_EQ(c.numberOfSlips, 12); }},
+        {"number_of_slips", "3.5", [](auto &, auto &c) { EXPECT_EQ(c.numberOfSlips, 0); }},
+        {"longest_clean_days", "-4", [](auto &, auto &c) { EXPECT_EQ(c.longestCleanDays, -4); }},
+        {"primary_color", "7", [](auto &s, auto &) { EXPECT_EQ(s.appPrimaryColor, 7); }},
+        {"last_shield_certificate", "x", [](auto &, auto &c) { EXPECT_EQ(c.lastShieldCertificate, 0); }},
+        {"counter_start_date", "2024-05-01 21:07:03.120", [=](auto &, auto &c) { EXPECT_EQ(c.startDate, may1); }},
+        {"counter_start_date", "2024-05-01 21:07:03.120456", [=](auto &, auto &c) { EXPECT_EQ(c.startDate, may1); }},
+        {"counter_start_date", "2024-05-01T21:07:03.120", [=](auto &, auto &c) { EXPECT_EQ(c.startDate, may1); }},
+        {"last_clean_date", "2024-02-30 10:00:00.000", [](auto &, auto &c) { EXPECT_TRUE(isAboutNow(c.lastCleanDate)); }},
+        {"last_clean_date", "yesterday", [](auto &, auto &c) { EXPECT_TRUE(isAboutNow(c.lastCleanDate)); }},
         {"articles_url", "https://cdn.example.org/a.json",
-         [](auto &s) { EXPECT_EQ(s.cachedArticlesUrl, QString("https://cdn.example.org/a.json")); }},
+         [](auto &s, auto &) { EXPECT_EQ(s.cachedArticlesUrl, QString("https://cdn.example.org/a.json")); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
         SetUp();
         store->write(c.key, c.stored);
         load();
-        c.check(session());
+        c.check(session(), keptCounter());
     }
 
     // The kept gender is handed on, not kept here.
@@ -142,12 +157,12 @@ TEST_F(SessionCacheTest, AFailedReadAssignsNothing)
     for (const char *failing : {"token", "articles_url"}) { // the first and the last read
         SCOPED_TRACE(failing);
         session() = AppSession{};
-        session().numberOfSlips = 9;
+        test::keepCounter([](CounterValues &v) { v.numberOfSlips = 9; });
         store->failingReads = {failing};
         EXPECT_NO_THROW(load());
         EXPECT_EQ(session().sessionToken, "");
         EXPECT_EQ(session().appLanguage, "ar");
-        EXPECT_EQ(session().numberOfSlips, 9);
+        EXPECT_EQ(keptCounter().numberOfSlips, 9);
     }
 }
 
@@ -181,15 +196,16 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     s.appLanguage = "en";
     s.isDarkMode = true;
     s.isFirstTime = false;
-    s.longestCleanDays = 40;
-    s.numberOfSlips = 3;
+    test::keepCounter([](CounterValues &v) {
+        v.longestCleanDays = 40;
+        v.numberOfSlips = 3;
+        v.active = true;
+    });
     s.appPrimaryColor = 5;
-    s.counterActive = true;
     s.deviceId = "device";
     s.cachedArticlesUrl = articlesUrl;
 
-    SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>());
+    logout();
 
     QStringList left = store->readAll().keys();
     left.sort();
@@ -203,10 +219,10 @@ TEST_F(LogoutTest, KeepsTheSettingsAndClearsTheSession)
     EXPECT_EQ(db->getFromDatabase("TIPS").size(), 1);
 
     EXPECT_EQ(s.sessionToken, "");
-    EXPECT_EQ(s.longestCleanDays, 1);
-    EXPECT_EQ(s.numberOfSlips, 0);
+    EXPECT_EQ(keptCounter().longestCleanDays, 1);
+    EXPECT_EQ(keptCounter().numberOfSlips, 0);
     EXPECT_EQ(s.appPrimaryColor, 0);
-    EXPECT_FALSE(s.counterActive);
+    EXPECT_FALSE(keptCounter().active);
     EXPECT_FALSE(s.cachedArticlesUrl.has_value());
     EXPECT_EQ(s.appLanguage, "en");
     EXPECT_TRUE(s.isDarkMode);
@@ -221,11 +237,10 @@ TEST_F(LogoutTest, AStoreFailureDoesNotStopTheReset)
     session().sessionToken = "abc";
     store->failWrites = true;
 
-    EXPECT_NO_THROW(SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>()));
+    EXPECT_NO_THROW(logout());
 
     EXPECT_EQ(session().sessionToken, "");
-    EXPECT_EQ(session().longestCleanDays, 1);
+    EXPECT_EQ(keptCounter().longestCleanDays, 1);
     EXPECT_TRUE(getIt().get<DatabaseHelper>()->getFromDatabase("BOOKMARKS").isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "core/di/injection.h"
+#include "core/counter/counter_store.h"
 #include "core/helpers/database_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -75,24 +76,27 @@ protected:
 };
 
 // The start-up read, the logout reset and a whole new session all go through the values, so
-// whoever follows the token, the language or the counter's start hears each of them.
+// whoever follows the token, the language or the counter's start (in the counter store) hears
+// each of them.
 TEST_F(SessionWritersTest, EveryWriterOfTheSessionSignals)
 {
     AppSession &s = session();
     QSignalSpy token(&s.sessionToken, &SessionValueSignal::changed);
     QSignalSpy language(&s.appLanguage, &SessionValueSignal::changed);
-    QSignalSpy start(&s.counterStartDate, &SessionValueSignal::changed);
+    const std::shared_ptr<CounterStore> counter = getIt().get<CounterStore>();
+    QSignalSpy start(counter.get(), &CounterStore::runChanged);
 
     store->write("token", "tok-1");
     store->write("locale", "en");
     store->write("counter_start_date", "2024-05-01 21:07:03.120");
-    tamsel::test::runTask(SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>()));
+    tamsel::test::runTask(
+        SessionCache::getCachedData(getIt().get<LocalAuthHelper>(), getIt().get<SecureStorageHelper>(), counter));
     EXPECT_EQ(s.sessionToken, "tok-1");
-    EXPECT_EQ(s.counterStartDate, QDateTime(QDate(2024, 5, 1), QTime(21, 7, 3, 120)));
+    EXPECT_EQ(counter->startDate(), QDateTime(QDate(2024, 5, 1), QTime(21, 7, 3, 120)));
     EXPECT_EQ((std::array{token.count(), language.count(), start.count()}), (std::array<qsizetype, 3>{1, 1, 1}));
 
     SessionCache::resetCachedData(*getIt().get<DatabaseHelper>(), *getIt().get<SharedPrefHelper>(),
-                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>());
+                                  *getIt().get<SecureStorageHelper>(), *getIt().get<FileCache>(), *counter);
     EXPECT_TRUE(s.sessionToken.isEmpty());
     EXPECT_EQ(token.count(), 2);
 

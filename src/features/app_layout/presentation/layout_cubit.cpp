@@ -1,6 +1,7 @@
 #include "features/app_layout/presentation/layout_cubit.h"
 
 #include "core/controllers/home_widgets_service.h"
+#include "core/counter/counter_store.h"
 #include "core/logging/app_log.h"
 
 #include "core/helpers/local_auth_helper.h"
@@ -45,17 +46,24 @@ QCoro::Task<void> updateWidgetTheme(std::shared_ptr<HomeWidgetsService> widgets,
 
 } // namespace
 
-LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
-                         std::shared_ptr<SecureStorageHelper> secure,
+LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<CounterStore> counter,
+                         std::shared_ptr<LocalAuthHelper> localAuth, std::shared_ptr<SecureStorageHelper> secure,
                          std::shared_ptr<HomeWidgetsService> widgets)
     : Cubit(std::make_shared<LayoutInitial>())
     , m_accountStore(std::move(accountStore))
+    , m_counter(std::move(counter))
     , m_localAuth(std::move(localAuth))
     , m_secure(std::move(secure))
     , m_widgets(std::move(widgets))
-    , m_selectedShape(session().counterShape)
+    , m_selectedShape(m_counter->shape())
 {
     connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
+    // The pick starts again from the counter's shape whenever that changes (saved here, or
+    // restored from the server's counter).
+    connect(m_counter.get(), &CounterStore::shapeChanged, this, [this] {
+        m_selectedShape = m_counter->shape();
+        emit changed();
+    });
 }
 
 QString LayoutCubit::appLanguage() const { return session().appLanguage; }
@@ -108,7 +116,7 @@ void LayoutCubit::selectShape(int shape)
 
 void LayoutCubit::changeCounterShape()
 {
-    session().counterShape = m_selectedShape;
+    m_counter->changeShape(m_selectedShape);
     save(*m_secure, SecureStorageKeys::counterShape, QString::number(m_selectedShape));
     emitNew<ChangeCounterShape>();
 }

@@ -10,6 +10,7 @@
 namespace tamsel {
 
 class AccountStore;
+class CounterStore;
 class HomeWidgetsService;
 class LocalAuthHelper;
 class SecureStorageHelper;
@@ -43,7 +44,8 @@ public:
     // The reason shown by the biometric prompt that turns the lock on.
     static QString biometricReason() { return QStringLiteral("تأكيد البصمة"); }
 
-    LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
+    LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<CounterStore> counter,
+                std::shared_ptr<LocalAuthHelper> localAuth,
                 std::shared_ptr<SecureStorageHelper> secure,
                 std::shared_ptr<HomeWidgetsService> widgets);
 
@@ -82,6 +84,7 @@ signals:
 
 private:
     std::shared_ptr<AccountStore> m_accountStore;
+    std::shared_ptr<CounterStore> m_counter;
     std::shared_ptr<LocalAuthHelper> m_localAuth;
     std::shared_ptr<SecureStorageHelper> m_secure;
     std::shared_ptr<HomeWidgetsService> m_widgets;

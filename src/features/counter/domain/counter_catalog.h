@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/counter/counter_levels.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -33,19 +35,5 @@ QList<AchievementModel> getAchievements();
 QList<CounterModel> counters(bool english, bool dark);
 // The same for the session's UI language and theme.
 QList<CounterModel> counters();
-
-namespace CounterCatalog {
-inline constexpr int kShapeCount = 12;
-inline constexpr int kLevelCount = 19;
-
-// A shape number from the server or the store; anything outside 0..11 falls back to 0.
-int validShape(int shape);
-// The certificate number (0..5) of a level index, or nothing when the level carries none.
-std::optional<int> certificateNumberOfLevel(int level);
-// The level index of a certificate number (0..5), or nothing outside that range.
-std::optional<int> levelOfCertificate(int number);
-// An achievement level clamped into 0..18.
-int validLevel(int level);
-} // namespace CounterCatalog
 
 } // namespace tamsel

@@ -1,7 +1,8 @@
 #include "features/counter/presentation/counter_cubit.h"
 
 #include "core/background_service/background_services.h"
-#include "core/controllers/home_widgets_service.h"
+#include "core/counter/counter_store.h"
+#include "core/counter/counter_widget_feed.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
@@ -46,21 +47,18 @@ QCoro::Task<void> ignoreResult(QCoro::Task<NetworkResult<GeneralResponseModel>> 
     Q_UNUSED(result)
 }
 
-CounterValues currentValues()
-{
-    return CounterValues::fromSession(session());
-}
-
 } // namespace
 
 CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
+                           std::shared_ptr<CounterStore> store,
                            std::shared_ptr<CurrentUser> currentUser,
                            std::shared_ptr<ToastService> toasts,
                            std::shared_ptr<SecureStorageHelper> secure,
                            std::shared_ptr<BackgroundServices> background,
-                           std::shared_ptr<HomeWidgetsService> widgets)
+                           std::shared_ptr<CounterWidgetFeed> widgets)
     : Cubit(std::make_shared<const CounterInitial>())
     , m_repo(std::move(repo))
+    , m_store(std::move(store))
     , m_currentUser(std::move(currentUser))
     , m_toasts(std::move(toasts))
     , m_secure(std::move(secure))
@@ -70,6 +68,13 @@ CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
     connect(this, &Cubit::stateChanged, this, &CounterCubit::changed);
+    // Whoever changed the counter (a profile load, the layout's shape, this holder), the
+    // views read it again; a new start moves the clock at once.
+    connect(m_store.get(), &CounterStore::changed, this, &CounterCubit::changed);
+    connect(m_store.get(), &CounterStore::runChanged, this, [this] {
+        recomputeDuration();
+        emit clockChanged();
+    });
     // A page that opens before any counter view (statistics, decorations) shows the running
     // counter's days, not zero.
     recomputeDuration();
@@ -79,7 +84,7 @@ CounterCubit::~CounterCubit() = default;
 
 bool CounterCubit::counterActive() const
 {
-    return session().counterActive;
+    return m_store->active();
 }
 
 int CounterCubit::days() const
@@ -105,22 +110,22 @@ int CounterCubit::level() const
 
 int CounterCubit::numberOfSlips() const
 {
-    return session().numberOfSlips;
+    return m_store->values().numberOfSlips;
 }
 
 int CounterCubit::longestCleanDays() const
 {
-    return session().longestCleanDays;
+    return m_store->values().longestCleanDays;
 }
 
 int CounterCubit::counterShape() const
 {
-    return CounterCatalog::validShape(session().counterShape);
+    return CounterCatalog::validShape(m_store->shape());
 }
 
 QString CounterCubit::startDateText() const
 {
-    return session().counterStartDate.toString(QStringLiteral("yyyy/MM/dd"));
+    return m_store->startDate().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
 QVariantList CounterCubit::certificatesList() const
@@ -149,7 +154,7 @@ QDate CounterCubit::today() const
 void CounterCubit::recomputeDuration()
 {
     const QDateTime now = clockNow();
-    const QDateTime start = session().counterStartDate.isValid() ? session().counterStartDate : now;
+    const QDateTime &start = m_store->startDate().isValid() ? m_store->startDate() : now;
     m_durationMs = start.msecsTo(now);
     // Recomputed from the start on every tick, so the clock never lags behind after the
     // application was suspended.
@@ -203,34 +208,30 @@ void CounterCubit::syncCounter()
     // Without a running counter the values are placeholders (the start is "now"): sent to
     // the server they would become a tracker, and the next profile load would start a
     // counter the user never started.
-    if (!session().counterActive)
+    if (!m_store->active())
         return;
-    runDetached(ignoreResult(m_repo->setCounter(CounterRepo::counterQuery())), "counter mirror");
+    runDetached(ignoreResult(m_repo->setCounter(CounterRepo::counterQuery(m_store->values()))), "counter mirror");
 }
 
 void CounterCubit::changeHomeWidgetCounter()
 {
-    const QDateTime now = clockNow();
-    const QDateTime start = session().counterStartDate.isValid() ? session().counterStartDate : now;
-    const int days = int(CounterRules::absWholeDays(start, now));
-    runDetached(m_widgets->updateHomeCounterWidget(days), "HomeWidgetsService::updateHomeCounterWidget");
+    m_widgets->refresh();
 }
 
 void CounterCubit::markWidgetCounterActive()
 {
-    runDetached(m_widgets->setActiveCounter(), "HomeWidgetsService::setActiveCounter");
+    m_widgets->markActive();
     runDetached(m_background->startPeriodicBackgroundCounter(), "BackgroundServices::startPeriodicBackgroundCounter");
     runDetached(m_background->startPeriodicBackgroundTimer(), "BackgroundServices::startPeriodicBackgroundTimer");
 }
 
 void CounterCubit::setContinuousDays()
 {
-    CounterValues values = currentValues();
-    const int before = values.longestCleanDays;
-    m_continuousDays = CounterRules::updateStreak(values, clockNow());
-    values.toSession(session());
-    if (values.longestCleanDays != before)
-        saveInt(K::longestCleanDays, values.longestCleanDays);
+    const int before = m_store->values().longestCleanDays;
+    m_continuousDays = m_store->updateStreak(clockNow());
+    const int longest = m_store->values().longestCleanDays;
+    if (longest != before)
+        saveInt(K::longestCleanDays, longest);
     emitNew<SetContinuousDaysState>();
 }
 
@@ -240,23 +241,21 @@ void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
 {
     const QDateTime now = clockNow();
     const QDateTime start = CounterRules::startMoment(day, hour, minute);
-    CounterValues values = currentValues();
-    if (!day.isValid() || day < earliestStartDate() || !CounterRules::applyStart(values, start, now)) {
+    if (!day.isValid() || day < earliestStartDate() || !m_store->start(start, now)) {
         m_toasts->show(localized("Invalid date and time please select valid date and time",
                                  "برجاء ادخال تاريخ ووقت صالحين"),
                        ToastStates::warning);
         emitNew<StartCounter>();
         return;
     }
-    values.toSession(session());
     initCounterData();
+    const CounterValues &values = m_store->values();
     save(K::counterStartDate, CounterRules::dateTimeText(values.startDate));
     save(K::counterActive, QStringLiteral("1"));
     save(K::lastCleanDate, CounterRules::dateTimeText(values.lastCleanDate));
     saveInt(K::numberOfSlips, 0);
     saveInt(K::cleanDays, values.cleanDays);
     saveInt(K::slipDays, 0);
-    changeHomeWidgetCounter();
     viewShield();
     emitNew<StartCounter>();
 }
@@ -277,16 +276,14 @@ int CounterCubit::daysInMonth(int year, int month)
 
 void CounterCubit::viewShield()
 {
-    CounterValues values = currentValues();
-    const int previousCertificateLevel = values.lastShieldCertificate;
-    const Announcements a = CounterRules::announce(values, followUpPoints(*m_currentUser), clockNow());
+    const int previousCertificateLevel = m_store->values().lastShieldCertificate;
+    const Announcements a = m_store->announce(followUpPoints(*m_currentUser), clockNow());
     if (a.shieldLevel && rootNavigator())
         rootNavigator()->push(QStringLiteral("/last-shield"), *a.shieldLevel);
     if (a.certificateLevel > previousCertificateLevel)
         viewCertificate(a.certificateLevel);
-    values.toSession(session());
-    saveInt(K::lastShieldShown, values.lastShieldShown);
-    saveInt(K::lastShieldCertificate, values.lastShieldCertificate);
+    saveInt(K::lastShieldShown, m_store->values().lastShieldShown);
+    saveInt(K::lastShieldCertificate, m_store->values().lastShieldCertificate);
 }
 
 void CounterCubit::viewCertificate(int certificateLevel)
@@ -302,11 +299,9 @@ void CounterCubit::addSlip()
 {
     setBusy(m_followupBusy, true);
     emitNew<FollowupLoading>();
-    const QDateTime now = clockNow();
-    CounterValues values = currentValues();
-    CounterRules::applySlip(values, now);
     m_continuousDays = 0;
-    values.toSession(session());
+    m_store->slip(clockNow());
+    const CounterValues &values = m_store->values();
     saveInt(K::numberOfSlips, values.numberOfSlips);
     saveInt(K::longestCleanDays, values.longestCleanDays);
     saveInt(K::slipDays, values.slipDays);
@@ -314,7 +309,6 @@ void CounterCubit::addSlip()
     save(K::lastCleanDate, CounterRules::dateTimeText(values.lastCleanDate));
     emitNew<SetContinuousDaysState>();
     syncCounter();
-    changeHomeWidgetCounter();
     runDetached(submitSlip(), "submitSlip");
     emitNew<CountSlip>();
 }
@@ -361,10 +355,7 @@ void CounterCubit::victory()
 QCoro::Task<void> CounterCubit::resetCounter()
 {
     const auto op = begin(); // the holder lives until this operation ends
-    CounterValues values = currentValues();
-    CounterRules::applyReset(values, clockNow());
-    values.active = session().counterActive; // inactive once the reset is complete
-    values.toSession(session());
+    m_store->reset(clockNow()); // still running until the reset is complete
     remove(K::counterStartDate);
     remove(K::counterActive);
     remove(K::lastCleanDate);
@@ -374,8 +365,8 @@ QCoro::Task<void> CounterCubit::resetCounter()
     m_daysAtInit = 0;
     m_continuousDays = 0;
     m_clock = {};
-    // The home-screen widget must not keep showing the old count.
-    runDetached(m_widgets->updateHomeCounterWidget(0), "HomeWidgetsService::updateHomeCounterWidget");
+    // The home-screen widget must not keep showing the old count (the start is now: 0).
+    m_widgets->refresh();
 
     setBusy(m_resetBusy, true);
     emitNew<ResetCounterLoading>();
@@ -391,7 +382,7 @@ QCoro::Task<void> CounterCubit::resetCounter()
         m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
         emitNew<ResetCounterError>();
     }
-    session().counterActive = false;
+    m_store->finishReset();
     emitNew<ResetCounter>();
     emit clockChanged();
 }
@@ -405,15 +396,12 @@ void CounterCubit::reset()
 
 void CounterCubit::setCounterData(const TrackerModel &tracker)
 {
-    const QDateTime now = clockNow();
-    const std::optional<CounterValues> restored = CounterRules::restored(tracker, currentValues(), now);
-    if (!restored) {
+    if (!m_store->restore(tracker, clockNow())) {
         qCWarning(lcBloc) << "counter tracker without a readable start or last clean date, or starting in the future; not restored";
         return;
     }
-    restored->toSession(session());
     initCounterData();
-    const CounterValues v = currentValues();
+    const CounterValues v = m_store->values();
     save(K::counterActive, QStringLiteral("1"));
     save(K::counterStartDate, CounterRules::dateTimeText(v.startDate));
     save(K::lastCleanDate, CounterRules::dateTimeText(v.lastCleanDate));
@@ -423,7 +411,6 @@ void CounterCubit::setCounterData(const TrackerModel &tracker)
     saveInt(K::counterShape, v.counterShape);
     saveInt(K::lastShieldShown, v.lastShieldShown);
     saveInt(K::slipDays, v.slipDays);
-    changeHomeWidgetCounter();
     stopClock();
     viewShield();
 }
@@ -441,7 +428,7 @@ QCoro::Task<void> CounterCubit::getCertificates()
     const auto op = begin(); // the holder lives until this operation ends
     setBusy(m_certificatesLoading, true);
     emitNew<GetCertificatesLoading>();
-    auto call = m_repo->getCertificates(CounterRepo::counterQuery());
+    auto call = m_repo->getCertificates(CounterRepo::counterQuery(m_store->values()));
     const NetworkResult<CertificatesResponse> result = co_await std::move(call);
     setBusy(m_certificatesLoading, false);
     if (result.isSuccess() && result.data().success && result.data().data) {

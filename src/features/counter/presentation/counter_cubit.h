@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "features/counter/data/models/counter_models.h"
-#include "features/counter/domain/counter_rules.h"
+#include "core/counter/counter_rules.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -21,8 +21,9 @@ namespace tamsel {
 class ToastService;
 class BackgroundServices;
 class CounterRepo;
+class CounterStore;
+class CounterWidgetFeed;
 class CurrentUser;
-class HomeWidgetsService;
 class SecureStorageHelper;
 struct TrackerModel;
 
@@ -50,10 +51,11 @@ TAMSEL_SIMPLE_STATE(DownloadCertificateSuccess)
 TAMSEL_SIMPLE_STATE(DownloadCertificateError)
 } // namespace counter
 
-// The user's recovery counter for the session: keeps the session cache and the secure
-// store in step, mirrors the counter to the server, writes the day count to the widget
-// store, records the daily follow-up and announces new levels and certificates. The
-// rules live in CounterRules; this holder applies them with "now" from clockNow().
+// The user's recovery counter for the session: changes the counter store through its rules
+// with "now" from clockNow() and keeps the secure store in step, mirrors the counter to the
+// server, runs the clock, records the daily follow-up and announces new levels and
+// certificates. It follows the store, whoever changed it (a profile load, the layout's
+// shape); the widgets follow the store through CounterWidgetFeed.
 //
 // Views bind to the typed properties below; one-off outcomes arrive as signals.
 class CounterCubit : public Cubit {
@@ -93,11 +95,12 @@ public:
 
     // `background` starts the counter's background tasks when the counter runs.
     CounterCubit(std::shared_ptr<CounterRepo> repo,
+                 std::shared_ptr<CounterStore> store,
                  std::shared_ptr<CurrentUser> currentUser,
                  std::shared_ptr<ToastService> toasts,
                  std::shared_ptr<SecureStorageHelper> secure,
                  std::shared_ptr<BackgroundServices> background,
-                 std::shared_ptr<HomeWidgetsService> widgets);
+                 std::shared_ptr<CounterWidgetFeed> widgets);
     ~CounterCubit() override;
 
     bool counterActive() const;
@@ -190,6 +193,7 @@ private:
     void setBusy(bool &flag, bool value);
 
     std::shared_ptr<CounterRepo> m_repo;
+    std::shared_ptr<CounterStore> m_store;
     std::shared_ptr<CurrentUser> m_currentUser;
     QTimer m_clockTimer;
     qint64 m_durationMs = 0;
@@ -206,7 +210,7 @@ private:
     std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<SecureStorageHelper> m_secure;
     std::shared_ptr<BackgroundServices> m_background;
-    std::shared_ptr<HomeWidgetsService> m_widgets;
+    std::shared_ptr<CounterWidgetFeed> m_widgets;
 };
 
 } // namespace tamsel

@@ -2,7 +2,6 @@
 
 #include "core/config/app_config.h"
 #include "core/controllers/counter_shape_selection.h"
-#include "core/utilities/app_session.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/utils.h"
 #include "features/counter/domain/counter_catalog.h"
@@ -50,6 +49,11 @@ void CounterPageState::wire(std::shared_ptr<CounterCubit> counter, std::shared_p
     // a failed profile load shows its retry instead of the start view.
     if (m_profile)
         m_profile->watchProfile(this, [this] { emit viewChanged(); });
+}
+
+int CounterPageState::storedShape() const
+{
+    return m_counter ? m_counter->counterShape() : 0;
 }
 
 int CounterPageState::currentLevel() const
@@ -109,7 +113,7 @@ QVariantMap CounterPageState::achievement(int level) const
 
 QString CounterPageState::counterImage() const
 {
-    return qrc(counters().value(CounterCatalog::validShape(session().counterShape)).counterImage);
+    return qrc(counters().value(storedShape()).counterImage);
 }
 
 int CounterPageState::points() const
@@ -148,7 +152,7 @@ void CounterPageState::retryProfile()
 
 int CounterPageState::selectedShape() const
 {
-    return CounterCatalog::validShape(m_shapes ? m_shapes->selectedShape() : session().counterShape);
+    return m_shapes ? CounterCatalog::validShape(m_shapes->selectedShape()) : storedShape();
 }
 
 QVariantMap CounterPageState::lastMedal() const
@@ -174,7 +178,7 @@ void CounterPageState::openInfoVideo() const
 void CounterPageState::selectStoredShape()
 {
     if (m_shapes)
-        m_shapes->selectShape(CounterCatalog::validShape(session().counterShape));
+        m_shapes->selectShape(storedShape());
 }
 
 void CounterPageState::selectShape(int shape)

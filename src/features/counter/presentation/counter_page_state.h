@@ -92,6 +92,8 @@ signals:
 
 private:
     int currentLevel() const;
+    // The counter's shape, brought into range.
+    int storedShape() const;
 
     std::shared_ptr<CounterCubit> m_counter;
     std::shared_ptr<CounterShapeSelection> m_shapes;

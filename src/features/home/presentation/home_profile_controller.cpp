@@ -29,7 +29,7 @@ void HomeProfileController::onProfileLoaded()
     m_home->loadTips();
 
     // A counter running on this device is never replaced by the server's copy.
-    if (!session().counterActive && m_links->profileHasTracker())
+    if (!m_links->counterRunning() && m_links->profileHasTracker())
         m_links->restoreCounterFromProfile();
 
     if (m_links->hasProfile() && m_links->profileCompleted() == false) {

@@ -1,6 +1,7 @@
 #include "features/profile/domain/session_end_service.h"
 
 #include "core/bloc/run_detached.h"
+#include "core/counter/counter_store.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "core/helpers/database_helper.h"
@@ -19,6 +20,7 @@ using Database = std::shared_ptr<DatabaseHelper>;
 using Prefs = std::shared_ptr<SharedPrefHelper>;
 using Secure = std::shared_ptr<SecureStorageHelper>;
 using Files = std::shared_ptr<FileCache>;
+using Counter = std::shared_ptr<CounterStore>;
 
 QString deleteRefusedText()
 {
@@ -27,9 +29,9 @@ QString deleteRefusedText()
 }
 
 void clearSession(const Services &services, DatabaseHelper &database, SharedPrefHelper &prefs,
-                  SecureStorageHelper &secure, FileCache &files)
+                  SecureStorageHelper &secure, FileCache &files, CounterStore &counter)
 {
-    SessionCache::resetCachedData(database, prefs, secure, files);
+    SessionCache::resetCachedData(database, prefs, secure, files, counter);
     const auto background = [&services](std::function<QCoro::Task<void>()> SessionServices::*member, const char *what) {
         const std::function<QCoro::Task<void>()> run = (*services).*member;
         runDetached(runLoggedStep(run, what), what);
@@ -53,11 +55,11 @@ QCoro::Task<void> signOutWith(Services services, bool socialLogin)
 }
 
 QCoro::Task<void> logoutWith(Repository repository, Services services, Database database, Prefs prefs, Secure secure,
-                             Files files)
+                             Files files, Counter counter)
 {
     // Whatever the server answers, the session ends here.
     co_await repository->logout();
-    clearSession(services, *database, *prefs, *secure, *files);
+    clearSession(services, *database, *prefs, *secure, *files, *counter);
     RootNavigator *navigator = rootNavigator();
     if (navigator && navigator->hasContext())
         navigator->pushAndRemoveUntil(QStringLiteral("/login"));
@@ -80,13 +82,14 @@ QCoro::Task<std::optional<QString>> deleteWith(Repository repository)
 SessionEndService::SessionEndService(std::shared_ptr<ProfileRepository> repository,
                                      std::shared_ptr<SessionServices> services, std::shared_ptr<DatabaseHelper> database,
                                      std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure,
-                                     std::shared_ptr<FileCache> files)
+                                     std::shared_ptr<FileCache> files, std::shared_ptr<CounterStore> counter)
     : m_repository(std::move(repository))
     , m_services(std::move(services))
     , m_database(std::move(database))
     , m_prefs(std::move(prefs))
     , m_secure(std::move(secure))
     , m_files(std::move(files))
+    , m_counter(std::move(counter))
 {
 }
 
@@ -97,7 +100,7 @@ QCoro::Task<void> SessionEndService::signOutOfProvider(bool socialLogin)
 
 QCoro::Task<void> SessionEndService::logout()
 {
-    return logoutWith(m_repository, m_services, m_database, m_prefs, m_secure, m_files);
+    return logoutWith(m_repository, m_services, m_database, m_prefs, m_secure, m_files, m_counter);
 }
 
 QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
@@ -107,7 +110,7 @@ QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
 
 void SessionEndService::clearLocalSession()
 {
-    clearSession(m_services, *m_database, *m_prefs, *m_secure, *m_files);
+    clearSession(m_services, *m_database, *m_prefs, *m_secure, *m_files, *m_counter);
 }
 
 } // namespace tamsel

@@ -11,6 +11,7 @@
 
 namespace tamsel {
 
+class CounterStore;
 class DatabaseHelper;
 class FileCache;
 class SecureStorageHelper;
@@ -23,10 +24,12 @@ class SharedPrefHelper;
 class SessionEndService {
 public:
     // The local clean-up empties the tables of `database`, the session's preferences in `prefs`
-    // and its secure values in `secure`, and drops the offline articles file from `files`.
+    // and its secure values in `secure`, drops the offline articles file from `files` and
+    // ends the counter in `counter`.
     SessionEndService(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
                       std::shared_ptr<DatabaseHelper> database, std::shared_ptr<SharedPrefHelper> prefs,
-                      std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<FileCache> files);
+                      std::shared_ptr<SecureStorageHelper> secure, std::shared_ptr<FileCache> files,
+                      std::shared_ptr<CounterStore> counter);
 
     // Google sign-out for an account that signed in through a provider; nothing otherwise.
     // A failure is logged and the session end goes on.
@@ -51,6 +54,7 @@ private:
     std::shared_ptr<SharedPrefHelper> m_prefs;
     std::shared_ptr<SecureStorageHelper> m_secure;
     std::shared_ptr<FileCache> m_files;
+    std::shared_ptr<CounterStore> m_counter;
 };
 
 } // namespace tamsel

@@ -2,6 +2,7 @@
 
 #include "l10n/localization_helper.h"
 
+#include "core/counter/counter_store.h"
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
@@ -10,7 +11,6 @@
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
-#include "core/utilities/counter_date.h"
 #include "shared/account/account_current_user.h"
 #include "l10n/localization_helper.h"
 
@@ -71,9 +71,11 @@ QCoro::Task<void> reconcileMotivationalMessage(Services s, std::shared_ptr<Secur
 
 ProfileCubit::ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
                            std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store,
-                           std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure)
+                           std::shared_ptr<CounterStore> counter, std::shared_ptr<SharedPrefHelper> prefs,
+                           std::shared_ptr<SecureStorageHelper> secure)
     : Cubit(std::make_shared<ProfileInitial>()), m_repository(std::move(repository)), m_services(std::move(services)),
-      m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store)), m_prefs(std::move(prefs)), m_secure(std::move(secure))
+      m_sessionEnd(std::move(sessionEnd)), m_store(std::move(store)), m_counter(std::move(counter)),
+      m_prefs(std::move(prefs)), m_secure(std::move(secure))
 {
     connect(this, &Cubit::stateChanged, this, &ProfileCubit::changed);
     connect(m_store.get(), &AccountStore::profileChanged, this, &ProfileCubit::changed);
@@ -103,17 +105,16 @@ QCoro::Task<void> ProfileCubit::getProfile(bool justSignedIn)
         pushToken.clear();
     }
 
-    const AppSession &s = session();
     const QDateTime now = clockNow();
     GetProfileDto query;
     query.fcm = pushToken;
     query.timezone = GetProfileDto::timezoneName(now);
     query.timezoneOffset = GetProfileDto::wholeHourOffset(now);
-    query.deviceId = s.deviceId;
-    if (!justSignedIn && s.counterActive) {
-        query.counter = GetProfileCounterValues{s.counterStartDate, s.lastCleanDate, s.cleanDays, s.slipDays,
-                                                s.numberOfSlips, s.longestCleanDays, s.lastShieldShown,
-                                                s.lastShieldCertificate, s.counterShape};
+    query.deviceId = session().deviceId;
+    if (const CounterValues &c = m_counter->values(); !justSignedIn && c.active) {
+        query.counter = GetProfileCounterValues{c.startDate, c.lastCleanDate, c.cleanDays, c.slipDays,
+                                                c.numberOfSlips, c.longestCleanDays, c.lastShieldShown,
+                                                c.lastShieldCertificate, c.counterShape};
     }
 
     const NetworkResult<UserProfileResponse> result = co_await m_repository->getUserProfile(query);
@@ -190,33 +191,15 @@ void ProfileCubit::startGetProfile(bool justSignedIn)
 
 void ProfileCubit::setCounterTracker(const ProfileModel &profile)
 {
-    AppSession &s = session();
+    if (!m_counter->followTracker(profile.tracker, clockNow()))
+        qCWarning(lcStorage) << "counter tracker starting in the future or before the earliest start; not taken";
     if (!profile.tracker) {
-        s.counterActive = false;
         try {
             m_secure->removeData(QLatin1String(K::counterActive));
         } catch (const std::exception &e) {
             qCWarning(lcStorage) << "counter_active not removed:" << e.what();
         }
-        return;
     }
-    const TrackerModel &t = *profile.tracker;
-    // A start date that does not read as a date-time leaves the local one as it is. One the
-    // start-date dialog could not give (in the future, before the earliest day) leaves the
-    // whole local counter as it is: its counts and shown levels belong to that start.
-    const std::optional<QDateTime> start = parseCounterDate(t.counterStartDate);
-    if (start && !isAcceptedCounterStart(*start, clockNow())) {
-        qCWarning(lcStorage) << "counter tracker starting in the future or before the earliest start; not taken";
-        return;
-    }
-    if (start)
-        s.counterStartDate.set(*start);
-    s.cleanDays = t.cleanDays.value_or(0);
-    s.slipDays = t.slipDays.value_or(0);
-    s.numberOfSlips = t.numberOfSlips.value_or(0);
-    s.longestCleanDays = t.longestCleanDays.value_or(0);
-    s.lastShieldShown = t.lastShieldShown.value_or(0);
-    s.lastShieldCertificate = t.lastCertificateShown.value_or(0);
 }
 
 // ---- Session end ----

@@ -16,6 +16,7 @@
 
 namespace tamsel {
 
+class CounterStore;
 class SecureStorageHelper;
 class SharedPrefHelper;
 
@@ -65,7 +66,8 @@ class ProfileCubit : public Cubit {
 public:
     ProfileCubit(std::shared_ptr<ProfileRepository> repository, std::shared_ptr<SessionServices> services,
                  std::shared_ptr<SessionEndService> sessionEnd, std::shared_ptr<AccountStore> store,
-                 std::shared_ptr<SharedPrefHelper> prefs, std::shared_ptr<SecureStorageHelper> secure);
+                 std::shared_ptr<CounterStore> counter, std::shared_ptr<SharedPrefHelper> prefs,
+                 std::shared_ptr<SecureStorageHelper> secure);
 
     const std::optional<ProfileModel> &profile() const { return m_store->profile(); }
     bool hasProfile() const { return m_store->signedIn(); }
@@ -143,6 +145,7 @@ private:
     std::shared_ptr<SessionServices> m_services;
     std::shared_ptr<SessionEndService> m_sessionEnd;
     std::shared_ptr<AccountStore> m_store;
+    std::shared_ptr<CounterStore> m_counter;
     std::shared_ptr<SharedPrefHelper> m_prefs;
     std::shared_ptr<SecureStorageHelper> m_secure;
     bool m_loadFailed = false;

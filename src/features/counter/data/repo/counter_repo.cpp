@@ -1,9 +1,8 @@
 #include "features/counter/data/repo/counter_repo.h"
 
+#include "core/counter/counter_rules.h"
 #include "core/logging/app_log.h"
-#include "core/utilities/app_session.h"
 #include "features/counter/data/repo/counter_local_service.h"
-#include "features/counter/domain/counter_rules.h"
 #include "features/counter/domain/counter_service.h"
 
 namespace tamsel {
@@ -13,11 +12,10 @@ CounterRepo::CounterRepo(std::shared_ptr<CounterService> service, std::shared_pt
 {
 }
 
-QVariantMap CounterRepo::counterQuery()
+QVariantMap CounterRepo::counterQuery(const CounterValues &s)
 {
-    const AppSession &s = session();
     return QVariantMap{
-        {QStringLiteral("counter_start_date"), CounterRules::dateTimeText(s.counterStartDate)},
+        {QStringLiteral("counter_start_date"), CounterRules::dateTimeText(s.startDate)},
         {QStringLiteral("last_clean_date"), CounterRules::dateTimeText(s.lastCleanDate)},
         {QStringLiteral("clean_days"), s.cleanDays},
         {QStringLiteral("slip_days"), s.slipDays},

@@ -14,15 +14,16 @@ namespace tamsel {
 
 class CounterService;
 class CounterLocalService;
+struct CounterValues;
 
 // The counter's calls: every one answers a NetworkResult and never throws.
 class CounterRepo {
 public:
     CounterRepo(std::shared_ptr<CounterService> service, std::shared_ptr<CounterLocalService> local);
 
-    // The query of the counter mirror and the certificate list: the values of the
-    // session's counter (dates as date-time text).
-    static QVariantMap counterQuery();
+    // The query of the counter mirror and the certificate list: the counter's values (dates
+    // as date-time text).
+    static QVariantMap counterQuery(const CounterValues &counter);
 
     QCoro::Task<NetworkResult<GeneralResponseModel>> setCounter(QVariantMap query);
     QCoro::Task<NetworkResult<GeneralResponseModel>> addVictory();

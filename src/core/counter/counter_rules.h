@@ -8,10 +8,10 @@
 
 namespace tamsel {
 
-struct AppSession;
 struct TrackerModel;
 
-// The user's recovery counter as the session cache and the secure store hold it.
+// The user's recovery counter as the counter store (core/counter/counter_store.h) holds it
+// and the secure store keeps it between two runs.
 struct CounterValues {
     bool active = false;
     QDateTime startDate;     // the moment the counter started
@@ -24,8 +24,6 @@ struct CounterValues {
     int lastShieldShown = 0;
     int lastShieldCertificate = 0;
 
-    static CounterValues fromSession(const AppSession &session);
-    void toSession(AppSession &session) const;
     bool operator==(const CounterValues &) const = default;
 };
 
@@ -45,7 +43,8 @@ struct Announcements {
     std::optional<int> certificateNumber;  // a newly reached certificate to show
 };
 
-// The counter's rules: pure functions of the values and "now", no storage, no network.
+// The counter's rules: pure functions of the values and "now", no storage, no network. The
+// counter store applies them; nothing else changes the counter.
 namespace CounterRules {
 
 inline constexpr qint64 kDayMs = 86'400'000;
@@ -89,6 +88,16 @@ void applyReset(CounterValues &values, const QDateTime &now);
 // stay); the last clean date is kept between the start and `now`. The shape falls back to 0 when
 // out of range; the clean days are recomputed from the start.
 std::optional<CounterValues> restored(const TrackerModel &tracker, const CounterValues &current, const QDateTime &now);
+// The counter a profile load leaves: without a tracker on the server, no counter runs (the
+// rest stays). With one, its start (when it reads and the start-date dialog could have given
+// it), its counts and its announced levels, missing ones as 0; the counter runs or not as it
+// did. A start the dialog could not give (in the future, before the earliest day) changes
+// nothing at all (false): the counts and the shown levels belong to that start.
+bool followTracker(CounterValues &values, const std::optional<TrackerModel> &tracker, const QDateTime &now);
+// No counter: both dates at `now`, every count and level at 0.
+CounterValues none(const QDateTime &now);
+// What the end of a session leaves: no counter, the longest streak at 1.
+CounterValues afterSessionEnd(const QDateTime &now);
 // Levels of the clean days and the points; what is newly reached is to be shown. The
 // values take the new levels (both may go down, after a new start date).
 Announcements announce(CounterValues &values, int experiencePoints, const QDateTime &now);

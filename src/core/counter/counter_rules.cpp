@@ -1,45 +1,14 @@
-#include "features/counter/domain/counter_rules.h"
+#include "core/counter/counter_rules.h"
 
-#include "core/utilities/app_session.h"
+#include "core/counter/counter_levels.h"
+#include "core/models/tracker_model.h"
 #include "core/utilities/counter_date.h"
 #include "core/utilities/utils.h"
-#include "features/counter/domain/counter_catalog.h"
-#include "core/models/tracker_model.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace tamsel {
-
-CounterValues CounterValues::fromSession(const AppSession &s)
-{
-    CounterValues v;
-    v.active = s.counterActive;
-    v.startDate = s.counterStartDate;
-    v.lastCleanDate = s.lastCleanDate;
-    v.numberOfSlips = s.numberOfSlips;
-    v.cleanDays = s.cleanDays;
-    v.slipDays = s.slipDays;
-    v.longestCleanDays = s.longestCleanDays;
-    v.counterShape = s.counterShape;
-    v.lastShieldShown = s.lastShieldShown;
-    v.lastShieldCertificate = s.lastShieldCertificate;
-    return v;
-}
-
-void CounterValues::toSession(AppSession &s) const
-{
-    s.counterActive = active;
-    s.counterStartDate.set(startDate);
-    s.lastCleanDate = lastCleanDate;
-    s.numberOfSlips = numberOfSlips;
-    s.cleanDays = cleanDays;
-    s.slipDays = slipDays;
-    s.longestCleanDays = longestCleanDays;
-    s.counterShape = counterShape;
-    s.lastShieldShown = lastShieldShown;
-    s.lastShieldCertificate = lastShieldCertificate;
-}
 
 namespace CounterRules {
 
@@ -153,6 +122,42 @@ std::optional<CounterValues> restored(const TrackerModel &tracker, const Counter
     v.longestCleanDays = std::max(tracker.longestCleanDays.value_or(0), 0);
     v.slipDays = std::max(tracker.slipDays.value_or(0), 0);
     v.cleanDays = int(wholeDays(*start, now));
+    return v;
+}
+
+bool followTracker(CounterValues &values, const std::optional<TrackerModel> &tracker, const QDateTime &now)
+{
+    if (!tracker) {
+        values.active = false;
+        return true;
+    }
+    const TrackerModel &t = *tracker;
+    const std::optional<QDateTime> start = parseCounterDate(t.counterStartDate);
+    if (start && !isAcceptedCounterStart(*start, now))
+        return false;
+    if (start)
+        values.startDate = *start;
+    values.cleanDays = t.cleanDays.value_or(0);
+    values.slipDays = t.slipDays.value_or(0);
+    values.numberOfSlips = t.numberOfSlips.value_or(0);
+    values.longestCleanDays = t.longestCleanDays.value_or(0);
+    values.lastShieldShown = t.lastShieldShown.value_or(0);
+    values.lastShieldCertificate = t.lastCertificateShown.value_or(0);
+    return true;
+}
+
+CounterValues none(const QDateTime &now)
+{
+    CounterValues v;
+    v.startDate = now;
+    v.lastCleanDate = now;
+    return v;
+}
+
+CounterValues afterSessionEnd(const QDateTime &now)
+{
+    CounterValues v = none(now);
+    v.longestCleanDays = 1;
     return v;
 }
 
