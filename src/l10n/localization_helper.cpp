@@ -34,9 +34,4 @@ QString LocalizationHelper::pick(const QString &english, const QString &arabic) 
     return isEnglish() ? english : arabic;
 }
 
-QString localized(const char *english, const char *arabic)
-{
-    return LocalizationHelper::instance()->pick(QString::fromUtf8(english), QString::fromUtf8(arabic));
-}
-
 } // namespace tamsel

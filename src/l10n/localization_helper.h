@@ -42,7 +42,4 @@ private:
     explicit LocalizationHelper(QObject *parent = nullptr) : QObject(parent) {}
 };
 
-// The English or the Arabic literal by the current language, for texts chosen in C++.
-QString localized(const char *english, const char *arabic);
-
 } // namespace tamsel

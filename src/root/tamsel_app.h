@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <QCoreApplication>
 
 class QQmlApplicationEngine;
 class QQmlEngine;
@@ -36,7 +37,7 @@ public:
     static TamselApp *instance();
     static TamselApp *create(QQmlEngine *, QJSEngine *);
 
-    static QString title() { return QStringLiteral("تامسل"); }
+    static QString title() { return QCoreApplication::translate("ArabicInBothLanguages", "Tamsel"); }
     QString languageCode() const;
     bool rightToLeft() const;
     bool isDarkMode() const;

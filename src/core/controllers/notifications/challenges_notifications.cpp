@@ -8,6 +8,7 @@
 #include "core/helpers/secure_storage_helper.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -28,9 +29,8 @@ void ChallengesNotifications::startChallengesNotifications(const QTime &time, Se
 {
     saveChallengesNotificationsTime(time, secure);
     try {
-        const QString title = QStringLiteral("هل أنجزت تحديات اليوم؟");
-        const QString body =
-            QStringLiteral("أيها الزعيم! التحديات اليومية تتنظرك، لا تنسى تسجيلها كي لا تفقد سلسلة التقدم!");
+        const QString title = QCoreApplication::translate("ArabicInBothLanguages", "Did you complete today's challenges?");
+        const QString body = QCoreApplication::translate("ArabicInBothLanguages", "Leader! The daily challenges await you, don't forget to record them so you don't lose your streak!");
         const PayloadModel payload{QStringLiteral("challenge"), QStringLiteral("reminder"), std::nullopt};
         LocalNotificationsServices::plugin()->zonedSchedule(
             notificationId, title, body, MotivationalNotificationsUtils::nextInstanceOfTime(time),

@@ -8,6 +8,7 @@
 #include "core/utilities/clock.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -61,7 +62,7 @@ bool MotivationalNotificationsUtils::showMotivationalNotification(SecureStorageH
 void MotivationalNotificationsUtils::scheduleMotivationalNotifications(const QString &message, const QTime &time)
 {
     try {
-        const QString title = QStringLiteral("رسالة اليوم");
+        const QString title = QCoreApplication::translate("ArabicInBothLanguages", "Message of the day");
         LocalNotificationsServices::plugin()->zonedSchedule(
             notificationId, title, message, nextInstanceOfTime(time),
             LocalNotificationDetails::getNotificationDetails(std::nullopt, NotificationChannels::scheduled, message,

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -41,7 +42,7 @@ class LayoutCubit : public Cubit {
 
 public:
     // The reason shown by the biometric prompt that turns the lock on.
-    static QString biometricReason() { return QStringLiteral("تأكيد البصمة"); }
+    static QString biometricReason() { return QCoreApplication::translate("ArabicInBothLanguages", "Confirm the fingerprint"); }
 
     LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
                 std::shared_ptr<SecureStorageHelper> secure,

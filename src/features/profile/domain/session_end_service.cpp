@@ -1,5 +1,7 @@
 #include "features/profile/domain/session_end_service.h"
 
+#include <QCoreApplication>
+
 #include "core/bloc/run_detached.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
@@ -22,8 +24,7 @@ using Files = std::shared_ptr<FileCache>;
 
 QString deleteRefusedText()
 {
-    return session().isEnglish() ? QStringLiteral("The account could not be deleted")
-                                 : QStringLiteral("تعذر حذف الحساب");
+    return QCoreApplication::translate("SessionEndService", "The account could not be deleted");
 }
 
 void clearSession(const Services &services, DatabaseHelper &database, SharedPrefHelper &prefs,

@@ -6,6 +6,7 @@
 #include "l10n/localization_helper.h"
 
 #include <QCoroTask>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -27,23 +28,21 @@ void NotificationsSettingsPageState::setCubit(NotificationsSettingsCubit *cubit)
 
 QString NotificationsSettingsPageState::scheduledSubtitle(const QString &time)
 {
-    return QStringLiteral("سيتم إرسال الإشعار يومياً عند الساعة ") + time;
+    return QCoreApplication::translate("ArabicInBothLanguages", "The notification will be sent daily at %1").arg(time);
 }
 
 QString NotificationsSettingsPageState::motivationalSubtitle() const
 {
     if (cubit() && cubit()->dailyMotivationOn())
         return scheduledSubtitle(cubit()->motivationalTimeText());
-    return LocalizationHelper::instance()->pick(QStringLiteral("Daily Motivational Messages"),
-                                                QStringLiteral("رسائل تحفيزية يومية"));
+    return tr("Daily Motivational Messages");
 }
 
 QString NotificationsSettingsPageState::challengesSubtitle() const
 {
     if (cubit() && cubit()->challengeReminderOn())
         return scheduledSubtitle(cubit()->challengesTimeText());
-    return LocalizationHelper::instance()->pick(QStringLiteral("Reminder to complete challenges"),
-                                                QStringLiteral("لتذكيرك بإتمام التحديات"));
+    return tr("Reminder to complete challenges");
 }
 
 void NotificationsSettingsPageState::motivationalSwitchTapped()

@@ -1,6 +1,5 @@
 #include "features/profile/presentation/profile_cubit.h"
 
-#include "l10n/localization_helper.h"
 
 #include "core/di/injection.h"
 #include "core/helpers/secure_storage_helper.h"
@@ -12,7 +11,6 @@
 #include "core/utilities/clock.h"
 #include "core/utilities/counter_date.h"
 #include "shared/account/account_current_user.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -180,7 +178,7 @@ QString ProfileCubit::profileLoadError() const
 {
     if (!m_loadError.isEmpty())
         return m_loadError;
-    return localized("Something went wrong", "حدث خطأ ما");
+    return tr("Something went wrong");
 }
 
 void ProfileCubit::startGetProfile(bool justSignedIn)

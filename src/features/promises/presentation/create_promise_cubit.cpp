@@ -4,6 +4,8 @@
 #include "core/utilities/utils.h"
 #include "features/promises/data/repo/promises_repository.h"
 
+#include <QCoreApplication>
+
 namespace tamsel {
 
 using namespace promises;
@@ -72,7 +74,7 @@ QCoro::Task<void> CreatePromiseCubit::getHashtags()
     m_hashtags = result.data().data;
     emit hashtagsChanged();
     if (m_hashtags.isEmpty()) {
-        emitNew<CreatePromiseError>(QStringLiteral("لا يوحد هاتشتاج"));
+        emitNew<CreatePromiseError>(QCoreApplication::translate("ArabicInBothLanguages", "No hashtags"));
         co_return;
     }
     emitNew<GetHashtagsSuccess>();

@@ -3,6 +3,7 @@
 #include "core/controllers/notifications/models/payload_model.h"
 
 #include <QString>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -12,10 +13,11 @@ struct DownloadNotificationModel {
     QString body;
     PayloadModel payload;
 
-    // The Arabic-only notification of a file saved at `filePath`.
+    // The notification of a file saved at `filePath`, in Arabic under both languages.
     static DownloadNotificationModel forFile(const QString &filePath)
     {
-        return {QStringLiteral("تم التحميل بنجاح"), QStringLiteral("انقر لقتح الملف"),
+        return {QCoreApplication::translate("ArabicInBothLanguages", "Downloaded successfully"),
+                QCoreApplication::translate("ArabicInBothLanguages", "Tap to open the file"),
                 PayloadModel{QStringLiteral("download"), std::nullopt, filePath}};
     }
 };

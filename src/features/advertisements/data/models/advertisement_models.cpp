@@ -4,6 +4,7 @@
 #include "core/utilities/json_fields.h"
 
 #include <QJsonArray>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -45,7 +46,7 @@ AdvertisementModel AdvertisementModel::fromJson(const QJsonObject &json)
     m.id = *id;
     m.title = stringOr(json, "title", QString());
     m.content = stringOr(json, "content", QString());
-    m.btn = stringOr(json, "btn", QStringLiteral("الذهاب"));
+    m.btn = stringOr(json, "btn", QCoreApplication::translate("ArabicInBothLanguages", "Go"));
     m.url = stringOr(json, "url", QString());
     m.seenByCurrentUser = boolOr(json, "seen_by_current_user", false);
     return m;

@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include <optional>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -14,7 +15,7 @@ struct AdvertisementModel {
     QString id;
     QString title;
     QString content;
-    QString btn = QStringLiteral("الذهاب");
+    QString btn = QCoreApplication::translate("ArabicInBothLanguages", "Go");
     QString url;
     bool seenByCurrentUser = false;
 

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -141,7 +142,8 @@ QCoro::Task<NetworkResult<CreatePostResponse>> ForumRepository::createPost(HttpF
     const bool online = co_await std::move(checking);
     if (!online)
         co_return NetworkResult<CreatePostResponse>(
-            Failure{NetworkExceptions::badRequest(QStringLiteral("إرسال المنشورات يتطلب وجود انترنت"))});
+            Failure{NetworkExceptions::badRequest(
+                QCoreApplication::translate("ArabicInBothLanguages", "Sending posts requires an internet connection"))});
     QCoro::Task<NetworkResult<CreatePostResponse>> call = guardCall(service, &ForumService::createPost, std::move(form));
     NetworkResult<CreatePostResponse> result = co_await std::move(call);
     co_return result;
