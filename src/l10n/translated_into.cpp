@@ -1,5 +1,7 @@
 #include "l10n/translated_into.h"
 
+#include "l10n/catalogue.h"
+
 #include <QHash>
 #include <QTranslator>
 
@@ -19,7 +21,7 @@ const QTranslator *catalogue(const QString &languageCode)
     auto found = catalogues.constFind(languageCode);
     if (found == catalogues.cend()) {
         auto translator = std::make_shared<QTranslator>();
-        if (!translator->load(QStringLiteral(":/i18n/tamsel_%1.qm").arg(languageCode)))
+        if (!translator->load(CatalogueTranslator::cataloguePath(languageCode)))
             translator.reset();
         found = catalogues.insert(languageCode, std::move(translator));
     }

@@ -36,7 +36,7 @@ const Place kPlaces[] = {
      "Please enter a valid email", "البريد الإليكتروني غير صحيح"},
     {"generic failure", [] { return shownErrorMessage(QStringLiteral("  ")); }, "Something went wrong", "حدث خطأ ما"},
     {"QObject class", [] { return FormKit::requiredError(QString()); }, "field required", "الحقل مطلوب"},
-    {"category", [] { return PostCategory::all().name; }, "All", "الكل"},
+    {"category", [] { return PostCategory::all().name.value_or(QString()); }, "All", "الكل"},
     {"post report reason", [] { return post_rules::reportReasons().at(1); }, "Impersonation", "انتحال شخصية"},
     {"tribe report reason", [] { return tribe_rules::reportReasons().last(); }, "Inciting arguments",
      "إثارة جدالات"},

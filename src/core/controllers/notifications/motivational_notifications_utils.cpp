@@ -6,9 +6,9 @@
 #include "core/controllers/notifications/reminder_times.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/utilities/clock.h"
+#include "l10n/translated_into.h"
 
 #include <QDebug>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -62,7 +62,7 @@ bool MotivationalNotificationsUtils::showMotivationalNotification(SecureStorageH
 void MotivationalNotificationsUtils::scheduleMotivationalNotifications(const QString &message, const QTime &time)
 {
     try {
-        const QString title = QCoreApplication::translate("ArabicInBothLanguages", "Message of the day");
+        const QString title = l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Message of the day"));
         LocalNotificationsServices::plugin()->zonedSchedule(
             notificationId, title, message, nextInstanceOfTime(time),
             LocalNotificationDetails::getNotificationDetails(std::nullopt, NotificationChannels::scheduled, message,

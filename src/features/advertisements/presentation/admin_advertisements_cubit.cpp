@@ -7,9 +7,9 @@
 #include "core/utilities/toast_service.h"
 #include "core/widget/form_kit.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
+#include "l10n/translated_into.h"
 
 #include <QTextDocumentFragment>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -144,7 +144,7 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
     if (!m_btnError.isEmpty() || !m_urlError.isEmpty())
         co_return false;
     if (!hasContent(content())) {
-        m_toasts->show(QCoreApplication::translate("ArabicInBothLanguages", "Write the advertisement content"), ToastStates::error);
+        m_toasts->show(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Write the advertisement content")), ToastStates::error);
         co_return false;
     }
     if (!m_body.hasPeriod()) {

@@ -9,11 +9,11 @@
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/toast_service.h"
+#include "l10n/translated_into.h"
 
 #include <QVariantMap>
 
 #include <iterator>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -177,7 +177,7 @@ void DrawerState::openSocialLink(int index)
 
 QString DrawerState::shareText()
 {
-    return QCoreApplication::translate("ArabicInBothLanguages", "Download the Tamsel app and discover yourself anew, you are stronger without addiction!") + QStringLiteral("\n\n")
+    return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Download the Tamsel app and discover yourself anew, you are stronger without addiction!")) + QStringLiteral("\n\n")
            + QStringLiteral("Google Play : ") + AppConfig::instance().googlePlayLink + QStringLiteral(" ") + QStringLiteral("\n\n")
            + QStringLiteral("App Store : ") + AppConfig::instance().appStoreLink;
 }

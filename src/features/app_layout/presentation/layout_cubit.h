@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "l10n/translated_into.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -42,7 +42,7 @@ class LayoutCubit : public Cubit {
 
 public:
     // The reason shown by the biometric prompt that turns the lock on.
-    static QString biometricReason() { return QCoreApplication::translate("ArabicInBothLanguages", "Confirm the fingerprint"); }
+    static QString biometricReason() { return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Confirm the fingerprint")); }
 
     LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<LocalAuthHelper> localAuth,
                 std::shared_ptr<SecureStorageHelper> secure,

@@ -7,8 +7,8 @@
 #include "core/utilities/web_address.h"
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "shared/account/current_user.h"
+#include "l10n/translated_into.h"
 
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -117,7 +117,7 @@ void ChallengesPageState::onState(const QString &)
     } else if (const auto *s = holder->stateAs<AddChallengeError>()) {
         toast(s->message, ToastStates::error);
     } else if (holder->isIn<DeleteChallengeSuccess>()) {
-        toast(QCoreApplication::translate("ArabicInBothLanguages", "The challenge was deleted"), ToastStates::success);
+        toast(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "The challenge was deleted")), ToastStates::success);
     } else if (const auto *s = holder->stateAs<DeleteChallengeError>()) {
         toast(s->message, ToastStates::error);
     }

@@ -8,10 +8,10 @@
 #include "core/utilities/utils.h"
 #include "features/invite_friends/data/repo/invitations_repo.h"
 #include "shared/account/current_user.h"
+#include "l10n/translated_into.h"
 
 #include <QRegularExpression>
 #include <QVariantList>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -127,7 +127,7 @@ QString InvitationsCubit::linkBoxText()
 
 QString InvitationsCubit::shareText(const QString &link)
 {
-    return QCoreApplication::translate("ArabicInBothLanguages", "The Tamsel app is very useful for recovering from any addiction: it has plans, challenges, group support and strong content. Share it with whoever needs it, it may be the reason their life changes")
+    return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "The Tamsel app is very useful for recovering from any addiction: it has plans, challenges, group support and strong content. Share it with whoever needs it, it may be the reason their life changes"))
            + QStringLiteral("\n ") + link;
 }
 

@@ -4,9 +4,9 @@
 #include "core/utilities/clock.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "l10n/localization_helper.h"
+#include "l10n/translated_into.h"
 
 #include <QCoroTask>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -28,7 +28,7 @@ void NotificationsSettingsPageState::setCubit(NotificationsSettingsCubit *cubit)
 
 QString NotificationsSettingsPageState::scheduledSubtitle(const QString &time)
 {
-    return QCoreApplication::translate("ArabicInBothLanguages", "The notification will be sent daily at %1").arg(time);
+    return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "The notification will be sent daily at %1")).arg(time);
 }
 
 QString NotificationsSettingsPageState::motivationalSubtitle() const

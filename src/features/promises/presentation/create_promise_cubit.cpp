@@ -3,8 +3,8 @@
 #include "core/bloc/run_detached.h"
 #include "core/utilities/utils.h"
 #include "features/promises/data/repo/promises_repository.h"
+#include "l10n/translated_into.h"
 
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -74,7 +74,7 @@ QCoro::Task<void> CreatePromiseCubit::getHashtags()
     m_hashtags = result.data().data;
     emit hashtagsChanged();
     if (m_hashtags.isEmpty()) {
-        emitNew<CreatePromiseError>(QCoreApplication::translate("ArabicInBothLanguages", "No hashtags"));
+        emitNew<CreatePromiseError>(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "No hashtags")));
         co_return;
     }
     emitNew<GetHashtagsSuccess>();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/controllers/notifications/models/payload_model.h"
+#include "l10n/translated_into.h"
 
 #include <QString>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -16,8 +16,8 @@ struct DownloadNotificationModel {
     // The notification of a file saved at `filePath`, in Arabic under both languages.
     static DownloadNotificationModel forFile(const QString &filePath)
     {
-        return {QCoreApplication::translate("ArabicInBothLanguages", "Downloaded successfully"),
-                QCoreApplication::translate("ArabicInBothLanguages", "Tap to open the file"),
+        return {l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Downloaded successfully")),
+                l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Tap to open the file")),
                 PayloadModel{QStringLiteral("download"), std::nullopt, filePath}};
     }
 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "l10n/translated_into.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QTime>
 
 #include <optional>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -15,7 +16,7 @@ struct AdvertisementModel {
     QString id;
     QString title;
     QString content;
-    QString btn = QCoreApplication::translate("ArabicInBothLanguages", "Go");
+    QString btn = l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Go"));
     QString url;
     bool seenByCurrentUser = false;
 

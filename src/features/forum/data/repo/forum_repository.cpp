@@ -8,11 +8,11 @@
 #include "core/utilities/app_session.h"
 #include "features/forum/domain/forum_service.h"
 #include "shared/community/post_rules.h"
+#include "l10n/translated_into.h"
 
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace tamsel {
 
@@ -143,7 +143,7 @@ QCoro::Task<NetworkResult<CreatePostResponse>> ForumRepository::createPost(HttpF
     if (!online)
         co_return NetworkResult<CreatePostResponse>(
             Failure{NetworkExceptions::badRequest(
-                QCoreApplication::translate("ArabicInBothLanguages", "Sending posts requires an internet connection"))});
+                l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Sending posts requires an internet connection")))});
     QCoro::Task<NetworkResult<CreatePostResponse>> call = guardCall(service, &ForumService::createPost, std::move(form));
     NetworkResult<CreatePostResponse> result = co_await std::move(call);
     co_return result;
