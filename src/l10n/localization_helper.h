@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -9,8 +11,9 @@ class QJSEngine;
 
 namespace tamsel {
 
-// The views' access to the current language. Views pick a text with L.t(english, arabic)
-// (the QML singleton `L`, which reads `languageCode` so that bindings follow a change).
+// The views' access to the current language. The views' texts are qsTr("English") from the
+// catalogue (l10n/catalogue.h); a language change refreshes every binding that reads one in
+// each engine that shows the views.
 class LocalizationHelper : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Localization)
@@ -30,8 +33,12 @@ public:
     // The English text under the English localisation, else the Arabic one.
     Q_INVOKABLE QString pick(const QString &english, const QString &arabic) const;
 
-    // Tells the views that the session's language changed.
-    void notifyLanguageChanged() { emit languageChanged(); }
+    // Tells the views that the session's language changed: their texts are read again.
+    void notifyLanguageChanged();
+
+    // The engine's texts follow the language from now on. An engine that reads this
+    // singleton is followed by itself; a program that loads views tells of its engine.
+    void follow(QQmlEngine *engine);
 
 signals:
     void languageChanged();
@@ -40,9 +47,8 @@ private:
     // Not default-constructible from outside, so that QML takes the one instance from
     // create() instead of making its own.
     explicit LocalizationHelper(QObject *parent = nullptr) : QObject(parent) {}
-};
 
-// The English or the Arabic literal by the current language, for texts chosen in C++.
-QString localized(const char *english, const char *arabic);
+    QList<QPointer<QQmlEngine>> m_engines;
+};
 
 } // namespace tamsel

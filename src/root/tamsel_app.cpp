@@ -131,6 +131,7 @@ void TamselApp::rebuild()
 bool TamselApp::load(QQmlApplicationEngine &engine)
 {
     installAppFonts();
+    LocalizationHelper::instance()->follow(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tamsel/root/main.qml")));
     if (engine.rootObjects().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "root/initial_route_handler.h"
 #include "root/deep_links_helper.h"
+#include "l10n/translated_into.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,7 +37,7 @@ public:
     static TamselApp *instance();
     static TamselApp *create(QQmlEngine *, QJSEngine *);
 
-    static QString title() { return QStringLiteral("تامسل"); }
+    static QString title() { return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Tamsel")); }
     QString languageCode() const;
     bool rightToLeft() const;
     bool isDarkMode() const;

@@ -1,5 +1,7 @@
 #include "core/utilities/app_date_formatter.h"
 
+#include <QCoreApplication>
+
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "core/utilities/account_facts.h"
@@ -32,18 +34,18 @@ const DateNames &englishNames()
     return names;
 }
 
+// The Arabic names are Qt's locale data for Arabic (the same for the short forms).
 const DateNames &arabicNames()
 {
-    static const QStringList months{
-        QStringLiteral("يناير"), QStringLiteral("فبراير"), QStringLiteral("مارس"),
-        QStringLiteral("أبريل"), QStringLiteral("مايو"), QStringLiteral("يونيو"),
-        QStringLiteral("يوليو"), QStringLiteral("أغسطس"), QStringLiteral("سبتمبر"),
-        QStringLiteral("أكتوبر"), QStringLiteral("نوفمبر"), QStringLiteral("ديسمبر")};
-    static const QStringList days{
-        QStringLiteral("الاثنين"), QStringLiteral("الثلاثاء"), QStringLiteral("الأربعاء"),
-        QStringLiteral("الخميس"), QStringLiteral("الجمعة"), QStringLiteral("السبت"),
-        QStringLiteral("الأحد")};
-    static const DateNames names{months, months, days, days, QStringLiteral("ص"), QStringLiteral("م")};
+    static const DateNames names = [] {
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+        QStringList months, days;
+        for (int month = 1; month <= 12; ++month)
+            months << arabic.monthName(month, QLocale::LongFormat);
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+            days << arabic.dayName(day, QLocale::LongFormat);
+        return DateNames{months, months, days, days, arabic.amText(), arabic.pmText()};
+    }();
     return names;
 }
 
@@ -202,52 +204,49 @@ qint64 wholeDaysBetween(const QDateTime &from, const QDateTime &toAnySpec)
     return n;
 }
 
-QString daysText(qint64 n, const QDateTime &date, bool english)
+QString daysText(qint64 n, const QDateTime &date)
 {
     if (n == 0)
-        return english ? QStringLiteral("Today") : QStringLiteral("اليوم");
+        return QCoreApplication::translate("AppDateFormatter", "Today");
     if (n == 1)
-        return english ? QStringLiteral("A day ago") : QStringLiteral("منذ يوم");
+        return QCoreApplication::translate("AppDateFormatter", "A day ago");
     if (n == 2)
-        return english ? QStringLiteral("2 days ago") : QStringLiteral("منذ 2 أيام");
+        return QCoreApplication::translate("AppDateFormatter", "2 days ago");
     return format(date, QStringLiteral("dd/MM/yyyy"), {QStringLiteral("en"), englishNames(), QLatin1Char('0')});
 }
 
-QString minutesText(qint64 n, bool english)
+QString minutesText(qint64 n)
 {
     if (n == 0)
-        return english ? QStringLiteral("now") : QStringLiteral("الآن");
+        return QCoreApplication::translate("AppDateFormatter", "now");
     if (n == 1)
-        return english ? QStringLiteral("a minute ago") : QStringLiteral("منذ دقيقة");
-    return english ? QString::number(n) + QStringLiteral(" minutes ago")
-                   : QStringLiteral("منذ ") + QString::number(n) + QStringLiteral(" دقائق");
+        return QCoreApplication::translate("AppDateFormatter", "a minute ago");
+    return QCoreApplication::translate("AppDateFormatter", "%1 minutes ago").arg(n);
 }
 
-QString hoursText(qint64 n, bool english)
+QString hoursText(qint64 n)
 {
     if (n == 1)
-        return english ? QStringLiteral("one hour ago") : QStringLiteral("منذ ساعة");
-    return english ? QString::number(n) + QStringLiteral(" hours ago")
-                   : QStringLiteral("منذ ") + QString::number(n) + QStringLiteral(" ساعات");
+        return QCoreApplication::translate("AppDateFormatter", "one hour ago");
+    return QCoreApplication::translate("AppDateFormatter", "%1 hours ago").arg(n);
 }
 
 // `hoursBelow`: up to which hour count the hours texts are used (12 or 24); later on the
 // same day is "Today".
 QString relativeText(const QDateTime &date, int hoursBelow)
 {
-    const bool english = session().isEnglish();
     const QDateTime now = clockNow();
     const qint64 days = wholeDaysBetween(date, now);
     if (days != 0)
-        return daysText(days, date, english);
+        return daysText(days, date);
     // A time later than now within the same day (clock skew between the device and the
     // server) reads as "now" rather than a negative count.
     const qint64 minutes = std::max<qint64>(0, date.secsTo(now) / 60);
     if (minutes < 60)
-        return minutesText(minutes, english);
+        return minutesText(minutes);
     if (minutes / 60 < hoursBelow)
-        return hoursText(minutes / 60, english);
-    return daysText(0, date, english);
+        return hoursText(minutes / 60);
+    return daysText(0, date);
 }
 
 // ---- Fast readers of the common shapes (ASCII digits only) ----

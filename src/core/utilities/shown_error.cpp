@@ -1,12 +1,14 @@
 #include "core/utilities/shown_error.h"
 
+#include <QCoreApplication>
+
 namespace tamsel {
 
-QString shownErrorMessage(const QString &message, bool english)
+QString shownErrorMessage(const QString &message)
 {
     if (!message.trimmed().isEmpty())
         return message;
-    return english ? QStringLiteral("Something went wrong") : QStringLiteral("حدث خطأ ما");
+    return QCoreApplication::translate("ShownError", "Something went wrong");
 }
 
 } // namespace tamsel

@@ -10,7 +10,7 @@ namespace tamsel {
 void ToastService::show(const QString &message, ToastStates state)
 {
     // A failure whose answer carried no readable message still says something.
-    m_queue.append(Toast{shownErrorMessage(message, session().isEnglish()), state});
+    m_queue.append(Toast{shownErrorMessage(message), state});
     emit queueChanged();
     emit toastQueued();
 }

@@ -1,10 +1,11 @@
 #include "core/utilities/upload_pictures.h"
 
+#include <QCoreApplication>
+
 #include "core/logging/app_log.h"
 #include "core/utilities/bounded_picture.h"
 #include "core/utilities/run_off_thread.h"
 #include "core/utilities/utils.h"
-#include "l10n/localization_helper.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,9 +99,9 @@ QString UploadPreparation::message() const
     case Error::None:
         return {};
     case Error::Unreadable:
-        return localized("The picture could not be read", "تعذّرت قراءة الصورة");
+        return QCoreApplication::translate("UploadPreparation", "The picture could not be read");
     case Error::TooLarge:
-        return localized("The picture is too large to send", "الصورة أكبر من أن تُرسل");
+        return QCoreApplication::translate("UploadPreparation", "The picture is too large to send");
     }
     return {};
 }

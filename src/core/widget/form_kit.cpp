@@ -61,7 +61,7 @@ QString FormKit::requiredError(const QString &text)
 {
     if (!text.trimmed().isEmpty())
         return {};
-    return session().isEnglish() ? QStringLiteral("field required") : QStringLiteral("الحقل مطلوب");
+    return tr("field required");
 }
 
 QString FormKit::linkError(const QString &text)
@@ -70,7 +70,7 @@ QString FormKit::linkError(const QString &text)
         return required;
     if (AppFormValidator::isLinkValid(text))
         return {};
-    return session().isEnglish() ? QStringLiteral("Enter a valid url") : QStringLiteral("أدخل رابطًا صالحًا");
+    return tr("Enter a valid url");
 }
 
 } // namespace tamsel

@@ -1,5 +1,7 @@
 #include "core/widget/screen_reader_support.h"
 
+#include <QCoreApplication>
+
 #include "core/widget/widget_kit.h"
 
 #include <QAccessible>
@@ -106,7 +108,7 @@ void clickButton(QObject *button)
 // The separator between the parts a reader reads in one breath.
 QString partSeparator()
 {
-    return WidgetKit::instance()->isEnglish() ? QStringLiteral(", ") : QStringLiteral("، ");
+    return QCoreApplication::translate("ScreenReaderSupport", ", ");
 }
 
 // The texts shown inside `item`, in their order, that it reads as part of its name: not those

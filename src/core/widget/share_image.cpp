@@ -24,10 +24,10 @@ void ShareImage::wire(std::shared_ptr<ShareSheet> sheet, std::shared_ptr<ToastSe
     m_toasts = std::move(toasts);
 }
 
-void ShareImage::toast(const QString &english, const QString &arabic, bool failed) const
+void ShareImage::toast(const QString &text, bool failed) const
 {
     if (m_toasts)
-        m_toasts->show(session().isEnglish() ? english : arabic, failed ? ToastStates::error : ToastStates::success);
+        m_toasts->show(text, failed ? ToastStates::error : ToastStates::success);
 }
 
 QString ShareImage::preview() const
@@ -82,7 +82,7 @@ QCoro::Task<bool> ShareImage::captureItem(QQuickItem *item)
     if (!self)
         co_return false;
     if (!png || png->isEmpty()) {
-        toast(QStringLiteral("Could not capture the picture"), QStringLiteral("تعذر التقاط الصورة"), true);
+        toast(tr("Could not capture the picture"), true);
         emit captureFailed();
         co_return false;
     }
@@ -112,7 +112,7 @@ bool ShareImage::openFolder()
     if (m_sheet && m_sheet->openFolderOf(m_savedPath))
         return true;
     // No file manager took the folder (none installed): the person is told, and may copy.
-    toast(QStringLiteral("Could not open the folder"), QStringLiteral("تعذر فتح المجلد"), true);
+    toast(tr("Could not open the folder"), true);
     return false;
 }
 
@@ -121,10 +121,10 @@ bool ShareImage::copyImage()
     if (m_savedPath.isEmpty())
         return false;
     if (!m_sheet || !m_sheet->copyImage(m_savedPath)) {
-        toast(QStringLiteral("Could not copy the picture"), QStringLiteral("تعذر نسخ الصورة"), true);
+        toast(tr("Could not copy the picture"), true);
         return false;
     }
-    toast(QStringLiteral("Copied"), QStringLiteral("تم النسخ"), false);
+    toast(tr("Copied"), false);
     return true;
 }
 

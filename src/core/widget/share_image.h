@@ -63,7 +63,7 @@ signals:
     void pixelRatioChanged();
 
 private:
-    void toast(const QString &english, const QString &arabic, bool failed) const;
+    void toast(const QString &text, bool failed) const;
 
     std::shared_ptr<ShareSheet> m_sheet;
     std::shared_ptr<ToastService> m_toasts;

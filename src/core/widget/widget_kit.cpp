@@ -39,7 +39,8 @@ void WidgetKit::setLanguage(const QString &language)
 
 QString WidgetKit::errorMessage(const QString &message, bool english)
 {
-    return shownErrorMessage(message, english);
+    Q_UNUSED(english)
+    return shownErrorMessage(message);
 }
 
 QUrl WidgetKit::playableFromServer(const QString &address)
@@ -60,9 +61,8 @@ QString WidgetKit::adminBadgeTitle(bool isMale, bool useCustomTitle, const QStri
 {
     if (useCustomTitle)
         return customTitle;
-    if (language == QLatin1String("en"))
-        return QStringLiteral("Admin");
-    return isMale ? QStringLiteral("مشرف") : QStringLiteral("مشرفة");
+    Q_UNUSED(language)
+    return isMale ? tr("Admin", "male") : tr("Admin", "female");
 }
 
 qreal WidgetKit::dragOffset(qreal distance)

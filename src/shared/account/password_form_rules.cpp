@@ -1,7 +1,8 @@
 #include "shared/account/password_form_rules.h"
 
+#include <QCoreApplication>
+
 #include "core/utilities/app_form_validator.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -14,12 +15,12 @@ QString serverText(const std::optional<QString> &server)
 
 QString passwordRequired()
 {
-    return localized("Please enter your password", "يرجى إدخال كلمة المرور");
+    return QCoreApplication::translate("PasswordFormRules", "Please enter your password");
 }
 
 QString passwordShort()
 {
-    return localized("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
+    return QCoreApplication::translate("PasswordFormRules", "Password should be at least 6 characters");
 }
 
 } // namespace
@@ -27,7 +28,7 @@ QString passwordShort()
 QString PasswordFormRules::emailError(const QString &text, const std::optional<QString> &server)
 {
     if (text.isEmpty() || !AppFormValidator::isEmailValid(text))
-        return localized("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+        return QCoreApplication::translate("PasswordFormRules", "Please enter a valid email");
     return serverText(server);
 }
 
@@ -46,14 +47,14 @@ QString PasswordFormRules::confirmationError(const QString &text, const QString 
     if (text.isEmpty())
         return passwordRequired();
     if (text != password)
-        return localized("Password doesn't match", "كلمة المرور غير متطابقة");
+        return QCoreApplication::translate("PasswordFormRules", "Password doesn't match");
     return serverText(server);
 }
 
 QString PasswordFormRules::currentPasswordError(const QString &text, const std::optional<QString> &server)
 {
     if (text.isEmpty())
-        return localized("Please enter your current password", "كلمة المرور الحالية مطلوبة");
+        return QCoreApplication::translate("PasswordFormRules", "Please enter your current password");
     if (text.size() < kMinLength)
         return passwordShort();
     return serverText(server);

@@ -1,5 +1,7 @@
 #include "shared/community/post_category.h"
 
+#include <QCoreApplication>
+
 #include "core/utilities/json_field_table.h"
 #include "core/utilities/json_fields.h"
 
@@ -35,11 +37,11 @@ PostCategory readCategory(const Object &json)
 
 } // namespace
 
-PostCategory PostCategory::all(bool english)
+PostCategory PostCategory::all()
 {
     PostCategory c;
     c.id = kAllId;
-    c.name = english ? QStringLiteral("All") : QStringLiteral("الكل");
+    c.name = QCoreApplication::translate("PostCategory", "All");
     c.icon = QStringLiteral("assets/icons/forum_all.svg");
     c.backgroundColor = QStringLiteral("F2F4FF");
     c.textColor = QStringLiteral("008CF7");

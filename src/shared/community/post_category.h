@@ -33,7 +33,7 @@ struct PostCategory {
     std::optional<int> postsCount;
 
     // "All", named in the language the application shows.
-    static PostCategory all(bool english);
+    static PostCategory all();
 
     // Whether a body of `length` characters keeps within the category's limits. A category
     // that gives no maximum sets none (it never forbids every post).

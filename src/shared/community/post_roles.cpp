@@ -7,6 +7,8 @@
 #include "core/utilities/member_text.h"
 #include "core/utilities/utils.h"
 
+#include <QCoreApplication>
+
 namespace tamsel {
 
 int postKey(const PostModel &post)
@@ -34,9 +36,9 @@ PostListModel::Roles postRoles()
         {"authorId", [](P p) { return QVariant(p.user && p.user->id ? QString::number(*p.user->id) : QString()); }},
         {"authorPoints", [](P p) { return QVariant(p.user ? p.user->trackerPoints.value_or(QStringLiteral("0")) : QStringLiteral("0")); }},
         {"authorAdminTitle", [](P p) {
-             if (session().isEnglish())
-                 return QVariant(QStringLiteral("Admin"));
-             return QVariant(p.user && p.user->gender == QStringLiteral("F") ? QStringLiteral("مشرفة") : QStringLiteral("مشرف"));
+             return QVariant(p.user && p.user->gender == QStringLiteral("F")
+                                 ? QCoreApplication::translate("PostRoles", "Admin", "female")
+                                 : QCoreApplication::translate("PostRoles", "Admin", "male"));
          }},
         {"authorPicture", [text](P p) { return p.user ? text(p.user->picture) : QVariant(QString()); }},
         // An anonymous post never shows that an administrator wrote it.

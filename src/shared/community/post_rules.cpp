@@ -2,6 +2,7 @@
 
 #include "core/utilities/hashtags.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace tamsel::post_rules {
@@ -54,17 +55,14 @@ QString mediaFileName(const QString &url, const QString &mimeType)
     return name;
 }
 
-const QList<ReportReason> &reportReasons()
+QStringList reportReasons()
 {
-    static const QList<ReportReason> reasons{
-        {QStringLiteral("Verbal Abuse"), QStringLiteral("الإساءة بالكلام")},
-        {QStringLiteral("Impersonation"), QStringLiteral("انتحال شخصية")},
-        {QStringLiteral("Sexual Content"), QStringLiteral("محتوى جنسي")},
-        {QStringLiteral("Sharing private links"), QStringLiteral("نشر روابط خاصة")},
-        {QStringLiteral("False information"), QStringLiteral("معلومات زائفة")},
-        {QStringLiteral("Inciting arguments"), QStringLiteral("إثارة جدالات")},
-    };
-    return reasons;
+    return {QCoreApplication::translate("PostRules", "Verbal Abuse"),
+            QCoreApplication::translate("PostRules", "Impersonation"),
+            QCoreApplication::translate("PostRules", "Sexual Content"),
+            QCoreApplication::translate("PostRules", "Sharing private links"),
+            QCoreApplication::translate("PostRules", "False information"),
+            QCoreApplication::translate("PostRules", "Inciting arguments")};
 }
 
 } // namespace tamsel::post_rules

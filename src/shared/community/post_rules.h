@@ -19,12 +19,8 @@ QStringList hashtagFieldEntries(const QString &text);
 // its extension. Never empty, never a path: it cannot leave the folder it is saved in.
 QString mediaFileName(const QString &url, const QString &mimeType);
 
-// The six reasons a post or a comment is reported for, in the order the sheet lays them out.
-struct ReportReason {
-    QString english;
-    QString arabic;
-    const QString &label(bool english) const { return english ? this->english : arabic; }
-};
-const QList<ReportReason> &reportReasons();
+// The six reasons a post or a comment is reported for, in the order the sheet lays them out,
+// in the current language.
+QStringList reportReasons();
 
 } // namespace tamsel::post_rules

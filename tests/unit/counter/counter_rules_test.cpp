@@ -3,6 +3,7 @@
 #include "features/counter/domain/counter_catalog.h"
 #include "core/counter/counter_rules.h"
 #include "core/models/tracker_model.h"
+#include "support/session_language.h"
 
 #include <gtest/gtest.h>
 
@@ -81,17 +82,20 @@ TEST_F(CounterLevels, LevelsRingMaximaAndCertificates)
 
 TEST_F(CounterLevels, AchievementsAndShapesFollowLanguageAndTheme)
 {
-    const auto english = getAchievements(true);
-    ASSERT_EQ(english.size(), 19);
-    EXPECT_EQ(english.first().title, "Medal of Decision");
-    EXPECT_EQ(english.last().title, "Shield of Legends");
-    EXPECT_EQ(english[16].image, "assets/shields/cup365.png");
-    EXPECT_EQ(getAchievements(false).first().title, QString::fromUtf8("وسام القرار"));
+    EXPECT_EQ(getAchievements().first().title, QString::fromUtf8("وسام القرار"));
+    EXPECT_EQ(counters(false)[2].title, QString::fromUtf8("شكل الدماغ"));
 
-    const auto dark = counters(true, true);
+    const test::SessionLanguage english("en");
+    const auto achievements = getAchievements();
+    ASSERT_EQ(achievements.size(), 19);
+    EXPECT_EQ(achievements.first().title, "Medal of Decision");
+    EXPECT_EQ(achievements.last().title, "Shield of Legends");
+    EXPECT_EQ(achievements[16].image, "assets/shields/cup365.png");
+
+    const auto dark = counters(true);
     ASSERT_EQ(dark.size(), 12);
     EXPECT_EQ(dark[0].counterImage, "assets/counter/ninety_dark.png");
-    EXPECT_EQ(counters(true, false)[0].counterImage, "assets/counter/ninety_light.png");
+    EXPECT_EQ(counters(false)[0].counterImage, "assets/counter/ninety_light.png");
     EXPECT_EQ(dark[1].image, "assets/images/mind.png") << "the Thinker uses the mind pictures";
     EXPECT_EQ(dark[2].title, "Mind Shape");
     EXPECT_EQ(dark[2].counterImage, "assets/counter/organ_dark.png");

@@ -72,7 +72,7 @@ TEST_F(JourneyDayTest, EnglishSessionShowsEnglishTitlesAndTheArabicTexts)
 
 TEST_F(JourneyDayTest, PageColoursAndTheGradientFollowThePageShown)
 {
-    const auto pages = JourneyCubit::getPages(true);
+    const auto pages = JourneyCubit::getPages();
     ASSERT_EQ(pages.size(), 5);
     EXPECT_EQ(pages.at(0).color.rgba(), 0xFFF28618u);
     EXPECT_EQ(pages.at(1).firstTint.rgba(), 0xFFCCFFD7u);

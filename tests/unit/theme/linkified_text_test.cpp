@@ -1,5 +1,6 @@
 #include "core/widget/linkified_text.h"
 #include "core/widget/widget_kit.h"
+#include "support/session_language.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,12 @@ TEST(WidgetRules, FormFieldBadgeAndSwipe)
     EXPECT_EQ(WidgetKit::adminBadgeTitle(true, false, {}, ar), QStringLiteral("مشرف"));
     EXPECT_EQ(WidgetKit::adminBadgeTitle(false, false, {}, ar), QStringLiteral("مشرفة"));
     EXPECT_EQ(WidgetKit::adminBadgeTitle(false, true, {}, ar), QString());
-    EXPECT_EQ(WidgetKit::adminBadgeTitle(false, false, {}, en), QStringLiteral("Admin"));
-    EXPECT_EQ(WidgetKit::adminBadgeTitle(true, true, QStringLiteral("Mentor"), en), QStringLiteral("Mentor"));
+    {
+        const test::SessionLanguage english("en");
+        EXPECT_EQ(WidgetKit::adminBadgeTitle(false, false, {}, en), QStringLiteral("Admin"));
+        EXPECT_EQ(WidgetKit::adminBadgeTitle(true, false, {}, en), QStringLiteral("Admin"));
+        EXPECT_EQ(WidgetKit::adminBadgeTitle(true, true, QStringLiteral("Mentor"), en), QStringLiteral("Mentor"));
+    }
 
     EXPECT_TRUE(WidgetKit::dragTriggers(30.5));
     EXPECT_FALSE(WidgetKit::dragTriggers(30));

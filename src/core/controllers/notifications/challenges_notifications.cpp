@@ -6,6 +6,7 @@
 #include "core/controllers/notifications/motivational_notifications_utils.h"
 #include "core/controllers/notifications/reminder_times.h"
 #include "core/helpers/secure_storage_helper.h"
+#include "l10n/translated_into.h"
 
 #include <QDebug>
 
@@ -28,9 +29,8 @@ void ChallengesNotifications::startChallengesNotifications(const QTime &time, Se
 {
     saveChallengesNotificationsTime(time, secure);
     try {
-        const QString title = QStringLiteral("هل أنجزت تحديات اليوم؟");
-        const QString body =
-            QStringLiteral("أيها الزعيم! التحديات اليومية تتنظرك، لا تنسى تسجيلها كي لا تفقد سلسلة التقدم!");
+        const QString title = l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Did you complete today's challenges?"));
+        const QString body = l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Leader! The daily challenges await you, don't forget to record them so you don't lose your streak!"));
         const PayloadModel payload{QStringLiteral("challenge"), QStringLiteral("reminder"), std::nullopt};
         LocalNotificationsServices::plugin()->zonedSchedule(
             notificationId, title, body, MotivationalNotificationsUtils::nextInstanceOfTime(time),

@@ -6,6 +6,7 @@
 #include "core/controllers/notifications/reminder_times.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "core/utilities/clock.h"
+#include "l10n/translated_into.h"
 
 #include <QDebug>
 
@@ -61,7 +62,7 @@ bool MotivationalNotificationsUtils::showMotivationalNotification(SecureStorageH
 void MotivationalNotificationsUtils::scheduleMotivationalNotifications(const QString &message, const QTime &time)
 {
     try {
-        const QString title = QStringLiteral("رسالة اليوم");
+        const QString title = l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Message of the day"));
         LocalNotificationsServices::plugin()->zonedSchedule(
             notificationId, title, message, nextInstanceOfTime(time),
             LocalNotificationDetails::getNotificationDetails(std::nullopt, NotificationChannels::scheduled, message,

@@ -1,5 +1,7 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 
+#include <QCoreApplication>
+
 #include "core/di/injection.h"
 #include "core/platform/clipboard/clipboard.h"
 #include "core/utilities/app_session.h"
@@ -15,14 +17,14 @@ ClipboardCopy::ClipboardCopy(std::shared_ptr<Clipboard> clipboard, std::shared_p
 void ClipboardCopy::copyText(const QString &text) const
 {
     m_clipboard->setText(text);
-    m_toasts->show(session().isEnglish() ? QStringLiteral("Text Copied!") : QStringLiteral("تم نسخ النص !"),
+    m_toasts->show(QCoreApplication::translate("ClipboardCopy", "Text Copied!"),
                    ToastStates::success);
 }
 
 void ClipboardCopy::copyLink(const QString &link) const
 {
     m_clipboard->setText(link);
-    m_toasts->show(session().isEnglish() ? QStringLiteral("Link Copied") : QStringLiteral("تم نسخ الرابط"),
+    m_toasts->show(QCoreApplication::translate("ClipboardCopy", "Link Copied"),
                    ToastStates::success);
 }
 

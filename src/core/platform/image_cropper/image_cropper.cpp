@@ -1,11 +1,12 @@
 #include "core/platform/image_cropper/image_cropper.h"
 
+#include <QCoreApplication>
+
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/utilities/bounded_picture.h"
 #include "core/utilities/run_off_thread.h"
 #include "core/utilities/toast_service.h"
-#include "l10n/localization_helper.h"
 
 #include <QCoroSignal>
 #include <QDir>
@@ -135,7 +136,7 @@ QCoro::Task<std::optional<QString>> DesktopImageCropper::cropImage(QString path)
     const QSize size = bounded_picture::uprightSize(path);
     if (size.isEmpty()) {
         qCWarning(lcPlatform) << "picture not readable for cropping";
-        toasts->show(localized("The picture could not be read", "تعذّرت قراءة الصورة"), ToastStates::error);
+        toasts->show(QCoreApplication::translate("ImageCropper", "The picture could not be read"), ToastStates::error);
         co_return std::nullopt;
     }
     ImageCropperBridge *bridge = ImageCropperBridge::instance();
@@ -148,7 +149,7 @@ QCoro::Task<std::optional<QString>> DesktopImageCropper::cropImage(QString path)
     auto writing = runOffThread([&written, path, crop, folder] { written = writeCrop(path, crop, folder); });
     co_await std::move(writing);
     if (!written)
-        toasts->show(localized("The picture could not be cropped", "تعذّر قص الصورة"), ToastStates::error);
+        toasts->show(QCoreApplication::translate("ImageCropper", "The picture could not be cropped"), ToastStates::error);
     co_return written;
 }
 

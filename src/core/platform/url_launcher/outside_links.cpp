@@ -1,5 +1,7 @@
 #include "core/platform/url_launcher/outside_links.h"
 
+#include <QCoreApplication>
+
 #include "core/di/injection.h"
 #include "core/logging/app_log.h"
 #include "core/platform/store_review/store_review.h"
@@ -53,8 +55,7 @@ bool OutsideLinks::openAppOnStore() const
 {
     if (!m_review || !m_review->isAvailable()) {
         qCInfo(lcPlatform) << "the store review is not available here";
-        m_toasts->show(session().isEnglish() ? QStringLiteral("The store cannot be opened on this device")
-                                             : QStringLiteral("لا يمكن فتح المتجر على هذا الجهاز"),
+        m_toasts->show(QCoreApplication::translate("OutsideLinks", "The store cannot be opened on this device"),
                        ToastStates::error);
         return false;
     }

@@ -7,7 +7,7 @@
 #include "core/utilities/toast_service.h"
 #include "core/widget/form_kit.h"
 #include "features/advertisements/data/repo/advertisements_repository.h"
-#include "l10n/localization_helper.h"
+#include "l10n/translated_into.h"
 
 #include <QTextDocumentFragment>
 
@@ -144,12 +144,11 @@ QCoro::Task<bool> CreateAdvertisementCubit::save()
     if (!m_btnError.isEmpty() || !m_urlError.isEmpty())
         co_return false;
     if (!hasContent(content())) {
-        m_toasts->show(QStringLiteral("اكتب محتوي الاعلان"), ToastStates::error);
+        m_toasts->show(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Write the advertisement content")), ToastStates::error);
         co_return false;
     }
     if (!m_body.hasPeriod()) {
-        m_toasts->show(LocalizationHelper::instance()->pick(QStringLiteral("The end must come after the start"),
-                                                            QStringLiteral("يجب أن تكون النهاية بعد البداية")),
+        m_toasts->show(tr("The end must come after the start"),
                        ToastStates::error);
         co_return false;
     }

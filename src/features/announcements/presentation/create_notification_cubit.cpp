@@ -15,11 +15,6 @@ using namespace announcements;
 
 namespace {
 
-QString tr2(const char *english, const char *arabic)
-{
-    return QString::fromUtf8(session().isEnglish() ? english : arabic);
-}
-
 QVariantMap choice(const QString &label, const QVariant &value)
 {
     return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
@@ -330,46 +325,41 @@ void CreateNotificationCubit::setButtonUrl(const QString &value)
 
 QVariantList CreateNotificationCubit::genderChoices()
 {
-    return {choice(tr2("All", "الكل"), int(NotificationsGender::all)),
-            choice(tr2("Males", "ذكور"), int(NotificationsGender::males)),
-            choice(tr2("Females", "إناث"), int(NotificationsGender::females)),
-            choice(tr2("Verified Females", "الإناث المتحقق منهن"), int(NotificationsGender::approvedFemales))};
+    return {choice(tr("All"), int(NotificationsGender::all)),
+            choice(tr("Males"), int(NotificationsGender::males)),
+            choice(tr("Females"), int(NotificationsGender::females)),
+            choice(tr("Verified Females"), int(NotificationsGender::approvedFemales))};
 }
 
 QVariantList CreateNotificationCubit::kindChoices()
 {
-    return {choice(tr2("Inner", "داخلي"), int(NotifyTypes::db)), choice(tr2("Outer", "خارجي"), int(NotifyTypes::fcm)),
-            choice(tr2("Inner and outer", "داخلي و خارجي"), int(NotifyTypes::dbAndFcm))};
+    return {choice(tr("Inner"), int(NotifyTypes::db)), choice(tr("Outer"), int(NotifyTypes::fcm)),
+            choice(tr("Inner and outer"), int(NotifyTypes::dbAndFcm))};
 }
 
 QVariantList CreateNotificationCubit::targetChoices()
 {
-    return {choice(tr2("All", "الكل"), QStringLiteral("all")),
-            choice(tr2("One user", "مستخدم واحد"), QStringLiteral("one"))};
+    return {choice(tr("All"), QStringLiteral("all")),
+            choice(tr("One user"), QStringLiteral("one"))};
 }
 
 QVariantList CreateNotificationCubit::frequencyChoices()
 {
-    return {choice(tr2("Once", "مرة واحدة"), int(NotificationFrequency::once)),
-            choice(tr2("Daily", "يوميا"), int(NotificationFrequency::daily)),
-            choice(tr2("Weekly", "اسبوعيا"), int(NotificationFrequency::weekly)),
-            choice(tr2("Monthly", "شهريا"), int(NotificationFrequency::monthly))};
+    return {choice(tr("Once"), int(NotificationFrequency::once)),
+            choice(tr("Daily"), int(NotificationFrequency::daily)),
+            choice(tr("Weekly"), int(NotificationFrequency::weekly)),
+            choice(tr("Monthly"), int(NotificationFrequency::monthly))};
 }
 
 QVariantList CreateNotificationCubit::weekDayChoices()
 {
-    struct Day {
-        Qt::DayOfWeek day;
-        const char *english;
-        const char *arabic;
-    };
-    static const Day kDays[] = {{Qt::Saturday, "Saturday", "السبت"},   {Qt::Sunday, "Sunday", "الاحد"},
-                                {Qt::Monday, "Monday", "الاثنين"},     {Qt::Tuesday, "Tuesday", "الثلاثاء"},
-                                {Qt::Wednesday, "Wednesday", "الاربعاء"}, {Qt::Thursday, "Thursday", "الخميس"},
-                                {Qt::Friday, "Friday", "الجمعة"}};
+    const std::pair<Qt::DayOfWeek, QString> days[] = {
+        {Qt::Saturday, tr("Saturday")},   {Qt::Sunday, tr("Sunday")},     {Qt::Monday, tr("Monday")},
+        {Qt::Tuesday, tr("Tuesday")},     {Qt::Wednesday, tr("Wednesday")}, {Qt::Thursday, tr("Thursday")},
+        {Qt::Friday, tr("Friday")}};
     QVariantList list;
-    for (const Day &d : kDays)
-        list << choice(tr2(d.english, d.arabic), weekdayToWire(d.day));
+    for (const auto &[day, name] : days)
+        list << choice(name, weekdayToWire(day));
     return list;
 }
 

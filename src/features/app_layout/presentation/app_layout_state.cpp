@@ -17,20 +17,19 @@ using namespace app_layout;
 namespace {
 
 struct PageInfo {
-    const char *english;
-    const char *arabic;
+    const char *title; // English source, shown from the catalogue
     const char *icon;
     const char *view; // relative to the module; empty until the page's feature exists
 };
 
 // Home, Community, Challenges, Counter, More.
 const PageInfo kPages[] = {
-    {"Home", "الرئيسية", "qrc:/assets/icons/home.svg", "qrc:/qt/qml/Tamsel/features/home/presentation/home_page.qml"},
-    {"Community", "المجتمع", "qrc:/assets/icons/community_icon.svg", "qrc:/qt/qml/Tamsel/features/forum/presentation/forum_page.qml"},
-    {"Challenges", "التحديات", "qrc:/assets/icons/challenges_nav_icon.svg",
+    {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Home"), "qrc:/assets/icons/home.svg", "qrc:/qt/qml/Tamsel/features/home/presentation/home_page.qml"},
+    {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Community"), "qrc:/assets/icons/community_icon.svg", "qrc:/qt/qml/Tamsel/features/forum/presentation/forum_page.qml"},
+    {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Challenges"), "qrc:/assets/icons/challenges_nav_icon.svg",
      "qrc:/qt/qml/Tamsel/features/challenges/presentation/challenges_page.qml"},
-    {"Counter", "العداد", "qrc:/assets/icons/counter.svg", "qrc:/qt/qml/Tamsel/features/counter/presentation/counter_page.qml"},
-    {"More", "المزيد", "qrc:/assets/icons/more_nav_icon.svg",
+    {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "Counter"), "qrc:/assets/icons/counter.svg", "qrc:/qt/qml/Tamsel/features/counter/presentation/counter_page.qml"},
+    {QT_TRANSLATE_NOOP("tamsel::AppLayoutState", "More"), "qrc:/assets/icons/more_nav_icon.svg",
      "qrc:/qt/qml/Tamsel/features/more_features/presentation/more_features_page.qml"},
 };
 
@@ -76,11 +75,10 @@ void AppLayoutState::setIsJustSignedIn(bool value)
 
 QVariantList AppLayoutState::pages() const
 {
-    const bool english = session().isEnglish();
     QVariantList list;
     for (const PageInfo &p : kPages) {
         list << QVariantMap{
-            {QStringLiteral("title"), english ? QString::fromUtf8(p.english) : QString::fromUtf8(p.arabic)},
+            {QStringLiteral("title"), tr(p.title)},
             {QStringLiteral("icon"), QString::fromLatin1(p.icon)},
             {QStringLiteral("color"), QStringLiteral("#1BC5CF")},
             {QStringLiteral("view"), QString::fromLatin1(p.view)},

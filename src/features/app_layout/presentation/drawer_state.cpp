@@ -9,6 +9,7 @@
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/utilities/toast_service.h"
+#include "l10n/translated_into.h"
 
 #include <QVariantMap>
 
@@ -35,31 +36,30 @@ const SocialLink kSocialLinks[] = {
 
 struct Entry {
     const char *key;
-    const char *english;
-    const char *arabic;
+    const char *title; // English source, shown from the catalogue
     const char *icon;
     const char *route; // empty: an action of its own
 };
 
-const Entry kHome{"home", "Home", "الرئيسية", "drawer_home.svg", ""};
+const Entry kHome{"home", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Home"), "drawer_home.svg", ""};
 const Entry kGeneral[] = {
-    {"favourites", "Favorite", "المفضلة", "drawer_favourites.svg", "/favourites"},
-    {"languages", "Change Language", "تغيير اللغة", "language.svg", "/languages"},
-    {"settings", "Settings", "الإعدادات", "drawer_settings.svg", "/profile"},
-    {"rate", "Rate App", "تقييم التطبيق", "drawer_rate.svg", ""},
-    {"share", "Share App", "مشاركة التطبيق", "drawer_share.svg", ""},
-    {"faqs", "FAQs", "الأسئلة الشائعة", "drawer_faqs.svg", "/support"},
-    {"manual", "App Manual", "دليل استخدام التطبيق", "drawer_faqs.svg", "/appInstructions"},
+    {"favourites", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Favorite"), "drawer_favourites.svg", "/favourites"},
+    {"languages", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Change Language"), "language.svg", "/languages"},
+    {"settings", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Settings"), "drawer_settings.svg", "/profile"},
+    {"rate", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Rate App"), "drawer_rate.svg", ""},
+    {"share", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Share App"), "drawer_share.svg", ""},
+    {"faqs", QT_TRANSLATE_NOOP("tamsel::DrawerState", "FAQs"), "drawer_faqs.svg", "/support"},
+    {"manual", QT_TRANSLATE_NOOP("tamsel::DrawerState", "App Manual"), "drawer_faqs.svg", "/appInstructions"},
 };
-const Entry kDonate{"donate", "Donate to Tamsel", "تبرع لتامسل", "drawer_donate.svg", "/donation"};
+const Entry kDonate{"donate", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Donate to Tamsel"), "drawer_donate.svg", "/donation"};
 const Entry kAdmin[] = {
-    {"adminPosts", "Forum", "المنتدى", "admin_forum.svg", "/adminPosts"},
-    {"reports", "Reports", "الإبلاغات", "drawer_reports.svg", "/reports"},
-    {"verifications", "Verification Requests", "طلبات التوثيق", "drawer_verifications_icon.svg",
+    {"adminPosts", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Forum"), "admin_forum.svg", "/adminPosts"},
+    {"reports", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Reports"), "drawer_reports.svg", "/reports"},
+    {"verifications", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Verification Requests"), "drawer_verifications_icon.svg",
      "/female-verification-requests"},
-    {"announcements", "Notifications", "الإشعارات", "admin_notifications.svg", "/admin-notifications"},
-    {"ads", "Advertisements", "الإعلانات", "advertisements_drawer_icon.svg", "/admin-advertisements"},
-    {"promisesAdmin", "Promises", "البشريات", "drawer_promises.svg", "/promises-admin"},
+    {"announcements", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Notifications"), "admin_notifications.svg", "/admin-notifications"},
+    {"ads", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Advertisements"), "advertisements_drawer_icon.svg", "/admin-advertisements"},
+    {"promisesAdmin", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Promises"), "drawer_promises.svg", "/promises-admin"},
 };
 
 const Entry *findEntry(const QString &key)
@@ -79,10 +79,9 @@ const Entry *findEntry(const QString &key)
 
 QVariantMap tile(const Entry &e, int count = 0, const QString &badgeColor = {})
 {
-    const bool english = session().isEnglish();
     return QVariantMap{
         {QStringLiteral("key"), QString::fromLatin1(e.key)},
-        {QStringLiteral("title"), QString::fromUtf8(english ? e.english : e.arabic)},
+        {QStringLiteral("title"), DrawerState::tr(e.title)},
         {QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QString::fromLatin1(e.icon)},
         {QStringLiteral("count"), count},
         {QStringLiteral("badgeColor"), badgeColor},
@@ -151,8 +150,7 @@ void DrawerState::share() const
     }
     if (shared)
         return;
-    const QString message = session().isEnglish() ? QStringLiteral("Sharing is not available on this device")
-                                                  : QStringLiteral("المشاركة غير متاحة على هذا الجهاز");
+    const QString message = tr("Sharing is not available on this device");
     if (m_toasts)
         m_toasts->show(message, ToastStates::error);
     else
@@ -179,7 +177,7 @@ void DrawerState::openSocialLink(int index)
 
 QString DrawerState::shareText()
 {
-    return QStringLiteral("حمّل تطبيق تامسل واكتشف نفسك من جديد، أنت أقوى بدون إدمان!") + QStringLiteral("\n\n")
+    return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Download the Tamsel app and discover yourself anew, you are stronger without addiction!")) + QStringLiteral("\n\n")
            + QStringLiteral("Google Play : ") + AppConfig::instance().googlePlayLink + QStringLiteral(" ") + QStringLiteral("\n\n")
            + QStringLiteral("App Store : ") + AppConfig::instance().appStoreLink;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "l10n/translated_into.h"
 
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
@@ -42,7 +43,7 @@ class LayoutCubit : public Cubit {
 
 public:
     // The reason shown by the biometric prompt that turns the lock on.
-    static QString biometricReason() { return QStringLiteral("تأكيد البصمة"); }
+    static QString biometricReason() { return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Confirm the fingerprint")); }
 
     LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<CounterStore> counter,
                 std::shared_ptr<LocalAuthHelper> localAuth,

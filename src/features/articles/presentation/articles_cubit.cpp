@@ -112,9 +112,7 @@ QCoro::Task<FetchedPage<ArticleCategoryModel>> ArticlesCubit::fetchCategories(in
             m_showingOffline = true; // the copy is the whole list: no further page
             co_return FetchedPage<ArticleCategoryModel>{offlineList(), false, {}};
         }
-        message = session().isEnglish()
-            ? QStringLiteral("You must open the internet once to be able to use articles offline")
-            : QStringLiteral("يجب عليك فتح الانترنت مرة واحدة لتتمكن من تصفح المقالات بدون انترنت");
+        message = tr("You must open the internet once to be able to use articles offline");
     }
     co_return failed(message);
 }
@@ -272,10 +270,7 @@ void ArticlesCubit::sort(int choice)
 
 QVariantList ArticlesCubit::sortChoices()
 {
-    const bool en = session().isEnglish();
-    return DropdownModel::toList(
-        {{en ? QStringLiteral("Latest adding date") : QStringLiteral("تاريخ الإضافة (الأحدث)"), 0},
-         {en ? QStringLiteral("Last article added") : QStringLiteral("المقال الأخير الذى تمت إضافتة"), 1}});
+    return DropdownModel::toList({{tr("Latest adding date"), 0}, {tr("Last article added"), 1}});
 }
 
 // The copy lives in the application's file cache, under a key of its own.

@@ -8,7 +8,6 @@
 #include "features/battle/data/repo/battle_local_service.h"
 #include "features/battle/data/repo/battle_repo.h"
 #include "features/battle/domain/battle_rules.h"
-#include "l10n/localization_helper.h"
 
 #include <QColor>
 
@@ -28,7 +27,7 @@ QString colorText(qint64 argb)
 QString dayText(const QDateTime &moment, const QDateTime &now)
 {
     if (moment.date() == now.date())
-        return localized("Today", "اليوم");
+        return BattleCubit::tr("Today");
     return moment.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
@@ -144,7 +143,7 @@ QCoro::Task<void> BattleCubit::startChallenge()
         const bool online = co_await std::move(check);
         if (!online || m_available.isEmpty()) {
             m_startBusy = false;
-            m_toasts->show(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
+            m_toasts->show(tr("Connect to internet to start challenge"),
                            ToastStates::error);
             emitNew<InternetRequired>();
             co_return;
@@ -168,7 +167,7 @@ QCoro::Task<void> BattleCubit::startChallenge()
         } else {
             setStart(m_available, std::nullopt);
             setStart(m_all, std::nullopt);
-            m_toasts->show(localized("Connect to internet to start challenge", "قم بتشغيل الانترنت لبدء المعركة"),
+            m_toasts->show(tr("Connect to internet to start challenge"),
                            ToastStates::error);
             emitNew<InternetRequired>();
         }

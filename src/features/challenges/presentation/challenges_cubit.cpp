@@ -299,7 +299,7 @@ void ChallengesCubit::pressTask(int taskId, bool additional)
 void ChallengesCubit::saveTask(const QString &text, int taskId)
 {
     if (text.trimmed().isEmpty()) {
-        m_toasts->show(session().isEnglish() ? QStringLiteral("Enter Challenge Title") : QStringLiteral("ادخل عنوان المهمة"),
+        m_toasts->show(tr("Enter Challenge Title"),
                        ToastStates::error);
         return;
     }

@@ -7,6 +7,8 @@
 #include "core/utilities/web_address.h"
 #include "features/challenges/presentation/challenges_cubit.h"
 #include "shared/account/current_user.h"
+#include "l10n/translated_into.h"
+
 
 namespace tamsel {
 
@@ -68,7 +70,7 @@ void ChallengesPageState::openTribes()
 {
     const std::optional<ProfileModel> &profile = m_user ? m_user->profile() : std::optional<ProfileModel>();
     if (profile && profile->partiallyBannedAt && !profile->partiallyBannedAt->isEmpty()) {
-        toast(inSessionLanguage("You have been banned from forum for breaking rules", "تم حظرك لانتهاكك قوانين القبائل"),
+        toast(tr("You have been banned from forum for breaking rules"),
               ToastStates::error);
         return;
     }
@@ -106,8 +108,7 @@ void ChallengesPageState::onState(const QString &)
 {
     ChallengesCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<CompleteTaskSuccess>()) {
-        toast(session().isEnglish() ? QStringLiteral("You have got %1 cups").arg(s->cups)
-                                    : QStringLiteral("لقد حصلت على %1 كؤوس").arg(s->cups),
+        toast(tr("You have got %1 cups").arg(s->cups),
               ToastStates::success);
     } else if (const auto *s = holder->stateAs<CompleteTasksError>()) {
         toast(s->message, ToastStates::error);
@@ -116,7 +117,7 @@ void ChallengesPageState::onState(const QString &)
     } else if (const auto *s = holder->stateAs<AddChallengeError>()) {
         toast(s->message, ToastStates::error);
     } else if (holder->isIn<DeleteChallengeSuccess>()) {
-        toast(QStringLiteral("تم حذف التحدي"), ToastStates::success);
+        toast(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "The challenge was deleted")), ToastStates::success);
     } else if (const auto *s = holder->stateAs<DeleteChallengeError>()) {
         toast(s->message, ToastStates::error);
     }

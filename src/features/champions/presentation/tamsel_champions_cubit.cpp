@@ -51,10 +51,8 @@ QVariantList TamselChampionsCubit::shortList() const
 
 QString TamselChampionsCubit::title() const
 {
-    if (session().isEnglish())
-        return QStringLiteral("Tamsel Champions");
-    return m_user && m_user->gender() == QLatin1String("M") ? QString::fromUtf8("أبطال تامسل")
-                                                            : QString::fromUtf8("بطلات تامسل");
+    return m_user && m_user->gender() == QLatin1String("M") ? tr("Tamsel Champions", "male")
+                                                            : tr("Tamsel Champions", "female");
 }
 
 QCoro::Task<void> TamselChampionsCubit::getTamselChampions()

@@ -25,15 +25,13 @@ struct CounterModel {
     QString counterImage; // picture drawn over the counter fill (light or dark variant)
 };
 
-// The nineteen achievements in level order, English or Arabic texts.
-QList<AchievementModel> getAchievements(bool english);
-// The same for the session's UI language.
+// The nineteen achievements in level order, in the current language.
 QList<AchievementModel> getAchievements();
 
-// The twelve counter shapes in shape order; the counter picture is the dark variant when
+// The twelve counter shapes in shape order, titled in the current language; the counter picture is the dark variant when
 // `dark` is set. A new list on every call, so a change of theme shows on the next build.
-QList<CounterModel> counters(bool english, bool dark);
-// The same for the session's UI language and theme.
+QList<CounterModel> counters(bool dark);
+// The same for the session's theme.
 QList<CounterModel> counters();
 
 } // namespace tamsel

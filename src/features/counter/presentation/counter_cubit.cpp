@@ -13,7 +13,6 @@
 #include "features/counter/data/repo/counter_repo.h"
 #include "features/counter/domain/counter_catalog.h"
 #include "core/models/tracker_model.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
 #include <QDir>
@@ -242,8 +241,7 @@ void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
     const QDateTime now = clockNow();
     const QDateTime start = CounterRules::startMoment(day, hour, minute);
     if (!day.isValid() || day < earliestStartDate() || !m_store->start(start, now)) {
-        m_toasts->show(localized("Invalid date and time please select valid date and time",
-                                 "برجاء ادخال تاريخ ووقت صالحين"),
+        m_toasts->show(tr("Invalid date and time please select valid date and time"),
                        ToastStates::warning);
         emitNew<StartCounter>();
         return;
@@ -449,8 +447,7 @@ QString CounterCubit::certificateFilePath(int days)
     // The caption of the certificate in the interface language; built from the day count
     // alone, so it stays one safe file name whatever the server sends.
     const int count = std::max(days, 0);
-    const QString name = session().isEnglish() ? QStringLiteral("Certificate %1 Days.jpg").arg(count)
-                                               : QStringLiteral("شهادة %1 يوم.jpg").arg(count);
+    const QString name = tr("Certificate %1 Days.jpg").arg(count);
     return QDir(Utils::applicationDocumentsPath()).filePath(name);
 }
 
@@ -478,10 +475,10 @@ QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int d
     if (isClosed())
         co_return;
     if (saved)
-        m_toasts->show(localized("Certificate saved to ", "تم حفظ الشهادة في ") + QDir::toNativeSeparators(path),
+        m_toasts->show(tr("Certificate saved to ") + QDir::toNativeSeparators(path),
                        ToastStates::success);
     else
-        m_toasts->show(localized("The certificate could not be downloaded", "تعذر تحميل الشهادة"), ToastStates::error);
+        m_toasts->show(tr("The certificate could not be downloaded"), ToastStates::error);
 }
 
 void CounterCubit::download(const QString &certificateId, int days)

@@ -4,7 +4,6 @@
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
 #include "features/forget_password/presentation/forget_password_cubit.h"
-#include "l10n/localization_helper.h"
 
 #include <QCoroTask>
 
@@ -35,12 +34,12 @@ GoRouter *ForgetPasswordPageState::router() const
 
 QString ForgetPasswordPageState::successTitle()
 {
-    return localized("Password Changed", "تم تغيير كلمة المرور");
+    return tr("Password Changed");
 }
 
 QString ForgetPasswordPageState::successMessage()
 {
-    return localized("Password Changed Successfully, Thank You", "تم تغيير كلمة المرور الخاصة بك بنجاح شكرا لك");
+    return tr("Password Changed Successfully, Thank You");
 }
 
 void ForgetPasswordPageState::opened()
@@ -65,8 +64,7 @@ void ForgetPasswordPageState::submit(const QString &typedCode)
     case CodeStep:
         cubit()->resetValidation();
         if (typedCode.isEmpty()) {
-            toast(localized("Please enter the OTP sent to your email to continue",
-                            "من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل"),
+            toast(tr("Please enter the OTP sent to your email to continue"),
                   ToastStates::error);
             return;
         }

@@ -111,7 +111,7 @@ void ForumCubit::setCategories(QList<PostCategory> categories)
 
 QVariantList ForumCubit::tabs() const
 {
-    QList<PostCategory> all{PostCategory::all(session().isEnglish())};
+    QList<PostCategory> all{PostCategory::all()};
     all.append(m_categories);
     QVariantList list;
     for (const PostCategory &c : all) {
@@ -350,10 +350,7 @@ void ForumCubit::selectReportReason(const QString &reason)
 
 QStringList ForumCubit::reportReasons() const
 {
-    QStringList labels;
-    for (const post_rules::ReportReason &reason : post_rules::reportReasons())
-        labels << reason.label(session().isEnglish());
-    return labels;
+    return post_rules::reportReasons();
 }
 
 QCoro::Task<void> ForumCubit::reportPost(int id)
@@ -490,7 +487,7 @@ void ForumCubit::remove(int id)
 void ForumCubit::report(int id)
 {
     if (!m_reportReason) {
-        m_toasts->show(session().isEnglish() ? QStringLiteral("Please select a report reason") : QStringLiteral("يرجى تحديد سبب الابلاغ"),
+        m_toasts->show(tr("Please select a report reason"),
                        ToastStates::warning);
         return;
     }
@@ -524,52 +521,51 @@ QVariantList ForumCubit::menu(int postId) const
     const std::shared_ptr<CurrentUser> &user = m_currentUser;
     if (!post || !user->signedIn())
         return {};
-    const bool english = session().isEnglish();
     const bool author = ownsPost(postId);
     const bool admin = user->isAdmin();
     // Moderators act only on members known not to be administrators.
     const bool member = post->user && post->user->isAdmin == false;
     QVariantList entries;
-    auto add = [&](const char *action, const char *en, const char *ar, const char *icon) {
+    auto add = [&](const char *action, const QString &label, const char *icon) {
         entries << QVariantMap{{QStringLiteral("action"), QString::fromLatin1(action)},
-                               {QStringLiteral("label"), english ? QString::fromUtf8(en) : QString::fromUtf8(ar)},
+                               {QStringLiteral("label"), label},
                                {QStringLiteral("icon"), QStringLiteral("qrc:/assets/icons/") + QString::fromLatin1(icon)}};
     };
     if (user->can(QStringLiteral("community.post"), QStringLiteral("edit"))) {
         if (post->pinned.value_or(false))
-            add("pin", "Unpin", "إلغاء التثبيت", "pin_post.svg");
+            add("pin", tr("Unpin"), "pin_post.svg");
         else
-            add("pin", "Pin", "تثبيت", "pin_post.svg");
+            add("pin", tr("Pin"), "pin_post.svg");
     }
     if (author)
-        add("edit", "Edit", "تعديل", "edit_post.svg");
+        add("edit", tr("Edit"), "edit_post.svg");
     if (!author && !admin)
-        add("report", "Report", "إبلاغ", "report_post.svg");
+        add("report", tr("Report"), "report_post.svg");
     if (admin && !post->attachement.value_or(QString()).isEmpty())
-        add("download", "Save File", "حفظ الملف", "save_file.svg");
+        add("download", tr("Save File"), "save_file.svg");
     if (post->bookmarked.value_or(false))
-        add("bookmark", "Remove From Favourites", "حذف من المفضلة", "add_to_favourites.svg");
+        add("bookmark", tr("Remove From Favourites"), "add_to_favourites.svg");
     else
-        add("bookmark", "Add To Favourites", "إضافة للمفضلة", "add_to_favourites.svg");
-    add("copyLink", "Copy Link", "نسخ الرابط", "copy_post.svg");
-    add("copy", "Copy", "نسخ", "copy_post.svg");
+        add("bookmark", tr("Add To Favourites"), "add_to_favourites.svg");
+    add("copyLink", tr("Copy Link"), "copy_post.svg");
+    add("copy", tr("Copy"), "copy_post.svg");
     if (admin && member) {
         if (user->can(QStringLiteral("user"), QStringLiteral("mute")))
-            add("mute", "Mute", "كتم", "mute.svg");
+            add("mute", tr("Mute"), "mute.svg");
         if (user->can(QStringLiteral("user"), QStringLiteral("ban")))
-            add("ban", "Permanent Ban", "حظر نهائي", "person_block.svg");
+            add("ban", tr("Permanent Ban"), "person_block.svg");
         if (user->can(QStringLiteral("user"), QStringLiteral("partial-ban")))
-            add("partialBan", "Partial Ban", "حظر جزئي", "base_block.svg");
+            add("partialBan", tr("Partial Ban"), "base_block.svg");
     }
     if ((author || user->can(QStringLiteral("community.post"), QStringLiteral("edit"))) && post->category
         && post->category->allowComments) {
         if (post->allowComments.value_or(false))
-            add("comments", "Disable Comments", "تعطيل التعليقات", "disable_comments.svg");
+            add("comments", tr("Disable Comments"), "disable_comments.svg");
         else
-            add("comments", "Enable Comments", "تشغيل التعليقات", "disable_comments.svg");
+            add("comments", tr("Enable Comments"), "disable_comments.svg");
     }
     if (author || user->can(QStringLiteral("community.post"), QStringLiteral("delete")))
-        add("delete", "Delete", "حذف", "delete_post.svg");
+        add("delete", tr("Delete"), "delete_post.svg");
     return entries;
 }
 

@@ -101,9 +101,9 @@ void ForumPageState::onState(const QString &)
     else if (const auto *s = holder->stateAs<LikePostError>())
         toast(s->message, ToastStates::error);
     else if (holder->isIn<DownloadMediaSuccess>())
-        toast(byLanguage("Download Success", "تم التحميل بنجاح"), ToastStates::success);
+        toast(tr("Download Success"), ToastStates::success);
     else if (holder->isIn<DownloadImageFailure>())
-        toast(byLanguage("Error in Download", "حدث خطأ ما في التحميل"), ToastStates::error);
+        toast(tr("Error in Download"), ToastStates::error);
     else if (const auto *s = holder->stateAs<DeletePostSuccess>()) {
         toast(s->message, ToastStates::success);
         emit postDeleted(s->postId);
@@ -160,7 +160,7 @@ void ForumPageState::openComposer()
         return;
     }
     if (user->muted()) {
-        toast(byLanguage("You have been muted from forum your mute ends at", "تم كتمك لانتهاكك قوانين المنتدى ينتهي الكتم في ")
+        toast(tr("You have been muted from forum your mute ends at")
                   + QLatin1Char(' ') + Utils::getUnMuteDateString(),
               ToastStates::info);
         return;

@@ -1,7 +1,8 @@
 #include "features/forum/presentation/forum_sending_rules.h"
 
+#include <QCoreApplication>
+
 #include "core/utilities/utils.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -17,7 +18,7 @@ SendingBlock forumSendingBlock(const CurrentUser &user)
 
 QString mutedMessage()
 {
-    return localized("You have been muted from forum your mute ends at", "تم كتمك لانتهاكك قوانين المنتدى ينتهي الكتم في ")
+    return QCoreApplication::translate("ForumSendingRules", "You have been muted from forum your mute ends at")
         + QLatin1Char(' ') + Utils::getUnMuteDateString();
 }
 

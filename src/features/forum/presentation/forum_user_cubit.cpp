@@ -178,10 +178,10 @@ QStringList ForumUserCubit::tabs() const
     if (m_isAnonymous || !m_userData)
         return {};
     if (!m_isCurrentUser && !viewerIsAdmin())
-        return {localized("Latest Posts", "أحدث المنشورات")};
-    QStringList names{localized("Posts", "المنشورات"), localized("Comments", "التعليقات")};
+        return {tr("Latest Posts")};
+    QStringList names{tr("Posts"), tr("Comments")};
     if (m_isCurrentUser)
-        names << localized("Favourites", "المفضلة");
+        names << tr("Favourites");
     return names;
 }
 
@@ -217,18 +217,18 @@ QVariantMap ForumUserCubit::member() const
     const bool english = LocalizationHelper::instance()->isEnglish();
     QString role;
     if (d.isAdmin.value_or(false))
-        role = english ? QStringLiteral("Admin") : (male ? QStringLiteral("مشرف") : QStringLiteral("مشرفة"));
+        role = male ? tr("Admin", "male") : tr("Admin", "female");
     else
-        role = english ? QStringLiteral("Member") : (male ? QStringLiteral("عضو") : QStringLiteral("عضوة"));
+        role = male ? tr("Member", "male") : tr("Member", "female");
     // The month's name in the language shown (without one the formatter writes English).
     const QString date = d.createdAt ? AppDateFormatter::dateStringToFormat(*d.createdAt, QStringLiteral("dd MMM yyyy"),
                                                                             english ? QStringLiteral("en") : QStringLiteral("ar"))
                                      : QString();
     return {
         {QStringLiteral("anonymous"), m_isAnonymous},
-        {QStringLiteral("name"), m_isAnonymous ? localized("Anonymous", "مجهول الهوية") : d.firstName.value_or(QString())},
+        {QStringLiteral("name"), m_isAnonymous ? tr("Anonymous") : d.firstName.value_or(QString())},
         {QStringLiteral("picture"), m_isAnonymous ? QString() : d.picture.value_or(QString())},
-        {QStringLiteral("roleSince"), role + QLatin1Char(' ') + localized("since", "منذ") + QLatin1Char(' ') + date},
+        {QStringLiteral("roleSince"), role + QLatin1Char(' ') + tr("since") + QLatin1Char(' ') + date},
         {QStringLiteral("postsCount"), d.postsCount.value_or(QStringLiteral("0"))},
         {QStringLiteral("commentsCount"), d.commentsCount.value_or(QStringLiteral("0"))},
         {QStringLiteral("likesGiven"), d.likesGiven.value_or(QStringLiteral("0"))},

@@ -1,7 +1,6 @@
 #include "features/help_stories/presentation/help_stories_cubit.h"
 
 #include "features/help_stories/domain/help_content.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -187,7 +186,7 @@ QVariantList HelpStoriesCubit::bars() const
 
 QString HelpStoriesCubit::breathingText() const
 {
-    return m_breathing ? localized("Exhale", "زفير") : localized("Inhale", "شهيق");
+    return m_breathing ? tr("Exhale") : tr("Inhale");
 }
 
 } // namespace tamsel

@@ -63,7 +63,7 @@ QCoro::Task<void> HomeCubit::getTips()
 
 QString HomeCubit::errorMessage() const
 {
-    return shownErrorMessage(m_errorMessage, session().isEnglish());
+    return shownErrorMessage(m_errorMessage);
 }
 
 void HomeCubit::getRandomTip()

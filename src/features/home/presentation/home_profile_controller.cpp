@@ -34,8 +34,7 @@ void HomeProfileController::onProfileLoaded()
 
     if (m_links->hasProfile() && m_links->profileCompleted() == false) {
         if (m_toasts)
-            m_toasts->show(session().isEnglish() ? QStringLiteral("Please complete your profile")
-                                                 : QStringLiteral("يرجى إكمال معلوماتك الشخصية"),
+            m_toasts->show(tr("Please complete your profile"),
                            ToastStates::warning);
         if (RootNavigator *navigator = rootNavigator())
             navigator->push(QStringLiteral("/complete-profile"));

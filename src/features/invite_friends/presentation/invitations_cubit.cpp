@@ -8,7 +8,7 @@
 #include "core/utilities/utils.h"
 #include "features/invite_friends/data/repo/invitations_repo.h"
 #include "shared/account/current_user.h"
-#include "l10n/localization_helper.h"
+#include "l10n/translated_into.h"
 
 #include <QRegularExpression>
 #include <QVariantList>
@@ -127,7 +127,7 @@ QString InvitationsCubit::linkBoxText()
 
 QString InvitationsCubit::shareText(const QString &link)
 {
-    return QStringLiteral("تطبيق تامسل مفيد جدا للتعافي من أي إدمان، فيه خطط ،تحديات، دعم جماعي ومحتوى قوي، شاركوه مع من يحتاجه، يمكن يكون سبباً  في تغيير حياته ")
+    return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "The Tamsel app is very useful for recovering from any addiction: it has plans, challenges, group support and strong content. Share it with whoever needs it, it may be the reason their life changes"))
            + QStringLiteral("\n ") + link;
 }
 
@@ -156,7 +156,7 @@ bool InvitationsCubit::copyLink()
         return false;
     }
     m_clipboard->setText(*link);
-    m_toasts->show(LocalizationHelper::instance()->pick(QStringLiteral("Link Copied"), QStringLiteral("تم نسخ الرابط")),
+    m_toasts->show(tr("Link Copied"),
                    ToastStates::success);
     return true;
 }

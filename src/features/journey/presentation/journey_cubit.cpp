@@ -15,8 +15,7 @@ using namespace journey;
 namespace {
 
 struct PageKind {
-    const char *english;
-    const char *arabic;
+    const char *title; // English source, shown from the catalogue
     QRgb color;
     QRgb firstTint;
     QRgb secondTint;
@@ -24,25 +23,27 @@ struct PageKind {
 };
 
 constexpr PageKind kKinds[JourneyCubit::pageKinds] = {
-    {"Recovery under scrutiny", "التعافي تحت المجهر", 0xFFF28618, 0xFFFFE6CC, 0xFFFFF2E5, "info.svg"},
-    {"spoils of war", "غنائم الحرب", 0xFF1BB53C, 0xFFCCFFD7, 0xFFE5FFEB, "spoils.svg"},
-    {"common obstacles", "عقبات شائعة", 0xFFEF2125, 0xFFFFCCCD, 0xFFFFE5E6, "alert_triangle.svg"},
-    {"question and answer", "سؤال وجواب", 0xFF9000F7, 0xFFEACCFF, 0xFFF4E5FF, "question.svg"},
-    {"today advice", "نصيحة اليوم", 0xFF008CF7, 0xFFCCE9FF, 0xFFE5F4FF, "lamp.svg"},
+    {QT_TRANSLATE_NOOP("tamsel::JourneyCubit", "Recovery under scrutiny"), 0xFFF28618, 0xFFFFE6CC, 0xFFFFF2E5, "info.svg"},
+    {QT_TRANSLATE_NOOP("tamsel::JourneyCubit", "spoils of war"), 0xFF1BB53C, 0xFFCCFFD7, 0xFFE5FFEB, "spoils.svg"},
+    {QT_TRANSLATE_NOOP("tamsel::JourneyCubit", "common obstacles"), 0xFFEF2125, 0xFFFFCCCD, 0xFFFFE5E6, "alert_triangle.svg"},
+    {QT_TRANSLATE_NOOP("tamsel::JourneyCubit", "question and answer"), 0xFF9000F7, 0xFFEACCFF, 0xFFF4E5FF, "question.svg"},
+    {QT_TRANSLATE_NOOP("tamsel::JourneyCubit", "today advice"), 0xFF008CF7, 0xFFCCE9FF, 0xFFE5F4FF, "lamp.svg"},
 };
 
 } // namespace
 
 JourneyCubit::JourneyCubit(QObject *parent)
-    : Cubit(std::make_shared<const JourneyInitial>(), parent), m_texts(AppPagesContent::getAllJourneyPages())
+    : Cubit(std::make_shared<const JourneyInitial>(), parent)
+    , m_texts(AppPagesContent::getAllJourneyPages())
+    , m_headingFormat(tr("Day %1"))
 {
 }
 
-QList<JourneyDayPageModel> JourneyCubit::getPages(bool english)
+QList<JourneyDayPageModel> JourneyCubit::getPages()
 {
     QList<JourneyDayPageModel> pages;
     for (const PageKind &kind : kKinds) {
-        pages << JourneyDayPageModel{english ? QString::fromLatin1(kind.english) : QString::fromUtf8(kind.arabic),
+        pages << JourneyDayPageModel{tr(kind.title),
                                      QColor::fromRgba(kind.color), QColor::fromRgba(kind.firstTint),
                                      QColor::fromRgba(kind.secondTint),
                                      QStringLiteral("assets/icons/") + QString::fromLatin1(kind.icon)};
@@ -62,7 +63,7 @@ void JourneyCubit::setDayIndex(int index)
 
 QString JourneyCubit::heading() const
 {
-    return (m_english ? QStringLiteral("Day") : QStringLiteral("يوم")) + QLatin1Char(' ') + QString::number(m_dayIndex + 1);
+    return m_headingFormat.arg(m_dayIndex + 1);
 }
 
 QString JourneyCubit::text(int kind) const
@@ -98,8 +99,8 @@ QColor JourneyCubit::gradientEnd() const
 
 void JourneyCubit::initPages()
 {
-    m_english = session().isEnglish();
-    m_pages = getPages(m_english);
+    m_headingFormat = tr("Day %1");
+    m_pages = getPages();
     emit dayChanged();
     emit pagesChanged();
     emit pageIndexChanged();

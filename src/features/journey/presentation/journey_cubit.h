@@ -38,8 +38,8 @@ public:
 
     static constexpr int pageKinds = 5;
 
-    // The five page kinds, titled in English when `english`, else in Arabic.
-    static QList<JourneyDayPageModel> getPages(bool english);
+    // The five page kinds, titled in the current language.
+    static QList<JourneyDayPageModel> getPages();
 
     int dayIndex() const { return m_dayIndex; }
     // Clamped to 0-89.
@@ -68,7 +68,7 @@ private:
     QList<JourneyDayPageModel> m_pages;
     int m_dayIndex = 0;
     int m_pageIndex = 0;
-    bool m_english = false;
+    QString m_headingFormat; // "Day %1" in the language of the last initPages()
 };
 
 } // namespace tamsel

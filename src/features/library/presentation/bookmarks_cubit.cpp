@@ -97,13 +97,11 @@ void BookmarksCubit::load(int bookId)
 void BookmarksCubit::addBookmark(int bookId, const QString &title, const QString &fileUrl, int page)
 {
     if (!saveBookmark(bookId, title, fileUrl, page)) {
-        m_toasts->show(session().isEnglish() ? QStringLiteral("The bookmark could not be saved")
-                                             : QStringLiteral("تعذر حفظ الإشارة المرجعية"),
+        m_toasts->show(tr("The bookmark could not be saved"),
                        ToastStates::error);
         return;
     }
-    m_toasts->show(session().isEnglish() ? QStringLiteral("Bookmark added successfully")
-                                         : QStringLiteral(" تم إضافة إشارة مرجعية"),
+    m_toasts->show(tr("Bookmark added successfully"),
                    ToastStates::success);
 }
 

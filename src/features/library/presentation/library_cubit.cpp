@@ -151,7 +151,7 @@ QCoro::Task<void> LibraryCubit::startDownload(QString fileName, int bookId)
     emitNew<DownloadSuccess>();
     // The desktop notification may go unseen: the person hears it here too.
     if (!isClosed())
-        m_toasts->show(session().isEnglish() ? QStringLiteral("The book was downloaded") : QStringLiteral("تم تحميل الكتاب"),
+        m_toasts->show(tr("The book was downloaded"),
                        ToastStates::success);
 }
 

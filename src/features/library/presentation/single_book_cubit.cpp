@@ -43,14 +43,11 @@ QString SingleBookCubit::failureText() const
     switch (m_failure) {
     case Failure::None: return QString();
     case Failure::Unavailable:
-        return localized("Open the book once with an internet connection to be able to open it later without an internet connection",
-                         "قم بتشغيل الكتاب مرة واحدة بانترنت لتتمكن من فتحه لاحقاً بدون انترنت");
+        return tr("Open the book once with an internet connection to be able to open it later without an internet connection");
     case Failure::Unreadable:
-        return localized("The book's file could not be read. Try again to fetch it anew.",
-                         "تعذرت قراءة ملف الكتاب. أعد المحاولة لتحميله من جديد.");
+        return tr("The book's file could not be read. Try again to fetch it anew.");
     case Failure::TooLarge:
-        return localized("This book's file is too large to be opened in the application.",
-                         "ملف هذا الكتاب أكبر من أن يُفتح في التطبيق.");
+        return tr("This book's file is too large to be opened in the application.");
     }
     return QString();
 }
@@ -161,7 +158,7 @@ bool SingleBookCubit::jumpToTyped(const QString &text)
     bool ok = false;
     const int number = trimmed.toInt(&ok);
     if (!ok || number < 1 || number > totalPages()) {
-        m_toasts->show(session().isEnglish() ? QStringLiteral("Invalid page number") : QStringLiteral("رقم صفحة غير صحيح"),
+        m_toasts->show(tr("Invalid page number"),
                        ToastStates::error);
         return false;
     }

@@ -6,7 +6,6 @@
 #include "core/platform/social_sign_in/social_sign_in.h"
 #include "core/utilities/app_form_validator.h"
 #include "core/utilities/app_session.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -104,7 +103,7 @@ void LoginCubit::changePasswordVisibility()
 QString LoginCubit::emailError(const QString &text) const
 {
     if (text.isEmpty() || !AppFormValidator::isEmailValid(text))
-        return localized("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+        return tr("Please enter a valid email");
     if (m_validation && m_validation->email)
         return *m_validation->email;
     return {};
@@ -113,7 +112,7 @@ QString LoginCubit::emailError(const QString &text) const
 QString LoginCubit::passwordError(const QString &text) const
 {
     if (text.isEmpty())
-        return localized("Please enter your password", "يرجى إدخال كلمة المرور");
+        return tr("Please enter your password");
     if (m_validation && m_validation->password)
         return *m_validation->password;
     return {};

@@ -39,8 +39,7 @@ RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::s
         m_awaitingDuration = false;
         setLoading(false);
         if (!isClosed())
-            m_toasts->show(session().isEnglish() ? QStringLiteral("This recording cannot be played on this device")
-                                                 : QStringLiteral("لا يمكن تشغيل هذا التسجيل على هذا الجهاز"),
+            m_toasts->show(tr("This recording cannot be played on this device"),
                            ToastStates::error);
     });
 }

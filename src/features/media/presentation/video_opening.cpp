@@ -1,5 +1,7 @@
 #include "features/media/presentation/video_opening.h"
 
+#include <QCoreApplication>
+
 #include "core/config/app_config.h"
 #include "core/utilities/app_session.h"
 #include "core/logging/app_log.h"
@@ -31,8 +33,7 @@ bool openVideoOutside(const QString &link, const OutsideLinks &links, ToastServi
     if (links.openUrl(link))
         return true;
     qCWarning(lcNet) << "video not opened";
-    toasts.show(session().isEnglish() ? QStringLiteral("The video could not be opened: no web browser was found")
-                                      : QStringLiteral("تعذر فتح المقطع: لم يعثر على متصفح"),
+    toasts.show(QCoreApplication::translate("VideoOpening", "The video could not be opened: no web browser was found"),
                 ToastStates::error);
     return false;
 }

@@ -48,8 +48,7 @@ QCoro::Task<> NoConnectionPageState::checkAgain()
     setChecking(false);
     if (!online) {
         if (m_toasts)
-            m_toasts->show(session().isEnglish() ? QStringLiteral("Check your internet connection")
-                                                 : QStringLiteral("تحقق من اتصالك بالإنترنت"),
+            m_toasts->show(tr("Check your internet connection"),
                            ToastStates::error);
         co_return;
     }

@@ -5,7 +5,6 @@
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "l10n/localization_helper.h"
 
 #include <QVariantMap>
 
@@ -29,7 +28,7 @@ QVariantList OnboardingCubit::slideValues() const
         // name, or the picture's place when the answer does not tell it.
         const QString title = slide.title.value_or(QString()).trimmed();
         const QString name = !title.isEmpty() ? title
-                                              : localized("Picture %1 of %2", "الصورة %1 من %2")
+                                              : tr("Picture %1 of %2")
                                                     .arg(list.size() + 1)
                                                     .arg(m_slides.size());
         list.append(QVariantMap{{QStringLiteral("image"), slide.image.value_or(QString())},

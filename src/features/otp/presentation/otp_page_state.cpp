@@ -2,7 +2,6 @@
 
 #include "core/router/root_navigator.h"
 #include "features/otp/presentation/otp_cubit.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -25,9 +24,7 @@ void OtpPageState::confirm()
     if (!cubit())
         return;
     if (cubit()->code().isEmpty()) {
-        toast(LocalizationHelper::instance()->pick(
-                  QStringLiteral("Please enter the OTP sent to your email to continue"),
-                  QStringLiteral("من فضلك ادخل كود التحقق المرسل على البريد الإليكتروني وقم بتأكيد بيانات التسجيل")),
+        toast(tr("Please enter the OTP sent to your email to continue"),
               ToastStates::error);
         return;
     }

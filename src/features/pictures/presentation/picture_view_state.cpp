@@ -52,7 +52,7 @@ bool HomePictureState::failed() const
 
 QString HomePictureState::errorMessage() const
 {
-    return shownErrorMessage(m_cubit ? m_cubit->errorMessage() : QString(), session().isEnglish());
+    return shownErrorMessage(m_cubit ? m_cubit->errorMessage() : QString());
 }
 
 void HomePictureState::retry()

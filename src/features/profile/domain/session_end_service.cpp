@@ -1,5 +1,7 @@
 #include "features/profile/domain/session_end_service.h"
 
+#include <QCoreApplication>
+
 #include "core/bloc/run_detached.h"
 #include "core/counter/counter_store.h"
 #include "core/router/root_navigator.h"
@@ -24,8 +26,7 @@ using Counter = std::shared_ptr<CounterStore>;
 
 QString deleteRefusedText()
 {
-    return session().isEnglish() ? QStringLiteral("The account could not be deleted")
-                                 : QStringLiteral("تعذر حذف الحساب");
+    return QCoreApplication::translate("SessionEndService", "The account could not be deleted");
 }
 
 void clearSession(const Services &services, DatabaseHelper &database, SharedPrefHelper &prefs,

@@ -43,7 +43,7 @@ QString CompleteProfilePageState::nameError() const
 {
     if (!cubit() || !(m_nameTouched || m_submitted) || !cubit()->firstName().isEmpty())
         return {};
-    return localized("Please enter your name", "يرجى إدخال الإسم");
+    return tr("Please enter your name");
 }
 
 QString CompleteProfilePageState::userNameError() const
@@ -55,7 +55,7 @@ QString CompleteProfilePageState::userNameError() const
 
 QVariantList CompleteProfilePageState::genderChoices() const
 {
-    return DropdownModel::toList({{localized("Male", "ذكر"), QStringLiteral("M")}, {localized("Female", "أنثي"), QStringLiteral("F")}});
+    return DropdownModel::toList({{tr("Male"), QStringLiteral("M")}, {tr("Female"), QStringLiteral("F")}});
 }
 
 bool CompleteProfilePageState::isLoading() const
@@ -101,7 +101,7 @@ void CompleteProfilePageState::onState(const QString &name)
         GoRouter *router = GoRouterConfig::router();
         if (router->canPop())
             router->pop();
-        toast(localized("Profile Completed Successfully", "تم إكمال البيانات بنجاح"), ToastStates::success);
+        toast(tr("Profile Completed Successfully"), ToastStates::success);
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }

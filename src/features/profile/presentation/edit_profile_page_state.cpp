@@ -42,12 +42,12 @@ void EditProfilePageState::setHolder(ProfileCubit *holder)
 QString EditProfilePageState::genderText() const
 {
     const bool male = cubit() && cubit()->profile() && cubit()->profile()->gender == QStringLiteral("M");
-    return male ? localized("Male", "ذكر") : localized("Female", "أنثي");
+    return male ? tr("Male") : tr("Female");
 }
 
 QString EditProfilePageState::nameError(const QString &text) const
 {
-    return text.isEmpty() ? localized("Please enter your name", "يرجى إدخال الإسم") : QString();
+    return text.isEmpty() ? tr("Please enter your name") : QString();
 }
 
 bool EditProfilePageState::confirmChangeName()

@@ -32,18 +32,9 @@ void FemaleVerificationSheetState::setProfileCubit(ProfileCubit *cubit)
 
 QString FemaleVerificationSheetState::textToRead() const
 {
-    return textToRead(LocalizationHelper::instance()->isEnglish());
-}
-
-QString FemaleVerificationSheetState::textToRead(bool english)
-{
-    if (english)
-        return QStringLiteral("\n\"Peace be upon you, I am a new subscriber to the Tamsel app. I would like to authenticate "
-                       "my account (.....) in the app to benefit more from the female-specific features, to recover "
-                       "from addiction, God willing, and may God reward you well.");
-    return QStringLiteral("”السلام عليكم أنا مشتركة جديدة بتطبيق تامسل. عمري(.....) سنة أرغب بتوثيق حسابي في التطبيق "
-                       "للاستفادة بشكل أكبر من المزايا الخاصة بالإناث  ، للتعافي من الإدمان بإذن الله، وجزاكم الله "
-                       "خيرا“");
+    return tr("\n\"Peace be upon you, I am a new subscriber to the Tamsel app. I would like to authenticate "
+              "my account (.....) in the app to benefit more from the female-specific features, to recover "
+              "from addiction, God willing, and may God reward you well.");
 }
 
 void FemaleVerificationSheetState::onState(const QString &name)

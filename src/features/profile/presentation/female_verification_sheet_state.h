@@ -38,7 +38,6 @@ public:
 
     // The text to read aloud, in the current language.
     QString textToRead() const;
-    static QString textToRead(bool english);
 
 signals:
     void cubitChanged();

@@ -4,6 +4,7 @@
 #include "core/utilities/clock.h"
 #include "features/profile/presentation/notifications_settings_cubit.h"
 #include "l10n/localization_helper.h"
+#include "l10n/translated_into.h"
 
 #include <QCoroTask>
 
@@ -27,23 +28,21 @@ void NotificationsSettingsPageState::setCubit(NotificationsSettingsCubit *cubit)
 
 QString NotificationsSettingsPageState::scheduledSubtitle(const QString &time)
 {
-    return QStringLiteral("سيتم إرسال الإشعار يومياً عند الساعة ") + time;
+    return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "The notification will be sent daily at %1")).arg(time);
 }
 
 QString NotificationsSettingsPageState::motivationalSubtitle() const
 {
     if (cubit() && cubit()->dailyMotivationOn())
         return scheduledSubtitle(cubit()->motivationalTimeText());
-    return LocalizationHelper::instance()->pick(QStringLiteral("Daily Motivational Messages"),
-                                                QStringLiteral("رسائل تحفيزية يومية"));
+    return tr("Daily Motivational Messages");
 }
 
 QString NotificationsSettingsPageState::challengesSubtitle() const
 {
     if (cubit() && cubit()->challengeReminderOn())
         return scheduledSubtitle(cubit()->challengesTimeText());
-    return LocalizationHelper::instance()->pick(QStringLiteral("Reminder to complete challenges"),
-                                                QStringLiteral("لتذكيرك بإتمام التحديات"));
+    return tr("Reminder to complete challenges");
 }
 
 void NotificationsSettingsPageState::motivationalSwitchTapped()

@@ -1,6 +1,5 @@
 #include "features/profile/presentation/profile_cubit.h"
 
-#include "l10n/localization_helper.h"
 
 #include "core/counter/counter_store.h"
 #include "core/di/injection.h"
@@ -12,7 +11,6 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/clock.h"
 #include "shared/account/account_current_user.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -181,7 +179,7 @@ QString ProfileCubit::profileLoadError() const
 {
     if (!m_loadError.isEmpty())
         return m_loadError;
-    return localized("Something went wrong", "حدث خطأ ما");
+    return tr("Something went wrong");
 }
 
 void ProfileCubit::startGetProfile(bool justSignedIn)

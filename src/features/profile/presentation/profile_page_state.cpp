@@ -72,16 +72,16 @@ QVariantList ProfilePageState::entries() const
 {
     const AppSession &s = session();
     QVariantList list;
-    list << entry("account", localized("My Account", "حسابي"), "profile.svg");
-    list << entry("notifications", localized("Notifications", "الإشعارات"), "notifitions_settingsca.svg");
+    list << entry("account", tr("My Account"), "profile.svg");
+    list << entry("notifications", tr("Notifications"), "notifitions_settingsca.svg");
     if (s.deviceSupportsBiometrics)
-        list << entry("biometric", localized("Set biometric", "تعيين بصمة للتطبيق"), "biometric_icon.svg", true,
+        list << entry("biometric", tr("Set biometric"), "biometric_icon.svg", true,
                       s.biometricLockEnabled);
-    list << entry("darkMode", localized("Dark Mode", "الوضع الليلي"), "moon.svg", true, s.isDarkMode);
-    list << entry("counter", localized("Counter Settings", "إعدادات العداد"), "couter_settings_icon.svg");
-    list << entry("theme", localized("App Theme", "سمة التطبيق"), "themes_icon.svg");
-    list << entry("terms", localized("Terms of Use", "بيانات الإستخدام"), "terms.svg");
-    list << entry("logout", localized("Logout", "تسجيل الخروج"), "drawer_log_out.svg");
+    list << entry("darkMode", tr("Dark Mode"), "moon.svg", true, s.isDarkMode);
+    list << entry("counter", tr("Counter Settings"), "couter_settings_icon.svg");
+    list << entry("theme", tr("App Theme"), "themes_icon.svg");
+    list << entry("terms", tr("Terms of Use"), "terms.svg");
+    list << entry("logout", tr("Logout"), "drawer_log_out.svg");
     return list;
 }
 
@@ -93,13 +93,13 @@ QVariantMap ProfilePageState::verification() const
     if (profile && profile->gender == QStringLiteral("F")) {
         if (profile->isFemaleVerified) {
             kind = QStringLiteral("verified");
-            text = localized("Your account is verified now", "حسابك موثق الآن");
+            text = tr("Your account is verified now");
         } else if (profile->hasPendingVerificationRequest) {
             kind = QStringLiteral("pending");
-            text = localized("Request under review", "الطلب قيد المراجعة");
+            text = tr("Request under review");
         } else {
             kind = QStringLiteral("unverified");
-            text = localized("The account is not authenticated, trust to benefit more", "الحساب غير موثق، وثقى لتستفيدى أكثر");
+            text = tr("The account is not authenticated, trust to benefit more");
         }
     }
     // The view reads the flags; `kind` names the same thing for logs and checks.
@@ -151,7 +151,7 @@ QCoro::Task<void> ProfilePageState::requestLogout()
     m_checking = false;
     emit changed();
     if (!online) {
-        toast(localized("Check your internet connection", "تحقق من اتصالك بالإنترنت"), ToastStates::error);
+        toast(tr("Check your internet connection"), ToastStates::error);
         co_return;
     }
     emit logoutDialogRequested();

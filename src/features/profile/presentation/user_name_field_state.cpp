@@ -93,18 +93,18 @@ QString UserNameFieldState::statusText() const
 {
     const QString kind = statusKind();
     if (kind == QLatin1String("busy"))
-        return localized("Verifying Username...", "جاري التحقق من اسم المستخدم...");
+        return tr("Verifying Username...");
     if (kind == QLatin1String("error"))
         return m_error;
     if (kind == QLatin1String("available"))
-        return text() + QLatin1Char(' ') + localized("Available", "متاح");
+        return text() + QLatin1Char(' ') + tr("Available");
     return {};
 }
 
 QString UserNameFieldState::validationError() const
 {
     if (text().isEmpty())
-        return localized("Please enter the user name", "يرجى إدخال اسم المستخدم");
+        return tr("Please enter the user name");
     return m_error;
 }
 
@@ -115,10 +115,10 @@ bool UserNameFieldState::valid() const
 
 QVariantList UserNameFieldState::rulePieces() const
 {
-    return {piece(localized("You can use ", "يمكنك استخدام "), false),
-            piece(localized("English letters and numbers", "الحروف والأرقام الإنجليزية"), true),
-            piece(localized(" as well as underscores. The minimum length is ", " وكذلك التسطيرات. الحد الأدنى للطول هو "), false),
-            piece(localized("5 characters", "5 خانات"), true),
+    return {piece(tr("You can use "), false),
+            piece(tr("English letters and numbers"), true),
+            piece(tr(" as well as underscores. The minimum length is "), false),
+            piece(tr("5 characters"), true),
             piece(QStringLiteral("."), false)};
 }
 
@@ -151,11 +151,11 @@ void UserNameFieldState::pressButton()
 {
     const QString name = text();
     if (name.isEmpty()) {
-        toast(localized("Please enter the user name", "يرجى إدخال اسم المستخدم"), ToastStates::error);
+        toast(tr("Please enter the user name"), ToastStates::error);
         return;
     }
     if (name.size() < kMinLength) {
-        toast(localized("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"),
+        toast(tr("User name must be at least 5 characters long"),
               ToastStates::error);
         return;
     }

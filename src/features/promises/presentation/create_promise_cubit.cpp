@@ -3,6 +3,8 @@
 #include "core/bloc/run_detached.h"
 #include "core/utilities/utils.h"
 #include "features/promises/data/repo/promises_repository.h"
+#include "l10n/translated_into.h"
+
 
 namespace tamsel {
 
@@ -72,7 +74,7 @@ QCoro::Task<void> CreatePromiseCubit::getHashtags()
     m_hashtags = result.data().data;
     emit hashtagsChanged();
     if (m_hashtags.isEmpty()) {
-        emitNew<CreatePromiseError>(QStringLiteral("لا يوحد هاتشتاج"));
+        emitNew<CreatePromiseError>(l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "No hashtags")));
         co_return;
     }
     emitNew<GetHashtagsSuccess>();

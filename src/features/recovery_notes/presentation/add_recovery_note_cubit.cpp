@@ -3,7 +3,6 @@
 #include "core/network/network_exceptions.h"
 #include "core/utilities/clock.h"
 #include "features/recovery_notes/data/repo/recovery_notes_repository.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -49,7 +48,7 @@ void AddRecoveryNoteCubit::setContent(const QString &content)
 
 bool AddRecoveryNoteCubit::validate()
 {
-    const QString required = localized("field required", "الحقل مطلوب");
+    const QString required = tr("field required");
     m_titleError = m_title.isEmpty() ? required : QString();
     m_contentError = m_content.isEmpty() ? required : QString();
     emit errorsChanged();

@@ -5,7 +5,6 @@
 #include "core/router/go_router.h"
 #include "core/router/go_router_config.h"
 #include "features/recovery_notes/presentation/recovery_notes_cubit.h"
-#include "l10n/localization_helper.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -31,16 +30,14 @@ GoRouter *SingleRecoveryNotePageState::router() const
 
 void SingleRecoveryNotePageState::edit()
 {
-    runDetached(whenOnline(localized("You must be online to edit note",
-                                     "يجب أن تكون متصلاً بالإنترنت لتتمكن من تعديل المذكرة"),
+    runDetached(whenOnline(tr("You must be online to edit note"),
                            &SingleRecoveryNotePageState::openEditor),
                 "note edit");
 }
 
 void SingleRecoveryNotePageState::askDelete()
 {
-    runDetached(whenOnline(localized("You must be online to delete note",
-                                     "يجب أن تكون متصلاً بالإنترنت لتتمكن من حذف المذكرة"),
+    runDetached(whenOnline(tr("You must be online to delete note"),
                            &SingleRecoveryNotePageState::requestDelete),
                 "note deletion");
 }

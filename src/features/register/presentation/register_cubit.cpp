@@ -11,7 +11,6 @@
 #include "shared/account/push_token.h"
 #include "features/register/data/repo/register_repository.h"
 #include "features/register/domain/user_name_verifier.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -38,10 +37,10 @@ void RegisterCubit::close()
 QString RegisterCubit::userNameStatus() const
 {
     if (m_userNameChecking)
-        return localized("Verifying Username...", "جاري التحقق من اسم المستخدم...");
+        return tr("Verifying Username...");
     if (userNameAvailable())
         // The name isolated, so that the line takes the direction of the language's words.
-        return member_text::isolated(m_userName) + QLatin1Char(' ') + localized("Available", "متاح");
+        return member_text::isolated(m_userName) + QLatin1Char(' ') + tr("Available");
     return {};
 }
 
@@ -157,8 +156,8 @@ void RegisterCubit::onSuccess()
         return;
     const QVariant otp = QVariant::fromValue(OtpArguments{m_email});
     const QVariant success = QVariant::fromValue(SuccessPageArgs{
-        localized("Registration Successful", "تم التسجيل بنجاح"),
-        localized("You have successfully completed the registration.", "قد اتممت عملية التسجيل بنجاح أحسنت"),
+        tr("Registration Successful"),
+        tr("You have successfully completed the registration."),
     });
     navigator->pushReplacement(QStringLiteral("/otp"), otp);
     navigator->push(QStringLiteral("/success-page"), success);
@@ -236,7 +235,7 @@ bool RegisterCubit::submit()
 QString RegisterCubit::firstNameError() const
 {
     if (m_firstName.isEmpty())
-        return localized("Please enter your name", "يرجى إدخال الإسم");
+        return tr("Please enter your name");
     if (m_validation && m_validation->firstName)
         return *m_validation->firstName;
     return {};
@@ -245,16 +244,16 @@ QString RegisterCubit::firstNameError() const
 QString RegisterCubit::userNameError() const
 {
     if (m_userName.isEmpty())
-        return localized("Please enter the user name", "يرجى إدخال اسم المستخدم");
+        return tr("Please enter the user name");
     if (m_userName.size() < kMinUserNameLength)
-        return localized("User name must be at least 5 characters long", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف");
+        return tr("User name must be at least 5 characters long");
     return m_userNameCheckError;
 }
 
 QString RegisterCubit::emailError() const
 {
     if (m_email.isEmpty() || !AppFormValidator::isEmailValid(m_email))
-        return localized("Please enter a valid email", "البريد الإليكتروني غير صحيح");
+        return tr("Please enter a valid email");
     if (m_validation && m_validation->email)
         return *m_validation->email;
     return {};
@@ -263,9 +262,9 @@ QString RegisterCubit::emailError() const
 QString RegisterCubit::passwordError() const
 {
     if (m_password.isEmpty())
-        return localized("Please enter your password", "يرجى إدخال كلمة المرور");
+        return tr("Please enter your password");
     if (m_password.size() < kMinPasswordLength)
-        return localized("Password should be at least 6 characters", "كلمة المرور يجب أن تكون 6 حروف على الأقل");
+        return tr("Password should be at least 6 characters");
     if (m_validation && m_validation->password)
         return *m_validation->password;
     return {};
@@ -274,9 +273,9 @@ QString RegisterCubit::passwordError() const
 QString RegisterCubit::passwordConfirmationError() const
 {
     if (m_passwordConfirmation.isEmpty())
-        return localized("Please confirm your password", "يرجى تأكيد كلمة المرور");
+        return tr("Please confirm your password");
     if (m_passwordConfirmation != m_password)
-        return localized("Password doesn't match", "كلمة المرور غير متطابقة");
+        return tr("Password doesn't match");
     if (m_validation && m_validation->password)
         return *m_validation->password;
     return {};
@@ -291,8 +290,8 @@ bool RegisterCubit::isFormValid() const
 QVariantList RegisterCubit::genderOptions() const
 {
     return {
-        QVariantMap{{QStringLiteral("code"), QStringLiteral("M")}, {QStringLiteral("label"), localized("Male", "ذكر")}},
-        QVariantMap{{QStringLiteral("code"), QStringLiteral("F")}, {QStringLiteral("label"), localized("Female", "أنثي")}},
+        QVariantMap{{QStringLiteral("code"), QStringLiteral("M")}, {QStringLiteral("label"), tr("Male")}},
+        QVariantMap{{QStringLiteral("code"), QStringLiteral("F")}, {QStringLiteral("label"), tr("Female")}},
     };
 }
 

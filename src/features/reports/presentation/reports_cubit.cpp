@@ -190,8 +190,7 @@ void ReportsCubit::tap(int action, int id, bool tribe)
     if (!a)
         return;
     if (!allowed(*a)) {
-        m_toasts->show(session().isEnglish() ? QStringLiteral("You do not have the permission to take this action")
-                                             : QStringLiteral("ليس لديك الصلاحية لأخذ هذا الإجراء"),
+        m_toasts->show(tr("You do not have the permission to take this action"),
                        ToastStates::error);
         return;
     }

@@ -4,7 +4,6 @@
 #include "core/helpers/local_auth_helper.h"
 #include "core/logging/app_log.h"
 #include "core/router/root_navigator.h"
-#include "l10n/localization_helper.h"
 
 #include <QCoroTimer>
 #include <QPointer>
@@ -17,8 +16,7 @@ BiometricPageState::~BiometricPageState() = default;
 
 QString BiometricPageState::reasonText()
 {
-    return LocalizationHelper::instance()->pick(QStringLiteral("For higher level of security"),
-                                                QStringLiteral("لمستوى أعلى من الأمان"));
+    return tr("For higher level of security");
 }
 
 void BiometricPageState::loginWithBiometric()

@@ -1,6 +1,7 @@
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 
-#include "l10n/localization_helper.h"
+#include <QCoreApplication>
+
 
 namespace tamsel::tribe_rules {
 
@@ -28,9 +29,9 @@ UniversalMessageOptions universalMessageOptions(const TribeMessageModel &message
 
 QStringList reportReasons()
 {
-    return {localized("Verbal Abuse", "الإساءة بالكلام"),    localized("Impersonation", "انتحال شخصية"),
-            localized("Sexual Content", "محتوى جنسي"),       localized("Sharing private links", "نشر روابط خاصة"),
-            localized("False information", "معلومات زائفة"), localized("Inciting arguments", "إثارة جدالات")};
+    return {QCoreApplication::translate("TribeMemberRules", "Verbal Abuse"),    QCoreApplication::translate("TribeMemberRules", "Impersonation"),
+            QCoreApplication::translate("TribeMemberRules", "Sexual Content"),       QCoreApplication::translate("TribeMemberRules", "Sharing private links"),
+            QCoreApplication::translate("TribeMemberRules", "False information"), QCoreApplication::translate("TribeMemberRules", "Inciting arguments")};
 }
 
 bool hasTitle(const std::optional<TribeUserTitle> &title)

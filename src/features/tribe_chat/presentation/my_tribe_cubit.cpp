@@ -7,7 +7,6 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
-#include "l10n/localization_helper.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
 
@@ -115,7 +114,7 @@ void MyTribeCubit::changeDetailsIndex(int index)
 void MyTribeCubit::copyIdentifier()
 {
     m_clipboard->setText(identifier());
-    m_toasts->show(localized("Tribe Id copied to clipboard", "تم نسخ معرف القبيلة"), ToastStates::success);
+    m_toasts->show(tr("Tribe Id copied to clipboard"), ToastStates::success);
 }
 
 QString MyTribeCubit::name() const { return tribe() ? textOrEmpty(tribe()->name) : QString(); }

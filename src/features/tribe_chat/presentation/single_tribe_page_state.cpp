@@ -3,7 +3,6 @@
 #include "core/router/go_router.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "l10n/localization_helper.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 
 #include <QGuiApplication>
@@ -46,7 +45,7 @@ void SingleTribePageState::onState(const QString &)
     if (!room)
         return;
     if (room->stateAs<KickedOutOfTribe>())
-        toast(localized("You have been kicked out of tribe", "تم طردك من القبيلة"), ToastStates::error);
+        toast(tr("You have been kicked out of tribe"), ToastStates::error);
     else if (const auto *s = room->stateAs<SendMessageFailure>())
         toast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<ToggleMessagePinSuccess>())
@@ -58,10 +57,10 @@ void SingleTribePageState::onState(const QString &)
     else if (const auto *s = room->stateAs<RejectJoinRequestFailure>())
         toast(s->message, ToastStates::error);
     else if (const auto *s = room->stateAs<AcceptJoinRequestSuccess>())
-        toast(s->message.isEmpty() ? localized("Join request accepted", "تم قبول طلب الانضمام") : s->message,
+        toast(s->message.isEmpty() ? tr("Join request accepted") : s->message,
               ToastStates::success);
     else if (const auto *s = room->stateAs<RejectJoinRequestSuccess>())
-        toast(s->message.isEmpty() ? localized("Join request rejected", "تم رفض طلب الانضمام") : s->message,
+        toast(s->message.isEmpty() ? tr("Join request rejected") : s->message,
               ToastStates::success);
 }
 

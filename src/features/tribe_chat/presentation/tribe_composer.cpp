@@ -4,7 +4,6 @@
 #include "core/platform/image_picker/image_picker.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/mention_markup.h"
@@ -173,7 +172,7 @@ bool TribeComposer::recordsVoice() const
 void TribeComposer::sendPressed()
 {
     if (m_user && m_user->muted()) {
-        m_toasts->show(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+        m_toasts->show(tr("You have been muted from tribe your mute ends at")
                            + QLatin1Char(' ') + Utils::getUnMuteDateString(),
                        ToastStates::info);
         return;

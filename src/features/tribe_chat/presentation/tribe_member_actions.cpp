@@ -5,7 +5,6 @@
 #include "core/network/network_exceptions.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/toast_service.h"
-#include "l10n/localization_helper.h"
 
 #include <QScopeGuard>
 
@@ -186,7 +185,7 @@ void TribeMemberActions::report()
     if (m_messageId.isEmpty())
         return;
     if (m_reportReason.isEmpty()) {
-        m_toasts->show(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        m_toasts->show(tr("Please select a report reason"), ToastStates::warning);
         return;
     }
     runDetached(reportTribeMessage(m_messageId), "report message");

@@ -4,7 +4,6 @@
 #include "core/utilities/web_address.h"
 #include "features/tribe_chat/domain/reaction_rules.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
-#include "l10n/localization_helper.h"
 
 #include <QUrl>
 
@@ -75,7 +74,7 @@ void TribeMessageReactionsCubit::reread()
 
 QStringList TribeMessageReactionsCubit::tabs() const
 {
-    QStringList titles{localized("All", "الكل")};
+    QStringList titles{tr("All")};
     for (const QString &title : reaction_rules::tabTitles(reactions()))
         titles << drawnText(title);
     return titles;

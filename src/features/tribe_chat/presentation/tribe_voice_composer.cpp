@@ -5,7 +5,6 @@
 #include "core/logging/app_log.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
-#include "l10n/localization_helper.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -143,12 +142,11 @@ QCoro::Task<VoiceNoteRecorder::StartOutcome> TribeVoiceComposer::record()
         emit changed();
         break;
     case VoiceNoteRecorder::StartOutcome::NoMicrophone:
-        m_toasts->show(localized("No microphone is available, or access to it was refused",
-                                 "لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه"),
+        m_toasts->show(tr("No microphone is available, or access to it was refused"),
                        ToastStates::error);
         break;
     case VoiceNoteRecorder::StartOutcome::Failed:
-        m_toasts->show(localized("The recording could not start", "تعذر بدء التسجيل"), ToastStates::error);
+        m_toasts->show(tr("The recording could not start"), ToastStates::error);
         break;
     case VoiceNoteRecorder::StartOutcome::Busy:
         break;

@@ -4,7 +4,6 @@
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
 
@@ -112,7 +111,7 @@ QCoro::Task<bool> UniversalChatCubit::sendMessage(QString text)
     if (m_room->roomId().isEmpty()) {
         // Nowhere to send it: the text stays in the editor and the person is told.
         emitNew<SendUniversalMessageFailure>(
-            localized("The universal chat is not available for your account", "المحادثة العالمية غير متاحة لحسابك"));
+            tr("The universal chat is not available for your account"));
         co_return false;
     }
     const auto op = begin();

@@ -3,7 +3,6 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/utils.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
-#include "l10n/localization_helper.h"
 
 #include <QGuiApplication>
 
@@ -44,13 +43,13 @@ void UniversalChatPageState::onState(const QString &)
     if (!chat)
         return;
     if (chat->stateAs<UniversalChatMuted>())
-        toast(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+        toast(tr("You have been muted from tribe your mute ends at")
                   + QLatin1Char(' ') + Utils::getUnMuteDateString(),
               ToastStates::info);
     else if (const auto *s = chat->stateAs<SendUniversalMessageFailure>())
         toast(s->message, ToastStates::error);
     else if (chat->stateAs<UniversalReportReasonMissing>())
-        toast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        toast(tr("Please select a report reason"), ToastStates::warning);
     else if (const auto *s = chat->stateAs<ReportUniversalChatMessageFailure>())
         toast(s->message, ToastStates::error);
 }

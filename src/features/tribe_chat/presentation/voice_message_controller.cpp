@@ -8,7 +8,6 @@
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
-#include "l10n/localization_helper.h"
 
 #include <QPointer>
 
@@ -117,7 +116,7 @@ void VoiceMessageController::toastNotPlayed() const
 {
     // The failed mark on the button alone would leave the person guessing.
     if (m_toasts)
-        m_toasts->show(localized("The voice message could not be played", "تعذر تشغيل الرسالة الصوتية"), ToastStates::error);
+        m_toasts->show(tr("The voice message could not be played"), ToastStates::error);
 }
 
 void VoiceMessageController::setLoading(bool loading, bool failed)

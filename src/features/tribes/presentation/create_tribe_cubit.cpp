@@ -43,7 +43,7 @@ namespace {
 
 bool englishChosen()
 {
-    return LocalizationHelper::instance()->pick(QStringLiteral("en"), QStringLiteral("ar")) == QLatin1String("en");
+    return LocalizationHelper::instance()->isEnglish();
 }
 
 } // namespace

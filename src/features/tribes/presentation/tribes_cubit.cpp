@@ -7,7 +7,6 @@
 #include "core/utilities/json_fields.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 #include "shared/tribes/tribes_repository.h"
@@ -338,21 +337,19 @@ bool TribesCubit::tapJoin(const QString &defaultMessage)
         setJoinMessage(defaultMessage);
         return true;
     case JoinRefusal::Muted:
-        m_toasts->show(localized("You have been muted from tribe your mute ends at",
-                            "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+        m_toasts->show(tr("You have been muted from tribe your mute ends at")
                            + QLatin1Char(' ') + Utils::getUnMuteDateString(),
                        ToastStates::info);
         return false;
     case JoinRefusal::Full:
-        m_toasts->show(localized("Tribe is full", "القبيلة ممتلئة"), ToastStates::error);
+        m_toasts->show(tr("Tribe is full"), ToastStates::error);
         return false;
     case JoinRefusal::NotAllowed:
-        m_toasts->show(localized("You cannot request to join this tribe", "لا يمكنك طلب انضمام لهذه القبيلة"),
+        m_toasts->show(tr("You cannot request to join this tribe"),
                        ToastStates::error);
         return false;
     case JoinRefusal::NotEnoughCups:
-        m_toasts->show(localized("You cannot join this tribe, your cups are not enough",
-                            "لا يمكنك طلب انضمام كؤوسك أقل من المطلوب"),
+        m_toasts->show(tr("You cannot join this tribe, your cups are not enough"),
                        ToastStates::error);
         return false;
     case JoinRefusal::Closed:

@@ -1,7 +1,6 @@
 #include "features/users_questions/presentation/user_answers_view.h"
 
 #include "features/forum/presentation/forum_user_cubit.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -70,7 +69,7 @@ UserAnswersView::Mode UserAnswersView::mode() const
 
 QString UserAnswersView::deniedText() const
 {
-    return localized("You are not allowed to view this member's answers", "لا تملك صلاحية عرض إجابات هذا العضو");
+    return tr("You are not allowed to view this member's answers");
 }
 
 QVariantList UserAnswersView::sections() const
@@ -82,7 +81,7 @@ QVariantList UserAnswersView::sections() const
     auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
 
     const QVariantList basic{
-        line("forum_user.svg", age + QLatin1Char(' ') + localized("years", "سنة")),
+        line("forum_user.svg", age + QLatin1Char(' ') + tr("years")),
         line("globe.svg", text(q.questionTwo)),
         line("link.svg", text(q.questionFour)),
         line("location.svg", text(q.questionThree)),
@@ -96,16 +95,15 @@ QVariantList UserAnswersView::sections() const
         line("device.svg", text(q.questionTen)),
     };
     const QVariantList psychological{
-        question(localized("Have you ever tried to quit? How many times?", "هل حاولت التوقف من قبل؟ كم مرة؟"), q.questionEleven),
-        question(localized("Have you had any negative past experiences?", "هل عندك تجارب سابقة سيئة؟"), q.questionTwelve),
-        question(localized("Have you been diagnosed with a psychological disorder by a psychiatrist (e.g., depression, anxiety)?",
-                      "هل عندك اضطراب نفسي مشخص من دكتور نفسي كالاكتئاب والقلق؟"),
+        question(tr("Have you ever tried to quit? How many times?"), q.questionEleven),
+        question(tr("Have you had any negative past experiences?"), q.questionTwelve),
+        question(tr("Have you been diagnosed with a psychological disorder by a psychiatrist (e.g., depression, anxiety)?"),
                  q.questionThirteen),
     };
     return {
-        QVariantMap{{QStringLiteral("title"), localized("Basic Info", "البيانات الأساسية")}, {QStringLiteral("lines"), basic}},
-        QVariantMap{{QStringLiteral("title"), localized("About Addiction", "عن الإدمان")}, {QStringLiteral("lines"), addiction}},
-        QVariantMap{{QStringLiteral("title"), localized("Psychological and Emotional Side", "الجانب النفسي والعاطفي")},
+        QVariantMap{{QStringLiteral("title"), tr("Basic Info")}, {QStringLiteral("lines"), basic}},
+        QVariantMap{{QStringLiteral("title"), tr("About Addiction")}, {QStringLiteral("lines"), addiction}},
+        QVariantMap{{QStringLiteral("title"), tr("Psychological and Emotional Side")},
                     {QStringLiteral("questions"), psychological}},
     };
 }

@@ -16,42 +16,28 @@ using namespace users_questions;
 
 namespace {
 
-using Label = std::pair<const char *, const char *>; // English, Arabic
-
 bool isEnglish()
 {
     return LocalizationHelper::instance()->isEnglish();
-}
-
-QStringList labels(std::initializer_list<Label> list)
-{
-    const bool en = isEnglish();
-    QStringList out;
-    for (const auto &[e, a] : list)
-        out << QString::fromUtf8(en ? e : a);
-    return out;
-}
-
-QString pickText(const char *e, const char *a)
-{
-    return QString::fromUtf8(isEnglish() ? e : a);
 }
 
 QStringList maritalOptions(const QString &gender)
 {
     // Arabic forms follow the user's gender: the first for "M", the second otherwise.
     if (gender == QLatin1String("M"))
-        return labels({{"Single", "أعزب"}, {"Married", "متزوج"}, {"Divorced", "مطلق"}, {"Widowed", "أرمل"}});
-    return labels({{"Single", "عزباء"}, {"Married", "متزوجة"}, {"Divorced", "مطلقة"}, {"Widowed", "ارملة"}});
+        return {UsersQuestionsCubit::tr("Single", "male"), UsersQuestionsCubit::tr("Married", "male"),
+                UsersQuestionsCubit::tr("Divorced", "male"), UsersQuestionsCubit::tr("Widowed", "male")};
+    return {UsersQuestionsCubit::tr("Single", "female"), UsersQuestionsCubit::tr("Married", "female"),
+            UsersQuestionsCubit::tr("Divorced", "female"), UsersQuestionsCubit::tr("Widowed", "female")};
 }
 
 QStringList firstExposureAges()
 {
-    // "N years" / "N أعوام": for these ages the plural chooser always gives the plural form.
+    // For these ages the plural chooser always gives the plural form.
     QStringList out;
-    const QString unit = pickText(" years", " أعوام");
+    const QString format = UsersQuestionsCubit::tr("%1 years");
     for (int age = 4; age <= 60; ++age)
-        out << QString::number(age) + unit;
+        out << format.arg(age);
     return out;
 }
 
@@ -181,9 +167,9 @@ bool UsersQuestionsCubit::isStepComplete(int step)
     case 1: {
         QVariantMap errors;
         if (!m_country)
-            errors.insert(QStringLiteral("country"), pickText("Country is required", "يرجى اختيار بلد"));
+            errors.insert(QStringLiteral("country"), tr("Country is required"));
         if (!m_nationality)
-            errors.insert(QStringLiteral("nationality"), pickText("Nationality is required", "يرجى اختيار جنسية"));
+            errors.insert(QStringLiteral("nationality"), tr("Nationality is required"));
         setFieldErrors(errors);
         return m_country && m_nationality && m_maritalStatus;
     }
@@ -246,30 +232,19 @@ QStringList UsersQuestionsCubit::options(const QString &question) const
     if (question == QLatin1String("maritalStatus"))
         return maritalOptions(m_currentUser->gender());
     if (question == QLatin1String("addictionType"))
-        return labels({{"Pornography Only", "إباحية فقط"},
-                       {"Masturbation Only", "استمناء فقط"},
-                       {"Pornography and Masturbation", "إباحية واستمناء"}});
+        return {tr("Pornography Only"), tr("Masturbation Only"), tr("Pornography and Masturbation")};
     if (question == QLatin1String("addictionTool"))
-        return labels({{"Websites", "مواقع"}, {"Social Media", "مواقع التواصل"}, {"Movies", "أفلام"},
-                       {"Stories", "قصص"}, {"Imagination", "خيال"}});
+        return {tr("Websites"), tr("Social Media"), tr("Movies"), tr("Stories"), tr("Imagination")};
     if (question == QLatin1String("frequency"))
-        return labels({{"Never Watch", "لا أشاهد أبدًا"},
-                       {"Rarely (Once or Twice a Year)", "نادرًا (مرة أو مرتين في السنة)"},
-                       {"Sometimes (Once or Twice a Month)", "أحيانا (مرة أو مرتين في الشهر)"},
-                       {"Regularly (Multiple Times a Week)", "بانتظام (عدة مرات في الأسبوع)"},
-                       {"Daily or More Than Once a Day", "يوميًا أو أكثر من مرة يوميًا"}});
+        return {tr("Never Watch"), tr("Rarely (Once or Twice a Year)"), tr("Sometimes (Once or Twice a Month)"), tr("Regularly (Multiple Times a Week)"), tr("Daily or More Than Once a Day")};
     if (question == QLatin1String("addictionDuration"))
-        return labels({{"Less Than a Year", "أقل من سنة"}, {"1 to 3 Years", "من 1 إلى 3 سنوات"},
-                       {"4 to 6 Years", "من 4 إلى 6 سنوات"}, {"7 to 10 Years", "من 7 إلى 10 سنوات"},
-                       {"More Than 10 Years", "أكثر من 10 سنوات"}});
+        return {tr("Less Than a Year"), tr("1 to 3 Years"), tr("4 to 6 Years"), tr("7 to 10 Years"), tr("More Than 10 Years")};
     if (question == QLatin1String("firstExposure"))
         return firstExposureAges();
     if (question == QLatin1String("firstExposureMethod"))
-        return labels({{"Friend", "صديق"}, {"Internet", "انترنت"}, {"Advertisement", "إعلان"},
-                       {"Accidentally", "بالصدفة"}});
+        return {tr("Friend"), tr("Internet"), tr("Advertisement"), tr("Accidentally")};
     if (question == QLatin1String("experience"))
-        return labels({{"Harassment", "تحرش"}, {"Violence", "عنف"}, {"Neglect", "إهمال"}, {"Rejection", "رفض"},
-                       {"None", "لا يوجد"}});
+        return {tr("Harassment"), tr("Violence"), tr("Neglect"), tr("Rejection"), tr("None")};
     return {};
 }
 
@@ -287,7 +262,7 @@ QVariantList UsersQuestionsCubit::countries(const QString &query) const
 
 QString UsersQuestionsCubit::ageUnit() const
 {
-    return pickText("0 years", "0 عام").remove(QLatin1Char('0'));
+    return tr("0 years").remove(QLatin1Char('0'));
 }
 
 void UsersQuestionsCubit::setFieldErrors(QVariantMap errors)

@@ -4,7 +4,6 @@
 #include "core/router/go_router_config.h"
 #include "shared/account/profile_reloader.h"
 #include "features/users_questions/presentation/users_questions_cubit.h"
-#include "l10n/localization_helper.h"
 
 #include <QCoroTask>
 
@@ -34,8 +33,7 @@ void UsersQuestionsPageState::next()
         return;
     const int step = cubit()->step();
     if (!cubit()->isStepComplete(step)) {
-        toast(LocalizationHelper::instance()->pick(QStringLiteral("Please answer all questions"),
-                                                   QStringLiteral("يرجى الإجابة عن جميع الأسئلة")),
+        toast(tr("Please answer all questions"),
               ToastStates::error);
         return;
     }

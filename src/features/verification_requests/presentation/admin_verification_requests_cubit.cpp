@@ -79,8 +79,7 @@ QCoro::Task<void> AdminVerificationRequestsCubit::decide(VerificationDecision de
     if (!decided) {
         QString message = result.isFailure() ? NetworkExceptions::getErrorMessage(result.error()) : result.data().message;
         if (message.isEmpty())
-            message = session().isEnglish() ? QStringLiteral("The request could not be decided, try again")
-                                            : QStringLiteral("تعذر البت في الطلب، حاول مرة أخرى");
+            message = tr("The request could not be decided, try again");
         switch (decision) {
         case VerificationDecision::accept: emitNew<AcceptRequestError>(id, message); break;
         case VerificationDecision::reject: emitNew<RejectRequestError>(id, message); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controllers/notifications/models/payload_model.h"
+#include "l10n/translated_into.h"
 
 #include <QString>
 
@@ -12,10 +13,11 @@ struct DownloadNotificationModel {
     QString body;
     PayloadModel payload;
 
-    // The Arabic-only notification of a file saved at `filePath`.
+    // The notification of a file saved at `filePath`, in Arabic under both languages.
     static DownloadNotificationModel forFile(const QString &filePath)
     {
-        return {QStringLiteral("تم التحميل بنجاح"), QStringLiteral("انقر لقتح الملف"),
+        return {l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Downloaded successfully")),
+                l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Tap to open the file")),
                 PayloadModel{QStringLiteral("download"), std::nullopt, filePath}};
     }
 };

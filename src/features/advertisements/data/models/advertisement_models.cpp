@@ -2,6 +2,7 @@
 
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/json_fields.h"
+#include "l10n/translated_into.h"
 
 #include <QJsonArray>
 
@@ -45,7 +46,7 @@ AdvertisementModel AdvertisementModel::fromJson(const QJsonObject &json)
     m.id = *id;
     m.title = stringOr(json, "title", QString());
     m.content = stringOr(json, "content", QString());
-    m.btn = stringOr(json, "btn", QStringLiteral("الذهاب"));
+    m.btn = stringOr(json, "btn", l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Go")));
     m.url = stringOr(json, "url", QString());
     m.seenByCurrentUser = boolOr(json, "seen_by_current_user", false);
     return m;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/translated_into.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ struct AdvertisementModel {
     QString id;
     QString title;
     QString content;
-    QString btn = QStringLiteral("الذهاب");
+    QString btn = l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Go"));
     QString url;
     bool seenByCurrentUser = false;
 

@@ -3,6 +3,7 @@
 #include "core/network/http_exception.h"
 #include "core/utilities/app_date_formatter.h"
 #include "core/utilities/json_fields.h"
+#include "l10n/translated_into.h"
 
 #include <QJsonValue>
 
@@ -145,37 +146,31 @@ BattleChallengesRemoteResponse BattleChallengesRemoteResponse::fromJson(const QJ
 
 BattleChallenges getAllChallenges()
 {
+    // The texts' English sources; the Arabic ones come from the Arabic catalogue, as the
+    // tours are kept with both languages, as the server gives them.
     struct Row {
         int id, days, prev;
-        const char *icon, *nameEn, *nameAr, *badgeEn, *badgeAr;
+        const char *icon, *name, *badge;
         qint64 main, second;
-        const char *descEn, *descAr;
+        const char *description;
     };
     static const Row rows[] = {
-        {0, 3, 0, "first_step.svg", "First Steps", "الخطوات الأولى", "First Flash", "الوميض الأول", 0xFF008CF7, 0xFFDEECF7,
-         "The first three days will be the hardest, but they will lay the foundation.\nYou will begin by leaving the shadows behind and moving towards the light.",
-         "أول ثلاثة أيام ستكون الأصعب، لكنها ستمثل حجر الأساس.\nستبدأ بترك الظل خلفك وتتجه نحو النور"},
-        {1, 7, 3, "will_test.svg", "Test of Will", "اختبار الإرادة", "Restriction Breaker", "كاسر القيود", 0xFFF28618, 0xFFFFF2E5,
-         "After a week of perseverance, you will win your first real battle with yourself and come out of it stronger and more aware.",
-         "بعد أسبوع من الثبات، ستجتاز أول معركة حقيقية مع ذاتك، وتخرج منها أكثر قوة ووعياً"},
-        {2, 14, 7, "brain_test.svg", "Awakening Mind", "يقظة العقل", "Mind Master", "سيد العقل", 0xFF00C9F7, 0xFFE5FAFF,
-         "By the end of two weeks, your thoughts will begin to change, and your ability to distinguish between what harms you and what benefits you will increase.",
-         "في نهاية الأسبوعين، ستبدأ أفكارك بالتغيّر، وستزداد قدرتك على التمييز بين ما يضرك وما ينفعك."},
-        {3, 21, 14, "stars.svg", "Remodeling", "إعادة التشكيل", "Self-Engineer", "مهندس الذات", 0xFF9000F7, 0xFFF4E5FF,
-         "You will begin to build new habits and reshape your behavior. This will not just be patience, but a real skill in transformation.",
-         "ستبدأ في بناء عادات جديدة وإعادة تشكيل سلوكك. لن يكون ذلك مجرد صبر، بل مهارة حقيقية في التحوّل"},
-        {4, 30, 21, "crown.svg", "Empowerment Phase", "مرحلة التمكين", "Self-Leader", "قائد النفس", 0xFF159EA6, 0xFFE5FEFF,
-         "After a month of commitment, you will have the ability to empower yourself with a different and more balanced lifestyle.",
-         "بعد شهر من الالتزام، ستمتلك القدرة على تمكين نفسك من أسلوب حياة مختلف وأكثر اتزاناً"},
-        {5, 45, 30, "energy.svg", "Liberated Energy", "طاقة متحررة", "Flaming Heart", "قلب مشتعل", 0xFFF76300, 0xFFFFF0E5,
-         "You will feel your inner strength manifesting more and more. You will begin to regain your energy and free yourself from past constraints.",
-         "ستشعر بأن قوتك الداخلية تتجلى أكثر فأكثر. ستبدأ في استعادة طاقتك وتحرير نفسك من القيود السابقة"},
-        {6, 60, 45, "transform.svg", "Inner Transformation", "تحول داخلي", "Changed Soul", "روح متبدّلة", 0xFF1452BD, 0xFFE5EFFF,
-         "Deep change will begin from within. You will not only seek to move away from pain, but you will move towards inner peace and stability.",
-         "سيبدأ التغيير العميق من الداخل. لن تسعى فقط للابتعاد عن الألم، بل ستتوجه نحو السلام الداخلي والاستقرار."},
-        {7, 90, 60, "victory.svg", "Permanent Victory", "الانتصار الخالد", "Permanent Victory", "الانتصار الخالد", 0xFF1BB53C, 0xFFE5FFEB,
-         "After three months of commitment, you will overcome fluctuations and reach the keys to true balance. This will not be the end, but the beginning of a new, integrated version of yourself.",
-         "بعد ثلاثة أشهر من الالتزام، ستتجاوز التقلبات وتصل إلى مفاتيح التوازن الحقيقي. لن تكون النهاية، بل بداية لنسخة متكاملة جديدة منك"},
+        {0, 3, 0, "first_step.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "First Steps"), QT_TRANSLATE_NOOP("BattleChallengeModel", "First Flash"), 0xFF008CF7, 0xFFDEECF7,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "The first three days will be the hardest, but they will lay the foundation.\nYou will begin by leaving the shadows behind and moving towards the light.")},
+        {1, 7, 3, "will_test.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "Test of Will"), QT_TRANSLATE_NOOP("BattleChallengeModel", "Restriction Breaker"), 0xFFF28618, 0xFFFFF2E5,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "After a week of perseverance, you will win your first real battle with yourself and come out of it stronger and more aware.")},
+        {2, 14, 7, "brain_test.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "Awakening Mind"), QT_TRANSLATE_NOOP("BattleChallengeModel", "Mind Master"), 0xFF00C9F7, 0xFFE5FAFF,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "By the end of two weeks, your thoughts will begin to change, and your ability to distinguish between what harms you and what benefits you will increase.")},
+        {3, 21, 14, "stars.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "Remodeling"), QT_TRANSLATE_NOOP("BattleChallengeModel", "Self-Engineer"), 0xFF9000F7, 0xFFF4E5FF,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "You will begin to build new habits and reshape your behavior. This will not just be patience, but a real skill in transformation.")},
+        {4, 30, 21, "crown.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "Empowerment Phase"), QT_TRANSLATE_NOOP("BattleChallengeModel", "Self-Leader"), 0xFF159EA6, 0xFFE5FEFF,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "After a month of commitment, you will have the ability to empower yourself with a different and more balanced lifestyle.")},
+        {5, 45, 30, "energy.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "Liberated Energy"), QT_TRANSLATE_NOOP("BattleChallengeModel", "Flaming Heart"), 0xFFF76300, 0xFFFFF0E5,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "You will feel your inner strength manifesting more and more. You will begin to regain your energy and free yourself from past constraints.")},
+        {6, 60, 45, "transform.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "Inner Transformation"), QT_TRANSLATE_NOOP("BattleChallengeModel", "Changed Soul"), 0xFF1452BD, 0xFFE5EFFF,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "Deep change will begin from within. You will not only seek to move away from pain, but you will move towards inner peace and stability.")},
+        {7, 90, 60, "victory.svg", QT_TRANSLATE_NOOP("BattleChallengeModel", "Permanent Victory"), QT_TRANSLATE_NOOP("BattleChallengeModel", "Permanent Victory"), 0xFF1BB53C, 0xFFE5FFEB,
+         QT_TRANSLATE_NOOP("BattleChallengeModel", "After three months of commitment, you will overcome fluctuations and reach the keys to true balance. This will not be the end, but the beginning of a new, integrated version of yourself.")},
     };
     BattleChallenges tours;
     for (const Row &r : rows) {
@@ -184,14 +179,14 @@ BattleChallenges getAllChallenges()
         m.days = r.days;
         m.prevChallengeDays = r.prev;
         m.iconPath = QStringLiteral("assets/icons/battle/") + QString::fromUtf8(r.icon);
-        m.nameEnglish = QString::fromUtf8(r.nameEn);
-        m.nameArabic = QString::fromUtf8(r.nameAr);
-        m.badgeNameEnglish = QString::fromUtf8(r.badgeEn);
-        m.badgeNameArabic = QString::fromUtf8(r.badgeAr);
+        m.nameEnglish = QString::fromUtf8(r.name);
+        m.nameArabic = l10n::translatedInto(QStringLiteral("ar"), "BattleChallengeModel", r.name);
+        m.badgeNameEnglish = QString::fromUtf8(r.badge);
+        m.badgeNameArabic = l10n::translatedInto(QStringLiteral("ar"), "BattleChallengeModel", r.badge);
         m.mainColor = r.main;
         m.secondColor = r.second;
-        m.descriptionEnglish = QString::fromUtf8(r.descEn);
-        m.descriptionArabic = QString::fromUtf8(r.descAr);
+        m.descriptionEnglish = QString::fromUtf8(r.description);
+        m.descriptionArabic = l10n::translatedInto(QStringLiteral("ar"), "BattleChallengeModel", r.description);
         m.available = r.id == 0;
         tours.append(m);
     }

@@ -8,6 +8,7 @@
 #include "core/utilities/app_session.h"
 #include "features/forum/domain/forum_service.h"
 #include "shared/community/post_rules.h"
+#include "l10n/translated_into.h"
 
 #include <QJsonDocument>
 
@@ -141,7 +142,8 @@ QCoro::Task<NetworkResult<CreatePostResponse>> ForumRepository::createPost(HttpF
     const bool online = co_await std::move(checking);
     if (!online)
         co_return NetworkResult<CreatePostResponse>(
-            Failure{NetworkExceptions::badRequest(QStringLiteral("إرسال المنشورات يتطلب وجود انترنت"))});
+            Failure{NetworkExceptions::badRequest(
+                l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Sending posts requires an internet connection")))});
     QCoro::Task<NetworkResult<CreatePostResponse>> call = guardCall(service, &ForumService::createPost, std::move(form));
     NetworkResult<CreatePostResponse> result = co_await std::move(call);
     co_return result;

@@ -4,7 +4,6 @@
 #include "core/network/network_exceptions.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "shared/community/post_roles.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 
 namespace tamsel {
@@ -36,7 +35,7 @@ void AdminPostsCubit::setCategories(QList<PostCategory> categories)
 
 QVariantList AdminPostsCubit::categories() const
 {
-    QVariantList list{QVariantMap{{QStringLiteral("value"), kAllCategories}, {QStringLiteral("label"), localized("All", "الكل")}}};
+    QVariantList list{QVariantMap{{QStringLiteral("value"), kAllCategories}, {QStringLiteral("label"), tr("All")}}};
     for (const PostCategory &c : m_categories) {
         const int id = c.id.value_or(-1);
         if (id >= 0)

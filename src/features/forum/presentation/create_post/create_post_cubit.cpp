@@ -7,7 +7,6 @@
 #include "core/utilities/upload_pictures.h"
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
-#include "l10n/localization_helper.h"
 #include "shared/community/post_rules.h"
 #include "shared/account/current_user.h"
 
@@ -185,9 +184,9 @@ QString CreatePostCubit::lengthErrorFor(const QString &content, const std::optio
         : std::nullopt;
     const qsizetype n = content.size(); // UTF-16 code units, spaces and line breaks included
     if (n < min)
-        return localized("The post must be at least %1 characters long", "يجب أن يكون طول النص المحتوى على الأقل %1 حروفٍ/حرفًا").arg(min);
+        return tr("The post must be at least %1 characters long").arg(min);
     if (max && n > *max)
-        return localized("The post must be at most %1 characters long", "يجب أن يكون طول النص بحد أقصى %1 حروفٍ/حرفًا").arg(*max);
+        return tr("The post must be at most %1 characters long").arg(*max);
     return QString();
 }
 

@@ -1,7 +1,6 @@
 #include "features/forum/presentation/create_post/create_post_page_state.h"
 
 #include "features/forum/presentation/create_post/create_post_cubit.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -31,10 +30,9 @@ void CreatePostPageState::onState(const QString &)
     } else if (const auto *s = holder->stateAs<CreatePostError>()) {
         toast(s->message, ToastStates::error);
     } else if (holder->isIn<InvalidFileExtension>()) {
-        toast(localized("Invalid file extension", "امتداد الملف غير صالح"), ToastStates::error);
+        toast(tr("Invalid file extension"), ToastStates::error);
     } else if (holder->isIn<NoCategorySelected>()) {
-        toast(localized("Please select post category, in order to post it ",
-                        "حدد موضوع المنشور من التبويبات بالأعلى لتتمكن من إرساله"),
+        toast(tr("Please select post category, in order to post it "),
               ToastStates::error);
     } else if (holder->isIn<ClosedCategory>()) {
         emit closedCategory();

@@ -11,7 +11,6 @@
 #include "core/utilities/utils.h"
 #include "features/forum/data/repo/forum_repository.h"
 #include "features/forum/presentation/forum_sending_rules.h"
-#include "l10n/localization_helper.h"
 #include "shared/account/current_user.h"
 #include "shared/community/post_rules.h"
 
@@ -206,7 +205,7 @@ QString SinglePostCubit::replyTargetName() const
 {
     if (!m_replyTargetId)
         return QString();
-    return m_replyTargetAnonymous ? localized("Anonymous", "مجهول الهوية") : m_replyTargetName;
+    return m_replyTargetAnonymous ? tr("Anonymous") : m_replyTargetName;
 }
 
 void SinglePostCubit::selectComment(int commentId, const QString &userName, bool anonymous)
@@ -534,11 +533,7 @@ void SinglePostCubit::togglePin(int commentId)
 
 QStringList SinglePostCubit::reportReasons() const
 {
-    const bool english = LocalizationHelper::instance()->isEnglish();
-    QStringList labels;
-    for (const post_rules::ReportReason &reason : post_rules::reportReasons())
-        labels << reason.label(english);
-    return labels;
+    return post_rules::reportReasons();
 }
 
 void SinglePostCubit::selectReportReason(const QString &reason)

@@ -1,7 +1,6 @@
 #include "features/forum/presentation/single_post/single_post_page_state.h"
 
 #include "features/forum/presentation/single_post/single_post_cubit.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
@@ -34,10 +33,9 @@ void SinglePostPageState::onState(const QString &)
     } else if (const auto *s = holder->stateAs<VoiceCommentSuccess>()) {
         success(s->message);
     } else if (holder->isIn<RecorderPermissionsDeniedState>()) {
-        error(localized("No microphone is available, or access to it was refused",
-                        "لا يوجد ميكروفون متاح، أو تم رفض الوصول إليه"));
+        error(tr("No microphone is available, or access to it was refused"));
     } else if (holder->isIn<RecorderFailedState>()) {
-        error(localized("The recording could not start", "تعذر بدء التسجيل"));
+        error(tr("The recording could not start"));
     } else if (const auto *s = holder->stateAs<LikeCommentError>()) {
         error(s->message);
     } else if (const auto *s = holder->stateAs<DeleteCommentSuccess>()) {
@@ -60,7 +58,7 @@ void SinglePostPageState::onState(const QString &)
     } else if (const auto *s = holder->stateAs<ReportCommentError>()) {
         error(s->message);
     } else if (holder->isIn<ReportReasonMissing>()) {
-        toast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+        toast(tr("Please select a report reason"), ToastStates::warning);
     } else if (const auto *s = holder->stateAs<MutedFromForum>()) {
         toast(s->message, ToastStates::info);
     } else if (holder->isIn<QuestionnaireMissing>()) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+namespace tamsel::l10n {
+
+// The interface texts' translations: one catalogue per language besides English, the
+// language the texts are written in (src/l10n/tamsel_<code>.ts, built into the library's
+// resources). The translator asks for the current language at every look-up, so that qsTr()
+// in the views and tr() in C++ give the session's language without a copy of it; under
+// English it answers nothing and the English source text shows.
+class CatalogueTranslator : public QTranslator {
+    Q_OBJECT
+public:
+    explicit CatalogueTranslator(QObject *parent = nullptr);
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return m_catalogues.isEmpty(); }
+
+    // The resource a language's catalogue is read from.
+    static QString cataloguePath(const QString &languageCode);
+
+private:
+    QHash<QString, std::shared_ptr<QTranslator>> m_catalogues;
+};
+
+// Installs the translator in the application, once per process. Done when the application
+// object is made, before any view or text is read.
+void installCatalogue();
+
+} // namespace tamsel::l10n
