@@ -30,8 +30,9 @@ public:
     bool isEnglish() const;
     bool rightToLeft() const { return !isEnglish(); }
 
-    // The English text under the English localisation, else the Arabic one.
-    Q_INVOKABLE QString pick(const QString &english, const QString &arabic) const;
+    // The English text under the English localisation, else the Arabic one (texts chosen in
+    // C++ that are not in the catalogue yet).
+    QString pick(const QString &english, const QString &arabic) const;
 
     // Tells the views that the session's language changed: their texts are read again.
     void notifyLanguageChanged();

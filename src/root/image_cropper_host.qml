@@ -30,7 +30,7 @@ Item {
             modal: true
             padding: 0
             closePolicy: Popup.CloseOnEscape
-            PopupAccessibleName { popup: page; name: L.t("Crop the picture", "قص الصورة") }
+            PopupAccessibleName { popup: page; name: qsTr("Crop the picture") }
             background: Rectangle { color: "black" }
             onOpened: cropArea.forceActiveFocus()
             onClosed: ImageCropperBridge.cancel()
@@ -50,14 +50,14 @@ Item {
                         anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
-                        text: L.t("Cancel", "إلغاء")
+                        text: qsTr("Cancel")
                         palette.buttonText: "white"
                         Accessible.name: text
                         onClicked: ImageCropperBridge.cancel()
                     }
                     Text {
                         anchors.centerIn: parent
-                        text: L.t("Crop the picture", "قص الصورة")
+                        text: qsTr("Crop the picture")
                         color: "white"
                         font.pixelSize: 17
                         font.bold: true
@@ -70,7 +70,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
-                        text: L.t("Done", "تم")
+                        text: qsTr("Done")
                         palette.buttonText: "white"
                         font.bold: true
                         Accessible.name: text
@@ -88,8 +88,7 @@ Item {
                     clip: true
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: L.t("Picture to crop. Arrow keys move it, plus and minus zoom.",
-                                         "الصورة المراد قصها. تحركها الأسهم، ويكبرها زر الزائد ويصغرها زر الناقص.")
+                    Accessible.name: qsTr("Picture to crop. Arrow keys move it, plus and minus zoom.")
 
                     onWidthChanged: ImageCropperBridge.setArea(width, height)
                     onHeightChanged: ImageCropperBridge.setArea(width, height)
@@ -188,7 +187,7 @@ Item {
                         text: "−"
                         font.pixelSize: 22
                         enabled: ImageCropperBridge.canZoomOut
-                        Accessible.name: L.t("Zoom out", "تصغير")
+                        Accessible.name: qsTr("Zoom out")
                         onClicked: ImageCropperBridge.zoomOut()
                     }
                     Button {
@@ -197,7 +196,7 @@ Item {
                         text: "+"
                         font.pixelSize: 22
                         enabled: ImageCropperBridge.canZoomIn
-                        Accessible.name: L.t("Zoom in", "تكبير")
+                        Accessible.name: qsTr("Zoom in")
                         onClicked: ImageCropperBridge.zoomIn()
                     }
                 }

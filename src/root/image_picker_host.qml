@@ -8,9 +8,9 @@ Item {
     FileDialog {
         id: dialog
         objectName: "imagePickerDialog"
-        title: L.t("Choose a picture", "اختر صورة")
+        title: qsTr("Choose a picture")
         fileMode: FileDialog.OpenFile
-        nameFilters: [L.t("Images", "الصور") + " (*.jpg *.jpeg *.png *.webp *.gif)"]
+        nameFilters: [qsTr("Images") + " (*.jpg *.jpeg *.png *.webp *.gif)"]
         onAccepted: ImagePickerBridge.answer(selectedFile)
         onRejected: ImagePickerBridge.cancel()
     }

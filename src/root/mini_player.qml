@@ -33,7 +33,7 @@ Item {
         y: root.height - root.fromBottom - height
         x: root.rightToLeft ? root.width - root.fromStart - width : root.fromStart
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Now playing: ", "يعمل الآن: ") + NowPlaying.title
+        Accessible.name: qsTr("Now playing: %1").arg(NowPlaying.title)
         Accessible.onPressAction: Context.pushNamed(NowPlaying.route)
 
         CachedImage {

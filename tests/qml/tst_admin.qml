@@ -10,7 +10,7 @@ Item {
     id: root
     width: 360
     height: 690
-    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.enabled: Localization.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     TestCase {
@@ -59,7 +59,7 @@ Item {
             // As the application's window: the popups in the overlay take the language's
             // direction from the root.
             const overlay = root.Window.window.Overlay.overlay
-            overlay.LayoutMirroring.enabled = Qt.binding(() => !L.isEnglish)
+            overlay.LayoutMirroring.enabled = Qt.binding(() => Localization.rightToLeft)
             overlay.LayoutMirroring.childrenInherit = true
         }
         function init() {

@@ -9,7 +9,7 @@ Item {
     width: 360
     height: 690
     // As the application's window: the language's direction is said once, at the root.
-    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.enabled: Localization.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     Component {

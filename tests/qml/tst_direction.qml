@@ -15,7 +15,7 @@ Item {
     id: root
     width: 360
     height: 690
-    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.enabled: Localization.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     TestCase {
@@ -29,7 +29,7 @@ Item {
         function initTestCase() {
             // As the application's window: the popups take the language's direction too.
             const overlay = root.Window.window.Overlay.overlay
-            overlay.LayoutMirroring.enabled = Qt.binding(() => !L.isEnglish)
+            overlay.LayoutMirroring.enabled = Qt.binding(() => Localization.rightToLeft)
             overlay.LayoutMirroring.childrenInherit = true
         }
         function cleanup() {

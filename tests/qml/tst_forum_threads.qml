@@ -11,7 +11,7 @@ Item {
     id: root
     width: 360
     height: 690
-    LayoutMirroring.enabled: !L.isEnglish
+    LayoutMirroring.enabled: Localization.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     Component { id: forumStateComponent; ForumPageState {} }

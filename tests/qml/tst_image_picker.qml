@@ -26,7 +26,7 @@ Item {
             verify(dialog !== null)
             dialog.open()
             tryVerify(() => dialog.visible)
-            compare(dialog.title, L.t("Choose a picture", "اختر صورة"))
+            compare(dialog.title, Localization.isEnglish ? "Choose a picture" : "اختر صورة")
             dialog.reject()
             tryVerify(() => !dialog.visible)
         }

@@ -69,7 +69,6 @@ TestCase {
     function test_3_layoutFollowsTheLanguage() {
         const view = findChild(window.contentItem, "routerView")
         verify(view.LayoutMirroring.enabled, "Arabic lays out right to left")
-        compare(L.t("Login", "تسجيل الدخول"), "تسجيل الدخول")
         verify(!Context.isTablet)
     }
 
@@ -176,6 +175,35 @@ TestCase {
         compare(findChild(instruction, "instructionChevron").pointsRight, !data.rightToLeft,
                 "the manual's row chevrons point to the trailing edge too")
         instruction.destroy()
+        Router.goTo("/login")
+    }
+
+    // The texts of a shown page follow a language switch as it happens, the page staying the
+    // one it was (the application's own switch: the language page's tiles and its holder).
+    function test_6_aLanguageSwitchTranslatesTheShownPage() {
+        const view = findChild(window.contentItem, "routerView")
+        Router.goTo("/languages")
+        let page = null
+        tryVerify(function() {
+            page = pageOf(view)
+            return page !== null && findChild(page, "languageTile_en") !== null && !view.busy
+        }, 5000)
+        const title = findChild(page, "appBarTitle")
+        const back = findChild(page, "defaultBackButton")
+        compare(title.text, "تغيير اللغة")
+        compare(back.Accessible.name, "رجوع")
+
+        mouseClick(findChild(page, "languageTile_en"))
+        tryCompare(title, "text", "Change Language", 3000)
+        compare(back.Accessible.name, "Back", "the kit's texts follow too")
+        verify(!view.LayoutMirroring.enabled, "English lays out left to right")
+        verify(pageOf(view) === page, "the page was not built again")
+
+        mouseClick(findChild(page, "languageTile_ar"))
+        tryCompare(title, "text", "تغيير اللغة", 3000)
+        compare(back.Accessible.name, "رجوع")
+        verify(view.LayoutMirroring.enabled)
+        verify(pageOf(view) === page)
         Router.goTo("/login")
     }
 }

@@ -9,9 +9,9 @@ TestCase {
     // Bindings on the C++ singletons: they follow only when QML holds the very instance the
     // application notifies.
     property bool localizationEnglish: Localization.isEnglish
-    property bool lEnglish: L.isEnglish
     property bool kitEnglish: WidgetKit.isEnglish
-    property string greeting: L.t("Hello", "مرحبا")
+    // A view's text from the catalogue, in a binding of this engine.
+    property string greeting: qsTranslate("languages_page", "Change Language")
 
     function cleanup() {
         TestBackend.setLanguage("ar")
@@ -20,11 +20,10 @@ TestCase {
     function test_languageChangeReachesBindings() {
         TestBackend.setLanguage("en")
         compare(localizationEnglish, true)
-        compare(lEnglish, true)
         compare(kitEnglish, true)
-        compare(greeting, "Hello")
+        compare(greeting, "Change Language")
         TestBackend.setLanguage("ar")
-        compare(lEnglish, false)
-        compare(greeting, "مرحبا")
+        compare(localizationEnglish, false)
+        compare(greeting, "تغيير اللغة")
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import Qt.labs.lottieqt
+import TamselTest
 
 Item {
     id: page
@@ -42,7 +43,10 @@ Item {
         name: "WidgetKit"
         when: windowShown
 
-        function init() { WidgetKit.language = "en"; Theme.darkMode = false; Theme.primaryColorIndex = 0 }
+        // The kit's texts come from the catalogue in the session's language, which the kit's own
+        // language (its directions) follows.
+        function init() { TestBackend.setLanguage("en"); Theme.darkMode = false; Theme.primaryColorIndex = 0 }
+        function cleanupTestCase() { TestBackend.setLanguage("ar") }
 
         function findText(item, text) {
             if (item instanceof Text && item.text === text && item.visible)
@@ -118,7 +122,7 @@ Item {
 
             const empty = createTemporaryObject(noDataComponent, page)
             verify(findText(empty, "No Data"))
-            WidgetKit.language = "ar"
+            TestBackend.setLanguage("ar")
             verify(findText(empty, "لا يوجد بيانات"))
         }
 
@@ -232,7 +236,7 @@ Item {
             compare(face.color, "#fff9b2")
             compare(face.x, 2) // the primary-coloured bar on the leading (left) side
 
-            WidgetKit.language = "ar"
+            TestBackend.setLanguage("ar")
             verify(findText(card, "هل تعلم ؟"))
             compare(face.x, 0) // now on the right
             compare(face.width, findChild(card, "messageCard").width - 2)

@@ -6,7 +6,7 @@ import Tamsel
 // Shown in place of a page that cannot be opened: an unknown path or a wrong argument.
 Page {
     id: page
-    title: L.t("This page is not available", "هذه الصفحة غير متاحة")
+    title: qsTr("This page is not available")
     Accessible.name: title
 
     property var route
@@ -25,7 +25,7 @@ Page {
             wrapMode: Text.Wrap
             font.pixelSize: ScreenUtil.sp(18)
             font.bold: true
-            text: L.t("This page is not available", "هذه الصفحة غير متاحة")
+            text: qsTr("This page is not available")
         }
         Label {
             Layout.fillWidth: true
@@ -39,7 +39,7 @@ Page {
         Button {
             Layout.alignment: Qt.AlignHCenter
             visible: Router.depth > 1
-            text: L.t("Back", "رجوع")
+            text: qsTr("Back")
             onClicked: Context.popRoute()
         }
     }

@@ -21,7 +21,7 @@ Rectangle {
         action: root.action
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Back", "رجوع")
+        Accessible.name: qsTr("Back")
         Keys.onReturnPressed: activate()
         Keys.onSpacePressed: activate()
 

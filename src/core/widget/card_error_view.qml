@@ -35,7 +35,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 160)
             height: 38
-            text: L.t("Retry", "إعادة المحاولة")
+            text: qsTr("Retry")
             onTap: root.retry()
         }
     }

@@ -35,14 +35,14 @@ Dialog {
             CustomButton {
                 objectName: "noButton"
                 width: (parent.width - 10) / 2
-                text: (WidgetKit.isEnglish ? "No" : "لا")
+                text: qsTr("No")
                 onTap: { root.close(); root.answered(false) }
             }
             CustomButton {
                 objectName: "yesButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#F44336"
-                text: (WidgetKit.isEnglish ? "Yes" : "نعم")
+                text: qsTr("Yes")
                 onTap: { root.close(); root.answered(true) }
             }
         }

@@ -28,19 +28,19 @@ Item {
             id: daysBox
             objectName: "countdownDays"
             value: root.countdown ? String(root.countdown.days) : "0"
-            label: L.t("Days", "يوم")
+            label: qsTr("Days")
         }
         TimeNumberWidget {
             id: hoursBox
             objectName: "countdownHours"
             value: root.countdown ? String(root.countdown.hours) : "0"
-            label: L.t("Hours", "ساعة")
+            label: qsTr("Hours")
         }
         TimeNumberWidget {
             id: minutesBox
             objectName: "countdownMinutes"
             value: root.countdown ? String(root.countdown.minutes) : "0"
-            label: L.t("Minutes", "دقيقة")
+            label: qsTr("Minutes")
         }
     }
 }

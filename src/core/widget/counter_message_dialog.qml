@@ -15,7 +15,7 @@ Dialog {
     property url image
     property url gif
     property url animation
-    property string confirmText: L.t("Ok", "حسنا")
+    property string confirmText: qsTr("Ok")
     property string cancelText
     property bool busy: false
     signal confirmed()

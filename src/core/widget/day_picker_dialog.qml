@@ -6,7 +6,7 @@ import Tamsel
 // allowed range by FormKit. `picked` only for "OK".
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Select date", "اختر التاريخ") }
+    PopupAccessibleName { popup: root; name: qsTr("Select date") }
     property var earliest: undefined
     readonly property int firstYear: FormKit.firstYear(earliest === undefined ? new Date(NaN) : earliest)
     signal picked(date day)
@@ -34,7 +34,7 @@ Dialog {
         spacing: 16
         Text {
             width: parent.width
-            text: L.t("Select date", "اختر التاريخ")
+            text: qsTr("Select date")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -49,7 +49,7 @@ Dialog {
                 id: days
                 objectName: "dayTumbler"
                 // A wheel is read as one spin box: its name and the value it shows.
-                Accessible.name: L.t("Day", "اليوم")
+                Accessible.name: qsTr("Day")
                 model: FormKit.daysInMonth(years.currentIndex + root.firstYear, months.currentIndex + 1)
                 visibleItemCount: 3
                 width: 56
@@ -59,7 +59,7 @@ Dialog {
             Tumbler {
                 id: months
                 objectName: "monthTumbler"
-                Accessible.name: L.t("Month", "الشهر")
+                Accessible.name: qsTr("Month")
                 model: 12
                 visibleItemCount: 3
                 width: 56
@@ -69,7 +69,7 @@ Dialog {
             Tumbler {
                 id: years
                 objectName: "yearTumbler"
-                Accessible.name: L.t("Year", "السنة")
+                Accessible.name: qsTr("Year")
                 model: FormKit.lastYear() - root.firstYear + 1
                 visibleItemCount: 3
                 width: 80
@@ -92,13 +92,13 @@ Dialog {
                 objectName: "dateCancelButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#9BAAAB"
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "dateOkButton"
                 width: (parent.width - 10) / 2
-                text: L.t("OK", "حسنا")
+                text: qsTr("OK")
                 onTap: {
                     const day = root.chosen()
                     root.close()

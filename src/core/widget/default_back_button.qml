@@ -13,7 +13,7 @@ Item {
     implicitWidth: 48
     implicitHeight: 48
     Accessible.role: Accessible.Button
-    Accessible.name: WidgetKit.isEnglish ? "Back" : "رجوع"
+    Accessible.name: qsTr("Back")
     Accessible.onPressAction: root.activate()
 
     DirectionalIcon {

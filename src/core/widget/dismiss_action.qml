@@ -12,7 +12,7 @@ Item {
     height: 1
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: L.t("Close", "إغلاق")
+    Accessible.name: qsTr("Close")
     Accessible.focusable: true
     Accessible.onPressAction: root.dismissed()
     Keys.onReturnPressed: root.dismissed()

@@ -5,7 +5,7 @@ import Tamsel
 // Picks a time of day on two wheels. `picked` only for "OK".
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Select time", "اختر الوقت") }
+    PopupAccessibleName { popup: root; name: qsTr("Select time") }
     signal picked(int hour, int minute)
 
     function show(hour, minute) {
@@ -30,9 +30,9 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12
             Tumbler { id: hours; objectName: "hourWheel"; model: 24; visibleItemCount: 3; width: 64; height: 140; delegate: digit
-                Accessible.name: L.t("Hour", "الساعة") }
+                Accessible.name: qsTr("Hour") }
             Tumbler { id: minutes; objectName: "minuteWheel"; model: 60; visibleItemCount: 3; width: 64; height: 140; delegate: digit
-                Accessible.name: L.t("Minute", "الدقيقة") }
+                Accessible.name: qsTr("Minute") }
         }
         Row {
             width: parent.width
@@ -40,13 +40,13 @@ Dialog {
             CustomButton {
                 width: (parent.width - 10) / 2
                 fillColor: "#9BAAAB"
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "hourMinuteOk"
                 width: (parent.width - 10) / 2
-                text: L.t("OK", "حسنا")
+                text: qsTr("OK")
                 onTap: {
                     root.close()
                     root.picked(hours.currentIndex, minutes.currentIndex)

@@ -4,7 +4,7 @@ import Tamsel
 // The empty view: an optional picture (or an empty 128 × 128 box) above "No Data".
 Item {
     id: root
-    property string text: (WidgetKit.isEnglish ? "No Data" : "لا يوجد بيانات")
+    property string text: qsTr("No Data")
     property url image
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight

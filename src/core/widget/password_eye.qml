@@ -14,8 +14,8 @@ Item {
     implicitHeight: 20
 
     Accessible.role: Accessible.Button
-    Accessible.name: textVisible ? (WidgetKit.isEnglish ? "Hide password" : "إخفاء كلمة المرور")
-                                 : (WidgetKit.isEnglish ? "Show password" : "إظهار كلمة المرور")
+    Accessible.name: textVisible ? qsTr("Hide password")
+                                 : qsTr("Show password")
     Accessible.onPressAction: root.tap()
 
     AppSVGImage {

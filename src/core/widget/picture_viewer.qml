@@ -12,7 +12,7 @@ import Tamsel
 Popup {
     id: root
     objectName: "pictureViewer"
-    PopupAccessibleName { popup: root; name: L.t("Picture", "صورة") }
+    PopupAccessibleName { popup: root; name: qsTr("Picture") }
 
     property string source
     property real zoom: 1
@@ -72,7 +72,7 @@ Popup {
                 fit: Image.PreserveAspectFit
                 imageUrl: root.source
                 Accessible.role: Accessible.Graphic
-                Accessible.name: L.t("Picture", "صورة")
+                Accessible.name: qsTr("Picture")
 
                 PinchArea {
                     anchors.fill: parent
@@ -105,7 +105,7 @@ Popup {
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.6)
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Close", "إغلاق")
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.close()
             Text {
                 anchors.centerIn: parent

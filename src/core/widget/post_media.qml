@@ -22,7 +22,7 @@ Item {
         borderRadius: 12
         fit: Image.PreserveAspectCrop
         Accessible.role: Accessible.Graphic
-        Accessible.name: L.t("Post picture", "صورة المنشور")
+        Accessible.name: qsTr("Post picture")
     }
     Rectangle {
         objectName: "postVideo"
@@ -56,7 +56,7 @@ Item {
             width: 56
             height: 56
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Play video", "تشغيل الفيديو")
+            Accessible.name: qsTr("Play video")
             Accessible.onPressAction: root.playing = true
             Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.rgba(1, 1, 1, 0.2) }
             AppSVGImage { anchors.centerIn: parent; width: 28; height: 28; source: "qrc:/assets/icons/play.svg"; tint: "white" }

@@ -5,7 +5,7 @@ import Tamsel
 // Said once a report went through.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Sent Successfully", "تم الإرسال بنجاح") }
+    PopupAccessibleName { popup: root; name: qsTr("Sent Successfully") }
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 360
@@ -22,7 +22,7 @@ Drawer {
         AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/check_blue.svg" }
         Text {
             width: parent.width
-            text: L.t("Sent Successfully", "تم الإرسال بنجاح")
+            text: qsTr("Sent Successfully")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -30,14 +30,13 @@ Drawer {
         }
         Text {
             width: parent.width
-            text: L.t("Report submitted successfully. Moderators will review it as soon as possible, God willing.",
-                      "تم إرسال الإبلاغ بنجاح، سيتابعه المشرفون بأقرب وقت بإذن الله")
+            text: qsTr("Report submitted successfully. Moderators will review it as soon as possible, God willing.")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font: Theme.font(13, 400)
             color: Theme.colors.mutedText
         }
-        CustomButton { width: parent.width; text: L.t("Ok", "حسنا"); onTap: root.close() }
+        CustomButton { width: parent.width; text: qsTr("Ok"); onTap: root.close() }
     }
 }

@@ -25,7 +25,7 @@ Item {
             objectName: "retryButton"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 32, 240)
-            text: L.t("Retry", "إعادة المحاولة")
+            text: qsTr("Retry")
             onTap: root.retry()
         }
     }

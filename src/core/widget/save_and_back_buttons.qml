@@ -12,7 +12,7 @@ Row {
     CustomButton {
         objectName: "saveButton"
         width: (root.width - root.spacing) / 2
-        text: L.t("Save", "حفظ")
+        text: qsTr("Save")
         isLoading: root.saving
         onTap: root.save()
     }
@@ -20,7 +20,7 @@ Row {
         objectName: "backButton"
         width: (root.width - root.spacing) / 2
         fillColor: "#9BAAAB"
-        text: L.t("Back", "رجوع")
+        text: qsTr("Back")
         onTap: Context.popRoute()
     }
 }

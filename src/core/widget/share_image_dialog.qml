@@ -8,7 +8,7 @@ import Tamsel
 // capture gives nothing.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Share", "مشاركة") }
+    PopupAccessibleName { popup: root; name: qsTr("Share") }
     property real imageHeight: 150
     property real pixelRatio: 3
     readonly property alias shareImage: image
@@ -49,7 +49,7 @@ Dialog {
             visible: !root.saved
             width: parent.width
             height: 48
-            text: L.t("Share", "مشاركة")
+            text: qsTr("Share")
             onTap: image.share()
         }
         Text {
@@ -58,8 +58,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("The picture is saved. Open its folder or copy it to share it.",
-                      "تم حفظ الصورة. افتح مجلدها أو انسخها لمشاركتها.")
+            text: qsTr("The picture is saved. Open its folder or copy it to share it.")
             textFormat: Text.PlainText
             font: Theme.font(14, 500)
             color: Theme.textTheme.bodyMedium.color
@@ -72,14 +71,14 @@ Dialog {
                 objectName: "shareOpenFolder"
                 width: (parent.width - 10) / 2
                 height: 46
-                text: L.t("Open folder", "فتح المجلد")
+                text: qsTr("Open folder")
                 onTap: { image.openFolder(); root.close() }
             }
             CustomButton {
                 objectName: "shareCopy"
                 width: (parent.width - 10) / 2
                 height: 46
-                text: L.t("Copy picture", "نسخ الصورة")
+                text: qsTr("Copy picture")
                 onTap: { image.copyImage(); root.close() }
             }
         }

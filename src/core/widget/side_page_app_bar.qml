@@ -28,7 +28,7 @@ Rectangle {
         height: parent.height
         anchors.left: parent.left
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Back", "رجوع")
+        Accessible.name: qsTr("Back")
         Accessible.onPressAction: root.goBack()
         DirectionalIcon {
             objectName: "backArrow"

@@ -7,7 +7,7 @@ import Tamsel
 // page view below it) in `currentIndex` and moves it on `selected(index)`.
 //
 //     UnderlineTabBar {
-//         tabs: [L.t("Home", "الرئيسية"), L.t("Playlists", "قوائم التشغيل")]
+//         tabs: [qsTr("Home"), qsTr("Playlists")]
 //         currentIndex: pages.currentIndex
 //         onSelected: index => pages.currentIndex = index
 //     }

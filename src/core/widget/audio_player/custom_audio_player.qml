@@ -49,7 +49,7 @@ Item {
             height: 28
             anchors.verticalCenter: parent.verticalCenter
             onClicked: player.togglePlay()
-            Accessible.name: player.playing ? L.t("Pause", "إيقاف مؤقت") : L.t("Play", "تشغيل")
+            Accessible.name: player.playing ? qsTr("Pause") : qsTr("Play")
             contentItem: AppSVGImage {
                 width: 24
                 height: 24
@@ -77,7 +77,7 @@ Item {
             value: player.position
             live: true
             onMoved: player.seek(value)
-            Accessible.name: L.t("Playback position", "موضع التشغيل")
+            Accessible.name: qsTr("Playback position")
             background: Rectangle {
                 x: slider.leftPadding
                 y: slider.topPadding + slider.availableHeight / 2 - height / 2
@@ -110,7 +110,7 @@ Item {
             height: 28
             anchors.verticalCenter: parent.verticalCenter
             onClicked: player.toggleMute()
-            Accessible.name: player.muted ? L.t("Unmute", "إلغاء الكتم") : L.t("Mute", "كتم الصوت")
+            Accessible.name: player.muted ? qsTr("Unmute") : qsTr("Mute")
             contentItem: AppSVGImage {
                 width: 24
                 height: 24

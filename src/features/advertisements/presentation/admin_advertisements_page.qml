@@ -6,7 +6,7 @@ import Tamsel
 // the form (its menu offers Edit within the right to edit); the round button adds one.
 Page {
     id: page
-    title: L.t("Advertisements", "الإعلانات")
+    title: qsTr("Advertisements")
     Accessible.name: title
 
     property var route
@@ -20,10 +20,10 @@ Page {
         AdvertisementRow {
             width: parent.width
             header: true
-            advertisementId: L.t("Id", "Id")
-            title: L.t("Address", "العنوان")
-            content: L.t("Content", "المحتوى")
-            processes: L.t("Processes", "الاجراءات")
+            advertisementId: qsTr("Id")
+            title: qsTr("Address")
+            content: qsTr("Content")
+            processes: qsTr("Processes")
         }
     }
 
@@ -36,7 +36,7 @@ Page {
         loading: page.cubit !== null && page.cubit.status === LoadStatus.Loading
         failed: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: L.t("No data", "لا توجد بيانات")
+        emptyText: qsTr("No data")
         model: page.cubit ? page.cubit.advertisements : null
         topMargin: 8
         bottomMargin: 88
@@ -64,7 +64,7 @@ Page {
         radius: 28
         color: Theme.primaryColor
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Add advertisement", "إضافة إعلان")
+        Accessible.name: qsTr("Add advertisement")
         Accessible.onPressAction: Context.pushNamed("/create-advertisement")
         Text {
             anchors.centerIn: parent

@@ -7,7 +7,7 @@ import Tamsel
 // A tap outside closes it; the button does not.
 Popup {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Advertisement", "إعلان") }
+    PopupAccessibleName { popup: root; name: qsTr("Advertisement") }
     property var advertisement: ({})
 
     parent: Overlay.overlay

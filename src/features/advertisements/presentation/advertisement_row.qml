@@ -70,7 +70,7 @@ Rectangle {
                 source: "qrc:/assets/icons/more_nav_icon.svg"
                 tint: Theme.textTheme.titleLarge.color
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("More", "المزيد") + ": " + root.title
+                Accessible.name: qsTr("More: %1").arg(root.title)
                 Accessible.onPressAction: menu.open()
                 MouseArea {
                     anchors.fill: parent
@@ -80,12 +80,12 @@ Rectangle {
             }
             Menu {
                 id: menu
-                PopupAccessibleName { popup: menu; name: L.t("Advertisement actions", "إجراءات الإعلان") }
+                PopupAccessibleName { popup: menu; name: qsTr("Advertisement actions") }
                 MenuItem {
                     objectName: "editAdvertisement"
                     visible: root.canEdit
                     height: visible ? implicitHeight : 0
-                    text: L.t("Edit", "تعديل")
+                    text: qsTr("Edit")
                     onTriggered: root.open()
                 }
             }

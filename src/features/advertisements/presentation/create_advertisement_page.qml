@@ -6,7 +6,7 @@ import Tamsel
 // the period of an advertisement, new or (with one given) edited.
 Page {
     id: page
-    title: L.t("Add advertisement", "إضافة إعلان")
+    title: qsTr("Add advertisement")
     Accessible.name: title
 
     property var route
@@ -39,13 +39,13 @@ Page {
 
             AppFormField {
                 objectName: "adTitleField"
-                title: L.t("Title in arabic", "العنوان بالعربية")
-                hint: L.t("Write the title in arabic", "اكتب العنوان بالعربية")
+                title: qsTr("Title in arabic")
+                hint: qsTr("Write the title in arabic")
                 isOptional: true
                 text: page.cubit ? page.cubit.title : ""
                 onChanged: (value) => page.cubit.title = value
             }
-            FieldLabel { width: parent.width; text: L.t("Content in arabic (HTML)", "المحتوى بالعربية") }
+            FieldLabel { width: parent.width; text: qsTr("Content in arabic (HTML)") }
             Rectangle {
                 width: parent.width
                 height: 140
@@ -58,7 +58,7 @@ Page {
                     TextArea {
                         padding: 12
                         objectName: "adContentField"
-                        Accessible.name: L.t("Content in arabic (HTML)", "المحتوى بالعربية")
+                        Accessible.name: qsTr("Content in arabic (HTML)")
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
                         font: Theme.font(14, 400)
@@ -71,8 +71,8 @@ Page {
             }
             AppFormField {
                 objectName: "adButtonField"
-                title: L.t("Button text in arabic", "تسمية الزر بالعربية")
-                hint: L.t("example: join now", "مثال : انضم الآن")
+                title: qsTr("Button text in arabic")
+                hint: qsTr("example: join now")
                 isOptional: true
                 text: page.cubit ? page.cubit.btn : ""
                 errorText: page.cubit ? page.cubit.btnError : ""
@@ -80,49 +80,49 @@ Page {
             }
             AppFormField {
                 objectName: "adUrlField"
-                title: L.t("Url", "الرابط")
-                hint: L.t("Set the url here", "ضع الرابط هنا")
+                title: qsTr("Url")
+                hint: qsTr("Set the url here")
                 isOptional: true
                 keyboardType: Qt.ImhUrlCharactersOnly
                 text: page.cubit ? page.cubit.url : ""
                 errorText: page.cubit ? page.cubit.urlError : ""
                 onChanged: (value) => page.cubit.url = value
             }
-            FieldLabel { width: parent.width; text: L.t("Start from", "يبدأ من") }
+            FieldLabel { width: parent.width; text: qsTr("Start from") }
             Row {
                 width: parent.width
                 spacing: 12
                 CustomDateField {
                     objectName: "adStartDate"
                     width: (parent.width - 12) / 2
-                    accessibleName: L.t("Start from", "يبدأ من")
+                    accessibleName: qsTr("Start from")
                     dateText: page.cubit ? page.cubit.startDate : ""
                     onPicked: (day) => page.cubit.changeStartDate(day)
                 }
                 CustomTimeField {
                     objectName: "adStartTime"
                     width: (parent.width - 12) / 2
-                    accessibleName: L.t("Start from", "يبدأ من")
+                    accessibleName: qsTr("Start from")
                     hour: page.cubit ? page.cubit.startHour : 0
                     minute: page.cubit ? page.cubit.startMinute : 0
                     onPicked: (hour, minute) => page.cubit.changeStartTime(hour, minute)
                 }
             }
-            FieldLabel { width: parent.width; text: L.t("End at", "ينتهي في") }
+            FieldLabel { width: parent.width; text: qsTr("End at") }
             Row {
                 width: parent.width
                 spacing: 12
                 CustomDateField {
                     objectName: "adEndDate"
                     width: (parent.width - 12) / 2
-                    accessibleName: L.t("End at", "ينتهي في")
+                    accessibleName: qsTr("End at")
                     dateText: page.cubit ? page.cubit.endDate : ""
                     onPicked: (day) => page.cubit.changeEndDate(day)
                 }
                 CustomTimeField {
                     objectName: "adEndTime"
                     width: (parent.width - 12) / 2
-                    accessibleName: L.t("End at", "ينتهي في")
+                    accessibleName: qsTr("End at")
                     hour: page.cubit ? page.cubit.endHour : 0
                     minute: page.cubit ? page.cubit.endMinute : 0
                     onPicked: (hour, minute) => page.cubit.changeEndTime(hour, minute)

@@ -9,7 +9,7 @@ import Tamsel
 // administrator's rights.
 Page {
     id: page
-    title: L.t("Notifications", "الإشعارات")
+    title: qsTr("Notifications")
     Accessible.name: title
 
     property var route
@@ -26,17 +26,17 @@ Page {
             Material.accent: Theme.primaryColor
             Material.foreground: Theme.appBarForeground
             background: Rectangle { color: Theme.appBarBackground }
-            AppTabButton { objectName: "allTab"; text: L.t("All", "الكل"); fontSize: 12 }
-            AppTabButton { objectName: "sentTab"; text: L.t("Sent Notifications", "الاشعارات المرسلة"); fontSize: 12 }
-            AppTabButton { objectName: "scheduledTab"; text: L.t("Scheduled Notifications", "الاشعارات المجدول"); fontSize: 12 }
+            AppTabButton { objectName: "allTab"; text: qsTr("All"); fontSize: 12 }
+            AppTabButton { objectName: "sentTab"; text: qsTr("Sent Notifications"); fontSize: 12 }
+            AppTabButton { objectName: "scheduledTab"; text: qsTr("Scheduled Notifications"); fontSize: 12 }
         }
         AnnouncementRow {
             width: parent.width
             header: true
-            notificationId: L.t("Id", "Id")
-            title: L.t("Title", "العنوان")
-            time: L.t("Creation date", "تاريخ الإنشاء")
-            processes: L.t("Processes", "الاجراءات")
+            notificationId: qsTr("Id")
+            title: qsTr("Title")
+            time: qsTr("Creation date")
+            processes: qsTr("Processes")
         }
     }
 
@@ -57,7 +57,7 @@ Page {
                     loading: tabLoader.modelData.status === LoadStatus.Loading
                     failed: tabLoader.modelData.status === LoadStatus.Failed
                     errorMessage: tabLoader.modelData.errorMessage
-                    emptyText: L.t("No data", "لا توجد بيانات")
+                    emptyText: qsTr("No data")
                     model: tabLoader.modelData.list
                     topMargin: 8
                     bottomMargin: 88
@@ -90,7 +90,7 @@ Page {
         radius: 28
         color: Theme.primaryColor
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("New Notifications", "اشعار جديد")
+        Accessible.name: qsTr("New Notifications")
         Accessible.onPressAction: Context.pushNamed("/admin-create-notification")
         Text {
             anchors.centerIn: parent

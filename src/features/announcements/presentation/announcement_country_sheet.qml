@@ -6,7 +6,7 @@ import Tamsel
 // two-letter code.
 Popup {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Country", "بلد الإقامة") }
+    PopupAccessibleName { popup: root; name: qsTr("Country") }
     property CreateNotificationCubit cubit
     signal picked(string code)
 

@@ -87,7 +87,7 @@ Rectangle {
                 source: "qrc:/assets/icons/more_nav_icon.svg"
                 tint: Theme.textTheme.titleLarge.color
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("More", "المزيد") + ": " + root.title
+                Accessible.name: qsTr("More: %1").arg(root.title)
                 Accessible.onPressAction: menu.open()
                 MouseArea {
                     anchors.fill: parent
@@ -97,20 +97,20 @@ Rectangle {
             }
             Menu {
                 id: menu
-                PopupAccessibleName { popup: menu; name: L.t("Announcement actions", "إجراءات الإشعار") }
+                PopupAccessibleName { popup: menu; name: qsTr("Announcement actions") }
                 objectName: "announcementMenuList"
                 MenuItem {
                     objectName: "editAnnouncement"
                     visible: root.canEdit
                     height: visible ? implicitHeight : 0
-                    text: L.t("Edit", "تعديل")
+                    text: qsTr("Edit")
                     onTriggered: root.edit()
                 }
                 MenuItem {
                     objectName: "sendAnnouncement"
                     visible: root.canSend
                     height: visible ? implicitHeight : 0
-                    text: L.t("Send", "إرسال")
+                    text: qsTr("Send")
                     onTriggered: root.send()
                 }
             }

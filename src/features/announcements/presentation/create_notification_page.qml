@@ -6,7 +6,7 @@ import Tamsel
 // saves it again: its texts, audience, delivery, schedule and action button.
 Page {
     id: page
-    title: L.t("New Notifications", "اشعار جديد")
+    title: qsTr("New Notifications")
     Accessible.name: title
 
     property var route
@@ -55,13 +55,13 @@ Page {
 
             AppFormField {
                 objectName: "titleField"
-                title: L.t("Title", "العنوان")
-                hint: L.t("Write title here", "اكتب العنوان هنا")
+                title: qsTr("Title")
+                hint: qsTr("Write title here")
                 isOptional: true
                 text: page.cubit ? page.cubit.title : ""
                 onChanged: (value) => page.cubit.title = value
             }
-            FieldLabel { width: parent.width; text: L.t("Content", "المحتوى") }
+            FieldLabel { width: parent.width; text: qsTr("Content") }
             Rectangle {
                 width: parent.width
                 height: 110
@@ -74,8 +74,8 @@ Page {
                     TextArea {
                         padding: 12
                         objectName: "contentField"
-                        placeholderText: L.t("Write notification content here", "اكتب محتوى الاشعار هنا")
-                        Accessible.name: L.t("Content", "المحتوى")
+                        placeholderText: qsTr("Write notification content here")
+                        Accessible.name: qsTr("Content")
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
                         font: Theme.font(14, 400)
@@ -89,7 +89,7 @@ Page {
 
             CustomDropdown {
                 objectName: "genderDropdown"
-                title: L.t("Gender", "الجنس")
+                title: qsTr("Gender")
                 choices: page.ready ? page.cubit.genderChoices() : []
                 selectedValue: page.cubit ? page.cubit.gender : null
                 onChosen: (value) => page.cubit.gender = value
@@ -98,7 +98,7 @@ Page {
             // Countries: one chip each, or "All" without any.
             Row {
                 width: parent.width
-                FieldLabel { width: parent.width - addCountry.width; text: L.t("Country", "بلد الإقامة") }
+                FieldLabel { width: parent.width - addCountry.width; text: qsTr("Country") }
                 Text {
                     id: addCountry
                     objectName: "addCountryButton"
@@ -106,7 +106,7 @@ Page {
                     font: Theme.font(24, 700)
                     color: Theme.primaryColor
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Add country", "إضافة بلد")
+                    Accessible.name: qsTr("Add country")
                     Accessible.onPressAction: countryPicker.open()
                     MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: countryPicker.open() }
                 }
@@ -128,7 +128,7 @@ Page {
                             anchors.left: parent.left
                             anchors.leftMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.length > 0 ? page.cubit.countryName(modelData) : L.t("All", "الكل")
+                            text: modelData.length > 0 ? page.cubit.countryName(modelData) : qsTr("All")
                             textFormat: Text.PlainText
                             font: Theme.font(12, 500)
                             color: Theme.textTheme.titleLarge.color
@@ -142,7 +142,7 @@ Page {
                             font: Theme.font(12, 700)
                             color: Theme.textTheme.titleLarge.color
                             Accessible.role: Accessible.Button
-                            Accessible.name: L.t("Remove", "إزالة") + " " + chipText.text
+                            Accessible.name: qsTr("Remove %1").arg(chipText.text)
                             Accessible.onPressAction: page.cubit.removeCountry(modelData)
                             MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: page.cubit.removeCountry(modelData) }
                         }
@@ -156,7 +156,7 @@ Page {
                 CustomDropdown {
                     objectName: "kindDropdown"
                     width: (parent.width - 12) / 2
-                    title: L.t("Kind", "النوع")
+                    title: qsTr("Kind")
                     choices: page.ready ? page.cubit.kindChoices() : []
                     selectedValue: page.cubit ? page.cubit.notifyVia : null
                     onChosen: (value) => page.cubit.notifyVia = value
@@ -164,7 +164,7 @@ Page {
                 CustomDropdown {
                     objectName: "targetDropdown"
                     width: (parent.width - 12) / 2
-                    title: L.t("Target users", "الفئة المستهدفة")
+                    title: qsTr("Target users")
                     choices: page.ready ? page.cubit.targetChoices() : []
                     selectedValue: page.cubit ? page.cubit.targetUsers : null
                     onChosen: (value) => page.cubit.targetUsers = value
@@ -173,15 +173,15 @@ Page {
             AppFormField {
                 objectName: "emailField"
                 visible: page.cubit !== null && page.cubit.targetUsers === "one"
-                title: L.t("User Email", "البريد الالكتروني للمستخدم")
-                hint: L.t("Write the user email", "اكتب البريد الالكتروني للمستخدم")
+                title: qsTr("User Email")
+                hint: qsTr("Write the user email")
                 isOptional: true
                 keyboardType: Qt.ImhEmailCharactersOnly
                 text: page.cubit ? page.cubit.email : ""
                 onChanged: (value) => page.cubit.email = value
             }
 
-            FieldLabel { width: parent.width; text: L.t("Users Activities Filter", "أنشطة المستخدمين") }
+            FieldLabel { width: parent.width; text: qsTr("Users Activities Filter") }
             Grid {
                 width: parent.width
                 columns: 2
@@ -189,10 +189,10 @@ Page {
                 rowSpacing: 8
                 Repeater {
                     model: [
-                        { label: L.t("Created Before", "انشء قبل"), key: "usersCreatedBefore" },
-                        { label: L.t("Created After", "انشء يعد"), key: "usersCreatedAfter" },
-                        { label: L.t("Activated Before", "نشط قبل"), key: "usersActiveBefore" },
-                        { label: L.t("Activated After", "نشط بعد"), key: "usersActiveAfter" }
+                        { label: qsTr("Created Before"), key: "usersCreatedBefore" },
+                        { label: qsTr("Created After"), key: "usersCreatedAfter" },
+                        { label: qsTr("Activated Before"), key: "usersActiveBefore" },
+                        { label: qsTr("Activated After"), key: "usersActiveAfter" }
                     ]
                     Column {
                         required property var modelData
@@ -217,17 +217,17 @@ Page {
             Text {
                 objectName: "targetUsersCount"
                 visible: page.cubit !== null && page.cubit.targetUsersCount >= 0
-                text: L.t("Target Users Count", "عدد المستخدمين") + ": " + (page.cubit ? page.cubit.targetUsersCount : 0)
+                text: qsTr("Target Users Count: %1").arg(page.cubit ? page.cubit.targetUsersCount : 0)
                 textFormat: Text.PlainText
                 font: Theme.font(13, 500)
                 color: Theme.textTheme.titleLarge.color
             }
 
-            FieldLabel { width: parent.width; text: L.t("Sending time", "توقيت الارسال") }
+            FieldLabel { width: parent.width; text: qsTr("Sending time") }
             Row {
                 spacing: 12
                 Repeater {
-                    model: [ { label: L.t("Now", "الان"), value: false }, { label: L.t("scheduled", "مجدول"), value: true } ]
+                    model: [ { label: qsTr("Now"), value: false }, { label: qsTr("scheduled"), value: true } ]
                     Rectangle {
                         required property var modelData
                         readonly property bool selected: page.cubit !== null && page.cubit.scheduled === modelData.value
@@ -264,18 +264,18 @@ Page {
                     CustomDropdown {
                         objectName: "frequencyDropdown"
                         width: (parent.width - 12) / 2
-                        title: L.t("Repeating number", "عدد مرات التكرار")
+                        title: qsTr("Repeating number")
                         choices: page.ready ? page.cubit.frequencyChoices() : []
                         selectedValue: page.cubit ? page.cubit.frequency : null
                         onChosen: (value) => page.cubit.frequency = value
                     }
                     Column {
                         width: (parent.width - 12) / 2
-                        FieldLabel { width: parent.width; text: L.t("Repeating time", "وقت التكرار") }
+                        FieldLabel { width: parent.width; text: qsTr("Repeating time") }
                         CustomTimeField {
                             objectName: "sendAtField"
                             width: parent.width
-                            accessibleName: L.t("Repeating time", "وقت التكرار")
+                            accessibleName: qsTr("Repeating time")
                             hour: page.cubit ? page.cubit.hour : 0
                             minute: page.cubit ? page.cubit.minute : 0
                             onPicked: (hour, minute) => page.cubit.changeSendAt(hour, minute)
@@ -285,7 +285,7 @@ Page {
                 CustomDropdown {
                     objectName: "weekDayDropdown"
                     visible: page.cubit !== null && page.cubit.weekly
-                    title: L.t("Repeating day over the week", "تحديد يوم التكرار خلال الاسبوع")
+                    title: qsTr("Repeating day over the week")
                     choices: page.ready ? page.cubit.weekDayChoices() : []
                     selectedValue: page.cubit ? page.cubit.weekDay : null
                     onChosen: (value) => page.cubit.weekDay = value
@@ -293,7 +293,7 @@ Page {
                 CustomDropdown {
                     objectName: "monthDayDropdown"
                     visible: page.cubit !== null && page.cubit.monthly
-                    title: L.t("Repeating day over the month", "تحديد يوم التكرار خلال الشهر")
+                    title: qsTr("Repeating day over the month")
                     choices: page.ready ? page.cubit.monthDayChoices() : []
                     selectedValue: page.cubit ? page.cubit.monthDay : null
                     onChosen: (value) => page.cubit.monthDay = value
@@ -301,11 +301,11 @@ Page {
                 Column {
                     width: parent.width
                     visible: page.cubit !== null && page.cubit.once
-                    FieldLabel { width: parent.width; text: L.t("Repeating date", "تاريخ التكرار") }
+                    FieldLabel { width: parent.width; text: qsTr("Repeating date") }
                     CustomDateField {
                         objectName: "onceDateField"
                         width: parent.width
-                        accessibleName: L.t("Repeating date", "تاريخ التكرار")
+                        accessibleName: qsTr("Repeating date")
                         dateText: page.cubit ? page.cubit.sendAtDate : ""
                         onPicked: (day) => page.cubit.changeRepeatingDate(day)
                     }
@@ -316,22 +316,22 @@ Page {
                     visible: page.cubit !== null && !page.cubit.once
                     Column {
                         width: (parent.width - 12) / 2
-                        FieldLabel { width: parent.width; text: L.t("Start duration", "بداية الفترة") }
+                        FieldLabel { width: parent.width; text: qsTr("Start duration") }
                         CustomDateField {
                             objectName: "startDateField"
                             width: parent.width
-                            accessibleName: L.t("Start duration", "بداية الفترة")
+                            accessibleName: qsTr("Start duration")
                             dateText: page.cubit ? page.cubit.startAt : ""
                             onPicked: (day) => page.cubit.changeStartDate(day)
                         }
                     }
                     Column {
                         width: (parent.width - 12) / 2
-                        FieldLabel { width: parent.width; text: L.t("End duration", "نهاية الفترة") }
+                        FieldLabel { width: parent.width; text: qsTr("End duration") }
                         CustomDateField {
                             objectName: "endDateField"
                             width: parent.width
-                            accessibleName: L.t("End duration", "نهاية الفترة")
+                            accessibleName: qsTr("End duration")
                             dateText: page.cubit ? page.cubit.endAt : ""
                             onPicked: (day) => page.cubit.changeEndDate(day)
                         }
@@ -339,11 +339,11 @@ Page {
                 }
             }
 
-            FieldLabel { width: parent.width; text: L.t("Outer Notification Buttons", "أزرار الإشعارات الخارجية") }
+            FieldLabel { width: parent.width; text: qsTr("Outer Notification Buttons") }
             CustomButton {
                 objectName: "addButtonButton"
                 visible: page.cubit !== null && !page.cubit.hasActionButton
-                text: L.t("Add Button", "إضافة زر")
+                text: qsTr("Add Button")
                 onTap: page.cubit.addNewActionButton()
             }
             Column {
@@ -352,7 +352,7 @@ Page {
                 visible: page.cubit !== null && page.cubit.hasActionButton
                 AppFormField {
                     objectName: "buttonTextField"
-                    title: L.t("Text", "النص")
+                    title: qsTr("Text")
                     isOptional: true
                     text: page.cubit ? page.cubit.buttonText : ""
                     errorText: page.cubit ? page.cubit.buttonTextError : ""
@@ -360,7 +360,7 @@ Page {
                 }
                 AppFormField {
                     objectName: "buttonUrlField"
-                    title: L.t("Url", "الرابط")
+                    title: qsTr("Url")
                     isOptional: true
                     keyboardType: Qt.ImhUrlCharactersOnly
                     text: page.cubit ? page.cubit.buttonUrl : ""
@@ -370,7 +370,7 @@ Page {
                 CustomButton {
                     objectName: "removeButtonButton"
                     fillColor: "#BB2727"
-                    text: L.t("Remove Button", "إزالة زر")
+                    text: qsTr("Remove Button")
                     onTap: page.cubit.removeActionButton()
                 }
             }

@@ -13,7 +13,7 @@ Rectangle {
     ShellAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L.t("Change Primary Color", "تغيير اللون الأساسي")
+        title: qsTr("Change Primary Color")
     }
 
     // AppColorsBody
@@ -37,7 +37,7 @@ Rectangle {
             height: grid.cellHeight
 
             Accessible.role: Accessible.RadioButton
-            Accessible.name: L.t("Color ", "اللون ") + (index + 1)
+            Accessible.name: qsTr("Color %1").arg(index + 1)
             Accessible.checkable: true
             Accessible.checked: selected
             Accessible.onPressAction: page.layoutCubit.changePrimaryColor(cell.index)

@@ -18,7 +18,7 @@ Drawer {
         content.active = true
         drawerState.refresh()
     }
-    PopupAccessibleName { popup: drawer; name: L.t("Menu", "القائمة") }
+    PopupAccessibleName { popup: drawer; name: qsTr("Menu") }
 
     DrawerState { id: drawerState }
 

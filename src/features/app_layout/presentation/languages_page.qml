@@ -14,7 +14,7 @@ Rectangle {
     ShellAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L.t("Change Language", "تغيير اللغة")
+        title: qsTr("Change Language")
     }
 
     // LanguagesBody

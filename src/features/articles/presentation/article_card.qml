@@ -61,7 +61,7 @@ Rectangle {
                 Text {
                     id: badgeText
                     anchors.centerIn: parent
-                    text: L.t("Completed", "مكتمل")
+                    text: qsTr("Completed")
                     textFormat: Text.PlainText
                     color: "white"
                     font: Theme.font(11, 700)

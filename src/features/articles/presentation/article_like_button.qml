@@ -17,7 +17,7 @@ Item {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: shownLiked
-    Accessible.name: L.t("Like", "إعجاب")
+    Accessible.name: qsTr("Like")
     Accessible.onPressAction: root.tap()
 
     function tap() {

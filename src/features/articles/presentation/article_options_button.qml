@@ -15,7 +15,7 @@ Item {
     implicitHeight: 32
 
     Accessible.role: Accessible.ButtonMenu
-    Accessible.name: L.t("More options", "خيارات أخرى")
+    Accessible.name: qsTr("More options")
     Accessible.onPressAction: menu.open()
 
     Text {
@@ -38,20 +38,20 @@ Item {
             border.width: 1
             border.color: Theme.dividerColor
         }
-        PopupAccessibleName { popup: menu; name: L.t("Article options", "خيارات المقال") }
+        PopupAccessibleName { popup: menu; name: qsTr("Article options") }
         contentItem: Column {
             spacing: 4
             CustomMenuButton {
                 objectName: "articleFavouriteOption"
                 icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
                 iconColor: Theme.primaryColor
-                label: root.liked ? L.t("Remove from Favorites", "إزالة من المفضلة") : L.t("Add to Favorites", "إضافة للمفضلة")
+                label: root.liked ? qsTr("Remove from Favorites") : qsTr("Add to Favorites")
                 onTap: { menu.close(); root.favouriteChosen(!root.liked) }
             }
             CustomMenuButton {
                 objectName: "articleReadOption"
                 icon: root.read ? "qrc:/assets/icons/circle_close.svg" : "qrc:/assets/icons/circle_check.svg"
-                label: root.read ? L.t("Cancel Complete Reading", "إلغاء اتمام القراءة") : L.t("Complete Reading", "اتمام القراءة")
+                label: root.read ? qsTr("Cancel Complete Reading") : qsTr("Complete Reading")
                 onTap: { menu.close(); root.readChosen(!root.read) }
             }
         }

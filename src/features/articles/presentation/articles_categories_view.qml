@@ -15,7 +15,7 @@ Item {
         x: 16
         y: 16
         width: parent.width - 32
-        hint: L.t("Sort By", "الترتيب حسب")
+        hint: qsTr("Sort By")
         choices: root.cubit ? root.cubit.sortChoices : []
         selectedValue: root.cubit && root.cubit.sortChoice >= 0 ? root.cubit.sortChoice : null
         onChosen: (value) => root.cubit.sort(value)

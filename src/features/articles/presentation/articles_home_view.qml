@@ -66,7 +66,7 @@ PagedListView {
             width: parent.width
             height: visible ? 36 : 0
             Accessible.role: Accessible.Button
-            Accessible.name: section.expanded ? L.t("Show less", "عرض أقل") : L.t("Show all", "عرض الكل")
+            Accessible.name: section.expanded ? qsTr("Show less") : qsTr("Show all")
             Accessible.onPressAction: section.expanded = !section.expanded
             Text {
                 anchors.centerIn: parent

@@ -8,7 +8,7 @@ import Tamsel
 // at a time). The categories stay loaded while the main layout lives.
 Page {
     id: page
-    title: L.t("Articles", "مقالات")
+    title: qsTr("Articles")
     Accessible.name: title
 
     property var route

@@ -7,6 +7,6 @@ UnderlineTabBar {
     property ArticlesCubit cubit
 
     objectName: "articlesTabBar"
-    tabs: [L.t("Home", "الرئيسية"), L.t("Categories", "الأقسام")].concat(cubit ? Array.from(cubit.categoryTitles) : [])
+    tabs: [qsTr("Home"), qsTr("Categories")].concat(cubit ? Array.from(cubit.categoryTitles) : [])
     onSelected: (index) => root.currentIndex = index
 }

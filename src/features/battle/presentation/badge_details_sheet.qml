@@ -8,7 +8,7 @@ import Tamsel
 // acquired or how long it takes, and "Ok". A tap outside closes it too.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: root.tour ? root.tour.badgeName : L.t("Badge", "الشارة") }
+    PopupAccessibleName { popup: root; name: root.tour ? root.tour.badgeName : qsTr("Badge") }
     property var tour: null
     readonly property bool acquired: tour !== null && tour.completed
 
@@ -26,7 +26,7 @@ Dialog {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L.t("Badge Details", "تفاصيل الشارة")
+            text: qsTr("Badge Details")
             textFormat: Text.PlainText
             font: Theme.font(17, 800)
             color: Theme.textTheme.bodyMedium.color
@@ -68,7 +68,7 @@ Dialog {
                 tint: root.acquired ? "#1BB53C" : Theme.hintColor
             }
             Text {
-                text: root.acquired ? L.t("Acquired", "مكتسب") : L.t("Not yet acquired", "لم يكتسب بعد")
+                text: root.acquired ? qsTr("Acquired") : qsTr("Not yet acquired")
                 textFormat: Text.PlainText
                 font: Theme.font(14, 800)
                 color: root.acquired ? "#1BB53C" : Theme.hintColor
@@ -80,8 +80,8 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: !root.tour ? ""
-                  : root.acquired ? L.t("Acquired on ", "تم اكتسابه فى ") + root.tour.acquiredOn
-                  : L.t("Takes " + root.tour.days + " days to acquire", "يتطلب لاكتسابه " + root.tour.days + " يوم")
+                  : root.acquired ? qsTr("Acquired on %1").arg(root.tour.acquiredOn)
+                  : qsTr("Takes %1 days to acquire").arg(root.tour.days)
             textFormat: Text.PlainText
             font: Theme.font(13, 600)
             color: Theme.textTheme.bodyMedium.color
@@ -90,7 +90,7 @@ Dialog {
             objectName: "badgeOk"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 140
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

@@ -7,7 +7,7 @@ import Tamsel
 // "/battle": the eight tours (start, progress, retry after a slip) and their badges.
 Page {
     id: page
-    title: L.t("Battle", "المعركة")
+    title: qsTr("Battle")
     Accessible.name: title
     property var route
     readonly property BattleCubit cubit: route ? route.holder("battleCubit") : null
@@ -31,8 +31,8 @@ Page {
         id: tabs
         objectName: "battleTabs"
         width: parent.width
-        AppTabButton { text: L.t("Tours", "الجولات") }
-        AppTabButton { text: L.t("Badges", "الشارات") }
+        AppTabButton { text: qsTr("Tours") }
+        AppTabButton { text: qsTr("Badges") }
     }
     Row {
         id: updatingRow
@@ -42,7 +42,7 @@ Page {
         height: visible ? 28 : 0
         spacing: 8
         BusyIndicator { width: 20; height: 20; running: parent.visible }
-        Text { text: L.t("Updating...", "جاري التحديث..."); textFormat: Text.PlainText; font: Theme.font(12, 500)
+        Text { text: qsTr("Updating..."); textFormat: Text.PlainText; font: Theme.font(12, 500)
             color: Theme.hintColor }
     }
 
@@ -79,7 +79,7 @@ Page {
                 }
                 Text {
                     visible: page.cubit && page.cubit.completedTours.length > 0
-                    text: L.t("Completed Challenges", "التحديات المكتملة")
+                    text: qsTr("Completed Challenges")
                     textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.textTheme.bodyMedium.color
                 }
                 Repeater {
@@ -100,7 +100,7 @@ Page {
                 width: GridView.view.cellWidth
                 height: GridView.view.cellHeight
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.badgeName + ", " + (modelData.completed ? L.t("Completed", "مكتمل") : L.t("Locked", "مغلق"))
+                Accessible.name: modelData.badgeName + ", " + (modelData.completed ? qsTr("Completed") : qsTr("Locked"))
                 Accessible.onPressAction: { badgeSheet.tour = modelData; badgeSheet.open() }
                 Column {
                     anchors.centerIn: parent
@@ -115,7 +115,7 @@ Page {
                         AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
                             source: modelData.completed ? "qrc:/assets/icons/completed_check.svg" : "qrc:/assets/icons/lock.svg"
                             tint: modelData.completed ? "#1BB53C" : Theme.hintColor }
-                        Text { text: modelData.completed ? L.t("Completed", "مكتمل") : L.t("Locked", "مغلق")
+                        Text { text: modelData.completed ? qsTr("Completed") : qsTr("Locked")
                             textFormat: Text.PlainText; font: Theme.font(11, 500)
                             color: modelData.completed ? "#1BB53C" : Theme.hintColor }
                     }
@@ -150,12 +150,12 @@ Page {
                         color: Theme.textTheme.bodyMedium.color }
                     Row {
                         spacing: 6
-                        Text { text: card.tour.days + " " + L.t("Days", "يوم")
+                        Text { text: qsTr("%1 Days").arg(card.tour.days)
                             textFormat: Text.PlainText; font: Theme.font(12, 600); color: card.tour.mainColor }
                         AppSVGImage { objectName: "completedMark"; visible: card.tour.completed; width: 14; height: 14
                             anchors.verticalCenter: parent.verticalCenter
                             source: "qrc:/assets/icons/completed_check.svg"; tint: "#1BB53C" }
-                        Text { visible: card.tour.completed; text: L.t("Completed", "مكتمل")
+                        Text { visible: card.tour.completed; text: qsTr("Completed")
                             textFormat: Text.PlainText; font: Theme.font(12, 600); color: "#1BB53C" }
                     }
                 }
@@ -170,9 +170,9 @@ Page {
                 AppSVGImage { objectName: "slippedPicture"; anchors.horizontalCenter: parent.horizontalCenter
                     width: 72; height: 72; source: "qrc:/assets/images/failure.svg" }
                 Text { objectName: "slippedText"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
-                    text: L.t("You failed this round. You can try again.", "لقد أخفقت فى هذة الجولة يمكنك إعادة المحاولة")
+                    text: qsTr("You failed this round. You can try again.")
                     textFormat: Text.PlainText; font: Theme.font(13, 600); color: "#BB2727" }
-                CustomButton { width: parent.width; text: L.t("Retry", "أعد المحاولة")
+                CustomButton { width: parent.width; text: qsTr("Retry")
                     onTap: { detailsSheet.tour = card.tour; detailsSheet.open() } }
             }
             CustomButton {
@@ -180,14 +180,14 @@ Page {
                 visible: card.tour.showStart && !card.tour.completed
                 width: parent.width
                 fillColor: card.tour.available ? card.tour.mainColor : "#9BAAAB"
-                text: L.t("Start Now", "ابدأ")
-                Accessible.name: L.t("Start Now", "ابدأ") + ": " + card.tour.name
-                Accessible.description: card.tour.available ? "" : L.t("Not available: one challenge at a time", "غير متاح: تحدٍّ واحد في كل مرة")
+                text: qsTr("Start Now")
+                Accessible.name: qsTr("Start Now: %1").arg(card.tour.name)
+                Accessible.description: card.tour.available ? "" : qsTr("Not available: one challenge at a time")
                 child: Row {
                     spacing: 8
                     AppSVGImage { objectName: "startCup"; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter
                         source: "qrc:/assets/icons/outlined_cup.svg"; tint: "white" }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: L.t("Start Now", "ابدأ")
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Start Now")
                         textFormat: Text.PlainText; font: Theme.textTheme.labelMedium.font; color: "white" }
                 }
                 onTap: {
@@ -201,17 +201,17 @@ Page {
                 spacing: 6
                 Row {
                     width: parent.width
-                    Text { width: parent.width / 2; text: L.t("Start", "البداية") + ": " + card.tour.startText
+                    Text { width: parent.width / 2; text: qsTr("Start: %1").arg(card.tour.startText)
                         textFormat: Text.PlainText; font: Theme.font(12, 500); color: Theme.textTheme.bodyMedium.color }
-                    Text { width: parent.width / 2; text: L.t("End", "النهاية") + ": " + card.tour.endText
+                    Text { width: parent.width / 2; text: qsTr("End: %1").arg(card.tour.endText)
                         textFormat: Text.PlainText; font: Theme.font(12, 500); color: Theme.textTheme.bodyMedium.color }
                 }
                 Row {
                     width: parent.width
                     Text { objectName: "progressDay"; width: parent.width / 2
-                        text: L.t("Day", "يوم") + " " + card.tour.progressDay; textFormat: Text.PlainText
+                        text: qsTr("Day %1").arg(card.tour.progressDay); textFormat: Text.PlainText
                         font: Theme.font(12, 700); color: card.tour.mainColor }
-                    Text { width: parent.width / 2; text: L.t("The Goal", "الهدف") + " : " + card.tour.days
+                    Text { width: parent.width / 2; text: qsTr("The Goal : %1").arg(card.tour.days)
                         textFormat: Text.PlainText; font: Theme.font(12, 700); color: Theme.textTheme.bodyMedium.color }
                 }
                 Rectangle {
@@ -223,7 +223,7 @@ Page {
             CustomButton {
                 visible: card.tour.completed
                 width: parent.width
-                text: L.t("Show Badge", "اعرض الشارة")
+                text: qsTr("Show Badge")
                 onTap: { badgeSheet.tour = card.tour; badgeSheet.open() }
             }
         }
@@ -232,10 +232,9 @@ Page {
     CounterMessageDialog {
         id: oneAtATime
         objectName: "oneTourAtATime"
-        heading: L.t("A challenge is already underway!", "يوجد تحدي جار بالفعل!")
-        message: L.t("You can only have one active challenge at a time. Complete or fail your current challenge before starting a new one.",
-                     "يمكنك أن تخوض تحديًا نشطًا واحدًا فقط بذات الوقت. أكمل أو أخفق في تحديك الحالي قبل بدء تحدٍ جديد.")
-        confirmText: L.t("Ok", "حسنا")
+        heading: qsTr("A challenge is already underway!")
+        message: qsTr("You can only have one active challenge at a time. Complete or fail your current challenge before starting a new one.")
+        confirmText: qsTr("Ok")
         onConfirmed: close()
     }
 

@@ -6,7 +6,7 @@ import Tamsel
 // the warning about slips, "Confirm" (starts it) and "Cancel". A tap outside closes it too.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Challenge Details", "تفاصيل التحدي") }
+    PopupAccessibleName { popup: root; name: qsTr("Challenge Details") }
     property var tour: null
     property bool busy: false
     signal confirmed()
@@ -46,7 +46,7 @@ Dialog {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L.t("Challenge Details", "تفاصيل التحدي")
+            text: qsTr("Challenge Details")
             textFormat: Text.PlainText
             font: Theme.font(17, 800)
             color: Theme.textTheme.bodyMedium.color
@@ -75,9 +75,9 @@ Dialog {
                     source: "qrc:/assets/icons/prize.svg"; tint: root.tour ? root.tour.mainColor : Theme.primaryColor }
                 Column {
                     width: parent.width - 36
-                    Caption { width: parent.width; text: L.t("Prize", "الجائزة") }
+                    Caption { width: parent.width; text: qsTr("Prize") }
                     Value { objectName: "prizeText"; width: parent.width
-                        text: L.t("The Badge", "الشارة") + " : " + (root.tour ? root.tour.badgeName : "") }
+                        text: qsTr("The Badge : %1").arg(root.tour ? root.tour.badgeName : "") }
                 }
             }
         }
@@ -88,26 +88,26 @@ Dialog {
             Column {
                 width: (parent.width - 10) / 2
                 spacing: 6
-                Caption { width: parent.width; text: L.t("Challenge Duration", "مدة التحدي") }
+                Caption { width: parent.width; text: qsTr("Challenge Duration") }
                 InfoCard {
                     objectName: "durationCard"
                     height: periodCard.height
                     Value { objectName: "durationText"; width: parent.width
-                        text: (root.tour ? root.tour.days : "") + " " + L.t("Days", "يوم") }
+                        text: qsTr("%1 Days").arg(root.tour ? root.tour.days : "") }
                 }
             }
             Column {
                 width: (parent.width - 10) / 2
                 spacing: 6
-                Caption { width: parent.width; text: L.t("Challenge Period", "فترة التحدي") }
+                Caption { width: parent.width; text: qsTr("Challenge Period") }
                 InfoCard {
                     id: periodCard
                     objectName: "periodCard"
                     Row { width: parent.width; spacing: 4
-                        Caption { text: L.t("Start", "البداية") + ":" }
+                        Caption { text: qsTr("Start") + ":" }
                         Value { objectName: "periodStart"; font: Theme.font(12, 800); text: root.tour ? root.tour.startText : "" } }
                     Row { width: parent.width; spacing: 4
-                        Caption { text: L.t("End", "النهاية") + ":" }
+                        Caption { text: qsTr("End") + ":" }
                         Value { objectName: "periodEnd"; font: Theme.font(12, 800); text: root.tour ? root.tour.endText : "" } }
                 }
             }
@@ -129,8 +129,7 @@ Dialog {
                 Text {
                     width: parent.width - 30
                     wrapMode: Text.Wrap
-                    text: L.t("If you slip during this tour period, you will automatically lose the tour.",
-                              "إذا زللت خلال فترة الجولة هذه، فستخسر الجولة تلقائيًا")
+                    text: qsTr("If you slip during this tour period, you will automatically lose the tour.")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 600)
                     color: Theme.textTheme.bodyMedium.color
@@ -144,7 +143,7 @@ Dialog {
                 objectName: "detailsConfirm"
                 width: 120
                 fillColor: root.tour ? root.tour.mainColor : Theme.primaryColor
-                text: L.t("Confirm", "تأكيد")
+                text: qsTr("Confirm")
                 isLoading: root.busy
                 onTap: root.confirmed()
             }
@@ -152,7 +151,7 @@ Dialog {
                 objectName: "detailsCancel"
                 width: 120
                 fillColor: "#9BAAAB"
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 onTap: root.close()
             }
         }

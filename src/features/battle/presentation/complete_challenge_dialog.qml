@@ -5,7 +5,7 @@ import Tamsel
 // A tour was won: its icon, the badge it earned and "Ok".
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Tour completed", "اكتملت الجولة") }
+    PopupAccessibleName { popup: root; name: qsTr("Tour completed") }
     property var tour: null
 
     objectName: "completeChallenge"
@@ -30,8 +30,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: root.tour ? L.t("Congratulations! You've earned your " + root.tour.badgeName + " badge",
-                                  "تهانينا! لقد حصلت على شارة " + root.tour.badgeName) : ""
+            text: root.tour ? qsTr("Congratulations! You've earned your %1 badge").arg(root.tour.badgeName) : ""
             textFormat: Text.PlainText
             font: Theme.font(16, 800)
             color: Theme.textTheme.bodyMedium.color
@@ -40,8 +39,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("That's a great accomplishment, but your journey is not over yet! Keep pushing through the challenges and collecting more badges",
-                      "هذا إنجاز رائع، لكن رحلتك لم تنتهِ بعد! استمر في تخطي التحديات، واجمع المزيد من الشارات")
+            text: qsTr("That's a great accomplishment, but your journey is not over yet! Keep pushing through the challenges and collecting more badges")
             textFormat: Text.PlainText
             font: Theme.font(13, 500)
             color: Theme.hintColor
@@ -49,7 +47,7 @@ Dialog {
         CustomButton {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 140
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

@@ -10,8 +10,8 @@ Popup {
     property ChallengesCubit cubit: null
     property int taskId: -1
     readonly property bool editing: taskId >= 0
-    readonly property string heading: editing ? L.t("Edit Challenge", "تعديل المهمة")
-                                              : L.t("Add New Challenge", "اضافة مهمة جديدة")
+    readonly property string heading: editing ? qsTr("Edit Challenge")
+                                              : qsTr("Add New Challenge")
 
     function openFor(id, text) {
         taskId = id
@@ -51,7 +51,7 @@ Popup {
                 objectName: "saveTaskButton"
                 width: (parent.width - 12) / 2
                 height: 48
-                text: root.editing ? L.t("Edit", "تعديل") : L.t("Adding", "إضافة")
+                text: root.editing ? qsTr("Edit") : qsTr("Adding")
                 isLoading: root.cubit !== null && root.cubit.adding
                 onTap: root.cubit.saveTask(field.text, root.taskId)
             }
@@ -59,7 +59,7 @@ Popup {
                 objectName: "backTaskButton"
                 width: (parent.width - 12) / 2
                 height: 48
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: Theme.hintColor
                 onTap: root.close()
             }

@@ -6,7 +6,7 @@ import Tamsel
 // page. While the round runs the results are hidden and a countdown shows its end.
 Page {
     id: page
-    title: L.t("Champions list", "لائحة الابطال")
+    title: qsTr("Champions list")
     Accessible.name: title
 
     property var route
@@ -40,7 +40,7 @@ Page {
         loading: page.loading
         failed: page.failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: L.t("No champions yet", "لا يوجد أبطال بعد")
+        emptyText: qsTr("No champions yet")
         model: page.cubit ? page.cubit.champions : null
         interactive: page.available
         topMargin: 12
@@ -110,7 +110,7 @@ Page {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("Results will be shown after end of current session", "سيتم الكشف عن النتائج في نهاية الموسم")
+            text: qsTr("Results will be shown after end of current session")
             textFormat: Text.PlainText
             font: Theme.font(15, 700)
             color: Theme.textTheme.bodyMedium.color

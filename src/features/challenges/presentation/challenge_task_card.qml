@@ -102,7 +102,7 @@ Rectangle {
                     Text {
                         id: difficultText
                         anchors.centerIn: parent
-                        text: "⚡ " + L.t("difficult challenge", "مهمة خارقة")
+                        text: "⚡ " + qsTr("difficult challenge")
                         textFormat: Text.PlainText
                         font: Theme.font(11, 700)
                         color: "#FFD700"
@@ -138,7 +138,7 @@ Rectangle {
                     objectName: "editTask"
                     visible: root.additional
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L.t("Edit", "تعديل")
+                    text: qsTr("Edit")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 700)
                     color: Theme.primaryColor
@@ -151,7 +151,7 @@ Rectangle {
                     objectName: "deleteTask"
                     visible: root.additional
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L.t("Delete", "حذف")
+                    text: qsTr("Delete")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 700)
                     color: "#BB2727"

@@ -5,7 +5,7 @@ import Tamsel
 // "/challenge-absence": cups were deducted for days away from the challenges.
 Page {
     id: page
-    title: L.t("Challenges", "التحديات")
+    title: qsTr("Challenges")
     Accessible.name: title
 
     property var route
@@ -47,8 +47,8 @@ Page {
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 // Built of plain pieces: the cups are a number from our own argument.
-                text: "<font color=\"#E48E8E\">" + L.t("has deducted", "لقد تم خصم") + "</font>"
-                      + L.t(" %1 Cup", " %1 كأس").arg(Number(page.cups) || 0)
+                text: "<font color=\"#E48E8E\">" + qsTr("has deducted") + "</font>"
+                      + qsTr(" %1 Cup").arg(Number(page.cups) || 0)
                 font: Theme.font(20, 800)
                 color: Theme.textTheme.bodyMedium.color
             }
@@ -83,7 +83,7 @@ Page {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 220
         height: 50
-        text: L.t("Ok", "حسنا")
+        text: qsTr("Ok")
         onTap: Router.popRoute()
     }
 }

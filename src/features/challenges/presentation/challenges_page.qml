@@ -6,7 +6,7 @@ import Tamsel
 // "/challenges" gives its holder; in the layout's Challenges tab the page takes its own.
 Page {
     id: page
-    title: L.t("Challenges", "التحديات")
+    title: qsTr("Challenges")
     Accessible.name: title
 
     property var route
@@ -46,7 +46,7 @@ Page {
         width: parent.width - 40
         visible: page.failed
         message: page.cubit && page.cubit.noInternet
-                 ? L.t("Challenges Require Internet", "التحديات تحتاج توفر انترنت حتى تعمل")
+                 ? qsTr("Challenges Require Internet")
                  : (page.cubit ? page.cubit.errorMessage : "")
         onRetry: page.cubit.load()
     }
@@ -67,9 +67,9 @@ Page {
         spacing: 10
         Repeater {
             model: [
-                { key: "challenges", title: L.t("Challenges", "التحديات"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
-                { key: "tribes", title: L.t("Tribes", "القبائل"), icon: "qrc:/assets/icons/community_icon.svg", selected: false },
-                { key: "promises", title: L.t("Promises", "البشريات"), icon: "qrc:/assets/icons/drawer_promises.svg", selected: false }
+                { key: "challenges", title: qsTr("Challenges"), icon: "qrc:/assets/icons/challenges_nav_icon.svg", selected: true },
+                { key: "tribes", title: qsTr("Tribes"), icon: "qrc:/assets/icons/community_icon.svg", selected: false },
+                { key: "promises", title: qsTr("Promises"), icon: "qrc:/assets/icons/drawer_promises.svg", selected: false }
             ]
             delegate: Rectangle {
                 required property var modelData
@@ -137,7 +137,7 @@ Page {
                 Text {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L.t("Basic Challenges", "المهام الأساسية")
+                    text: qsTr("Basic Challenges")
                     textFormat: Text.PlainText
                     font: Theme.font(16, 700)
                     color: Theme.textTheme.bodyMedium.color
@@ -155,7 +155,7 @@ Page {
                     Text {
                         id: newTaskText
                         anchors.centerIn: parent
-                        text: "+ " + L.t("New Challenge", "مهمة جديدة")
+                        text: "+ " + qsTr("New Challenge")
                         textFormat: Text.PlainText
                         font: Theme.font(13, 700)
                         color: "white"
@@ -184,7 +184,7 @@ Page {
                 objectName: "additionalHeader"
                 anchors.left: parent.left
                 visible: page.cubit !== null && page.cubit.additionalTasks.count > 0
-                text: L.t("Additional Challenges", "المهام الاضافية")
+                text: qsTr("Additional Challenges")
                 textFormat: Text.PlainText
                 font: Theme.font(16, 700)
                 color: Theme.textTheme.bodyMedium.color

@@ -5,7 +5,7 @@ import Tamsel
 // "/challenges-rules": the rules of the daily challenges, one per row.
 Page {
     id: page
-    title: L.t("Challenges Rules", "'قوانين التحديات")
+    title: qsTr("Challenges Rules")
     Accessible.name: title
 
     property var route
@@ -20,7 +20,7 @@ Page {
         anchors.centerIn: parent
         width: parent.width - 40
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed
-        message: L.t("Something went wrong", "حدث خطأ ما")
+        message: qsTr("Something went wrong")
         onRetry: page.cubit.load()
     }
 

@@ -26,7 +26,7 @@ Rectangle {
             Text {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: L.t("Statistics", "الإحصائيات")
+                text: qsTr("Statistics")
                 textFormat: Text.PlainText
                 font: Theme.font(16, 700)
                 color: Theme.textTheme.bodyMedium.color
@@ -39,7 +39,7 @@ Rectangle {
                     width: 32; height: 32; radius: 16
                     color: Qt.alpha(Theme.primaryColor, 0.15)
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Challenges Rules", "'قوانين التحديات")
+                    Accessible.name: qsTr("Challenges Rules")
                     Text { anchors.centerIn: parent; text: "?"; font: Theme.font(15, 800); color: Theme.primaryColor }
                     Accessible.onPressAction: root.rulesClicked()
                     TapHandler { onTapped: root.rulesClicked() }
@@ -49,7 +49,7 @@ Rectangle {
                     width: 32; height: 32; radius: 16
                     color: Qt.alpha(Theme.primaryColor, 0.15)
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Champions list", "لائحة الابطال")
+                    Accessible.name: qsTr("Champions list")
                     Image {
                         anchors.centerIn: parent
                         width: 18; height: 18
@@ -66,8 +66,8 @@ Rectangle {
             spacing: 10
             Repeater {
                 model: [
-                    { title: L.t("Your Rank", "مركزك"), value: root.ranking === "" ? "-" : root.ranking, name: "rankValue" },
-                    { title: L.t("Your Cups", "كؤوسك"), value: String(root.cups), name: "cupsValue" },
+                    { title: qsTr("Your Rank"), value: root.ranking === "" ? "-" : root.ranking, name: "rankValue" },
+                    { title: qsTr("Your Cups"), value: String(root.cups), name: "cupsValue" },
                 ]
                 delegate: Rectangle {
                     required property var modelData

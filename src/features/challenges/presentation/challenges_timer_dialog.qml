@@ -48,7 +48,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("Participation in challenges is temporarily suspended.", "المشاركة بالتحديات متوقفة مؤقتاً ")
+            text: qsTr("Participation in challenges is temporarily suspended.")
             textFormat: Text.PlainText
             font: Theme.font(17, 800)
             color: Theme.textTheme.bodyMedium.color
@@ -57,8 +57,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("The current season has ended and the results are currently being sorted to distribute financial prizes to the winners.",
-                      "انتهى الموسم الحالي ويتم حاليا فرز النتائج لتوزيع الجوائز المالية للمتفوقين")
+            text: qsTr("The current season has ended and the results are currently being sorted to distribute financial prizes to the winners.")
             textFormat: Text.PlainText
             font: Theme.font(14, 400)
             color: Theme.textTheme.bodyMedium.color
@@ -67,7 +66,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("The new season will begin and the challenges will open again after", "سيبدأ الموسم الجديد وتفتح التحديات مجدداً بعد")
+            text: qsTr("The new season will begin and the challenges will open again after")
             textFormat: Text.PlainText
             font: Theme.font(14, 600)
             color: Theme.primaryColor
@@ -82,7 +81,7 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
             height: 48
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

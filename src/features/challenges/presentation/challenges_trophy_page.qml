@@ -6,7 +6,7 @@ import Tamsel
 // share as a picture.
 Page {
     id: page
-    title: L.t("Challenges", "التحديات")
+    title: qsTr("Challenges")
     Accessible.name: title
 
     property var route
@@ -26,7 +26,7 @@ Page {
             width: 36; height: 36; radius: 18
             color: "transparent"
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Share", "مشاركة")
+            Accessible.name: qsTr("Share")
             Image {
                 anchors.centerIn: parent
                 width: 20; height: 20
@@ -69,7 +69,7 @@ Page {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: L.t("You have got %1 cups", "لقد حصلت على %1 كؤوس").arg(page.cups)
+                    text: qsTr("You have got %1 cups").arg(page.cups)
                     textFormat: Text.PlainText
                     font: Theme.font(20, 800)
                     color: Theme.primaryColor
@@ -106,7 +106,7 @@ Page {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 220
         height: 50
-        text: L.t("Ok", "حسنا")
+        text: qsTr("Ok")
         onTap: Router.popRoute()
     }
 }

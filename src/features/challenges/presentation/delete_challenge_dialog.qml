@@ -15,9 +15,9 @@ CounterMessageDialog {
 
     parent: Overlay.overlay
     animation: "qrc:/assets/lottie/alert.json"
-    message: L.t("Are you sure you want to delete this challenge?", "هل أنت متأكد من حذف هذه المهمة؟")
-    confirmText: L.t("Delete", "حذف")
-    cancelText: L.t("Back", "رجوع")
+    message: qsTr("Are you sure you want to delete this challenge?")
+    confirmText: qsTr("Delete")
+    cancelText: qsTr("Back")
     onConfirmed: {
         close()
         cubit.removeTask(taskId)

@@ -35,7 +35,7 @@ Rectangle {
             }
             Text {
                 objectName: "myCups"
-                text: "🏆 " + L.t("%1 Cup", "%1 كأس").arg(root.args ? root.args.cups : 0)
+                text: "🏆 " + qsTr("%1 Cup").arg(root.args ? root.args.cups : 0)
                 textFormat: Text.PlainText
                 font: Theme.font(13, 600)
                 color: "#D4A017"
@@ -57,7 +57,7 @@ Rectangle {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: L.t("Rank", "المركز")
+                    text: qsTr("Rank")
                     textFormat: Text.PlainText
                     font: Theme.font(11, 500)
                     color: Theme.primaryColor

@@ -44,7 +44,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("Results will be shown after end of current session", "سيتم الكشف عن النتائج في نهاية الموسم")
+            text: qsTr("Results will be shown after end of current session")
             textFormat: Text.PlainText
             font: Theme.font(16, 700)
             color: Theme.textTheme.bodyMedium.color

@@ -25,7 +25,7 @@ Column {
         Text {
             objectName: "showMoreChampions"
             anchors.right: parent.right
-            text: L.t("Show More", "عرض المزيد")
+            text: qsTr("Show More")
             textFormat: Text.PlainText
             font: Theme.font(13, 600)
             color: "#159EA6"

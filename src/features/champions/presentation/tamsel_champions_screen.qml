@@ -115,7 +115,7 @@ Page {
                         anchors.verticalCenter: parent.verticalCenter
                         Text { text: modelData.name; textFormat: Text.PlainText; font: Theme.font(14, 700)
                             color: Theme.textTheme.bodyMedium.color }
-                        Text { text: L.t("Rank", "المركز") + " " + modelData.rank; textFormat: Text.PlainText
+                        Text { text: qsTr("Rank %1").arg(modelData.rank); textFormat: Text.PlainText
                             font: Theme.font(12, 600); color: "#1BC5CF" }
                     }
                 }

@@ -5,7 +5,7 @@ import Tamsel
 // "/change-password": the signed-in user's current password and the new one.
 Page {
     id: page
-    title: L.t("Change Password", "تغيير كلمة المرور")
+    title: qsTr("Change Password")
     Accessible.name: title
     property var route
     readonly property ChangePasswordCubit cubit: route ? route.holder("changePasswordCubit") : null
@@ -40,7 +40,7 @@ Page {
             ResetPasswordField {
                 id: currentField
                 objectName: "currentPasswordField"
-                title: L.t("Current Password", "كلمة المرور الحالية")
+                title: qsTr("Current Password")
                 text: page.cubit ? page.cubit.currentPassword : ""
                 textVisible: page.cubit !== null && page.cubit.currentPasswordVisible
                 errorText: page.cubit && page.cubit.fieldErrors.currentPassword ? page.cubit.fieldErrors.currentPassword : ""
@@ -52,7 +52,7 @@ Page {
             ResetPasswordField {
                 id: newField
                 objectName: "newPasswordField"
-                title: L.t("New Password", "كلمة المرور الجديدة")
+                title: qsTr("New Password")
                 text: page.cubit ? page.cubit.newPassword : ""
                 textVisible: page.cubit !== null && page.cubit.newPasswordVisible
                 errorText: page.cubit && page.cubit.fieldErrors.newPassword ? page.cubit.fieldErrors.newPassword : ""
@@ -63,7 +63,7 @@ Page {
             ResetPasswordField {
                 id: confirmationField
                 objectName: "confirmationField"
-                title: L.t("Confirm New Password", "تأكيد كلمة المرور الجديدة")
+                title: qsTr("Confirm New Password")
                 text: page.cubit ? page.cubit.newPasswordConfirmation : ""
                 textVisible: page.cubit !== null && page.cubit.confirmationVisible
                 errorText: page.cubit && page.cubit.fieldErrors.newPasswordConfirmation ? page.cubit.fieldErrors.newPasswordConfirmation : ""
@@ -73,7 +73,7 @@ Page {
             }
             CustomButton {
                 objectName: "confirmButton"
-                text: L.t("Confirm Password Change", "تأكيد تغيير كلمة المرور")
+                text: qsTr("Confirm Password Change")
                 isLoading: page.cubit !== null && page.cubit.busy
                 onTap: page.submit()
             }

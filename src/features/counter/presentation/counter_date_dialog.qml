@@ -7,7 +7,7 @@ import Tamsel
 // says how many). `picked` only for "OK"; the holder refuses a day or moment that is not past.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Select the start date and time", "اختر تاريخ ووقت البداية") }
+    PopupAccessibleName { popup: root; name: qsTr("Select the start date and time") }
     property CounterCubit counter
     readonly property date earliest: counter ? counter.earliestStartDate : new Date()
     property date latest: new Date()
@@ -48,7 +48,7 @@ Dialog {
         spacing: 12
         Text {
             width: parent.width
-            text: L.t("Select the start date and time", "اختر تاريخ ووقت البداية")
+            text: qsTr("Select the start date and time")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -61,21 +61,21 @@ Dialog {
             spacing: 4
             Tumbler { id: days; objectName: "dayTumbler"; width: 44; height: 130; visibleItemCount: 3
                 // A wheel is read as one spin box: its name and the value it shows.
-                Accessible.name: L.t("Day", "اليوم")
+                Accessible.name: qsTr("Day")
                 model: root.counter ? root.counter.daysInMonth(root.year, months.currentIndex + 1) : 31
                 delegate: Digit { offset: 1 } }
             Tumbler { id: months; objectName: "monthTumbler"; model: 12; width: 44; height: 130; visibleItemCount: 3
-                Accessible.name: L.t("Month", "الشهر")
+                Accessible.name: qsTr("Month")
                 delegate: Digit { offset: 1 } }
             Tumbler { id: years; objectName: "yearTumbler"; model: 1; width: 64; height: 130; visibleItemCount: 3
-                Accessible.name: L.t("Year", "السنة")
+                Accessible.name: qsTr("Year")
                 delegate: Digit { offset: root.earliest.getFullYear() } }
             Item { width: 12; height: 1 }
             Tumbler { id: hours; objectName: "hourTumbler"; model: 24; width: 44; height: 130; visibleItemCount: 3
-                Accessible.name: L.t("Hour", "الساعة")
+                Accessible.name: qsTr("Hour")
                 delegate: Digit {} }
             Tumbler { id: minutes; objectName: "minuteTumbler"; model: 60; width: 44; height: 130; visibleItemCount: 3
-                Accessible.name: L.t("Minute", "الدقيقة")
+                Accessible.name: qsTr("Minute")
                 delegate: Digit {} }
         }
         Row {
@@ -83,7 +83,7 @@ Dialog {
             spacing: 12
             CustomButton {
                 width: 110
-                text: L.t("OK", "موافق")
+                text: qsTr("OK")
                 onTap: {
                     root.close()
                     root.picked(root.year, months.currentIndex + 1, days.currentIndex + 1,
@@ -93,7 +93,7 @@ Dialog {
             CustomButton {
                 width: 110
                 fillColor: "#9BAAAB"
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 onTap: root.close()
             }
         }

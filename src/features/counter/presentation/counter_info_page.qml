@@ -6,7 +6,7 @@ import Tamsel
 // "/counterInfo": what the counter is for, with the explanatory video.
 Page {
     id: page
-    title: L.t("Recovery Counter", "عداد التعافي")
+    title: qsTr("Recovery Counter")
     Accessible.name: title
     property var route
     CounterPageState { id: pageState }
@@ -36,8 +36,7 @@ Page {
                 objectName: "infoText"
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: L.t("Recovery is not just about counting the days that pass, but about making real, lasting change. Don't treat the counter with perfectionism; it is a motivating tool based on your commitment to the recovery path.",
-                          "التعافي ليس عد أيام تمضي ، وإنما تغيير حقيقي يسري، لا تتعامل بمثالية مع العداد فهو أداة محفزة مرتكزة على التزامك بنهج التعافي.\n\nلا ننصحك بتصفير العداد إلا لو كان سقوطك طويلًا وعدت بشراهة للانتكاس لفترة طويلة، أما لو زللت فقط فننصحك بمتابعة العد بشكل طبيعي مع تحديد وتدوين سبب السقوط بالمذكرات ووضع حل عملي تلتزم به لتسد هذه الثغرة.\n\nننصحك أيضا أن تشاهد فيديو صفّر عدادك لتفهم معنى الزلة والانتكاسة، والتعامل مع عد أيام التعافي بشكل أفضل.")
+                text: qsTr("Recovery is not just about counting the days that pass, but about making real, lasting change. Don't treat the counter with perfectionism; it is a motivating tool based on your commitment to the recovery path.")
                 textFormat: Text.PlainText
                 font: Theme.font(15, 500)
                 lineHeight: 1.3
@@ -52,7 +51,7 @@ Page {
                 clip: true
                 color: Qt.alpha(Theme.primaryColor, 0.15)
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Play the video", "تشغيل الفيديو")
+                Accessible.name: qsTr("Play the video")
                 Accessible.onPressAction: pageState.openInfoVideo()
                 CachedImage {
                     anchors.fill: parent
@@ -75,7 +74,7 @@ Page {
             }
             CustomButton {
                 width: parent.width
-                text: L.t("Ok", "حسنا")
+                text: qsTr("Ok")
                 onTap: Context.popRoute()
             }
         }

@@ -6,7 +6,7 @@ import Tamsel
 // the shareable header and counter (shape, days and clock) and the action cards.
 Page {
     id: page
-    title: L.t("Recovery Counter", "عداد التعافي")
+    title: qsTr("Recovery Counter")
     Accessible.name: title
     property var route
     property bool inLayout: false
@@ -37,7 +37,7 @@ Page {
                 source: "qrc:/assets/icons/share.svg"
                 tint: Theme.appBarForeground
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Share", "مشاركة")
+                Accessible.name: qsTr("Share")
                 Accessible.onPressAction: shareDialog.capture(shareBoundary)
                 TapHandler { onTapped: shareDialog.capture(shareBoundary) }
             }
@@ -47,7 +47,7 @@ Page {
                 source: "qrc:/assets/icons/counter_info.svg"
                 tint: Theme.appBarForeground
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("About the counter", "عن العداد")
+                Accessible.name: qsTr("About the counter")
                 Accessible.onPressAction: Context.pushNamed("/counterInfo")
                 TapHandler { onTapped: Context.pushNamed("/counterInfo") }
             }
@@ -57,7 +57,7 @@ Page {
                 source: "qrc:/assets/icons/settings.svg"
                 tint: Theme.appBarForeground
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Counter settings", "إعدادات العداد")
+                Accessible.name: qsTr("Counter settings")
                 Accessible.onPressAction: Context.pushNamed("/counter-settings")
                 TapHandler { onTapped: Context.pushNamed("/counter-settings") }
             }
@@ -126,7 +126,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     id: counterTitle
-                    text: L.t("Counter", "العداد")
+                    text: qsTr("Counter")
                     textFormat: Text.PlainText
                     font: Theme.font(16, 700)
                     color: Theme.textTheme.bodyMedium.color
@@ -171,7 +171,7 @@ Page {
                                 Text {
                                     id: startText
                                     objectName: "startDateChip"
-                                    text: L.t("Start", "البداية") + " - " + page.cubit.startDateText
+                                    text: qsTr("Start - %1").arg(page.cubit.startDateText)
                                     textFormat: Text.PlainText
                                     font: Theme.font(13, 600)
                                     color: Theme.textTheme.bodyMedium.color
@@ -206,10 +206,10 @@ Page {
                         Component.onCompleted: currentIndex = page.cubit.valueIndex
                         onCurrentIndexChanged: page.cubit.changeValueIndex(currentIndex)
                         model: [
-                            { label: L.t("Days", "يوم") },
-                            { label: L.t("Hours", "ساعة") },
-                            { label: L.t("Minutes", "دقيقة") },
-                            { label: L.t("Seconds", "ثانية") }
+                            { label: qsTr("Days") },
+                            { label: qsTr("Hours") },
+                            { label: qsTr("Minutes") },
+                            { label: qsTr("Seconds") }
                         ]
                         delegate: Loader {
                             required property int index
@@ -228,7 +228,7 @@ Page {
                             spacing: 6
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: L.t("Days", "يوم")
+                                text: qsTr("Days")
                                 textFormat: Text.PlainText
                                 font: Theme.font(14, 600)
                                 color: Theme.primaryColor
@@ -247,9 +247,9 @@ Page {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 layoutDirection: Localization.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
                                 spacing: 10
-                                TimeSectorWidget { value: page.cubit.hours; label: L.t("Hours", "ساعة") }
-                                TimeSectorWidget { value: page.cubit.minutes; label: L.t("Minutes", "دقيقة") }
-                                TimeSectorWidget { value: page.cubit.seconds; label: L.t("Seconds", "ثانية") }
+                                TimeSectorWidget { value: page.cubit.hours; label: qsTr("Hours") }
+                                TimeSectorWidget { value: page.cubit.minutes; label: qsTr("Minutes") }
+                                TimeSectorWidget { value: page.cubit.seconds; label: qsTr("Seconds") }
                             }
                         }
                     }
@@ -294,25 +294,25 @@ Page {
 
             CounterActionCard {
                 objectName: "settingsCard"
-                title: L.t("Counter Settings", "إعدادات العداد")
+                title: qsTr("Counter Settings")
                 icon: "qrc:/assets/icons/settings.svg"
                 onTapped: Context.pushNamed("/counter-settings")
             }
             CounterActionCard {
                 objectName: "historyCard"
-                title: L.t("History", "السجل")
+                title: qsTr("History")
                 icon: "qrc:/assets/icons/history.svg"
                 onTapped: Context.pushNamed("/warEvents")
             }
             CounterActionCard {
                 objectName: "decorationsCard"
-                title: L.t("Decorations", "الأوسمة")
+                title: qsTr("Decorations")
                 icon: "qrc:/assets/icons/decorations.svg"
                 onTapped: Context.pushNamed("/shields")
             }
             CounterActionCard {
                 objectName: "statisticsCard"
-                title: L.t("Statistics", "الإحصائيات")
+                title: qsTr("Statistics")
                 icon: "qrc:/assets/icons/statistcs.svg"
                 onTapped: Context.pushNamed("/war-statistics")
             }

@@ -5,7 +5,7 @@ import Tamsel
 // "/counter-settings": change the shape, set a different start date, reset to zero.
 Page {
     id: page
-    title: L.t("Counter Settings", "إعدادات العداد")
+    title: qsTr("Counter Settings")
     Accessible.name: title
     property var route
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
@@ -58,26 +58,23 @@ Page {
 
         SettingsButton {
             objectName: "changeShapeButton"
-            title: L.t("Change Counter Shape", "تغيير شكل العداد")
-            subtitle: L.t("You can change the shape of the counter from here", "يمكنك تغيير شكل العداد من هنا")
+            title: qsTr("Change Counter Shape")
+            subtitle: qsTr("You can change the shape of the counter from here")
             icon: "qrc:/assets/icons/change_shape.svg"
             onTapped: Context.pushNamed("/counter-shapes")
         }
         SettingsButton {
             objectName: "startDateButton"
-            title: L.t("Set a different start date", "تعيين تاريخ بداية مختلف")
-            subtitle: L.t("You can pick a previous date for the counter's start from here",
-                          "تستطيع اختيار تاريخ مسبق لبداية العداد من هنا")
+            title: qsTr("Set a different start date")
+            subtitle: qsTr("You can pick a previous date for the counter's start from here")
             icon: "qrc:/assets/icons/counter_start_date.svg"
             onTapped: dateDialog.show()
         }
         SettingsButton {
             objectName: "resetButton"
-            title: L.t("Reset data to zero", "إعادة تعيين البيانات من جديد للصفر")
-            subtitle: L.t("All current counter data will be deleted (days, slips, longest streak, badges, certificates)",
-                          "سيتم حذف كافة بيانات العداد الحالية(الايام، الزلات، أطول سلسلة، الأوسمة، الشهادات)")
-            note: L.t("We recommend this action only when returning to severe addiction after leaving recovery for long periods",
-                      "نوصي بهذا الإجراء فقط عند العودة للإدمان بشكل شديد عن السابق وترك التعافي لفترات طويلة")
+            title: qsTr("Reset data to zero")
+            subtitle: qsTr("All current counter data will be deleted (days, slips, longest streak, badges, certificates)")
+            note: qsTr("We recommend this action only when returning to severe addiction after leaving recovery for long periods")
             icon: "qrc:/assets/icons/reset_counter.svg"
             onTapped: resetDialog.open()
         }
@@ -93,9 +90,9 @@ Page {
         id: resetDialog
         objectName: "resetDialog"
         animation: "qrc:/assets/lottie/reset.json"
-        message: L.t("Are you sure you want to reset your data", "هل أنت متأكد من إعادة تعيين البيانات من جديد؟")
-        confirmText: L.t("Confirm", "تأكيد")
-        cancelText: L.t("Back", "رجوع")
+        message: qsTr("Are you sure you want to reset your data")
+        confirmText: qsTr("Confirm")
+        cancelText: qsTr("Back")
         busy: page.cubit ? page.cubit.resetBusy : false
         onConfirmed: page.cubit.reset()
     }
@@ -103,8 +100,8 @@ Page {
         id: resetDoneDialog
         objectName: "resetDoneDialog"
         animation: "qrc:/assets/lottie/done.json"
-        message: L.t("Data is reset successfully", "تم إعادة تعيين البيانات")
-        confirmText: L.t("Ok", "حسنا")
+        message: qsTr("Data is reset successfully")
+        confirmText: qsTr("Ok")
         onConfirmed: close()
     }
     Connections {

@@ -5,7 +5,7 @@ import Tamsel
 // "/counter-shapes": the twelve shapes; a tap selects, "Save" stores and closes.
 Page {
     id: page
-    title: L.t("Counter Settings", "إعدادات العداد")
+    title: qsTr("Counter Settings")
     Accessible.name: title
     property var route
     CounterPageState { id: pageState }
@@ -18,7 +18,7 @@ Page {
         id: heading
         x: 16
         y: 12
-        text: L.t("Change Counter Shape", "تغيير شكل العداد")
+        text: qsTr("Change Counter Shape")
         textFormat: Text.PlainText
         font: Theme.font(16, 700)
         color: Theme.textTheme.bodyMedium.color
@@ -93,7 +93,7 @@ Page {
         width: parent.width - 32
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        text: L.t("Save", "حفظ")
+        text: qsTr("Save")
         onTap: {
             pageState.saveSelectedShape()
             Context.popRoute()

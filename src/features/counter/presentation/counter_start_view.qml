@@ -18,7 +18,7 @@ Column {
         objectName: "startTitle"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: L.t("It's War!", "إنها الحرب!")
+        text: qsTr("It's War!")
         textFormat: Text.PlainText
         font: Theme.font(24, 800)
         color: Theme.primaryColor
@@ -27,8 +27,8 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: L.t("Start change journey now", "ابدأ رحلة التغيير الآن") + "\n"
-              + L.t("And discover yourself without addiction", "واكتشف نفسك بدون إدمان")
+        text: qsTr("Start change journey now") + "\n"
+              + qsTr("And discover yourself without addiction")
         textFormat: Text.PlainText
         font: Theme.font(15, 500)
         color: Theme.textTheme.bodyMedium.color
@@ -36,7 +36,7 @@ Column {
     CustomButton {
         objectName: "startCounterButton"
         width: parent.width
-        text: L.t("Start Challenge Now", "ابدأ التحدي الآن")
+        text: qsTr("Start Challenge Now")
         onTap: root.startRequested()
     }
 }

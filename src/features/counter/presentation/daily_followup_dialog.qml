@@ -42,7 +42,7 @@ Item {
     Dialog {
         id: question
         objectName: "dailyFollowupDialog"
-        PopupAccessibleName { popup: question; name: L.t("How were you today?", "كيف كان حالك اليوم؟") }
+        PopupAccessibleName { popup: question; name: qsTr("How were you today?") }
         modal: true
         x: 24
         width: parent.width - 48
@@ -56,7 +56,7 @@ Item {
                 playing: questionGate.running
                 PlaybackGate { id: questionGate; objectName: "questionGate"; target: questionGif } }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
-                text: L.t("How were you today?", "كيف كان حالك اليوم؟"); textFormat: Text.PlainText
+                text: qsTr("How were you today?"); textFormat: Text.PlainText
                 font: Theme.font(18, 800); color: Theme.textTheme.bodyMedium.color }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -65,14 +65,14 @@ Item {
                     objectName: "wonTodayButton"
                     wave: "qrc:/assets/icons/green_wave.svg"
                     mark: "qrc:/assets/icons/check_ok.png"
-                    text: L.t("Victor", "انتصرت")
+                    text: qsTr("Victor")
                     onTapped: { question.close(); root.counter.victory() }
                 }
                 FollowupChoice {
                     objectName: "countSlipButton"
                     wave: "qrc:/assets/icons/red_wave.svg"
                     mark: "qrc:/assets/icons/cross.png"
-                    text: L.t("Slipped", "تعرضت لزلة")
+                    text: qsTr("Slipped")
                     onTapped: { question.close(); slipConfirm.open() }
                 }
             }
@@ -83,11 +83,10 @@ Item {
         id: slipConfirm
         objectName: "countSlipDialog"
         image: "qrc:/assets/icons/count_slip.svg"
-        heading: L.t("Do you want to add a slip?", "هل تريد احتساب زلة؟")
-        message: L.t("A slip is a temporary return to the behavior of the addiction, the result of a temporary withdrawal or a slip",
-                     "الزلة هي رجوع مؤقت للسلوك الإدماني نتيجة ثغرة أو خطأ وقعت به خلال التعافي")
-        confirmText: L.t("Confirm", "تأكيد")
-        cancelText: L.t("Cancel", "إلغاء")
+        heading: qsTr("Do you want to add a slip?")
+        message: qsTr("A slip is a temporary return to the behavior of the addiction, the result of a temporary withdrawal or a slip")
+        confirmText: qsTr("Confirm")
+        cancelText: qsTr("Cancel")
         onConfirmed: {
             close()
             root.slipConfirmed()
@@ -98,29 +97,26 @@ Item {
         id: alreadyTracked
         objectName: "alreadyTrackedDialog"
         animation: "qrc:/assets/lottie/success.json"
-        message: L.t("You have already tracked this day! \nYou can register a new track at the beginning of the next day",
-                     "لقد قمت بمتابعة هذا اليوم بالفعل! \nيمكنك تسجيل متابعة جديدة ببداية اليوم التالي")
+        message: qsTr("You have already tracked this day! \nYou can register a new track at the beginning of the next day")
         onConfirmed: close()
     }
     CounterMessageDialog {
         id: wonToday
         objectName: "wonTodayDialog"
         animation: "qrc:/assets/lottie/bow_and_arrow.json"
-        heading: L.t("Well done, boss!", "أحسنت أيها الزعيم!")
-        message: L.t("A clean day and a new life without addiction! This is true happiness! Congratulations to you, keep going!",
-                     "يوم نظيف وحياة جديدة دون إدمان! هذه هي السعادة الحقيقية! هنيئاً لك، استمر")
+        heading: qsTr("Well done, boss!")
+        message: qsTr("A clean day and a new life without addiction! This is true happiness! Congratulations to you, keep going!")
         onConfirmed: close()
     }
     CounterMessageDialog {
         id: winPoint
         objectName: "winPointDialog"
         animation: "qrc:/assets/lottie/fire.json"
-        heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
+        heading: qsTr("Daily Follow Up Completed")
         messagePieces: [
-            { text: L.t("You won", "لقد ربحت") },
+            { text: qsTr("You won") },
             { text: " 1XP ", highlighted: true },
-            { text: L.t("for today's victory\nStay tuned daily to top the list of Tamsel Heroes",
-                        "على انتصار اليوم\nالتزم بالمتابعة يومياً لتتصدر قائمة أبطال تامسل") }
+            { text: qsTr("for today's victory\nStay tuned daily to top the list of Tamsel Heroes") }
         ]
         onConfirmed: close()
     }
@@ -128,21 +124,19 @@ Item {
         id: addSlip
         objectName: "addSlipDialog"
         animation: "qrc:/assets/lottie/cross-swords.json"
-        heading: L.t("Slip has been added", "تم احتساب الزلة")
-        message: L.t("It's not the end, boss! Slip-ups are lessons we learn from! Understand the reason for the mistake and prevent it from happening again! Keep pushing forward, the battle with competitors is still raging!",
-                     "إنها ليست النهاية أيها الزعيم! الزلات دروس نتعلم منها! اعلم سبب الزلة وامنع تكراره! تابع التقدم فالحرب مشتعلة مع المنافسين!")
+        heading: qsTr("Slip has been added")
+        message: qsTr("It's not the end, boss! Slip-ups are lessons we learn from! Understand the reason for the mistake and prevent it from happening again! Keep pushing forward, the battle with competitors is still raging!")
         onConfirmed: close()
     }
     CounterMessageDialog {
         id: losePoint
         objectName: "losePointDialog"
         gif: "qrc:/assets/gifs/fire.gif"
-        heading: L.t("Daily Follow Up Completed", "اكتمال المتابعة اليومية")
+        heading: qsTr("Daily Follow Up Completed")
         messagePieces: [
-            { text: L.t("You lost", "لقد خسرت") },
+            { text: qsTr("You lost") },
             { text: " 1XP ", highlighted: true },
-            { text: L.t("for today's slip up\nGet back to winning quickly to compete with conscious heroes",
-                        "على زلة اليوم\nعد للانتصارات سريعا لتنافس أبطال تامسل") }
+            { text: qsTr("for today's slip up\nGet back to winning quickly to compete with conscious heroes") }
         ]
         onConfirmed: close()
     }

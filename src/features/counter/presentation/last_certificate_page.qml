@@ -6,7 +6,7 @@ import Tamsel
 // no certificate at that number.
 Page {
     id: page
-    title: L.t("You have won a certificate", "لقد حصلت على شهادة")
+    title: qsTr("You have won a certificate")
     Accessible.name: title
     property var route
     property int number: 0
@@ -35,21 +35,20 @@ Page {
             width: parent.width - 48
             spacing: 14
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
-                text: L.t("You have won a certificate", "لقد حصلت على شهادة"); textFormat: Text.PlainText
+                text: qsTr("You have won a certificate"); textFormat: Text.PlainText
                 font: Theme.font(20, 800); color: Theme.primaryColor }
             Image { width: parent.width; height: width * 0.7; fillMode: Image.Stretch
                 source: announcement.image }
             Text { objectName: "certificateCaption"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                text: L.t("Certificate", "شهادة") + " " + announcement.days + " " + L.t("Days", "يوم")
+                text: qsTr("Certificate %1 Days").arg(announcement.days)
                 textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.textTheme.bodyMedium.color }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
-                text: L.t("Congratulations! You have completed the challenge", "مبروك! لقد أكملت التحدي")
+                text: qsTr("Congratulations! You have completed the challenge")
                 textFormat: Text.PlainText; wrapMode: Text.Wrap; font: Theme.font(15, 600); color: Theme.textTheme.bodyMedium.color }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
-                text: L.t("Congratulations on receiving this certificate, which is the fruit of your patience, effort, and perseverance in overcoming challenges. Today, the sun of your success rises to illuminate your path.\n\nWe are proud of you and every step you’ve taken toward healing and achievement. We wish you continued health and happiness, and may God bless all your days to come!",
-                          "ألف مبروك حصولك على هذه الشهادة التي هي ثمرة صبرك وجهدك وتحديك لكل صعب، اليوم تشرق شمس نجاحك لتضيء طريقك. \n\nفخورون بك وبكل خطوة قطعتها نحو الشفاء والنجاح. نتمنى لك دوام الصحة والفرح، وأن يبارك الله لك في كل أيامك القادمة!")
+                text: qsTr("Congratulations on receiving this certificate, which is the fruit of your patience, effort, and perseverance in overcoming challenges. Today, the sun of your success rises to illuminate your path.\n\nWe are proud of you and every step you’ve taken toward healing and achievement. We wish you continued health and happiness, and may God bless all your days to come!")
                 textFormat: Text.PlainText; font: Theme.font(14, 500); color: Theme.hintColor }
-            CustomButton { width: parent.width; text: L.t("Ok", "حسنا"); onTap: Context.popRoute() }
+            CustomButton { width: parent.width; text: qsTr("Ok"); onTap: Context.popRoute() }
         }
     }
 }

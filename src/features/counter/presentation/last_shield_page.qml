@@ -5,7 +5,7 @@ import Tamsel
 // "/last-shield": announces a newly reached level.
 Page {
     id: page
-    title: L.t("You have won a medal", "لقد حصلت على وسام")
+    title: qsTr("You have won a medal")
     Accessible.name: title
     property var route
     property int level: 0
@@ -32,10 +32,10 @@ Page {
                     source: page.achievement.image; fillMode: Image.PreserveAspectFit; sourceSize.width: width }
             }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
-                text: L.t("You have won a medal", "لقد حصلت على وسام"); textFormat: Text.PlainText
+                text: qsTr("You have won a medal"); textFormat: Text.PlainText
                 font: Theme.font(20, 800); color: Theme.primaryColor }
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter
-                text: L.t("Congratulations! You have completed the challenge", "مبروك! لقد أكملت التحدي")
+                text: qsTr("Congratulations! You have completed the challenge")
                 textFormat: Text.PlainText; wrapMode: Text.Wrap; font: Theme.font(15, 600)
                 color: Theme.textTheme.bodyMedium.color }
             Text { objectName: "shieldTitle"; width: parent.width; horizontalAlignment: Text.AlignHCenter
@@ -44,7 +44,7 @@ Page {
             Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
                 text: page.achievement.description; textFormat: Text.PlainText; font: Theme.font(14, 500)
                 color: Theme.hintColor }
-            CustomButton { width: parent.width; text: L.t("Ok", "حسنا"); onTap: Context.popRoute() }
+            CustomButton { width: parent.width; text: qsTr("Ok"); onTap: Context.popRoute() }
         }
     }
 }

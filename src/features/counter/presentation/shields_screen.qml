@@ -6,7 +6,7 @@ import Tamsel
 // "/shields": the last medal, the medals, cups and shields by level, and the certificates.
 Page {
     id: page
-    title: L.t("Decorations", "الأوسمة")
+    title: qsTr("Decorations")
     Accessible.name: title
     property var route
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
@@ -62,16 +62,16 @@ Page {
                     Text { anchors.horizontalCenter: parent.horizontalCenter; text: pageState.lastMedal.title
                         textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.primaryColor }
                     Text { anchors.horizontalCenter: parent.horizontalCenter
-                        text: L.t("Last medal you achieved", "آخر تتويج حصلت عليه")
+                        text: qsTr("Last medal you achieved")
                         textFormat: Text.PlainText; font: Theme.font(13, 500); color: Theme.hintColor }
                 }
             }
 
             Repeater {
                 model: [
-                    { title: L.t("Titles", "الأوسمة"), group: "titles" },
-                    { title: L.t("The Cups", "الكؤوس"), group: "cups" },
-                    { title: L.t("Shields", "الدروع"), group: "shields" }
+                    { title: qsTr("Titles"), group: "titles" },
+                    { title: qsTr("The Cups"), group: "cups" },
+                    { title: qsTr("Shields"), group: "shields" }
                 ]
                 delegate: Column {
                     required property var modelData
@@ -92,7 +92,7 @@ Page {
                 }
             }
 
-            SectionTitle { text: L.t("Certificates", "الشهادات"); visible: page.cubit && page.cubit.certificates.length > 0 }
+            SectionTitle { text: qsTr("Certificates"); visible: page.cubit && page.cubit.certificates.length > 0 }
             Repeater {
                 model: page.cubit ? page.cubit.certificates : []
                 delegate: Column {
@@ -124,7 +124,7 @@ Page {
                             width: 40; height: 40; radius: 20
                             color: "white"
                             Accessible.role: Accessible.Button
-                            Accessible.name: L.t("Download the certificate", "تحميل الشهادة")
+                            Accessible.name: qsTr("Download the certificate")
                             Accessible.onPressAction: if (!downloading) page.cubit.download(String(modelData.id), modelData.days)
                             readonly property bool downloading: page.cubit.downloadingCertificate === String(modelData.id)
                             BusyIndicator {
@@ -149,7 +149,7 @@ Page {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: L.t("Certificate", "شهادة") + " " + modelData.days + " " + L.t("Days", "يوم")
+                        text: qsTr("Certificate %1 Days").arg(modelData.days)
                         textFormat: Text.PlainText
                         font: Theme.font(14, 700)
                         color: Theme.textTheme.bodyMedium.color

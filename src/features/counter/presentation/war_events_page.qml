@@ -6,7 +6,7 @@ import Tamsel
 // "/warEvents": the history of victories and slips (the offline copy without internet).
 Page {
     id: page
-    title: L.t("War Events", "أحداث الحرب")
+    title: qsTr("War Events")
     Accessible.name: title
     property var route
     readonly property WarEventsCubit cubit: route ? route.holder("warEventsCubit") : null
@@ -87,8 +87,8 @@ Page {
                         spacing: 4
                         Image { visible: row.modelData.victory; width: 20; height: 20; source: "qrc:/assets/icons/star.png" }
                         Text {
-                            text: row.modelData.victory ? row.modelData.days + " " + L.t("Days", "يوم")
-                                                        : L.t("Day", "اليوم") + " : " + row.modelData.days
+                            text: row.modelData.victory ? qsTr("%1 Days").arg(row.modelData.days)
+                                                        : qsTr("Day : %1").arg(row.modelData.days)
                             textFormat: Text.PlainText
                             font: Theme.font(14, 700)
                             color: Theme.textTheme.bodyMedium.color

@@ -5,7 +5,7 @@ import Tamsel
 // "/war-statistics": clean days, slips and the longest streak.
 Page {
     id: page
-    title: L.t("Statistics", "الإحصائيات")
+    title: qsTr("Statistics")
     Accessible.name: title
     property var route
     readonly property CounterCubit cubit: route ? route.holder("counterCubit") : null
@@ -20,11 +20,11 @@ Page {
         spacing: 14
         Repeater {
             model: [
-                { key: "cleanDays", title: L.t("Recovery Clean Days", "أيام التعافي النظيفة"),
+                { key: "cleanDays", title: qsTr("Recovery Clean Days"),
                   value: page.cubit ? page.cubit.days : 0, icon: "qrc:/assets/icons/prize.svg", color: "#25942D" },
-                { key: "slips", title: L.t("Number of Slips", "عدد الزلات"),
+                { key: "slips", title: qsTr("Number of Slips"),
                   value: page.cubit ? page.cubit.numberOfSlips : 0, icon: "qrc:/assets/icons/close.svg", color: "#BB2727" },
-                { key: "longest", title: L.t("Longest Continuous Clean Days", "أطول مدة دون زلات"),
+                { key: "longest", title: qsTr("Longest Continuous Clean Days"),
                   value: page.cubit ? page.cubit.longestCleanDays : 0, icon: "qrc:/assets/icons/chain.svg", color: "#F9B62C" }
             ]
             delegate: Rectangle {

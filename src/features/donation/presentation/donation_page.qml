@@ -5,7 +5,7 @@ import Tamsel
 // "/donation": why support matters, and three donation services opened in the browser.
 Page {
     id: page
-    title: L.t("Donate to Tamsel", "تبرع لتامسل")
+    title: qsTr("Donate to Tamsel")
     Accessible.name: title
 
     property var route
@@ -28,8 +28,7 @@ Page {
             Text {
                 objectName: "donationText"
                 width: parent.width
-                text: L.t("Your support for Tamsel (تامسل) is extremely important because it enables us to continue our vital work of raising awareness about the dangers of pornography, constantly developing tools and applications, helping addicts recover, and spreading our message more widely across the Arab world",
-                          "دعمكم لتامسل مهم جدًا لأنه يمكننا من الاستمرار في عملنا الحيوي بالتوعية بمخاطر الإباحية، تطوير الأدوات والتطبيقات باستمرار، مساعدة المدمنين على التعافي وانتشار أوسع لرسالتنا بعالمنا العربي")
+                text: qsTr("Your support for Tamsel (تامسل) is extremely important because it enables us to continue our vital work of raising awareness about the dangers of pornography, constantly developing tools and applications, helping addicts recover, and spreading our message more widely across the Arab world")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

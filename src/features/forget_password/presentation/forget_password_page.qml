@@ -5,7 +5,7 @@ import Tamsel
 // "/forgot-password": the e-mail that receives the recovery code.
 Page {
     id: page
-    title: L.t("Forgot Password", "نسيت كلمة المرور")
+    title: qsTr("Forgot Password")
     Accessible.name: title
     property var route
     readonly property ForgetPasswordCubit cubit: route ? route.holder("forgetPasswordCubit") : null
@@ -39,8 +39,8 @@ Page {
 
             AuthHeaderWidget {
                 objectName: "header"
-                title: L.t("forgot your password ?", "نسيت كلمة المرور؟")
-                subtitle: L.t("You can restore your password via email", "يمكنك استعادة كلمة المرور الآن عبر البريد")
+                title: qsTr("forgot your password ?")
+                subtitle: qsTr("You can restore your password via email")
             }
             AppSVGImage {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -51,7 +51,7 @@ Page {
             AppFormField {
                 id: emailField
                 objectName: "emailField"
-                title: L.t("Email", "البريد الإلكتروني")
+                title: qsTr("Email")
                 hint: "name@example.com"
                 keyboardType: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 text: page.cubit ? page.cubit.email : ""
@@ -65,7 +65,7 @@ Page {
             }
             CustomButton {
                 objectName: "resetButton"
-                text: L.t("resetPassword", "إعادة تعيين كلمة المرور")
+                text: qsTr("resetPassword")
                 isLoading: page.cubit !== null && page.cubit.requesting
                 onTap: page.submit()
             }

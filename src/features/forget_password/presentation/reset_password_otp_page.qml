@@ -6,7 +6,7 @@ import Tamsel
 // countdown.
 Page {
     id: page
-    title: L.t("Verification Code", "كود التحقق")
+    title: qsTr("Verification Code")
     Accessible.name: title
     property var route
     readonly property ForgetPasswordCubit cubit: route ? route.holder("forgetPasswordCubit") : null
@@ -47,7 +47,7 @@ Page {
             AppFormField {
                 id: codeField
                 objectName: "codeField"
-                title: L.t("Verification Code", "كود التحقق")
+                title: qsTr("Verification Code")
                 hint: "------"
                 keyboardType: Qt.ImhDigitsOnly
                 errorText: page.cubit && page.cubit.fieldErrors.code ? page.cubit.fieldErrors.code : ""
@@ -63,7 +63,7 @@ Page {
             }
             CustomButton {
                 objectName: "checkButton"
-                text: L.t("Check Mail", "تأكيد البريد")
+                text: qsTr("Check Mail")
                 isLoading: page.cubit !== null && page.cubit.checkingCode
                 onTap: page.submit()
             }

@@ -5,7 +5,7 @@ import Tamsel
 // "/reset-password": the new password and its confirmation.
 Page {
     id: page
-    title: L.t("Change Current Password", "تغيير كلمة المرور الحالية")
+    title: qsTr("Change Current Password")
     Accessible.name: title
     property var route
     readonly property ForgetPasswordCubit cubit: route ? route.holder("forgetPasswordCubit") : null
@@ -41,7 +41,7 @@ Page {
             ResetPasswordField {
                 id: passwordField
                 objectName: "passwordField"
-                title: L.t("New Password", "كلمة المرور الجديدة")
+                title: qsTr("New Password")
                 text: page.cubit ? page.cubit.password : ""
                 textVisible: page.cubit !== null && page.cubit.passwordVisible
                 errorText: page.cubit && page.cubit.fieldErrors.password ? page.cubit.fieldErrors.password : ""
@@ -53,7 +53,7 @@ Page {
             ResetPasswordField {
                 id: confirmationField
                 objectName: "confirmationField"
-                title: L.t("Confirm New Password", "تأكيد كلمة المرور الجديدة")
+                title: qsTr("Confirm New Password")
                 text: page.cubit ? page.cubit.passwordConfirmation : ""
                 textVisible: page.cubit !== null && page.cubit.confirmationVisible
                 errorText: page.cubit && page.cubit.fieldErrors.passwordConfirmation ? page.cubit.fieldErrors.passwordConfirmation : ""
@@ -63,7 +63,7 @@ Page {
             }
             CustomButton {
                 objectName: "confirmButton"
-                text: L.t("Confirm Password Change", "تأكيد تغيير كلمة المرور")
+                text: qsTr("Confirm Password Change")
                 isLoading: page.cubit !== null && page.cubit.resetting
                 onTap: page.submit()
             }

@@ -45,7 +45,7 @@ Rectangle {
         CustomButton {
             width: parent.width
             radius: 4
-            text: (WidgetKit.isEnglish ? "Ok" : "حسنا")
+            text: qsTr("Ok")
             onTap: root.done()
         }
     }

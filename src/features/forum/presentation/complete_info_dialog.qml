@@ -21,8 +21,7 @@ Dialog {
         Text {
             id: message
             width: parent.width
-            text: L.t("You should complete your info to be able to help you perfectly",
-                      "يجب استكمال بيانات التسجيل لديك لنتمكن من مساعدتك بالشكل الأمثل")
+            text: qsTr("You should complete your info to be able to help you perfectly")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -32,7 +31,7 @@ Dialog {
         CustomButton {
             objectName: "completeInfoOk"
             width: parent.width
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: { root.close(); root.accepted() }
         }
     }

@@ -24,8 +24,8 @@ Dialog {
         Text {
             id: question
             width: parent.width
-            text: root.ownPost ? L.t("Do you want to delete your post?", " هل تريد حذف منشورك ؟")
-                               : L.t("Do you want to delete this post?", " هل تريد حذف هذا المنشور ؟")
+            text: root.ownPost ? qsTr("Do you want to delete your post?")
+                               : qsTr("Do you want to delete this post?")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -37,7 +37,7 @@ Dialog {
             spacing: 12
             CustomButton {
                 width: (parent.width - 12) / 2
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: Theme.colors.panelBackground
                 textStyle: Theme.textTheme.bodyMedium
                 onTap: root.close()
@@ -45,7 +45,7 @@ Dialog {
             CustomButton {
                 objectName: "deletePostConfirm"
                 width: (parent.width - 12) / 2
-                text: L.t("Delete", "حذف")
+                text: qsTr("Delete")
                 fillColor: "#E53935"
                 isLoading: root.cubit !== null && root.cubit.deleting
                 onTap: root.cubit.remove(root.postId)

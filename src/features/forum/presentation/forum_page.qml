@@ -8,7 +8,7 @@ import Tamsel
 // to write a post. Every forum page shares the one feed holder.
 Page {
     id: page
-    title: L.t("Forum", "المنتدى")
+    title: qsTr("Forum")
     Accessible.name: title
 
     property var route
@@ -56,7 +56,7 @@ Page {
                 radius: 10
                 color: Theme.cardColor
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Pending posts", "المنشورات المعلقة")
+                Accessible.name: qsTr("Pending posts")
                 Accessible.onPressAction: pageState.openPendingPosts()
                 AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/shields.svg"; tint: Theme.primaryColor }
                 MouseArea { anchors.fill: parent; onClicked: pageState.openPendingPosts() }
@@ -68,7 +68,7 @@ Page {
                 radius: 10
                 color: Theme.cardColor
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("My page", "صفحتي")
+                Accessible.name: qsTr("My page")
                 Accessible.onPressAction: pageState.openMyPage()
                 AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/forum_user.svg"; tint: Theme.primaryColor }
                 MouseArea { anchors.fill: parent; onClicked: pageState.openMyPage() }
@@ -85,7 +85,7 @@ Page {
         anchors.centerIn: parent
         width: parent.width - 40
         visible: page.categoriesFailed
-        message: L.t("The forum could not be loaded", "تعذر تحميل المنتدى")
+        message: qsTr("The forum could not be loaded")
         onRetry: page.cubit.open()
     }
 
@@ -126,7 +126,7 @@ Page {
                 width: 40
                 height: 40
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Close", "إغلاق")
+                Accessible.name: qsTr("Close")
                 Accessible.onPressAction: page.cubit.closeHashtag()
                 AppSVGImage { anchors.centerIn: parent; width: 16; height: 16; source: "qrc:/assets/icons/close.svg"; tint: Theme.primaryColor }
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.closeHashtag() }
@@ -152,7 +152,7 @@ Page {
                 loading: page.cubit !== null && page.cubit.postsStatus === LoadStatus.Loading
                 failed: page.cubit !== null && page.cubit.postsStatus === LoadStatus.Failed
                 errorMessage: page.cubit ? page.cubit.postsError : ""
-                emptyText: L.t("No posts yet", "لا توجد منشورات بعد")
+                emptyText: qsTr("No posts yet")
                 emptyImage: "qrc:/assets/icons/comment.svg"
                 model: page.cubit ? page.cubit.posts : null
                 topMargin: 4
@@ -193,7 +193,7 @@ Page {
         anchors.margins: 20
         color: Theme.primaryColor
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Write a post", "اكتب منشورا")
+        Accessible.name: qsTr("Write a post")
         Accessible.onPressAction: pageState.openComposer()
         AppSVGImage { anchors.centerIn: parent; width: 24; height: 24; source: "qrc:/assets/icons/forum_pen.svg"; tint: "white" }
         MouseArea { anchors.fill: parent; onClicked: pageState.openComposer() }

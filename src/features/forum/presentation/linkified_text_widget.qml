@@ -79,7 +79,7 @@ Item {
         background: Rectangle { color: "#7A7A7A"; radius: 4 }
         contentItem: Text {
             id: snackText
-            text: (WidgetKit.isEnglish ? "Text Copied!" : "تم نسخ النص !")
+            text: qsTr("Text Copied!")
             textFormat: Text.PlainText
             color: "white"
             font: Theme.font(14, 400)

@@ -53,7 +53,7 @@ Column {
         anchors.left: parent.left
         visible: !root.expanded && root.truncated
         topPadding: 4
-        text: L.t("...Show More", "...عرض المزيد")
+        text: qsTr("...Show More")
         textFormat: Text.PlainText
         font: Theme.font(14, 500)
         color: Theme.primaryColor

@@ -134,7 +134,7 @@ Rectangle {
             objectName: "postReviewer"
             width: parent.width
             visible: root.showsReviewer && root.post !== undefined && root.post !== null && root.post.reviewedBy.length > 0
-            text: L.t("Reviewed by", "تمت المراجعة بواسطة") + " : " + (root.post ? root.post.reviewedBy : "")
+            text: qsTr("Reviewed by : %1").arg(root.post ? root.post.reviewedBy : "")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             font: Theme.font(12, 400)
@@ -152,7 +152,7 @@ Rectangle {
                     width: likeRow.implicitWidth
                     height: 28
                     Accessible.role: Accessible.Button
-                    Accessible.name: (root.post && root.post.liked ? L.t("Unlike", "إلغاء الإعجاب") : L.t("Like", "إعجاب")) + " " + likeCount.text
+                    Accessible.name: (root.post && root.post.liked ? qsTr("Unlike") : qsTr("Like")) + " " + likeCount.text
                     Accessible.onPressAction: root.likeTapped()
                     Row {
                         id: likeRow
@@ -182,7 +182,7 @@ Rectangle {
                     width: commentRow.implicitWidth
                     height: 28
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Comments", "التعليقات") + " " + commentCount.text
+                    Accessible.name: qsTr("Comments %1").arg(commentCount.text)
                     Accessible.onPressAction: root.commentTapped()
                     Row {
                         id: commentRow

@@ -77,7 +77,7 @@ Item {
                 source: "qrc:/assets/icons/pinned_post.svg"
                 tint: Theme.primaryColor
                 Accessible.role: Accessible.StaticText
-                Accessible.name: L.t("Pinned", "مثبت")
+                Accessible.name: qsTr("Pinned")
             }
             Rectangle {
                 objectName: "postAdminBadge"
@@ -114,7 +114,7 @@ Item {
         width: 32
         height: 32
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Post options", "خيارات المنشور")
+        Accessible.name: qsTr("Post options")
         Accessible.onPressAction: root.menuTapped()
         AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/more_vert.svg"; tint: Theme.iconColor }
         MouseArea { anchors.fill: parent; onClicked: root.menuTapped() }

@@ -6,7 +6,7 @@ import Tamsel
 // says which), each an icon, its label and an arrow in the reading direction.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Post options", "خيارات المنشور") }
+    PopupAccessibleName { popup: root; name: qsTr("Post options") }
     property var entries: []
     property int postId: 0
     signal chosen(string action, int postId)

@@ -32,9 +32,9 @@ Dialog {
         Text {
             id: question
             width: parent.width
-            text: root.action === "mute" ? L.t("Are you sure you want to mute this user ?", "هل أنت متأكد من كتم هذا المستخدم ؟")
-                : root.action === "ban" ? L.t("Are you sure you want to permanent ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى نهائيا؟")
-                : L.t("Are you sure you want to partial ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى جزئياً؟")
+            text: root.action === "mute" ? qsTr("Are you sure you want to mute this user ?")
+                : root.action === "ban" ? qsTr("Are you sure you want to permanent ban this user ?")
+                : qsTr("Are you sure you want to partial ban this user ?")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -47,14 +47,14 @@ Dialog {
             CustomButton {
                 objectName: "memberActionConfirm"
                 width: (parent.width - 12) / 2
-                text: root.action === "mute" ? L.t("Mute", "كتم") : L.t("Ban", "حظر")
+                text: root.action === "mute" ? qsTr("Mute") : qsTr("Ban")
                 fillColor: "#E53935"
                 isLoading: root.cubit !== null && root.cubit.actingOnMember
                 onTap: root.cubit.actOnAuthor(root.postId, root.action)
             }
             CustomButton {
                 width: (parent.width - 12) / 2
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: Theme.colors.panelBackground
                 textStyle: Theme.textTheme.bodyMedium
                 onTap: root.close()

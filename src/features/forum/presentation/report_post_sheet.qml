@@ -5,7 +5,7 @@ import Tamsel
 // Why a post is reported: the six reasons in three rows of two, then "Report" and "Back".
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Why are you reporting this post?", "لماذا تبلغ عن هذا المنشور؟ ") }
+    PopupAccessibleName { popup: root; name: qsTr("Why are you reporting this post?") }
     property ForumCubit cubit: null
     property int postId: 0
 
@@ -30,7 +30,7 @@ Drawer {
         }
         Text {
             width: parent.width
-            text: L.t("Why are you reporting this post?", "لماذا تبلغ عن هذا المنشور؟ ")
+            text: qsTr("Why are you reporting this post?")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -39,8 +39,7 @@ Drawer {
         }
         Text {
             width: parent.width
-            text: L.t("Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!",
-                      "ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!")
+            text: qsTr("Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -95,14 +94,14 @@ Drawer {
             CustomButton {
                 objectName: "reportSend"
                 width: (parent.width - 12) / 2
-                text: L.t("Report", "إبلاغ")
+                text: qsTr("Report")
                 fillColor: "#E53935"
                 isLoading: root.cubit !== null && root.cubit.reporting
                 onTap: root.cubit.report(root.postId)
             }
             CustomButton {
                 width: (parent.width - 12) / 2
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: Theme.colors.panelBackground
                 textStyle: Theme.textTheme.bodyMedium
                 onTap: root.close()

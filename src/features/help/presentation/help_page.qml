@@ -6,7 +6,7 @@ import Tamsel
 // the card then opens in a dialog. Four explanations follow.
 Page {
     id: page
-    title: L.t("Help! My desire is high 😩", "النجدة! شهوتي مرتفعة 😩")
+    title: qsTr("Help! My desire is high 😩")
     Accessible.name: title
 
     property var route
@@ -42,7 +42,7 @@ Page {
             Text {
                 objectName: "helpTitle"
                 width: parent.width
-                text: L.t("Is your desire high right now?", "رغبتك مرتفعة الآن؟")
+                text: qsTr("Is your desire high right now?")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -51,8 +51,7 @@ Page {
             }
             Text {
                 width: parent.width
-                text: L.t("Swipe below and choose your luck. A list of tasks will appear, and you must complete them immediately without procrastinating or avoiding them. Be a warrior and commit to executing them right away!",
-                          "قم بالسحب أدناه واختر حظك، سيظهر لك قائمة مهام ، عليك تنفيذها بالكامل مباشرة، ولا تماطل أو تتهرب، كن رجلاً محارباً والتزم بالتنفيذ فورا!")
+                text: qsTr("Swipe below and choose your luck. A list of tasks will appear, and you must complete them immediately without procrastinating or avoiding them. Be a warrior and commit to executing them right away!")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -102,7 +101,7 @@ Page {
                 objectName: "rollButton"
                 width: parent.width
                 visible: page.cubit ? page.cubit.btnVisible : true
-                text: L.t("Roll Now!", "اسحب الآن")
+                text: qsTr("Roll Now!")
                 onTap: page.cubit.drawCard()
             }
 
@@ -136,7 +135,7 @@ Page {
         objectName: "cardDialog"
         property string cardTitle
         property string cardContent
-        PopupAccessibleName { popup: cardDialog; name: cardDialog.cardTitle !== "" ? cardDialog.cardTitle : L.t("Card", "بطاقة") }
+        PopupAccessibleName { popup: cardDialog; name: cardDialog.cardTitle !== "" ? cardDialog.cardTitle : qsTr("Card") }
         anchors.centerIn: parent
         width: parent.width - 48
         modal: true
@@ -174,7 +173,7 @@ Page {
             CustomButton {
                 objectName: "cardOkButton"
                 width: parent.width
-                text: L.t("Ok", "حسنا")
+                text: qsTr("Ok")
                 onTap: cardDialog.close()
             }
         }

@@ -47,8 +47,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: L.t("Take a moment to breathe, as it helps calm your mind",
-                      "خذ دقيقة من وقتك للتتنفس حيث يساعدك على تهدئة عقلك")
+            text: qsTr("Take a moment to breathe, as it helps calm your mind")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

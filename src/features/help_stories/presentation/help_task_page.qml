@@ -6,7 +6,7 @@ import Tamsel
 // random; "I did it" closes the page.
 Page {
     id: page
-    title: L.t("Your Task", "مهمتك")
+    title: qsTr("Your Task")
     Accessible.name: title
 
     property var route
@@ -31,7 +31,7 @@ Page {
 
             Text {
                 width: parent.width
-                text: L.t("Open the box and do the task", "افتح الصندوق وأنجز المهمة")
+                text: qsTr("Open the box and do the task")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -40,7 +40,7 @@ Page {
             }
             Text {
                 width: parent.width
-                text: L.t("Press to open the lock", "اضغط لفتح القفل")
+                text: qsTr("Press to open the lock")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -63,7 +63,7 @@ Page {
                     smooth: true
                     mipmap: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Open the box", "افتح الصندوق")
+                    Accessible.name: qsTr("Open the box")
                     Accessible.onPressAction: box.open()
 
                     SequentialAnimation on size {
@@ -104,7 +104,7 @@ Page {
 
             Text {
                 width: parent.width
-                text: L.t("Do this task now", "أنجز هذه المهمة فوراً")
+                text: qsTr("Do this task now")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -134,7 +134,7 @@ Page {
             CustomButton {
                 objectName: "taskDoneButton"
                 width: parent.width
-                text: L.t("I did it", "لقد فعلتها")
+                text: qsTr("I did it")
                 onTap: Context.popRoute()
             }
         }

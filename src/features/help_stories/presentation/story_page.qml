@@ -8,7 +8,7 @@ import Tamsel
 // takes this page's place.
 Page {
     id: page
-    title: L.t("Stories", "قصص")
+    title: qsTr("Stories")
     Accessible.name: title
 
     property var route
@@ -55,7 +55,7 @@ Page {
         anchors.fill: parent
         // A tap on the left half goes back, on the right half on; a screen reader presses "next".
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Next story", "القصة التالية")
+        Accessible.name: qsTr("Next story")
         Accessible.onPressAction: page.cubit.nextStory()
         pressAndHoldInterval: 400
         onPressed: held = false

@@ -9,7 +9,7 @@ Column {
 
     Text {
         objectName: "contentTitle"
-        text: L.t("Content", "المحتوى")
+        text: qsTr("Content")
         textFormat: Text.PlainText
         font: Theme.font(16, 700)
         color: Theme.textTheme.bodyMedium.color
@@ -21,21 +21,21 @@ Column {
         ContentItem {
             objectName: "contentBooks"
             width: parent.cell
-            title: L.t("Books", "كتب")
+            title: qsTr("Books")
             icon: "qrc:/assets/icons/terms.svg"
             onTapped: Context.pushNamed("/library")
         }
         ContentItem {
             objectName: "contentMedia"
             width: parent.cell
-            title: L.t("Media", "الميديا")
+            title: qsTr("Media")
             icon: "qrc:/assets/icons/playlist.svg"
             onTapped: Context.pushNamed("/media")
         }
         ContentItem {
             objectName: "contentArticles"
             width: parent.cell
-            title: L.t("Articles", "مقالات")
+            title: qsTr("Articles")
             icon: "qrc:/assets/icons/privacy_policy.svg"
             onTapped: Context.pushNamed("/articles")
         }

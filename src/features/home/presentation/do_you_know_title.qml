@@ -9,7 +9,7 @@ Row {
 
     Text {
         objectName: "doYouKnowTitle"
-        text: WidgetKit.isEnglish ? "Did you know ?" : "هل تعلم ؟"
+        text: qsTr("Did you know ?")
         textFormat: Text.PlainText
         font: Theme.font(14, 700)
         color: root.color

@@ -11,14 +11,14 @@ Row {
     CustomButton {
         objectName: "followUpButton"
         width: (root.width - root.spacing) / 2
-        text: L.t("Follow Up", "المتابعة")
+        text: qsTr("Follow Up")
         onTap: root.followUpTapped()
     }
     CustomButton {
         objectName: "helpButton"
         width: (root.width - root.spacing) / 2
         fillColor: "#BB2727"
-        text: L.t("Help!", "النجدة!")
+        text: qsTr("Help!")
         onTap: Context.pushNamed("/stories")
     }
 }

@@ -6,7 +6,7 @@ import Tamsel
 // The daily follow-up needs the internet.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Internet required for follow up", "يجب توفر انترنت لتسجل المتابعة") }
+    PopupAccessibleName { popup: root; name: qsTr("Internet required for follow up") }
     modal: true
     x: 24
     width: parent ? parent.width - 48 : 312
@@ -28,7 +28,7 @@ Dialog {
             objectName: "internetRequiredText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L.t("Internet required for follow up", "يجب توفر انترنت لتسجل المتابعة")
+            text: qsTr("Internet required for follow up")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(16, 700)
@@ -37,7 +37,7 @@ Dialog {
         CustomButton {
             objectName: "internetRequiredOk"
             width: parent.width
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

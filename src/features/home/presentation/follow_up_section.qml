@@ -7,7 +7,7 @@ Column {
     width: parent ? parent.width : 330
     spacing: 12
 
-    TitleWithDividers { title: L.t("Follow Up", "المتابعة") }
+    TitleWithDividers { title: qsTr("Follow Up") }
 
     Row {
         width: parent.width
@@ -16,21 +16,21 @@ Column {
         FollowUpCard {
             objectName: "followUpBattle"
             width: parent.cell
-            title: L.t("Battle", "المعركة")
+            title: qsTr("Battle")
             icon: "qrc:/assets/icons/battle/victory.svg"
             onTapped: Context.pushNamed("/battle")
         }
         FollowUpCard {
             objectName: "followUpDiary"
             width: parent.cell
-            title: L.t("Diary", "اليوميات")
+            title: qsTr("Diary")
             icon: "qrc:/assets/icons/edit_outlined.svg"
             onTapped: Context.pushNamed("/recoveryNotes")
         }
         FollowUpCard {
             objectName: "followUpJourney"
             width: parent.cell
-            title: L.t("Journey", "الرحلة")
+            title: qsTr("Journey")
             icon: "qrc:/assets/icons/location.svg"
             onTapped: Context.pushNamed("/journey-map", 0)
         }

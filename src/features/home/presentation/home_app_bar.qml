@@ -23,7 +23,7 @@ Item {
             source: "qrc:/assets/icons/menu.svg"
             tint: Theme.textTheme.bodyMedium.color
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Menu", "القائمة")
+            Accessible.name: qsTr("Menu")
             Accessible.onPressAction: root.menuRequested()
             TapHandler { onTapped: root.menuRequested() }
         }
@@ -33,7 +33,7 @@ Item {
             width: 40
             height: 40
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Profile", "الملف الشخصي")
+            Accessible.name: qsTr("Profile")
             Accessible.onPressAction: Context.pushNamed("/profile")
             CachedImage {
                 anchors.fill: parent
@@ -60,7 +60,7 @@ Item {
             width: 36
             height: 36
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Notifications", "الإشعارات")
+            Accessible.name: qsTr("Notifications")
             Accessible.onPressAction: root.pageState.openNotifications()
             AppSVGImage {
                 anchors.centerIn: parent
@@ -94,7 +94,7 @@ Item {
             width: 44
             height: 44
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Support", "الدعم")
+            Accessible.name: qsTr("Support")
             Accessible.onPressAction: Context.pushNamed("/support")
             AppLottie {
                 anchors.fill: parent

@@ -16,9 +16,8 @@ Rectangle {
     border.color: Qt.alpha(Theme.primaryColor, 0.3)
 
     Accessible.role: Accessible.Button
-    Accessible.name: counter ? L.t("Recovery counter: ", "عداد التعافي: ") + counter.days + " / " + counter.ringMax
-                               + " " + L.t("days", "يوم")
-                             : L.t("Recovery counter", "عداد التعافي")
+    Accessible.name: counter ? qsTr("Recovery counter: %1 / %2 days").arg(counter.days).arg(counter.ringMax)
+                             : qsTr("Recovery counter")
     Accessible.onPressAction: root.tapped()
 
     // Once, when the card first shows (after the switch from the start banner has settled).
@@ -35,7 +34,7 @@ Rectangle {
             width: parent.width - shield.width - shape.width - 2 * parent.spacing
             spacing: 4
             Text {
-                text: L.t("Days", "يوم")
+                text: qsTr("Days")
                 textFormat: Text.PlainText
                 font: Theme.font(14, 600)
                 color: Theme.primaryColor

@@ -8,7 +8,7 @@ Rectangle {
     signal tapped()
 
     Accessible.role: Accessible.Button
-    Accessible.name: L.t("It's War! Start change journey now", "إنها الحرب! ابدأ رحلة التغيير الآن")
+    Accessible.name: qsTr("It's War! Start change journey now")
     Accessible.onPressAction: root.tapped()
 
     width: parent ? parent.width : 330
@@ -42,14 +42,14 @@ Rectangle {
         Text {
             objectName: "startBannerTitle"
             width: parent.width
-            text: L.t("It's War!", "إنها الحرب!")
+            text: qsTr("It's War!")
             textFormat: Text.PlainText
             font: Theme.font(20, 800)
             color: "white"
         }
         Text {
             width: parent.width
-            text: L.t("Start change journey now", "ابدأ رحلة التغيير الآن")
+            text: qsTr("Start change journey now")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(14, 700)
@@ -57,7 +57,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: L.t("And discover yourself without addiction", "واكتشف نفسك بدون إدمان")
+            text: qsTr("And discover yourself without addiction")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(12, 500)

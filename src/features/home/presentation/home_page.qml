@@ -9,7 +9,7 @@ import Tamsel
 // "Retry" of that card alone).
 Page {
     id: page
-    title: L.t("Home", "الرئيسية")
+    title: qsTr("Home")
     Accessible.name: title
     property var route
     property bool inLayout: false

@@ -6,7 +6,7 @@ import Tamsel
 // the capsule's article.
 Page {
     id: page
-    title: L.t("Recovery capsules", "كبسولات تعافي")
+    title: qsTr("Recovery capsules")
     Accessible.name: title
     property var route
     readonly property CapsulesCubit cubit: route ? route.holder("capsulesCubit") : null

@@ -15,7 +15,7 @@ Dialog {
     anchors.centerIn: parent
     padding: 20
     background: Rectangle { color: Theme.cardColor; radius: 16 }
-    PopupAccessibleName { popup: root; name: L.t("New Update Available!", "تحديث جديد متاح!") }
+    PopupAccessibleName { popup: root; name: qsTr("New Update Available!") }
 
     contentItem: Column {
         spacing: 14
@@ -23,7 +23,7 @@ Dialog {
             objectName: "upgradeTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L.t("New Update Available!", "تحديث جديد متاح!")
+            text: qsTr("New Update Available!")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(18, 800)
@@ -32,8 +32,7 @@ Dialog {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L.t("Good news! A new version of the app is available",
-                      "أخبار جيدة! يتوفر اصدار جديد من التطبيق")
+            text: qsTr("Good news! A new version of the app is available")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(14, 500)
@@ -42,7 +41,7 @@ Dialog {
         CustomButton {
             objectName: "upgradeButton"
             width: parent.width
-            text: L.t("Update", "تحديث")
+            text: qsTr("Update")
             onTap: root.updateRequested()
         }
     }

@@ -7,7 +7,7 @@ import Tamsel
 // friends who joined through it.
 Page {
     id: page
-    title: L.t("Invite Friends", "دعوة الأصدقاء")
+    title: qsTr("Invite Friends")
     Accessible.name: title
 
     property var route
@@ -34,7 +34,7 @@ Page {
         objectName: "invitationsDisabled"
         anchors.centerIn: parent
         visible: page.status === LoadStatus.Loaded && !page.data.hasTarget
-        text: L.t("Invitations are disabled now", "الدعوات متوقفه الآن")
+        text: qsTr("Invitations are disabled now")
         image: "qrc:/assets/icons/empty_reports_icon.svg"
     }
 
@@ -63,7 +63,7 @@ Page {
             Text {
                 objectName: "inviteExplanation"
                 width: parent.width
-                text: page.cubit ? page.cubit.highlightBrackets(L.t("Send your link to your friend, who clicks on it and downloads it. After installation, they must click on your link again (it is important to click on it before creating an account on the app, otherwise you will not earn the referral). The app will then open and they can continue to create their new account, and you will be credited with the referral.", "ارسل رابطك لصديقك، يضغط عليه و يحمله، وبعد التثبيت يجب أن يعيد الضغط مرة ثانية على نفس رابطك(الضغط مهم قبل إنشائه لحساب بالتطبيق وإلا لن تكسب الدعوة). عندها سيفتح التطبيق ويتابع إنشاء حسابه الجديد، وبذلك تُحسب لك الدعوة."), Theme.primaryColor) : ""
+                text: page.cubit ? page.cubit.highlightBrackets(qsTr("Send your link to your friend, who clicks on it and downloads it. After installation, they must click on your link again (it is important to click on it before creating an account on the app, otherwise you will not earn the referral). The app will then open and they can continue to create their new account, and you will be credited with the referral."), Theme.primaryColor) : ""
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -103,14 +103,14 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     width: ScreenUtil.w(110)
                     height: 40
-                    text: L.t("Copy Link", "نسخ الرابط")
+                    text: qsTr("Copy Link")
                     onTap: page.cubit.copyLink()
                 }
             }
 
             Text {
                 width: parent.width
-                text: L.t("You can share the link via", "يمكنك مشاركة الرابط عبر")
+                text: qsTr("You can share the link via")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 font: Theme.font(14, 700)
@@ -128,7 +128,7 @@ Page {
                         radius: 24
                         color: Theme.colors.primaryTintLight
                         Accessible.role: Accessible.Button
-                        Accessible.name: ({ share_arrow: L.t("Share", "مشاركة"), instagram: "Instagram", telegram: "Telegram",
+                        Accessible.name: ({ share_arrow: qsTr("Share"), instagram: "Instagram", telegram: "Telegram",
                                             whatsapp: "WhatsApp", facebook: "Facebook" })[modelData]
                         Accessible.onPressAction: page.cubit.shareLink()
                         AppSVGImage {
@@ -148,7 +148,7 @@ Page {
             CustomButton {
                 objectName: "invitedListButton"
                 width: parent.width
-                text: L.t("Invited List", "قائمة المدعوين")
+                text: qsTr("Invited List")
                 onTap: invitedSheet.open()
             }
         }
@@ -158,7 +158,7 @@ Page {
     Drawer {
         id: invitedSheet
         objectName: "invitedSheet"
-        PopupAccessibleName { popup: invitedSheet; name: L.t("Invited List", "قائمة المدعوين") }
+        PopupAccessibleName { popup: invitedSheet; name: qsTr("Invited List") }
         edge: Qt.BottomEdge
         width: page.width
         height: Math.min(page.height * 0.75, sheetColumn.implicitHeight + 48)
@@ -183,7 +183,7 @@ Page {
                 }
                 Text {
                     width: parent.width
-                    text: L.t("Invited List", "قائمة المدعوين")
+                    text: qsTr("Invited List")
                     horizontalAlignment: Text.AlignHCenter
                     font: Theme.font(16, 700)
                     color: Theme.textTheme.bodyMedium.color

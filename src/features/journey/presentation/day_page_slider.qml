@@ -57,7 +57,7 @@ Item {
                 color: active ? "white" : Qt.rgba(1, 1, 1, 0.5)
                 Behavior on width { NumberAnimation { duration: 200 } }
                 Accessible.role: Accessible.PageTab
-                Accessible.name: L.t("Page ", "الصفحة ") + (index + 1)
+                Accessible.name: qsTr("Page %1").arg(index + 1)
                 Accessible.checkable: true
                 Accessible.checked: active
                 Accessible.onPressAction: view.currentIndex = index
@@ -74,7 +74,7 @@ Item {
         id: hint
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        text: L.t("Slide to show more", "اسحب لتشاهد المزيد")
+        text: qsTr("Slide to show more")
         textFormat: Text.PlainText
         font: Theme.font(13, 500)
         color: "white"

@@ -15,7 +15,7 @@ Item {
     }
     Text {
         anchors.centerIn: parent
-        text: L.t("Journey", "الرحلة")
+        text: qsTr("Journey")
         textFormat: Text.PlainText
         font: Theme.font(18, 700)
         color: "#263238"

@@ -5,7 +5,7 @@ import Tamsel
 // "/journey-day": the five reading pages of one day on the colours of the page shown.
 Page {
     id: page
-    title: L.t("Journey, day ", "الرحلة، اليوم ") + (dayIndex + 1)
+    title: qsTr("Journey, day %1").arg(dayIndex + 1)
     Accessible.name: title
     property var route
     property int dayIndex: 0

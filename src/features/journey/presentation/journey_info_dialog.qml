@@ -6,7 +6,7 @@ import Tamsel
 // Shown for a locked day: one new day opens with every calendar day.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Be Ready", "كن مستعداً") }
+    PopupAccessibleName { popup: root; name: qsTr("Be Ready") }
     modal: true
     padding: 20
     x: 30
@@ -28,7 +28,7 @@ Dialog {
         Text {
             objectName: "dialogTitle"
             width: parent.width
-            text: L.t("Be Ready", "كن مستعداً")
+            text: qsTr("Be Ready")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(18, 700)
@@ -37,7 +37,7 @@ Dialog {
         Text {
             objectName: "dialogMessage"
             width: parent.width
-            text: L.t("New Journey Opened every day", "تفتح رحلة جديدة مع كل يوم جديد")
+            text: qsTr("New Journey Opened every day")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -47,7 +47,7 @@ Dialog {
         CustomButton {
             objectName: "okButton"
             width: parent.width
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

@@ -58,7 +58,7 @@ Flickable {
                 height: layout.circleBox
                 visible: index < root.totalLevels
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Day ", "اليوم ") + (index + 1) + (open ? "" : L.t(", locked", "، مقفل"))
+                Accessible.name: qsTr("Day %1").arg(index + 1) + (open ? "" : qsTr(", locked"))
                 Accessible.onPressAction: day.open ? root.openDay(day.index) : root.lockedDay()
 
                 Rectangle {

@@ -6,7 +6,7 @@ import Tamsel
 // reading pages, a locked day explains that one day opens with every new day.
 Page {
     id: page
-    title: L.t("Journey", "الرحلة")
+    title: qsTr("Journey")
     Accessible.name: title
     property var route
     readonly property JourneyMapCubit cubit: route ? route.holder("journeyMapCubit") : null

@@ -49,7 +49,7 @@ Item {
             Text {
                 id: badgeText
                 anchors.centerIn: parent
-                text: L.t("Completed", "مكتمل")
+                text: qsTr("Completed")
                 textFormat: Text.PlainText
                 color: "white"
                 font: Theme.font(10, 700)
@@ -65,7 +65,7 @@ Item {
             radius: 5
             color: "white"
             Accessible.role: Accessible.ButtonMenu
-            Accessible.name: L.t("Book options", "خيارات الكتاب")
+            Accessible.name: qsTr("Book options")
             Accessible.onPressAction: menu.open()
             Text {
                 anchors.centerIn: parent
@@ -85,19 +85,19 @@ Item {
                     border.width: 1
                     border.color: Theme.dividerColor
                 }
-                PopupAccessibleName { popup: menu; name: L.t("Book options", "خيارات الكتاب") }
+                PopupAccessibleName { popup: menu; name: qsTr("Book options") }
                 contentItem: Column {
                     spacing: 4
                     CustomMenuButton {
                         objectName: "bookDownloadOption"
                         icon: "qrc:/assets/icons/download.svg"
-                        label: L.t("Download Book", "تحميل الكتاب")
+                        label: qsTr("Download Book")
                         onTap: { menu.close(); root.cubit.download(root.title, root.bookId) }
                     }
                     CustomMenuButton {
                         objectName: "bookReadOption"
                         icon: root.read ? "qrc:/assets/icons/circle_close.svg" : "qrc:/assets/icons/circle_check.svg"
-                        label: root.read ? L.t("Cancel Complete Reading", "إلغاء اتمام القراءة") : L.t("Complete Reading", "اتمام القراءة")
+                        label: root.read ? qsTr("Cancel Complete Reading") : qsTr("Complete Reading")
                         onTap: { menu.close(); root.cubit.markRead(root.categoryId, root.bookId, !root.read) }
                     }
                 }

@@ -6,7 +6,7 @@ import Tamsel
 // open book). A bookmark opens its book at the page, or, from the reader, jumps to it.
 Page {
     id: root
-    title: L.t("Bookmarks", "الإشارات المرجعية")
+    title: qsTr("Bookmarks")
     Accessible.name: title
 
     property var route
@@ -99,7 +99,7 @@ Page {
                     id: pageText
                     objectName: "bookmarkSubtitle"
                     width: parent.width
-                    text: L.t("Page Number", "رقم الصفحة") + " : " + (tile.page + 1)
+                    text: qsTr("Page Number : %1").arg(tile.page + 1)
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
                     font: Theme.font(12, 400)
@@ -115,7 +115,7 @@ Page {
                 width: 40
                 height: 40
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Delete", "حذف")
+                Accessible.name: qsTr("Delete")
                 Accessible.onPressAction: root.cubit.remove(tile.bookmarkId)
                 AppSVGImage { anchors.centerIn: parent; width: 22; height: 22; source: "qrc:/assets/icons/trash.svg" }
                 MouseArea { anchors.fill: parent; onClicked: root.cubit.remove(tile.bookmarkId) }

@@ -5,7 +5,7 @@ import Tamsel
 // "/category-books": one category's books, ten at a time, the next page at the end.
 Page {
     id: page
-    title: L.t("Library", "المكتبة")
+    title: qsTr("Library")
     Accessible.name: title
 
     property var route

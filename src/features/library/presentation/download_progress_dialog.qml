@@ -17,7 +17,7 @@ Popup {
     width: parent ? Math.min(parent.width - 48, 360) : 300
     padding: 20
     background: Rectangle { radius: 25; color: Theme.colors.cardBackground }
-    PopupAccessibleName { popup: root; name: L.t("Downloading in progress...", "جاري التحميل الآن...") }
+    PopupAccessibleName { popup: root; name: qsTr("Downloading in progress...") }
 
     contentItem: Column {
         spacing: 20
@@ -47,7 +47,7 @@ Popup {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L.t("Downloading in progress...", "جاري التحميل الآن...")
+            text: qsTr("Downloading in progress...")
             textFormat: Text.PlainText
             font: Theme.font(16, 400)
             color: Theme.textTheme.bodyMedium.color
@@ -56,7 +56,7 @@ Popup {
             objectName: "downloadCancel"
             width: parent.width
             height: 44
-            text: L.t("Cancel", "إلغاء")
+            text: qsTr("Cancel")
             onTap: root.cubit.cancel()
         }
     }

@@ -14,14 +14,14 @@ Popup {
     width: parent ? Math.min(parent.width - 48, 360) : 300
     padding: 20
     background: Rectangle { radius: 16; color: Theme.colors.cardBackground }
-    PopupAccessibleName { popup: root; name: L.t("Jump to page", "الذهاب للصفحة") }
+    PopupAccessibleName { popup: root; name: qsTr("Jump to page") }
     onOpened: field.text = ""
 
     contentItem: Column {
         spacing: 16
         Text {
             width: parent.width
-            text: L.t("Jump to page", "الذهاب للصفحة")
+            text: qsTr("Jump to page")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -31,7 +31,7 @@ Popup {
             id: field
             objectName: "pageNumberField"
             width: parent.width
-            title: L.t("Page Number", "رقم الصفحة")
+            title: qsTr("Page Number")
             keyboardType: Qt.ImhDigitsOnly
             validator: IntValidator { bottom: 0 }
         }
@@ -39,7 +39,7 @@ Popup {
             objectName: "confirmPageButton"
             width: parent.width
             height: 44
-            text: L.t("Confirm", "تأكيد")
+            text: qsTr("Confirm")
             onTap: if (root.cubit && root.cubit.jumpToTyped(field.text)) root.close()
         }
     }

@@ -14,7 +14,7 @@ SidePageAppBar {
         width: 48
         height: parent.height
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Bookmarks", "الإشارات المرجعية")
+        Accessible.name: qsTr("Bookmarks")
         Accessible.onPressAction: Context.pushNamed(root.bookmarksRoute, root.bookmarksArgument)
         AppSVGImage {
             anchors.centerIn: parent

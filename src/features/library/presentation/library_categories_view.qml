@@ -56,7 +56,7 @@ GridView {
                 }
                 Text {
                     width: parent.width
-                    text: cell.itemsCount + " " + L.t("Books", "كتب")
+                    text: qsTr("%1 Books").arg(cell.itemsCount)
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     font: Theme.font(12, 400)

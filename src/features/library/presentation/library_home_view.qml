@@ -48,7 +48,7 @@ PagedListView {
                 objectName: "libraryViewMore"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: L.t("View More", "عرض المزيد") + " \u203A"
+                text: qsTr("View More") + " \u203A"
                 textFormat: Text.PlainText
                 font: Theme.font(13, 700)
                 color: Theme.primaryColor

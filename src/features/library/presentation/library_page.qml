@@ -7,7 +7,7 @@ import Tamsel
 // of categories) and one per category (its books). Loaded once while the main layout lives.
 Page {
     id: page
-    title: L.t("Library", "المكتبة")
+    title: qsTr("Library")
     Accessible.name: title
 
     property var route
@@ -48,7 +48,7 @@ Page {
             id: tabs
             objectName: "libraryTabBar"
             Layout.fillWidth: true
-            tabs: [L.t("Home", "الرئيسية"), L.t("Categories", "الأقسام")].concat(page.cubit ? Array.from(page.cubit.categoryTitles) : [])
+            tabs: [qsTr("Home"), qsTr("Categories")].concat(page.cubit ? Array.from(page.cubit.categoryTitles) : [])
             onSelected: (index) => tabs.currentIndex = index
         }
         StackLayout {

@@ -4,7 +4,7 @@ import Tamsel
 // The empty view with a picture 120 high above the text; padding 20.
 Item {
     id: root
-    property string text: (WidgetKit.isEnglish ? "No Data" : "لا يوجد بيانات")
+    property string text: qsTr("No Data")
     property url image
     implicitHeight: column.implicitHeight + 40
     width: parent ? parent.width : 240

@@ -52,7 +52,7 @@ Page {
             visible: page.cubit !== null && !page.cubit.fileTooLarge
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 32, 240)
-            text: L.t("Retry", "إعادة المحاولة")
+            text: qsTr("Retry")
             onTap: page.cubit.retry()
         }
     }
@@ -110,7 +110,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             width: 150
             height: 36
-            text: L.t("Add Bookmark", "إضافة إشارة مرجعية")
+            text: qsTr("Add Bookmark")
             onTap: page.bookmarksCubit.addBookmark(page.cubit.bookId, page.cubit.title, page.cubit.fileUrl, page.cubit.currentPage)
         }
         Row {
@@ -125,7 +125,7 @@ Page {
                 back: true
                 tint: Theme.textTheme.bodyMedium.color
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Previous page", "الصفحة السابقة")
+                Accessible.name: qsTr("Previous page")
                 Accessible.onPressAction: page.cubit.previous()
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.previous() }
             }
@@ -137,7 +137,7 @@ Page {
                 font: Theme.font(14, 700)
                 color: Theme.darkMode ? "#7FD1D6" : "#1E4547"
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Jump to page", "الذهاب للصفحة")
+                Accessible.name: qsTr("Jump to page")
                 Accessible.onPressAction: jumpDialog.open()
                 MouseArea { anchors.fill: parent; onClicked: jumpDialog.open() }
             }
@@ -148,7 +148,7 @@ Page {
                 back: false
                 tint: Theme.darkMode ? "#7FD1D6" : "#1E4547"
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Next page", "الصفحة التالية")
+                Accessible.name: qsTr("Next page")
                 Accessible.onPressAction: page.cubit.next()
                 MouseArea { anchors.fill: parent; onClicked: page.cubit.next() }
             }

@@ -53,8 +53,8 @@ Flickable {
 
         AuthHeaderWidget {
             width: parent.width
-            title: L.t("Welcome Again", "مرحباً بك من جديد")
-            subtitle: L.t("Login to use our services", "سجل دخولك لتتمكن من استخدام هذه الخدمات")
+            title: qsTr("Welcome Again")
+            subtitle: qsTr("Login to use our services")
         }
 
         Item { width: 1; height: 28 }
@@ -71,7 +71,7 @@ Flickable {
         LinkButton {
             objectName: "forgotPasswordButton"
             anchors.right: parent.right
-            text: L.t("forgot your password ?", "نسيت كلمة المرور؟")
+            text: qsTr("forgot your password ?")
             onClicked: Context.pushNamed("/forgot-password")
         }
 
@@ -80,7 +80,7 @@ Flickable {
         CustomButton {
             objectName: "loginButton"
             width: parent.width
-            text: L.t("login", "تسجيل الدخول")
+            text: qsTr("login")
             isLoading: root.cubit !== null && root.cubit.loggingIn
             onTap: root.submit()
         }
@@ -92,7 +92,7 @@ Flickable {
             spacing: 4
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: L.t("Don't have an account ?", "ليس لديك حساب؟")
+                text: qsTr("Don't have an account ?")
                 textFormat: Text.PlainText
                 font: Theme.font(14, 400)
                 color: Theme.textTheme.bodyMedium.color
@@ -100,7 +100,7 @@ Flickable {
             LinkButton {
                 objectName: "registerLink"
                 anchors.verticalCenter: parent.verticalCenter
-                text: L.t("Register new account", "تسجيل حساب جديد")
+                text: qsTr("Register new account")
                 onClicked: Context.pushNamed("/register", root.cubit ? root.cubit.inviter : undefined)
             }
         }

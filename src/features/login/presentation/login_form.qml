@@ -30,7 +30,7 @@ Column {
         id: emailField
         objectName: "emailField"
         width: parent.width
-        title: L.t("Email", "البريد الإلكتروني")
+        title: qsTr("Email")
         hint: "example@mail.com"
         keyboardType: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         text: root.cubit ? root.cubit.email : ""
@@ -47,7 +47,7 @@ Column {
         id: passwordField
         objectName: "passwordField"
         width: parent.width
-        title: L.t("Password", "كلمة المرور")
+        title: qsTr("Password")
         hint: "********"
         obscureText: !(root.cubit && root.cubit.passwordVisible)
         text: root.cubit ? root.cubit.password : ""

@@ -15,7 +15,7 @@ Row {
     LinkButton {
         objectName: "supportLink"
         anchors.verticalCenter: parent.verticalCenter
-        text: L.t("You have a problem?", "هل لديك مشكلة؟")
+        text: qsTr("You have a problem?")
         color: Theme.textTheme.bodyMedium.color
         font: Theme.font(13, 500)
         onClicked: Context.pushNamed("/guest-faqs")

@@ -11,7 +11,7 @@ Column {
 
     Text {
         width: parent.width
-        text: L.t("Or continue with", "أو الإستمرار بإستخدام")
+        text: qsTr("Or continue with")
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         font: Theme.font(14, 400)

@@ -12,7 +12,7 @@ Rectangle {
     StaticAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L.t("App Manual", "دليل استخدام التطبيق")
+        title: qsTr("App Manual")
     }
     AppInstructionsBody {
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }

@@ -17,7 +17,7 @@ WebEngineView {
     }
     url: address
     backgroundColor: "black"
-    Accessible.name: L.t("Video player", "مشغل الفيديو")
+    Accessible.name: qsTr("Video player")
     settings.playbackRequiresUserGesture: false
     settings.localContentCanAccessFileUrls: false
     settings.localContentCanAccessRemoteUrls: false

@@ -9,7 +9,7 @@ Item {
     width: parent ? parent.width : 360
     height: visible ? 36 : 0
     Accessible.role: Accessible.Button
-    Accessible.name: expanded ? L.t("Show less", "عرض أقل") : L.t("Show all", "عرض الكل")
+    Accessible.name: expanded ? qsTr("Show less") : qsTr("Show all")
     Accessible.onPressAction: root.tap()
     AppSVGImage {
         anchors.centerIn: parent

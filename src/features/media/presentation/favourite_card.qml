@@ -64,7 +64,7 @@ Item {
         radius: 8
         color: "white"
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Remove from Favorites", "إزالة من المفضلة")
+        Accessible.name: qsTr("Remove from Favorites")
         Accessible.onPressAction: root.unlike()
         AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/heart_filled.svg"; tint: "#E5484D" }
         TapHandler { onTapped: root.unlike() }

@@ -32,7 +32,7 @@ Popup {
     height: parent ? parent.height : 0
     closePolicy: Popup.CloseOnEscape
     background: Rectangle { color: "black" }
-    PopupAccessibleName { popup: root; name: L.t("Video", "فيديو") }
+    PopupAccessibleName { popup: root; name: qsTr("Video") }
 
     onOpened: {
         if (root.view === FavouritesCubit.Player)
@@ -61,7 +61,7 @@ Popup {
             wrapMode: Text.Wrap
             color: "white"
             font.pixelSize: 16
-            text: L.t("This video cannot be played", "تعذر تشغيل هذا الفيديو")
+            text: qsTr("This video cannot be played")
         }
         Text {
             objectName: "favouriteVideoEngineUnavailable"
@@ -72,7 +72,7 @@ Popup {
             wrapMode: Text.Wrap
             color: "white"
             font.pixelSize: 16
-            text: L.t("The video player cannot start on this device", "لا يمكن تشغيل مشغل الفيديو على هذا الجهاز")
+            text: qsTr("The video player cannot start on this device")
         }
         ToolButton {
             objectName: "favouriteVideoClose"
@@ -81,7 +81,7 @@ Popup {
             anchors.margins: 12
             icon.source: "qrc:/assets/icons/close.svg"
             icon.color: "white"
-            Accessible.name: L.t("Close", "إغلاق")
+            Accessible.name: qsTr("Close")
             onClicked: root.close()
         }
     }

@@ -8,7 +8,7 @@ import Tamsel
 // page by page as it is scrolled. A heart takes the item off at once.
 Page {
     id: page
-    title: L.t("Favourites", "المفضلة")
+    title: qsTr("Favourites")
     Accessible.name: title
 
     property var route
@@ -27,9 +27,9 @@ Page {
             Material.accent: Theme.primaryColor
             Material.foreground: Theme.appBarForeground
             background: Rectangle { color: Theme.appBarBackground }
-            AppTabButton { text: L.t("Articles", "مقالات") }
-            AppTabButton { text: L.t("Videos", "الفيديوهات") }
-            AppTabButton { text: L.t("Voices", "الصوتيات") }
+            AppTabButton { text: qsTr("Articles") }
+            AppTabButton { text: qsTr("Videos") }
+            AppTabButton { text: qsTr("Voices") }
         }
     }
 

@@ -13,7 +13,7 @@ Item {
     width: 40
     height: 40
     Accessible.role: Accessible.Button
-    Accessible.name: L.t("Options", "خيارات")
+    Accessible.name: qsTr("Options")
     Accessible.onPressAction: menu.open()
 
     AppSVGImage {
@@ -36,20 +36,20 @@ Item {
         objectName: "optionsMenu"
         padding: 10
         background: Rectangle { radius: 12; color: Theme.cardColor; border.color: Theme.dividerColor }
-        PopupAccessibleName { popup: menu; name: L.t("Options", "خيارات") }
+        PopupAccessibleName { popup: menu; name: qsTr("Options") }
         contentItem: Column {
             spacing: 6
             CustomMenuButton {
                 objectName: "favouriteEntry"
                 icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
                 iconColor: "#E5484D"
-                label: root.liked ? L.t("Remove from Favorites", "إزالة من المفضلة") : L.t("Add to Favorites", "إضافة للمفضلة")
+                label: root.liked ? qsTr("Remove from Favorites") : qsTr("Add to Favorites")
                 onTap: { menu.close(); root.likeChosen() }
             }
             CustomMenuButton {
                 objectName: "watchedEntry"
                 icon: root.watched ? "qrc:/assets/icons/circle_close.svg" : "qrc:/assets/icons/circle_check.svg"
-                label: root.watched ? L.t("Cancel Complete Watching", "إلغاء اتمام المشاهدة") : L.t("Complete Watching", "اتمام المشاهدة")
+                label: root.watched ? qsTr("Cancel Complete Watching") : qsTr("Complete Watching")
                 onTap: { menu.close(); root.watchedChosen() }
             }
         }

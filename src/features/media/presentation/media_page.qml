@@ -8,7 +8,7 @@ import Tamsel
 // again on every opening of the page; the sessions once per sign-in.
 Page {
     id: page
-    title: L.t("Media", "الميديا")
+    title: qsTr("Media")
     Accessible.name: title
 
     property var route
@@ -38,7 +38,7 @@ Page {
                 MediaSectionButton {
                     objectName: "videosSection"
                     Layout.fillWidth: true
-                    label: L.t("Videos", "الفيديوهات")
+                    label: qsTr("Videos")
                     icon: "qrc:/assets/icons/videos.svg"
                     chosen: page.section === 0
                     onTap: if (page.mediaCubit) page.mediaCubit.changeViewIndex(0)
@@ -46,7 +46,7 @@ Page {
                 MediaSectionButton {
                     objectName: "voicesSection"
                     Layout.fillWidth: true
-                    label: L.t("Voices", "الصوتيات")
+                    label: qsTr("Voices")
                     icon: "qrc:/assets/icons/sound.svg"
                     chosen: page.section === 1
                     onTap: if (page.mediaCubit) page.mediaCubit.changeViewIndex(1)

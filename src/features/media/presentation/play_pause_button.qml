@@ -14,7 +14,7 @@ Rectangle {
     radius: size / 2
     color: "white"
     Accessible.role: Accessible.Button
-    Accessible.name: playing ? L.t("Pause", "إيقاف مؤقت") : L.t("Play", "تشغيل")
+    Accessible.name: playing ? qsTr("Pause") : qsTr("Play")
     Accessible.onPressAction: if (cubit) cubit.playPause()
 
     AppSpinner {

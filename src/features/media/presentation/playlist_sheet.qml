@@ -13,7 +13,7 @@ Popup {
     y: parent ? parent.height - height : 0
     modal: true
     padding: 0
-    PopupAccessibleName { popup: root; name: L.t("Playlist", "قائمة التشغيل") }
+    PopupAccessibleName { popup: root; name: qsTr("Playlist") }
     background: Rectangle { radius: 16; color: Theme.cardColor }
 
     contentItem: ListView {
@@ -62,7 +62,7 @@ Popup {
                         spacing: 4
                         AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg" }
                         Text {
-                            text: L.t("Done", "تم")
+                            text: qsTr("Done")
                             textFormat: Text.PlainText
                             font: Theme.font(12, 400)
                             color: "#159EA6"

@@ -14,7 +14,7 @@ Page {
     property RecordPlayerCubit shownBy: null
     readonly property var record: cubit ? cubit.record : ({})
 
-    title: L.t("Player", "المشغل")
+    title: qsTr("Player")
     Accessible.name: title
 
     Component.onCompleted: {
@@ -43,7 +43,7 @@ Page {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Back", "رجوع")
+            Accessible.name: qsTr("Back")
             Accessible.onPressAction: Context.popRoute()
             DirectionalIcon { anchors.centerIn: parent; width: 20; height: 20; back: true; tint: "white" }
             TapHandler { onTapped: Context.popRoute() }
@@ -58,7 +58,7 @@ Page {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Close", "إغلاق")
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: page.closePlayer()
             AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/close.svg"; tint: "white" }
             TapHandler { onTapped: page.closePlayer() }
@@ -128,7 +128,7 @@ Page {
                 objectName: "playlistButton"
                 visible: parent.withList
                 icon: "qrc:/assets/icons/records_list.svg"
-                label: L.t("Playlist", "قائمة التشغيل")
+                label: qsTr("Playlist")
                 onTap: playlistSheet.open()
             }
             Item { Layout.fillWidth: true; visible: parent.withList }
@@ -136,7 +136,7 @@ Page {
                 objectName: "nextButton"
                 visible: parent.withList
                 icon: "qrc:/assets/icons/next.svg"
-                label: L.t("Next", "التالي")
+                label: qsTr("Next")
                 onTap: page.cubit.next()
             }
             Item { Layout.fillWidth: true }
@@ -150,7 +150,7 @@ Page {
                 objectName: "previousButton"
                 visible: parent.withList
                 icon: "qrc:/assets/icons/previous.svg"
-                label: L.t("Previous", "السابق")
+                label: qsTr("Previous")
                 onTap: page.cubit.previous()
             }
             Item { Layout.fillWidth: true; visible: parent.withList }
@@ -158,7 +158,7 @@ Page {
                 objectName: "likeButton"
                 visible: parent.withList
                 icon: page.record.liked === true ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                label: page.record.liked === true ? L.t("Remove from Favorites", "إزالة من المفضلة") : L.t("Add to Favorites", "إضافة للمفضلة")
+                label: page.record.liked === true ? qsTr("Remove from Favorites") : qsTr("Add to Favorites")
                 onTap: page.cubit.likeCurrent()
             }
         }
@@ -172,7 +172,7 @@ Page {
             to: page.cubit ? Math.max(1, Math.floor(page.cubit.durationMs / 1000)) : 1
             stepSize: 0
             live: true
-            Accessible.name: L.t("Position", "الموضع")
+            Accessible.name: qsTr("Position")
             readonly property real held: page.cubit ? Math.floor(page.cubit.positionMs / 1000) : 0
             onHeldChanged: if (!pressed) value = held
             Component.onCompleted: value = held

@@ -39,7 +39,7 @@ Item {
         UnderlineTabBar {
             objectName: "recordsTabs"
             Layout.fillWidth: true
-            tabs: [L.t("Home", "الرئيسية"), L.t("Playlists", "قوائم التشغيل")].concat(root.cubit ? root.cubit.categoryTitles : [])
+            tabs: [qsTr("Home"), qsTr("Playlists")].concat(root.cubit ? root.cubit.categoryTitles : [])
             currentIndex: root.tab
             onSelected: index => root.tab = index
         }
@@ -95,7 +95,7 @@ Item {
                     cardTitle: title
                     cardDescription: description
                     cardImage: image
-                    countText: sessionCount + " " + L.t("Record", "تسجيل صوتي")
+                    countText: qsTr("%1 Record").arg(sessionCount)
                     onTap: Context.pushNamed("/category-records", root.cubit.category(categoryId))
                 }
             }

@@ -51,7 +51,7 @@ Item {
                 spacing: 4
                 AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/circle_check.svg" }
                 Text {
-                    text: L.t("Watched", "تمت مشاهدته")
+                    text: qsTr("Watched")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 400)
                     color: "#159EA6"

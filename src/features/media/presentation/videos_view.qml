@@ -43,7 +43,7 @@ Item {
         UnderlineTabBar {
             objectName: "videosTabs"
             Layout.fillWidth: true
-            tabs: [L.t("Home", "الرئيسية"), L.t("Playlists", "قوائم التشغيل")].concat(root.cubit ? root.cubit.categoryTitles : [])
+            tabs: [qsTr("Home"), qsTr("Playlists")].concat(root.cubit ? root.cubit.categoryTitles : [])
             currentIndex: root.tab
             onSelected: index => root.tab = index
         }
@@ -88,9 +88,9 @@ Item {
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     Layout.topMargin: 10
-                    hint: L.t("Sort By", "الترتيب حسب")
-                    choices: [{ label: L.t("Latest adding date", "تاريخ الإضافة (الأحدث)"), value: 0 },
-                              { label: L.t("Last video added", "الفيديو الأخير الذى تمت إضافتة"), value: 1 }]
+                    hint: qsTr("Sort By")
+                    choices: [{ label: qsTr("Latest adding date"), value: 0 },
+                              { label: qsTr("Last video added"), value: 1 }]
                     selectedValue: root.sortChoice
                     onChosen: value => { root.sortChoice = value; root.cubit.sort(value) }
                 }
@@ -111,7 +111,7 @@ Item {
                         required property var model
                         width: ListView.view.width
                         cardTitle: title
-                        cardDescription: L.t("Tamsel", "تامسل") + " -" + L.t("Playlist", "قائمة التشغيل")
+                        cardDescription: qsTr("Tamsel") + " -" + qsTr("Playlist")
                         cardImage: image
                         countText: playlistCard.model.countText
                         onTap: Context.pushNamed("/category-media", root.cubit.category(categoryId))

@@ -6,7 +6,7 @@ import Tamsel
 // the recovery capsules.
 Page {
     id: page
-    title: L.t("More", "المزيد")
+    title: qsTr("More")
     Accessible.name: title
     property var route
     // Set when the page is a tab of the main layout: back then acts on the layout.
@@ -29,11 +29,11 @@ Page {
         // The pictures library, and the two recovery pages that have no other way in.
         Repeater {
             model: [
-                { name: "pictures", title: L.t("Pictures", "الخلفيات"),
+                { name: "pictures", title: qsTr("Pictures"),
                   icon: "qrc:/assets/icons/pictures_icon.svg", route: "/pictures" },
-                { name: "recoveryGuide", title: L.t("Recovery Guide", "دليل التعافي"),
+                { name: "recoveryGuide", title: qsTr("Recovery Guide"),
                   icon: "qrc:/assets/icons/playlist.svg", route: "/recovery-guide" },
-                { name: "recoveryCapsules", title: L.t("Recovery capsules", "كبسولات تعافي"),
+                { name: "recoveryCapsules", title: qsTr("Recovery capsules"),
                   icon: "qrc:/assets/icons/lamp.svg", route: "/recovery-capsules" }
             ]
             delegate: Rectangle {

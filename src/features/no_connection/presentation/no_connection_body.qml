@@ -22,7 +22,7 @@ Item {
         Text {
             objectName: "noConnectionTitle"
             width: parent.width
-            text: L.t("No internet connection", "لا يوجد اتصال بالإنترنت")
+            text: qsTr("No internet connection")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -31,8 +31,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: L.t("Check your internet connection and try again",
-                      "تحقق من اتصالك بالإنترنت وحاول مرة أخرى")
+            text: qsTr("Check your internet connection and try again")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -44,7 +43,7 @@ Item {
             objectName: "retryButton"
             width: parent.width
             height: ScreenUtil.h(48)
-            text: L.t("Retry", "إعادة المحاولة")
+            text: qsTr("Retry")
             isLoading: pageState.checking
             onTap: pageState.retry()
         }

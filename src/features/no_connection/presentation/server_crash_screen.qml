@@ -44,7 +44,7 @@ Item {
                 id: title
                 objectName: "maintenanceTitle"
                 width: parent.width
-                text: L.t("We will be back soon", "سنعود إليكم قريباً!")
+                text: qsTr("We will be back soon")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -56,14 +56,13 @@ Item {
         OutlinedText {
             objectName: "maintenanceMessage"
             width: parent.width
-            text: L.t("We are currently performing server maintenance to improve performance and security",
-                      "نقوم حاليا بإجراءات صيانة للسيرفر لتحسين الأداء والأمان")
+            text: qsTr("We are currently performing server maintenance to improve performance and security")
         }
         Item { width: 1; height: ScreenUtil.h(15) }
         OutlinedText {
             objectName: "maintenanceThanks"
             width: parent.width
-            text: L.t("Thanks for your patience", "شكراً لصبركم وتفهمكم")
+            text: qsTr("Thanks for your patience")
         }
     }
 }

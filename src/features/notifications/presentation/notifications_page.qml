@@ -6,7 +6,7 @@ import Tamsel
 // is scrolled to its end; pulling the list down starts again from the first page.
 Page {
     id: page
-    title: L.t("Notifications", "الإشعارات")
+    title: qsTr("Notifications")
     Accessible.name: title
 
     property var route
@@ -27,7 +27,7 @@ Page {
         loading: page.loading
         failed: page.failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: L.t("No notifications now", "لا يوجد إشعارات حاليا")
+        emptyText: qsTr("No notifications now")
         emptyImage: "qrc:/assets/images/empty_notifications.svg"
         model: page.cubit ? page.cubit.notifications : null
         topMargin: ScreenUtil.w(16)

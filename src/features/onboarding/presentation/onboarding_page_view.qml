@@ -59,7 +59,7 @@ Item {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 120
-            text: root.pageState && root.pageState.isLastPage ? L.t("Get Started", "ابدأ") : L.t("Next", "التالي")
+            text: root.pageState && root.pageState.isLastPage ? qsTr("Get Started") : qsTr("Next")
             onTap: root.moveTo(root.pageState.next())
         }
 
@@ -85,7 +85,7 @@ Item {
             objectName: "skipButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: root.pageState && root.pageState.isLastPage ? "" : L.t("Skip", "تخطي")
+            text: root.pageState && root.pageState.isLastPage ? "" : qsTr("Skip")
             onClicked: root.moveTo(root.pageState.lastIndex())
         }
     }

@@ -61,7 +61,7 @@ Item {
                 spacing: 0
                 TextFieldTitle {
                     width: parent.width
-                    text: L.t("Verification Code", "كود التحقق")
+                    text: qsTr("Verification Code")
                 }
                 PinCodeField {
                     id: pinField
@@ -76,7 +76,7 @@ Item {
             CustomButton {
                 objectName: "confirmButton"
                 width: parent.width
-                text: L.t("Check Mail", "تأكيد البريد")
+                text: qsTr("Check Mail")
                 isLoading: page.cubit !== null && page.cubit.verifying
                 onTap: {
                     page.forceActiveFocus()

@@ -15,7 +15,7 @@ Item {
     implicitHeight: 52
     // A screen reader meets one text field (the input itself is hidden).
     Accessible.role: Accessible.EditableText
-    Accessible.name: L.t("Verification code", "رمز التحقق")
+    Accessible.name: qsTr("Verification code")
     Accessible.focusable: true
     Accessible.focused: input.activeFocus
     Accessible.onPressAction: input.forceActiveFocus()

@@ -16,7 +16,7 @@ Rectangle {
     color: "white"
 
     Accessible.role: Accessible.Button
-    Accessible.name: L.t("Download", "تحميل")
+    Accessible.name: qsTr("Download")
     Accessible.onPressAction: buttonState.press()
 
     DownloadPictureButtonState {

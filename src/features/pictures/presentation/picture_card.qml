@@ -14,7 +14,7 @@ Item {
     signal opened()
 
     Accessible.role: Accessible.Button
-    Accessible.name: L.t("Picture", "صورة")
+    Accessible.name: qsTr("Picture")
     Accessible.onPressAction: root.open()
 
     function open() {

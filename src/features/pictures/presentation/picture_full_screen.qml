@@ -6,7 +6,7 @@ import Tamsel
 // page, the download button sits at the opposite corner.
 Page {
     id: page
-    title: L.t("Picture", "صورة")
+    title: qsTr("Picture")
     Accessible.name: title
 
     property var route
@@ -32,7 +32,7 @@ Page {
         width: 44
         height: 44
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Back", "رجوع")
+        Accessible.name: qsTr("Back")
         Accessible.onPressAction: Context.popRoute()
         DirectionalIcon {
             objectName: "fullScreenBackArrow"

@@ -6,7 +6,7 @@ import Tamsel
 // nothing itself: the main layout loads the list when it opens.
 Page {
     id: page
-    title: L.t("Pictures", "الخلفيات")
+    title: qsTr("Pictures")
     Accessible.name: title
 
     property var route

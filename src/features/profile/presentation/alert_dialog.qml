@@ -11,7 +11,7 @@ Dialog {
     property url animation: "qrc:/assets/lottie/alert.json"
     property string heading
     property string message
-    property string confirmText: L.t("Confirm", "تأكيد")
+    property string confirmText: qsTr("Confirm")
     property color confirmColor: "#F44336"
     property bool busy: false
     default property alias extra: extraHolder.data
@@ -68,7 +68,7 @@ Dialog {
                 objectName: "cancelButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#9E9E9E"
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 onTap: root.close()
             }
             CustomButton {

@@ -11,7 +11,7 @@ AlertDialog {
 
     animation: "qrc:/assets/lottie/change_name.json"
     confirmColor: Theme.primaryColor
-    message: L.t("Do you want to change your name?", "هل تريد تغيير اسمك ؟")
+    message: qsTr("Do you want to change your name?")
     onOpened: error = ""
     onConfirmed: {
         error = pageState.nameError(field.text)
@@ -23,7 +23,7 @@ AlertDialog {
         id: field
         objectName: "firstNameField"
         width: parent.width
-        hint: L.t("Your First Name", "اسمك الأول")
+        hint: qsTr("Your First Name")
         text: root.cubit ? root.cubit.firstName : ""
         errorText: root.error
         prefix: Component {

@@ -26,7 +26,7 @@ Rectangle {
     StaticAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L.t("Complete Profile", "إكمال البيانات")
+        title: qsTr("Complete Profile")
     }
 
     Flickable {
@@ -48,7 +48,7 @@ Rectangle {
                 width: 104
                 height: 104
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Change the profile picture", "تغيير صورة الملف الشخصي")
+                Accessible.name: qsTr("Change the profile picture")
                 Accessible.onPressAction: page.form.startSelectImage()
                 CachedImage {
                     anchors.fill: parent
@@ -85,7 +85,7 @@ Rectangle {
             }
             AppFormField {
                 objectName: "nameField"
-                title: L.t("Name", "الإسم")
+                title: qsTr("Name")
                 text: page.form ? page.form.firstName : ""
                 errorText: pageState.nameError
                 onChanged: (text) => pageState.nameEdited(text)
@@ -96,7 +96,7 @@ Rectangle {
                 AppFormField {
                     id: userNameField
                     objectName: "userNameField"
-                    title: L.t("User Name", "اسم المستخدم")
+                    title: qsTr("User Name")
                     hint: "Zoral123"
                     text: page.form ? page.form.userName : ""
                     errorText: pageState.userNameError
@@ -127,21 +127,21 @@ Rectangle {
             }
             AppFormField {
                 objectName: "emailField"
-                title: L.t("Email", "البريد الإلكتروني")
+                title: qsTr("Email")
                 text: CurrentUser.email
                 readOnly: true
                 isOptional: true
             }
             CustomDropdown {
                 objectName: "genderDropdown"
-                title: L.t("Gender", "الجنس")
+                title: qsTr("Gender")
                 choices: pageState.genderChoices
                 selectedValue: page.form && page.form.gender.length > 0 ? page.form.gender : null
                 onChosen: (value) => page.form.selectGender(value)
             }
             CustomButton {
                 objectName: "saveButton"
-                text: L.t("Save", "حفظ")
+                text: qsTr("Save")
                 isLoading: pageState.isLoading
                 onTap: pageState.save()
             }

@@ -23,7 +23,7 @@ Rectangle {
     StaticAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L.t("Profile", "الملف الشخصي")
+        title: qsTr("Profile")
     }
 
     // Nothing to edit until a profile is held: the load under way, or its failure.
@@ -75,7 +75,7 @@ Rectangle {
                     width: 32
                     height: 32
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Change the profile picture", "تغيير صورة الملف الشخصي")
+                    Accessible.name: qsTr("Change the profile picture")
                     Accessible.onPressAction: page.form.startUpdateImage()
                     radius: 16
                     color: Theme.primaryColor
@@ -95,7 +95,7 @@ Rectangle {
             ProfileInfoCard {
                 objectName: "nameCard"
                 width: parent.width
-                label: L.t("Name", "الإسم")
+                label: qsTr("Name")
                 value: CurrentUser.firstName
                 copyable: true
                 tappable: true
@@ -111,7 +111,7 @@ Rectangle {
             ProfileInfoCard {
                 objectName: "emailCard"
                 width: parent.width
-                label: L.t("Email", "البريد الإلكتروني")
+                label: qsTr("Email")
                 value: CurrentUser.email
                 copyable: true
                 onCopy: pageState.copy(value)
@@ -119,7 +119,7 @@ Rectangle {
             ProfileInfoCard {
                 objectName: "passwordCard"
                 width: parent.width
-                label: L.t("Password", "كلمة المرور")
+                label: qsTr("Password")
                 value: "*****************"
                 tappable: true
                 onTap: pageState.openChangePassword()
@@ -127,7 +127,7 @@ Rectangle {
             ProfileInfoCard {
                 objectName: "genderCard"
                 width: parent.width
-                label: L.t("Gender", "الجنس")
+                label: qsTr("Gender")
                 value: pageState.genderText
                 copyable: true
                 onCopy: pageState.copy(value)
@@ -135,7 +135,7 @@ Rectangle {
             CustomButton {
                 objectName: "deleteAccountButton"
                 fillColor: "#F44336"
-                text: L.t("Delete Account", "حذف الحساب")
+                text: qsTr("Delete Account")
                 onTap: deleteDialog.open()
             }
         }
@@ -150,10 +150,9 @@ Rectangle {
     AlertDialog {
         id: deleteDialog
         objectName: "deleteAccountDialog"
-        heading: L.t("Do you really want to delete your account?", "هل حقا تريد حذف الحساب ؟")
-        message: L.t("Once you confirm the account deletion, the account will be permanently deleted, and the deletion process cannot be stopped once confirmed.",
-                     "فور تأكيدك حذف الحساب ، سيتم حذف الحساب نهائيا  ولا يمكن إيقاف عملية الحذف بمجرد التأكيد.")
-        confirmText: L.t("Delete Account", "حذف الحساب")
+        heading: qsTr("Do you really want to delete your account?")
+        message: qsTr("Once you confirm the account deletion, the account will be permanently deleted, and the deletion process cannot be stopped once confirmed.")
+        confirmText: qsTr("Delete Account")
         onConfirmed: {
             close()
             pageState.deleteAccount()

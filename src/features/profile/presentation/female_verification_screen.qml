@@ -5,7 +5,7 @@ import Tamsel
 // "/female-verification": what a verified account brings, and "Next" to the recording.
 Page {
     id: page
-    title: L.t("Verification Advantages", "مزايا التوثيق")
+    title: qsTr("Verification Advantages")
     Accessible.name: title
     property var route
     readonly property FemaleVerificationCubit cubit: route ? route.holder("femaleVerificationCubit") : null
@@ -31,18 +31,15 @@ Page {
 
             VerificationInfoCard {
                 icon: "qrc:/assets/icons/microphone.svg"
-                text: L.t("Your account is authenticated by sending a clear audio recording that we specify and you send to be reviewed by the moderators",
-                          "يتم توثيق حسابك بإرسال تسجيل صوتي واضح نحدده وترسليه ليتم مراجعته من المشرفات")
+                text: qsTr("Your account is authenticated by sending a clear audio recording that we specify and you send to be reviewed by the moderators")
             }
             VerificationInfoCard {
                 icon: "qrc:/assets/icons/group.svg"
-                text: L.t("Accepting your account authentication allows you to take advantage of periodic support meetings with moderators with links that send notifications when meetings are available",
-                          "قبول توثيق حسابك يتيح لكِ الاستفادة من اجتماعات دعم دورية مع المشرفات بروابط ترسل بالإشعارات عند توفر لقاءات")
+                text: qsTr("Accepting your account authentication allows you to take advantage of periodic support meetings with moderators with links that send notifications when meetings are available")
             }
             VerificationInfoCard {
                 icon: "qrc:/assets/icons/playlist.svg"
-                text: L.t("Adding female-specific recovery courses that will appear upon successful authentication",
-                          "إضافة إلى دورات تعافي كاملة خاصة بالإناث ستظهر لكِ عند نجاح التوثيق")
+                text: qsTr("Adding female-specific recovery courses that will appear upon successful authentication")
             }
         }
     }
@@ -54,7 +51,7 @@ Page {
         width: parent.width - 32
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        text: L.t("Next", "التالي")
+        text: qsTr("Next")
         onTap: recordingSheet.open()
     }
 

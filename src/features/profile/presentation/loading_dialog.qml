@@ -5,7 +5,7 @@ import Tamsel
 // A dialog that shows only the loading mark; a tap outside closes it.
 Popup {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Loading", "جار التحميل") }
+    PopupAccessibleName { popup: root; name: qsTr("Loading") }
     modal: true
     anchors.centerIn: parent
     width: 96

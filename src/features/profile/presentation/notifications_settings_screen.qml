@@ -6,7 +6,7 @@ import Tamsel
 // message notifications, each a switch card.
 Page {
     id: page
-    title: L.t("Notifications", "الإشعارات")
+    title: qsTr("Notifications")
     Accessible.name: title
     property var route
     readonly property NotificationsSettingsCubit cubit: route ? route.holder("notificationsSettingsCubit") : null
@@ -43,7 +43,7 @@ Page {
             NotificationSwitchCard {
                 objectName: "motivationalCard"
                 icon: "qrc:/assets/icons/motivational_notifications.svg"
-                title: L.t("Motivational Messages", "الرسائل التحفيزية")
+                title: qsTr("Motivational Messages")
                 subtitle: pageState.motivationalSubtitle
                 checked: page.cubit !== null && page.cubit.dailyMotivationOn
                 onSwitchTapped: pageState.motivationalSwitchTapped()
@@ -51,7 +51,7 @@ Page {
             NotificationSwitchCard {
                 objectName: "challengesCard"
                 icon: "qrc:/assets/icons/challenges_notifications.svg"
-                title: L.t("Challenges", "التحديات")
+                title: qsTr("Challenges")
                 subtitle: pageState.challengesSubtitle
                 checked: page.cubit !== null && page.cubit.challengeReminderOn
                 onSwitchTapped: pageState.challengesSwitchTapped()
@@ -59,8 +59,8 @@ Page {
             NotificationSwitchCard {
                 objectName: "tribesCard"
                 icon: "qrc:/assets/icons/tribes_notifications_swords.svg"
-                title: L.t("Tribes", "القبائل")
-                subtitle: L.t("Tribes messages notifications", "إشعارات لرسائل القبيلة")
+                title: qsTr("Tribes")
+                subtitle: qsTr("Tribes messages notifications")
                 checked: page.cubit !== null && page.cubit.tribeNotificationsEnabled
                 onSwitchTapped: pageState.tribeSwitchTapped()
             }
@@ -76,7 +76,7 @@ Page {
     Popup {
         id: loadingDialog
         objectName: "loadingDialog"
-        PopupAccessibleName { popup: loadingDialog; name: L.t("Loading", "جار التحميل") }
+        PopupAccessibleName { popup: loadingDialog; name: qsTr("Loading") }
         modal: true
         closePolicy: Popup.NoAutoClose
         visible: pageState.loadingDialogOpen

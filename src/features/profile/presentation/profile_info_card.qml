@@ -58,7 +58,7 @@ Rectangle {
                 font.pixelSize: 18
                 color: Theme.primaryColor
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Copy", "نسخ")
+                Accessible.name: qsTr("Copy")
                 Accessible.onPressAction: root.copy()
                 MouseArea {
                     anchors.fill: parent

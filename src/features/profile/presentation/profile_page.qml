@@ -20,7 +20,7 @@ Rectangle {
     StaticAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L.t("Global Settings", "الإعدادات العامة")
+        title: qsTr("Global Settings")
     }
 
     // Nothing to show until a profile is held: the load under way, or its failure.
@@ -77,8 +77,8 @@ Rectangle {
     AlertDialog {
         id: logoutDialog
         objectName: "logoutDialog"
-        heading: L.t("Confirm Logout", "تأكيد تسجيل الخروج")
-        message: L.t("Do you want to logout? We are waiting for your return!", "هل تريد تسجيل الخروج ! نحن بانتظار عودتك")
+        heading: qsTr("Confirm Logout")
+        message: qsTr("Do you want to logout? We are waiting for your return!")
         busy: page.cubit !== null && page.cubit.loggingOut
         onConfirmed: pageState.confirmLogout()
     }

@@ -7,7 +7,7 @@ import Tamsel
 // finished recording's player with "Back" and "Send").
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Voice verification", "التوثيق الصوتي") }
+    PopupAccessibleName { popup: root; name: qsTr("Voice verification") }
     property FemaleVerificationCubit cubit
     property ProfileCubit profileCubit
     readonly property bool recording: cubit !== null && cubit.isRecording
@@ -43,8 +43,7 @@ Drawer {
             Text {
                 objectName: "recordInstruction"
                 width: parent.width
-                text: L.t("Record the following text clearly and adhere to the specific text so that the authentication will be accepted without any issues",
-                          "سجلي النص التالي بوضوح والتزام بالنص المحدد كي يتم قبول التوثيق دون أية مشاكل ")
+                text: qsTr("Record the following text clearly and adhere to the specific text so that the authentication will be accepted without any issues")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -81,7 +80,7 @@ Drawer {
                             tint: "white"
                         }
                     }
-                    Accessible.name: L.t("Record", "تسجيل")
+                    Accessible.name: qsTr("Record")
                     onTap: root.cubit.startRecordAudio()
                 }
             }
@@ -118,20 +117,20 @@ Drawer {
                     spacing: 28
                     RecorderControl {
                         objectName: "finishButton"
-                        text: L.t("Finish", "إنهاء")
+                        text: qsTr("Finish")
                         iconSource: "qrc:/assets/icons/outlined_send.svg"
                         onTapped: root.cubit.startFinishRecording()
                     }
                     RecorderControl {
                         objectName: "pauseButton"
-                        text: root.cubit && root.cubit.isPaused ? L.t("Resume", "استئناف") : L.t("Pause", "إيقاف مؤقت")
+                        text: root.cubit && root.cubit.isPaused ? qsTr("Resume") : qsTr("Pause")
                         iconSource: root.cubit && root.cubit.isPaused ? "qrc:/assets/icons/play.svg"
                                                                 : "qrc:/assets/icons/outlined_pause.svg"
                         onTapped: root.cubit.pauseResumeRecord()
                     }
                     RecorderControl {
                         objectName: "deleteButton"
-                        text: L.t("Delete", "حذف")
+                        text: qsTr("Delete")
                         iconSource: "qrc:/assets/icons/outlined_trash.svg"
                         onTapped: root.cubit.startDeleteRecord()
                     }
@@ -159,13 +158,13 @@ Drawer {
                         objectName: "backButton"
                         width: (parent.width - 10) / 2
                         fillColor: "#9BAAAB"
-                        text: L.t("Back", "رجوع")
+                        text: qsTr("Back")
                         onTap: root.close()
                     }
                     CustomButton {
                         objectName: "sendButton"
                         width: (parent.width - 10) / 2
-                        text: L.t("Send", "إرسال")
+                        text: qsTr("Send")
                         isLoading: root.cubit !== null && root.cubit.uploading
                         onTap: root.cubit.startVerifyFemale()
                     }

@@ -6,7 +6,7 @@ import Tamsel
 // the dialog answers nothing.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Select time", "اختر الوقت") }
+    PopupAccessibleName { popup: root; name: qsTr("Select time") }
     property int reminder: 0
     signal picked(int reminder, int hour, int minute)
 
@@ -29,7 +29,7 @@ Dialog {
         spacing: 16
         Text {
             width: parent.width
-            text: L.t("Select time", "اختر الوقت")
+            text: qsTr("Select time")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -45,7 +45,7 @@ Dialog {
                 id: hours
                 objectName: "hourTumbler"
                 // A wheel is read as one spin box: its name and the value it shows.
-                Accessible.name: L.t("Hour", "الساعة")
+                Accessible.name: qsTr("Hour")
                 model: 24
                 visibleItemCount: 3
                 width: 64
@@ -61,7 +61,7 @@ Dialog {
             Tumbler {
                 id: minutes
                 objectName: "minuteTumbler"
-                Accessible.name: L.t("Minute", "الدقيقة")
+                Accessible.name: qsTr("Minute")
                 model: 60
                 visibleItemCount: 3
                 width: 64
@@ -76,13 +76,13 @@ Dialog {
                 objectName: "timeCancelButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#9BAAAB"
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "timeOkButton"
                 width: (parent.width - 10) / 2
-                text: L.t("OK", "حسنا")
+                text: qsTr("OK")
                 onTap: {
                     root.close()
                     root.picked(root.reminder, hours.currentIndex, minutes.currentIndex)

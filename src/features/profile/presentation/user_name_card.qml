@@ -9,7 +9,7 @@ ProfileInfoCard {
     property ProfileEditCubit cubit
     readonly property alias fieldState: fieldState
 
-    label: L.t("User Name", "اسم المستخدم")
+    label: qsTr("User Name")
     copyable: true
     onCopy: card.copyRequested()
     signal copyRequested()
@@ -66,9 +66,9 @@ ProfileInfoCard {
             anchors.right: parent.right
             width: 64
             height: 44
-            text: fieldState.editing ? L.t("Save", "حفظ") : ""
+            text: fieldState.editing ? qsTr("Save") : ""
             child: fieldState.editing ? null : editIcon
-            Accessible.name: fieldState.editing ? L.t("Save", "حفظ") : L.t("Edit", "تعديل")
+            Accessible.name: fieldState.editing ? qsTr("Save") : qsTr("Edit")
             onTap: fieldState.pressButton()
             Component {
                 id: editIcon

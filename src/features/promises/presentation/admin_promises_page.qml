@@ -7,7 +7,7 @@ import Tamsel
 // moderator who holds that right. A decided card leaves its list at once.
 Page {
     id: page
-    title: L.t("Promises", "البشريات")
+    title: qsTr("Promises")
     Accessible.name: title
 
     property var route
@@ -36,7 +36,7 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 4
                 Repeater {
-                    model: [L.t("Males", "ذكور"), L.t("Females", "إناث")]
+                    model: [qsTr("Males"), qsTr("Females")]
                     delegate: Rectangle {
                         id: genderTab
                         required property string modelData
@@ -90,7 +90,7 @@ Page {
                     loading: listModel !== null && listModel.loading
                     failed: page.cubit !== null && page.cubit.failedLists[index] === true
                     errorMessage: page.cubit ? page.cubit.errorMessages[index] : ""
-                    emptyText: L.t("No promises sent", "لا توجد بشريات مرسلة الآن")
+                    emptyText: qsTr("No promises sent")
                     model: listModel
                     topMargin: 4
                     bottomMargin: 16
@@ -147,7 +147,7 @@ Page {
                                     fillColor: Qt.alpha("#1BC5CF", 0.2)
                                     loadingColor: "#1BC5CF"
                                     textStyle: ({ font: Theme.font(14, 700), color: "#159EA6" })
-                                    text: L.t("Accept Promise", "قبول البشرية")
+                                    text: qsTr("Accept Promise")
                                     isLoading: parent.parent.parent.busy
                                     onTap: page.cubit.approvePromise(model.promiseId, pending.male)
                                 }
@@ -159,7 +159,7 @@ Page {
                                     fillColor: Qt.alpha("#BB2727", 0.2)
                                     isEnabled: !parent.parent.parent.busy
                                     textStyle: ({ font: Theme.font(14, 700), color: "#BB2727" })
-                                    text: L.t("Reject Promise", "رفض البشرية")
+                                    text: qsTr("Reject Promise")
                                     onTap: page.cubit.rejectPromise(model.promiseId, pending.male)
                                 }
                             }

@@ -6,7 +6,7 @@ import Tamsel
 // with something typed asks first. A posted promise waits for review.
 Page {
     id: page
-    title: L.t("Create Promise", "إنشاء بشرية")
+    title: qsTr("Create Promise")
     Accessible.name: title
 
     property var route
@@ -38,15 +38,14 @@ Page {
     ConfirmBackDialog {
         id: confirm
         parent: Overlay.overlay
-        message: L.t("You have unsaved changes. Do you want to leave?", "لديك تغييرات غير محفوظة. هل تريد المغادرة؟")
+        message: qsTr("You have unsaved changes. Do you want to leave?")
         onAnswered: (result) => { if (result) Router.popRoute() }
     }
     CounterMessageDialog {
         id: successDialog
         parent: Overlay.overlay
         animation: "qrc:/assets/lottie/success.json"
-        message: L.t("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.",
-                     "تم ارسال البشرية للمراجعة ، وسيتم قبولها \n في حالة كانت ملائمة للقواعد العامة \n لمنشورات البشريات.")
+        message: qsTr("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.")
         onConfirmed: { close(); Router.popRoute() }
     }
     AppLoading { visible: page.cubit !== null && (page.cubit.posting || page.cubit.loadingHashtags) }
@@ -82,7 +81,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 120
                     height: 46
-                    text: L.t("Send", "إرسال")
+                    text: qsTr("Send")
                     isEnabled: page.cubit !== null && page.cubit.canSend
                     isLoading: page.cubit !== null && page.cubit.posting
                     onTap: page.cubit.send()
@@ -106,7 +105,7 @@ Page {
                     Text {
                         id: anonymousLabel
                         anchors.verticalCenter: parent.verticalCenter
-                        text: L.t("Publish as anonymous", "نشر كمجهول")
+                        text: qsTr("Publish as anonymous")
                         textFormat: Text.PlainText
                         font: Theme.font(14, 500)
                         color: Theme.textTheme.bodyMedium.color
@@ -127,7 +126,7 @@ Page {
                     Text {
                         id: hashtagText
                         anchors.centerIn: parent
-                        text: "# " + L.t("Add Hashtag", "أضف هاشتاج")
+                        text: "# " + qsTr("Add Hashtag")
                         textFormat: Text.PlainText
                         font: Theme.font(13, 700)
                         color: Theme.textTheme.bodyMedium.color
@@ -143,7 +142,7 @@ Page {
                             delegate: MenuItem {
                                 required property var modelData
                                 required property int index
-                                text: "# " + modelData.hashtag + "  (" + modelData.promisesNum + " " + L.t("Story", "بشرية") + ")"
+                                text: qsTr("# %2  (%1 Story)").arg(modelData.promisesNum).arg(modelData.hashtag)
                                 onTriggered: page.cubit.selectHashtag(index)
                             }
                         }
@@ -167,7 +166,7 @@ Page {
                     Rectangle { width: 10; height: 10; radius: 5; color: "#F9CB00"; anchors.verticalCenter: parent.verticalCenter }
                     Text {
                         id: rulesText
-                        text: L.t("Revise the rules well before publishing", "راجع القواعد جيدا قبل النشر")
+                        text: qsTr("Revise the rules well before publishing")
                         textFormat: Text.PlainText
                         font: Theme.font(13, 600)
                         color: "#7A6200"
@@ -188,7 +187,7 @@ Page {
                     anchors.margins: 8
                     TextArea {
                         objectName: "promiseTextArea"
-                        placeholderText: L.t("Share your promises now ..", "شاركنا بشرياتك الآن ..")
+                        placeholderText: qsTr("Share your promises now ..")
                         Accessible.name: placeholderText
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
@@ -217,7 +216,7 @@ Page {
                     font: Theme.font(13, 700)
                     color: Theme.hintColor
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Remove", "إزالة")
+                    Accessible.name: qsTr("Remove")
                     Accessible.onPressAction: page.cubit.removeHashtag()
                     TapHandler { onTapped: page.cubit.removeHashtag() }
                 }

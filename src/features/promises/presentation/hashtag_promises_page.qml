@@ -5,7 +5,7 @@ import Tamsel
 // "/hashtag-promises": the promises of one hashtag, with the number that carry it.
 Page {
     id: page
-    title: L.t("Healing Promises", "بشريات التعافي")
+    title: qsTr("Healing Promises")
     Accessible.name: title
 
     property var route
@@ -25,7 +25,7 @@ Page {
             width: 30; height: 30; radius: 15
             color: Qt.alpha("#1BC5CF", 0.15)
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Guides and Rules", "الإرشادات والقواعد")
+            Accessible.name: qsTr("Guides and Rules")
             Text { anchors.centerIn: parent; text: "i"; font: Theme.font(16, 800); color: "#1BC5CF" }
             SequentialAnimation on scale {
                 running: pulseGate.running
@@ -65,8 +65,7 @@ Page {
         }
         Text {
             anchors.left: parent.left
-            text: (page.cubit && page.cubit.selectedHashtag.promisesNum !== undefined ? page.cubit.selectedHashtag.promisesNum : 0)
-                  + " " + L.t("Story", "بشرية")
+            text: qsTr("%1 Story").arg(page.cubit && page.cubit.selectedHashtag.promisesNum !== undefined ? page.cubit.selectedHashtag.promisesNum : 0)
             textFormat: Text.PlainText
             font: Theme.font(13, 500)
             color: Theme.hintColor

@@ -65,7 +65,7 @@ Rectangle {
                 Text {
                     objectName: "pinMark"
                     visible: root.pinned
-                    text: L.t("Pinned", "مثبتة")
+                    text: qsTr("Pinned")
                     textFormat: Text.PlainText
                     font: Theme.font(11, 700)
                     color: "#1BC5CF"
@@ -82,7 +82,7 @@ Rectangle {
                 Text {
                     objectName: "pinButton"
                     visible: root.canPin && !root.capturing
-                    text: root.pinned ? L.t("Unpin", "إلغاء التثبيت") : L.t("Pin", "تثبيت")
+                    text: root.pinned ? qsTr("Unpin") : qsTr("Pin")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 700)
                     color: Theme.primaryColor
@@ -140,7 +140,7 @@ Rectangle {
                     objectName: "likeButton"
                     spacing: 4
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Like", "إعجاب")
+                    Accessible.name: qsTr("Like")
                     // The outline asset is white: tinted so that it shows on the light card.
                     AppSVGImage {
                         objectName: "likeHeart"
@@ -164,7 +164,7 @@ Rectangle {
                     source: "qrc:/assets/icons/share.svg"
                     sourceSize: Qt.size(40, 40)
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Share", "مشاركة")
+                    Accessible.name: qsTr("Share")
                     Accessible.onPressAction: root.shareClicked()
                     TapHandler { onTapped: root.shareClicked() }
                 }
@@ -174,7 +174,7 @@ Rectangle {
                     font: Theme.font(20, 700)
                     color: root.bookmarked ? "#1BC5CF" : Theme.hintColor
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Save", "حفظ")
+                    Accessible.name: qsTr("Save")
                     Accessible.onPressAction: root.bookmarkClicked()
                     TapHandler { onTapped: root.bookmarkClicked() }
                 }

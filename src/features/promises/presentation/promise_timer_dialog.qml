@@ -46,7 +46,7 @@ Dialog {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("You can add a promise after", "يمكنك إضافة بشرية جديدة بعد")
+            text: qsTr("You can add a promise after")
             textFormat: Text.PlainText
             font: Theme.font(16, 700)
             color: Theme.textTheme.bodyMedium.color
@@ -60,7 +60,7 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
             height: 48
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

@@ -5,7 +5,7 @@ import Tamsel
 // "/promises-instructions": the fixed notes and the server's posting conditions.
 Page {
     id: page
-    title: L.t("Guides and Rules", "الإرشادات والقواعد")
+    title: qsTr("Guides and Rules")
     Accessible.name: title
 
     property var route
@@ -37,12 +37,9 @@ Page {
             spacing: 14
             Repeater {
                 model: [
-                    L.t("Promise is published successively within the application and priority is published for distinguished promise beings that meet the conditions exclusively and contain details and useful experiences in recovery.",
-                        "يتم نشر البشريات تباعاً ضمن التطبيق والأولوية بالنشر للبشريات المتميزة التي تحقق الشروط حصراً وتحتوي تفاصيل وتجارب مفيدة بالتعافي."),
-                    L.t("A delay in accepting your promise for more than 48 hours means that it has been rejected for violating the terms.",
-                        "تأخر قبول بشريتك لأكثر من 48 ساعة يعني أنه تم رفضها لمخالفتها الشروط."),
-                    L.t("The very special promises beings are published in the various team accounts",
-                        "يتم نشر البشريات المميزة جداً بحسابات الفريق المتنوعة")
+                    qsTr("Promise is published successively within the application and priority is published for distinguished promise beings that meet the conditions exclusively and contain details and useful experiences in recovery."),
+                    qsTr("A delay in accepting your promise for more than 48 hours means that it has been rejected for violating the terms."),
+                    qsTr("The very special promises beings are published in the various team accounts")
                 ]
                 delegate: Row {
                     required property string modelData
@@ -62,7 +59,7 @@ Page {
             }
             Text {
                 width: parent.width
-                text: L.t("The following is required to accept and publish your promises:", "يشترط التالي لقبول ونشر بُشرياتك:")
+                text: qsTr("The following is required to accept and publish your promises:")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.font(16, 800)
@@ -97,7 +94,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 220
                 height: 48
-                text: L.t("Ok", "حسنا")
+                text: qsTr("Ok")
                 onTap: Router.popRoute()
             }
         }

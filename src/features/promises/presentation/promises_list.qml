@@ -16,8 +16,8 @@ PagedListView {
     count: listModel ? listModel.count : 0
     loading: listModel !== null && listModel.loading
     failed: cubit !== null && cubit.failedLists[kind] === true
-    errorMessage: L.t("Something went wrong", "حدث خطأ ما")
-    emptyText: L.t("No promises yet", "لا توجد بشريات بعد")
+    errorMessage: qsTr("Something went wrong")
+    emptyText: qsTr("No promises yet")
     model: listModel
     topMargin: 12
     bottomMargin: 80

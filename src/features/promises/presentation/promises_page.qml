@@ -7,7 +7,7 @@ import Tamsel
 // writes a new one (after the posting cool-down).
 Page {
     id: page
-    title: L.t("Healing Promises", "بشريات التعافي")
+    title: qsTr("Healing Promises")
     Accessible.name: title
 
     property var route
@@ -33,9 +33,8 @@ Page {
         id: closedDialog
         parent: Overlay.overlay
         animation: "qrc:/assets/lottie/lock.json"
-        heading: L.t("Be ready", "كن مستعداً")
-        message: L.t("Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing",
-                     "الإرسال مغلق حالياً نظرا لوجود ضغط كبير من البشريات التي لم تنشر بعد!  جهّز بشريتك وانتظر، سيتم فتح الإرسال مجددا بوقت قريب بإذن الله")
+        heading: qsTr("Be ready")
+        message: qsTr("Posting is currently closed due to high pressure from unpublished submissions! Prepare your submission and wait. Posting will reopen soon, God willing")
         onConfirmed: close()
     }
 
@@ -49,7 +48,7 @@ Page {
             Layout.margins: 12
             background: Rectangle { color: Theme.cardColor; radius: 12 }
             Repeater {
-                model: [L.t("Latest", "الأحدث"), L.t("Most Liked", "الأكثر إعجابا"), L.t("My Promises", "بشرياتي"), L.t("Saved", "المحفوظات")]
+                model: [qsTr("Latest"), qsTr("Most Liked"), qsTr("My Promises"), qsTr("Saved")]
                 delegate: AppTabButton {
                     required property string modelData
                     required property int index
@@ -102,7 +101,7 @@ Page {
         anchors.margins: 20
         width: 60
         height: 60
-        Accessible.name: L.t("Create Promise", "إنشاء بشرية")
+        Accessible.name: qsTr("Create Promise")
         enabled: page.cubit !== null && !page.cubit.checkingTimer
         background: Rectangle { radius: 30; color: "#1BC5CF" }
         contentItem: Image {

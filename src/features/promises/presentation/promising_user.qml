@@ -37,8 +37,8 @@ Row {
     Text {
         objectName: "authorName"
         anchors.verticalCenter: parent.verticalCenter
-        text: root.anonymous ? L.t("Anonymous", "مجهول الهوية")
-                             : (root.name !== "" ? root.name : L.t("User Name", "اسم المستخدم"))
+        text: root.anonymous ? qsTr("Anonymous")
+                             : (root.name !== "" ? root.name : qsTr("User Name"))
         textFormat: Text.PlainText
         font: Theme.font(14, 700)
         color: Theme.textTheme.bodyMedium.color

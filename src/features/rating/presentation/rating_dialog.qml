@@ -7,7 +7,7 @@ import Tamsel
 Dialog {
     id: root
     objectName: "ratingDialog"
-    PopupAccessibleName { popup: root; name: L.t("Your support makes a difference!", "دعمكم يُحدث الفرق!") }
+    PopupAccessibleName { popup: root; name: qsTr("Your support makes a difference!") }
     modal: true
     padding: 20
     width: parent ? Math.min(parent.width - 32, 420) : 328
@@ -28,7 +28,7 @@ Dialog {
         Text {
             objectName: "ratingTitle"
             width: parent.width
-            text: L.t("Your support makes a difference!", "دعمكم يُحدث الفرق!")
+            text: qsTr("Your support makes a difference!")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -37,8 +37,7 @@ Dialog {
         }
         Text {
             width: parent.width
-            text: L.t("We hope you like our app, please rate it in the store with five stars and an encouraging comment! Your support helps us continue to develop and improve the app and provide you with more useful features.",
-                      "نأمل أن يكون تطبيقنا قد نال رضاكم، يرجى تقييمه بالمتجر بخمس نجوم مع تعليق مشجع! دعمكم يُساعدنا في الاستمرار بتطوير وتحسين التطبيق وتقديم المزيد من الميزات المفيدة لكم.")
+            text: qsTr("We hope you like our app, please rate it in the store with five stars and an encouraging comment! Your support helps us continue to develop and improve the app and provide you with more useful features.")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -51,14 +50,14 @@ Dialog {
             CustomButton {
                 objectName: "rateNowButton"
                 width: (parent.width - 10) / 2
-                text: L.t("Rate App Now", "قيم التطبيق الآن")
+                text: qsTr("Rate App Now")
                 onTap: dialogState.rateApp()
             }
             CustomButton {
                 objectName: "remindLaterButton"
                 width: (parent.width - 10) / 2
                 fillColor: Theme.hintColor
-                text: L.t("Remind Me Later", "ذكرني لاحقا")
+                text: qsTr("Remind Me Later")
                 onTap: root.close()
             }
         }

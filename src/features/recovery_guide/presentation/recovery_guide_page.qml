@@ -6,7 +6,7 @@ import Tamsel
 // its video outside the application; its heart likes or unlikes it.
 Page {
     id: page
-    title: L.t("Recovery Guide", "دليل التعافي")
+    title: qsTr("Recovery Guide")
     Accessible.name: title
 
     property var route

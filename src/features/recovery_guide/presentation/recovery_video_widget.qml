@@ -66,7 +66,7 @@ Item {
             width: 36
             height: 36
             Accessible.role: Accessible.Button
-            Accessible.name: root.liked ? L.t("Unlike", "إلغاء الإعجاب") : L.t("Like", "إعجاب")
+            Accessible.name: root.liked ? qsTr("Unlike") : qsTr("Like")
             Accessible.onPressAction: root.likeTapped()
 
             Rectangle {

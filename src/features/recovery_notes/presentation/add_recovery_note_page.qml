@@ -6,7 +6,7 @@ import Tamsel
 // with text in a field asks first.
 Page {
     id: page
-    title: L.t("Recovery Notes", "مذكرات التعافي")
+    title: qsTr("Recovery Notes")
     Accessible.name: title
 
     property var route
@@ -37,7 +37,7 @@ Page {
         id: leaveDialog
         objectName: "leaveDialog"
         parent: Overlay.overlay
-        message: L.t("You have unsaved changes. Do you want to leave?", "لديك تغييرات غير محفوظة. هل تريد المغادرة؟")
+        message: qsTr("You have unsaved changes. Do you want to leave?")
         onAnswered: (result) => pageState.leaveAnswered(result)
     }
 
@@ -60,8 +60,8 @@ Page {
             AppFormField {
                 id: titleField
                 objectName: "noteTitleField"
-                title: L.t("Note Title", "عنوان المذكرة")
-                hint: L.t("Write title here", "اكتب العنوان هنا")
+                title: qsTr("Note Title")
+                hint: qsTr("Write title here")
                 text: page.cubit ? page.cubit.title : ""
                 errorText: page.cubit ? page.cubit.titleError : ""
                 onChanged: (value) => { if (page.cubit) page.cubit.title = value }
@@ -76,7 +76,7 @@ Page {
             CustomButton {
                 objectName: "sendNoteButton"
                 width: parent.width
-                text: L.t("Send", "إرسال")
+                text: qsTr("Send")
                 isLoading: page.cubit !== null && page.cubit.sending
                 onTap: if (page.cubit) page.cubit.send()
             }

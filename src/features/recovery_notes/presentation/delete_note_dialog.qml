@@ -6,7 +6,7 @@ import Tamsel
 // Asks before a note is deleted: "Cancel" closes, "Confirm" closes and emits `confirmed`.
 Dialog {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Delete Note", "حذف المذكرة") }
+    PopupAccessibleName { popup: root; name: qsTr("Delete Note") }
     signal confirmed()
 
     modal: true
@@ -30,7 +30,7 @@ Dialog {
         Text {
             objectName: "deleteNoteTitle"
             width: parent.width
-            text: L.t("Delete Note", "حذف المذكرة")
+            text: qsTr("Delete Note")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -40,7 +40,7 @@ Dialog {
         Text {
             objectName: "deleteNoteQuestion"
             width: parent.width
-            text: L.t("Are you sure you want to delete this note?", "هل انت متاكد من حذف هذه المذكرة؟")
+            text: qsTr("Are you sure you want to delete this note?")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -54,14 +54,14 @@ Dialog {
                 objectName: "cancelDeleteButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#9E9E9E"
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "confirmDeleteButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#F44336"
-                text: L.t("Confirm", "تأكيد")
+                text: qsTr("Confirm")
                 onTap: { root.close(); root.confirmed() }
             }
         }

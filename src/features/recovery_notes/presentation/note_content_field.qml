@@ -17,7 +17,7 @@ Column {
 
     TextFieldTitle {
         width: parent.width
-        text: L.t("Note Contents", "محتوى المذكرة")
+        text: qsTr("Note Contents")
     }
     Rectangle {
         width: parent.width
@@ -34,7 +34,7 @@ Column {
             TextArea {
                 id: area
                 objectName: "noteContentArea"
-                placeholderText: L.t("Write content here", "اكتب المحتوى هنا")
+                placeholderText: qsTr("Write content here")
                 placeholderTextColor: "#8E9A9B"
                 wrapMode: TextEdit.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -45,7 +45,7 @@ Column {
                 leftPadding: 16
                 rightPadding: 16
                 background: null
-                Accessible.name: L.t("Note Contents", "محتوى المذكرة")
+                Accessible.name: qsTr("Note Contents")
                 Accessible.description: root.errorText
                 onTextChanged: root.changed(text)
             }

@@ -11,7 +11,7 @@ Rectangle {
     radius: 28
     color: Theme.primaryColor
     Accessible.role: Accessible.Button
-    Accessible.name: L.t("Add note", "إضافة مذكرة")
+    Accessible.name: qsTr("Add note")
     Accessible.onPressAction: root.tapped()
 
     AppSVGImage {

@@ -6,7 +6,7 @@ import Tamsel
 // bottom corner opens an empty form.
 Page {
     id: page
-    title: L.t("Recovery Notes", "مذكرات التعافي")
+    title: qsTr("Recovery Notes")
     Accessible.name: title
 
     property var route

@@ -86,14 +86,14 @@ Item {
                 CustomButton {
                     objectName: "editNoteButton"
                     width: (parent.width - 12) / 2
-                    text: L.t("Edit", "تعديل")
+                    text: qsTr("Edit")
                     onTap: root.editTapped()
                 }
                 CustomButton {
                     objectName: "deleteNoteButton"
                     width: (parent.width - 12) / 2
                     fillColor: "#F44336"
-                    text: L.t("Delete", "حذف")
+                    text: qsTr("Delete")
                     isLoading: root.cubit !== null && root.cubit.deleting
                     onTap: root.deleteTapped()
                 }

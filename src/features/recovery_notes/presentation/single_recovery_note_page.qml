@@ -6,7 +6,7 @@ import Tamsel
 // edit or delete it.
 Page {
     id: page
-    title: L.t("View Note", "عرض المذكرة")
+    title: qsTr("View Note")
     Accessible.name: title
 
     property var route

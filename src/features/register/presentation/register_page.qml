@@ -5,7 +5,7 @@ import Tamsel
 // "/register" and "/invite": the registration form with the live user-name check.
 Page {
     id: page
-    title: L.t("Register new account", "تسجيل حساب جديد")
+    title: qsTr("Register new account")
     Accessible.name: title
 
     property var route
@@ -53,7 +53,7 @@ Page {
             anchors.leftMargin: 4
             color: Theme.textTheme.titleLarge.color
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Back", "رجوع")
+            Accessible.name: qsTr("Back")
         }
     }
 
@@ -75,7 +75,7 @@ Page {
             Text {
                 objectName: "registerHeader"
                 width: parent.width
-                text: L.t("Register new account", "تسجيل حساب جديد")
+                text: qsTr("Register new account")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -86,8 +86,8 @@ Page {
             AppFormField {
                 id: firstNameField
                 objectName: "firstNameField"
-                title: L.t("Name", "الإسم")
-                hint: L.t("Your First Name", "اسمك الأول")
+                title: qsTr("Name")
+                hint: qsTr("Your First Name")
                 prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/person.svg"; tint: Theme.hintColor } }
                 validator: function() { return page.cubit.firstNameError() }
                 onChanged: (text) => page.cubit.firstName = text
@@ -100,7 +100,7 @@ Page {
                 AppFormField {
                     id: userNameField
                     objectName: "userNameField"
-                    title: L.t("User Name", "اسم المستخدم")
+                    title: qsTr("User Name")
                     hint: "tamsel_friend"
                     prefix: Component {
                         Row {
@@ -130,7 +130,7 @@ Page {
             AppFormField {
                 id: emailField
                 objectName: "emailField"
-                title: L.t("Email", "البريد الإلكتروني")
+                title: qsTr("Email")
                 hint: "name@example.com"
                 keyboardType: Qt.ImhEmailCharactersOnly
                 prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/mail.svg"; tint: Theme.hintColor } }
@@ -142,8 +142,8 @@ Page {
             AppFormField {
                 id: genderField
                 objectName: "genderField"
-                title: L.t("Choose Gender", "تحديد النوع")
-                hint: L.t("Choose Gender", "تحديد النوع")
+                title: qsTr("Choose Gender")
+                hint: qsTr("Choose Gender")
                 readOnly: true
                 isOptional: true
                 text: page.cubit ? page.cubit.genderLabel : ""
@@ -156,7 +156,7 @@ Page {
                 Menu {
                     id: genderMenu
                     objectName: "genderMenu"
-                    PopupAccessibleName { popup: genderMenu; name: L.t("Choose Gender", "تحديد النوع") }
+                    PopupAccessibleName { popup: genderMenu; name: qsTr("Choose Gender") }
                     y: genderField.height
                     width: genderField.width
                     Repeater {
@@ -175,7 +175,7 @@ Page {
             AppFormField {
                 id: passwordField
                 objectName: "passwordField"
-                title: L.t("Password", "كلمة المرور")
+                title: qsTr("Password")
                 hint: "********"
                 obscureText: !(page.cubit && page.cubit.passwordVisible)
                 prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg"; tint: Theme.hintColor } }
@@ -196,7 +196,7 @@ Page {
             AppFormField {
                 id: confirmationField
                 objectName: "confirmationField"
-                title: L.t("Confirm Password", "تأكيد كلمة المرور")
+                title: qsTr("Confirm Password")
                 hint: "********"
                 obscureText: !(page.cubit && page.cubit.passwordConfirmationVisible)
                 prefix: Component { AppSVGImage { width: 20; height: 20; source: "qrc:/assets/icons/lock.svg"; tint: Theme.hintColor } }
@@ -219,7 +219,7 @@ Page {
             CustomButton {
                 objectName: "registerButton"
                 width: parent.width
-                text: L.t("Register", "إنشاء حساب")
+                text: qsTr("Register")
                 isLoading: page.cubit ? page.cubit.isLoading : false
                 onTap: page.submit()
             }
@@ -228,14 +228,14 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 4
                 Text {
-                    text: L.t("Already have an account ?", "لديك حساب بالفعل ؟")
+                    text: qsTr("Already have an account ?")
                     textFormat: Text.PlainText
                     font: Theme.font(14, 400)
                     color: Theme.textTheme.bodyMedium.color
                 }
                 Text {
                     objectName: "loginLink"
-                    text: L.t("login", "تسجيل الدخول")
+                    text: qsTr("login")
                     textFormat: Text.PlainText
                     font: Theme.font(14, 700)
                     color: Theme.primaryColor

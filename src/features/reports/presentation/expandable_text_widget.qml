@@ -28,8 +28,8 @@ Column {
         id: toggle
         objectName: "toggle"
         visible: root.canToggle
-        text: root.expanded ? (WidgetKit.isEnglish ? "...Show Less" : "...عرض أقل")
-                            : (WidgetKit.isEnglish ? "...Show More" : "...عرض المزيد")
+        text: root.expanded ? qsTr("...Show Less")
+                            : qsTr("...Show More")
         textFormat: Text.PlainText
         font: Theme.font(12, 400)
         color: Theme.primaryColor

@@ -45,7 +45,7 @@ Rectangle {
             name: root.ownerName
             picture: root.ownerPicture
             date: root.createdAt
-            role: root.isPost ? L.t("Post Owner", "صاحب المنشور") : L.t("Commenter", "صاحب التعليق")
+            role: root.isPost ? qsTr("Post Owner") : qsTr("Commenter")
             roleColor: "#BB2727"
             showMenu: true
             onPermanentBan: root.cubit.tap(ReportsCubit.Ban, root.reportId, root.tribe)
@@ -99,7 +99,7 @@ Rectangle {
             width: parent.width
             name: root.reporterName
             picture: root.reporterPicture
-            role: L.t("reporter", "صاحب الإبلاغ")
+            role: qsTr("reporter")
             roleColor: Theme.primaryColor
         }
         Rectangle {
@@ -113,7 +113,7 @@ Rectangle {
                 x: 8
                 y: 8
                 width: parent.width - 16
-                text: L.t("report reason", "سبب الإبلاغ") + " : " + root.reason
+                text: qsTr("report reason : %1").arg(root.reason)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.font(12, 600)
@@ -125,9 +125,9 @@ Rectangle {
             width: parent.width
             Repeater {
                 model: [
-                    { action: ReportsCubit.Ignore, label: L.t("Ignore", "تجاهل"), icon: "close.svg", name: "ignoreButton" },
-                    { action: ReportsCubit.Delete, label: L.t("Delete", "حذف"), icon: "outlined_trash.svg", name: "deleteButton" },
-                    { action: ReportsCubit.Mute, label: L.t("Mute", "كتم"), icon: "volume_off.svg", name: "muteButton" }
+                    { action: ReportsCubit.Ignore, label: qsTr("Ignore"), icon: "close.svg", name: "ignoreButton" },
+                    { action: ReportsCubit.Delete, label: qsTr("Delete"), icon: "outlined_trash.svg", name: "deleteButton" },
+                    { action: ReportsCubit.Mute, label: qsTr("Mute"), icon: "volume_off.svg", name: "muteButton" }
                 ]
                 Item {
                     required property var modelData

@@ -13,10 +13,10 @@ Dialog {
     property bool tribe: false
     readonly property bool busy: cubit !== null && cubit.busyActions[String(reportId)] !== undefined
     readonly property string question: action === ReportsCubit.Mute
-        ? L.t("Are you sure you want to mute this user ?", "هل أنت متأكد من كتم هذا المستخدم ؟")
+        ? qsTr("Are you sure you want to mute this user ?")
         : action === ReportsCubit.Ban
-          ? L.t("Are you sure you want to permanent ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى نهائيا؟")
-          : L.t("Are you sure you want to partial ban this user ?", "هل تريد حقاً حظر المستخدم من المنتدى جزئياً؟")
+          ? qsTr("Are you sure you want to permanent ban this user ?")
+          : qsTr("Are you sure you want to partial ban this user ?")
 
     function ask(forAction, id, inTribe) {
         action = forAction
@@ -71,7 +71,7 @@ Dialog {
                 objectName: "confirmActionButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#BB2727"
-                text: root.action === ReportsCubit.Mute ? L.t("Mute", "كتم") : L.t("Ban", "حظر")
+                text: root.action === ReportsCubit.Mute ? qsTr("Mute") : qsTr("Ban")
                 isLoading: root.busy
                 onTap: root.cubit.confirm(root.action, root.reportId, root.tribe)
             }
@@ -79,7 +79,7 @@ Dialog {
                 objectName: "confirmBackButton"
                 width: (parent.width - 10) / 2
                 fillColor: "#9BAAAB"
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 onTap: root.close()
             }
         }

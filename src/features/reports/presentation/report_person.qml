@@ -76,7 +76,7 @@ Item {
         source: "qrc:/assets/icons/more_nav_icon.svg"
         tint: Theme.textTheme.titleLarge.color
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("More", "المزيد") + ": " + root.name
+        Accessible.name: qsTr("More: %1").arg(root.name)
         Accessible.onPressAction: menu.open()
         MouseArea {
             anchors.fill: parent
@@ -86,19 +86,19 @@ Item {
         Menu {
             id: menu
             objectName: "banMenu"
-            PopupAccessibleName { popup: menu; name: L.t("Ban", "حظر") }
+            PopupAccessibleName { popup: menu; name: qsTr("Ban") }
             MenuItem {
                 objectName: "permanentBanItem"
                 icon.source: "qrc:/assets/icons/block_outline.svg"
                 icon.color: "#BB2727"
-                text: L.t("Permanent Ban", "حظر نهائي")
+                text: qsTr("Permanent Ban")
                 onTriggered: root.permanentBan()
             }
             MenuItem {
                 objectName: "partialBanItem"
                 icon.source: "qrc:/assets/icons/person_block.svg"
                 icon.color: "#BB2727"
-                text: L.t("Partial Ban", "حظر جزئي")
+                text: qsTr("Partial Ban")
                 onTriggered: root.partialBan()
             }
         }

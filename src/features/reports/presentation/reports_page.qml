@@ -9,7 +9,7 @@ import Tamsel
 // The controls stay visible without a right: a tap then says so.
 Page {
     id: page
-    title: L.t("Reports", "الإبلاغات")
+    title: qsTr("Reports")
     Accessible.name: title
 
     property var route
@@ -25,8 +25,8 @@ Page {
             Material.accent: Theme.primaryColor
             Material.foreground: Theme.appBarForeground
             background: Rectangle { color: Theme.appBarBackground }
-            AppTabButton { objectName: "forumTab"; text: L.t("Forum", "المنتدى") }
-            AppTabButton { objectName: "tribesTab"; text: L.t("Tribes", "القبائل") }
+            AppTabButton { objectName: "forumTab"; text: qsTr("Forum") }
+            AppTabButton { objectName: "tribesTab"; text: qsTr("Tribes") }
         }
     }
 
@@ -46,7 +46,7 @@ Page {
                     loading: tabLoader.modelData.status === LoadStatus.Loading
                     failed: tabLoader.modelData.status === LoadStatus.Failed
                     errorMessage: tabLoader.modelData.errorMessage
-                    emptyText: L.t("There is no sent reports right now", "لا توجد ابلاغات مرسلة الآن")
+                    emptyText: qsTr("There is no sent reports right now")
                     emptyImage: "qrc:/assets/icons/empty_reports_icon.svg"
                     model: tabLoader.modelData.list
                     topMargin: 16

@@ -13,8 +13,8 @@ Rectangle {
     StaticAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: page.args.isPrivacy ? L.t("Privacy Policy", "سياسة الخصوصية")
-                                   : L.t("Terms and Conditions", "الشروط والأحكام")
+        title: page.args.isPrivacy ? qsTr("Privacy Policy")
+                                   : qsTr("Terms and Conditions")
     }
     StaticBody {
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }

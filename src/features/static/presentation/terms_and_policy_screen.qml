@@ -11,7 +11,7 @@ Rectangle {
     StaticAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L.t("Terms of Use", "بيانات الإستخدام")
+        title: qsTr("Terms of Use")
     }
     Column {
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; margins: ScreenUtil.w(16) }
@@ -20,14 +20,14 @@ Rectangle {
         TermsEntry {
             objectName: "termsEntry"
             width: parent.width
-            label: L.t("Terms and Conditions", "الشروط والأحكام")
+            label: qsTr("Terms and Conditions")
             icon: "qrc:/assets/icons/terms_and_conditions.svg"
             onTap: Context.pushNamed("/static-page", { isPrivacy: false })
         }
         TermsEntry {
             objectName: "privacyEntry"
             width: parent.width
-            label: L.t("Privacy Policy", "سياسة الخصوصية")
+            label: qsTr("Privacy Policy")
             icon: "qrc:/assets/icons/privacy_policy.svg"
             onTap: Context.pushNamed("/static-page", { isPrivacy: true })
         }

@@ -6,7 +6,7 @@ import Tamsel
 // "/guest-faqs": the questions shown before login and a note on contacting support.
 Page {
     id: page
-    title: L.t("FAQs", "الأسئلة الشائعة")
+    title: qsTr("FAQs")
     Accessible.name: title
 
     property var route
@@ -38,7 +38,7 @@ Page {
             Text {
                 objectName: "guestFaqsTitle"
                 width: parent.width
-                text: L.t("FAQs", "الأسئلة الشائعة")
+                text: qsTr("FAQs")
                 horizontalAlignment: Text.AlignHCenter
                 font: Theme.font(18, 700)
                 color: Theme.textTheme.bodyMedium.color

@@ -7,7 +7,7 @@ import Tamsel
 // "/support": the frequently asked questions and a way to talk to the support team.
 Page {
     id: page
-    title: L.t("Support", "الدعم الفني")
+    title: qsTr("Support")
     Accessible.name: title
 
     property var route
@@ -28,13 +28,13 @@ Page {
             background: Rectangle { color: Theme.appBarBackground }
             AppTabButton {
                 objectName: "faqsTab"
-                text: L.t("FAQs", "الأسئلة الشائعة")
+                text: qsTr("FAQs")
                 fontWeight: 700
                 onClicked: page.supportCubit.changeTab(0)
             }
             AppTabButton {
                 objectName: "contactTab"
-                text: L.t("Talk to us", "تحدث معنا")
+                text: qsTr("Talk to us")
                 fontWeight: 700
                 onClicked: page.supportCubit.changeTab(1)
             }
@@ -103,8 +103,7 @@ Page {
             Text {
                 objectName: "contactText"
                 width: parent.width
-                text: L.t("We hope you're as happy with our service as we are with you. You can report any issues you're experiencing with the app or suggest improvements through our customer service account on Telegram. Click below to let us know how we can serve you better.",
-                          "نأمل أن تكون سعيدًا بخدمتنا كما نحن معك. يمكنك إرسال أي مشكلة تواجهك باستخدام التطبيق أو أي مقترح للتحسين والتطوير عبر حسابنا خدمة العملاء على التلجرام. اضغط أدناه لتخبرنا كيف يمكننا خدمتك بشكل أفضل. ")
+                text: qsTr("We hope you're as happy with our service as we are with you. You can report any issues you're experiencing with the app or suggest improvements through our customer service account on Telegram. Click below to let us know how we can serve you better.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -114,7 +113,7 @@ Page {
             CustomButton {
                 objectName: "contactButton"
                 width: parent.width
-                text: L.t("Contact us now", "تحدث معنا الآن")
+                text: qsTr("Contact us now")
                 onTap: page.supportCubit.contactUs()
             }
         }

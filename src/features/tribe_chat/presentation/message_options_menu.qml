@@ -16,46 +16,46 @@ Menu {
     property var options: ({})
     onAboutToShow: options = cubit ? cubit.messageOptions(messageId) : ({})
 
-    PopupAccessibleName { popup: root; name: L.t("Message options", "خيارات الرسالة") }
+    PopupAccessibleName { popup: root; name: qsTr("Message options") }
 
     MenuItem {
         objectName: "reactionsOption"
         visible: root.options.reactions === true && root.roomActions !== null
         height: visible ? implicitHeight : 0
-        text: L.t("Reactions List", "قائمة التفاعلات")
+        text: qsTr("Reactions List")
         onTriggered: root.roomActions.openReactions(root.messageId)
     }
     MenuItem {
         objectName: "replyOption"
-        text: L.t("Reply", "رد")
+        text: qsTr("Reply")
         onTriggered: root.cubit.room.selectReply(root.messageId)
     }
     MenuItem {
         objectName: "copyOption"
         visible: root.options.copy === true
         height: visible ? implicitHeight : 0
-        text: L.t("Copy", "نسخ")
+        text: qsTr("Copy")
         onTriggered: root.cubit.room.copyMessage(root.messageId)
     }
     MenuItem {
         objectName: "settingsOption"
         visible: root.options.settings === true && root.roomActions !== null
         height: visible ? implicitHeight : 0
-        text: L.t("Settings", "الإعدادات")
+        text: qsTr("Settings")
         onTriggered: root.roomActions.openMember(root.options.authorId, root.options.authorName, root.messageId)
     }
     MenuItem {
         objectName: "editPinOption"
         visible: root.options.edit === true && root.roomActions !== null
         height: visible ? implicitHeight : 0
-        text: L.t("Edit", "تعديل")
+        text: qsTr("Edit")
         onTriggered: root.roomActions.openPin(root.messageId, true)
     }
     MenuItem {
         objectName: "pinOption"
         visible: root.options.pin === true || root.options.unpin === true
         height: visible ? implicitHeight : 0
-        text: root.options.unpin === true ? L.t("Unpin", "إلغاء التثبيت") : L.t("Pin", "تثبيت")
+        text: root.options.unpin === true ? qsTr("Unpin") : qsTr("Pin")
         onTriggered: {
             if (root.options.unpin === true || root.roomActions === null)
                 root.cubit.togglePin(root.messageId)
@@ -110,7 +110,7 @@ Menu {
             radius: 14
             color: "#1BC5CF"
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("More reactions", "مزيد من التفاعلات")
+            Accessible.name: qsTr("More reactions")
             Accessible.onPressAction: openAll()
             function openAll() {
                 root.close()

@@ -9,7 +9,7 @@ import Tamsel
 Drawer {
     id: root
     objectName: "myTribeSheet"
-    PopupAccessibleName { popup: root; name: L.t("My Tribe", "قبيلتي") }
+    PopupAccessibleName { popup: root; name: qsTr("My Tribe") }
     property MyTribeCubit cubit: null
     // A member's row asks for their actions sheet (the page owns it).
     signal memberTapped(string userId, string firstName)
@@ -52,7 +52,7 @@ Drawer {
                 id: tabs
                 width: parent.width
                 Repeater {
-                    model: [L.t("My Tribe", "قبيلتي"), L.t("Best Tribes", "أفضل القبائل")]
+                    model: [qsTr("My Tribe"), qsTr("Best Tribes")]
                     delegate: Item {
                         id: tab
                         required property string modelData
@@ -154,7 +154,7 @@ Drawer {
                                 anchors.verticalCenter: parent.verticalCenter
                                 anchors.left: parent.left
                                 anchors.leftMargin: 10
-                                text: L.t("Tribe Id", " معرف القبيلة") + ": " + (root.cubit ? root.cubit.identifier : "")
+                                text: qsTr("Tribe Id: %1").arg(root.cubit ? root.cubit.identifier : "")
                                 textFormat: Text.PlainText
                                 font: Theme.font(13, 600)
                                 color: Theme.colors.strongText
@@ -169,7 +169,7 @@ Drawer {
                                 source: "qrc:/assets/icons/copy_post.svg"
                                 tint: Theme.colors.strongText
                                 Accessible.role: Accessible.Button
-                                Accessible.name: L.t("Copy", "نسخ")
+                                Accessible.name: qsTr("Copy")
                                 Accessible.onPressAction: root.cubit.copyIdentifier()
                                 TapHandler { onTapped: root.cubit.copyIdentifier() }
                             }
@@ -186,12 +186,12 @@ Drawer {
                         anchors.margins: 10
                         Column {
                             width: parent.width / 2
-                            Text { text: L.t("Location", "الموقع"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
+                            Text { text: qsTr("Location"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
                             Text { text: root.cubit ? root.cubit.location : ""; textFormat: Text.PlainText; font: Theme.font(14, 700); color: "black" }
                         }
                         Column {
                             width: parent.width / 2
-                            Text { text: L.t("Required Cups", "الكؤوس المطلوبة"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
+                            Text { text: qsTr("Required Cups"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
                             Text { text: root.cubit ? String(root.cubit.requiredCups) : "0"; textFormat: Text.PlainText; font: Theme.font(14, 700); color: "black" }
                         }
                     }
@@ -230,7 +230,7 @@ Drawer {
                         objectName: "tribeMessageButton"
                         visible: root.cubit !== null && root.cubit.canBroadcast
                         width: visible ? 84 : 0
-                        text: L.t("Message", "رسالة")
+                        text: qsTr("Message")
                         onTap: {
                             root.cubit.openBroadcast()
                             broadcastSheet.open()
@@ -240,13 +240,13 @@ Drawer {
                         id: leaveButton
                         objectName: "leaveTribeButton"
                         width: 84
-                        text: L.t("Leave", "مغادرة")
+                        text: qsTr("Leave")
                         fillColor: "#E53935"
                         onTap: leaveDialog.open()
                     }
                 }
                 Text {
-                    text: L.t("Tribe Members", "أعضاء القبيلة")
+                    text: qsTr("Tribe Members")
                     textFormat: Text.PlainText
                     font: Theme.font(15, 700)
                     color: "white"
@@ -373,7 +373,7 @@ Drawer {
         x: 15
         width: parent ? parent.width - 30 : 330
         y: parent ? (parent.height - height) / 2 : 25
-        title: L.t("Confirm Leave", "تأكيد المغادرة")
+        title: qsTr("Confirm Leave")
         contentItem: Column {
             spacing: 20
             Text {
@@ -384,13 +384,7 @@ Drawer {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.colors.strongText
                 font: Theme.font(14, 500)
-                text: L.t("Are you sure you want to leave tribe?", "هل أنت متأكد من مغادرة هذة القبيلة؟") + " "
-                      + L.t("You cannot return to this tribe for ", "لا يمكنك العودة لهذه القبيلة لمدة ")
-                      + (root.cubit ? root.cubit.returnDays : "0")
-                      + L.t(" days after leaving the tribe", " أيام بعد مغادرة القبيلة") + " ،"
-                      + L.t("You cannot join a new one for ", "كما لن تتمكن من الإنضمام إلى قبيلة جديدة لمدة ")
-                      + (root.cubit ? root.cubit.joinOtherDays : "0")
-                      + L.t(" days after leaving the tribe", " أيام بعد المغادرة")
+                text: qsTr("Are you sure you want to leave tribe? You cannot return to this tribe for %1 days after leaving the tribe ،You cannot join a new one for %2 days after leaving the tribe").arg(root.cubit ? root.cubit.returnDays : "0").arg(root.cubit ? root.cubit.joinOtherDays : "0")
             }
             Row {
                 width: parent.width
@@ -398,14 +392,14 @@ Drawer {
                 CustomButton {
                     objectName: "leaveConfirm"
                     width: (parent.width - 10) / 2
-                    text: L.t("Confirm", "تأكيد")
+                    text: qsTr("Confirm")
                     fillColor: "#E53935"
                     isLoading: root.cubit !== null && root.cubit.leaving
                     onTap: root.cubit.confirmLeave()
                 }
                 CustomButton {
                     width: (parent.width - 10) / 2
-                    text: L.t("Back", "رجوع")
+                    text: qsTr("Back")
                     fillColor: Theme.colors.panelBackground
                     textStyle: Theme.textTheme.bodyMedium
                     onTap: leaveDialog.close()
@@ -417,7 +411,7 @@ Drawer {
     Drawer {
         id: leaderSheet
         objectName: "newLeaderSheet"
-        PopupAccessibleName { popup: leaderSheet; name: L.t("New Leader", "قائد جديد") }
+        PopupAccessibleName { popup: leaderSheet; name: qsTr("New Leader") }
         parent: Overlay.overlay
         edge: Qt.BottomEdge
         width: parent ? parent.width : 360
@@ -430,7 +424,7 @@ Drawer {
             y: 20
             width: parent.width - 40
             spacing: 12
-            Text { text: L.t("New Leader", "قائد جديد"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+            Text { text: qsTr("New Leader"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
             Rectangle {
                 width: parent.width
                 height: notice.implicitHeight + 16
@@ -440,7 +434,7 @@ Drawer {
                     id: notice
                     anchors.centerIn: parent
                     width: parent.width - 16
-                    text: L.t("You have to choose a new leader before leaving", "عليك اختيار قائد جديد للقبيلة قبل مغادرتك للقبيلة")
+                    text: qsTr("You have to choose a new leader before leaving")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
@@ -478,7 +472,7 @@ Drawer {
             CustomButton {
                 objectName: "assignLeader"
                 width: parent.width
-                text: L.t("Assign Leader", "تعيين قائد")
+                text: qsTr("Assign Leader")
                 isLoading: root.cubit !== null && root.cubit.leaving
                 onTap: root.cubit.assignLeader()
             }
@@ -488,7 +482,7 @@ Drawer {
     Drawer {
         id: broadcastSheet
         objectName: "tribeBroadcastSheet"
-        PopupAccessibleName { popup: broadcastSheet; name: L.t("Tribe Chief Message", "رسالة قائد القبيلة") }
+        PopupAccessibleName { popup: broadcastSheet; name: qsTr("Tribe Chief Message") }
         parent: Overlay.overlay
         edge: Qt.BottomEdge
         width: parent ? parent.width : 360
@@ -501,22 +495,22 @@ Drawer {
             y: 20
             width: parent.width - 40
             spacing: 12
-            Text { text: L.t("Tribe Chief Message", "رسالة قائد القبيلة"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+            Text { text: qsTr("Tribe Chief Message"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
             TextArea {
                 objectName: "broadcastText"
                 width: parent.width
                 height: 120
-                placeholderText: L.t("Message", "رسالة")
+                placeholderText: qsTr("Message")
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 text: root.cubit ? root.cubit.broadcastText : ""
                 onTextChanged: if (root.cubit && text !== root.cubit.broadcastText) root.cubit.broadcastText = text
-                Accessible.name: L.t("Message", "رسالة")
+                Accessible.name: qsTr("Message")
             }
             CustomButton {
                 objectName: "sendBroadcast"
                 width: parent.width
-                text: L.t("Send", "إرسال")
+                text: qsTr("Send")
                 isLoading: root.cubit !== null && root.cubit.broadcasting
                 onTap: root.cubit.sendBroadcast()
             }

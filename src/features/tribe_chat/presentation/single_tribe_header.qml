@@ -25,7 +25,7 @@ Rectangle {
             height: parent.height
             anchors.left: parent.left
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Back", "رجوع")
+            Accessible.name: qsTr("Back")
             Accessible.onPressAction: Context.popRoute()
             DirectionalIcon {
                 anchors.centerIn: parent
@@ -46,7 +46,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 4
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Universal Chat", "المحادثة العالمية")
+            Accessible.name: qsTr("Universal Chat")
             Accessible.onPressAction: Context.pushReplacementNamed("/universalChat")
             AppSVGImage {
                 anchors.centerIn: parent
@@ -118,7 +118,7 @@ Rectangle {
                     Text {
                         objectName: "roomConnecting"
                         visible: root.cubit !== null && root.cubit.room.connecting
-                        text: L.t("Connecting…", "جارٍ الاتصال…")
+                        text: qsTr("Connecting…")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         font.weight: Font.ExtraBold
@@ -132,7 +132,7 @@ Rectangle {
                         font.pixelSize: 12
                         font.weight: Font.ExtraBold
                         color: Theme.appBarForeground
-                        Accessible.name: L.t("Members online: ", "الأعضاء المتصلون: ") + text
+                        Accessible.name: qsTr("Members online: %1").arg(text)
                     }
                 }
             }
@@ -148,7 +148,7 @@ Rectangle {
         visible: root.cubit !== null && root.cubit.pins.count > 0
         color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Pinned Message", "رسالة مثبتة") + ": " + (pinned.voicePin ? L.t("Voice Message", "رسالة صوتية") : pinText.text)
+        Accessible.name: qsTr("Pinned Message") + ": " + (pinned.voicePin ? qsTr("Voice Message") : pinText.text)
         Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
         // A voice pin shows its player, whose buttons take their own taps: then the title
         // leads to the pins.
@@ -159,7 +159,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: L.t("Pinned Message", "رسالة مثبتة")
+            text: qsTr("Pinned Message")
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: Font.Bold

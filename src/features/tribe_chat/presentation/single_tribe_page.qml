@@ -8,7 +8,7 @@ import Tamsel
 Page {
     id: page
     objectName: "singleTribePage"
-    title: cubit && cubit.tribeName.length > 0 ? cubit.tribeName : L.t("Tribe", "القبيلة")
+    title: cubit && cubit.tribeName.length > 0 ? cubit.tribeName : qsTr("Tribe")
     Accessible.name: title
 
     property var route

@@ -8,7 +8,7 @@ import Tamsel
 Popup {
     id: root
     objectName: "tribeEmojiPicker"
-    PopupAccessibleName { popup: root; name: L.t("Reactions", "التفاعلات") }
+    PopupAccessibleName { popup: root; name: qsTr("Reactions") }
     property SingleTribeCubit cubit: null
     property string messageId
     property bool expanded: false
@@ -87,7 +87,7 @@ Popup {
                 radius: 18
                 color: "#1BC5CF"
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("More reactions", "مزيد من التفاعلات")
+                Accessible.name: qsTr("More reactions")
                 Accessible.onPressAction: root.expanded = true
                 Text {
                     anchors.centerIn: parent

@@ -126,7 +126,7 @@ Item {
                         objectName: "joinRequestQuestion"
                         width: parent.width
                         visible: root.joinRequests !== null && root.joinRequests.canAnswer && root.joinAnswer === TribeJoinRequests.NotAnswered
-                        text: L.t("Do you accept join request?", "هل تقبل طلب الانضمام؟")
+                        text: qsTr("Do you accept join request?")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
@@ -160,7 +160,7 @@ Item {
                             objectName: "acceptJoinRequest"
                             implicitWidth: 110
                             implicitHeight: 40
-                            text: L.t("Accept", "قبول")
+                            text: qsTr("Accept")
                             fillColor: "#1BC5CF"
                             isLoading: root.joinRequests !== null && root.joinRequests.acceptingRequestId === root.requestId
                             onTap: root.joinRequests.answer(root.requestId, true)
@@ -169,7 +169,7 @@ Item {
                             objectName: "rejectJoinRequest"
                             implicitWidth: 110
                             implicitHeight: 40
-                            text: L.t("Reject", "رفض")
+                            text: qsTr("Reject")
                             fillColor: "#FF5B5B"
                             isLoading: root.joinRequests !== null && root.joinRequests.rejectingRequestId === root.requestId
                             onTap: root.joinRequests.answer(root.requestId, false)
@@ -180,8 +180,8 @@ Item {
                         objectName: "joinRequestAnswered"
                         width: parent.width
                         visible: root.joinAnswer !== TribeJoinRequests.NotAnswered
-                        text: root.joinAnswer === TribeJoinRequests.Accepted ? L.t("Request accepted", "تم قبول الطلب")
-                                                                            : L.t("Request rejected", "تم رفض الطلب")
+                        text: root.joinAnswer === TribeJoinRequests.Accepted ? qsTr("Request accepted")
+                                                                            : qsTr("Request rejected")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily

@@ -114,14 +114,14 @@ ListView {
             visible: root.cubit !== null && root.cubit.unseenMentions > 0
             label: "@"
             count: root.cubit ? root.cubit.unseenMentions : 0
-            accessibleName: L.t("Next mention", "الإشارة التالية")
+            accessibleName: qsTr("Next mention")
             onTapped: root.scrollToMessage(root.cubit.takeNextMention())
         }
         RoundScrollButton {
             objectName: "scrollDownButton"
             label: "↓"
             count: root.cubit ? root.cubit.room.unreadCount : 0
-            accessibleName: L.t("Newest messages", "أحدث الرسائل")
+            accessibleName: qsTr("Newest messages")
             onTapped: root.scrollToNewest()
         }
     }

@@ -8,7 +8,7 @@ import Tamsel
 Drawer {
     id: root
     objectName: "tribeMemberActionsSheet"
-    PopupAccessibleName { popup: root; name: root.actions && root.actions.memberName.length > 0 ? root.actions.memberName : L.t("Member", "العضو") }
+    PopupAccessibleName { popup: root; name: root.actions && root.actions.memberName.length > 0 ? root.actions.memberName : qsTr("Member") }
     property TribeMemberActions actions: null
 
     edge: Qt.BottomEdge
@@ -71,14 +71,14 @@ Drawer {
                 objectName: "promoteButton"
                 width: parent.width
                 visible: root.actions !== null && root.actions.canPromote
-                text: L.t("Promote", "ترقية")
+                text: qsTr("Promote")
                 onTap: titleDialog.ask(true)
             }
             CustomButton {
                 objectName: "demoteButton"
                 width: parent.width
                 visible: root.actions !== null && root.actions.canDemote
-                text: L.t("Downgrade", "تخفيض")
+                text: qsTr("Downgrade")
                 fillColor: "#F9B62C"
                 onTap: titleDialog.ask(false)
             }
@@ -86,7 +86,7 @@ Drawer {
                 objectName: "kickButton"
                 width: parent.width
                 visible: root.actions !== null && root.actions.canKick
-                text: L.t("Kick", "طرد")
+                text: qsTr("Kick")
                 fillColor: "#E53935"
                 onTap: kickDialog.open()
             }
@@ -94,7 +94,7 @@ Drawer {
                 objectName: "reportButton"
                 width: parent.width
                 visible: root.actions !== null && root.actions.canReport
-                text: L.t("Report", "إبلاغ")
+                text: qsTr("Report")
                 fillColor: Theme.colors.panelBackground
                 textStyle: Theme.textTheme.bodyMedium
                 onTap: reportSheet.open()
@@ -114,7 +114,7 @@ Drawer {
         x: 15
         width: parent ? parent.width - 30 : 330
         y: parent ? (parent.height - height) / 2 : 25
-        title: promotion ? L.t("Confirm Promote", "تأكيد الترقية") : L.t("Confirm Demote", "تأكيد التخفيض")
+        title: promotion ? qsTr("Confirm Promote") : qsTr("Confirm Demote")
         function ask(up) {
             promotion = up
             open()
@@ -129,12 +129,12 @@ Drawer {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.colors.strongText
                 font: Theme.font(14, 500)
-                text: (titleDialog.promotion ? L.t("Are you sure you want to promote", "هل أنت متأكد من ترقية")
-                                             : L.t("Are you sure you want to demote", "هل أنت متأكد من تخفيض"))
-                      + " " + (root.actions ? root.actions.memberName : "") + " " + L.t("from", "من") + " "
-                      + (root.actions ? root.actions.currentTitle : "") + " " + L.t("to", "إلى") + " "
+                text: (titleDialog.promotion ? qsTr("Are you sure you want to promote")
+                                             : qsTr("Are you sure you want to demote"))
+                      + " " + (root.actions ? root.actions.memberName : "") + " " + qsTr("from") + " "
+                      + (root.actions ? root.actions.currentTitle : "") + " " + qsTr("to") + " "
                       + (root.actions ? (titleDialog.promotion ? root.actions.promoteTitle : root.actions.demoteTitle) : "")
-                      + L.t("?", "؟")
+                      + qsTr("?")
             }
             Row {
                 width: parent.width
@@ -142,13 +142,13 @@ Drawer {
                 CustomButton {
                     objectName: "titleConfirm"
                     width: (parent.width - 10) / 2
-                    text: L.t("Confirm", "تأكيد")
+                    text: qsTr("Confirm")
                     isLoading: root.actions !== null && root.actions.updatingTitle
                     onTap: root.actions.changeTitle(titleDialog.promotion)
                 }
                 CustomButton {
                     width: (parent.width - 10) / 2
-                    text: L.t("Back", "رجوع")
+                    text: qsTr("Back")
                     fillColor: Theme.colors.panelBackground
                     textStyle: Theme.textTheme.bodyMedium
                     onTap: titleDialog.close()
@@ -168,7 +168,7 @@ Drawer {
         x: 15
         width: parent ? parent.width - 30 : 330
         y: parent ? (parent.height - height) / 2 : 25
-        title: L.t("Confirm Kick", "تأكيد الطرد")
+        title: qsTr("Confirm Kick")
         contentItem: Column {
             spacing: 20
             Text {
@@ -178,7 +178,7 @@ Drawer {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.colors.strongText
                 font: Theme.font(14, 500)
-                text: L.t("Are you sure you want to kick this user ?", "هل أنت متأكد من طرد هذا العضو؟")
+                text: qsTr("Are you sure you want to kick this user ?")
             }
             Row {
                 width: parent.width
@@ -186,14 +186,14 @@ Drawer {
                 CustomButton {
                     objectName: "kickConfirm"
                     width: (parent.width - 10) / 2
-                    text: L.t("Confirm", "تأكيد")
+                    text: qsTr("Confirm")
                     fillColor: "#E53935"
                     isLoading: root.actions !== null && root.actions.kicking
                     onTap: root.actions.kickMember()
                 }
                 CustomButton {
                     width: (parent.width - 10) / 2
-                    text: L.t("Back", "رجوع")
+                    text: qsTr("Back")
                     fillColor: Theme.colors.panelBackground
                     textStyle: Theme.textTheme.bodyMedium
                     onTap: kickDialog.close()

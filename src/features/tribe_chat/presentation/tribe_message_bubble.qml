@@ -30,7 +30,7 @@ Item {
         imageUrl: root.event.senderPicture
         // Opens the sender's messages in this room.
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Messages of", "رسائل") + " " + root.event.senderName
+        Accessible.name: qsTr("Messages of %1").arg(root.event.senderName)
         Accessible.onPressAction: openSender()
         function openSender() {
             const args = root.cubit ? root.cubit.senderPageArgs(root.event.messageId) : ({})
@@ -131,7 +131,7 @@ Item {
                     radius: 6
                     color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Go to the replied message", "الانتقال إلى الرسالة المردود عليها")
+                    Accessible.name: qsTr("Go to the replied message")
                     Accessible.onPressAction: root.cubit.room.scrollToMessage(root.event.parentId)
                     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.room.scrollToMessage(root.event.parentId) }
                     Column {
@@ -151,8 +151,8 @@ Item {
                         Text {
                             objectName: "replyPreviewText"
                             width: parent.width
-                            text: root.event.parentIsVoice ? L.t("Voice Message", "رسالة صوتية")
-                                  : (root.event.parentIsImage ? L.t("Image", "صورة") : root.event.parentContent)
+                            text: root.event.parentIsVoice ? qsTr("Voice Message")
+                                  : (root.event.parentIsImage ? qsTr("Image") : root.event.parentContent)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -185,7 +185,7 @@ Item {
                     // Opens the picture full screen. (A mouse area: it takes the press, so the
                     // bubble under it does not open the message's options as well.)
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Open the picture", "فتح الصورة")
+                    Accessible.name: qsTr("Open the picture")
                     Accessible.onPressAction: viewer.createObject(root).show(root.event.imageUrl)
                     MouseArea {
                         anchors.fill: parent

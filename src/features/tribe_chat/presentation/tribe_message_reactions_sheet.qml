@@ -7,7 +7,7 @@ import Tamsel
 Drawer {
     id: root
     objectName: "tribeReactionsSheet"
-    PopupAccessibleName { popup: root; name: L.t("Reactions List", "قائمة التفاعلات") }
+    PopupAccessibleName { popup: root; name: qsTr("Reactions List") }
     property TribeMessageReactionsCubit cubit: null
 
     edge: Qt.BottomEdge

@@ -10,7 +10,7 @@ Dialog {
     PopupAccessibleName { popup: root; name: title }
     property TribePinCubit cubit: null
 
-    title: cubit !== null && cubit.editMode ? L.t("Edit Pinned Message", "تعديل الرسالة المثبتة") : L.t("Pin", "تثبيت")
+    title: cubit !== null && cubit.editMode ? qsTr("Edit Pinned Message") : qsTr("Pin")
     modal: true
     padding: 20
     x: 15
@@ -36,20 +36,20 @@ Dialog {
             model: root.cubit ? root.cubit.pinTypes : []
             textRole: "name"
             currentIndex: root.cubit ? root.cubit.selectedIndex : -1
-            displayText: currentIndex < 0 ? L.t("Pinned Message Type", "نوع الرسالة المثبتة") : currentText
-            Accessible.name: L.t("Pinned Message Type", "نوع الرسالة المثبتة")
+            displayText: currentIndex < 0 ? qsTr("Pinned Message Type") : currentText
+            Accessible.name: qsTr("Pinned Message Type")
             onActivated: index => root.cubit.selectPinType(index)
         }
         TextArea {
             objectName: "pinText"
             width: parent.width
             visible: root.cubit !== null && root.cubit.showsText
-            placeholderText: L.t("Message", "رسالة")
+            placeholderText: qsTr("Message")
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             text: root.cubit ? root.cubit.text : ""
             onTextChanged: if (root.cubit && text !== root.cubit.text) root.cubit.text = text
-            Accessible.name: L.t("Message", "رسالة")
+            Accessible.name: qsTr("Message")
         }
         Row {
             width: parent.width
@@ -57,13 +57,13 @@ Dialog {
             CustomButton {
                 objectName: "pinConfirm"
                 width: (parent.width - 10) / 2
-                text: root.cubit !== null && root.cubit.editMode ? L.t("Edit", "تعديل") : L.t("Pin", "تثبيت")
+                text: root.cubit !== null && root.cubit.editMode ? qsTr("Edit") : qsTr("Pin")
                 isLoading: root.cubit !== null && root.cubit.saving
                 onTap: root.cubit.confirm()
             }
             CustomButton {
                 width: (parent.width - 10) / 2
-                text: L.t("Cancel", "إلغاء")
+                text: qsTr("Cancel")
                 fillColor: Theme.colors.panelBackground
                 textStyle: Theme.textTheme.bodyMedium
                 onTap: root.close()

@@ -7,7 +7,7 @@ import Tamsel
 Page {
     id: page
     objectName: "tribePinnedMessages"
-    title: L.t("Pinned Messages", "الرسائل المثبتة")
+    title: qsTr("Pinned Messages")
     Accessible.name: title
 
     property var route
@@ -88,6 +88,6 @@ Page {
         objectName: "noPins"
         anchors.centerIn: list
         visible: list.count === 0
-        text: L.t("No Pinned Messages In This Section", "لا يوجد رسائل مثبتة ف هذا القسم")
+        text: qsTr("No Pinned Messages In This Section")
     }
 }

@@ -8,7 +8,7 @@ import Tamsel
 Drawer {
     id: root
     objectName: "tribeReportSheet"
-    PopupAccessibleName { popup: root; name: L.t("Why are you reporting this message?", "لماذا تبلغ عن هذه الرسالة؟ ") }
+    PopupAccessibleName { popup: root; name: qsTr("Why are you reporting this message?") }
     property var reasons: []
     property string chosenReason
     property bool busy: false
@@ -36,7 +36,7 @@ Drawer {
         }
         Text {
             width: parent.width
-            text: L.t("Why are you reporting this message?", "لماذا تبلغ عن هذه الرسالة؟ ")
+            text: qsTr("Why are you reporting this message?")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -45,8 +45,7 @@ Drawer {
         }
         Text {
             width: parent.width
-            text: L.t("Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!",
-                      "ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!")
+            text: qsTr("Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -101,14 +100,14 @@ Drawer {
             CustomButton {
                 objectName: "reportSend"
                 width: (parent.width - 12) / 2
-                text: L.t("Report", "إبلاغ")
+                text: qsTr("Report")
                 fillColor: "#E53935"
                 isLoading: root.busy
                 onTap: root.reportPressed()
             }
             CustomButton {
                 width: (parent.width - 12) / 2
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: Theme.colors.panelBackground
                 textStyle: Theme.textTheme.bodyMedium
                 onTap: root.close()

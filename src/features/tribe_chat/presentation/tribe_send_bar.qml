@@ -104,7 +104,7 @@ Rectangle {
                     font.pixelSize: 11
                 }
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Remove the picture", "إزالة الصورة")
+                Accessible.name: qsTr("Remove the picture")
                 Accessible.onPressAction: root.composer.removeImage()
                 TapHandler { onTapped: root.composer.removeImage() }
             }
@@ -124,7 +124,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     width: parent.width
-                    text: L.t("Replying to", "رداً على") + " " + (root.cubit ? root.cubit.room.replyName : "")
+                    text: qsTr("Replying to %1").arg(root.cubit ? root.cubit.room.replyName : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: 11
@@ -133,8 +133,8 @@ Rectangle {
                 }
                 Text {
                     width: parent.width
-                    text: !root.cubit ? "" : (root.cubit.room.replyKind === 1 ? L.t("Voice Message", "رسالة صوتية")
-                          : (root.cubit.room.replyKind === 2 ? L.t("Image", "صورة") : root.cubit.room.replyText))
+                    text: !root.cubit ? "" : (root.cubit.room.replyKind === 1 ? qsTr("Voice Message")
+                          : (root.cubit.room.replyKind === 2 ? qsTr("Image") : root.cubit.room.replyText))
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -151,7 +151,7 @@ Rectangle {
                 text: "✕"
                 color: Theme.darkMode ? "white" : "black"
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Cancel reply", "إلغاء الرد")
+                Accessible.name: qsTr("Cancel reply")
                 Accessible.onPressAction: root.cubit.room.clearReply()
                 TapHandler { onTapped: root.cubit.room.clearReply() }
             }
@@ -186,7 +186,7 @@ Rectangle {
                         tint: "#E53935"
                     }
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Delete the recording", "حذف التسجيل")
+                    Accessible.name: qsTr("Delete the recording")
                     Accessible.onPressAction: root.voice.remove()
                     TapHandler { onTapped: root.voice.remove() }
                 }
@@ -247,7 +247,7 @@ Rectangle {
                         tint: "white"
                     }
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Send the voice message", "إرسال الرسالة الصوتية")
+                    Accessible.name: qsTr("Send the voice message")
                     Accessible.onPressAction: root.voice.send()
                     TapHandler { onTapped: root.voice.send() }
                 }
@@ -265,13 +265,13 @@ Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: 6
                     anchors.rightMargin: pictureButton.visible ? pictureButton.width + 8 : 6
-                    placeholderText: L.t("Message", "رسالة")
+                    placeholderText: qsTr("Message")
                     wrapMode: TextEdit.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     color: Theme.darkMode ? "white" : "black"
                     background: null
-                    Accessible.name: L.t("Message", "رسالة")
+                    Accessible.name: qsTr("Message")
                     onTextChanged: {
                         if (!root.applying && root.composer)
                             root.show(root.composer.edited(text, cursorPosition))
@@ -296,7 +296,7 @@ Rectangle {
                         tint: "#1BC5CF"
                     }
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Send a picture", "إرسال صورة")
+                    Accessible.name: qsTr("Send a picture")
                     Accessible.onPressAction: root.composer.selectImage()
                     TapHandler { onTapped: root.composer.selectImage() }
                 }
@@ -310,8 +310,8 @@ Rectangle {
                 radius: 21
                 color: Theme.darkMode ? "#222E3A" : "white"
                 Accessible.role: Accessible.Button
-                Accessible.name: root.composer && root.composer.recordsVoice ? L.t("Record a voice message", "تسجيل رسالة صوتية")
-                                                                       : L.t("Send", "إرسال")
+                Accessible.name: root.composer && root.composer.recordsVoice ? qsTr("Record a voice message")
+                                                                       : qsTr("Send")
                 Accessible.onPressAction: root.composer.sendPressed()
                 AppSpinner {
                     anchors.centerIn: parent

@@ -114,7 +114,7 @@ Item {
                 radius: 6
                 color: Theme.darkMode ? "#1A2430" : "#E6F4F5"
                 Accessible.role: Accessible.Button
-                Accessible.name: L.t("Go to the replied message", "الانتقال إلى الرسالة المردود عليها")
+                Accessible.name: qsTr("Go to the replied message")
                 Accessible.onPressAction: root.cubit.room.scrollToMessage(root.parentId)
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.room.scrollToMessage(root.parentId) }
                 Column {
@@ -134,7 +134,7 @@ Item {
                     }
                     Text {
                         width: parent.width
-                        text: root.parentIsVoice ? L.t("Voice Message", "رسالة صوتية") : root.parentContent
+                        text: root.parentIsVoice ? qsTr("Voice Message") : root.parentContent
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -172,17 +172,17 @@ Item {
         // {copy, report}, read when the menu opens.
         property var entries: ({})
         onAboutToShow: entries = root.cubit ? root.cubit.messageOptions(root.messageId) : ({})
-        PopupAccessibleName { popup: options; name: L.t("Message options", "خيارات الرسالة") }
+        PopupAccessibleName { popup: options; name: qsTr("Message options") }
         MenuItem {
             objectName: "universalReplyOption"
-            text: L.t("Reply", "رد")
+            text: qsTr("Reply")
             onTriggered: root.cubit.room.selectReply(root.messageId)
         }
         MenuItem {
             objectName: "universalCopyOption"
             visible: options.entries.copy === true
             height: visible ? implicitHeight : 0
-            text: L.t("Copy", "نسخ")
+            text: qsTr("Copy")
             icon.source: "qrc:/assets/icons/copy_post.svg"
             onTriggered: root.cubit.room.copyMessage(root.messageId)
         }
@@ -190,7 +190,7 @@ Item {
             objectName: "universalReportOption"
             visible: options.entries.report === true
             height: visible ? implicitHeight : 0
-            text: L.t("Report", "إبلاغ")
+            text: qsTr("Report")
             icon.source: "qrc:/assets/icons/report_post.svg"
             onTriggered: root.reportAsked(root.messageId)
         }

@@ -8,7 +8,7 @@ import Tamsel
 Page {
     id: page
     objectName: "universalChatPage"
-    title: L.t("Universal Chat", "المحادثة العالمية")
+    title: qsTr("Universal Chat")
     Accessible.name: title
 
     property var route
@@ -34,7 +34,7 @@ Page {
             height: parent.height
             anchors.left: parent.left
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Back", "رجوع")
+            Accessible.name: qsTr("Back")
             Accessible.onPressAction: Context.pushReplacementNamed("/tribes")
             DirectionalIcon {
                 anchors.centerIn: parent
@@ -121,7 +121,7 @@ Page {
             anchors.centerIn: parent
             width: parent.width - 48
             visible: page.cubit !== null && page.cubit.noRoom
-            text: L.t("The universal chat is not available for your account", "المحادثة العالمية غير متاحة لحسابك")
+            text: qsTr("The universal chat is not available for your account")
         }
     }
 
@@ -144,7 +144,7 @@ Page {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 30
-                    text: L.t("Replying to", "رداً على") + " " + (page.cubit ? page.cubit.room.replyName : "")
+                    text: qsTr("Replying to %1").arg(page.cubit ? page.cubit.room.replyName : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
@@ -157,7 +157,7 @@ Page {
                     font.pixelSize: 14
                     color: Theme.darkMode ? "white" : "black"
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Cancel reply", "إلغاء الرد")
+                    Accessible.name: qsTr("Cancel reply")
                     Accessible.onPressAction: page.cubit.room.clearReply()
                     TapHandler { onTapped: page.cubit.room.clearReply() }
                 }
@@ -176,13 +176,13 @@ Page {
                         anchors.fill: parent
                         anchors.leftMargin: 6
                         anchors.rightMargin: 6
-                        placeholderText: L.t("Message", "رسالة")
+                        placeholderText: qsTr("Message")
                         wrapMode: TextEdit.Wrap
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         color: Theme.darkMode ? "white" : "black"
                         background: null
-                        Accessible.name: L.t("Message", "رسالة")
+                        Accessible.name: qsTr("Message")
                     }
                 }
                 Rectangle {
@@ -193,7 +193,7 @@ Page {
                     radius: 21
                     color: Theme.darkMode ? "#222E3A" : "white"
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Send", "إرسال")
+                    Accessible.name: qsTr("Send")
                     Accessible.onPressAction: page.cubit.send(field.text)
                     AppSpinner {
                         anchors.centerIn: parent

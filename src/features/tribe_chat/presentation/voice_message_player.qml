@@ -29,8 +29,8 @@ Row {
         border.width: 1
         border.color: root.inactiveColor
         Accessible.role: Accessible.Button
-        Accessible.name: controller.playing ? L.t("Pause the voice message", "إيقاف الرسالة الصوتية مؤقتاً")
-                                            : L.t("Play the voice message", "تشغيل الرسالة الصوتية")
+        Accessible.name: controller.playing ? qsTr("Pause the voice message")
+                                            : qsTr("Play the voice message")
         Accessible.onPressAction: controller.tap()
         AppSpinner {
             anchors.centerIn: parent
@@ -143,7 +143,7 @@ Row {
         radius: 10
         color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.08)
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Playback speed", "سرعة التشغيل") + " " + controller.rateText
+        Accessible.name: qsTr("Playback speed %1").arg(controller.rateText)
         Accessible.onPressAction: controller.nextRate()
         Text {
             id: rateText

@@ -5,7 +5,7 @@ import Tamsel
 // "/members-competition": a duel of two sample members and the tasks each ticks off.
 Page {
     id: page
-    title: L.t("Required Tasks", "المهام المطلوبة")
+    title: qsTr("Required Tasks")
     Accessible.name: title
     property var route
     WarSample { id: sample }

@@ -33,7 +33,7 @@ Column {
             width: parent.width - 24
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L.t("Create Your Own Tribe And Lead Your Members To Glory", "أنشئ قبيلتك الخاصة وقد أعضاءك إلى المجد!")
+            text: qsTr("Create Your Own Tribe And Lead Your Members To Glory")
             font: Theme.font(14, 700)
             color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
         }
@@ -47,7 +47,7 @@ Column {
         color: Theme.darkMode ? "white" : "#3D3D3D"
     }
 
-    FieldCaption { text: L.t("Badge", "الشارة") }
+    FieldCaption { text: qsTr("Badge") }
     Row {
         width: parent.width
         spacing: 16
@@ -70,12 +70,12 @@ Column {
             objectName: "exploreBadges"
             anchors.verticalCenter: parent.verticalCenter
             width: 120
-            text: L.t("Explore", "تصفح")
+            text: qsTr("Explore")
             onTap: iconsSheet.open()
         }
     }
 
-    FieldCaption { id: nameCaption; text: L.t("Tribe Name", "اسم القبيلة") }
+    FieldCaption { id: nameCaption; text: qsTr("Tribe Name") }
     TextField {
         objectName: "tribeNameField"
         Accessible.name: nameCaption.text
@@ -85,7 +85,7 @@ Column {
         onTextEdited: if (root.cubit) root.cubit.name = text
     }
 
-    FieldCaption { id: descriptionCaption; text: L.t("description", "الوصف") }
+    FieldCaption { id: descriptionCaption; text: qsTr("description") }
     TextArea {
         objectName: "tribeDescriptionField"
         Accessible.name: descriptionCaption.text
@@ -98,7 +98,7 @@ Column {
         background: Rectangle { radius: 4; color: "transparent"; border.color: Theme.dividerColor }
     }
 
-    FieldCaption { text: L.t("Location", "الموقع") }
+    FieldCaption { text: qsTr("Location") }
     Rectangle {
         objectName: "tribeLocationField"
         width: parent.width
@@ -107,7 +107,7 @@ Column {
         color: "transparent"
         border.color: Theme.dividerColor
         Accessible.role: Accessible.Button
-        Accessible.name: L.t("Location", "الموقع")
+        Accessible.name: qsTr("Location")
         Accessible.onPressAction: countrySheet.open()
         Row {
             anchors.fill: parent
@@ -129,8 +129,8 @@ Column {
         property string value
         property string valueName
         // What the arrows do, for a screen reader.
-        property string leadingName: L.t("Increase", "زيادة")
-        property string trailingName: L.t("Decrease", "إنقاص")
+        property string leadingName: qsTr("Increase")
+        property string trailingName: qsTr("Decrease")
         signal leading()
         signal trailing()
         width: parent ? parent.width : 300
@@ -166,15 +166,15 @@ Column {
         }
     }
 
-    FieldCaption { text: L.t("Type", "النوع") }
+    FieldCaption { text: qsTr("Type") }
     Stepper {
         valueName: "tribeTypeValue"
-        value: root.cubit !== null && root.cubit.invitationType === 2 ? L.t("Closed", "مغلقة") : L.t("Invitation Only", "بدعوة فقط")
+        value: root.cubit !== null && root.cubit.invitationType === 2 ? qsTr("Closed") : qsTr("Invitation Only")
         onLeading: if (root.cubit) root.cubit.changeInvitationType()
         onTrailing: if (root.cubit) root.cubit.changeInvitationType()
     }
 
-    FieldCaption { text: L.t("Required Cups", "الكؤوس المطلوبة") }
+    FieldCaption { text: qsTr("Required Cups") }
     Stepper {
         valueName: "tribeCupsValue"
         value: root.cubit !== null ? String(root.cubit.requiredCups) : "0"
@@ -185,7 +185,7 @@ Column {
     CustomButton {
         objectName: root.editing ? "editTribeSubmit" : "createTribeSubmit"
         width: parent.width
-        text: root.editing ? L.t("Edit", "تعديل") : L.t("Create", "إنشاء")
+        text: root.editing ? qsTr("Edit") : qsTr("Create")
         isEnabled: root.cubit !== null && (root.editing ? root.cubit.canUpdate : root.cubit.canCreate)
         isLoading: root.cubit !== null && root.cubit.submitting
         onTap: if (root.cubit) (root.editing ? root.cubit.update() : root.cubit.create())

@@ -6,7 +6,7 @@ import Tamsel
 Drawer {
     id: root
     objectName: "createTribeSheet"
-    PopupAccessibleName { popup: root; name: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة") }
+    PopupAccessibleName { popup: root; name: qsTr("Create Your Own Tribe") }
     property CreateTribeCubit cubit
 
     edge: Qt.BottomEdge
@@ -34,12 +34,12 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     back: true
                     tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
-                    name: L.t("Back", "رجوع")
+                    name: qsTr("Back")
                     onTapped: root.close()
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة")
+                    text: qsTr("Create Your Own Tribe")
                     font: Theme.font(16, 700)
                     color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
                 }

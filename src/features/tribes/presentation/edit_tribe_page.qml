@@ -5,7 +5,7 @@ import Tamsel
 // "/edit-tribe" (the tribe's id): its leader edits the tribe; the name stays.
 Page {
     id: page
-    title: L.t("Create Your Own Tribe", "انشئ قبيلتك الخاصة")
+    title: qsTr("Create Your Own Tribe")
     Accessible.name: title
 
     property var route
@@ -33,7 +33,7 @@ Page {
         anchors.centerIn: parent
         width: parent.width - 32
         visible: page.failed
-        message: L.t("Something went wrong", "حدث خطأ ما")
+        message: qsTr("Something went wrong")
         onRetry: page.cubit.startEditing(page.tribeId)
     }
     Flickable {

@@ -6,7 +6,7 @@ import Tamsel
 // the page shows, the war is announced.
 Page {
     id: page
-    title: L.t("Search for Opponent", "البحث عن خصم")
+    title: qsTr("Search for Opponent")
     Accessible.name: title
     property var route
     WarSample { id: sample }
@@ -49,7 +49,7 @@ Page {
                     Row {
                         spacing: 6
                         Image { width: 18; height: 18; source: "qrc:/assets/icons/check_ok.png"; fillMode: Image.PreserveAspectFit }
-                        Text { text: L.t("Your Tribe is Ready to War", "قبيلتك جاهزة"); font: Theme.font(13, 700); color: "#2DB539" }
+                        Text { text: qsTr("Your Tribe is Ready to War"); font: Theme.font(13, 700); color: "#2DB539" }
                     }
                     CupsPill { icon: "qrc:/assets/icons/group.svg"; iconTint: "white"; text: "10/10" }
                 }
@@ -57,7 +57,7 @@ Page {
         }
         WarContentCard {
             width: parent.width
-            title: L.t("Searching for an Opponent", "جاري البحث عن خصم منافس")
+            title: qsTr("Searching for an Opponent")
             AppSpinner { anchors.horizontalCenter: parent.horizontalCenter; size: 64; running: true; color: "#1AC5CF" }
             Item { width: 1; height: 16 }
         }
@@ -66,7 +66,7 @@ Page {
     Dialog {
         id: announcement
         objectName: "warAnnouncementDialog"
-        PopupAccessibleName { popup: announcement; name: L.t("War Announcement", "اعلان الحرب") }
+        PopupAccessibleName { popup: announcement; name: qsTr("War Announcement") }
         modal: true
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 420)
@@ -75,7 +75,7 @@ Page {
             spacing: 16
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: L.t("War Announcement", "اعلان الحرب")
+                text: qsTr("War Announcement")
                 font: Theme.font(18, 800)
                 color: "#3D3D3D"
             }
@@ -83,7 +83,7 @@ Page {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: L.t("War Announced With ", "تم إعلان الحرب مع قبيلة ") + sample.enemyTribe
+                text: qsTr("War Announced With %1").arg(sample.enemyTribe)
                 font: Theme.font(14, 700)
                 color: "#3D3D3D"
             }

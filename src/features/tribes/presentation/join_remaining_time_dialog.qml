@@ -53,7 +53,7 @@ Dialog {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: L.t("You can request to join this tribe after", "يمكنك طلب الإنضمام لهذه القبيلة بعد")
+                    text: qsTr("You can request to join this tribe after")
                     font: Theme.font(14, 700)
                     color: "#3D3D3D"
                 }
@@ -62,10 +62,10 @@ Dialog {
                     spacing: 8
                     Repeater {
                         model: [
-                            { value: countdown.dayText, unit: L.t("Days", "يوم"), name: "countdownDays" },
-                            { value: countdown.hourText, unit: L.t("Hours", "ساعة"), name: "countdownHours" },
-                            { value: countdown.minuteText, unit: L.t("Minutes", "دقيقة"), name: "countdownMinutes" },
-                            { value: countdown.secondText, unit: L.t("Seconds", "ثانية"), name: "countdownSeconds" }
+                            { value: countdown.dayText, unit: qsTr("Days"), name: "countdownDays" },
+                            { value: countdown.hourText, unit: qsTr("Hours"), name: "countdownHours" },
+                            { value: countdown.minuteText, unit: qsTr("Minutes"), name: "countdownMinutes" },
+                            { value: countdown.secondText, unit: qsTr("Seconds"), name: "countdownSeconds" }
                         ]
                         TimeNumberWidget {
                             required property var modelData
@@ -81,7 +81,7 @@ Dialog {
             objectName: "remainingTimeOk"
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width * 0.4
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

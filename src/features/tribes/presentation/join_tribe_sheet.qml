@@ -6,7 +6,7 @@ import Tamsel
 // kept while the sheet is open) and Send / Cancel.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Join Request", "طلب الإنضمام") }
+    PopupAccessibleName { popup: root; name: qsTr("Join Request") }
     property TribesCubit cubit
     readonly property var tribe: cubit !== null ? cubit.tribe : ({})
 
@@ -34,12 +34,12 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     back: true
                     tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
-                    name: L.t("Back", "رجوع")
+                    name: qsTr("Back")
                     onTapped: root.close()
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L.t("Join Request", "طلب الإنضمام")
+                    text: qsTr("Join Request")
                     font: Theme.font(16, 700)
                     color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
                 }
@@ -80,7 +80,7 @@ Drawer {
                 }
                 Text {
                     id: messageCaption
-                    text: L.t("Message", "رسالة")
+                    text: qsTr("Message")
                     font: Theme.font(13, 400)
                     color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
                 }
@@ -102,14 +102,14 @@ Drawer {
                     CustomButton {
                         objectName: "sendJoinRequest"
                         width: (parent.width - 16) / 2
-                        text: L.t("Send", "إرسال")
+                        text: qsTr("Send")
                         isLoading: root.cubit !== null && root.cubit.requesting
                         onTap: if (root.cubit) root.cubit.sendJoinRequest()
                     }
                     CustomButton {
                         objectName: "cancelJoinRequest"
                         width: (parent.width - 16) / 2
-                        text: L.t("Cancel", "إلغاء")
+                        text: qsTr("Cancel")
                         fillColor: "#9BAAAB"
                         onTap: root.close()
                     }

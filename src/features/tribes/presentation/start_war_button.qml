@@ -4,7 +4,7 @@ import Tamsel
 // The war flow's green button: crossed swords and a title ("Start War" by default).
 Rectangle {
     id: root
-    property string title: L.t("Start War", "ابدأ الحرب")
+    property string title: qsTr("Start War")
     signal tapped()
     implicitWidth: 200
     implicitHeight: 76

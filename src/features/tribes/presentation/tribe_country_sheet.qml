@@ -6,7 +6,7 @@ import Tamsel
 // into the tribe's location.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Location", "الموقع") }
+    PopupAccessibleName { popup: root; name: qsTr("Location") }
     property CreateTribeCubit cubit
 
     edge: Qt.BottomEdge
@@ -24,7 +24,7 @@ Drawer {
             id: search
             objectName: "tribeCountrySearch"
             width: parent.width
-            placeholderText: L.t("Search", "بحث")
+            placeholderText: qsTr("Search")
         }
         ListView {
             objectName: "tribeCountryList"

@@ -6,7 +6,7 @@ import Tamsel
 // pages outside the directory (a room's best tribes); closing the sheet leaves the page.
 Page {
     id: page
-    title: L.t("Tribe details", "تفاصيل القبيلة")
+    title: qsTr("Tribe details")
     Accessible.name: title
 
     property var route

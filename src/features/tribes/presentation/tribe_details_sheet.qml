@@ -7,7 +7,7 @@ import Tamsel
 Drawer {
     id: root
     objectName: "tribeDetailsSheet"
-    PopupAccessibleName { popup: root; name: L.t("Tribe details", "تفاصيل القبيلة") }
+    PopupAccessibleName { popup: root; name: qsTr("Tribe details") }
     property TribesCubit cubit
     property bool showJoin: true
     signal joinAsked()
@@ -127,8 +127,8 @@ Drawer {
                             anchors.margins: 12
                             Repeater {
                                 model: [
-                                    { label: L.t("Location", "الموقع"), value: root.tribe.location || "", name: "tribeLocation" },
-                                    { label: L.t("Required Cups", "الكؤوس المطلوبة"), value: root.tribe.requiredCups || "0", name: "tribeRequiredCups" }
+                                    { label: qsTr("Location"), value: root.tribe.location || "", name: "tribeLocation" },
+                                    { label: qsTr("Required Cups"), value: root.tribe.requiredCups || "0", name: "tribeRequiredCups" }
                                 ]
                                 Column {
                                     required property var modelData
@@ -162,7 +162,7 @@ Drawer {
                 objectName: "viewTribeButton"
                 width: parent.width
                 visible: root.showJoin && CurrentUser.signedIn && CurrentUser.can("tribes", "view-hidden")
-                text: L.t("View Tribe", "عرض القبيلة")
+                text: qsTr("View Tribe")
                 // The room takes the screen: the sheet does not stay over it.
                 onTap: {
                     const tribeId = root.tribe.id || ""
@@ -191,7 +191,7 @@ Drawer {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: parent.left
-                            text: L.t("Tribe Members", "أعضاء القبيلة")
+                            text: qsTr("Tribe Members")
                             font: Theme.font(15, 700)
                             color: "white"
                         }
@@ -218,13 +218,13 @@ Drawer {
                                 Accessible.name: joinLabel.text
                                 Accessible.onPressAction: tap()
                                 function tap() {
-                                    if (root.cubit && root.cubit.tapJoin(L.t("I'd love to join your tribe", "أود الإنضمام إلى قبيلتك")))
+                                    if (root.cubit && root.cubit.tapJoin(qsTr("I'd love to join your tribe")))
                                         root.joinAsked()
                                 }
                                 Text {
                                     id: joinLabel
                                     anchors.centerIn: parent
-                                    text: root.joinKind === JoinButton.Closed ? L.t("Closed", "مغلقة") : L.t("join", "انضمام")
+                                    text: root.joinKind === JoinButton.Closed ? qsTr("Closed") : qsTr("join")
                                     font: Theme.font(14, 800)
                                     color: "white"
                                 }

@@ -5,7 +5,7 @@ import Tamsel
 // The badges a tribe may wear, four to a row; a tap chooses one and closes the sheet.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Pick Icon", "اختر الشارة") }
+    PopupAccessibleName { popup: root; name: qsTr("Pick Icon") }
     property CreateTribeCubit cubit
     readonly property bool loading: cubit !== null && cubit.iconsStatus === LoadStatus.Loading
     readonly property int count: cubit !== null ? cubit.icons.length : 0
@@ -23,7 +23,7 @@ Drawer {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: L.t("Pick Icon", "اختر الشارة")
+            text: qsTr("Pick Icon")
             font: Theme.font(16, 700)
             color: "white"
         }
@@ -55,7 +55,7 @@ Drawer {
                         fit: Image.PreserveAspectFit
                     }
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("Badge", "الشارة") + " " + (index + 1)
+                    Accessible.name: qsTr("Badge %1").arg(index + 1)
                     Accessible.onPressAction: {
                         root.cubit.selectTribeIcon(index)
                         root.close()

@@ -51,7 +51,7 @@ Rectangle {
             circle: true
             readonly property bool opens: root.memberPicture.length > 0
             Accessible.role: opens ? Accessible.Button : Accessible.Graphic
-            Accessible.name: L.t("Picture of", "صورة") + " " + root.memberName
+            Accessible.name: qsTr("Picture of %1").arg(root.memberName)
             Accessible.onPressAction: if (opens) viewer.createObject(root).show(root.memberPicture)
             TapHandler {
                 enabled: photo.opens

@@ -7,7 +7,7 @@ import Tamsel
 // room, unless he may view any tribe (he then sees the list and a way to his own tribe).
 Page {
     id: page
-    title: L.t("Tribes", "القبائل")
+    title: qsTr("Tribes")
     Accessible.name: title
 
     property var route
@@ -62,7 +62,7 @@ Page {
             objectName: "tribesError"
             anchors.centerIn: parent
             width: parent.width - 32
-            message: L.t("The tribes could not be loaded", "تعذر تحميل القبائل")
+            message: qsTr("The tribes could not be loaded")
             onRetry: page.cubit.loadTribes()
         }
     }
@@ -125,7 +125,7 @@ Page {
                     objectName: "tribesSearchField"
                     width: parent.width - searchButton.width - chatButton.width - 16
                     height: 48
-                    placeholderText: L.t("Tribe name, Tribe tag...", "اسم، معرف القبيلة ...")
+                    placeholderText: qsTr("Tribe name, Tribe tag...")
                     text: page.cubit !== null ? page.cubit.searchText : ""
                     onTextEdited: if (page.cubit) page.cubit.searchText = text
                     onAccepted: if (page.cubit) page.cubit.submitSearch()
@@ -142,7 +142,7 @@ Page {
                         text: "✕"
                         color: Theme.hintColor
                         Accessible.role: Accessible.Button
-                        Accessible.name: L.t("Clear", "مسح")
+                        Accessible.name: qsTr("Clear")
                         Accessible.onPressAction: if (page.cubit) page.cubit.resetSearch()
                         MouseArea {
                             anchors.fill: parent
@@ -156,7 +156,7 @@ Page {
                     objectName: "tribesSearchButton"
                     implicitWidth: 48
                     implicitHeight: 48
-                    text: L.t("Search", "بحث")
+                    text: qsTr("Search")
                     isLoading: page.cubit !== null && page.cubit.searching
                     child: Component {
                         Text { text: "⌕"; font: Theme.font(22, 700); color: "white" }
@@ -168,7 +168,7 @@ Page {
                     objectName: "universalChatButton"
                     implicitWidth: 120
                     implicitHeight: 48
-                    text: L.t("Universal Chat", "المحادثة العالمية")
+                    text: qsTr("Universal Chat")
                     fillColor: "#1AC5CF"
                     onTap: Context.pushReplacementNamed("/universalChat")
                 }
@@ -180,7 +180,7 @@ Page {
             x: 16
             width: parent.width - 32
             visible: page.hasTribe && page.viewsAnyTribe
-            text: L.t("View my tribe", "الإنتقال إلى قبيلتي")
+            text: qsTr("View my tribe")
             fillColor: "#FFBB2F"
             onTap: Context.pushNamed("/single-tribe", page.cubit !== null ? page.cubit.userTribeId : "")
         }
@@ -226,7 +226,7 @@ Page {
                 objectName: "tribesSearchError"
                 anchors.centerIn: parent
                 width: parent.width - 32
-                message: L.t("The search did not go through", "تعذر البحث")
+                message: qsTr("The search did not go through")
                 onRetry: page.cubit.submitSearch()
             }
         }
@@ -245,7 +245,7 @@ Page {
             objectName: "createTribeButton"
             anchors.centerIn: parent
             width: parent.width - 40
-            text: L.t("Create a Tribe", "إنشاء قبيلة")
+            text: qsTr("Create a Tribe")
             onTap: createSheet.open()
         }
     }

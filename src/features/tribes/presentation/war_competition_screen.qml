@@ -6,7 +6,7 @@ import Tamsel
 // Attack opens the tasks of a duel.
 Page {
     id: page
-    title: L.t("Confrontation List", "قائمة المواجهة")
+    title: qsTr("Confrontation List")
     Accessible.name: title
     property var route
     WarSample { id: sample }
@@ -56,7 +56,7 @@ Page {
             }
             WarContentCard {
                 width: parent.width
-                title: L.t("Competing members", "الأعضاء المتنافسة")
+                title: qsTr("Competing members")
                 Repeater {
                     model: sample.members
                     Row {
@@ -72,7 +72,7 @@ Page {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 130
                             height: 44
-                            title: L.t("Attack", "هجوم")
+                            title: qsTr("Attack")
                             onTapped: Context.pushNamed("/members-competition")
                         }
                     }

@@ -6,7 +6,7 @@ import Tamsel
 // Start War goes on to the search for an opponent.
 Page {
     id: page
-    title: L.t("Preparing War", "إعداد الحرب - التحدي")
+    title: qsTr("Preparing War")
     Accessible.name: title
     property var route
     WarSample { id: sample }
@@ -20,7 +20,7 @@ Page {
         anchors.margins: 16
         spacing: 12
         Text {
-            text: L.t("Tribe Members", "أعضاء القبيلة")
+            text: qsTr("Tribe Members")
             font: Theme.font(16, 700)
             color: "white"
         }

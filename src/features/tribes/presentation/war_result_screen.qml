@@ -6,7 +6,7 @@ import Tamsel
 // shows who won.
 Page {
     id: page
-    title: L.t("War Result", "نتيجة الحرب")
+    title: qsTr("War Result")
     Accessible.name: title
     property var route
     WarSample { id: sample }
@@ -80,21 +80,21 @@ Page {
     Dialog {
         id: winner
         objectName: "winnerTribeDialog"
-        PopupAccessibleName { popup: winner; name: L.t("War Result", "نتيجة الحرب") }
+        PopupAccessibleName { popup: winner; name: qsTr("War Result") }
         modal: true
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 420)
         background: Rectangle { radius: 16; color: "#F5FEFF" }
         contentItem: Column {
             spacing: 12
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: L.t("War Result", "نتيجة الحرب"); font: Theme.font(18, 800); color: "#3D3D3D" }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("War Result"); font: Theme.font(18, 800); color: "#3D3D3D" }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120
                 height: 32
                 radius: 16
                 color: "#BF3036"
-                Text { anchors.centerIn: parent; text: L.t("Defeat", "هزيمة"); font: Theme.font(14, 800); color: "white" }
+                Text { anchors.centerIn: parent; text: qsTr("Defeat"); font: Theme.font(14, 800); color: "white" }
             }
             Rectangle {
                 width: parent.width

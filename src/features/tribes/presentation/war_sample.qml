@@ -4,19 +4,19 @@ import Tamsel
 // The fixed sample content of the war walk-through: nothing binds it to real tribes.
 QtObject {
     readonly property var members: [
-        { id: "0", name: L.t("Khalid", "خالد") }, { id: "1", name: L.t("Yusuf", "يوسف") },
-        { id: "2", name: L.t("Abdullah", "عبدالله") }, { id: "3", name: L.t("Omar", "عمر") },
-        { id: "4", name: L.t("Hamza", "حمزة") }, { id: "5", name: L.t("Bilal", "بلال") },
-        { id: "6", name: L.t("Sami", "سامي") }, { id: "7", name: L.t("Tariq", "طارق") },
-        { id: "8", name: L.t("Idris", "إدريس") }, { id: "9", name: L.t("Mustafa", "مصطفى") }
+        { id: "0", name: qsTr("Khalid") }, { id: "1", name: qsTr("Yusuf") },
+        { id: "2", name: qsTr("Abdullah") }, { id: "3", name: qsTr("Omar") },
+        { id: "4", name: qsTr("Hamza") }, { id: "5", name: qsTr("Bilal") },
+        { id: "6", name: qsTr("Sami") }, { id: "7", name: qsTr("Tariq") },
+        { id: "8", name: qsTr("Idris") }, { id: "9", name: qsTr("Mustafa") }
     ]
-    readonly property string ourTribe: L.t("Morning Knights", "فرسان الصباح")
-    readonly property string enemyTribe: L.t("The Heroes", "الابطال")
+    readonly property string ourTribe: qsTr("Morning Knights")
+    readonly property string enemyTribe: qsTr("The Heroes")
     readonly property var tasks: [
-        L.t("Pray on time today", "صلِّ في الوقت اليوم"), L.t("Walk for 20 minutes", "امشِ عشرين دقيقة"),
-        L.t("Read ten pages", "اقرأ عشر صفحات"), L.t("Phone stays outside the bedroom", "الهاتف خارج غرفة النوم"),
-        L.t("Call a friend", "اتصل بصديق"), L.t("Write in your diary", "اكتب في مذكراتك"),
-        L.t("No screens after 10 pm", "لا شاشات بعد العاشرة"), L.t("Help at home", "ساعد في البيت"),
-        L.t("Drink eight glasses of water", "اشرب ثمانية أكواب ماء"), L.t("Sleep before midnight", "نم قبل منتصف الليل")
+        qsTr("Pray on time today"), qsTr("Walk for 20 minutes"),
+        qsTr("Read ten pages"), qsTr("Phone stays outside the bedroom"),
+        qsTr("Call a friend"), qsTr("Write in your diary"),
+        qsTr("No screens after 10 pm"), qsTr("Help at home"),
+        qsTr("Drink eight glasses of water"), qsTr("Sleep before midnight")
     ]
 }

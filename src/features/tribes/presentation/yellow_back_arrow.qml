@@ -11,7 +11,7 @@ Rectangle {
     color: "#FFBB2F"
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: L.t("Back", "رجوع")
+    Accessible.name: qsTr("Back")
     Accessible.onPressAction: root.tapped()
 
     DirectionalIcon {

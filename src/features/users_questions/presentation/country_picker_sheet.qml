@@ -6,7 +6,7 @@ import Tamsel
 // `source(query)`; a tap emits `picked(code)` and closes the sheet.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Country", "الدولة") }
+    PopupAccessibleName { popup: root; name: qsTr("Country") }
     property var source: function(query) { return [] }
     signal picked(string code)
 
@@ -26,7 +26,7 @@ Drawer {
             id: search
             objectName: "countrySearch"
             width: parent.width
-            placeholderText: L.t("Search", "بحث")
+            placeholderText: qsTr("Search")
             font: Theme.font(14, 500)
             horizontalAlignment: TextInput.AlignLeft
             Keys.onDownPressed: list.forceActiveFocus()

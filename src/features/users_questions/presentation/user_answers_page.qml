@@ -5,7 +5,7 @@ import Tamsel
 // "/user-answers": another member's questionnaire answers, read-only.
 Page {
     id: page
-    title: L.t("User Info", "بيانات المستخدم")
+    title: qsTr("User Info")
     Accessible.name: title
 
     property var route
@@ -31,14 +31,14 @@ Page {
             font: Theme.font(24, 500)
             color: Theme.textTheme.titleLarge.color
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Back", "رجوع")
+            Accessible.name: qsTr("Back")
             Accessible.onPressAction: Context.popRoute()
             MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: Context.popRoute() }
         }
         Text {
             objectName: "userAnswersTitle"
             anchors.centerIn: parent
-            text: L.t("User Info", "بيانات المستخدم")
+            text: qsTr("User Info")
             textFormat: Text.PlainText
             font: Theme.appBarTitle.font
             color: Theme.appBarTitle.color
@@ -54,7 +54,7 @@ Page {
         anchors.centerIn: parent
         width: parent.width - 32
         visible: view.mode === UserAnswersView.Empty
-        text: L.t("User has not answered his questions yet", "لم يقم المستخدم بالإجابة عن الأسئلة حتى الآن")
+        text: qsTr("User has not answered his questions yet")
     }
     ErrorContainer {
         objectName: "userAnswersDenied"
@@ -154,7 +154,7 @@ Page {
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 32
-        text: L.t("Ok", "حسنا")
+        text: qsTr("Ok")
         onTap: Context.popRoute()
     }
 }

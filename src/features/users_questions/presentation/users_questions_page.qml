@@ -7,7 +7,7 @@ import Tamsel
 // through the confirmation dialog.
 Page {
     id: page
-    title: L.t("Complete Info", "استكمال البيانات")
+    title: qsTr("Complete Info")
     Accessible.name: title
     property var route
     readonly property UsersQuestionsCubit cubit: route ? route.holder("usersQuestionsCubit") : null
@@ -38,7 +38,7 @@ Page {
         id: leaveDialog
         objectName: "leaveDialog"
         parent: Overlay.overlay
-        message: L.t("You have unsaved changes. Do you want to leave?", "لديك تغييرات غير محفوظة. هل تريد المغادرة؟")
+        message: qsTr("You have unsaved changes. Do you want to leave?")
         onAnswered: (result) => { if (result) pageState.leave() }
     }
 
@@ -79,8 +79,7 @@ Page {
                 }
                 Text {
                     width: parent.width
-                    text: L.t("You should complete your info to be able to help you perfectly",
-                              "يجب استكمال بيانات التسجيل لديك لنتمكن من مساعدتك بالشكل الأمثل")
+                    text: qsTr("You should complete your info to be able to help you perfectly")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
@@ -90,7 +89,7 @@ Page {
                 Text {
                     objectName: "stepPosition"
                     width: parent.width
-                    text: (page.cubit ? page.cubit.step : 1) + " " + L.t("Out Of", "من") + " 3"
+                    text: qsTr("%1 Out Of 3").arg(page.cubit ? page.cubit.step : 1)
                     textFormat: Text.PlainText
                     font: Theme.font(14, 700)
                     color: Theme.primaryColor
@@ -107,9 +106,9 @@ Page {
             Text {
                 objectName: "stepTitle"
                 width: parent.width
-                text: !page.cubit || page.cubit.step === 1 ? L.t("Basic Info", "البيانات الأساسية")
-                    : page.cubit.step === 2 ? L.t("About Addiction", "عن الإدمان")
-                    : L.t("Psychological and Emotional Side", "الجانب النفسي والعاطفي")
+                text: !page.cubit || page.cubit.step === 1 ? qsTr("Basic Info")
+                    : page.cubit.step === 2 ? qsTr("About Addiction")
+                    : qsTr("Psychological and Emotional Side")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.font(18, 700)
@@ -126,7 +125,7 @@ Page {
                 Column {
                     width: parent.width
                     spacing: 4
-                    TextFieldTitle { width: parent.width; text: L.t("Age", "العمر") }
+                    TextFieldTitle { width: parent.width; text: qsTr("Age") }
                     Text {
                         objectName: "ageDigits"
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -143,7 +142,7 @@ Page {
                     }
                     Slider {
                         objectName: "ageSlider"
-                        Accessible.name: L.t("Age", "العمر")
+                        Accessible.name: qsTr("Age")
                         width: parent.width
                         from: 15
                         to: 60
@@ -155,15 +154,15 @@ Page {
                 }
                 QuestionOptions {
                     objectName: "maritalStatusOptions"
-                    title: L.t("Marital State", "الحالة الاجتماعية")
+                    title: qsTr("Marital State")
                     options: page.optionsOf("maritalStatus")
                     selected: page.cubit ? page.cubit.maritalStatus : ""
                     onPicked: (label) => page.cubit.selectMaritalStatus(label)
                 }
                 CountryField {
                     objectName: "countryField"
-                    title: L.t("Country", "بلد الإقامة")
-                    hint: L.t("Pick Country", "اختر بلدا")
+                    title: qsTr("Country")
+                    hint: qsTr("Pick Country")
                     text: page.cubit ? page.cubit.countryText : ""
                     flag: page.cubit ? page.cubit.countryFlag : ""
                     errorText: page.cubit && page.cubit.fieldErrors.country ? page.cubit.fieldErrors.country : ""
@@ -171,8 +170,8 @@ Page {
                 }
                 CountryField {
                     objectName: "nationalityField"
-                    title: L.t("Nationality", "الجنسية")
-                    hint: L.t("Pick Nationality", "اختر الجنسية")
+                    title: qsTr("Nationality")
+                    hint: qsTr("Pick Nationality")
                     text: page.cubit ? page.cubit.nationalityText : ""
                     flag: page.cubit ? page.cubit.nationalityFlag : ""
                     errorText: page.cubit && page.cubit.fieldErrors.nationality ? page.cubit.fieldErrors.nationality : ""
@@ -189,35 +188,35 @@ Page {
 
                 QuestionOptions {
                     objectName: "addictionTypeOptions"
-                    title: L.t("Addiction Type", "نوع الإدمان")
+                    title: qsTr("Addiction Type")
                     options: page.optionsOf("addictionType")
                     selected: page.cubit ? page.cubit.addictionType : ""
                     onPicked: (label) => page.cubit.selectAddictionType(label)
                 }
                 QuestionOptions {
                     objectName: "addictionToolOptions"
-                    title: L.t("Addiction Tool Used", "وسيلة الإدمان المستخدمة")
+                    title: qsTr("Addiction Tool Used")
                     options: page.optionsOf("addictionTool")
                     selected: page.cubit ? page.cubit.addictionTool : ""
                     onPicked: (label) => page.cubit.selectAddictionTool(label)
                 }
                 QuestionOptions {
                     objectName: "frequencyOptions"
-                    title: L.t("Viewing Frequency", "معدل مرات المشاهدة")
+                    title: qsTr("Viewing Frequency")
                     options: page.optionsOf("frequency")
                     selected: page.cubit ? page.cubit.frequency : ""
                     onPicked: (label) => page.cubit.selectFrequency(label)
                 }
                 QuestionOptions {
                     objectName: "addictionDurationOptions"
-                    title: L.t("Addiction Duration", "مدة الإدمان")
+                    title: qsTr("Addiction Duration")
                     options: page.optionsOf("addictionDuration")
                     selected: page.cubit ? page.cubit.addictionDuration : ""
                     onPicked: (label) => page.cubit.selectAddictionDuration(label)
                 }
                 Column {
                     width: parent.width
-                    TextFieldTitle { id: firstExposureTitle; width: parent.width; text: L.t("Age of First Exposure", "سن التعرض الأول") }
+                    TextFieldTitle { id: firstExposureTitle; width: parent.width; text: qsTr("Age of First Exposure") }
                     ComboBox {
                         id: firstExposureBox
                         objectName: "firstExposureBox"
@@ -225,7 +224,7 @@ Page {
                         width: parent.width
                         model: page.optionsOf("firstExposure")
                         currentIndex: page.cubit ? model.indexOf(page.cubit.firstExposure) : -1
-                        displayText: currentIndex < 0 ? L.t("Select Age", "اختر سن") : currentText
+                        displayText: currentIndex < 0 ? qsTr("Select Age") : currentText
                         font: Theme.font(14, 500)
                         onActivated: (index) => page.cubit.selectFirstExposure(textAt(index))
                         PopupAccessibleName { popup: firstExposureBox.popup; name: firstExposureTitle.text }
@@ -233,7 +232,7 @@ Page {
                 }
                 QuestionOptions {
                     objectName: "firstExposureMethodOptions"
-                    title: L.t("First Exposure Method", "الوسيلة الأولى للتعرض")
+                    title: qsTr("First Exposure Method")
                     options: page.optionsOf("firstExposureMethod")
                     selected: page.cubit ? page.cubit.firstExposureMethod : ""
                     onPicked: (label) => page.cubit.selectFirstExposureMethod(label)
@@ -249,23 +248,22 @@ Page {
 
                 AppFormField {
                     objectName: "quitAttemptsField"
-                    title: L.t("Have you ever tried to quit? How many times?", "هل حاولت التوقف من قبل؟ كم مرة؟")
+                    title: qsTr("Have you ever tried to quit? How many times?")
                     isOptional: true
                     text: page.cubit ? page.cubit.quitAttempts : ""
                     onChanged: (text) => page.cubit.quitAttempts = text
                 }
                 QuestionOptions {
                     objectName: "experienceOptions"
-                    title: L.t("Have you had any negative past experiences?", "هل عندك تجارب سابقة سيئة؟")
+                    title: qsTr("Have you had any negative past experiences?")
                     options: page.optionsOf("experience")
                     selected: page.cubit ? page.cubit.experience : ""
                     onPicked: (label) => page.cubit.selectExperience(label)
                 }
                 AppFormField {
                     objectName: "diagnosisField"
-                    title: L.t("Have you been diagnosed with a psychological disorder by a psychiatrist (e.g., depression, anxiety)?",
-                               "هل عندك اضطراب نفسي مشخص من دكتور نفسي كالاكتئاب والقلق؟")
-                    hint: L.t("Write a note if not specified but you suspect its presence", "اكتب ملاحظة ان لم يكن مشخصاً لكن تشك بوجوده")
+                    title: qsTr("Have you been diagnosed with a psychological disorder by a psychiatrist (e.g., depression, anxiety)?")
+                    hint: qsTr("Write a note if not specified but you suspect its presence")
                     isOptional: true
                     text: page.cubit ? page.cubit.diagnosis : ""
                     onChanged: (text) => page.cubit.diagnosis = text
@@ -280,7 +278,7 @@ Page {
                     objectName: "backStepButton"
                     visible: page.cubit !== null && page.cubit.step > 1
                     width: (parent.width - 12) / 2
-                    text: L.t("Back", "رجوع")
+                    text: qsTr("Back")
                     isEnabled: !page.sending
                     fillColor: Theme.colors.primaryTint
                     textStyle: ({ font: Theme.font(14, 700), color: Theme.primaryColor })
@@ -289,7 +287,7 @@ Page {
                 CustomButton {
                     objectName: "nextButton"
                     width: page.cubit !== null && page.cubit.step > 1 ? (parent.width - 12) / 2 : parent.width
-                    text: L.t("Next", "التالي")
+                    text: qsTr("Next")
                     isLoading: page.sending
                     onTap: {
                         page.forceActiveFocus()

@@ -58,7 +58,7 @@ Rectangle {
             CustomButton {
                 objectName: "acceptButton"
                 width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
-                text: L.t("Accept", "قبول")
+                text: qsTr("Accept")
                 isEnabled: !root.busy
                 isLoading: root.busy && root.pressed === "accept"
                 onTap: { root.pressed = "accept"; root.accept() }
@@ -67,7 +67,7 @@ Rectangle {
                 objectName: "rejectButton"
                 width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
                 fillColor: "#BB2727"
-                text: L.t("Reject", "رفض")
+                text: qsTr("Reject")
                 isEnabled: !root.busy
                 isLoading: root.busy && root.pressed === "reject"
                 onTap: { root.pressed = "reject"; root.reject() }
@@ -77,7 +77,7 @@ Rectangle {
                 visible: root.showPend
                 width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
                 fillColor: "#FFBB2F"
-                text: L.t("Pend", "تعليق")
+                text: qsTr("Pend")
                 isEnabled: !root.busy
                 isLoading: root.busy && root.pressed === "pend"
                 onTap: { root.pressed = "pend"; root.pend() }

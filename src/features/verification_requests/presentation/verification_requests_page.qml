@@ -11,7 +11,7 @@ Page {
     property bool toRevise: false
     readonly property AdminVerificationRequestsCubit cubit: route ? route.holder("AdminVerificationRequestsCubit") : null
 
-    title: toRevise ? L.t("Pending Voices", "الصوتيات المعلقة") : L.t("Verification Requests", "طلبات التوثيق")
+    title: toRevise ? qsTr("Pending Voices") : qsTr("Verification Requests")
     Accessible.name: title
     background: Rectangle { color: Theme.scaffoldBackground }
     header: SidePageAppBar {
@@ -27,7 +27,7 @@ Page {
             source: "qrc:/assets/icons/history.svg"
             tint: Theme.appBarForeground
             Accessible.role: Accessible.Button
-            Accessible.name: L.t("Pending Voices", "الصوتيات المعلقة")
+            Accessible.name: qsTr("Pending Voices")
             Accessible.onPressAction: Context.pushNamed("/pending-verification-requests")
             MouseArea {
                 anchors.fill: parent
@@ -51,7 +51,7 @@ Page {
         loading: page.cubit !== null && page.cubit.status === LoadStatus.Loading
         failed: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: L.t("No Requests Sent", "لا توجد طلبات مرسله")
+        emptyText: qsTr("No Requests Sent")
         model: page.cubit ? page.cubit.requests : null
         topMargin: 16
         bottomMargin: 16

@@ -21,7 +21,7 @@ Row {
 
     Text {
         anchors.verticalCenter: parent.verticalCenter
-        text: L.t("Resend OTP Code", "إعادة إرسال كود التحقق") + "  "
+        text: qsTr("Resend OTP Code") + "  "
         textFormat: Text.PlainText
         font: Theme.font(14, 400)
         color: Theme.textTheme.bodyMedium.color
@@ -39,7 +39,7 @@ Row {
         objectName: "sendButton"
         anchors.verticalCenter: parent.verticalCenter
         visible: !counter.counting
-        text: L.t("Send", "إرسال")
+        text: qsTr("Send")
         onClicked: counter.send()
     }
 }

@@ -5,7 +5,7 @@ import Tamsel
 // picture above the instruction.
 Column {
     id: root
-    readonly property string title: L.t("Go to your email and enter the code", "اذهب للايميل وأدخل الكود")
+    readonly property string title: qsTr("Go to your email and enter the code")
     spacing: 16
 
     AppSVGImage {

@@ -43,14 +43,10 @@ Item {
 
         Repeater {
             model: [
-                L.t("Make sure you entered the registered email correctly",
-                    "تأكد من كتابة الايميل المسجل بشكل صحيح"),
-                L.t("If you didn't receive the code, check your spam (junk mail) folder in your email - you'll find the code message there",
-                    "إن لم يصلك الكود، راجع البريد المهمل (الرسائل الغير مرغوب بها) ضمن ايميلك،  ستجد رسالة الكود"),
-                L.t("Ensure there's enough storage space on your device because the code won't arrive if storage is full",
-                    "تأكد من توافر مساحة بجهازك لأن الكود لا يصل لو الذكرة ممتلئة"),
-                L.t("Go to your email and check your messages. The code arrives instantly - you'll need to go to it, copy it, then paste it in the app. It won't come to the app by itself",
-                    "اذهب للايميل  وراجع الرسائل  وستجد الكود يصل لحظيا، أنت ستذهب له وتنسخه ثم تضعه بالتطبيق، لن يأتيك للتطبيق لوحده")
+                qsTr("Make sure you entered the registered email correctly"),
+                qsTr("If you didn't receive the code, check your spam (junk mail) folder in your email - you'll find the code message there"),
+                qsTr("Ensure there's enough storage space on your device because the code won't arrive if storage is full"),
+                qsTr("Go to your email and check your messages. The code arrives instantly - you'll need to go to it, copy it, then paste it in the app. It won't come to the app by itself")
             ]
             delegate: Row {
                 width: tips.width

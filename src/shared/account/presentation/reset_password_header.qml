@@ -14,7 +14,7 @@ Column {
     }
     AuthHeaderWidget {
         objectName: "resetPasswordHeader"
-        title: L.t("Change Current Password", "تغيير كلمة المرور الحالية")
-        subtitle: L.t("Now you can change your current password easily", "يمكنك الآن تغيير كلمة المرور الحالية بكل سهولة")
+        title: qsTr("Change Current Password")
+        subtitle: qsTr("Now you can change your current password easily")
     }
 }

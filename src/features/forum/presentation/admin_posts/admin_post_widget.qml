@@ -102,14 +102,14 @@ Rectangle {
             CustomButton {
                 objectName: "acceptPost"
                 width: (parent.width - 12) / 2
-                text: L.t("Accept", "قبول")
+                text: qsTr("Accept")
                 isLoading: root.cubit !== null && root.cubit.processingPostId === root.postId && root.cubit.processingApproval
                 onTap: root.cubit.approve(root.postId)
             }
             CustomButton {
                 objectName: "rejectPost"
                 width: (parent.width - 12) / 2
-                text: L.t("Reject", "رفض")
+                text: qsTr("Reject")
                 fillColor: "#BB2727"
                 isLoading: root.cubit !== null && root.cubit.processingPostId === root.postId && !root.cubit.processingApproval
                 onTap: root.cubit.reject(root.postId)

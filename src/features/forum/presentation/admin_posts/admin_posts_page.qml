@@ -6,7 +6,7 @@ import Tamsel
 // category; each is accepted or rejected.
 Page {
     id: page
-    title: L.t("Forum", "المنتدى")
+    title: qsTr("Forum")
     Accessible.name: title
 
     property var route
@@ -31,15 +31,15 @@ Page {
         enabled: !page.loading
         CustomDropdown {
             objectName: "genderFilter"
-            hint: L.t("Gender", "الجنس")
+            hint: qsTr("Gender")
             width: (parent.width - 12) / 2
-            choices: [{ label: L.t("Male", "ذكر"), value: "M" }, { label: L.t("Female", "أنثي"), value: "F" }]
+            choices: [{ label: qsTr("Male"), value: "M" }, { label: qsTr("Female"), value: "F" }]
             selectedValue: page.cubit ? page.cubit.gender : null
             onChosen: (value) => page.cubit.selectGender(value)
         }
         CustomDropdown {
             objectName: "categoryFilter"
-            hint: L.t("Category", "القسم")
+            hint: qsTr("Category")
             width: (parent.width - 12) / 2
             choices: page.cubit ? page.cubit.categories : []
             selectedValue: page.cubit ? page.cubit.categoryId : null
@@ -62,7 +62,7 @@ Page {
         loading: page.cubit !== null && page.cubit.posts.loading
         failed: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
-        emptyText: L.t("No posts are waiting for review", "لا توجد منشورات بانتظار المراجعة")
+        emptyText: qsTr("No posts are waiting for review")
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
         onRetry: page.cubit.refresh()
         delegate: AdminPostWidget {

@@ -90,14 +90,14 @@ Flickable {
                 Column {
                     width: parent.width - anonymousSwitch.width - 8
                     Text {
-                        text: L.t("Anonymous Post", "النشر كمجهول")
+                        text: qsTr("Anonymous Post")
                         textFormat: Text.PlainText
                         font: Theme.font(14, 700)
                         color: Theme.textTheme.bodyMedium.color
                     }
                     Text {
                         width: parent.width
-                        text: L.t("Your name will appear as anonymous when posting this post", "سيظهر اسمك كمجهول عند نشر هذا المنشور")
+                        text: qsTr("Your name will appear as anonymous when posting this post")
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font: Theme.font(12, 400)
@@ -110,7 +110,7 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     checked: root.cubit !== null && root.cubit.anonymous
                     onToggled: root.cubit.switchAnonymous()
-                    Accessible.name: L.t("Anonymous Post", "النشر كمجهول")
+                    Accessible.name: qsTr("Anonymous Post")
                 }
             }
         }
@@ -119,7 +119,7 @@ Flickable {
             width: parent.width
             Text {
                 width: parent.width - attachButton.width
-                text: L.t("Post", "المنشور")
+                text: qsTr("Post")
                 textFormat: Text.PlainText
                 font: Theme.font(14, 700)
                 color: Theme.textTheme.bodyMedium.color
@@ -130,7 +130,7 @@ Flickable {
                 visible: root.cubit !== null && root.cubit.canAttach
                 size: 32
                 icon: "qrc:/assets/icons/pictures_icon.svg"
-                accessibleName: L.t("Attach an image", "إرفاق صورة")
+                accessibleName: qsTr("Attach an image")
                 onTap: root.cubit.pickAttachment()
             }
         }
@@ -152,7 +152,7 @@ Flickable {
                     objectName: "postBody"
                     width: parent.width
                     height: Math.max(160, implicitHeight)
-                    placeholderText: L.t("Share your thoughts with others", "شارك أرائك مع الأخرين")
+                    placeholderText: qsTr("Share your thoughts with others")
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
                     font: Theme.font(14, 400)
@@ -178,7 +178,7 @@ Flickable {
                     Text {
                         anchors.centerIn: parent
                         visible: root.cubit !== null && root.cubit.attachmentIsVideo
-                        text: L.t("Video", "فيديو")
+                        text: qsTr("Video")
                         textFormat: Text.PlainText
                         font: Theme.font(14, 500)
                         color: Theme.hintColor
@@ -198,7 +198,7 @@ Flickable {
                             objectName: "editAttachment"
                             size: 28
                             icon: "qrc:/assets/icons/edit_outlined.svg"
-                            accessibleName: L.t("Change the attachment", "تغيير المرفق")
+                            accessibleName: qsTr("Change the attachment")
                             onTap: root.cubit.pickAttachment()
                         }
                         ForumIconButton {
@@ -207,7 +207,7 @@ Flickable {
                             size: 28
                             icon: "qrc:/assets/icons/close.svg"
                             iconTint: "#F44336"
-                            accessibleName: L.t("Remove", "إزالة")
+                            accessibleName: qsTr("Remove")
                             onTap: root.cubit.removeAttachment()
                         }
                     }

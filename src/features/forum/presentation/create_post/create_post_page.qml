@@ -6,7 +6,7 @@ import Tamsel
 // unsaved changes asks first.
 Page {
     id: page
-    title: L.t("Create Post", "إضافة منشور")
+    title: qsTr("Create Post")
     Accessible.name: title
 
     property var route
@@ -33,7 +33,7 @@ Page {
             objectName: "createPostSend"
             anchors.centerIn: parent
             width: parent.width - 32
-            text: page.cubit && page.cubit.isEdit ? L.t("Edit", "تعديل") : L.t("Send", "إرسال")
+            text: page.cubit && page.cubit.isEdit ? qsTr("Edit") : qsTr("Send")
             isEnabled: page.cubit !== null && page.cubit.canSend
             isLoading: page.cubit !== null && page.cubit.submitting
             onTap: page.cubit.send()
@@ -66,22 +66,20 @@ Page {
 
     ConfirmBackDialog {
         id: confirmBack
-        message: L.t("You have unsaved changes. Do you want to leave?", "لديك تغييرات غير محفوظة. هل تريد المغادرة؟")
+        message: qsTr("You have unsaved changes. Do you want to leave?")
         onAnswered: (result) => { if (result) Context.popRoute() }
     }
     ForumNoticeDialog {
         id: closedDialog
         objectName: "closedCategoryDialog"
         image: "qrc:/assets/icons/lock.svg"
-        text: L.t("Posting is not allowed in this category right now, wait for it to be open soon",
-                  "النشر مقفل بهذا القسم حالياً، انتظر فتحه مجدداً")
+        text: qsTr("Posting is not allowed in this category right now, wait for it to be open soon")
     }
     ForumNoticeDialog {
         id: reviewDialog
         objectName: "reviewDialog"
         image: "qrc:/assets/icons/completed_check.svg"
-        text: L.t("Your post has been sent to review, wait for approval from admins if it is approved for the rules",
-                  "تم إرسال منشورك للمراجعة، انتظر الموافقة عليه من المشرفين إن كان موافقاً للقواعد")
+        text: qsTr("Your post has been sent to review, wait for approval from admins if it is approved for the rules")
         onClosed: Context.popRoute()
     }
     PostsLimitDialog {

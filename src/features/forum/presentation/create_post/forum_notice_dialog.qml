@@ -44,7 +44,7 @@ Dialog {
             objectName: "noticeOk"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 160
-            text: L.t("Ok", "حسنا")
+            text: qsTr("Ok")
             onTap: root.close()
         }
     }

@@ -12,16 +12,15 @@ ForumNoticeDialog {
     property var left: [0, 0, 0]
 
     image: "qrc:/assets/icons/sand_timer.svg"
-    text: L.t("You have reached the limit of posts allowed to be published in this section within a certain period. You can post here again after",
-              "لقد بلغت حد المنشورات المسموح بنشره بهذا القسم خلال مدة معينة، يمكنك النشر مجدداً هنا بعد")
+    text: qsTr("You have reached the limit of posts allowed to be published in this section within a certain period. You can post here again after")
     onAboutToShow: left = cubit ? cubit.timeUntil(nextPostAt) : [0, 0, 0]
 
     Row {
         objectName: "limitTime"
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 10
-        TimeSectorWidget { value: root.left[0]; label: L.t("Days", "يوم") }
-        TimeSectorWidget { value: root.left[1]; label: L.t("Hours", "ساعة") }
-        TimeSectorWidget { value: root.left[2]; label: L.t("Minutes", "دقيقة") }
+        TimeSectorWidget { value: root.left[0]; label: qsTr("Days") }
+        TimeSectorWidget { value: root.left[1]; label: qsTr("Hours") }
+        TimeSectorWidget { value: root.left[2]; label: qsTr("Minutes") }
     }
 }

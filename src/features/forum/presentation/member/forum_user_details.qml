@@ -43,7 +43,7 @@ Rectangle {
                 Text {
                     objectName: "forumUserAnswers"
                     visible: root.cubit !== null && root.cubit.canViewAnswers
-                    text: L.t("Answers", "الإجابات")
+                    text: qsTr("Answers")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 500)
                     color: Theme.primaryColor

@@ -7,7 +7,7 @@ import Tamsel
 // posts as far as the viewer may see them.
 Page {
     id: page
-    title: L.t("Profile", "الملف الشخصي")
+    title: qsTr("Profile")
     Accessible.name: title
 
     property var route
@@ -110,7 +110,7 @@ Page {
                 objectName: "forumUserEmpty"
                 visible: page.cubit !== null && page.cubit.tabs.length > 0 && !page.cubit.listsLoading && list.count === 0
                 width: parent.width
-                text: page.cubit && page.cubit.showsComments ? L.t("No Comments", "لا يوجد تعليقات") : L.t("No Data", "لا يوجد بيانات")
+                text: page.cubit && page.cubit.showsComments ? qsTr("No Comments") : qsTr("No Data")
             }
         }
         delegate: Loader {

@@ -9,7 +9,7 @@ Column {
     spacing: 8
 
     Text {
-        text: L.t("User Statistics", "إحصائيات المستخدم")
+        text: qsTr("User Statistics")
         textFormat: Text.PlainText
         font: Theme.font(14, 700)
         color: Theme.textTheme.bodyMedium.color
@@ -19,10 +19,10 @@ Column {
         spacing: 8
         Repeater {
             model: [
-                { label: L.t("Posts", "المنشورات"), value: root.member.postsCount || "0" },
-                { label: L.t("Comments", "التعليقات"), value: root.member.commentsCount || "0" },
-                { label: L.t("Reactions", "التفاعلات"), value: root.member.likesGiven || "0" },
-                { label: L.t("Acquired", "المكتسبة"), value: root.member.likesReceived || "0" }
+                { label: qsTr("Posts"), value: root.member.postsCount || "0" },
+                { label: qsTr("Comments"), value: root.member.commentsCount || "0" },
+                { label: qsTr("Reactions"), value: root.member.likesGiven || "0" },
+                { label: qsTr("Acquired"), value: root.member.likesReceived || "0" }
             ]
             Rectangle {
                 required property var modelData

@@ -45,7 +45,7 @@ Rectangle {
             Text {
                 id: viewPost
                 objectName: "viewPost"
-                text: L.t("View Post", "عرض المنشور") + (Localization.rightToLeft ? "  ←" : "  →")
+                text: qsTr("View Post") + (Localization.rightToLeft ? "  ←" : "  →")
                 textFormat: Text.PlainText
                 font: Theme.font(12, 500)
                 color: Theme.primaryColor

@@ -33,8 +33,7 @@ Item {
 
             Text {
                 width: parent.width
-                text: L.t("Any violation of the forum rules may lead to a ban from the whole application without further notice, and to the loss of your progress. Please keep to the rules so that the forum stays a safe place and we all recover together in a clean environment.",
-                          "أي مخالفة لقوانين المنتدى قد تؤدي إلى حظرك من التطبيق بالكامل دون إشعار مسبق، وإلى فقدان تقدمك. نرجو الالتزام بالقواعد ليبقى المنتدى مكاناً آمناً ونتعافى جميعاً في بيئة نظيفة.")
+                text: qsTr("Any violation of the forum rules may lead to a ban from the whole application without further notice, and to the loss of your progress. Please keep to the rules so that the forum stays a safe place and we all recover together in a clean environment.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -44,7 +43,7 @@ Item {
 
             Text {
                 width: parent.width
-                text: L.t("Forum Rules", "قوانين المنتدى") + " : "
+                text: qsTr("Forum Rules") + " : "
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 font: Theme.font(16, 700)
@@ -68,7 +67,7 @@ Item {
                 objectName: "forumRulesOk"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 240)
-                text: L.t("Ok", "حسنا")
+                text: qsTr("Ok")
                 onTap: Context.popRoute()
             }
         }

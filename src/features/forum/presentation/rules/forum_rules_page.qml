@@ -6,7 +6,7 @@ import Tamsel
 // button that closes the page.
 Page {
     id: page
-    title: L.t("Guides and Rules", "الإرشادات والقواعد")
+    title: qsTr("Guides and Rules")
     Accessible.name: title
 
     property var route

@@ -34,7 +34,7 @@ Rectangle {
             objectName: "onlyAdminsNotice"
             visible: root.mode === SinglePostCubit.OnlyAdmins
             width: parent.width
-            text: L.t("Only admins can reply to this post", "وحدهم المشرفون والناشر بإمكانهم التعليق بهذا القسم")
+            text: qsTr("Only admins can reply to this post")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -45,7 +45,7 @@ Rectangle {
             objectName: "commentsDisabledNotice"
             visible: root.mode === SinglePostCubit.Disabled
             width: parent.width
-            text: L.t("Comments are disabled for this post", "تم قفل التعليقات من الناشر، وحدهم المشرفون وهو بإمكانهم الرد")
+            text: qsTr("Comments are disabled for this post")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -71,7 +71,7 @@ Rectangle {
                 anchors.right: parent.right
                 size: 22
                 icon: "qrc:/assets/icons/close.svg"
-                accessibleName: L.t("Remove", "إزالة")
+                accessibleName: qsTr("Remove")
                 onTap: root.cubit.removeAttachment()
             }
         }
@@ -83,7 +83,7 @@ Rectangle {
             width: parent.width
             spacing: 6
             Text {
-                text: L.t("Replying to", "رداً على")
+                text: qsTr("Replying to")
                 textFormat: Text.PlainText
                 font: Theme.font(12, 400)
                 color: Theme.hintColor
@@ -101,7 +101,7 @@ Rectangle {
                 objectName: "cancelReply"
                 size: 18
                 icon: "qrc:/assets/icons/close.svg"
-                accessibleName: L.t("Cancel reply", "إلغاء الرد")
+                accessibleName: qsTr("Cancel reply")
                 onTap: root.cubit.unselectComment()
             }
         }
@@ -118,7 +118,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 checked: root.cubit !== null && root.cubit.anonymous
                 onToggled: root.cubit.switchAnonymous()
-                Accessible.name: L.t("Anonymous", "مجهول الهوية")
+                Accessible.name: qsTr("Anonymous")
             }
             CommentFormField {
                 id: field
@@ -134,7 +134,7 @@ Rectangle {
                     visible: root.cubit !== null && root.cubit.canRecord && !root.cubit.canSend
                     size: 34
                     icon: "qrc:/assets/icons/microphone.svg"
-                    accessibleName: L.t("Record a voice comment", "تسجيل تعليق صوتي")
+                    accessibleName: qsTr("Record a voice comment")
                     onTap: root.cubit.startRecording()
                 }
                 ForumIconButton {
@@ -142,7 +142,7 @@ Rectangle {
                     visible: root.cubit !== null && root.cubit.canAttachImage
                     size: 34
                     icon: "qrc:/assets/icons/pictures_icon.svg"
-                    accessibleName: L.t("Attach an image", "إرفاق صورة")
+                    accessibleName: qsTr("Attach an image")
                     onTap: root.cubit.pickImage()
                 }
                 CustomButton {
@@ -151,7 +151,7 @@ Rectangle {
                     circle: true
                     isEnabled: root.cubit !== null && root.cubit.canSend
                     isLoading: root.cubit !== null && root.cubit.sending
-                    Accessible.name: L.t("Send", "إرسال")
+                    Accessible.name: qsTr("Send")
                     child: Component {
                         AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: "white" }
                     }
@@ -202,7 +202,7 @@ Rectangle {
                 objectName: "recordLimit"
                 visible: root.voice !== null && root.voice.atLimit
                 width: parent.width
-                text: L.t("The recording reached its longest length", "وصل التسجيل إلى أقصى مدة له")
+                text: qsTr("The recording reached its longest length")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.font(12, 400)
@@ -215,7 +215,7 @@ Rectangle {
                     objectName: "deleteRecord"
                     size: 36
                     icon: "qrc:/assets/icons/outlined_trash.svg"
-                    accessibleName: L.t("Delete", "حذف")
+                    accessibleName: qsTr("Delete")
                     onTap: root.cubit.dropRecording()
                 }
                 ForumIconButton {
@@ -224,7 +224,7 @@ Rectangle {
                     enabled: root.voice !== null && !root.voice.atLimit
                     icon: root.voice !== null && root.voice.paused ? "qrc:/assets/icons/play.svg" : "qrc:/assets/icons/outlined_pause.svg"
                     iconTint: root.voice !== null && root.voice.paused ? "#25942D" : "#F9B62C"
-                    accessibleName: root.voice !== null && root.voice.paused ? L.t("Resume", "استئناف") : L.t("Pause", "إيقاف مؤقت")
+                    accessibleName: root.voice !== null && root.voice.paused ? qsTr("Resume") : qsTr("Pause")
                     onTap: root.cubit.pauseResumeRecord()
                 }
                 CustomButton {
@@ -232,7 +232,7 @@ Rectangle {
                     width: 36
                     circle: true
                     isLoading: root.cubit !== null && root.cubit.sending
-                    Accessible.name: L.t("Send", "إرسال")
+                    Accessible.name: qsTr("Send")
                     child: Component {
                         AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: "white" }
                     }

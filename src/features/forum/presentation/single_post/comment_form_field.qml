@@ -12,7 +12,7 @@ ScrollView {
     TextArea {
         id: area
         objectName: "commentField"
-        placeholderText: L.t("Add a comment", "أضف تعليق")
+        placeholderText: qsTr("Add a comment")
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
         font: Theme.font(14, 400)

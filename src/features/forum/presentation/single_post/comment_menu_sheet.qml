@@ -7,7 +7,7 @@ import Tamsel
 // comment delete right), report (others, not administrators).
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Comment options", "خيارات التعليق") }
+    PopupAccessibleName { popup: root; name: qsTr("Comment options") }
     property SinglePostCubit cubit
     property int commentId: -1
     property var menu: ({})
@@ -37,7 +37,7 @@ Drawer {
 
         CommentMenuEntry {
             objectName: "menuCopy"
-            text: L.t("Copy", "نسخ")
+            text: qsTr("Copy")
             onTap: {
                 root.cubit.copyComment(root.commentId)
                 root.close()
@@ -47,25 +47,25 @@ Drawer {
             objectName: "menuPin"
             visible: root.menu.pin === true
             busy: root.cubit !== null && root.cubit.pinning
-            text: root.menu.pinned === true ? L.t("Unpin", "إلغاء التثبيت") : L.t("Pin", "تثبيت")
+            text: root.menu.pinned === true ? qsTr("Unpin") : qsTr("Pin")
             onTap: if (!busy) root.cubit.togglePin(root.commentId)
         }
         CommentMenuEntry {
             objectName: "menuEdit"
             visible: root.menu.edit === true
-            text: L.t("Edit", "تعديل")
+            text: qsTr("Edit")
             onTap: root.editRequested(root.commentId)
         }
         CommentMenuEntry {
             objectName: "menuDelete"
             visible: root.menu["delete"] === true
-            text: L.t("Delete", "حذف")
+            text: qsTr("Delete")
             onTap: root.deleteRequested(root.commentId, root.menu.mine === true)
         }
         CommentMenuEntry {
             objectName: "menuReport"
             visible: root.menu.report === true
-            text: L.t("Report", "إبلاغ")
+            text: qsTr("Report")
             onTap: root.reportRequested(root.commentId)
         }
     }

@@ -89,7 +89,7 @@ Item {
                     width: 24
                     height: 24
                     Accessible.role: Accessible.Button
-                    Accessible.name: L.t("More", "المزيد") + ": " + root.authorName
+                    Accessible.name: qsTr("More: %1").arg(root.authorName)
                     Text {
                         anchors.centerIn: parent
                         text: "⋮"
@@ -150,7 +150,7 @@ Item {
                     objectName: "commentLike"
                     spacing: 4
                     Accessible.role: Accessible.Button
-                    Accessible.name: (root.liked ? L.t("Unlike", "إلغاء الإعجاب") : L.t("Like", "إعجاب")) + " " + root.likesCount
+                    Accessible.name: (root.liked ? qsTr("Unlike") : qsTr("Like")) + " " + root.likesCount
                     AppSVGImage {
                         width: 18
                         height: 18
@@ -169,7 +169,7 @@ Item {
                 }
                 Text {
                     objectName: "commentReply"
-                    text: L.t("reply", "رد")
+                    text: qsTr("reply")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 700)
                     color: Theme.primaryColor
@@ -183,7 +183,7 @@ Item {
             Text {
                 objectName: "viewReplies"
                 visible: root.canExpand
-                text: L.t("View " + root.repliesCount + " replies", "عرض " + root.repliesCount + " من الردود") + "  ⌄"
+                text: qsTr("View %1 replies").arg(root.repliesCount) + "  ⌄"
                 textFormat: Text.PlainText
                 font: Theme.font(12, 500)
                 color: Theme.primaryColor

@@ -9,8 +9,8 @@ Dialog {
     property SinglePostCubit cubit
     property int commentId: -1
     property bool mine: false
-    readonly property string question: mine ? L.t("Do you want to delete your comment?", " هل تريد حذف تعليقك ؟")
-                                            : L.t("Do you want to delete this comment?", " هل تريد حذف هذا التعليق ؟")
+    readonly property string question: mine ? qsTr("Do you want to delete your comment?")
+                                            : qsTr("Do you want to delete this comment?")
 
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 320, 360)
@@ -36,14 +36,14 @@ Dialog {
             CustomButton {
                 objectName: "deleteBack"
                 width: (parent.width - 12) / 2
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: "#9E9E9E"
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "deleteConfirm"
                 width: (parent.width - 12) / 2
-                text: L.t("Delete", "حذف")
+                text: qsTr("Delete")
                 fillColor: "#BB2727"
                 isLoading: root.cubit !== null && root.cubit.deleting
                 onTap: root.cubit.removeComment(root.commentId)

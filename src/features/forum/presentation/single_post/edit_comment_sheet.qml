@@ -6,7 +6,7 @@ import Tamsel
 // draft; closing it without saving gives the draft back.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Edit", "تعديل") }
+    PopupAccessibleName { popup: root; name: qsTr("Edit") }
     property SinglePostCubit cubit
 
     function openFor(commentId) {
@@ -29,7 +29,7 @@ Drawer {
         spacing: 12
         Text {
             width: parent.width
-            text: L.t("Edit", "تعديل")
+            text: qsTr("Edit")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -54,14 +54,14 @@ Drawer {
             CustomButton {
                 objectName: "editSave"
                 width: (parent.width - 12) / 2
-                text: L.t("Edit", "تعديل")
+                text: qsTr("Edit")
                 isLoading: root.cubit !== null && root.cubit.editing
                 onTap: root.cubit.saveEdit()
             }
             CustomButton {
                 objectName: "editBack"
                 width: (parent.width - 12) / 2
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: "#9E9E9E"
                 onTap: root.close()
             }

@@ -5,7 +5,7 @@ import Tamsel
 // Reports a comment for one of the six reasons; nothing is sent without a reason.
 Drawer {
     id: root
-    PopupAccessibleName { popup: root; name: L.t("Why are you reporting this comment?", "لماذا تبلغ عن هذا التعليق؟ ") }
+    PopupAccessibleName { popup: root; name: qsTr("Why are you reporting this comment?") }
     property SinglePostCubit cubit
     property int commentId: -1
 
@@ -29,7 +29,7 @@ Drawer {
         spacing: 12
         Text {
             width: parent.width
-            text: L.t("Why are you reporting this comment?", "لماذا تبلغ عن هذا التعليق؟ ")
+            text: qsTr("Why are you reporting this comment?")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
@@ -37,8 +37,7 @@ Drawer {
         }
         Text {
             width: parent.width
-            text: L.t("Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!",
-                      "ساهم معنا بتوفير بيئة آمنة عبر الإبلاغ عن مخالفي القواعد، قد يعرضك الإبلاغ الكاذب وبدون سبب للحظر!")
+            text: qsTr("Help us provide a safe environment by reporting rule violators. False or baseless reports may result in a ban!")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -70,7 +69,7 @@ Drawer {
             CustomButton {
                 objectName: "reportSend"
                 width: (parent.width - 12) / 2
-                text: L.t("Report", "إبلاغ")
+                text: qsTr("Report")
                 fillColor: "#BB2727"
                 isLoading: root.cubit !== null && root.cubit.reporting
                 onTap: root.cubit.report(root.commentId)
@@ -78,7 +77,7 @@ Drawer {
             CustomButton {
                 objectName: "reportBack"
                 width: (parent.width - 12) / 2
-                text: L.t("Back", "رجوع")
+                text: qsTr("Back")
                 fillColor: "#9E9E9E"
                 onTap: root.close()
             }

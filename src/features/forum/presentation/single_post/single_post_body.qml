@@ -87,7 +87,7 @@ Item {
                 objectName: "noComments"
                 visible: list.count === 0
                 width: parent.width
-                text: L.t("No Comments", "لا يوجد تعليقات")
+                text: qsTr("No Comments")
             }
             Item { width: 1; height: 4 }
         }

@@ -6,7 +6,7 @@ import Tamsel
 // The route's extra is the post id.
 Page {
     id: page
-    title: L.t("Comments", "التعليقات")
+    title: qsTr("Comments")
     Accessible.name: title
 
     property var route
