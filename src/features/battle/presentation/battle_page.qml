@@ -114,10 +114,10 @@ Page {
                         spacing: 4
                         AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
                             source: modelData.completed ? "qrc:/assets/icons/completed_check.svg" : "qrc:/assets/icons/lock.svg"
-                            tint: modelData.completed ? "#1BB53C" : Theme.hintColor }
+                            tint: modelData.completed ? Colours.earnedBadge : Theme.hintColor }
                         Text { text: modelData.completed ? L.t("Completed", "مكتمل") : L.t("Locked", "مغلق")
                             textFormat: Text.PlainText; font: Theme.font(11, 500)
-                            color: modelData.completed ? "#1BB53C" : Theme.hintColor }
+                            color: modelData.completed ? Colours.earnedBadge : Theme.hintColor }
                     }
                 }
                 TapHandler { onTapped: { badgeSheet.tour = modelData; badgeSheet.open() } }
@@ -154,9 +154,9 @@ Page {
                             textFormat: Text.PlainText; font: Theme.font(12, 600); color: card.tour.mainColor }
                         AppSVGImage { objectName: "completedMark"; visible: card.tour.completed; width: 14; height: 14
                             anchors.verticalCenter: parent.verticalCenter
-                            source: "qrc:/assets/icons/completed_check.svg"; tint: "#1BB53C" }
+                            source: "qrc:/assets/icons/completed_check.svg"; tint: Colours.earnedBadge }
                         Text { visible: card.tour.completed; text: L.t("Completed", "مكتمل")
-                            textFormat: Text.PlainText; font: Theme.font(12, 600); color: "#1BB53C" }
+                            textFormat: Text.PlainText; font: Theme.font(12, 600); color: Colours.earnedBadge }
                     }
                 }
             }
@@ -171,7 +171,7 @@ Page {
                     width: 72; height: 72; source: "qrc:/assets/images/failure.svg" }
                 Text { objectName: "slippedText"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
                     text: L.t("You failed this round. You can try again.", "لقد أخفقت فى هذة الجولة يمكنك إعادة المحاولة")
-                    textFormat: Text.PlainText; font: Theme.font(13, 600); color: "#BB2727" }
+                    textFormat: Text.PlainText; font: Theme.font(13, 600); color: Colours.warning }
                 CustomButton { width: parent.width; text: L.t("Retry", "أعد المحاولة")
                     onTap: { detailsSheet.tour = card.tour; detailsSheet.open() } }
             }
@@ -179,16 +179,16 @@ Page {
                 objectName: "startTourButton"
                 visible: card.tour.showStart && !card.tour.completed
                 width: parent.width
-                fillColor: card.tour.available ? card.tour.mainColor : "#9BAAAB"
+                fillColor: card.tour.available ? card.tour.mainColor : Colours.cancelButton
                 text: L.t("Start Now", "ابدأ")
                 Accessible.name: L.t("Start Now", "ابدأ") + ": " + card.tour.name
                 Accessible.description: card.tour.available ? "" : L.t("Not available: one challenge at a time", "غير متاح: تحدٍّ واحد في كل مرة")
                 child: Row {
                     spacing: 8
                     AppSVGImage { objectName: "startCup"; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter
-                        source: "qrc:/assets/icons/outlined_cup.svg"; tint: "white" }
+                        source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.onAccent }
                     Text { anchors.verticalCenter: parent.verticalCenter; text: L.t("Start Now", "ابدأ")
-                        textFormat: Text.PlainText; font: Theme.textTheme.labelMedium.font; color: "white" }
+                        textFormat: Text.PlainText; font: Theme.textTheme.labelMedium.font; color: Colours.onAccent }
                 }
                 onTap: {
                     if (card.tour.available) { detailsSheet.tour = card.tour; detailsSheet.open() }

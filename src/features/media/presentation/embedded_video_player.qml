@@ -16,7 +16,7 @@ WebEngineView {
         offTheRecord: true
     }
     url: address
-    backgroundColor: "black"
+    backgroundColor: Colours.mediaBackdrop
     Accessible.name: L.t("Video player", "مشغل الفيديو")
     settings.playbackRequiresUserGesture: false
     settings.localContentCanAccessFileUrls: false

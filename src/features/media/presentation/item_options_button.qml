@@ -42,7 +42,7 @@ Item {
             CustomMenuButton {
                 objectName: "favouriteEntry"
                 icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                iconColor: "#E5484D"
+                iconColor: Colours.favouriteHeart
                 label: root.liked ? L.t("Remove from Favorites", "إزالة من المفضلة") : L.t("Add to Favorites", "إضافة للمفضلة")
                 onTap: { menu.close(); root.likeChosen() }
             }

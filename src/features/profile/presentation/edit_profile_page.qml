@@ -134,7 +134,7 @@ Rectangle {
             }
             CustomButton {
                 objectName: "deleteAccountButton"
-                fillColor: "#F44336"
+                fillColor: Colours.error
                 text: L.t("Delete Account", "حذف الحساب")
                 onTap: deleteDialog.open()
             }

@@ -53,14 +53,14 @@ Dialog {
             CustomButton {
                 objectName: "cancelDeleteButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#9E9E9E"
+                fillColor: Colours.dismissButton
                 text: L.t("Cancel", "إلغاء")
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "confirmDeleteButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#F44336"
+                fillColor: Colours.error
                 text: L.t("Confirm", "تأكيد")
                 onTap: { root.close(); root.confirmed() }
             }

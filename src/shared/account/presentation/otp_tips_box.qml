@@ -58,7 +58,7 @@ Item {
                 Text {
                     text: "\u2022"
                     font: Theme.font(14, 700)
-                    color: "#1F3B3D"
+                    color: Colours.otpTipText
                 }
                 Text {
                     width: parent.width - 16
@@ -66,7 +66,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.font(13, 400)
-                    color: "#1F3B3D"
+                    color: Colours.otpTipText
                 }
             }
         }

@@ -71,7 +71,7 @@ Drawer {
                 objectName: "reportSend"
                 width: (parent.width - 12) / 2
                 text: L.t("Report", "إبلاغ")
-                fillColor: "#BB2727"
+                fillColor: Colours.warning
                 isLoading: root.cubit !== null && root.cubit.reporting
                 onTap: root.cubit.report(root.commentId)
             }
@@ -79,7 +79,7 @@ Drawer {
                 objectName: "reportBack"
                 width: (parent.width - 12) / 2
                 text: L.t("Back", "رجوع")
-                fillColor: "#9E9E9E"
+                fillColor: Colours.dismissButton
                 onTap: root.close()
             }
         }
