@@ -31,7 +31,7 @@ Item {
             padding: 0
             closePolicy: Popup.CloseOnEscape
             PopupAccessibleName { popup: page; name: qsTr("Crop the picture") }
-            background: Rectangle { color: "black" }
+            background: Rectangle { color: Colours.mediaBackdrop }
             onOpened: cropArea.forceActiveFocus()
             onClosed: ImageCropperBridge.cancel()
 
@@ -51,14 +51,14 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
                         text: qsTr("Cancel")
-                        palette.buttonText: "white"
+                        palette.buttonText: Colours.onAccent
                         Accessible.name: text
                         onClicked: ImageCropperBridge.cancel()
                     }
                     Text {
                         anchors.centerIn: parent
                         text: qsTr("Crop the picture")
-                        color: "white"
+                        color: Colours.onAccent
                         font.pixelSize: 17
                         font.bold: true
                         Accessible.role: Accessible.Heading
@@ -71,7 +71,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
                         text: qsTr("Done")
-                        palette.buttonText: "white"
+                        palette.buttonText: Colours.onAccent
                         font.bold: true
                         Accessible.name: text
                         onClicked: ImageCropperBridge.done()
@@ -127,23 +127,23 @@ Item {
                     // The parts outside the square, dimmed.
                     Rectangle {
                         x: 0; y: 0; width: parent.width; height: ImageCropperBridge.squareRect.y
-                        color: "#99000000"
+                        color: Colours.cropShade
                     }
                     Rectangle {
                         x: 0; y: ImageCropperBridge.squareRect.y + ImageCropperBridge.squareRect.height
                         width: parent.width; height: parent.height - y
-                        color: "#99000000"
+                        color: Colours.cropShade
                     }
                     Rectangle {
                         x: 0; y: ImageCropperBridge.squareRect.y
                         width: ImageCropperBridge.squareRect.x; height: ImageCropperBridge.squareRect.height
-                        color: "#99000000"
+                        color: Colours.cropShade
                     }
                     Rectangle {
                         x: ImageCropperBridge.squareRect.x + ImageCropperBridge.squareRect.width
                         y: ImageCropperBridge.squareRect.y
                         width: parent.width - x; height: ImageCropperBridge.squareRect.height
-                        color: "#99000000"
+                        color: Colours.cropShade
                     }
                     Rectangle {
                         objectName: "cropSquare"
@@ -152,7 +152,7 @@ Item {
                         width: ImageCropperBridge.squareRect.width
                         height: ImageCropperBridge.squareRect.height
                         color: "transparent"
-                        border.color: "white"
+                        border.color: Colours.cropFrame
                         border.width: 2
                     }
 

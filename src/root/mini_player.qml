@@ -29,7 +29,7 @@ Item {
         width: root.diameter
         height: root.diameter
         radius: width / 2
-        color: "white"
+        color: Colours.onAccent
         y: root.height - root.fromBottom - height
         x: root.rightToLeft ? root.width - root.fromStart - width : root.fromStart
         Accessible.role: Accessible.Button

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 8
     radius: 16
-    color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.14)
+    color: Colours.badgeBackground
 
     Row {
         id: row

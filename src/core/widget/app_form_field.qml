@@ -19,7 +19,7 @@ Column {
     property var validator: null
     property string errorText
     property real borderRadius: 8
-    property color focusedBorderColor: "#F9B62C"
+    property color focusedBorderColor: Colours.fieldFocus
     property bool showFocusBorder: false
     property int keyboardType: Qt.ImhNone
     property Component prefix: null
@@ -62,7 +62,7 @@ Column {
             radius: root.borderRadius
             color: Theme.cardColor
             border.width: root.hasError || (field.activeFocus && root.showFocusBorder) ? 1 : 0
-            border.color: root.hasError ? "#C30000" : root.focusedBorderColor
+            border.color: root.hasError ? Theme.colorScheme.error : root.focusedBorderColor
         }
         Row {
             anchors.fill: parent
@@ -81,7 +81,7 @@ Column {
                                     - (suffixLoader.active ? suffixLoader.width + 8 : 0)
                 height: parent.height
                 placeholderText: root.hint
-                placeholderTextColor: "#8E9A9B"
+                placeholderTextColor: Colours.placeholderText
                 // The cursor of an empty field and a typed number start at the reading edge
                 // (the implicit alignment follows the keyboard's direction there).
                 horizontalAlignment: TextInput.AlignLeft
@@ -124,7 +124,7 @@ Column {
         text: root.errorText
         textFormat: Text.PlainText
         font: Theme.font(10, 500)
-        color: "#F44336"
+        color: Colours.errorText
         wrapMode: Text.Wrap
     }
 }

@@ -4,7 +4,7 @@ import Tamsel
 // A small iOS-style activity indicator: twelve fading bars turning round.
 Item {
     id: root
-    property color color: "white"
+    property color color: Colours.onAccent
     property real size: 20
     property bool running: true
     implicitWidth: size

@@ -41,7 +41,7 @@ Dialog {
             CustomButton {
                 objectName: "yesButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#F44336"
+                fillColor: Colours.error
                 text: qsTr("Yes")
                 onTap: { root.close(); root.answered(true) }
             }

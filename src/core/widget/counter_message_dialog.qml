@@ -105,7 +105,7 @@ Dialog {
                 objectName: "dialogCancel"
                 visible: root.cancelText !== ""
                 width: 120
-                fillColor: "#9BAAAB"
+                fillColor: Colours.cancelButton
                 text: root.cancelText
                 onTap: root.close()
             }

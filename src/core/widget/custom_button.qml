@@ -11,7 +11,7 @@ Rectangle {
     property bool isLoading: false
     property bool isEnabled: true
     property bool circle: false
-    property color loadingColor: "white"
+    property color loadingColor: Colours.onAccent
     property color fillColor: Theme.primaryColor
     property var textStyle: Theme.textTheme.labelMedium
     property real horizontalPadding: 0
@@ -25,7 +25,7 @@ Rectangle {
     width: implicitWidth
     height: circle ? width : implicitHeight
     radius: circle ? width / 2 : 8
-    color: isEnabled ? fillColor : "#9E9E9E"
+    color: isEnabled ? fillColor : Colours.disabledButton
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Button

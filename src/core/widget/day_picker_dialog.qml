@@ -80,7 +80,7 @@ Dialog {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.font(20, 700)
-                    color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : "#9BAAAB"
+                    color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : Colours.dialogCaption
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
                 }
             }
@@ -91,7 +91,7 @@ Dialog {
             CustomButton {
                 objectName: "dateCancelButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#9BAAAB"
+                fillColor: Colours.cancelButton
                 text: qsTr("Cancel")
                 onTap: root.close()
             }
@@ -116,7 +116,7 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: Theme.font(20, 700)
-            color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : "#9BAAAB"
+            color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : Colours.dialogCaption
             opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
         }
     }

@@ -39,7 +39,7 @@ Dialog {
             spacing: 10
             CustomButton {
                 width: (parent.width - 10) / 2
-                fillColor: "#9BAAAB"
+                fillColor: Colours.cancelButton
                 text: qsTr("Cancel")
                 onTap: root.close()
             }
@@ -63,7 +63,7 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: Theme.font(24, 700)
-            color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : "#9BAAAB"
+            color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : Colours.dialogCaption
             opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
         }
     }

@@ -12,7 +12,7 @@ Text {
     textFormat: Text.RichText
     wrapMode: Text.Wrap
     font: Theme.font(14, 400)
-    color: Theme.darkMode ? "white" : "black"
+    color: Colours.text
     linkColor: Theme.primaryColor
     onLinkActivated: (link) => SafeHtml.openLink(link)
 }

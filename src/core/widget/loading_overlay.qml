@@ -12,7 +12,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: root.isLoading
-        color: Qt.rgba(0, 0, 0, 0.8)
+        color: Colours.loadingScrim
         MouseArea { anchors.fill: parent; hoverEnabled: true; preventStealing: true }
         AppLoading {}
     }

@@ -51,7 +51,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     onClosed: destroy()
 
-    background: Rectangle { color: "black" }
+    background: Rectangle { color: Colours.mediaBackdrop }
 
     contentItem: Item {
         Flickable {
@@ -101,16 +101,16 @@ Popup {
             width: 44
             height: 44
             radius: 22
-            color: Qt.rgba(0, 0, 0, 0.55)
+            color: Colours.pictureControlBackground
             border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.6)
+            border.color: Colours.pictureControlBorder
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.close()
             Text {
                 anchors.centerIn: parent
                 text: "✕"
-                color: "white"
+                color: Colours.onAccent
                 font.pixelSize: 20
             }
             TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.close() }

@@ -29,7 +29,7 @@ Item {
         visible: root.isVideo
         anchors.fill: parent
         radius: 12
-        color: "#101418"
+        color: Colours.videoBackdrop
         clip: true
         Loader {
             anchors.fill: parent
@@ -58,8 +58,8 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Play video")
             Accessible.onPressAction: root.playing = true
-            Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.rgba(1, 1, 1, 0.2) }
-            AppSVGImage { anchors.centerIn: parent; width: 28; height: 28; source: "qrc:/assets/icons/play.svg"; tint: "white" }
+            Rectangle { anchors.fill: parent; radius: width / 2; color: Colours.playButtonBackground }
+            AppSVGImage { anchors.centerIn: parent; width: 28; height: 28; source: "qrc:/assets/icons/play.svg"; tint: Colours.onAccent }
             MouseArea { anchors.fill: parent; onClicked: root.playing = true }
         }
     }

@@ -19,7 +19,7 @@ Row {
     CustomButton {
         objectName: "backButton"
         width: (root.width - root.spacing) / 2
-        fillColor: "#9BAAAB"
+        fillColor: Colours.cancelButton
         text: qsTr("Back")
         onTap: Context.popRoute()
     }

@@ -24,7 +24,7 @@ Column {
             text: root.value
             textFormat: Text.PlainText
             font: Theme.font(20, 700)
-            color: Theme.darkMode ? "#F2F2F2" : "#2C2C2C"
+            color: Colours.timeNumber
         }
     }
     Text {

@@ -45,7 +45,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     font: Theme.font(14, 500)
-                    color: "white"
+                    color: Colours.onAccent
                 }
             }
         }

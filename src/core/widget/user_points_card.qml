@@ -26,7 +26,7 @@ Rectangle {
             text: root.points + " XP"
             textFormat: Text.PlainText
             font: Theme.font(14, 700)
-            color: "#1BC5CF"
+            color: Colours.brandAccent
         }
     }
 }

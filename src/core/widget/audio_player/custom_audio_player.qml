@@ -54,7 +54,7 @@ Item {
                 width: 24
                 height: 24
                 source: player.playing ? "qrc:/assets/icons/outlined_pause.svg" : "qrc:/assets/icons/play.svg"
-                tint: "#9BAAAB"
+                tint: Colours.audioControl
             }
             background: Item {}
         }
@@ -65,7 +65,7 @@ Item {
             text: player.positionText + " / " + player.durationText
             textFormat: Text.PlainText
             font: Theme.font(14, 400)
-            color: "#9BAAAB"
+            color: Colours.audioControl
         }
         Slider {
             id: slider
@@ -84,14 +84,14 @@ Item {
                 width: slider.availableWidth
                 height: 4
                 radius: 2
-                color: "#E1E5E5"
+                color: Colours.audioTrack
                 Rectangle {
                     // The played part starts at the leading edge of the slider.
                     x: slider.mirrored ? parent.width - width : 0
                     width: slider.position * parent.width
                     height: parent.height
                     radius: 2
-                    color: "#1BC5CF"
+                    color: Colours.audioProgress
                 }
             }
             handle: Rectangle {
@@ -100,7 +100,7 @@ Item {
                 width: 14
                 height: 14
                 radius: 7
-                color: "#1BC5CF"
+                color: Colours.audioProgress
             }
         }
         AbstractButton {
@@ -115,7 +115,7 @@ Item {
                 width: 24
                 height: 24
                 source: player.muted ? "qrc:/assets/icons/volume_off.svg" : "qrc:/assets/icons/volume_up.svg"
-                tint: "#9BAAAB"
+                tint: Colours.audioControl
             }
             background: Item {}
         }

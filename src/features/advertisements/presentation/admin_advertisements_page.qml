@@ -70,7 +70,7 @@ Page {
             anchors.centerIn: parent
             text: "+"
             font: Theme.font(30, 700)
-            color: "white"
+            color: Colours.onAccent
         }
         MouseArea {
             anchors.fill: parent

@@ -17,7 +17,7 @@ Rectangle {
     implicitHeight: 48
     radius: header ? 0 : 12
     color: header ? "transparent" : Theme.cardColor
-    border.color: header ? "transparent" : Qt.rgba(0, 0, 0, 0.05)
+    border.color: header ? "transparent" : Colours.outlineOnLight
     Accessible.role: header ? Accessible.NoRole : Accessible.Button
     Accessible.name: advertisementId + " " + title
     Accessible.onPressAction: if (!header) root.open()

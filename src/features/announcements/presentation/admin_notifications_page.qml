@@ -96,7 +96,7 @@ Page {
             anchors.centerIn: parent
             text: "+"
             font: Theme.font(30, 700)
-            color: "white"
+            color: Colours.onAccent
         }
         MouseArea {
             anchors.fill: parent

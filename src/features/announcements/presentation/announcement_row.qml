@@ -19,7 +19,7 @@ Rectangle {
     implicitHeight: 48
     radius: header ? 0 : 12
     color: header ? "transparent" : Theme.cardColor
-    border.color: header ? "transparent" : Qt.rgba(0, 0, 0, 0.05)
+    border.color: header ? "transparent" : Colours.outlineOnLight
 
     Row {
         anchors.fill: parent

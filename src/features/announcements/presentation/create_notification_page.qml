@@ -122,7 +122,7 @@ Page {
                         height: 30
                         width: chipText.implicitWidth + (modelData.length > 0 ? 40 : 24)
                         radius: 15
-                        color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.15)
+                        color: Colours.selectedTarget
                         Text {
                             id: chipText
                             anchors.left: parent.left
@@ -235,7 +235,7 @@ Page {
                         width: chipLabel.implicitWidth + 32
                         height: 34
                         radius: 17
-                        color: selected ? Theme.primaryColor : "#9BAAAB"
+                        color: selected ? Theme.primaryColor : Colours.unselectedOption
                         Accessible.role: Accessible.RadioButton
                         Accessible.checked: selected
                         Accessible.name: modelData.label
@@ -246,7 +246,7 @@ Page {
                             text: modelData.label
                             textFormat: Text.PlainText
                             font: Theme.font(13, 600)
-                            color: "white"
+                            color: Colours.onAccent
                         }
                         MouseArea { anchors.fill: parent; onClicked: page.cubit.scheduled = modelData.value }
                     }
@@ -369,7 +369,7 @@ Page {
                 }
                 CustomButton {
                     objectName: "removeButtonButton"
-                    fillColor: "#BB2727"
+                    fillColor: Colours.warning
                     text: qsTr("Remove Button")
                     onTap: page.cubit.removeActionButton()
                 }

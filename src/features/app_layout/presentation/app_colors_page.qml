@@ -53,7 +53,7 @@ Rectangle {
                     width: parent.width - 64
                     height: parent.height - 64
                     source: "qrc:/assets/icons/check_blue.svg"
-                    tint: cell.selected ? "white" : "transparent"
+                    tint: cell.selected ? Colours.onAccent : "transparent"
                     opacity: cell.selected ? 1 : 0
                 }
             }

@@ -9,7 +9,7 @@ Item {
 
     property var pages: []
     property int currentIndex: 0
-    readonly property color selectedColor: "#1BC5CF"
+    readonly property color selectedColor: Colours.brandAccent
     signal tapped(int index)
 
     implicitHeight: ScreenUtil.h(72)

@@ -35,7 +35,7 @@ Item {
             text: tile.entry.title || ""
             textFormat: Text.PlainText
             font: Theme.font(16, Theme.textTheme.labelMedium.weight)
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
             elide: Text.ElideRight
         }
         Rectangle {
@@ -51,7 +51,7 @@ Item {
                 text: String(tile.entry.count || 0)
                 textFormat: Text.PlainText
                 font: Theme.textTheme.bodyMedium.font
-                color: "white"
+                color: Colours.onAccent
             }
         }
     }

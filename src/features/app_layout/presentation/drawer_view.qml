@@ -32,7 +32,7 @@ Drawer {
         Layout.leftMargin: 8
         Layout.rightMargin: 8
         implicitHeight: 0.5
-        color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3)
+        color: Colours.selectedOption
     }
 
     Loader {

@@ -57,13 +57,13 @@ Rectangle {
                 width: badgeText.implicitWidth + 16
                 height: 24
                 radius: 12
-                color: "#2E7D32"
+                color: Colours.newBadge
                 Text {
                     id: badgeText
                     anchors.centerIn: parent
                     text: qsTr("Completed")
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: Colours.onAccent
                     font: Theme.font(11, 700)
                 }
             }

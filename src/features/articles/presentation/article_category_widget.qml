@@ -43,11 +43,11 @@ Rectangle {
             id: countRow
             anchors.centerIn: parent
             spacing: 3
-            AppSVGImage { width: 12; height: 12; source: "qrc:/assets/icons/file.svg"; tint: "white"; anchors.verticalCenter: parent.verticalCenter }
+            AppSVGImage { width: 12; height: 12; source: "qrc:/assets/icons/file.svg"; tint: Colours.onAccent; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 text: root.count
                 textFormat: Text.PlainText
-                color: "white"
+                color: Colours.onAccent
                 font: Theme.font(11, 700)
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -28,14 +28,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: Colours.likeButtonBackground
     }
     AppSVGImage {
         anchors.centerIn: parent
         width: 22
         height: 22
         source: root.shownLiked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-        tint: root.shownLiked ? "#E53935" : "white"
+        tint: root.shownLiked ? Colours.liked : Colours.onAccent
     }
     MouseArea { anchors.fill: parent; onClicked: root.tap() }
 }

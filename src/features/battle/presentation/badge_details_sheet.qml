@@ -65,13 +65,13 @@ Dialog {
                 width: 22; height: 22
                 anchors.verticalCenter: parent.verticalCenter
                 source: root.acquired ? "qrc:/assets/icons/completed_check.svg" : "qrc:/assets/icons/lock.svg"
-                tint: root.acquired ? "#1BB53C" : Theme.hintColor
+                tint: root.acquired ? Colours.earnedBadge : Theme.hintColor
             }
             Text {
                 text: root.acquired ? qsTr("Acquired") : qsTr("Not yet acquired")
                 textFormat: Text.PlainText
                 font: Theme.font(14, 800)
-                color: root.acquired ? "#1BB53C" : Theme.hintColor
+                color: root.acquired ? Colours.earnedBadge : Theme.hintColor
             }
         }
         Text {

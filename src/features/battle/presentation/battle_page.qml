@@ -114,10 +114,10 @@ Page {
                         spacing: 4
                         AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter
                             source: modelData.completed ? "qrc:/assets/icons/completed_check.svg" : "qrc:/assets/icons/lock.svg"
-                            tint: modelData.completed ? "#1BB53C" : Theme.hintColor }
+                            tint: modelData.completed ? Colours.earnedBadge : Theme.hintColor }
                         Text { text: modelData.completed ? qsTr("Completed") : qsTr("Locked")
                             textFormat: Text.PlainText; font: Theme.font(11, 500)
-                            color: modelData.completed ? "#1BB53C" : Theme.hintColor }
+                            color: modelData.completed ? Colours.earnedBadge : Theme.hintColor }
                     }
                 }
                 TapHandler { onTapped: { badgeSheet.tour = modelData; badgeSheet.open() } }
@@ -154,9 +154,9 @@ Page {
                             textFormat: Text.PlainText; font: Theme.font(12, 600); color: card.tour.mainColor }
                         AppSVGImage { objectName: "completedMark"; visible: card.tour.completed; width: 14; height: 14
                             anchors.verticalCenter: parent.verticalCenter
-                            source: "qrc:/assets/icons/completed_check.svg"; tint: "#1BB53C" }
+                            source: "qrc:/assets/icons/completed_check.svg"; tint: Colours.earnedBadge }
                         Text { visible: card.tour.completed; text: qsTr("Completed")
-                            textFormat: Text.PlainText; font: Theme.font(12, 600); color: "#1BB53C" }
+                            textFormat: Text.PlainText; font: Theme.font(12, 600); color: Colours.earnedBadge }
                     }
                 }
             }
@@ -171,7 +171,7 @@ Page {
                     width: 72; height: 72; source: "qrc:/assets/images/failure.svg" }
                 Text { objectName: "slippedText"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
                     text: qsTr("You failed this round. You can try again.")
-                    textFormat: Text.PlainText; font: Theme.font(13, 600); color: "#BB2727" }
+                    textFormat: Text.PlainText; font: Theme.font(13, 600); color: Colours.warning }
                 CustomButton { width: parent.width; text: qsTr("Retry")
                     onTap: { detailsSheet.tour = card.tour; detailsSheet.open() } }
             }
@@ -179,16 +179,16 @@ Page {
                 objectName: "startTourButton"
                 visible: card.tour.showStart && !card.tour.completed
                 width: parent.width
-                fillColor: card.tour.available ? card.tour.mainColor : "#9BAAAB"
+                fillColor: card.tour.available ? card.tour.mainColor : Colours.cancelButton
                 text: qsTr("Start Now")
                 Accessible.name: qsTr("Start Now: %1").arg(card.tour.name)
                 Accessible.description: card.tour.available ? "" : qsTr("Not available: one challenge at a time")
                 child: Row {
                     spacing: 8
                     AppSVGImage { objectName: "startCup"; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter
-                        source: "qrc:/assets/icons/outlined_cup.svg"; tint: "white" }
+                        source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.onAccent }
                     Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Start Now")
-                        textFormat: Text.PlainText; font: Theme.textTheme.labelMedium.font; color: "white" }
+                        textFormat: Text.PlainText; font: Theme.textTheme.labelMedium.font; color: Colours.onAccent }
                 }
                 onTap: {
                     if (card.tour.available) { detailsSheet.tour = card.tour; detailsSheet.open() }

@@ -117,7 +117,7 @@ Dialog {
             width: parent.width
             height: alert.implicitHeight + 20
             radius: 12
-            color: Qt.alpha("#F9B62C", 0.15)
+            color: Qt.alpha(Colours.challengeIconBackground, 0.15)
             Row {
                 id: alert
                 anchors.left: parent.left
@@ -125,7 +125,7 @@ Dialog {
                 y: 10
                 width: parent.width - 24
                 spacing: 8
-                AppSVGImage { width: 22; height: 22; source: "qrc:/assets/icons/alert_triangle.svg"; tint: "#E09200" }
+                AppSVGImage { width: 22; height: 22; source: "qrc:/assets/icons/alert_triangle.svg"; tint: Colours.challengeIcon }
                 Text {
                     width: parent.width - 30
                     wrapMode: Text.Wrap
@@ -150,7 +150,7 @@ Dialog {
             CustomButton {
                 objectName: "detailsCancel"
                 width: 120
-                fillColor: "#9BAAAB"
+                fillColor: Colours.cancelButton
                 text: qsTr("Cancel")
                 onTap: root.close()
             }

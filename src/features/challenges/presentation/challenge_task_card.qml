@@ -17,20 +17,20 @@ Rectangle {
     signal editClicked()
     signal deleteClicked()
 
-    readonly property color textColor: root.completed ? "#808080"
-                                       : (root.difficult ? "#0F1C24" : Theme.textTheme.bodyMedium.color)
+    readonly property color textColor: root.completed ? Colours.challengeDoneText
+                                       : (root.difficult ? Colours.challengeText : Theme.textTheme.bodyMedium.color)
 
     implicitHeight: content.implicitHeight + 24
     radius: 12
     color: Theme.cardColor
     border.width: root.difficult ? 1.5 : 1
-    border.color: root.difficult ? "#FFD700" : Theme.dividerColor
+    border.color: root.difficult ? Colours.difficultChallengeBorder : Theme.dividerColor
     gradient: root.difficult ? difficultFill : null
     Gradient {
         id: difficultFill
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#FFE452" }
-        GradientStop { position: 1; color: "white" }
+        GradientStop { position: 0; color: Colours.difficultChallengeGlow }
+        GradientStop { position: 1; color: Colours.onAccent }
     }
 
     Accessible.role: Accessible.CheckBox
@@ -55,13 +55,13 @@ Rectangle {
             anchors.top: parent.top
             color: root.completed ? Theme.primaryColor : "transparent"
             border.width: 2
-            border.color: root.completed ? Theme.primaryColor : "#B0B0B0"
+            border.color: root.completed ? Theme.primaryColor : Colours.challengeDoneBorder
             Text {
                 anchors.centerIn: parent
                 visible: root.completed
                 text: "✓"
                 font: Theme.font(13, 700)
-                color: "white"
+                color: Colours.onAccent
             }
         }
 
@@ -85,7 +85,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font: Theme.font(12, 400)
-                color: "#1E88E5"
+                color: Colours.challengeDuration
                 Accessible.role: Accessible.Link
                 Accessible.name: text
                 Accessible.onPressAction: root.linkClicked()
@@ -98,14 +98,14 @@ Rectangle {
                     width: difficultText.implicitWidth + 16
                     height: 26
                     radius: 13
-                    color: "#0F1C24"
+                    color: Colours.challengePointsBackground
                     Text {
                         id: difficultText
                         anchors.centerIn: parent
                         text: "⚡ " + qsTr("difficult challenge")
                         textFormat: Text.PlainText
                         font: Theme.font(11, 700)
-                        color: "#FFD700"
+                        color: Colours.challengePoints
                     }
                 }
                 Rectangle {
@@ -114,7 +114,7 @@ Rectangle {
                     height: 26
                     radius: 13
                     color: "transparent"
-                    border.color: "#F9B62C"
+                    border.color: Colours.challengePointsBorder
                     Row {
                         id: cupsRow
                         anchors.centerIn: parent
@@ -123,7 +123,7 @@ Rectangle {
                             text: root.cups
                             textFormat: Text.PlainText
                             font: Theme.font(12, 700)
-                            color: root.difficult ? "#0F1C24" : Theme.textTheme.bodyMedium.color
+                            color: root.difficult ? Colours.challengeTaskText : Theme.textTheme.bodyMedium.color
                         }
                         Image {
                             width: 14
@@ -154,7 +154,7 @@ Rectangle {
                     text: qsTr("Delete")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 700)
-                    color: "#BB2727"
+                    color: Colours.warning
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: root.deleteClicked()

@@ -37,7 +37,7 @@ Page {
                     anchors.bottom: parent.bottom
                     text: "↓"
                     font: Theme.font(48, 900)
-                    color: "#E48E8E"
+                    color: Colours.absenceText
                 }
             }
             Text {

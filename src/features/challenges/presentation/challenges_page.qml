@@ -97,7 +97,7 @@ Page {
                         text: modelData.title
                         textFormat: Text.PlainText
                         font: Theme.font(13, 700)
-                        color: modelData.selected ? "white" : Theme.textTheme.bodyMedium.color
+                        color: modelData.selected ? Colours.onAccent : Theme.textTheme.bodyMedium.color
                     }
                 }
                 Accessible.onPressAction: pageState.openTab(modelData.key)
@@ -158,7 +158,7 @@ Page {
                         text: "+ " + qsTr("New Challenge")
                         textFormat: Text.PlainText
                         font: Theme.font(13, 700)
-                        color: "white"
+                        color: Colours.onAccent
                     }
                     Accessible.onPressAction: taskSheet.openFor(-1, "")
                     TapHandler { onTapped: taskSheet.openFor(-1, "") }

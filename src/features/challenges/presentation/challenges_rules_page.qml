@@ -44,7 +44,7 @@ Page {
                 Rectangle {
                     width: 26; height: 26; radius: 13
                     color: Theme.primaryColor
-                    Text { anchors.centerIn: parent; text: index + 1; font: Theme.font(12, 700); color: "white" }
+                    Text { anchors.centerIn: parent; text: index + 1; font: Theme.font(12, 700); color: Colours.onAccent }
                 }
                 Text {
                     id: ruleText

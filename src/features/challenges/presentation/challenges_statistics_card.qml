@@ -76,7 +76,7 @@ Rectangle {
                     radius: 12
                     gradient: Gradient {
                         GradientStop { position: 0; color: Theme.primaryColor }
-                        GradientStop { position: 1; color: Qt.darker(Theme.primaryColor, 1.3) }
+                        GradientStop { position: 1; color: Colours.statisticsCardShade }
                     }
                     Column {
                         anchors.centerIn: parent
@@ -93,14 +93,14 @@ Rectangle {
                             text: modelData.value
                             textFormat: Text.PlainText
                             font: Theme.font(18, 800)
-                            color: "white"
+                            color: Colours.onAccent
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.title
                             textFormat: Text.PlainText
                             font: Theme.font(12, 500)
-                            color: "white"
+                            color: Colours.onAccent
                         }
                     }
                 }

@@ -46,7 +46,7 @@ Item {
             text: root.cups + " 🏆"
             textFormat: Text.PlainText
             font: Theme.font(13, 700)
-            color: "#D4A017"
+            color: Colours.championPoints
         }
     }
     Rectangle {

@@ -38,7 +38,7 @@ Rectangle {
                 text: "🏆 " + qsTr("%1 Cup").arg(root.args ? root.args.cups : 0)
                 textFormat: Text.PlainText
                 font: Theme.font(13, 600)
-                color: "#D4A017"
+                color: Colours.championPoints
             }
         }
         Rectangle {

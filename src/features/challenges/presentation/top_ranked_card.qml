@@ -49,7 +49,7 @@ Rectangle {
                         width: modelData === 0 ? 72 : 60
                         height: width
                         radius: width / 2
-                        color: ["#FFD700", "#C0C0C0", "#CD7F32"][modelData]
+                        color: [Colours.goldMedal, Colours.silverMedal, Colours.bronzeMedal][modelData]
                         CachedImage {
                             anchors.centerIn: parent
                             width: parent.width - 6; height: width
@@ -72,22 +72,22 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         text: "#" + (modelData + 1)
                         font: Theme.font(12, 800)
-                        color: ["#D4A017", "#8C8C8C", "#A0522D"][modelData]
+                        color: [Colours.goldText, Colours.silverText, Colours.bronzeText][modelData]
                     }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: cupsText.implicitWidth + 16
                         height: 22
                         radius: 11
-                        color: Qt.rgba(1, 1, 1, 0.8)
-                        border.color: "#F9B62C"
+                        color: Colours.rankBadgeBackground
+                        border.color: Colours.rankBadgeBorder
                         Text {
                             id: cupsText
                             anchors.centerIn: parent
                             text: user.cups + " 🏆"
                             textFormat: Text.PlainText
                             font: Theme.font(11, 700)
-                            color: "#0F1C24"
+                            color: Colours.rankBadgeText
                         }
                     }
                 }

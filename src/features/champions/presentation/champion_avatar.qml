@@ -7,7 +7,7 @@ Rectangle {
     property string picture
     property string name
     radius: width / 2
-    color: Qt.alpha("#1BC5CF", 0.2)
+    color: Qt.alpha(Colours.brandAccent, 0.2)
     clip: true
     Text {
         anchors.centerIn: parent
@@ -15,7 +15,7 @@ Rectangle {
         text: root.name.length > 0 ? root.name.charAt(0) : ""
         textFormat: Text.PlainText
         font: Theme.font(18, 700)
-        color: "#159EA6"
+        color: Colours.brandAccentStrong
     }
     CachedImage {
         anchors.fill: parent

@@ -28,7 +28,7 @@ Column {
             text: qsTr("Show More")
             textFormat: Text.PlainText
             font: Theme.font(13, 600)
-            color: "#159EA6"
+            color: Colours.brandAccentStrong
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: Context.pushNamed("/tamsel-champions")
@@ -83,7 +83,7 @@ Column {
                         text: parent.parent.parent.placeholder ? "" : modelData.points
                         textFormat: Text.PlainText
                         font: Theme.font(12, 700)
-                        color: "#1BC5CF"
+                        color: Colours.brandAccent
                     }
                 }
             }

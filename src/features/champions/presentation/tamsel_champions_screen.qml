@@ -35,7 +35,7 @@ Page {
             visible: page.cubit && page.cubit.topChampions.length > 0
             width: parent.width
             height: visible ? 210 : 0
-            color: Qt.alpha("#1BC5CF", 0.15)
+            color: Qt.alpha(Colours.brandAccent, 0.15)
             Image {
                 anchors.fill: parent
                 source: "qrc:/assets/images/tamsel_champions_bg.png"
@@ -73,8 +73,8 @@ Page {
                         Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 24; height: 24; radius: 12
-                            color: "#1BC5CF"
-                            Text { anchors.centerIn: parent; text: modelData.rank; color: "white"; font: Theme.font(12, 700) }
+                            color: Colours.brandAccent
+                            Text { anchors.centerIn: parent; text: modelData.rank; color: Colours.onAccent; font: Theme.font(12, 700) }
                         }
                         Text {
                             width: 90
@@ -104,7 +104,7 @@ Page {
                 width: ListView.view.width
                 height: 64
                 radius: 20
-                color: Theme.darkMode ? Theme.colors.cardBackground : "#E5FEFF"
+                color: Colours.championsCard
                 Row {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
@@ -116,7 +116,7 @@ Page {
                         Text { text: modelData.name; textFormat: Text.PlainText; font: Theme.font(14, 700)
                             color: Theme.textTheme.bodyMedium.color }
                         Text { text: qsTr("Rank %1").arg(modelData.rank); textFormat: Text.PlainText
-                            font: Theme.font(12, 600); color: "#1BC5CF" }
+                            font: Theme.font(12, 600); color: Colours.brandAccent }
                     }
                 }
                 UserPointsCard {

@@ -40,7 +40,7 @@ Dialog {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font: Theme.font(18, 600)
-        color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : "#9BAAAB"
+        color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : Colours.dialogCaption
         opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
     }
 
@@ -92,7 +92,7 @@ Dialog {
             }
             CustomButton {
                 width: 110
-                fillColor: "#9BAAAB"
+                fillColor: Colours.cancelButton
                 text: qsTr("Cancel")
                 onTap: root.close()
             }

@@ -62,12 +62,12 @@ Page {
                 Rectangle {
                     anchors.centerIn: parent
                     width: 64; height: 64; radius: 32
-                    color: Qt.rgba(0, 0, 0, 0.45)
+                    color: Colours.counterInfoShade
                     AppSVGImage {
                         anchors.centerIn: parent
                         width: 30; height: 30
                         source: "qrc:/assets/icons/play.svg"
-                        tint: "white"
+                        tint: Colours.onAccent
                     }
                 }
                 TapHandler { onTapped: pageState.openInfoVideo() }

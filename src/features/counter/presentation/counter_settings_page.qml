@@ -44,7 +44,7 @@ Page {
                 Text { width: parent.width; text: card.subtitle; textFormat: Text.PlainText; wrapMode: Text.Wrap
                     font: Theme.font(13, 400); color: Theme.hintColor }
                 Text { width: parent.width; visible: card.note !== ""; text: card.note; textFormat: Text.PlainText
-                    wrapMode: Text.Wrap; font: Theme.font(12, 500); color: "#BB2727" }
+                    wrapMode: Text.Wrap; font: Theme.font(12, 500); color: Colours.warning }
             }
         }
         TapHandler { onTapped: card.tapped() }

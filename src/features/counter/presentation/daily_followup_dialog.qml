@@ -33,7 +33,7 @@ Item {
             Image { anchors.horizontalCenter: parent.horizontalCenter; width: 34; height: 34
                 source: choice.mark; fillMode: Image.PreserveAspectFit }
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: choice.text; textFormat: Text.PlainText
-                font: Theme.font(14, 800); color: "white" }
+                font: Theme.font(14, 800); color: Colours.onAccent }
         }
         TapHandler { onTapped: choice.tapped() }
     }

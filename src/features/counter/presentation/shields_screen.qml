@@ -122,7 +122,7 @@ Page {
                             anchors.bottom: parent.bottom
                             anchors.margins: 10
                             width: 40; height: 40; radius: 20
-                            color: "white"
+                            color: Colours.onAccent
                             Accessible.role: Accessible.Button
                             Accessible.name: qsTr("Download the certificate")
                             Accessible.onPressAction: if (!downloading) page.cubit.download(String(modelData.id), modelData.days)

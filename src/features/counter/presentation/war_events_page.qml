@@ -76,7 +76,7 @@ Page {
                         text: row.modelData.name
                         textFormat: Text.PlainText
                         font: Theme.font(15, 700)
-                        color: row.modelData.victory ? "#0AA06E" : "#BB2727"
+                        color: row.modelData.victory ? Colours.warEventGain : Colours.warning
                     }
                     Row {
                         id: eventDays

@@ -21,11 +21,11 @@ Page {
         Repeater {
             model: [
                 { key: "cleanDays", title: qsTr("Recovery Clean Days"),
-                  value: page.cubit ? page.cubit.days : 0, icon: "qrc:/assets/icons/prize.svg", color: "#25942D" },
+                  value: page.cubit ? page.cubit.days : 0, icon: "qrc:/assets/icons/prize.svg", color: Colours.statisticCleanDays },
                 { key: "slips", title: qsTr("Number of Slips"),
-                  value: page.cubit ? page.cubit.numberOfSlips : 0, icon: "qrc:/assets/icons/close.svg", color: "#BB2727" },
+                  value: page.cubit ? page.cubit.numberOfSlips : 0, icon: "qrc:/assets/icons/close.svg", color: Colours.warning },
                 { key: "longest", title: qsTr("Longest Continuous Clean Days"),
-                  value: page.cubit ? page.cubit.longestCleanDays : 0, icon: "qrc:/assets/icons/chain.svg", color: "#F9B62C" }
+                  value: page.cubit ? page.cubit.longestCleanDays : 0, icon: "qrc:/assets/icons/chain.svg", color: Colours.statisticPoints }
             ]
             delegate: Rectangle {
                 required property var modelData

@@ -45,7 +45,7 @@ Page {
                     height: 56
                     radius: 10
                     // The services' logos are dark blue and black: they keep a light plate in dark mode.
-                    color: Theme.darkMode ? "#FFFFFF" : Theme.colors.cardBackground
+                    color: Colours.donationCard
                     border.width: 1
                     border.color: Theme.dividerColor
                     Accessible.role: Accessible.Button

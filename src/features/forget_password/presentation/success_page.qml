@@ -37,7 +37,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: "\u2713"
                         font: Theme.font(56, 700)
-                        color: "white"
+                        color: Colours.onAccent
                     }
                 }
             }

@@ -17,7 +17,7 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/alert_triangle.svg"; tint: "#F5A623" }
+        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/alert_triangle.svg"; tint: Colours.verifiedBadge }
         Text {
             id: message
             width: parent.width

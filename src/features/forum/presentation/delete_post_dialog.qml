@@ -20,7 +20,7 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 44; height: 44; source: "qrc:/assets/icons/delete_post.svg"; tint: "#E53935" }
+        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 44; height: 44; source: "qrc:/assets/icons/delete_post.svg"; tint: Colours.destructive }
         Text {
             id: question
             width: parent.width
@@ -46,7 +46,7 @@ Dialog {
                 objectName: "deletePostConfirm"
                 width: (parent.width - 12) / 2
                 text: qsTr("Delete")
-                fillColor: "#E53935"
+                fillColor: Colours.destructive
                 isLoading: root.cubit !== null && root.cubit.deleting
                 onTap: root.cubit.remove(root.postId)
             }

@@ -68,7 +68,7 @@ GridView {
                     text: String(modelData.postsCount)
                     textFormat: Text.PlainText
                     font: Theme.font(11, 600)
-                    color: "white"
+                    color: Colours.onAccent
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: root.chosen(modelData.id) }

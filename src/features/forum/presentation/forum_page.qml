@@ -195,7 +195,7 @@ Page {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Write a post")
         Accessible.onPressAction: pageState.openComposer()
-        AppSVGImage { anchors.centerIn: parent; width: 24; height: 24; source: "qrc:/assets/icons/forum_pen.svg"; tint: "white" }
+        AppSVGImage { anchors.centerIn: parent; width: 24; height: 24; source: "qrc:/assets/icons/forum_pen.svg"; tint: Colours.onAccent }
         MouseArea { anchors.fill: parent; onClicked: pageState.openComposer() }
     }
 

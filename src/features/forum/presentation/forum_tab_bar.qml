@@ -42,14 +42,14 @@ ListView {
                 height: 16
                 anchors.verticalCenter: parent.verticalCenter
                 source: modelData.icon
-                tint: parent.parent.selected ? "white" : modelData.color
+                tint: parent.parent.selected ? Colours.onAccent : modelData.color
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.name
                 textFormat: Text.PlainText
                 font: Theme.font(13, 600)
-                color: parent.parent.selected ? "white" : modelData.color
+                color: parent.parent.selected ? Colours.onAccent : modelData.color
             }
         }
         MouseArea { anchors.fill: parent; onClicked: root.chosen(modelData.id) }

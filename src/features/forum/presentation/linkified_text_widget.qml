@@ -26,7 +26,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 4
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.08)
+        color: Colours.linkPreviewBackground
         opacity: root.highlighted ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 100 } }
     }
@@ -37,7 +37,7 @@ Item {
         textFormat: Text.RichText
         wrapMode: Text.Wrap
         font: Theme.font(14, 400)
-        color: Theme.darkMode ? "white" : "#7A7A7A"
+        color: Colours.secondaryText
         onLinkActivated: (href) => root.linkActivated(href)
     }
     MouseArea {
@@ -76,12 +76,12 @@ Item {
         y: parent ? parent.height - height - 24 : 0
         width: parent ? parent.width - 32 : 300
         padding: 12
-        background: Rectangle { color: "#7A7A7A"; radius: 4 }
+        background: Rectangle { color: Colours.linkPreviewBadge; radius: 4 }
         contentItem: Text {
             id: snackText
             text: qsTr("Text Copied!")
             textFormat: Text.PlainText
-            color: "white"
+            color: Colours.onAccent
             font: Theme.font(14, 400)
         }
         Timer { running: snack.opened; interval: 2000; onTriggered: snack.close() }

@@ -163,7 +163,7 @@ Rectangle {
                             height: 20
                             anchors.verticalCenter: parent.verticalCenter
                             source: root.post && root.post.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                            tint: root.post && root.post.liked ? "#E53935" : (Theme.darkMode ? "white" : "#7A7A7A")
+                            tint: root.post && root.post.liked ? Colours.liked : Colours.secondaryText
                         }
                         Text {
                             id: likeCount
@@ -193,7 +193,7 @@ Rectangle {
                             height: 20
                             anchors.verticalCenter: parent.verticalCenter
                             source: "qrc:/assets/icons/comment.svg"
-                            tint: Theme.darkMode ? "white" : "#7A7A7A"
+                            tint: Colours.secondaryText
                         }
                         Text {
                             id: commentCount
@@ -241,7 +241,7 @@ Rectangle {
                         text: root.post ? root.post.categoryName : ""
                         textFormat: Text.PlainText
                         font: Theme.font(11, 600)
-                        color: root.post ? root.post.categoryColor : "black"
+                        color: root.post ? root.post.categoryColor : Colours.textOnLight
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.categoryTapped(root.post.categoryId) }
                 }

@@ -86,7 +86,7 @@ Item {
                 radius: 10
                 width: adminRow.implicitWidth + 12
                 height: 22
-                color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.14)
+                color: Colours.badgeBackground
                 Row {
                     id: adminRow
                     anchors.centerIn: parent
@@ -100,8 +100,8 @@ Item {
                 visible: !root.authorIsAdmin && !root.anonymous
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text { text: root.points; textFormat: Text.PlainText; font: Theme.font(12, 600); color: "#F5A623"; anchors.verticalCenter: parent.verticalCenter }
-                AppSVGImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/icons/fire.svg"; tint: "#F5A623" }
+                Text { text: root.points; textFormat: Text.PlainText; font: Theme.font(12, 600); color: Colours.verifiedBadge; anchors.verticalCenter: parent.verticalCenter }
+                AppSVGImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/icons/fire.svg"; tint: Colours.verifiedBadge }
             }
         }
     }

@@ -38,13 +38,13 @@ Drawer {
                 anchors.leftMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 14
-                AppSVGImage { width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter; source: modelData.icon; tint: modelData.action === "delete" ? "#E53935" : Theme.iconColor }
+                AppSVGImage { width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter; source: modelData.icon; tint: modelData.action === "delete" ? Colours.destructive : Theme.iconColor }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.label
                     textFormat: Text.PlainText
                     font: Theme.font(15, 500)
-                    color: modelData.action === "delete" ? "#E53935" : Theme.colors.strongText
+                    color: modelData.action === "delete" ? Colours.destructive : Theme.colors.strongText
                 }
             }
             DirectionalIcon {

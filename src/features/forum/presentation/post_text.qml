@@ -24,7 +24,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 4
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.1)
+        color: Colours.quoteBackground
         visible: root.pressed
     }
     Text {

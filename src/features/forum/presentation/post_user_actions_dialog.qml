@@ -27,7 +27,7 @@ Dialog {
             height: 48
             source: root.action === "mute" ? "qrc:/assets/icons/mute.svg"
                   : root.action === "ban" ? "qrc:/assets/icons/person_block.svg" : "qrc:/assets/icons/base_block.svg"
-            tint: "#E53935"
+            tint: Colours.destructive
         }
         Text {
             id: question
@@ -48,7 +48,7 @@ Dialog {
                 objectName: "memberActionConfirm"
                 width: (parent.width - 12) / 2
                 text: root.action === "mute" ? qsTr("Mute") : qsTr("Ban")
-                fillColor: "#E53935"
+                fillColor: Colours.destructive
                 isLoading: root.cubit !== null && root.cubit.actingOnMember
                 onTap: root.cubit.actOnAuthor(root.postId, root.action)
             }

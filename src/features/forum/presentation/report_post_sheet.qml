@@ -26,7 +26,7 @@ Drawer {
             width: 40
             height: 40
             source: "qrc:/assets/icons/report_post.svg"
-            tint: "#E53935"
+            tint: Colours.destructive
         }
         Text {
             width: parent.width
@@ -95,7 +95,7 @@ Drawer {
                 objectName: "reportSend"
                 width: (parent.width - 12) / 2
                 text: qsTr("Report")
-                fillColor: "#E53935"
+                fillColor: Colours.destructive
                 isLoading: root.cubit !== null && root.cubit.reporting
                 onTap: root.cubit.report(root.postId)
             }

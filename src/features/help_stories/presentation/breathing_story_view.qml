@@ -23,15 +23,15 @@ Item {
                 width: ScreenUtil.w(root.cubit ? root.cubit.circleDiameter : 30)
                 height: width
                 radius: width / 2
-                color: "#33FFFFFF"
-                border.color: "#FFFFFF"
+                color: Colours.storyRing
+                border.color: Colours.storyRingBorder
                 border.width: 2
                 Rectangle {
                     anchors.centerIn: parent
                     width: parent.width * 0.7
                     height: width
                     radius: width / 2
-                    color: "#59FFFFFF"
+                    color: Colours.storyPulse
                 }
             }
         }
@@ -43,7 +43,7 @@ Item {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(28, 700)
-            color: "#FFFFFF"
+            color: Colours.onAccent
         }
         Text {
             width: parent.width
@@ -52,7 +52,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font: Theme.font(16, 400)
-            color: "#E6FFFFFF"
+            color: Colours.storyCaption
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
             wrapMode: Text.Wrap
             lineHeight: 1.3
             font: Theme.font(20, 700)
-            color: "#FFFFFF"
+            color: Colours.onAccent
         }
     }
 }

@@ -16,8 +16,8 @@ Page {
 
     background: Rectangle {
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.darker(Theme.primaryColor, 1.6) }
-            GradientStop { position: 1.0; color: Qt.darker(Theme.primaryColor, 2.6) }
+            GradientStop { position: 0.0; color: Colours.storyBackgroundTop }
+            GradientStop { position: 1.0; color: Colours.storyBackgroundBottom }
         }
     }
 
@@ -94,7 +94,7 @@ Page {
                        / (page.cubit ? page.cubit.storyCount : 1)
                 height: 4
                 radius: 2
-                color: "#4DFFFFFF"
+                color: Colours.storyProgressTrack
                 Rectangle {
                     objectName: "storyBarFill"
                     // From the reading side: the right in Arabic.
@@ -102,7 +102,7 @@ Page {
                     width: parent.width * parent.fill
                     height: parent.height
                     radius: 2
-                    color: "#FFFFFF"
+                    color: Colours.onAccent
                 }
             }
         }

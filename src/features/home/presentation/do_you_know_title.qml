@@ -4,7 +4,7 @@ import Tamsel
 // The tip card's title row: "Did you know ?" in bold on the card's dark ink.
 Row {
     id: root
-    property color color: "#0F1C24"
+    property color color: Colours.tipTitle
     spacing: 6
 
     Text {

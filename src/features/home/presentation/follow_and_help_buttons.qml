@@ -17,7 +17,7 @@ Row {
     CustomButton {
         objectName: "helpButton"
         width: (root.width - root.spacing) / 2
-        fillColor: "#BB2727"
+        fillColor: Colours.warning
         text: qsTr("Help!")
         onTap: Context.pushNamed("/stories")
     }

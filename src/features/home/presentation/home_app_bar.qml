@@ -76,14 +76,14 @@ Item {
                 width: Math.max(18, badgeText.implicitWidth + 8)
                 height: 18
                 radius: 9
-                color: "#E53935"
+                color: Colours.destructive
                 Text {
                     id: badgeText
                     anchors.centerIn: parent
                     text: root.pageState ? String(root.pageState.unreadCount) : ""
                     textFormat: Text.PlainText
                     font: Theme.font(10, 700)
-                    color: "white"
+                    color: Colours.onAccent
                 }
             }
             TapHandler { onTapped: root.pageState.openNotifications() }

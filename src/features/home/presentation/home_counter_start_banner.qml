@@ -16,7 +16,7 @@ Rectangle {
     radius: 18
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: Qt.darker(Theme.primaryColor, 1.5) }
+        GradientStop { position: 0; color: Colours.counterBannerShade }
         GradientStop { position: 1; color: Theme.primaryColor }
     }
 
@@ -45,7 +45,7 @@ Rectangle {
             text: qsTr("It's War!")
             textFormat: Text.PlainText
             font: Theme.font(20, 800)
-            color: "white"
+            color: Colours.onAccent
         }
         Text {
             width: parent.width
@@ -53,7 +53,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(14, 700)
-            color: "white"
+            color: Colours.onAccent
         }
         Text {
             width: parent.width
@@ -61,7 +61,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(12, 500)
-            color: "white"
+            color: Colours.onAccent
         }
     }
 

@@ -33,7 +33,7 @@ Item {
             objectName: "messageFace"
             anchors { fill: parent; leftMargin: 2 } // the leading side: mirrored in Arabic
             radius: 16
-            color: "#FFF9B2"
+            color: Colours.messageCard
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: parent.radius
@@ -65,7 +65,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.font(12, 400)
-                    color: "#0F1C24"
+                    color: Colours.messageCardText
                 }
             }
         }

@@ -54,7 +54,7 @@ Item {
                 width: active ? 24 : 8
                 height: 8
                 radius: 4
-                color: active ? "white" : Qt.rgba(1, 1, 1, 0.5)
+                color: active ? Colours.onAccent : Colours.sliderDot
                 Behavior on width { NumberAnimation { duration: 200 } }
                 Accessible.role: Accessible.PageTab
                 Accessible.name: qsTr("Page %1").arg(index + 1)
@@ -77,6 +77,6 @@ Item {
         text: qsTr("Slide to show more")
         textFormat: Text.PlainText
         font: Theme.font(13, 500)
-        color: "white"
+        color: Colours.onAccent
     }
 }

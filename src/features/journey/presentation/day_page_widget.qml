@@ -8,7 +8,7 @@ Rectangle {
     property var page: ({})
 
     radius: 20
-    color: "white"
+    color: Colours.onAccent
 
     Column {
         id: top
@@ -22,13 +22,13 @@ Rectangle {
             width: parent.width
             title: root.page.title || ""
             icon: root.page.icon || ""
-            accent: root.page.color || "black"
-            tint: root.page.secondTint || "white"
+            accent: root.page.color || Colours.dayPageAccent
+            tint: root.page.secondTint || Colours.onAccent
         }
         Rectangle {
             width: parent.width
             height: 1
-            color: root.page.firstTint || "#E0E0E0"
+            color: root.page.firstTint || Colours.dayPageDivider
         }
     }
 
@@ -55,7 +55,7 @@ Rectangle {
             LayoutMirroring.enabled: false
             lineHeight: 1.35
             font: Theme.font(15, 400)
-            color: "#263238"
+            color: Colours.journeyText
         }
     }
 }

@@ -11,13 +11,13 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        color: "#263238"
+        color: Colours.journeyText
     }
     Text {
         anchors.centerIn: parent
         text: qsTr("Journey")
         textFormat: Text.PlainText
         font: Theme.font(18, 700)
-        color: "#263238"
+        color: Colours.journeyText
     }
 }

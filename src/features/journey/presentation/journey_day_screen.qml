@@ -20,8 +20,8 @@ Page {
 
     background: Rectangle {
         gradient: Gradient {
-            GradientStop { position: 0.0; color: page.cubit ? page.cubit.gradientStart : "white" }
-            GradientStop { position: 1.0; color: page.cubit ? page.cubit.gradientEnd : "white" }
+            GradientStop { position: 0.0; color: page.cubit ? page.cubit.gradientStart : Colours.onAccent }
+            GradientStop { position: 1.0; color: page.cubit ? page.cubit.gradientEnd : Colours.onAccent }
         }
     }
 
@@ -31,7 +31,7 @@ Page {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.margins: 4
-        color: "#263238"
+        color: Colours.journeyText
     }
 
     Text {
@@ -42,7 +42,7 @@ Page {
         text: page.cubit ? page.cubit.heading : ""
         textFormat: Text.PlainText
         font: Theme.font(26, 700)
-        color: "#263238"
+        color: Colours.journeyText
     }
 
     DayPageSlider {

@@ -40,7 +40,7 @@ Flickable {
                 width: 2 * layout.dotRadius
                 height: width
                 radius: layout.dotRadius
-                color: "#00BCD4"
+                color: Colours.journeyPath
             }
         }
 
@@ -66,9 +66,9 @@ Flickable {
                     width: 2 * (layout.circleRadius + layout.circleBorder)
                     height: width
                     radius: width / 2
-                    color: day.open ? Theme.primaryColor : "#ECEFF1"
+                    color: day.open ? Theme.primaryColor : Colours.journeyDayLocked
                     border.width: layout.circleBorder
-                    border.color: day.open ? "white" : "#B0BEC5"
+                    border.color: day.open ? Colours.journeyDayOpenBorder : Colours.journeyDayLockedBorder
 
                     Text {
                         anchors.centerIn: parent
@@ -76,7 +76,7 @@ Flickable {
                         text: day.index + 1
                         textFormat: Text.PlainText
                         font: Theme.font(20, 700)
-                        color: "white"
+                        color: Colours.onAccent
                     }
                     AppSVGImage {
                         anchors.centerIn: parent

@@ -6,8 +6,8 @@ Rectangle {
     id: root
     property string title
     property string icon
-    property color accent: "black"
-    property color tint: "white"
+    property color accent: Colours.dayPageAccent
+    property color tint: Colours.onAccent
 
     implicitHeight: 56
     radius: 14

@@ -33,7 +33,7 @@ Item {
             anchors.fill: parent
             borderRadius: 16
             imageUrl: root.cover
-            overlayColor: root.read ? Qt.rgba(0, 0, 0, 0.4) : "transparent"
+            overlayColor: root.read ? Colours.pictureShade : "transparent"
         }
         MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/single-book", root.book) }
         Rectangle {
@@ -45,13 +45,13 @@ Item {
             width: badgeText.implicitWidth + 14
             height: 22
             radius: 11
-            color: "#2E7D32"
+            color: Colours.newBadge
             Text {
                 id: badgeText
                 anchors.centerIn: parent
                 text: qsTr("Completed")
                 textFormat: Text.PlainText
-                color: "white"
+                color: Colours.onAccent
                 font: Theme.font(10, 700)
             }
         }
@@ -63,7 +63,7 @@ Item {
             width: 28
             height: 28
             radius: 5
-            color: "white"
+            color: Colours.onAccent
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: qsTr("Book options")
             Accessible.onPressAction: menu.open()
@@ -71,7 +71,7 @@ Item {
                 anchors.centerIn: parent
                 text: "\u22EE"
                 font: Theme.font(18, 700)
-                color: "#1BC5CF"
+                color: Colours.brandAccent
             }
             MouseArea { anchors.fill: parent; onClicked: menu.open() }
 

@@ -77,7 +77,7 @@ Page {
                 width: 44
                 height: 44
                 radius: 22
-                color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.1)
+                color: Colours.highlightedRow
                 AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/bookmark.svg"; tint: Theme.primaryColor }
             }
             Column {

@@ -26,20 +26,20 @@ Popup {
             width: 48
             height: 48
             source: "qrc:/assets/icons/download.svg"
-            tint: "#1BC5CF"
+            tint: Colours.brandAccent
         }
         Rectangle {
             objectName: "downloadTrack"
             width: parent.width
             height: 20
             radius: 10
-            color: Qt.rgba(27 / 255, 197 / 255, 207 / 255, 0.1)
+            color: Colours.brandAccentWash
             clip: true
             Rectangle {
                 objectName: "downloadFill"
                 height: parent.height
                 radius: 10
-                color: "#1BC5CF"
+                color: Colours.brandAccent
                 width: parent.width * (root.cubit ? root.cubit.downloadProgress : 0)
                 Behavior on width { NumberAnimation { duration: 300 } }
             }

@@ -29,7 +29,7 @@ GridView {
             anchors.fill: parent
             anchors.margins: 5
             radius: 16
-            color: Theme.darkMode ? "#3A3A3A" : "#D9D9D9"
+            color: Colours.shelfBackground
             Accessible.role: Accessible.Button
             Accessible.name: cell.title
             Accessible.onPressAction: Context.pushNamed("/category-books", cell.categoryId)
@@ -43,7 +43,7 @@ GridView {
                     height: 150
                     borderRadius: 16
                     imageUrl: cell.image
-                    overlayColor: Qt.rgba(0, 0, 0, 0.3)
+                    overlayColor: Colours.categoryPictureShade
                 }
                 Text {
                     width: parent.width
@@ -60,7 +60,7 @@ GridView {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     font: Theme.font(12, 400)
-                    color: "#19848A"
+                    color: Colours.categoryTitle
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/category-books", cell.categoryId) }

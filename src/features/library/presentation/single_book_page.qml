@@ -135,7 +135,7 @@ Page {
                 text: (page.cubit ? page.cubit.currentPage + 1 : 0) + " / " + (page.cubit ? page.cubit.totalPages : 0)
                 textFormat: Text.PlainText
                 font: Theme.font(14, 700)
-                color: Theme.darkMode ? "#7FD1D6" : "#1E4547"
+                color: Colours.bookPageTurn
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Jump to page")
                 Accessible.onPressAction: jumpDialog.open()
@@ -146,7 +146,7 @@ Page {
                 width: 24
                 height: 24
                 back: false
-                tint: Theme.darkMode ? "#7FD1D6" : "#1E4547"
+                tint: Colours.bookPageTurn
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Next page")
                 Accessible.onPressAction: page.cubit.next()

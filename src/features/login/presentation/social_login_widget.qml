@@ -27,7 +27,7 @@ Column {
             icon: "qrc:/assets/icons/apple.svg"
             label: "Apple"
             // The black mark would vanish on the dark card.
-            iconTint: Theme.darkMode ? Theme.appBarForeground : "transparent"
+            iconTint: Colours.socialIcon
             onClicked: if (root.cubit) root.cubit.startAppleSignIn()
         }
         SocialButton {

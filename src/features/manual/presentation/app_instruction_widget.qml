@@ -12,7 +12,7 @@ Rectangle {
     radius: ScreenUtil.r(16)
     color: Theme.colorScheme.onSecondary
     border.width: 1
-    border.color: "#9E9E9E"
+    border.color: Colours.instructionIcon
 
     Accessible.role: Accessible.Button
     Accessible.name: instruction.title
@@ -34,13 +34,13 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(14, 700)
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
         }
         // Forward, toward the trailing edge, in either language, like every row chevron.
         DirectionalIcon {
             objectName: "instructionChevron"
             anchors.verticalCenter: parent.verticalCenter
-            tint: Theme.darkMode ? "white" : "black"
+            tint: Colours.text
         }
     }
     MouseArea {

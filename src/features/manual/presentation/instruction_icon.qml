@@ -17,7 +17,7 @@ Item {
         isSvg: true
         fit: Image.PreserveAspectFit
         errorWidget: Component {
-            Rectangle { radius: width / 2; color: "#9E9E9E"; opacity: 0.4 }
+            Rectangle { radius: width / 2; color: Colours.instructionIcon; opacity: 0.4 }
         }
     }
 }

@@ -35,7 +35,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.font(14, 700)
-                color: Theme.darkMode ? "white" : "black"
+                color: Colours.text
             }
         }
         Rectangle {

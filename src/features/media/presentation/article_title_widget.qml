@@ -12,9 +12,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.0) }
-            GradientStop { position: 0.4; color: Qt.rgba(0.12, 0.27, 0.28, 0.3) }
-            GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.3) }
+            GradientStop { position: 0.0; color: Colours.articleTitleShadeTop }
+            GradientStop { position: 0.4; color: Colours.articleTitleShadeMiddle }
+            GradientStop { position: 1.0; color: Colours.articleTitleShadeBottom }
         }
     }
     Text {
@@ -27,7 +27,7 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: "white"
+        color: Colours.onAccent
         font: Theme.font(14, 700)
     }
 }

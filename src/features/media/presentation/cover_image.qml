@@ -15,7 +15,7 @@ Item {
         anchors.fill: parent
         imageUrl: root.imageUrl
         borderRadius: 10
-        overlayColor: root.watched ? Qt.rgba(0, 0, 0, 0.4) : "transparent"
+        overlayColor: root.watched ? Colours.pictureShade : "transparent"
     }
     Rectangle {
         objectName: "completeBadge"
@@ -32,7 +32,7 @@ Item {
             width: 16
             height: 16
             source: "qrc:/assets/icons/completed_check.svg"
-            tint: "white"
+            tint: Colours.onAccent
         }
     }
 }

@@ -16,7 +16,7 @@ WebEngineView {
         offTheRecord: true
     }
     url: address
-    backgroundColor: "black"
+    backgroundColor: Colours.mediaBackdrop
     Accessible.name: qsTr("Video player")
     settings.playbackRequiresUserGesture: false
     settings.localContentCanAccessFileUrls: false

@@ -17,7 +17,7 @@ Item {
         height: 22
         source: "qrc:/assets/icons/chevron_forward.svg"
         rotation: root.expanded ? -90 : 90
-        tint: "#1BC5CF"
+        tint: Colours.brandAccent
     }
     TapHandler { onTapped: root.tap() }
 }

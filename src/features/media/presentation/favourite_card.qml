@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         imageUrl: root.cardImage
         borderRadius: 12
-        overlayColor: root.article ? "transparent" : Qt.rgba(0, 0, 0, 0.25)
+        overlayColor: root.article ? "transparent" : Colours.favouritePictureShade
     }
     AppSVGImage {
         visible: root.playable
@@ -30,7 +30,7 @@ Item {
         width: 36
         height: 36
         source: "qrc:/assets/icons/play.svg"
-        tint: "white"
+        tint: Colours.onAccent
     }
     ArticleTitleWidget {
         visible: root.article
@@ -52,7 +52,7 @@ Item {
         maximumLineCount: 2
         elide: Text.ElideRight
         font: Theme.font(12, 700)
-        color: "white"
+        color: Colours.onAccent
     }
     Rectangle {
         objectName: "unlikeButton"
@@ -62,11 +62,11 @@ Item {
         width: 30
         height: 30
         radius: 8
-        color: "white"
+        color: Colours.onAccent
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Remove from Favorites")
         Accessible.onPressAction: root.unlike()
-        AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/heart_filled.svg"; tint: "#E5484D" }
+        AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/heart_filled.svg"; tint: Colours.favouriteHeart }
         TapHandler { onTapped: root.unlike() }
     }
 }

@@ -31,7 +31,7 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     closePolicy: Popup.CloseOnEscape
-    background: Rectangle { color: "black" }
+    background: Rectangle { color: Colours.mediaBackdrop }
     PopupAccessibleName { popup: root; name: qsTr("Video") }
 
     onOpened: {
@@ -59,7 +59,7 @@ Popup {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "white"
+            color: Colours.onAccent
             font.pixelSize: 16
             text: qsTr("This video cannot be played")
         }
@@ -70,7 +70,7 @@ Popup {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "white"
+            color: Colours.onAccent
             font.pixelSize: 16
             text: qsTr("The video player cannot start on this device")
         }
@@ -80,7 +80,7 @@ Popup {
             anchors.right: parent.right
             anchors.margins: 12
             icon.source: "qrc:/assets/icons/close.svg"
-            icon.color: "white"
+            icon.color: Colours.onAccent
             Accessible.name: qsTr("Close")
             onClicked: root.close()
         }

@@ -42,7 +42,7 @@ Item {
             CustomMenuButton {
                 objectName: "favouriteEntry"
                 icon: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                iconColor: "#E5484D"
+                iconColor: Colours.favouriteHeart
                 label: root.liked ? qsTr("Remove from Favorites") : qsTr("Add to Favorites")
                 onTap: { menu.close(); root.likeChosen() }
             }

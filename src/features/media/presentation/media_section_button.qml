@@ -10,7 +10,7 @@ Rectangle {
     property bool chosen: false
     signal tap()
 
-    readonly property color accent: "#1BC5CF"
+    readonly property color accent: Colours.brandAccent
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.checkable: true
@@ -31,14 +31,14 @@ Rectangle {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             source: root.icon
-            tint: root.chosen ? "white" : root.accent
+            tint: root.chosen ? Colours.onAccent : root.accent
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textFormat: Text.PlainText
             font: Theme.font(14, 500)
-            color: root.chosen ? "white" : root.accent
+            color: root.chosen ? Colours.onAccent : root.accent
         }
     }
     TapHandler { onTapped: root.tap() }

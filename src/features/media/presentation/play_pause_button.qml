@@ -12,7 +12,7 @@ Rectangle {
     width: size
     height: size
     radius: size / 2
-    color: "white"
+    color: Colours.onAccent
     Accessible.role: Accessible.Button
     Accessible.name: playing ? qsTr("Pause") : qsTr("Play")
     Accessible.onPressAction: if (cubit) cubit.playPause()
@@ -23,7 +23,7 @@ Rectangle {
         size: root.size * 0.6
         visible: root.loading
         running: visible
-        color: "#1BC5CF"
+        color: Colours.brandAccent
     }
     AppSVGImage {
         anchors.centerIn: parent

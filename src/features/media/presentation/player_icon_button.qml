@@ -12,6 +12,6 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: root.tap()
-    AppSVGImage { anchors.centerIn: parent; width: 26; height: 26; source: root.icon; tint: "white" }
+    AppSVGImage { anchors.centerIn: parent; width: 26; height: 26; source: root.icon; tint: Colours.onAccent }
     TapHandler { onTapped: root.tap() }
 }

@@ -43,7 +43,7 @@ Popup {
                     height: 56
                     borderRadius: 8
                     imageUrl: tile.modelData.image
-                    overlayColor: tile.current ? Qt.rgba(0, 0, 0, 0.4) : "transparent"
+                    overlayColor: tile.current ? Colours.pictureShade : "transparent"
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
@@ -55,7 +55,7 @@ Popup {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: Theme.font(14, 500)
-                        color: tile.current ? "#1BC5CF" : Theme.textTheme.bodyMedium.color
+                        color: tile.current ? Colours.brandAccent : Theme.textTheme.bodyMedium.color
                     }
                     Row {
                         visible: tile.modelData.watched === true
@@ -65,7 +65,7 @@ Popup {
                             text: qsTr("Done")
                             textFormat: Text.PlainText
                             font: Theme.font(12, 400)
-                            color: "#159EA6"
+                            color: Colours.brandAccentStrong
                         }
                     }
                 }
@@ -73,7 +73,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: tile.current
                     size: 28
-                    color: "#1BC5CF"
+                    color: Colours.brandAccent
                     cubit: root.cubit
                 }
             }

@@ -26,8 +26,8 @@ Page {
 
     background: Rectangle {
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(0, 241 / 255, 1, 1) }
-            GradientStop { position: 1; color: Qt.rgba(8 / 255, 61 / 255, 64 / 255, 1) }
+            GradientStop { position: 0; color: Colours.recordsGradientTop }
+            GradientStop { position: 1; color: Colours.recordsGradientBottom }
         }
     }
 
@@ -45,7 +45,7 @@ Page {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Back")
             Accessible.onPressAction: Context.popRoute()
-            DirectionalIcon { anchors.centerIn: parent; width: 20; height: 20; back: true; tint: "white" }
+            DirectionalIcon { anchors.centerIn: parent; width: 20; height: 20; back: true; tint: Colours.onAccent }
             TapHandler { onTapped: Context.popRoute() }
         }
         Rectangle {
@@ -53,14 +53,14 @@ Page {
             width: 36
             height: 36
             radius: 18
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: Colours.recordsCloseBackground
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Close")
             Accessible.onPressAction: page.closePlayer()
-            AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/close.svg"; tint: "white" }
+            AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/close.svg"; tint: Colours.onAccent }
             TapHandler { onTapped: page.closePlayer() }
         }
     }
@@ -95,7 +95,7 @@ Page {
                 text: page.record.title || ""
                 textFormat: Text.PlainText
                 font: Theme.font(18, 700)
-                color: "white"
+                color: Colours.onAccent
             }
             AppSVGImage {
                 visible: page.record.watched === true
@@ -103,7 +103,7 @@ Page {
                 width: 20
                 height: 20
                 source: "qrc:/assets/icons/circle_check.svg"
-                tint: "white"
+                tint: Colours.onAccent
             }
         }
         Text {
@@ -115,7 +115,7 @@ Page {
             maximumLineCount: 3
             elide: Text.ElideRight
             font: Theme.font(13, 400)
-            color: "white"
+            color: Colours.onAccent
         }
 
         // The controls: only play/pause without a playlist.
@@ -183,12 +183,12 @@ Page {
                 y: progress.topPadding + progress.availableHeight / 2 - 1
                 width: progress.availableWidth
                 height: 2
-                Rectangle { anchors.fill: parent; color: Qt.rgba(1, 1, 1, 0.5) }
+                Rectangle { anchors.fill: parent; color: Colours.recordsTrack }
                 Rectangle {
                     width: progress.position * parent.width
                     x: progress.mirrored ? parent.width - width : 0
                     height: 2
-                    color: "white"
+                    color: Colours.onAccent
                 }
             }
         }
@@ -199,7 +199,7 @@ Page {
                 text: page.cubit ? page.cubit.formatDuration(page.cubit.durationMs) : "00:00"
                 textFormat: Text.PlainText
                 font: Theme.font(12, 400)
-                color: Qt.rgba(1, 1, 1, 0.5)
+                color: Colours.recordsTime
             }
             Item { Layout.fillWidth: true }
             Text {
@@ -207,7 +207,7 @@ Page {
                 text: page.cubit ? page.cubit.formatDuration(page.cubit.positionMs) : "00:00"
                 textFormat: Text.PlainText
                 font: Theme.font(12, 400)
-                color: Qt.rgba(1, 1, 1, 0.5)
+                color: Colours.recordsTime
             }
         }
         Item { Layout.fillHeight: true }

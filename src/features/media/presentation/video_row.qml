@@ -54,7 +54,7 @@ Item {
                     text: qsTr("Watched")
                     textFormat: Text.PlainText
                     font: Theme.font(12, 400)
-                    color: "#159EA6"
+                    color: Colours.brandAccentStrong
                 }
             }
         }

@@ -27,7 +27,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font: Theme.font(ScreenUtil.sp(20), 800)
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
         }
         Text {
             width: parent.width

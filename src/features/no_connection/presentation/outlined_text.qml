@@ -25,9 +25,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font: fill.font
-            color: "#34797D"
+            color: Colours.outlinedTitle
             style: Text.Outline
-            styleColor: "#34797D"
+            styleColor: Colours.outlinedTitle
         }
     }
     Text {
@@ -38,6 +38,6 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font: Theme.font(ScreenUtil.sp(22), 700)
-        color: "white"
+        color: Colours.onAccent
     }
 }

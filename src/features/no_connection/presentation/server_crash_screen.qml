@@ -38,7 +38,7 @@ Item {
                 verticalOffset: 4
                 radius: 4
                 samples: 9
-                color: Qt.rgba(0, 0, 0, 0.25)
+                color: Colours.textShadow
             }
             Text {
                 id: title
@@ -49,7 +49,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 font: Theme.font(ScreenUtil.sp(24), 800)
-                color: "#FAFF16"
+                color: Colours.crashTitle
             }
         }
         Item { width: 1; height: ScreenUtil.h(15) }

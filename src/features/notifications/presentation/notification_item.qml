@@ -16,7 +16,7 @@ Rectangle {
     objectName: "notificationItem"
     implicitHeight: column.implicitHeight + 24
     radius: 8
-    color: read ? Theme.colors.cardBackground : (Theme.darkMode ? "#1E3A4C" : "#E3F2FD")
+    color: read ? Theme.colors.cardBackground : Colours.unreadNotification
     border.width: 1
     border.color: Theme.dividerColor
 
@@ -62,7 +62,7 @@ Rectangle {
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             font: Theme.font(13, 400)
-            color: Theme.darkMode ? "white" : "#7A7A7A"
+            color: Colours.secondaryText
             MouseArea {
                 anchors.fill: parent
                 // For a screen reader the card's press and the link elements stand for it.

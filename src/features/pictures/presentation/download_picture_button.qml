@@ -8,12 +8,12 @@ Rectangle {
     property PicturesCubit cubit
     property string address
     readonly property bool downloading: buttonState.downloading
-    readonly property color accent: Qt.rgba(27 / 255, 197 / 255, 207 / 255, 1)
+    readonly property color accent: Colours.brandAccent
 
     width: 40
     height: 40
     radius: 10
-    color: "white"
+    color: Colours.onAccent
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Download")

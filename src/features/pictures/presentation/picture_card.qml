@@ -30,7 +30,7 @@ Item {
         anchors.rightMargin: -1
         anchors.bottomMargin: -1
         radius: root.radius
-        color: Qt.rgba(0, 0, 0, 0.2)
+        color: Colours.pictureCardShade
     }
     Rectangle {
         anchors.fill: card
@@ -39,7 +39,7 @@ Item {
         anchors.rightMargin: 1
         anchors.bottomMargin: 1
         radius: root.radius
-        color: Qt.rgba(0, 0, 0, 0.2)
+        color: Colours.pictureCardShade
     }
     Item {
         id: card

@@ -13,7 +13,7 @@ Page {
     property string address
     readonly property PicturesCubit cubit: route ? route.holder("picturesCubit") : null
 
-    background: Rectangle { color: "black" }
+    background: Rectangle { color: Colours.mediaBackdrop }
 
     CachedImage {
         objectName: "fullScreenPicture"
@@ -40,7 +40,7 @@ Page {
             width: 30
             height: 30
             back: true
-            tint: "white"
+            tint: Colours.onAccent
         }
         MouseArea {
             anchors.fill: parent

@@ -12,7 +12,7 @@ Dialog {
     property string heading
     property string message
     property string confirmText: qsTr("Confirm")
-    property color confirmColor: "#F44336"
+    property color confirmColor: Colours.error
     property bool busy: false
     default property alias extra: extraHolder.data
     signal confirmed()
@@ -67,7 +67,7 @@ Dialog {
             CustomButton {
                 objectName: "cancelButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#9E9E9E"
+                fillColor: Colours.dismissButton
                 text: qsTr("Cancel")
                 onTap: root.close()
             }

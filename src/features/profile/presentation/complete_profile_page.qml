@@ -118,7 +118,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.font(12, 400)
-                    color: userNameState.statusIsAvailable ? "#25942D" : Theme.hintColor
+                    color: userNameState.statusIsAvailable ? Colours.successText : Theme.hintColor
                 }
                 UserNameRules {
                     width: parent.width

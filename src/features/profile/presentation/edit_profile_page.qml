@@ -134,7 +134,7 @@ Rectangle {
             }
             CustomButton {
                 objectName: "deleteAccountButton"
-                fillColor: "#F44336"
+                fillColor: Colours.error
                 text: qsTr("Delete Account")
                 onTap: deleteDialog.open()
             }

@@ -41,7 +41,7 @@ Item {
             radius: 10
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.12)
+            color: Colours.infoCardBackground
             AppSVGImage {
                 anchors.centerIn: parent
                 width: 24
@@ -76,7 +76,7 @@ Item {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 font: Theme.font(12, 400)
-                color: "#8E9A9B"
+                color: Colours.captionText
             }
         }
         Switch {

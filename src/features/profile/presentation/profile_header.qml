@@ -55,7 +55,7 @@ Column {
             text: root.verification.text
             textFormat: Text.PlainText
             font: Theme.font(13, 700)
-            color: "#1D9BF0"
+            color: Colours.profileLink
         }
     }
     Rectangle {

@@ -17,7 +17,7 @@ Rectangle {
     radius: 12
     color: Theme.colorScheme.onSecondary
     border.width: 1
-    border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
+    border.color: Colours.cardBorder
 
     // A tappable card is a button named by its label and value; another one is read as text.
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText

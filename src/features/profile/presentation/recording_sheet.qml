@@ -77,7 +77,7 @@ Drawer {
                             width: 30
                             height: 30
                             source: "qrc:/assets/icons/microphone.svg"
-                            tint: "white"
+                            tint: Colours.onAccent
                         }
                     }
                     Accessible.name: qsTr("Record")
@@ -157,7 +157,7 @@ Drawer {
                     CustomButton {
                         objectName: "backButton"
                         width: (parent.width - 10) / 2
-                        fillColor: "#9BAAAB"
+                        fillColor: Colours.cancelButton
                         text: qsTr("Back")
                         onTap: root.close()
                     }
@@ -182,7 +182,7 @@ Drawer {
         onClicked: tapped()
         // The text is not drawn (the icon is): it is the button's name for screen readers.
         Accessible.name: text
-        background: Rectangle { radius: 22; color: Qt.rgba(0.5, 0.5, 0.5, 0.12) }
+        background: Rectangle { radius: 22; color: Colours.recordingButtonBackground }
         contentItem: Item {
             AppSVGImage {
                 anchors.centerIn: parent

@@ -17,7 +17,7 @@ Rectangle {
     radius: 12
     color: Theme.colorScheme.onSecondary
     border.width: 1
-    border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
+    border.color: Colours.cardBorder
     // An arrow entry is a button; a switch entry leaves the screen reader to its switch.
     Accessible.role: root.isSwitch ? Accessible.Grouping : Accessible.Button
     Accessible.name: root.label
@@ -47,7 +47,7 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.font(14, 700)
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
         }
         Item {
             id: trailing
@@ -58,7 +58,7 @@ Rectangle {
                 objectName: "settingsEntryChevron"
                 anchors.centerIn: parent
                 visible: !root.isSwitch
-                tint: Theme.darkMode ? "white" : "black"
+                tint: Colours.text
             }
             Switch {
                 id: toggle

@@ -31,7 +31,7 @@ ProfileInfoCard {
             radius: 8
             color: "transparent"
             border.width: 1
-            border.color: field.activeFocus ? Theme.primaryColor : (Theme.darkMode ? Qt.rgba(1, 1, 1, 0.2) : "#E0E0E0")
+            border.color: field.activeFocus ? Theme.primaryColor : Colours.fieldBorder
             Row {
                 anchors.fill: parent
                 anchors.leftMargin: 10
@@ -89,8 +89,8 @@ ProfileInfoCard {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.font(12, 400)
-        color: fieldState.statusIsError ? "#F44336"
-             : fieldState.statusIsAvailable ? "#25942D" : Theme.hintColor
+        color: fieldState.statusIsError ? Colours.errorText
+             : fieldState.statusIsAvailable ? Colours.successText : Theme.hintColor
     }
     UserNameRules {
         width: card.width - 24

@@ -32,7 +32,7 @@ Item {
         height: 44
         radius: 22
         anchors.verticalCenter: parent.verticalCenter
-        color: Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.12)
+        color: Colours.infoCardBackground
         AppSVGImage {
             anchors.centerIn: parent
             width: 24

@@ -46,7 +46,7 @@ Page {
                         width: parent.width / 2
                         height: parent.height
                         radius: 10
-                        color: selected ? "#DEFDFF" : "transparent"
+                        color: selected ? Colours.promiseHeaderBackground : "transparent"
                         Accessible.role: Accessible.PageTab
                         Accessible.name: modelData
                         Row {
@@ -58,14 +58,14 @@ Page {
                                 width: 18
                                 height: 18
                                 source: index === 0 ? "qrc:/assets/icons/male.svg" : "qrc:/assets/icons/female.svg"
-                                tint: genderTab.selected ? "#159EA6" : "#737B80"
+                                tint: genderTab.selected ? Colours.brandAccentStrong : Colours.unselectedTab
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData
                                 textFormat: Text.PlainText
                                 font: Theme.font(14, 700)
-                                color: genderTab.selected ? "#159EA6" : "#737B80"
+                                color: genderTab.selected ? Colours.brandAccentStrong : Colours.unselectedTab
                             }
                         }
                         Accessible.onPressAction: page.cubit.changeView(index)
@@ -101,7 +101,7 @@ Page {
                         implicitHeight: cardColumn.implicitHeight + 28
                         radius: 14
                         color: Theme.cardColor
-                        border.color: Qt.rgba(0, 0, 0, 0.05)
+                        border.color: Colours.outlineOnLight
                         readonly property bool busy: page.cubit !== null && page.cubit.deciding.indexOf(model.promiseId) >= 0
                         Column {
                             id: cardColumn
@@ -133,7 +133,7 @@ Page {
                                 text: model.hashtags.length > 0 ? "# " + model.hashtags[0].hashtag : ""
                                 textFormat: Text.PlainText
                                 font: Theme.font(13, 700)
-                                color: "#3FAB60"
+                                color: Colours.promiseCount
                             }
                             Row {
                                 width: parent.width
@@ -144,9 +144,9 @@ Page {
                                     visible: page.canApprove
                                     width: (parent.width - 10 * (parent.shown - 1)) / Math.max(1, parent.shown)
                                     height: 44
-                                    fillColor: Qt.alpha("#1BC5CF", 0.2)
-                                    loadingColor: "#1BC5CF"
-                                    textStyle: ({ font: Theme.font(14, 700), color: "#159EA6" })
+                                    fillColor: Qt.alpha(Colours.brandAccent, 0.2)
+                                    loadingColor: Colours.brandAccent
+                                    textStyle: ({ font: Theme.font(14, 700), color: Colours.brandAccentStrong })
                                     text: qsTr("Accept Promise")
                                     isLoading: parent.parent.parent.busy
                                     onTap: page.cubit.approvePromise(model.promiseId, pending.male)
@@ -156,9 +156,9 @@ Page {
                                     visible: page.canReject
                                     width: (parent.width - 10 * (parent.shown - 1)) / Math.max(1, parent.shown)
                                     height: 44
-                                    fillColor: Qt.alpha("#BB2727", 0.2)
+                                    fillColor: Qt.alpha(Colours.warning, 0.2)
                                     isEnabled: !parent.parent.parent.busy
-                                    textStyle: ({ font: Theme.font(14, 700), color: "#BB2727" })
+                                    textStyle: ({ font: Theme.font(14, 700), color: Colours.warning })
                                     text: qsTr("Reject Promise")
                                     onTap: page.cubit.rejectPromise(model.promiseId, pending.male)
                                 }

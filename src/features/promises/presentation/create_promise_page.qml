@@ -155,21 +155,21 @@ Page {
                 width: parent.width
                 height: 44
                 radius: 10
-                color: "#F9F7F1"
-                border.color: "#F9CB00"
+                color: Colours.promiseNoteBackground
+                border.color: Colours.promiseNoteAccent
                 Accessible.role: Accessible.Button
                 Accessible.name: rulesText.text
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
                     spacing: 8
-                    Rectangle { width: 10; height: 10; radius: 5; color: "#F9CB00"; anchors.verticalCenter: parent.verticalCenter }
+                    Rectangle { width: 10; height: 10; radius: 5; color: Colours.promiseNoteAccent; anchors.verticalCenter: parent.verticalCenter }
                     Text {
                         id: rulesText
                         text: qsTr("Revise the rules well before publishing")
                         textFormat: Text.PlainText
                         font: Theme.font(13, 600)
-                        color: "#7A6200"
+                        color: Colours.promiseNoteText
                     }
                 }
                 Accessible.onPressAction: composerState.openInstructions()
@@ -208,7 +208,7 @@ Page {
                     text: "# " + (page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : "")
                     textFormat: Text.PlainText
                     font: Theme.font(14, 700)
-                    color: "#3FAB60"
+                    color: Colours.promiseCount
                 }
                 Text {
                     objectName: "removeHashtag"

@@ -23,10 +23,10 @@ Page {
             anchors.right: parent.right
             anchors.rightMargin: 14
             width: 30; height: 30; radius: 15
-            color: Qt.alpha("#1BC5CF", 0.15)
+            color: Qt.alpha(Colours.brandAccent, 0.15)
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Guides and Rules")
-            Text { anchors.centerIn: parent; text: "i"; font: Theme.font(16, 800); color: "#1BC5CF" }
+            Text { anchors.centerIn: parent; text: "i"; font: Theme.font(16, 800); color: Colours.brandAccent }
             SequentialAnimation on scale {
                 running: pulseGate.running
                 loops: 3
@@ -61,7 +61,7 @@ Page {
             text: "# " + (page.cubit && page.cubit.selectedHashtag.hashtag !== undefined ? page.cubit.selectedHashtag.hashtag : "")
             textFormat: Text.PlainText
             font: Theme.font(18, 800)
-            color: "#3FAB60"
+            color: Colours.promiseCount
         }
         Text {
             anchors.left: parent.left

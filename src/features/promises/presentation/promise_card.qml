@@ -34,7 +34,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 28
     radius: 14
-    color: root.authorIsMale ? Qt.tint(Theme.cardColor, "#101BC5CF") : Qt.tint(Theme.cardColor, "#10E48E8E")
+    color: root.authorIsMale ? Colours.promiseCardMale : Colours.promiseCardFemale
     border.color: Theme.dividerColor
 
     Column {
@@ -68,7 +68,7 @@ Rectangle {
                     text: qsTr("Pinned")
                     textFormat: Text.PlainText
                     font: Theme.font(11, 700)
-                    color: "#1BC5CF"
+                    color: Colours.brandAccent
                 }
                 Image {
                     objectName: "captureLogo"
@@ -120,7 +120,7 @@ Rectangle {
                     text: "# " + modelData.hashtag
                     textFormat: Text.PlainText
                     font: Theme.font(13, 700)
-                    color: "#3FAB60"
+                    color: Colours.promiseCount
                     Accessible.role: Accessible.Link
                     Accessible.name: text
                     Accessible.onPressAction: root.hashtagClicked(modelData)
@@ -147,7 +147,7 @@ Rectangle {
                         width: 20; height: 20
                         anchors.verticalCenter: parent.verticalCenter
                         source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                        tint: root.liked ? "#E53935" : Theme.textTheme.bodyMedium.color
+                        tint: root.liked ? Colours.liked : Theme.textTheme.bodyMedium.color
                     }
                     Text {
                         objectName: "likesCount"
@@ -172,7 +172,7 @@ Rectangle {
                     objectName: "bookmarkButton"
                     text: root.bookmarked ? "★" : "☆"
                     font: Theme.font(20, 700)
-                    color: root.bookmarked ? "#1BC5CF" : Theme.hintColor
+                    color: root.bookmarked ? Colours.brandAccent : Theme.hintColor
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Save")
                     Accessible.onPressAction: root.bookmarkClicked()

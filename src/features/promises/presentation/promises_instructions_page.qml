@@ -45,7 +45,7 @@ Page {
                     required property string modelData
                     width: column.width
                     spacing: 10
-                    Rectangle { width: 10; height: 10; radius: 5; color: "#1BC5CF"; y: 8 }
+                    Rectangle { width: 10; height: 10; radius: 5; color: Colours.brandAccent; y: 8 }
                     Text {
                         width: parent.width - 20
                         text: modelData
@@ -63,7 +63,7 @@ Page {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.font(16, 800)
-                color: "#1BC5CF"
+                color: Colours.brandAccent
             }
             Repeater {
                 model: page.cubit ? page.cubit.conditions : []
@@ -75,8 +75,8 @@ Page {
                     spacing: 12
                     Rectangle {
                         width: 40; height: 40; radius: 20
-                        color: "#1BC5CF"
-                        Text { anchors.centerIn: parent; text: index + 1; font: Theme.font(20, 700); color: "white" }
+                        color: Colours.brandAccent
+                        Text { anchors.centerIn: parent; text: index + 1; font: Theme.font(20, 700); color: Colours.onAccent }
                     }
                     Text {
                         width: parent.width - 52

@@ -60,7 +60,7 @@ Page {
                     // than lose its end.
                     leftPadding: 4
                     rightPadding: 4
-                    background: Rectangle { radius: 10; color: tabs.currentIndex === index ? "#1BC5CF" : "transparent" }
+                    background: Rectangle { radius: 10; color: tabs.currentIndex === index ? Colours.brandAccent : "transparent" }
                     contentItem: Text {
                         text: modelData
                         textFormat: Text.PlainText
@@ -70,7 +70,7 @@ Page {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9
                         font: Theme.font(12, 700)
-                        color: tabs.currentIndex === index ? "white" : Theme.textTheme.bodyMedium.color
+                        color: tabs.currentIndex === index ? Colours.onAccent : Theme.textTheme.bodyMedium.color
                     }
                 }
             }
@@ -103,7 +103,7 @@ Page {
         height: 60
         Accessible.name: qsTr("Create Promise")
         enabled: page.cubit !== null && !page.cubit.checkingTimer
-        background: Rectangle { radius: 30; color: "#1BC5CF" }
+        background: Rectangle { radius: 30; color: Colours.brandAccent }
         contentItem: Image {
             source: "qrc:/assets/icons/add_promise_floating_icon_button.svg"
             sourceSize: Qt.size(60, 60)

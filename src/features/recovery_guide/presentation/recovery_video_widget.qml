@@ -74,7 +74,7 @@ Item {
                 width: 28
                 height: 28
                 radius: 14
-                color: "#59000000"
+                color: Colours.videoShade
             }
             AppSVGImage {
                 objectName: root.liked ? "heartFilled" : "heartOutlined"

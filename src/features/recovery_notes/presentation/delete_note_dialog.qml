@@ -53,14 +53,14 @@ Dialog {
             CustomButton {
                 objectName: "cancelDeleteButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#9E9E9E"
+                fillColor: Colours.dismissButton
                 text: qsTr("Cancel")
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "confirmDeleteButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#F44336"
+                fillColor: Colours.error
                 text: qsTr("Confirm")
                 onTap: { root.close(); root.confirmed() }
             }

@@ -25,7 +25,7 @@ Column {
         radius: 8
         color: Theme.cardColor
         border.width: root.errorText.length > 0 ? 1 : 0
-        border.color: "#C30000"
+        border.color: Theme.colorScheme.error
 
         FontMetrics { id: fontMetrics; font: area.font }
 
@@ -35,7 +35,7 @@ Column {
                 id: area
                 objectName: "noteContentArea"
                 placeholderText: qsTr("Write content here")
-                placeholderTextColor: "#8E9A9B"
+                placeholderTextColor: Colours.placeholderText
                 wrapMode: TextEdit.Wrap
                 horizontalAlignment: Text.AlignLeft
                 font: Theme.font(14, 500)
@@ -61,7 +61,7 @@ Column {
         text: root.errorText
         textFormat: Text.PlainText
         font: Theme.font(10, 500)
-        color: "#F44336"
+        color: Colours.errorText
         wrapMode: Text.Wrap
     }
 }

@@ -41,7 +41,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             font: Theme.font(11, 500)
-            color: "#555555" // the tint behind is light in both themes
+            color: Colours.noteDate // the tint behind is light in both themes
         }
     }
 }

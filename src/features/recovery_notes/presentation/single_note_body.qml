@@ -92,7 +92,7 @@ Item {
                 CustomButton {
                     objectName: "deleteNoteButton"
                     width: (parent.width - 12) / 2
-                    fillColor: "#F44336"
+                    fillColor: Colours.error
                     text: qsTr("Delete")
                     isLoading: root.cubit !== null && root.cubit.deleting
                     onTap: root.deleteTapped()

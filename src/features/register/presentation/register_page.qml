@@ -122,7 +122,7 @@ Page {
                     text: page.cubit ? page.cubit.userNameStatus : ""
                     textFormat: Text.PlainText
                     font: Theme.font(12, 500)
-                    color: page.cubit && page.cubit.userNameAvailable ? "#4CAF50" : Theme.hintColor
+                    color: page.cubit && page.cubit.userNameAvailable ? Colours.availableName : Theme.hintColor
                     wrapMode: Text.Wrap
                 }
             }

@@ -30,7 +30,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
     radius: 16
     color: Theme.cardColor
-    border.color: Qt.rgba(0, 0, 0, 0.05)
+    border.color: Colours.outlineOnLight
 
     Column {
         id: column
@@ -46,7 +46,7 @@ Rectangle {
             picture: root.ownerPicture
             date: root.createdAt
             role: root.isPost ? qsTr("Post Owner") : qsTr("Commenter")
-            roleColor: "#BB2727"
+            roleColor: Colours.warning
             showMenu: true
             onPermanentBan: root.cubit.tap(ReportsCubit.Ban, root.reportId, root.tribe)
             onPartialBan: root.cubit.tap(ReportsCubit.PartialBan, root.reportId, root.tribe)
@@ -101,13 +101,14 @@ Rectangle {
             picture: root.reporterPicture
             role: qsTr("reporter")
             roleColor: Theme.primaryColor
+            roleBackground: Colours.badgeBackground
         }
         Rectangle {
             objectName: "reportReason"
             width: parent.width
             height: reasonText.implicitHeight + 16
             radius: 8
-            color: Qt.rgba(0.733, 0.153, 0.153, 0.12)
+            color: Colours.reportReasonBackground
             Text {
                 id: reasonText
                 x: 8
@@ -117,7 +118,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.font(12, 600)
-                color: "#BB2727"
+                color: Colours.warning
             }
         }
         Row {
@@ -147,14 +148,14 @@ Rectangle {
                             width: 16
                             height: 16
                             source: "qrc:/assets/icons/" + modelData.icon
-                            tint: "#8A8A8A"
+                            tint: Colours.reportMeta
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.label
                             textFormat: Text.PlainText
                             font: Theme.font(14, 500)
-                            color: "#8A8A8A"
+                            color: Colours.reportMeta
                         }
                     }
                     AppSpinner {

@@ -70,7 +70,7 @@ Dialog {
             CustomButton {
                 objectName: "confirmActionButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#BB2727"
+                fillColor: Colours.warning
                 text: root.action === ReportsCubit.Mute ? qsTr("Mute") : qsTr("Ban")
                 isLoading: root.busy
                 onTap: root.cubit.confirm(root.action, root.reportId, root.tribe)
@@ -78,7 +78,7 @@ Dialog {
             CustomButton {
                 objectName: "confirmBackButton"
                 width: (parent.width - 10) / 2
-                fillColor: "#9BAAAB"
+                fillColor: Colours.cancelButton
                 text: qsTr("Back")
                 onTap: root.close()
             }

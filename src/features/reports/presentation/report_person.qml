@@ -10,7 +10,8 @@ Item {
     property string picture
     property string date
     property string role
-    property color roleColor: "#BB2727"
+    property color roleColor: Colours.warning
+    property color roleBackground: Colours.reportedRoleBackground
     property bool showMenu: false
     signal permanentBan()
     signal partialBan()
@@ -55,7 +56,7 @@ Item {
             width: roleText.implicitWidth + 16
             height: roleText.implicitHeight + 6
             radius: 8
-            color: Qt.rgba(root.roleColor.r, root.roleColor.g, root.roleColor.b, 0.14)
+            color: root.roleBackground
             Text {
                 id: roleText
                 anchors.centerIn: parent
@@ -90,14 +91,14 @@ Item {
             MenuItem {
                 objectName: "permanentBanItem"
                 icon.source: "qrc:/assets/icons/block_outline.svg"
-                icon.color: "#BB2727"
+                icon.color: Colours.warning
                 text: qsTr("Permanent Ban")
                 onTriggered: root.permanentBan()
             }
             MenuItem {
                 objectName: "partialBanItem"
                 icon.source: "qrc:/assets/icons/person_block.svg"
-                icon.color: "#BB2727"
+                icon.color: Colours.warning
                 text: qsTr("Partial Ban")
                 onTriggered: root.partialBan()
             }

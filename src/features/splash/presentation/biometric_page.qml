@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#1BC5CF"
+        color: Colours.brandAccent
 
         Image {
             objectName: "biometricLogo"

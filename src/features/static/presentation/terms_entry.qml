@@ -12,7 +12,7 @@ Rectangle {
     radius: ScreenUtil.r(12)
     color: Theme.colorScheme.onSecondary
     border.width: 1
-    border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : "#E0E0E0"
+    border.color: Colours.cardBorder
 
     Accessible.role: Accessible.Button
     Accessible.name: label
@@ -34,12 +34,12 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.font(14, 700)
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
         }
         DirectionalIcon {
             objectName: "termsEntryChevron"
             anchors.verticalCenter: parent.verticalCenter
-            tint: Theme.darkMode ? "white" : "black"
+            tint: Colours.text
         }
     }
     MouseArea {

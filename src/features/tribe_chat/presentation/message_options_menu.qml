@@ -79,7 +79,7 @@ Menu {
                 height: 28
                 radius: 6
                 color: modelData.id === parent.selectedId
-                       ? Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3) : "transparent"
+                       ? Colours.selectedOption : "transparent"
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.emoji
                 Accessible.onPressAction: pickQuick()
@@ -91,7 +91,7 @@ Menu {
                     anchors.centerIn: parent
                     text: quick.modelData.shown
                     font.pixelSize: 20
-                    color: Theme.darkMode ? "white" : "black"
+                    color: Colours.text
                 }
                 // (A mouse area: the menu closes on this tap, and the release must not reach the
                 // bubble under it.)
@@ -108,7 +108,7 @@ Menu {
             width: 28
             height: 28
             radius: 14
-            color: "#1BC5CF"
+            color: Colours.brandAccent
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("More reactions")
             Accessible.onPressAction: openAll()
@@ -119,7 +119,7 @@ Menu {
             Text {
                 anchors.centerIn: parent
                 text: "+"
-                color: "white"
+                color: Colours.onAccent
                 font: Theme.font(18, 700)
             }
             MouseArea {

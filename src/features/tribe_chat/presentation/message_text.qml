@@ -21,7 +21,7 @@ Text {
     wrapMode: Text.Wrap
     font.family: Theme.fontFamily
     font.pixelSize: 14
-    color: Theme.darkMode ? "white" : "black"
+    color: Colours.text
 
     // A mention opens the member's messages.
     onLinkActivated: link => {

@@ -20,7 +20,7 @@ Drawer {
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.85 : 600
     modal: true
-    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : "#225C5F"; radius: 20 }
+    background: Rectangle { color: Colours.myTribeBackdrop; radius: 20 }
     onAboutToShow: if (cubit) cubit.reload()
 
     Connections {
@@ -47,7 +47,7 @@ Drawer {
             id: body
             width: parent.width
             spacing: 16
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 5; radius: 3; color: "#9AA5B1" }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 5; radius: 3; color: Colours.sheetHandle }
             Row {
                 id: tabs
                 width: parent.width
@@ -67,13 +67,13 @@ Drawer {
                             text: tab.modelData
                             textFormat: Text.PlainText
                             font: Theme.font(15, 700)
-                            color: "white"
+                            color: Colours.onAccent
                         }
                         Rectangle {
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: 2
-                            color: root.cubit !== null && root.cubit.detailsTab === tab.index ? "#1BC5CF" : "white"
+                            color: root.cubit !== null && root.cubit.detailsTab === tab.index ? Colours.brandAccent : Colours.onAccent
                         }
                         TapHandler {
                             onTapped: {
@@ -101,7 +101,7 @@ Drawer {
                     width: parent.width
                     height: headerColumn.implicitHeight + 24
                     radius: 12
-                    color: Theme.darkMode ? "#222E3A" : "white"
+                    color: Colours.roomSheet
                     Column {
                         id: headerColumn
                         x: 12
@@ -149,7 +149,7 @@ Drawer {
                             height: 36
                             radius: 8
                             color: "transparent"
-                            border.color: "#1BC5CF"
+                            border.color: Colours.brandAccent
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 anchors.left: parent.left
@@ -180,19 +180,19 @@ Drawer {
                     width: parent.width
                     height: 64
                     radius: 12
-                    color: "#CCFCFF"
+                    color: Colours.tribeInfoBox
                     Row {
                         anchors.fill: parent
                         anchors.margins: 10
                         Column {
                             width: parent.width / 2
-                            Text { text: qsTr("Location"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
-                            Text { text: root.cubit ? root.cubit.location : ""; textFormat: Text.PlainText; font: Theme.font(14, 700); color: "black" }
+                            Text { text: qsTr("Location"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: Colours.tribeInfoLabel }
+                            Text { text: root.cubit ? root.cubit.location : ""; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Colours.textOnLight }
                         }
                         Column {
                             width: parent.width / 2
-                            Text { text: qsTr("Required Cups"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: "#225C5F" }
-                            Text { text: root.cubit ? String(root.cubit.requiredCups) : "0"; textFormat: Text.PlainText; font: Theme.font(14, 700); color: "black" }
+                            Text { text: qsTr("Required Cups"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: Colours.tribeInfoLabel }
+                            Text { text: root.cubit ? String(root.cubit.requiredCups) : "0"; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Colours.textOnLight }
                         }
                     }
                 }
@@ -205,7 +205,7 @@ Drawer {
                         text: root.cubit ? root.cubit.memberCount + "/" + root.cubit.maxMembers : ""
                         textFormat: Text.PlainText
                         font: Theme.font(14, 700)
-                        color: "white"
+                        color: Colours.onAccent
                     }
                     Item { width: parent.width - 12 * 4 - 40 - settingsButton.width - messageButton.width - leaveButton.width; height: 1 }
                     CustomButton {
@@ -241,7 +241,7 @@ Drawer {
                         objectName: "leaveTribeButton"
                         width: 84
                         text: qsTr("Leave")
-                        fillColor: "#E53935"
+                        fillColor: Colours.destructive
                         onTap: leaveDialog.open()
                     }
                 }
@@ -249,7 +249,7 @@ Drawer {
                     text: qsTr("Tribe Members")
                     textFormat: Text.PlainText
                     font: Theme.font(15, 700)
-                    color: "white"
+                    color: Colours.onAccent
                 }
                 Repeater {
                     objectName: "myTribeMembers"
@@ -262,7 +262,7 @@ Drawer {
                         height: 56
                         radius: 10
                         gradient: row.modelData.isSelf ? selfGradient : null
-                        color: Theme.darkMode ? "#222E3A" : "white"
+                        color: Colours.roomSheet
                         Accessible.role: Accessible.Button
                         Accessible.name: row.modelData.firstName
                         Accessible.onPressAction: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName)
@@ -278,12 +278,12 @@ Drawer {
                                 Text { width: parent.width; text: row.modelData.firstName; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(14, 700); color: Theme.colors.strongText }
                                 Row {
                                     spacing: 4
-                                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: "#2ECC71"; visible: row.modelData.online }
+                                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8; height: 8; radius: 4; color: Colours.onlineDot; visible: row.modelData.online }
                                     Text {
                                         text: row.modelData.title
                                         textFormat: Text.PlainText
                                         font: Theme.font(12, 500)
-                                        color: row.modelData.isSelf ? "#714900" : (Theme.darkMode ? "white" : "black")
+                                        color: row.modelData.isSelf ? Colours.selfName : Colours.text
                                     }
                                 }
                             }
@@ -304,7 +304,7 @@ Drawer {
                 width: parent.width
                 height: best.implicitHeight + 16
                 radius: 12
-                color: Theme.darkMode ? "#222E3A" : "white"
+                color: Colours.roomSheet
                 visible: root.cubit !== null && root.cubit.detailsTab === 1
                 Column {
                     id: best
@@ -336,8 +336,8 @@ Drawer {
                                     width: 28
                                     height: 28
                                     radius: 14
-                                    color: ["#E4B05E", "#ADAA9C", "#CF8B5A"][bestRow.modelData.rank - 1] || "#CCFCFF"
-                                    Text { anchors.centerIn: parent; text: String(bestRow.modelData.rank); textFormat: Text.PlainText; font: Theme.font(13, 700); color: "black" }
+                                    color: [Colours.firstTribe, Colours.secondTribe, Colours.thirdTribe][bestRow.modelData.rank - 1] || Colours.tribeInfoBox
+                                    Text { anchors.centerIn: parent; text: String(bestRow.modelData.rank); textFormat: Text.PlainText; font: Theme.font(13, 700); color: Colours.textOnLight }
                                 }
                                 CachedImage { anchors.verticalCenter: parent.verticalCenter; width: 36; height: 36; circle: true; imageUrl: bestRow.modelData.icon }
                                 Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 150; text: bestRow.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; font: Theme.font(14, 700); color: Theme.colors.strongText }
@@ -358,8 +358,8 @@ Drawer {
 
     Gradient {
         id: selfGradient
-        GradientStop { position: 0; color: "#FFE7A3" }
-        GradientStop { position: 1; color: "#E4B05E" }
+        GradientStop { position: 0; color: Colours.bestTribesHeaderTop }
+        GradientStop { position: 1; color: Colours.bestTribesHeaderBottom }
     }
 
     Dialog {
@@ -393,7 +393,7 @@ Drawer {
                     objectName: "leaveConfirm"
                     width: (parent.width - 10) / 2
                     text: qsTr("Confirm")
-                    fillColor: "#E53935"
+                    fillColor: Colours.destructive
                     isLoading: root.cubit !== null && root.cubit.leaving
                     onTap: root.cubit.confirmLeave()
                 }
@@ -429,7 +429,7 @@ Drawer {
                 width: parent.width
                 height: notice.implicitHeight + 16
                 radius: 8
-                color: "#33E53935"
+                color: Colours.leaveWarning
                 Text {
                     id: notice
                     anchors.centerIn: parent
@@ -439,7 +439,7 @@ Drawer {
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     font: Theme.font(13, 600)
-                    color: "#E53935"
+                    color: Colours.destructive
                 }
             }
             Repeater {
@@ -450,7 +450,7 @@ Drawer {
                     width: leaderColumn.width
                     height: 52
                     radius: 10
-                    color: candidate.modelData.chosen ? "#1BC5CF" : Theme.colors.panelBackground
+                    color: candidate.modelData.chosen ? Colours.brandAccent : Theme.colors.panelBackground
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: candidate.modelData.firstName
                     Accessible.checked: candidate.modelData.chosen

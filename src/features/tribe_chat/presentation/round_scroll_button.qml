@@ -20,7 +20,7 @@ Item {
         width: 40
         height: 40
         radius: 20
-        color: Theme.darkMode ? "black" : "white"
+        color: Colours.scrollButton
         border.width: 2
         border.color: Theme.primaryColor
         Text {
@@ -47,7 +47,7 @@ Item {
             text: root.count
             font.pixelSize: 10
             font.weight: Font.Black
-            color: "white"
+            color: Colours.onAccent
         }
     }
 }

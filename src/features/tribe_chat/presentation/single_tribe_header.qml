@@ -69,7 +69,7 @@ Rectangle {
             radius: 12
             color: "transparent"
             border.width: 2
-            border.color: "#159EA6"
+            border.color: Colours.brandAccentStrong
             Accessible.role: Accessible.Button
             Accessible.name: root.cubit ? root.cubit.tribeName : ""
             Accessible.onPressAction: root.nameTapped()
@@ -105,14 +105,14 @@ Rectangle {
                     font.weight: Font.ExtraBold
                     color: Theme.appBarForeground
                     style: Text.Outline
-                    styleColor: Theme.darkMode ? "black" : "transparent"
+                    styleColor: Colours.roomTitleOutline
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 6
                     Rectangle {
                         width: 10; height: 10; radius: 5
-                        color: root.cubit && root.cubit.room.live ? "#52E85D" : "#9BAAAB"
+                        color: root.cubit && root.cubit.room.live ? Colours.roomLive : Colours.roomOffline
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
@@ -146,7 +146,7 @@ Rectangle {
         width: parent.width
         height: 44
         visible: root.cubit !== null && root.cubit.pins.count > 0
-        color: Theme.darkMode ? "#1B2530" : "#F1FBFC"
+        color: Colours.roomHeader
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Pinned Message") + ": " + (pinned.voicePin ? qsTr("Voice Message") : pinText.text)
         Accessible.onPressAction: Context.pushNamed("/tribePinnedMessages")
@@ -163,7 +163,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: Font.Bold
-            color: "#1BC5CF"
+            color: Colours.brandAccent
             TapHandler { enabled: pinned.voicePin; onTapped: Context.pushNamed("/tribePinnedMessages") }
         }
         Loader {
@@ -195,7 +195,7 @@ Rectangle {
             maximumLineCount: 1
             font.family: Theme.fontFamily
             font.pixelSize: 13
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
         }
     }
 }

@@ -22,7 +22,7 @@ Page {
 
     SingleTribePageState { id: pageState; cubit: page.cubit }
 
-    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
+    background: Rectangle { color: Colours.roomBackground }
 
     Component.onCompleted: {
         if (!cubit)

@@ -25,9 +25,9 @@ Popup {
     y: !parent ? 0 : pressY < 0 ? (parent.height - height) / 2
                                 : Math.max(8, Math.min(pressY - height - 10, parent.height - height - 8))
     background: Rectangle {
-        color: Theme.darkMode ? "#222E3A" : "white"
+        color: Colours.roomSheet
         radius: 12
-        border.color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.1)
+        border.color: Colours.sheetBorder
     }
     Behavior on width { NumberAnimation { duration: 300 } }
     Behavior on height { NumberAnimation { duration: 300 } }
@@ -50,7 +50,7 @@ Popup {
         required property var modelData
         readonly property bool selected: cell.modelData.id === root.selectedId
         radius: 8
-        color: selected ? Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3) : "transparent"
+        color: selected ? Colours.selectedOption : "transparent"
         Accessible.role: Accessible.Button
         Accessible.name: modelData.emoji
         Accessible.onPressAction: root.pick(modelData.id)
@@ -59,7 +59,7 @@ Popup {
             text: cell.modelData.shown
             textFormat: Text.PlainText
             font.pixelSize: 24
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
         }
         // A mouse area takes the press and the release: a tap handler lets the release that
         // closes the picker reach the bubble under it, which opened its options.
@@ -85,14 +85,14 @@ Popup {
                 width: 36
                 height: 36
                 radius: 18
-                color: "#1BC5CF"
+                color: Colours.brandAccent
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("More reactions")
                 Accessible.onPressAction: root.expanded = true
                 Text {
                     anchors.centerIn: parent
                     text: "+"
-                    color: "white"
+                    color: Colours.onAccent
                     font: Theme.font(20, 700)
                 }
                 MouseArea {

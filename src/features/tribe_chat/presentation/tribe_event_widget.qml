@@ -58,7 +58,7 @@ Item {
                 width: parent.width - 48
                 height: noticeText.implicitHeight + 16
                 radius: 8
-                color: root.joinLeave === 1 ? "#ABF3FA" : (root.joinLeave === 3 ? "#FFD7AD" : "#FFADAD")
+                color: root.joinLeave === 1 ? Colours.joinedEvent : (root.joinLeave === 3 ? Colours.leaderChangeEvent : Colours.leftEvent)
                 Text {
                     id: noticeText
                     anchors.centerIn: parent
@@ -69,7 +69,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "black"
+                    color: Colours.textOnLight
                 }
             }
         }
@@ -86,7 +86,7 @@ Item {
                 width: parent.width - 48
                 height: requestColumn.implicitHeight + 24
                 radius: 12
-                color: "#ABF3FA"
+                color: Colours.joinedEvent
                 Column {
                     id: requestColumn
                     anchors.centerIn: parent
@@ -100,26 +100,26 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: Font.Bold
-                        color: "black"
+                        color: Colours.textOnLight
                     }
                     Row {
                         objectName: "joinRequestAchievements"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 6
-                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: "#FFBB2F" }
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.cupIcon }
                         Text {
                             text: root.senderCups.length > 0 ? root.senderCups : "0"
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
-                            color: "black"
+                            color: Colours.textOnLight
                         }
                         Item { width: 8; height: 1 }
-                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: "#FF7A00" }
+                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: Colours.fireIcon }
                         Text {
                             text: root.senderDays.length > 0 ? root.senderDays : "0"
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
-                            color: "black"
+                            color: Colours.textOnLight
                         }
                     }
                     Text {
@@ -131,13 +131,13 @@ Item {
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
-                        color: "black"
+                        color: Colours.textOnLight
                     }
                     Rectangle {
                         width: parent.width
                         height: requestText.implicitHeight + 16
                         radius: 8
-                        color: "white"
+                        color: Colours.onAccent
                         Text {
                             id: requestText
                             anchors.centerIn: parent
@@ -147,7 +147,7 @@ Item {
                             wrapMode: Text.Wrap
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
-                            color: "black"
+                            color: Colours.textOnLight
                         }
                     }
                     Row {
@@ -161,7 +161,7 @@ Item {
                             implicitWidth: 110
                             implicitHeight: 40
                             text: qsTr("Accept")
-                            fillColor: "#1BC5CF"
+                            fillColor: Colours.brandAccent
                             isLoading: root.joinRequests !== null && root.joinRequests.acceptingRequestId === root.requestId
                             onTap: root.joinRequests.answer(root.requestId, true)
                         }
@@ -170,7 +170,7 @@ Item {
                             implicitWidth: 110
                             implicitHeight: 40
                             text: qsTr("Reject")
-                            fillColor: "#FF5B5B"
+                            fillColor: Colours.declineButton
                             isLoading: root.joinRequests !== null && root.joinRequests.rejectingRequestId === root.requestId
                             onTap: root.joinRequests.answer(root.requestId, false)
                         }
@@ -187,7 +187,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
                         font.weight: Font.Bold
-                        color: "black"
+                        color: Colours.textOnLight
                     }
                 }
             }

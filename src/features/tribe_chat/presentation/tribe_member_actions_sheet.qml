@@ -16,9 +16,9 @@ Drawer {
     height: content.implicitHeight + 40
     modal: true
     background: Rectangle {
-        color: Theme.darkMode ? "#222E3A" : "white"
+        color: Colours.roomSheet
         radius: 16
-        border.color: "black"
+        border.color: Colours.sheetOutline
     }
 
     // Shows a member: `messageId` empty from the member list (no report).
@@ -61,7 +61,7 @@ Drawer {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(16, 700)
-            color: "#0088FF"
+            color: Colours.mentionText
         }
         Column {
             width: parent.width
@@ -79,7 +79,7 @@ Drawer {
                 width: parent.width
                 visible: root.actions !== null && root.actions.canDemote
                 text: qsTr("Downgrade")
-                fillColor: "#F9B62C"
+                fillColor: Colours.promoteButton
                 onTap: titleDialog.ask(false)
             }
             CustomButton {
@@ -87,7 +87,7 @@ Drawer {
                 width: parent.width
                 visible: root.actions !== null && root.actions.canKick
                 text: qsTr("Kick")
-                fillColor: "#E53935"
+                fillColor: Colours.destructive
                 onTap: kickDialog.open()
             }
             CustomButton {
@@ -187,7 +187,7 @@ Drawer {
                     objectName: "kickConfirm"
                     width: (parent.width - 10) / 2
                     text: qsTr("Confirm")
-                    fillColor: "#E53935"
+                    fillColor: Colours.destructive
                     isLoading: root.actions !== null && root.actions.kicking
                     onTap: root.actions.kickMember()
                 }

@@ -66,7 +66,7 @@ Item {
         }
         height: column.implicitHeight + 16
         radius: 12
-        color: root.mine ? (Theme.darkMode ? "#272A2B" : "#F2FFF4") : (Theme.darkMode ? "#222E3A" : "white")
+        color: root.mine ? Colours.ownBubble : Colours.bubble
         Accessible.role: Accessible.Button
         Accessible.name: (root.mine ? "" : root.event.senderName + ": ") + root.event.shownText
         Accessible.onPressAction: options.open()
@@ -118,7 +118,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Bold
-                color: "#0088FF"
+                color: Colours.mentionText
             }
 
             Loader {
@@ -129,7 +129,7 @@ Item {
                     objectName: "replyPreview"
                     height: replyColumn.implicitHeight + 8
                     radius: 6
-                    color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
+                    color: Colours.bubbleQuote
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Go to the replied message")
                     Accessible.onPressAction: root.cubit.room.scrollToMessage(root.event.parentId)
@@ -157,7 +157,7 @@ Item {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.pixelSize: 12
-                            color: Theme.darkMode ? "#C8C8C8" : "#555555"
+                            color: Colours.bubbleMeta
                         }
                     }
                 }
@@ -206,7 +206,7 @@ Item {
                 objectName: "messageTime"
                 text: root.event.timeText
                 font.pixelSize: 10
-                color: "grey"
+                color: Colours.deletedMessage
             }
 
             Loader {
@@ -227,8 +227,8 @@ Item {
                             width: chip.implicitWidth + 12
                             height: 24
                             radius: 12
-                            color: own ? Qt.rgba(Theme.primaryColor.r, Theme.primaryColor.g, Theme.primaryColor.b, 0.3)
-                                       : (Theme.darkMode ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.06))
+                            color: own ? Colours.selectedOption
+                                       : Colours.reactionChip
                             Accessible.role: Accessible.Button
                             Accessible.name: chip.text
                             Accessible.onPressAction: root.cubit.react(root.event.messageId, modelData.emoji)
@@ -238,7 +238,7 @@ Item {
                                 text: parent.modelData.shown + " " + parent.modelData.count
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12
-                                color: Theme.darkMode ? "white" : "black"
+                                color: Colours.text
                             }
                             // The chip keeps its tap: the bubble's options do not open under it.
                             TapHandler {

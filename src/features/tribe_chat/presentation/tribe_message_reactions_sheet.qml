@@ -16,7 +16,7 @@ Drawer {
     height: Math.min(parent ? parent.height * 0.6 : 420, 76 + Math.max(members.count, 1) * 64)
     modal: true
     background: Rectangle {
-        color: Theme.darkMode ? "#222E3A" : "white"
+        color: Colours.roomSheet
         radius: 16
     }
 
@@ -62,7 +62,7 @@ Drawer {
                     text: tab.modelData
                     textFormat: Text.PlainText
                     font: Theme.font(16, 700)
-                    color: tab.selected ? "white" : "#AEABB2"
+                    color: tab.selected ? Colours.onAccent : Colours.unselectedReactionTab
                 }
                 TapHandler { onTapped: root.cubit.changeTab(tab.index) }
             }
@@ -94,7 +94,7 @@ Drawer {
                     y: 3
                     width: parent.width - 32
                     height: 1
-                    color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.08)
+                    color: Colours.chipBackground
                 }
                 CachedImage {
                     id: picture
@@ -118,7 +118,7 @@ Drawer {
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
                     font: Theme.font(15, 600)
-                    color: Theme.darkMode ? "white" : "black"
+                    color: Colours.text
                 }
                 Text {
                     id: emoji
@@ -128,7 +128,7 @@ Drawer {
                     text: row.modelData.emoji
                     textFormat: Text.PlainText
                     font.pixelSize: 22
-                    color: Theme.darkMode ? "white" : "black"
+                    color: Colours.text
                 }
             }
         }

@@ -19,7 +19,7 @@ Page {
             pinned.open()
     }
 
-    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
+    background: Rectangle { color: Colours.roomBackground }
     header: SidePageAppBar { title: page.title }
 
     ListView {
@@ -61,7 +61,7 @@ Page {
                 text: tab.modelData.name
                 textFormat: Text.PlainText
                 font: Theme.font(14, 700)
-                color: tab.selected ? "white" : (Theme.darkMode ? "white" : Theme.primaryColor)
+                color: tab.selected ? Colours.onAccent : Colours.pinTab
             }
             TapHandler { onTapped: page.pinned.selectPinType(tab.index) }
         }

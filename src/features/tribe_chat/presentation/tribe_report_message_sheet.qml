@@ -32,7 +32,7 @@ Drawer {
             width: 40
             height: 40
             source: "qrc:/assets/icons/report_post.svg"
-            tint: "#E53935"
+            tint: Colours.destructive
         }
         Text {
             width: parent.width
@@ -78,9 +78,9 @@ Drawer {
                             radius: 9
                             anchors.verticalCenter: parent.verticalCenter
                             border.width: 2
-                            border.color: "#1BC5CF"
+                            border.color: Colours.brandAccent
                             color: "transparent"
-                            Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: "#1BC5CF"; visible: reason.chosen }
+                            Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: Colours.brandAccent; visible: reason.chosen }
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
@@ -101,7 +101,7 @@ Drawer {
                 objectName: "reportSend"
                 width: (parent.width - 12) / 2
                 text: qsTr("Report")
-                fillColor: "#E53935"
+                fillColor: Colours.destructive
                 isLoading: root.busy
                 onTap: root.reportPressed()
             }

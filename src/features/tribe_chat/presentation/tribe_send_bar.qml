@@ -14,7 +14,7 @@ Rectangle {
 
     width: parent ? parent.width : 360
     height: column.implicitHeight + 16
-    color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground
+    color: Colours.roomBackground
 
     Connections {
         target: root.cubit ? root.cubit.room : null
@@ -44,7 +44,7 @@ Rectangle {
             width: parent.width
             height: visible ? Math.min(members.contentHeight, 200) : 0
             radius: 8
-            color: Theme.darkMode ? "#222E3A" : "white"
+            color: Colours.composerField
             ListView {
                 id: members
                 anchors.fill: parent
@@ -68,7 +68,7 @@ Rectangle {
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
-                        color: Theme.darkMode ? "white" : "black"
+                        color: Colours.text
                     }
                     TapHandler { onTapped: root.show(root.composer.addTag(parent.index)) }
                 }
@@ -96,11 +96,11 @@ Rectangle {
                 width: 22
                 height: 22
                 radius: 11
-                color: Qt.rgba(0, 0, 0, 0.6)
+                color: Colours.picturePreviewShade
                 Text {
                     anchors.centerIn: parent
                     text: "✕"
-                    color: "white"
+                    color: Colours.onAccent
                     font.pixelSize: 11
                 }
                 Accessible.role: Accessible.Button
@@ -116,7 +116,7 @@ Rectangle {
             width: parent.width
             height: visible ? 44 : 0
             radius: 8
-            color: Theme.darkMode ? "#222E3A" : "white"
+            color: Colours.composerField
             Column {
                 anchors.left: parent.left
                 anchors.right: closeReply.left
@@ -139,7 +139,7 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: 12
-                    color: Theme.darkMode ? "#C8C8C8" : "#555555"
+                    color: Colours.bubbleMeta
                 }
             }
             Text {
@@ -149,7 +149,7 @@ Rectangle {
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 text: "✕"
-                color: Theme.darkMode ? "white" : "black"
+                color: Colours.text
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Cancel reply")
                 Accessible.onPressAction: root.cubit.room.clearReply()
@@ -168,7 +168,7 @@ Rectangle {
                 width: visible ? parent.width - sendButton.width - 8 : 0
                 height: 44
                 radius: 22
-                color: Theme.darkMode ? "#222E3A" : "white"
+                color: Colours.composerField
                 Rectangle {
                     id: dropRecording
                     objectName: "dropRecording"
@@ -183,7 +183,7 @@ Rectangle {
                         width: 20
                         height: 20
                         source: "qrc:/assets/icons/delete_record.svg"
-                        tint: "#E53935"
+                        tint: Colours.destructive
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Delete the recording")
@@ -208,7 +208,7 @@ Rectangle {
                             width: 3
                             height: Math.max(3, levelBars.height * modelData)
                             radius: 1.5
-                            color: "#FF5252"
+                            color: Colours.recordingDot
                         }
                     }
                 }
@@ -221,7 +221,7 @@ Rectangle {
                     text: root.voice ? root.voice.elapsedText : ""
                     font.pixelSize: 14
                     font.bold: true
-                    color: Theme.darkMode ? "white" : "black"
+                    color: Colours.text
                 }
                 Rectangle {
                     id: sendRecording
@@ -232,11 +232,11 @@ Rectangle {
                     width: 34
                     height: 34
                     radius: 17
-                    color: "#1BC5CF"
+                    color: Colours.brandAccent
                     AppSpinner {
                         anchors.centerIn: parent
                         size: 18
-                        color: "white"
+                        color: Colours.onAccent
                         visible: root.sending || (root.voice !== null && root.voice.busy)
                     }
                     DirectionalIcon {
@@ -244,7 +244,7 @@ Rectangle {
                         width: 16
                         height: 16
                         visible: !root.sending && root.voice !== null && !root.voice.busy
-                        tint: "white"
+                        tint: Colours.onAccent
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send the voice message")
@@ -258,7 +258,7 @@ Rectangle {
                 width: visible ? parent.width - sendButton.width - 8 : 0
                 height: Math.max(44, field.implicitHeight)
                 radius: 22
-                color: Theme.darkMode ? "#222E3A" : "white"
+                color: Colours.composerField
                 TextArea {
                     id: field
                     objectName: "messageField"
@@ -269,7 +269,7 @@ Rectangle {
                     wrapMode: TextEdit.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: Theme.darkMode ? "white" : "black"
+                    color: Colours.text
                     background: null
                     Accessible.name: qsTr("Message")
                     onTextChanged: {
@@ -293,7 +293,7 @@ Rectangle {
                         width: 20
                         height: 20
                         source: "qrc:/assets/icons/gallery.svg"
-                        tint: "#1BC5CF"
+                        tint: Colours.brandAccent
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send a picture")
@@ -308,7 +308,7 @@ Rectangle {
                 width: 42
                 height: 42
                 radius: 21
-                color: Theme.darkMode ? "#222E3A" : "white"
+                color: Colours.composerField
                 Accessible.role: Accessible.Button
                 Accessible.name: root.composer && root.composer.recordsVoice ? qsTr("Record a voice message")
                                                                        : qsTr("Send")
@@ -316,7 +316,7 @@ Rectangle {
                 AppSpinner {
                     anchors.centerIn: parent
                     size: 20
-                    color: "#1BC5CF"
+                    color: Colours.brandAccent
                     visible: root.sending
                 }
                 DirectionalIcon {
@@ -324,7 +324,7 @@ Rectangle {
                     width: 18
                     height: 18
                     visible: !root.sending && !(root.composer && root.composer.recordsVoice)
-                    tint: "#1BC5CF"
+                    tint: Colours.brandAccent
                 }
                 AppSVGImage {
                     objectName: "microphoneIcon"
@@ -333,7 +333,7 @@ Rectangle {
                     height: 26
                     visible: !root.sending && root.composer !== null && root.composer.recordsVoice
                     source: "qrc:/assets/icons/microphone.svg"
-                    tint: "#1BC5CF"
+                    tint: Colours.brandAccent
                 }
                 TapHandler { onTapped: root.composer.sendPressed() }
             }

@@ -16,7 +16,7 @@ Page {
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
     readonly property bool loading: cubit !== null && cubit.memberStatus === LoadStatus.Loading
 
-    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
+    background: Rectangle { color: Colours.roomBackground }
     header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: if (cubit) cubit.loadMemberMessages(userName)

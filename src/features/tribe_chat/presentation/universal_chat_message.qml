@@ -53,7 +53,7 @@ Item {
         width: root.hasParent ? maxWidth : Math.min(maxWidth, Math.max(textMetrics.advanceWidth + 4, nameMetrics.advanceWidth + 4, 60) + 20)
         height: column.implicitHeight + 16
         radius: 12
-        color: root.mine ? (Theme.darkMode ? "#272A2B" : "#F2FFF4") : (Theme.darkMode ? "#222E3A" : "white")
+        color: root.mine ? Colours.ownBubble : Colours.bubble
         Accessible.role: Accessible.Button
         Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.shownText
         Accessible.onPressAction: options.open()
@@ -104,7 +104,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Bold
-                color: "#0088FF"
+                color: Colours.mentionText
             }
             Rectangle {
                 objectName: "universalParent"
@@ -112,7 +112,7 @@ Item {
                 width: parent.width
                 height: visible ? parentColumn.implicitHeight + 8 : 0
                 radius: 6
-                color: Theme.darkMode ? "#1A2430" : "#E6F4F5"
+                color: Colours.replyPreview
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Go to the replied message")
                 Accessible.onPressAction: root.cubit.room.scrollToMessage(root.parentId)
@@ -130,7 +130,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                         font.weight: Font.Bold
-                        color: "#1BC5CF"
+                        color: Colours.brandAccent
                     }
                     Text {
                         width: parent.width
@@ -140,7 +140,7 @@ Item {
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
-                        color: Theme.darkMode ? "#D0D0D0" : "#333333"
+                        color: Colours.replyPreviewText
                     }
                 }
             }
@@ -153,7 +153,7 @@ Item {
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: Theme.darkMode ? "white" : "black"
+                color: Colours.text
             }
             Text {
                 width: parent.width
@@ -161,7 +161,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
-                color: Theme.darkMode ? "#AEABB2" : "#7A7A7A"
+                color: Colours.messageTime
             }
         }
     }

@@ -18,7 +18,7 @@ Page {
 
     UniversalChatPageState { id: pageState; cubit: page.cubit }
 
-    background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
+    background: Rectangle { color: Colours.roomBackground }
 
     Component.onCompleted: if (cubit) cubit.open()
     Component.onDestruction: pageState.dispose()
@@ -54,7 +54,7 @@ Page {
             radius: 22
             color: "transparent"
             border.width: 2
-            border.color: "#159EA6"
+            border.color: Colours.brandAccentStrong
             Row {
                 anchors.centerIn: parent
                 spacing: 8
@@ -62,8 +62,8 @@ Page {
                     width: 28
                     height: 28
                     radius: 14
-                    color: "#1BC5CF"
-                    AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/globe.svg"; tint: "white" }
+                    color: Colours.brandAccent
+                    AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/globe.svg"; tint: Colours.onAccent }
                 }
                 Text {
                     objectName: "universalChatTitle"
@@ -72,9 +72,9 @@ Page {
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
                     font.weight: Font.ExtraBold
-                    color: "white"
+                    color: Colours.onAccent
                     style: Text.Outline
-                    styleColor: "black"
+                    styleColor: Colours.titleOutline
                 }
             }
         }
@@ -128,7 +128,7 @@ Page {
     footer: Rectangle {
         width: page.width
         height: sendColumn.implicitHeight + 16
-        color: Theme.darkMode ? "#101721" : "#E9F7F8"
+        color: Colours.chatHeader
         Column {
             id: sendColumn
             x: 8
@@ -149,13 +149,13 @@ Page {
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: Theme.darkMode ? "white" : "black"
+                    color: Colours.text
                 }
                 Text {
                     objectName: "closeUniversalReply"
                     text: "✕"
                     font.pixelSize: 14
-                    color: Theme.darkMode ? "white" : "black"
+                    color: Colours.text
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Cancel reply")
                     Accessible.onPressAction: page.cubit.room.clearReply()
@@ -169,7 +169,7 @@ Page {
                     width: parent.width - sendButton.width - 8
                     height: Math.max(44, field.implicitHeight)
                     radius: 22
-                    color: Theme.darkMode ? "#222E3A" : "white"
+                    color: Colours.composerField
                     TextArea {
                         id: field
                         objectName: "universalMessageField"
@@ -180,7 +180,7 @@ Page {
                         wrapMode: TextEdit.Wrap
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
-                        color: Theme.darkMode ? "white" : "black"
+                        color: Colours.text
                         background: null
                         Accessible.name: qsTr("Message")
                     }
@@ -191,14 +191,14 @@ Page {
                     width: 42
                     height: 42
                     radius: 21
-                    color: Theme.darkMode ? "#222E3A" : "white"
+                    color: Colours.composerField
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send")
                     Accessible.onPressAction: page.cubit.send(field.text)
                     AppSpinner {
                         anchors.centerIn: parent
                         size: 20
-                        color: "#1BC5CF"
+                        color: Colours.brandAccent
                         visible: page.cubit !== null && page.cubit.room.sending
                     }
                     DirectionalIcon {
@@ -206,7 +206,7 @@ Page {
                         width: 18
                         height: 18
                         visible: page.cubit === null || !page.cubit.room.sending
-                        tint: "#1BC5CF"
+                        tint: Colours.brandAccent
                     }
                     TapHandler { onTapped: page.cubit.send(field.text) }
                 }

@@ -10,7 +10,7 @@ Row {
     property string durationText
     property alias voice: controller
     readonly property color activeColor: Theme.primaryColor
-    readonly property color inactiveColor: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.26)
+    readonly property color inactiveColor: Colours.voiceInactive
     spacing: 8
 
     VoiceMessageController {
@@ -44,7 +44,7 @@ Row {
             visible: !controller.loading && !controller.failed && controller.playing
             Repeater {
                 model: 2
-                Rectangle { width: 3; height: 12; color: Theme.darkMode ? "white" : Qt.rgba(0, 0, 0, 0.45) }
+                Rectangle { width: 3; height: 12; color: Colours.voiceControl }
             }
         }
         Text {
@@ -52,7 +52,7 @@ Row {
             visible: !controller.loading && (controller.failed || !controller.playing)
             // The pointer (U+25BA), which no colour emoji face has: a sign in the text's colour.
             text: controller.failed ? "!" : "\u25BA"
-            color: controller.failed ? "#E53935" : (Theme.darkMode ? "white" : Qt.rgba(0, 0, 0, 0.45))
+            color: controller.failed ? Colours.destructive : Colours.voiceControl
             font.pixelSize: 13
             font.bold: controller.failed
         }
@@ -131,7 +131,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: controller.timeText + " "
         font.pixelSize: 12
-        color: Theme.darkMode ? "white" : "black"
+        color: Colours.text
     }
 
     Rectangle {
@@ -141,7 +141,7 @@ Row {
         width: rateText.implicitWidth + 12
         height: 20
         radius: 10
-        color: Theme.darkMode ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.08)
+        color: Colours.chipBackground
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Playback speed %1").arg(controller.rateText)
         Accessible.onPressAction: controller.nextRate()
@@ -152,7 +152,7 @@ Row {
             text: controller.rateText
             font.pixelSize: 11
             font.weight: Font.Bold
-            color: Theme.darkMode ? "white" : "black"
+            color: Colours.text
         }
         MouseArea {
             anchors.fill: parent

@@ -10,7 +10,7 @@ Page {
     property var route
     WarSample { id: sample }
 
-    background: Rectangle { color: "#225C5F" }
+    background: Rectangle { color: Colours.warBackground }
     header: WarAppBar { title: page.title }
 
     Flickable {
@@ -33,10 +33,10 @@ Page {
                         width: 100
                         spacing: 6
                         WarAvatar { visible: modelData !== null; anchors.horizontalCenter: parent.horizontalCenter; name: modelData !== null ? modelData.name : ""; width: 64; height: 64 }
-                        Text { visible: modelData !== null; anchors.horizontalCenter: parent.horizontalCenter; text: modelData !== null ? modelData.name : ""; font: Theme.font(14, 800); color: "white" }
+                        Text { visible: modelData !== null; anchors.horizontalCenter: parent.horizontalCenter; text: modelData !== null ? modelData.name : ""; font: Theme.font(14, 800); color: Colours.onAccent }
                         WarScoreWidget { visible: modelData !== null; anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
                         Image { visible: modelData === null; anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 48; source: "qrc:/assets/icons/swords.png"; fillMode: Image.PreserveAspectFit }
-                        Text { visible: modelData === null; anchors.horizontalCenter: parent.horizontalCenter; text: "24h  50m  20s"; font: Theme.font(12, 800); color: "#BF3036" }
+                        Text { visible: modelData === null; anchors.horizontalCenter: parent.horizontalCenter; text: "24h  50m  20s"; font: Theme.font(12, 800); color: Colours.warLoss }
                     }
                 }
             }
@@ -53,7 +53,7 @@ Page {
                         width: parent.width
                         height: 52
                         radius: 8
-                        color: "#10171F"
+                        color: Colours.warPanel
                         Accessible.role: Accessible.CheckBox
                         Accessible.checked: done
                         Accessible.name: modelData
@@ -62,12 +62,12 @@ Page {
                             anchors.fill: parent
                             anchors.margins: 8
                             spacing: 8
-                            Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 60 - 36 - 16; text: task.modelData; elide: Text.ElideRight; font: Theme.font(13, 700); color: "#F1AE21" }
+                            Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 60 - 36 - 16; text: task.modelData; elide: Text.ElideRight; font: Theme.font(13, 700); color: Colours.warTaskPoints }
                             Row {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 2
                                 Image { width: 18; height: 18; source: "qrc:/assets/icons/star.png"; fillMode: Image.PreserveAspectFit }
-                                Text { text: "10"; font: Theme.font(13, 800); color: "white" }
+                                Text { text: "10"; font: Theme.font(13, 800); color: Colours.onAccent }
                             }
                             Rectangle {
                                 objectName: "taskCheck" + task.index
@@ -75,7 +75,7 @@ Page {
                                 width: 30
                                 height: 30
                                 radius: 15
-                                color: "white"
+                                color: Colours.onAccent
                                 Image { anchors.fill: parent; anchors.margins: 4; visible: task.done; source: "qrc:/assets/icons/check_ok.png"; fillMode: Image.PreserveAspectFit }
                                 MouseArea { anchors.fill: parent; onClicked: task.done = !task.done }
                             }

@@ -27,7 +27,7 @@ Column {
         width: parent.width
         height: 56
         radius: 10
-        color: Theme.darkMode ? (Theme.darkMode ? "#222E3A" : "#FFFFFF") : "#F5FEFF"
+        color: Colours.tribeFormField
         Text {
             anchors.centerIn: parent
             width: parent.width - 24
@@ -35,7 +35,7 @@ Column {
             wrapMode: Text.Wrap
             text: qsTr("Create Your Own Tribe And Lead Your Members To Glory")
             font: Theme.font(14, 700)
-            color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            color: Colours.tribeText
         }
     }
 
@@ -44,7 +44,7 @@ Column {
         width: parent ? parent.width : 0
         horizontalAlignment: Text.AlignLeft
         font: Theme.font(13, 400)
-        color: Theme.darkMode ? "white" : "#3D3D3D"
+        color: Colours.tribeFormLabel
     }
 
     FieldCaption { text: qsTr("Badge") }
@@ -118,7 +118,7 @@ Column {
                 text: root.cubit !== null ? root.cubit.location : ""
                 textFormat: Text.PlainText
                 font: Theme.font(14, 400)
-                color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                color: Colours.tribeText
             }
         }
         MouseArea { anchors.fill: parent; onClicked: countrySheet.open() }
@@ -144,7 +144,7 @@ Column {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             back: true
-            tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            tint: Colours.tribeText
             name: stepper.leadingName
             onTapped: stepper.leading()
         }
@@ -153,14 +153,14 @@ Column {
             anchors.centerIn: parent
             text: stepper.value
             font: Theme.font(15, 700)
-            color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            color: Colours.tribeText
         }
         TribeArrowButton {
             objectName: stepper.valueName + "Trailing"
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            tint: Colours.tribeText
             name: stepper.trailingName
             onTapped: stepper.trailing()
         }

@@ -16,7 +16,7 @@ Drawer {
     // (it takes the turn for one outside itself): it stays modal only while nothing of the
     // form is open above it.
     modal: !form.pickerOpen
-    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
+    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
     onAboutToShow: if (cubit) cubit.startCreating()
 
     Column {
@@ -25,7 +25,7 @@ Drawer {
             width: parent.width
             height: 64
             radius: 25
-            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            color: Colours.tribeSurface
             Row {
                 anchors.fill: parent
                 anchors.margins: 16
@@ -33,7 +33,7 @@ Drawer {
                 TribeArrowButton {
                     anchors.verticalCenter: parent.verticalCenter
                     back: true
-                    tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    tint: Colours.tribeText
                     name: qsTr("Back")
                     onTapped: root.close()
                 }
@@ -41,7 +41,7 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Create Your Own Tribe")
                     font: Theme.font(16, 700)
-                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    color: Colours.tribeText
                 }
             }
         }
@@ -57,7 +57,7 @@ Drawer {
                 width: parent.width - 32
                 height: form.implicitHeight + 32
                 radius: 10
-                color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+                color: Colours.tribeSurface
                 CreateTribeForm {
                     id: form
                     x: 16

@@ -6,12 +6,12 @@ Rectangle {
     id: root
     property string text
     property url icon: "qrc:/assets/icons/outlined_cup.svg"
-    property color iconTint: "#FFBB2F"
+    property color iconTint: Colours.cupIcon
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 28
     radius: height / 2
-    color: "#9BAAAB"
+    color: Colours.cupsPill
     Accessible.name: text
 
     Row {
@@ -30,7 +30,7 @@ Rectangle {
             text: root.text
             textFormat: Text.PlainText
             font: Theme.font(13, 800)
-            color: "white"
+            color: Colours.onAccent
         }
     }
 }

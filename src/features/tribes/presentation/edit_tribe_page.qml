@@ -14,7 +14,7 @@ Page {
     readonly property bool loading: cubit !== null && cubit.formStatus === LoadStatus.Loading
     readonly property bool failed: cubit !== null && cubit.formStatus === LoadStatus.Failed
 
-    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F") }
+    background: Rectangle { color: Colours.tribeBackdrop }
     header: SidePageAppBar { title: page.title }
     Component.onCompleted: if (cubit) cubit.startEditing(tribeId)
 
@@ -48,7 +48,7 @@ Page {
             width: parent.width - 32
             height: form.implicitHeight + 32
             radius: 10
-            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            color: Colours.tribeSurface
             CreateTribeForm {
                 id: form
                 x: 16

@@ -41,7 +41,7 @@ Dialog {
             width: parent.width
             height: card.implicitHeight + 32
             radius: 8
-            color: "#F5FEFF"
+            color: Colours.warCard
             Column {
                 id: card
                 x: 16
@@ -55,7 +55,7 @@ Dialog {
                     wrapMode: Text.Wrap
                     text: qsTr("You can request to join this tribe after")
                     font: Theme.font(14, 700)
-                    color: "#3D3D3D"
+                    color: Colours.warText
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -14,7 +14,7 @@ Drawer {
     width: parent ? parent.width : 360
     height: Math.min(parent ? parent.height : 600, content.implicitHeight + 32)
     modal: true
-    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
+    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
 
     Column {
         id: content
@@ -25,7 +25,7 @@ Drawer {
             width: parent.width
             height: 64
             radius: 25
-            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            color: Colours.tribeSurface
             Row {
                 anchors.fill: parent
                 anchors.margins: 16
@@ -33,7 +33,7 @@ Drawer {
                 TribeArrowButton {
                     anchors.verticalCenter: parent.verticalCenter
                     back: true
-                    tint: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    tint: Colours.tribeText
                     name: qsTr("Back")
                     onTapped: root.close()
                 }
@@ -41,7 +41,7 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Join Request")
                     font: Theme.font(16, 700)
-                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    color: Colours.tribeText
                 }
             }
         }
@@ -51,7 +51,7 @@ Drawer {
             width: parent.width - 32
             height: form.implicitHeight + 32
             radius: 10
-            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            color: Colours.tribeSurface
             Column {
                 id: form
                 x: 16
@@ -63,8 +63,8 @@ Drawer {
                     height: 44
                     radius: 5
                     gradient: Gradient {
-                        GradientStop { position: 0; color: "#1AC5CF" }
-                        GradientStop { position: 1; color: "#46D852" }
+                        GradientStop { position: 0; color: Colours.tribeGradientStart }
+                        GradientStop { position: 1; color: Colours.tribeGradientEnd }
                     }
                     Text {
                         objectName: "joinTribeName"
@@ -75,14 +75,14 @@ Drawer {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: Theme.font(16, 800)
-                        color: "white"
+                        color: Colours.onAccent
                     }
                 }
                 Text {
                     id: messageCaption
                     text: qsTr("Message")
                     font: Theme.font(13, 400)
-                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    color: Colours.tribeText
                 }
                 TextArea {
                     id: messageField
@@ -110,7 +110,7 @@ Drawer {
                         objectName: "cancelJoinRequest"
                         width: (parent.width - 16) / 2
                         text: qsTr("Cancel")
-                        fillColor: "#9BAAAB"
+                        fillColor: Colours.cancelButton
                         onTap: root.close()
                     }
                 }

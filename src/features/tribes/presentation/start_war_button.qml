@@ -10,8 +10,8 @@ Rectangle {
     implicitHeight: 76
     radius: 12
     gradient: Gradient {
-        GradientStop { position: 0; color: "#52E85D" }
-        GradientStop { position: 1; color: "#2DB539" }
+        GradientStop { position: 0; color: Colours.warButtonTop }
+        GradientStop { position: 1; color: Colours.warButtonBottom }
     }
     Accessible.role: Accessible.Button
     Accessible.name: title
@@ -30,7 +30,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             font: Theme.font(16, 800)
-            color: "white"
+            color: Colours.onAccent
         }
     }
     MouseArea { anchors.fill: parent; onClicked: root.tapped() }

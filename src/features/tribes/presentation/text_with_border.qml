@@ -7,8 +7,8 @@ Item {
     id: root
     property string text
     property real size: 16
-    property color fillColor: "white"
-    property color outlineColor: "black"
+    property color fillColor: Colours.onAccent
+    property color outlineColor: Colours.outlinedTextOutline
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
 
@@ -18,7 +18,7 @@ Item {
         verticalOffset: 2
         radius: 1
         samples: 3
-        color: Qt.rgba(0, 0, 0, 0.63)
+        color: Colours.textShadowStrong
     }
     Text {
         id: label

@@ -5,7 +5,7 @@ import Tamsel
 Item {
     id: root
     property bool back: false
-    property color tint: "white"
+    property color tint: Colours.onAccent
     property string name
     signal tapped()
     width: 24

@@ -15,8 +15,8 @@ Rectangle {
 
     implicitHeight: 60
     radius: 10
-    color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
-    border.color: Qt.rgba(1, 1, 1, 0.2)
+    color: Colours.tribeSurface
+    border.color: Colours.tribeCardBorder
     Accessible.role: Accessible.Button
     Accessible.name: name
     Accessible.onPressAction: root.opened(root.tribeId)
@@ -41,13 +41,13 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             font: Theme.font(15, 700)
-            color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+            color: Colours.tribeText
         }
         CupsPill {
             id: membersPill
             anchors.verticalCenter: parent.verticalCenter
             icon: "qrc:/assets/icons/group.svg"
-            iconTint: "white"
+            iconTint: Colours.onAccent
             text: root.members + "/" + root.capacity
         }
         CupsPill {

@@ -13,7 +13,7 @@ Page {
     property string tribeId
     readonly property TribesCubit cubit: route ? route.holder("tribesCubit") : null
 
-    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F") }
+    background: Rectangle { color: Colours.tribeBackdrop }
     Component.onCompleted: sheet.openFor(tribeId)
 
     TribeDetailsSheet {

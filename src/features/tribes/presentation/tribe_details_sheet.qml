@@ -27,7 +27,7 @@ Drawer {
     width: parent ? parent.width : 360
     height: parent ? parent.height * 0.9 : 600
     modal: true
-    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 25 }
+    background: Rectangle { color: Colours.tribeBackdrop; radius: 25 }
 
     AppLoading {
         objectName: "tribeDetailsLoading"
@@ -59,7 +59,7 @@ Drawer {
                 width: 128
                 height: 6
                 radius: 6
-                color: "#1AC5CF"
+                color: Colours.tribeAccent
             }
 
             // The header: badge, name and cups, description; location and required cups.
@@ -67,7 +67,7 @@ Drawer {
                 width: parent.width
                 height: header.implicitHeight + 24
                 radius: 10
-                color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+                color: Colours.tribeSurface
                 Column {
                     id: header
                     x: 12
@@ -97,7 +97,7 @@ Drawer {
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     font: Theme.font(16, 700)
-                                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                                    color: Colours.tribeText
                                 }
                                 CupsPill {
                                     id: detailsCups
@@ -113,7 +113,7 @@ Drawer {
                                 maximumLineCount: 4
                                 elide: Text.ElideRight
                                 font: Theme.font(12, 400)
-                                color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                                color: Colours.tribeText
                             }
                         }
                     }
@@ -121,7 +121,7 @@ Drawer {
                         width: parent.width
                         height: 64
                         radius: 10
-                        color: "#CCFCFF"
+                        color: Colours.tribeInfoBox
                         Row {
                             anchors.fill: parent
                             anchors.margins: 12
@@ -139,7 +139,7 @@ Drawer {
                                         horizontalAlignment: Text.AlignHCenter
                                         text: modelData.label
                                         font: Theme.font(12, 400)
-                                        color: "black"
+                                        color: Colours.textOnLight
                                     }
                                     Text {
                                         objectName: modelData.name
@@ -149,7 +149,7 @@ Drawer {
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         font: Theme.font(14, 700)
-                                        color: "black"
+                                        color: Colours.textOnLight
                                     }
                                 }
                             }
@@ -177,7 +177,7 @@ Drawer {
                 width: parent.width
                 height: membersColumn.implicitHeight + 32
                 radius: 10
-                color: (Theme.darkMode ? "#222E3A" : "#A5CFD1")
+                color: Colours.tribeStatsBox
                 visible: root.tribe.hasMembers === true
                 Column {
                     id: membersColumn
@@ -193,7 +193,7 @@ Drawer {
                             anchors.left: parent.left
                             text: qsTr("Tribe Members")
                             font: Theme.font(15, 700)
-                            color: "white"
+                            color: Colours.onAccent
                         }
                         Row {
                             anchors.right: parent.right
@@ -202,7 +202,7 @@ Drawer {
                             CupsPill {
                                 anchors.verticalCenter: parent.verticalCenter
                                 icon: "qrc:/assets/icons/group.svg"
-                                iconTint: "white"
+                                iconTint: Colours.onAccent
                                 text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
                             }
                             Rectangle {
@@ -212,8 +212,8 @@ Drawer {
                                 width: 120
                                 height: 40
                                 radius: 20
-                                color: root.joinKind === JoinButton.Open ? "#2DB539"
-                                     : root.joinKind === JoinButton.Closed ? "#B52D2D" : "#9C9C9C"
+                                color: root.joinKind === JoinButton.Open ? Colours.joinOpen
+                                     : root.joinKind === JoinButton.Closed ? Colours.joinClosed : Colours.joinUnavailable
                                 Accessible.role: Accessible.Button
                                 Accessible.name: joinLabel.text
                                 Accessible.onPressAction: tap()
@@ -226,7 +226,7 @@ Drawer {
                                     anchors.centerIn: parent
                                     text: root.joinKind === JoinButton.Closed ? qsTr("Closed") : qsTr("join")
                                     font: Theme.font(14, 800)
-                                    color: "white"
+                                    color: Colours.onAccent
                                 }
                                 MouseArea {
                                     anchors.fill: parent

@@ -14,7 +14,7 @@ Drawer {
     width: Overlay.overlay ? Overlay.overlay.width : 360
     height: Overlay.overlay ? Overlay.overlay.height * 0.8 : 600
     modal: true
-    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F"); radius: 16 }
+    background: Rectangle { color: Colours.tribeBackdrop; radius: 16 }
 
     Column {
         anchors.fill: parent
@@ -25,7 +25,7 @@ Drawer {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Pick Icon")
             font: Theme.font(16, 700)
-            color: "white"
+            color: Colours.onAccent
         }
         AppLoading { visible: root.loading; width: parent.width; height: 120 }
         NoDataWidget { visible: !root.loading && root.count === 0; width: parent.width }
@@ -47,7 +47,7 @@ Drawer {
                     anchors.fill: parent
                     anchors.margins: 6
                     radius: 8
-                    color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+                    color: Colours.tribeSurface
                     CachedImage {
                         anchors.fill: parent
                         anchors.margins: 6

@@ -14,8 +14,8 @@ Rectangle {
 
     height: 60
     radius: 10
-    color: isOwner ? "#FFE9A8" : (Theme.darkMode ? "#10171F" : "#FFFFFF")
-    border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
+    color: isOwner ? Colours.leaderRow : Colours.tribeRow
+    border.color: Colours.tribeRowBorder
     Accessible.name: memberName
 
     Row {
@@ -28,17 +28,17 @@ Rectangle {
             radius: 6
             anchors.verticalCenter: parent.verticalCenter
             gradient: root.isOwner ? null : rankGradient
-            color: root.isOwner ? "transparent" : "#1AC5CF"
+            color: root.isOwner ? "transparent" : Colours.tribeAccent
             Gradient {
                 id: rankGradient
-                GradientStop { position: 0; color: "#1AC5CF" }
-                GradientStop { position: 1; color: "#46D852" }
+                GradientStop { position: 0; color: Colours.tribeGradientStart }
+                GradientStop { position: 1; color: Colours.tribeGradientEnd }
             }
             Text {
                 anchors.centerIn: parent
                 text: root.position + 1
                 font: Theme.font(15, 800)
-                color: root.isOwner ? "#7A4A00" : "white"
+                color: root.isOwner ? Colours.leaderName : Colours.onAccent
             }
         }
         CachedImage {
@@ -67,7 +67,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.font(14, 700)
-                color: root.isOwner ? "black" : (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                color: root.isOwner ? Colours.textOnLight : Colours.tribeText
             }
             Text {
                 width: parent.width
@@ -75,7 +75,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.font(11, 400)
-                color: root.isOwner ? "#3D3D3D" : Theme.hintColor
+                color: root.isOwner ? Colours.memberDetail : Theme.hintColor
             }
         }
         CupsPill {

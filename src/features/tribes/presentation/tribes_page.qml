@@ -19,7 +19,7 @@ Page {
     readonly property bool searchMode: cubit !== null && cubit.searchMode
     readonly property var shownList: cubit === null ? null : (searchMode ? cubit.searchResults : cubit.tribes)
 
-    background: Rectangle { color: (Theme.darkMode ? "#10171F" : "#225C5F") }
+    background: Rectangle { color: Colours.tribeBackdrop }
 
     TribesPageState {
         id: pageState
@@ -88,7 +88,7 @@ Page {
         Rectangle {
             width: parent.width
             height: 72
-            color: (Theme.darkMode ? "#10171F" : "#EBF3FF")
+            color: Colours.tribeSearchField
             radius: 24
             Rectangle { width: parent.width; height: 24; color: parent.color }
             Row {
@@ -104,7 +104,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     text: page.title
                     font: Theme.font(20, 800)
-                    color: (Theme.darkMode ? "#FFFFFF" : "#10171F")
+                    color: Colours.tribeText
                 }
             }
         }
@@ -115,7 +115,7 @@ Page {
             width: parent.width - 32
             height: 64
             radius: 10
-            color: (Theme.darkMode ? "#222E3A" : "#FFFFFF")
+            color: Colours.tribeSurface
             Row {
                 anchors.fill: parent
                 anchors.margins: 8
@@ -159,7 +159,7 @@ Page {
                     text: qsTr("Search")
                     isLoading: page.cubit !== null && page.cubit.searching
                     child: Component {
-                        Text { text: "⌕"; font: Theme.font(22, 700); color: "white" }
+                        Text { text: "⌕"; font: Theme.font(22, 700); color: Colours.onAccent }
                     }
                     onTap: if (page.cubit) page.cubit.submitSearch()
                 }
@@ -169,7 +169,7 @@ Page {
                     implicitWidth: 120
                     implicitHeight: 48
                     text: qsTr("Universal Chat")
-                    fillColor: "#1AC5CF"
+                    fillColor: Colours.tribeAccent
                     onTap: Context.pushReplacementNamed("/universalChat")
                 }
             }
@@ -181,7 +181,7 @@ Page {
             width: parent.width - 32
             visible: page.hasTribe && page.viewsAnyTribe
             text: qsTr("View my tribe")
-            fillColor: "#FFBB2F"
+            fillColor: Colours.inviteButton
             onTap: Context.pushNamed("/single-tribe", page.cubit !== null ? page.cubit.userTribeId : "")
         }
 

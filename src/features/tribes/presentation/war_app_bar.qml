@@ -8,7 +8,7 @@ Rectangle {
     width: parent ? parent.width : 360
     height: 64
     radius: 20
-    color: "#F5FEFF"
+    color: Colours.warCard
     Rectangle { width: parent.width; height: 20; color: parent.color }
     Row {
         anchors.fill: parent
@@ -23,7 +23,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             font: Theme.font(18, 800)
-            color: "#3D3D3D"
+            color: Colours.warText
         }
     }
 }

@@ -8,13 +8,13 @@ Rectangle {
     width: 56
     height: 56
     radius: width / 2
-    color: "#1AC5CF"
-    border.color: "white"
+    color: Colours.tribeAccent
+    border.color: Colours.warAvatarBorder
     border.width: 2
     Text {
         anchors.centerIn: parent
         text: root.name.length > 0 ? root.name.charAt(0) : ""
         font: Theme.font(root.width * 0.4, 800)
-        color: "white"
+        color: Colours.onAccent
     }
 }

@@ -11,7 +11,7 @@ Page {
     property var route
     WarSample { id: sample }
 
-    background: Rectangle { color: "#225C5F" }
+    background: Rectangle { color: Colours.warBackground }
     header: WarAppBar { title: page.title }
 
     Flickable {
@@ -28,7 +28,7 @@ Page {
                 width: parent.width
                 height: 150
                 radius: 12
-                color: "#10171F"
+                color: Colours.warPanel
                 Row {
                     anchors.centerIn: parent
                     spacing: 24
@@ -37,7 +37,7 @@ Page {
                         Column {
                             required property string modelData
                             spacing: 8
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData; font: Theme.font(15, 800); color: "#F6FF00" }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData; font: Theme.font(15, 800); color: Colours.warHighlight }
                             WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter }
                         }
                     }
@@ -46,12 +46,12 @@ Page {
             Rectangle {
                 width: parent.width
                 height: 40
-                color: "white"
+                color: Colours.onAccent
                 Text {
                     anchors.centerIn: parent
                     text: "الوقت المتبقى لنهاية الحرب 24h  50m  20s"
                     font: Theme.font(14, 800)
-                    color: "#BF3036"
+                    color: Colours.warLoss
                 }
             }
             WarContentCard {
@@ -65,7 +65,7 @@ Page {
                         width: parent.width
                         spacing: 8
                         WarAvatar { name: modelData.name; width: 48; height: 48 }
-                        Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 48 - 40 - 130 - 24; text: modelData.name; elide: Text.ElideRight; font: Theme.font(14, 800); color: "white" }
+                        Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 48 - 40 - 130 - 24; text: modelData.name; elide: Text.ElideRight; font: Theme.font(14, 800); color: Colours.onAccent }
                         Image { anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; source: "qrc:/assets/icons/swords.png"; fillMode: Image.PreserveAspectFit }
                         StartWarButton {
                             objectName: "attackButton" + index

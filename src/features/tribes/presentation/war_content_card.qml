@@ -9,18 +9,18 @@ Rectangle {
     implicitHeight: band.height + body.implicitHeight + 16
     radius: 12
     color: "transparent"
-    border.color: "#A5CFD1"
+    border.color: Colours.warContentBorder
     Rectangle {
         id: band
         width: parent.width
         height: 44
         radius: 12
-        color: "#F5FEFF"
+        color: Colours.warCard
         Text {
             anchors.centerIn: parent
             text: root.title
             font: Theme.font(15, 800)
-            color: "#3D3D3D"
+            color: Colours.warText
         }
     }
     Column {

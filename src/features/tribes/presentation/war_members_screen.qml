@@ -12,7 +12,7 @@ Page {
     WarSample { id: sample }
     property var selected: ({})
 
-    background: Rectangle { color: "#225C5F" }
+    background: Rectangle { color: Colours.warBackground }
     header: WarAppBar { title: page.title }
 
     Column {
@@ -22,7 +22,7 @@ Page {
         Text {
             text: qsTr("Tribe Members")
             font: Theme.font(16, 700)
-            color: "white"
+            color: Colours.onAccent
         }
         GridView {
             objectName: "warMembersGrid"
@@ -42,8 +42,8 @@ Page {
                     anchors.fill: parent
                     anchors.margins: 6
                     radius: 10
-                    color: chosen ? "#69F0AE" : "#EDFEFF"
-                    border.color: "#4B5359"
+                    color: chosen ? Colours.warMemberChosen : Colours.warMember
+                    border.color: Colours.warMemberBorder
                     Accessible.role: Accessible.CheckBox
                     Accessible.checked: chosen
                     Accessible.name: modelData.name
@@ -64,7 +64,7 @@ Page {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.name
                             font: Theme.font(13, 700)
-                            color: "#3D3D3D"
+                            color: Colours.warText
                         }
                     }
                     MouseArea {

@@ -11,7 +11,7 @@ Page {
     property var route
     WarSample { id: sample }
 
-    background: Rectangle { color: "#225C5F" }
+    background: Rectangle { color: Colours.warBackground }
     header: WarAppBar { title: page.title }
 
     Flickable {
@@ -28,7 +28,7 @@ Page {
                 width: parent.width
                 height: 120
                 radius: 12
-                color: "#10171F"
+                color: Colours.warPanel
                 Column {
                     anchors.centerIn: parent
                     spacing: 8
@@ -41,8 +41,8 @@ Page {
                 width: parent.width
                 height: 44
                 radius: 8
-                color: "#1AC5CF"
-                Text { anchors.centerIn: parent; text: "نتائج الأعضاء"; font: Theme.font(15, 800); color: "white" }
+                color: Colours.tribeAccent
+                Text { anchors.centerIn: parent; text: "نتائج الأعضاء"; font: Theme.font(15, 800); color: Colours.onAccent }
             }
             Repeater {
                 model: sample.members
@@ -53,7 +53,7 @@ Page {
                     width: column.width
                     height: 60
                     radius: 10
-                    color: "#F5FEFF"
+                    color: Colours.warCard
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
                     Accessible.onPressAction: winner.open()
@@ -61,14 +61,14 @@ Page {
                         anchors.fill: parent
                         anchors.margins: 8
                         spacing: 12
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: String(index + 1); font: Theme.font(16, 800); color: "#3D3D3D" }
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: String(index + 1); font: Theme.font(16, 800); color: Colours.warText }
                         WarAvatar { anchors.verticalCenter: parent.verticalCenter; name: modelData.name; width: 44; height: 44 }
-                        Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 170; text: modelData.name; elide: Text.ElideRight; font: Theme.font(14, 700); color: "#3D3D3D" }
+                        Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 170; text: modelData.name; elide: Text.ElideRight; font: Theme.font(14, 700); color: Colours.warText }
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
                             Image { width: 20; height: 20; source: "qrc:/assets/icons/star.png"; fillMode: Image.PreserveAspectFit }
-                            Text { text: "70"; font: Theme.font(14, 800); color: "#3D3D3D" }
+                            Text { text: "70"; font: Theme.font(14, 800); color: Colours.warText }
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: winner.open() }
@@ -84,30 +84,30 @@ Page {
         modal: true
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 420)
-        background: Rectangle { radius: 16; color: "#F5FEFF" }
+        background: Rectangle { radius: 16; color: Colours.warCard }
         contentItem: Column {
             spacing: 12
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("War Result"); font: Theme.font(18, 800); color: "#3D3D3D" }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("War Result"); font: Theme.font(18, 800); color: Colours.warText }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120
                 height: 32
                 radius: 16
-                color: "#BF3036"
-                Text { anchors.centerIn: parent; text: qsTr("Defeat"); font: Theme.font(14, 800); color: "white" }
+                color: Colours.warLoss
+                Text { anchors.centerIn: parent; text: qsTr("Defeat"); font: Theme.font(14, 800); color: Colours.onAccent }
             }
             Rectangle {
                 width: parent.width
                 height: 110
                 radius: 12
                 color: "transparent"
-                border.color: "#E16A10"
+                border.color: Colours.warDraw
                 border.width: 3
                 Column {
                     anchors.centerIn: parent
                     spacing: 6
                     TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.enemyTribe }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "1500"; font: Theme.font(20, 800); color: "#E16A10" }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "1500"; font: Theme.font(20, 800); color: Colours.warDraw }
                 }
             }
         }

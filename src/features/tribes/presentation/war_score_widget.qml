@@ -9,22 +9,22 @@ Row {
         width: 90
         height: 22
         radius: 11
-        color: "#4B5359"
+        color: Colours.warScoreBackground
         Rectangle {
             width: parent.width * 0.6
             height: parent.height
             radius: 11
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#FFE383" }
-                GradientStop { position: 1; color: "#F6BF26" }
+                GradientStop { position: 0; color: Colours.warScoreTop }
+                GradientStop { position: 1; color: Colours.warScoreBottom }
             }
         }
         Text {
             anchors.centerIn: parent
             text: "30/50"
             font: Theme.font(12, 800)
-            color: "white"
+            color: Colours.onAccent
         }
     }
 }

@@ -8,7 +8,7 @@ Rectangle {
     width: 40
     height: 40
     radius: 20
-    color: "#FFBB2F"
+    color: Colours.inviteButton
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Back")
@@ -19,7 +19,7 @@ Rectangle {
         back: true
         width: 18
         height: 18
-        tint: "black"
+        tint: Colours.textOnLight
     }
     MouseArea {
         anchors.fill: parent

@@ -21,7 +21,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
     radius: 16
     color: Theme.cardColor
-    border.color: Qt.rgba(0, 0, 0, 0.05)
+    border.color: Colours.outlineOnLight
 
     Column {
         id: column
@@ -66,7 +66,7 @@ Rectangle {
             CustomButton {
                 objectName: "rejectButton"
                 width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
-                fillColor: "#BB2727"
+                fillColor: Colours.warning
                 text: qsTr("Reject")
                 isEnabled: !root.busy
                 isLoading: root.busy && root.pressed === "reject"
@@ -76,7 +76,7 @@ Rectangle {
                 objectName: "pendButton"
                 visible: root.showPend
                 width: (actions.width - actions.spacing * (actions.buttons - 1)) / actions.buttons
-                fillColor: "#FFBB2F"
+                fillColor: Colours.inviteButton
                 text: qsTr("Pend")
                 isEnabled: !root.busy
                 isLoading: root.busy && root.pressed === "pend"

@@ -54,7 +54,7 @@ Item {
                 Text {
                     text: "\u2022"
                     font: Theme.font(14, 700)
-                    color: "#1F3B3D"
+                    color: Colours.otpTipText
                 }
                 Text {
                     width: parent.width - 16
@@ -62,7 +62,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Theme.font(13, 400)
-                    color: "#1F3B3D"
+                    color: Colours.otpTipText
                 }
             }
         }

@@ -110,7 +110,7 @@ Rectangle {
                 objectName: "rejectPost"
                 width: (parent.width - 12) / 2
                 text: qsTr("Reject")
-                fillColor: "#BB2727"
+                fillColor: Colours.warning
                 isLoading: root.cubit !== null && root.cubit.processingPostId === root.postId && !root.cubit.processingApproval
                 onTap: root.cubit.reject(root.postId)
             }

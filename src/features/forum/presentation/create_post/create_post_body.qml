@@ -47,7 +47,7 @@ Flickable {
                     text: modelData.name
                     textFormat: Text.PlainText
                     font: Theme.font(13, 600)
-                    color: modelData.selected ? "white" : parent.textColor
+                    color: modelData.selected ? Colours.onAccent : parent.textColor
                 }
                 Accessible.onPressAction: root.cubit.selectCategory(modelData.id)
                 TapHandler { onTapped: root.cubit.selectCategory(modelData.id) }
@@ -141,7 +141,7 @@ Flickable {
             radius: 8
             color: "transparent"
             border.width: 1
-            border.color: root.cubit && root.cubit.lengthError.length > 0 && root.cubit.content.length > 0 ? "#F44336" : Theme.dividerColor
+            border.color: root.cubit && root.cubit.lengthError.length > 0 && root.cubit.content.length > 0 ? Colours.errorText : Theme.dividerColor
             Column {
                 id: bodyColumn
                 x: 8
@@ -206,7 +206,7 @@ Flickable {
                             visible: root.cubit !== null && root.cubit.attachment.length > 0
                             size: 28
                             icon: "qrc:/assets/icons/close.svg"
-                            iconTint: "#F44336"
+                            iconTint: Colours.errorText
                             accessibleName: qsTr("Remove")
                             onTap: root.cubit.removeAttachment()
                         }
@@ -222,7 +222,7 @@ Flickable {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(12, 400)
-            color: "#F44336"
+            color: Colours.errorText
         }
         Text {
             objectName: "lengthCounter"
@@ -232,7 +232,7 @@ Flickable {
             text: root.cubit ? root.cubit.lengthCounter : ""
             textFormat: Text.PlainText
             font: Theme.font(14, 400)
-            color: root.cubit && root.cubit.lengthExceeded ? "#F44336" : (Theme.darkMode ? "white" : "black")
+            color: root.cubit && root.cubit.lengthExceeded ? Colours.errorText : Colours.text
         }
     }
 }

@@ -58,7 +58,7 @@ Rectangle {
                 text: root.member.roleSince || ""
                 textFormat: Text.PlainText
                 font: Theme.font(12, 400)
-                color: "#8C8C8C"
+                color: Colours.commentTime
             }
         }
     }

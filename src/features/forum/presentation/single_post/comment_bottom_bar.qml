@@ -153,7 +153,7 @@ Rectangle {
                     isLoading: root.cubit !== null && root.cubit.sending
                     Accessible.name: qsTr("Send")
                     child: Component {
-                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: "white" }
+                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: Colours.onAccent }
                     }
                     onTap: root.cubit.send()
                 }
@@ -223,7 +223,7 @@ Rectangle {
                     size: 36
                     enabled: root.voice !== null && !root.voice.atLimit
                     icon: root.voice !== null && root.voice.paused ? "qrc:/assets/icons/play.svg" : "qrc:/assets/icons/outlined_pause.svg"
-                    iconTint: root.voice !== null && root.voice.paused ? "#25942D" : "#F9B62C"
+                    iconTint: root.voice !== null && root.voice.paused ? Colours.approveAction : Colours.pendingAction
                     accessibleName: root.voice !== null && root.voice.paused ? qsTr("Resume") : qsTr("Pause")
                     onTap: root.cubit.pauseResumeRecord()
                 }
@@ -234,7 +234,7 @@ Rectangle {
                     isLoading: root.cubit !== null && root.cubit.sending
                     Accessible.name: qsTr("Send")
                     child: Component {
-                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: "white" }
+                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: Colours.onAccent }
                     }
                     onTap: root.cubit.sendRecording()
                 }

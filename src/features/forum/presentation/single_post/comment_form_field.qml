@@ -16,7 +16,7 @@ ScrollView {
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
         font: Theme.font(14, 400)
-        color: Theme.darkMode ? "white" : "black"
+        color: Colours.text
         horizontalAlignment: TextEdit.AlignLeft
         text: root.cubit ? root.cubit.commentText : ""
         onTextChanged: if (root.cubit && text !== root.cubit.commentText) root.cubit.commentText = text

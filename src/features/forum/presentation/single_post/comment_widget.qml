@@ -80,7 +80,7 @@ Item {
                         text: root.createdAt
                         textFormat: Text.PlainText
                         font: Theme.font(11, 400)
-                        color: "#8C8C8C"
+                        color: Colours.commentTime
                     }
                 }
                 Item {
@@ -155,7 +155,7 @@ Item {
                         width: 18
                         height: 18
                         source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                        tint: root.liked ? "#FF0000" : Theme.textTheme.bodyMedium.color
+                        tint: root.liked ? Colours.likedComment : Theme.textTheme.bodyMedium.color
                     }
                     Text {
                         objectName: "commentLikes"

@@ -37,14 +37,14 @@ Dialog {
                 objectName: "deleteBack"
                 width: (parent.width - 12) / 2
                 text: qsTr("Back")
-                fillColor: "#9E9E9E"
+                fillColor: Colours.dismissButton
                 onTap: root.close()
             }
             CustomButton {
                 objectName: "deleteConfirm"
                 width: (parent.width - 12) / 2
                 text: qsTr("Delete")
-                fillColor: "#BB2727"
+                fillColor: Colours.warning
                 isLoading: root.cubit !== null && root.cubit.deleting
                 onTap: root.cubit.removeComment(root.commentId)
             }

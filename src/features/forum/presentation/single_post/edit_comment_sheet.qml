@@ -62,7 +62,7 @@ Drawer {
                 objectName: "editBack"
                 width: (parent.width - 12) / 2
                 text: qsTr("Back")
-                fillColor: "#9E9E9E"
+                fillColor: Colours.dismissButton
                 onTap: root.close()
             }
         }

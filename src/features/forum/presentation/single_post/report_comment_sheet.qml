@@ -70,7 +70,7 @@ Drawer {
                 objectName: "reportSend"
                 width: (parent.width - 12) / 2
                 text: qsTr("Report")
-                fillColor: "#BB2727"
+                fillColor: Colours.warning
                 isLoading: root.cubit !== null && root.cubit.reporting
                 onTap: root.cubit.report(root.commentId)
             }
@@ -78,7 +78,7 @@ Drawer {
                 objectName: "reportBack"
                 width: (parent.width - 12) / 2
                 text: qsTr("Back")
-                fillColor: "#9E9E9E"
+                fillColor: Colours.dismissButton
                 onTap: root.close()
             }
         }
