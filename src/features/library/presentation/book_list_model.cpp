@@ -17,7 +17,7 @@ QVariantMap bookRoles(const BookModel &b)
 } // namespace
 
 BookListModel::BookListModel(QObject *parent)
-    : PagedListModel<BookModel, int>(
+    : MarkedListModel<BookModel, int>(
           [](const BookModel &b) { return b.id.value_or(0); },
           {{"bookId", [](const BookModel &b) { return QVariant(b.id.value_or(0)); }},
            {"title", [](const BookModel &b) { return QVariant(b.title.value_or(QString())); }},
@@ -35,22 +35,6 @@ QVariantList BookListModel::toMaps(const QList<BookModel> &books)
     for (const BookModel &book : books)
         list << bookRoles(book);
     return list;
-}
-
-bool BookListModel::setRead(int bookId, bool read)
-{
-    const BookModel *book = find(bookId);
-    if (!book)
-        return false;
-    if (book->isRead == read)
-        return true;
-    return update(bookId, [read](BookModel &b) { b.isRead = read; });
-}
-
-bool BookListModel::moveToEnd(int bookId)
-{
-    const int row = indexOf(bookId);
-    return row >= 0 && move(row, count() - 1);
 }
 
 LibraryCategoryListModel::LibraryCategoryListModel(QObject *parent)

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "core/models/paged_list_model.h"
+#include "core/models/marked_list_model.h"
 #include "features/library/data/models/book_model.h"
 
 namespace tamsel {
 
 // Books as a view reads them, keyed by id. Roles: bookId, title, cover, categoryId, read and
 // book (the model as it travels to the reader).
-class BookListModel : public PagedListModel<BookModel, int> {
+class BookListModel : public MarkedListModel<BookModel, int> {
 public:
     explicit BookListModel(QObject *parent = nullptr);
 
     static QVariantList toMaps(const QList<BookModel> &books);
-    bool setRead(int bookId, bool read);
-    bool moveToEnd(int bookId);
+    bool setRead(int bookId, bool read) { return setMark(bookId, &BookModel::isRead, read); }
 };
 
 // The library's categories as a view reads them, keyed by id. Roles: categoryId, title,

@@ -1,9 +1,9 @@
-#include "core/models/article_list_model.h"
+#include "features/articles/presentation/article_list_model.h"
 
 namespace tamsel {
 
 ArticleListModel::ArticleListModel(QObject *parent)
-    : PagedListModel<SingleArticleModel, int>(
+    : MarkedListModel<SingleArticleModel, int>(
           &ArticleListModel::keyOf,
           {{"articleId", [](const SingleArticleModel &a) { return QVariant(a.id.value_or(0)); }},
            {"title", [](const SingleArticleModel &a) { return QVariant(a.title.value_or(QString())); }},
@@ -15,34 +15,6 @@ ArticleListModel::ArticleListModel(QObject *parent)
            {"article", [](const SingleArticleModel &a) { return QVariant(a.toVariantMap()); }}},
           parent)
 {
-}
-
-bool ArticleListModel::setLiked(int articleId, bool liked)
-{
-    const SingleArticleModel *article = find(articleId);
-    if (!article)
-        return false;
-    if (article->isLiked == liked)
-        return true;
-    return update(articleId, [liked](SingleArticleModel &a) { a.isLiked = liked; });
-}
-
-bool ArticleListModel::setRead(int articleId, bool read)
-{
-    const SingleArticleModel *article = find(articleId);
-    if (!article)
-        return false;
-    if (article->isRead == read)
-        return true;
-    return update(articleId, [read](SingleArticleModel &a) { a.isRead = read; });
-}
-
-bool ArticleListModel::moveToEnd(int articleId)
-{
-    const int row = indexOf(articleId);
-    if (row < 0)
-        return false;
-    return move(row, count() - 1);
 }
 
 } // namespace tamsel
