@@ -76,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const std::optional<json::ByteDocument> bytes = json::ByteDocument::parse(input)) {
         const json::ByteObject object = bytes->root().toObject();
         readsTheSameBothWays<ReportModel>(json, object);
-        readsTheSameBothWays<ReportPostModel>(json, object);
         readsTheSameBothWays<ReportCommentModel>(json, object);
         readsTheSameBothWays<ReportsResponse>(json, object);
     }
@@ -86,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writesWhatItReads<AdminAdvertisementModel>(json);
     writesWhatItReads<VerificationRequestModel>(json);
     writesWhatItReads<ReportModel>(json);
-    writesWhatItReads<ReportPostModel>(json);
     writesWhatItReads<ReportCommentModel>(json);
     bodyKeepsToItsSchedule(json);
     // The answers around them read or refuse as a whole.

@@ -4857,18 +4857,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tamsel::CompleteProfilePageState</name>
     <message>
-        <source>Female</source>
-        <translation>أنثي</translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation>ذكر</translation>
-    </message>
-    <message>
-        <source>Please enter your name</source>
-        <translation>يرجى إدخال الإسم</translation>
-    </message>
-    <message>
         <source>Profile Completed Successfully</source>
         <translation>تم إكمال البيانات بنجاح</translation>
     </message>
@@ -5065,21 +5053,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Verification Requests</source>
         <translation>طلبات التوثيق</translation>
-    </message>
-</context>
-<context>
-    <name>tamsel::EditProfilePageState</name>
-    <message>
-        <source>Female</source>
-        <translation>أنثي</translation>
-    </message>
-    <message>
-        <source>Male</source>
-        <translation>ذكر</translation>
-    </message>
-    <message>
-        <source>Please enter your name</source>
-        <translation>يرجى إدخال الإسم</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5351,21 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Something went wrong</source>
         <translation>حدث خطأ ما</translation>
+    </message>
+</context>
+<context>
+    <name>tamsel::ProfileFormPageState</name>
+    <message>
+        <source>Please enter your name</source>
+        <translation>يرجى إدخال الإسم</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>ذكر</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>أنثي</translation>
     </message>
 </context>
 <context>

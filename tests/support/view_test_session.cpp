@@ -1,6 +1,7 @@
 #include "support/test_doubles.h"
 #include "support/signed_in_user.h"
 #include "support/view_test_session.h"
+#include "support/toast_texts.h"
 
 #include "features/forum/presentation/forum_cubit.h"
 #include "features/profile/presentation/profile_cubit.h"
@@ -90,10 +91,7 @@ void ViewTestSession::storeLanguage(const QString &code)
 
 QStringList ViewTestSession::toasts() const
 {
-    QStringList texts;
-    for (const Toast &toast : getIt().get<ToastService>()->pending())
-        texts.append(toast.message);
-    return texts;
+    return toastTexts();
 }
 
 void ViewTestSession::clearToasts()

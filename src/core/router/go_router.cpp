@@ -144,6 +144,12 @@ bool GoRouter::stackHolds(const Cubit *instance) const
     return false;
 }
 
+bool GoRouter::rootStackHolds(const Cubit *instance)
+{
+    const auto *router = dynamic_cast<const GoRouter *>(rootNavigator());
+    return router && router->stackHolds(instance);
+}
+
 bool GoRouter::hasPageBelow(RouteEntry *entry, const QString &path) const
 {
     const qsizetype at = m_stack.indexOf(entry);

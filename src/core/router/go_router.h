@@ -178,6 +178,9 @@ public:
     bool hasRoute(const QString &path) const;
     // True when a page on the stack holds `instance` (a shared holder still in use).
     bool stackHolds(const Cubit *instance) const;
+    // The same question put to the root navigator, for a page that ends a shared holder as
+    // it goes: false when there is no router yet.
+    static bool rootStackHolds(const Cubit *instance);
     const GoRoute *findRoute(const QString &path) const;
 
     // For the view: QML may push with a callback that receives the result.

@@ -12,6 +12,15 @@ QJsonObject InviterUserModel::toJson() const
                        {QStringLiteral("inviter_device_id"), value(inviterDeviceId)}};
 }
 
+void InviterUserModel::addTo(QJsonObject &body, const std::optional<InviterUserModel> &inviter)
+{
+    if (!inviter)
+        return;
+    const QJsonObject invite = inviter->toJson();
+    for (auto it = invite.begin(); it != invite.end(); ++it)
+        body.insert(it.key(), it.value());
+}
+
 QString InviterUserModel::decodeInviteValue(const QString &value)
 {
     QByteArray data = value.toLatin1();

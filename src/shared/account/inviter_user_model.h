@@ -23,6 +23,8 @@ struct InviterUserModel {
 
     // Both wire keys, nulls included.
     QJsonObject toJson() const;
+    // Adds both wire keys to a sign-in or registration body; nothing without an inviter.
+    static void addTo(QJsonObject &body, const std::optional<InviterUserModel> &inviter);
 
     // Decodes the `user` and `device` query values of an invitation link; a missing value
     // leaves its field null. Throws InviteDecodeError on a malformed value.

@@ -64,10 +64,7 @@ Rectangle {
         Row {
             spacing: 12
             CustomMenuButton { icon: "qrc:/assets/icons/admin.svg"; label: gallery.en ? "Report" : "إبلاغ" }
-            AnchorMenuButton { icon: "qrc:/assets/icons/admin.svg"; label: gallery.en ? "Pin" : "تثبيت" }
-            RoundedIconButton { icon: "qrc:/assets/icons/admin.svg"; label: gallery.en ? "Share" : "مشاركة" }
         }
-        ShimmerList { rowHeight: 24 }
         Row {
             spacing: 8
             Repeater {

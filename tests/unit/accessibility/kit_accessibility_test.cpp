@@ -39,11 +39,8 @@ Window {
     Column {
         width: 360
         CustomButton { objectName: "button"; text: "Send"; onTap: presses++ }
-        RoundedIconButton { objectName: "roundedButton"; label: "Share"; onTap: presses++ }
-        AnchorMenuButton { objectName: "anchorMenuButton"; label: "Edit"; onTap: presses++ }
         CustomMenuButton { objectName: "customMenuButton"; label: "Delete"; onTap: presses++ }
         DefaultBackButton { objectName: "backButton"; action: function() { presses++ } }
-        DragWidget { objectName: "dragWidget"; width: 100; height: 30; onTap: presses++ }
         PasswordEye { objectName: "passwordEye"; onTap: presses++ }
         LinkifiedTextWidget { objectName: "linkified"; text: "Read https://tamsel.app/guide."; onLinkActivated: (href) => lastLink = href }
         ExpandableTextWidget { id: longText; objectName: "expandable"; width: 200; maxLines: 1; text: "word ".repeat(200) }
@@ -199,8 +196,7 @@ TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
     struct Case {
         const char *object;
         const char *name;
-    } cases[] = {{"button", "Send"},           {"roundedButton", "Share"}, {"anchorMenuButton", "Edit"},
-                 {"customMenuButton", "Delete"}, {"backButton", "Back"},   {"dragWidget", ""},
+    } cases[] = {{"button", "Send"}, {"customMenuButton", "Delete"}, {"backButton", "Back"},
                  {"passwordEye", "Show password"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);

@@ -6,6 +6,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "support/network_test.h"
+#include "support/toast_texts.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -50,13 +51,6 @@ protected:
         NetworkTest::TearDown();
     }
 
-    static QStringList toastTexts()
-    {
-        QStringList texts;
-        for (const Toast &toast : getIt().get<ToastService>()->pending())
-            texts << toast.message;
-        return texts;
-    }
     static void clearToasts()
     {
         while (getIt().get<ToastService>()->takeNext()) {

@@ -11,6 +11,7 @@
 #include "support/network_test.h"
 #include "support/state_recorder.h"
 #include "support/stub_current_user.h"
+#include "support/toast_texts.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -88,13 +89,7 @@ protected:
                                               getIt().get<OutsideLinks>());
     }
     // What the holders told the person.
-    QStringList toastTexts() const
-    {
-        QStringList texts;
-        for (const Toast &toast : toasts->pending())
-            texts << toast.message;
-        return texts;
-    }
+    QStringList toastTexts() const { return test::toastTexts(*toasts); }
 
     std::shared_ptr<FakeModerator> moderator;
     std::shared_ptr<CountingCounters> counters;

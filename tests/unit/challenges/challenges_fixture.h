@@ -6,6 +6,7 @@
 #include "core/utilities/toast_service.h"
 #include "support/doubles/clock_double.h"
 #include "support/network_test.h"
+#include "support/toast_texts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -52,14 +53,6 @@ protected:
     {
         Clock::install(nullptr);
         NetworkTest::TearDown();
-    }
-
-    static QStringList toastTexts()
-    {
-        QStringList texts;
-        for (const Toast &toast : getIt().get<ToastService>()->pending())
-            texts << toast.message;
-        return texts;
     }
 
     static QJsonObject task(int id, int type = 1, bool completed = false)

@@ -377,7 +377,7 @@ TEST_F(ChallengesCubitTest, BlankTitleIsRefusedWithoutARequest)
     cubit->saveTask(QStringLiteral("   "), -1);
     network().waitUntilIdle();
     EXPECT_EQ(requests("POST", "/api/v2/challenges/additional_tasks"), 0);
-    EXPECT_TRUE(toastTexts().contains("Enter Challenge Title"));
+    EXPECT_TRUE(test::toastTexts().contains("Enter Challenge Title"));
 }
 
 TEST_F(ChallengesCubitTest, OnlyWebLinksReachTheView)

@@ -1,6 +1,6 @@
 // The articles: the category and article models, the client's paths and the list model of
 // articles that every list of them uses.
-#include "core/models/article_list_model.h"
+#include "features/articles/presentation/article_list_model.h"
 #include "core/platform/file_cache/file_cache.h"
 #include "features/articles/data/models/article_category_model.h"
 #include "features/articles/data/repo/articles_repository.h"

@@ -387,7 +387,7 @@ TEST_F(MediaTest, WatchingMovesTheVideoEvenWhenTheCallFailsAndTheOrdersSort)
                                                   QJsonObject{{"id", 3}}}}}}});
     runTask(cubit->getAllMedia());
     network().on("GET", "/api/v2/watch-video/5").reply(500, QJsonObject{});
-    runTask(cubit->completeWatchVideo("5"));
+    runTask(cubit->setWatched("5", true));
     EXPECT_EQ(cubit->categories().first().videos->last().idText(), "5");
     EXPECT_FALSE(cubit->findVideo("5")->isWatched.value_or(false));
 
@@ -406,6 +406,16 @@ TEST_F(MediaTest, WatchingMovesTheVideoEvenWhenTheCallFailsAndTheOrdersSort)
     network().on("POST", "/api/v2/videos/9//like").reply(200, QJsonObject{{"success", true}});
     runTask(cubit->likeVideo("9"));
     EXPECT_TRUE(cubit->findVideo("9")->liked());
+
+    // Watched and back: each its own address; taking the mark off leaves the video in place.
+    network().on("GET", "/api/v2/watch-video/6").reply(200, QJsonObject{{"success", true}});
+    network().on("GET", "/api/v2/unwatch-video/6").reply(200, QJsonObject{{"success", true}});
+    runTask(cubit->setWatched("6", true));
+    EXPECT_TRUE(cubit->findVideo("6")->isWatched.value_or(false));
+    runTask(cubit->setWatched("6", false));
+    EXPECT_FALSE(cubit->findVideo("6")->isWatched.value_or(false));
+    EXPECT_EQ(cubit->categories().at(1).videos->last().idText(), "6");
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/unwatch-video/6").size(), 1);
 }
 
 TEST_F(MediaTest, APlaylistRefusalEndsItsLoadAndAFailureFallsBackToTheFullList)
@@ -450,7 +460,7 @@ TEST_F(MediaTest, AMarkSetInTheFullListShowsInThePlaylist)
     runTask(videos->likeVideo("41"));
     EXPECT_TRUE(playlists->videosOf(4).first().liked());
     network().on("GET", "/api/v2/watch-video/41").reply(200, QJsonObject{{"success", true}});
-    runTask(videos->completeWatchVideo("41"));
+    runTask(videos->setWatched("41", true));
     const QList<VideoModel> shown = playlists->videosOf(4);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.last().idText(), "41") << "watched: at the end";

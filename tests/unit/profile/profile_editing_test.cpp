@@ -17,6 +17,7 @@
 #include "support/state_recorder.h"
 #include "support/test_doubles.h"
 #include "support/signed_in_user.h"
+#include "support/toast_texts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -74,13 +75,6 @@ protected:
         form = getIt().get<ProfileEditCubit>();
         form->initProfileForm();
         network().clearRequests();
-    }
-    QStringList toasts() const
-    {
-        QStringList texts;
-        for (const Toast &toast : getIt().get<ToastService>()->pending())
-            texts << toast.message;
-        return texts;
     }
     QString cachedUserName() const
     {
@@ -350,7 +344,7 @@ TEST_F(ProfileEditingTest, TheCardButtonChecksTheNameBeforeEditingAndSaving)
     field.pressButton();
     form->setUserName("omar");
     field.pressButton();
-    EXPECT_EQ(toasts(), (QStringList{"يرجى إدخال اسم المستخدم", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"}));
+    EXPECT_EQ(test::toastTexts(), (QStringList{"يرجى إدخال اسم المستخدم", "اسم المستخدم يجب أن يكون على الأقل 5 أحرف"}));
     EXPECT_FALSE(field.editing());
 
     form->setUserName("omar_1");
@@ -378,7 +372,7 @@ TEST_F(ProfileEditingTest, ATakenNameMakesTheCardButtonDoNothing)
 
     field.pressButton();
     EXPECT_FALSE(field.editing());
-    EXPECT_TRUE(toasts().isEmpty());
+    EXPECT_TRUE(test::toastTexts().isEmpty());
 }
 
 // ---- The settings page's end of a deletion ----
@@ -391,7 +385,7 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
 
     network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);
     test::runTask(cubit->deleteAccount());
-    EXPECT_EQ(toasts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())});
+    EXPECT_EQ(test::toastTexts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())});
     EXPECT_TRUE(navigator.calls.isEmpty());
     EXPECT_TRUE(cubit->hasProfile());
 

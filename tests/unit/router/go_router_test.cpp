@@ -1,6 +1,7 @@
 #include "core/di/injection.h"
 #include "support/run_task.h"
 #include "core/extension/build_context_extension.h"
+#include "core/bloc/page_state_wiring.h"
 #include "core/router/app_transition_page.h"
 #include "core/router/go_router_config.h"
 #include "core/router/page_arguments.h"
@@ -234,6 +235,32 @@ TEST_F(GoRouterTest, PageBelowAndHoldersInUse)
     EXPECT_TRUE(router->stackHolds(shared.get()));
     router->go("/");
     EXPECT_FALSE(router->stackHolds(shared.get()));
+}
+
+TEST_F(GoRouterTest, APageEndsASharedHolderOnlyOnceNoPageOnTheStackHoldsIt)
+{
+    setRootNavigator(router.get());
+    const auto release = sharedHolderRelease<LongLivedCubit>(getIt());
+    router->push("/holders");
+    const auto first = getIt().get<LongLivedCubit>();
+    ASSERT_EQ(router->top()->holderPtr("LongLivedCubit"), first);
+    router->push("/holders");
+    router->top()->holderPtr("LongLivedCubit");
+
+    router->pop(); // the upper page goes: the one below still reads the holder
+    release(first.get());
+    EXPECT_FALSE(first->isClosed());
+    EXPECT_EQ(getIt().get<LongLivedCubit>(), first);
+
+    router->pop();
+    release(first.get());
+    EXPECT_TRUE(first->isClosed());
+    const auto next = getIt().get<LongLivedCubit>();
+    EXPECT_NE(next, first) << "the next visit starts afresh";
+
+    release(first.get()); // a late page of the old instance leaves the fresh one alone
+    EXPECT_FALSE(next->isClosed());
+    EXPECT_EQ(getIt().get<LongLivedCubit>(), next);
 }
 
 TEST_F(GoRouterTest, WithAViewHoldersWaitUntilThePageItemIsGone)

@@ -8,7 +8,7 @@
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "shared/tribe_chat/chat_reply_target.h"
-#include "unit/tribe_chat/fake_room_gateway.h"
+#include "support/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 

@@ -8,7 +8,7 @@
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pins.h"
 #include "shared/community/post_roles.h"
-#include "unit/tribe_chat/fake_room_gateway.h"
+#include "support/fake_room_gateway.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 #include "unit/tribes/tribes_test_support.h"
 #include "support/run_task.h"

@@ -7,7 +7,7 @@
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
 #include "support/run_task.h"
-#include "unit/tribe_chat/fake_room_gateway.h"
+#include "support/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 

@@ -8,7 +8,7 @@
 #include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
 #include "shared/tribe_chat/custom_emojis.h"
 #include "support/run_task.h"
-#include "unit/tribe_chat/fake_room_gateway.h"
+#include "support/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 

@@ -4,8 +4,8 @@
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "shared/account/current_user.h"
+#include "support/fake_room_gateway.h"
 #include "support/run_task.h"
-#include "unit/tribe_chat/fake_room_gateway.h"
 #include "unit/tribe_chat/room_events.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 
@@ -44,89 +44,33 @@ SingleTribeData voiceRight()
     return tribe;
 }
 
-// Answers after `delay` with the history it holds; sends fail or succeed as told.
-class FakeGateway final : public TribeRoomGateway {
-public:
-    TribeMessagesResponse history;
-    std::chrono::milliseconds delay{0};
-    bool sendFails = false;
-    int sends = 0;
-
-    template <class T> static QCoro::Task<NetworkResult<T>> later(T value, std::chrono::milliseconds wait)
-    {
-        if (wait.count() > 0)
-            co_await QCoro::sleepFor(wait);
-        co_return NetworkResult<T>(Success<T>{std::move(value)});
-    }
-    template <class T> static QCoro::Task<NetworkResult<T>> failed()
-    {
-        co_return NetworkResult<T>(Failure{NetworkExceptions::noInternetConnection()});
-    }
-
-    QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return later(history, delay); }
-    SingleTribeResponse info;
-    QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString) override { return later(info, 0ms); }
-    TribeMessageForm lastForm;
-    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm form) override
-    {
-        ++sends;
-        lastForm = form;
-        if (sendFails)
-            return failed<SendTribeMessageResponse>();
-        return later(SendTribeMessageResponse{true, QStringLiteral("Sent")}, 20ms);
-    }
-    std::optional<TribeUserMessagesResponse> userMessages; // none: the call fails
-    QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString, QString) override
-    {
-        if (userMessages)
-            return later(*userMessages, 0ms);
-        return failed<TribeUserMessagesResponse>();
-    }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> toggleMessagePin(QString, QString, std::optional<QString>) override
-    {
-        return failed<GeneralResponseModel>();
-    }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString, QString, std::optional<QString>,
-                                                                     std::optional<QString>) override
-    {
-        return failed<GeneralResponseModel>();
-    }
-    int pinTypeCalls = 0;
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
-    {
-        ++pinTypeCalls;
-        return later(TribePinTypesResponse{QList<MessagePinType>{MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")}}}, 0ms);
-    }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString) override { return failed<GeneralResponseModel>(); }
-};
-
 class SingleTribeCubitTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        gateway = std::make_shared<FakeGateway>();
+        gateway = std::make_shared<test::FakeRoomGateway>();
+        gateway->info = {};
+        gateway->history = TribeMessagesResponse{};
+        gateway->sendAnswer = SendTribeMessageResponse{true, QStringLiteral("Sent")};
+        gateway->pinTypes = TribePinTypesResponse{QList<MessagePinType>{MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")}}};
         room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     }
     void TearDown() override { room->close(); }
 
-    std::shared_ptr<FakeGateway> gateway;
+    std::shared_ptr<test::FakeRoomGateway> gateway;
     std::shared_ptr<SingleTribeCubit> room;
 };
 
 TEST_F(SingleTribeCubitTest, RegressionAHistoryReloadReplacesThePinsItHeld)
 {
-    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{message("1", 10, true)}, {},
+    gateway->history = TribeMessagesResponse{QString(), true, {}, {}, QList<TribeMessageModel>{message("1", 10, true)}, {},
                         QList<TribeMessageModel>{message("1", 10, true), message("2", 20)}};
     test::runTask(room->getMessages());
     ASSERT_EQ(room->pins()->count(), 1);
     // Unpinned meanwhile: the next load says so, and the room believes it.
-    gateway->history.pinnedMessages = QList<TribeMessageModel>{};
-    gateway->history.data = QList<TribeMessageModel>{message("1", 10), message("2", 20)};
+    gateway->history->pinnedMessages = QList<TribeMessageModel>{};
+    gateway->history->data = QList<TribeMessageModel>{message("1", 10), message("2", 20)};
     test::runTask(room->getMessages());
     EXPECT_EQ(room->pins()->count(), 0);
     EXPECT_FALSE(room->pins()->isPinned("1"));
@@ -144,7 +88,7 @@ TEST_F(SingleTribeCubitTest, AVoicePinOffersItsPlayerAndASendersPictureLeadsToTh
     named.sender = TribeMessageSender{};
     named.sender->userName = QStringLiteral("khalid_h");
     named.sender->firstName = QStringLiteral("Khalid");
-    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{voice}, {},
+    gateway->history = TribeMessagesResponse{QString(), true, {}, {}, QList<TribeMessageModel>{voice}, {},
                         QList<TribeMessageModel>{voice, named, message("3", 30)}};
     test::runTask(room->getMessages());
 
@@ -160,8 +104,8 @@ TEST_F(SingleTribeCubitTest, AVoicePinOffersItsPlayerAndASendersPictureLeadsToTh
 
 TEST_F(SingleTribeCubitTest, RegressionAHistoryThatAnswersAfterCloseOpensNothing)
 {
-    gateway->history = {QString(), true, {}, {}, {}, {}, QList<TribeMessageModel>{message("1", 10)}};
-    gateway->delay = 50ms;
+    gateway->history = TribeMessagesResponse{QString(), true, {}, {}, {}, {}, QList<TribeMessageModel>{message("1", 10)}};
+    gateway->historyDelay = 50ms;
     room->open(QStringLiteral("7"));
     room->close();
     QTest::qWait(150);
@@ -175,20 +119,20 @@ TEST_F(SingleTribeCubitTest, RegressionAFailedSendKeepsThePictureAndASecondTapSe
     const QString walk = dir.filePath(QStringLiteral("walk.jpg"));
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(walk));
     room->composer()->pickImage(walk);
-    gateway->sendFails = true;
+    gateway->sendAnswer.reset();
     QSignalSpy sent(room->room(), &ChatRoom::sent);
     EXPECT_FALSE(test::runTask(room->sendMessage(QStringLiteral("hello"))));
     EXPECT_EQ(sent.count(), 0); // the view keeps its text
     EXPECT_EQ(room->composer()->pickedImage(), walk);
     EXPECT_FALSE(room->room()->sending());
 
-    gateway->sendFails = false;
+    gateway->sendAnswer = SendTribeMessageResponse{true, QStringLiteral("Sent")};
     QCoro::Task<bool> first = room->sendMessage(QStringLiteral("hello"));
     EXPECT_TRUE(room->room()->sending());
     room->composer()->edited(QStringLiteral("hello"), 5);
     room->composer()->send(); // a second tap while the first is on its way
     EXPECT_TRUE(test::runTask(std::move(first)));
-    EXPECT_EQ(gateway->sends, 2);
+    EXPECT_EQ(gateway->forms.size(), 2);
     EXPECT_EQ(sent.count(), 1);
     EXPECT_FALSE(room->composer()->pickedImage());
 }
@@ -282,15 +226,15 @@ TEST_F(SingleTribeCubitTest, TheSendButtonRecordsAndThePanelSendsTheFileWithItsL
     room->composer()->sendPressed();
     QTest::qWait(20);
     ASSERT_TRUE(room->composer()->voice()->isOpen());
-    EXPECT_EQ(gateway->sends, 0);
+    EXPECT_EQ(gateway->forms.size(), 0);
 
     EXPECT_TRUE(test::runTask(room->composer()->voice()->sendRecording()));
-    EXPECT_EQ(gateway->sends, 1);
-    ASSERT_TRUE(gateway->lastForm.voicePath);
-    EXPECT_TRUE(gateway->lastForm.voicePath->endsWith(QStringLiteral(".m4a")));
-    EXPECT_EQ(gateway->lastForm.voiceDuration, QStringLiteral("00:00"));
-    EXPECT_TRUE(gateway->lastForm.content.isEmpty());
-    EXPECT_FALSE(gateway->lastForm.imagePath);
+    ASSERT_EQ(gateway->forms.size(), 1);
+    ASSERT_TRUE(gateway->forms.last().voicePath);
+    EXPECT_TRUE(gateway->forms.last().voicePath->endsWith(QStringLiteral(".m4a")));
+    EXPECT_EQ(gateway->forms.last().voiceDuration, QStringLiteral("00:00"));
+    EXPECT_TRUE(gateway->forms.last().content.isEmpty());
+    EXPECT_FALSE(gateway->forms.last().imagePath);
     EXPECT_FALSE(room->composer()->voice()->isOpen());
 }
 
@@ -305,7 +249,7 @@ TEST_F(SingleTribeCubitTest, RegressionLeavingTheRoomDropsARecordingUnderWay)
     QTest::qWait(20);
     EXPECT_FALSE(room->composer()->voice()->recorder()->isRecording());
     EXPECT_FALSE(room->composer()->voice()->isOpen());
-    EXPECT_EQ(gateway->sends, 0);
+    EXPECT_EQ(gateway->forms.size(), 0);
 }
 
 } // namespace
@@ -335,7 +279,7 @@ QList<TribeMessageModel> history(int count)
 // count is kept for the scroll-down button's badge until the reader is back at the newest.
 TEST_F(SingleTribeCubitTest, RegressionTheRoomOpensAtTheLastMessageSeenWithTheUnreadCount)
 {
-    gateway->history = {QString(), true, QStringLiteral("3"), QStringLiteral("4"), {}, {}, history(7)};
+    gateway->history = TribeMessagesResponse{QString(), true, QStringLiteral("3"), QStringLiteral("4"), {}, {}, history(7)};
     QSignalSpy scroll(room->room(), &ChatRoom::scrollRequested);
     test::runTask(room->getMessages());
     EXPECT_EQ(scroll.count(), 0); // not before the list has its rows
@@ -352,7 +296,7 @@ TEST_F(SingleTribeCubitTest, RegressionTheRoomOpensAtTheLastMessageSeenWithTheUn
     EXPECT_EQ(room->room()->unreadCount(), 0);
 
     // A last seen message that is not in the history moves nothing.
-    gateway->history.lastSeenMessage = QStringLiteral("99");
+    gateway->history->lastSeenMessage = QStringLiteral("99");
     scroll.clear();
     test::runTask(room->getMessages());
     QTest::qWait(int(SingleTribeCubit::kLastSeenDelay.count()) + 100);
@@ -365,11 +309,11 @@ TEST_F(SingleTribeCubitTest, RegressionThePinTypesAreAskedOnceWhenTheRoomOpens)
     gateway->info = test::tribeAnswer();
     test::runTask(room->getMyTribeData());
     QTest::qWait(20);
-    EXPECT_EQ(gateway->pinTypeCalls, 1);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("pin types")), 1);
     ASSERT_EQ(room->pinTypes().size(), 1);
     test::runTask(room->getMyTribeData()); // the member refresh, the sheet, an edit
     QTest::qWait(20);
-    EXPECT_EQ(gateway->pinTypeCalls, 1);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("pin types")), 1);
 }
 
 // A flood of pin events for messages the room never had leaves the pins as they were, and
@@ -378,7 +322,7 @@ TEST_F(SingleTribeCubitTest, RegressionAPinFloodOfUnknownMessagesStaysBoundedAnd
 {
     room->close();
     room = std::make_shared<SingleTribeCubit>(gateway, getIt().get<CurrentUser>(), std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs(), 200ms);
-    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
+    gateway->history = TribeMessagesResponse{QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(50)};
     test::runTask(room->getMessages());
     QSignalSpy pins(room->pins(), &TribePins::changed);
     for (int i = 0; i < 8000; ++i) {
@@ -461,7 +405,7 @@ TEST_F(SingleTribeCubitTest, AnEventChangesAMessageOnceAndEveryListShowingItRepa
         rows[2].isPinned = true;
         TribeMessageModel pin = rows.at(2);
         pin.pinnedAt = 4'000'000;
-        gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{pin}, {}, rows};
+        gateway->history = TribeMessagesResponse{QString(), true, {}, {}, QList<TribeMessageModel>{pin}, {}, rows};
         gateway->userMessages = TribeUserMessagesResponse{true, QString(), QList<TribeMessageModel>{rows.at(2), rows.at(3)}};
         test::runTask(room->getMessages());
         test::runTask(room->getTribeUserMessages(QStringLiteral("member")));
@@ -498,7 +442,7 @@ TEST_F(SingleTribeCubitTest, AnEventChangesAMessageOnceAndEveryListShowingItRepa
 // window's older copy was placed over it.
 TEST_F(SingleTribeCubitTest, RegressionAReactionToAMessageStillInTheWindowIsKept)
 {
-    gateway->history = {QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(2)};
+    gateway->history = TribeMessagesResponse{QString(), true, {}, {}, QList<TribeMessageModel>{}, {}, history(2)};
     test::runTask(room->getMessages());
     const QJsonObject fire{{QStringLiteral("reactionName"), QStringLiteral("🔥")}, {QStringLiteral("count"), 1}};
     test::deliverEvent(room->room()->connection(), tribe_events::kMessage,

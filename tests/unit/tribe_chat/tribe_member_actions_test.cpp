@@ -9,6 +9,7 @@
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "shared/account/current_user.h"
+#include "support/fake_room_gateway.h"
 #include "support/run_task.h"
 #include "support/stub_current_user.h"
 #include "unit/tribe_chat/room_events.h"
@@ -162,58 +163,13 @@ private:
     }
 };
 
-// The room's calls the pin dialog makes, and a history to find its messages in.
-class FakeRoomGateway final : public TribeRoomGateway {
-public:
-    TribeMessagesResponse history;
-    QList<MessagePinType> types;
-    QStringList calls;
-    std::optional<QString> sentType;
-    std::optional<QString> sentContent = QStringLiteral("unset");
-
-    QCoro::Task<NetworkResult<TribeMessagesResponse>> getTribeMessages(QString) override { return ok(history); }
-    SingleTribeResponse info{QString(), true, SingleTribeData{}};
-    bool infoFails = false;
-    int pinTypeCalls = 0;
-    QCoro::Task<NetworkResult<SingleTribeResponse>> getSingleTribe(QString) override
-    {
-        if (infoFails)
-            return failed<SingleTribeResponse>();
-        return ok(info);
-    }
-    QCoro::Task<NetworkResult<SendTribeMessageResponse>> sendMessage(QString, TribeMessageForm) override
-    {
-        return failed<SendTribeMessageResponse>();
-    }
-    QCoro::Task<NetworkResult<TribeUserMessagesResponse>> getTribeUserMessages(QString, QString) override
-    {
-        return failed<TribeUserMessagesResponse>();
-    }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> reactToMessage(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> removeReaction(QString, QString, QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> toggleMessagePin(QString, QString, std::optional<QString> pinTypeId) override
-    {
-        calls << QStringLiteral("pin");
-        sentType = pinTypeId;
-        return ok(GeneralResponseModel{QStringLiteral("Pinned"), true});
-    }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> editPinnedMessage(QString, QString, std::optional<QString> pinTypeId,
-                                                                     std::optional<QString> content) override
-    {
-        calls << QStringLiteral("edit");
-        sentType = pinTypeId;
-        sentContent = content;
-        return ok(GeneralResponseModel{QStringLiteral("Edited"), true});
-    }
-    QCoro::Task<NetworkResult<TribePinTypesResponse>> getPinTypes() override
-    {
-        ++pinTypeCalls;
-        return ok(TribePinTypesResponse{types});
-    }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> acceptJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> rejectJoinRequest(QString) override { return failed<GeneralResponseModel>(); }
-    QCoro::Task<NetworkResult<GeneralResponseModel>> reportTribeMessage(QString, QString) override { return failed<GeneralResponseModel>(); }
-};
+// A room whose details and (empty) history come, and whose other calls fail.
+std::shared_ptr<test::FakeRoomGateway> quietRoom()
+{
+    auto gateway = std::make_shared<test::FakeRoomGateway>();
+    gateway->history = TribeMessagesResponse{};
+    return gateway;
+}
 
 TribeMessageModel roomMessage(const QString &id, const QString &userId, bool pinned = false, bool voice = false)
 {
@@ -309,10 +265,7 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeMemberGateway>();
-        // The room holds no record of the tribe: the sheet loads the one each test gives.
-        auto roomGateway = std::make_shared<FakeRoomGateway>();
-        roomGateway->infoFails = true;
-        room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(), toastQueue, getIt().get<ClipboardCopy>(), test::roomComposerInputs());
+        room = std::make_shared<SingleTribeCubit>(quietRoom(), std::make_shared<Me>(), toastQueue, getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         room->open(QStringLiteral("3"));
         sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(), toastQueue);
     }
@@ -487,11 +440,12 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        roomGateway = std::make_shared<FakeRoomGateway>();
-        roomGateway->types = {MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")},
-                              MessagePinType{QStringLiteral("2"), QStringLiteral("Events")}};
-        roomGateway->history.status = true;
-        roomGateway->history.data = QList<TribeMessageModel>{roomMessage("1", kMe, true), roomMessage("2", kMe, true, true),
+        roomGateway = quietRoom();
+        roomGateway->pinTypes = TribePinTypesResponse{QList<MessagePinType>{
+            MessagePinType{QStringLiteral("1"), QStringLiteral("Rules")}, MessagePinType{QStringLiteral("2"), QStringLiteral("Events")}}};
+        roomGateway->pinAnswer = GeneralResponseModel{QStringLiteral("Done"), true};
+        roomGateway->history->status = true;
+        roomGateway->history->data = QList<TribeMessageModel>{roomMessage("1", kMe, true), roomMessage("2", kMe, true, true),
                                                              roomMessage("3", "8")};
         room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
                                                   std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
@@ -499,6 +453,7 @@ protected:
         test::runTask(room->getMyTribeData()); // the room asks for the pin types with its details
         QTest::qWait(20);
         pin = std::make_shared<TribePinCubit>(roomGateway, room, std::make_shared<ToastService>());
+        setUpCalls = roomGateway->calls.size();
     }
     void TearDown() override
     {
@@ -506,9 +461,13 @@ protected:
         room->close();
     }
 
-    std::shared_ptr<FakeRoomGateway> roomGateway;
+    // What the dialog asked of the room's server (the room's own opening left out).
+    QStringList dialogCalls() const { return roomGateway->calls.mid(setUpCalls); }
+
+    std::shared_ptr<test::FakeRoomGateway> roomGateway;
     std::shared_ptr<SingleTribeCubit> room;
     std::shared_ptr<TribePinCubit> pin;
+    qsizetype setUpCalls = 0;
 };
 
 TEST_F(TribePinCubitTest, EditingAPinnedTextWithTheTextEmptiedSendsNothing)
@@ -520,7 +479,7 @@ TEST_F(TribePinCubitTest, EditingAPinnedTextWithTheTextEmptiedSendsNothing)
     pin->setText(QString());
     pin->confirm();
     QTest::qWait(20);
-    EXPECT_TRUE(roomGateway->calls.isEmpty());
+    EXPECT_TRUE(dialogCalls().isEmpty());
 }
 
 TEST_F(TribePinCubitTest, EditingAPinnedVoiceMessageSendsNoContent)
@@ -532,9 +491,9 @@ TEST_F(TribePinCubitTest, EditingAPinnedVoiceMessageSendsNoContent)
     QSignalSpy done(pin.get(), &TribePinCubit::done);
     pin->confirm();
     QTest::qWait(20);
-    EXPECT_EQ(roomGateway->calls, QStringList{"edit"});
-    EXPECT_EQ(roomGateway->sentContent, std::nullopt);
-    EXPECT_EQ(roomGateway->sentType, QStringLiteral("2"));
+    EXPECT_EQ(dialogCalls(), QStringList{"edit"});
+    EXPECT_EQ(roomGateway->sentPinContent, std::nullopt);
+    EXPECT_EQ(roomGateway->sentPinType, QStringLiteral("2"));
     EXPECT_EQ(done.count(), 1);
 }
 
@@ -549,20 +508,20 @@ TEST_F(TribePinCubitTest, PinningKeepsTheTypeChosenLast)
     EXPECT_EQ(pin->selectedIndex(), 0);
     pin->confirm();
     QTest::qWait(20);
-    EXPECT_EQ(roomGateway->calls, (QStringList{"pin", "pin"}));
-    EXPECT_EQ(roomGateway->sentType, QStringLiteral("1"));
+    EXPECT_EQ(dialogCalls(), (QStringList{"pin", "pin"}));
+    EXPECT_EQ(roomGateway->sentPinType, QStringLiteral("1"));
 }
 
 namespace {
 
 TEST_F(TribePinCubitTest, RegressionTheDialogsAskForNoPinTypesOfTheirOwn)
 {
-    EXPECT_EQ(roomGateway->pinTypeCalls, 1);
+    EXPECT_EQ(roomGateway->calls.count(QStringLiteral("pin types")), 1);
     pin->start(QStringLiteral("3"), false);
     pin->start(QStringLiteral("1"), true);
     QTest::qWait(20);
     EXPECT_EQ(pin->pinTypes().size(), 2);
-    EXPECT_EQ(roomGateway->pinTypeCalls, 1);
+    EXPECT_EQ(roomGateway->calls.count(QStringLiteral("pin types")), 1);
 }
 
 // The member actions read the user's rights from the room's one copy: a title that gains the
@@ -570,8 +529,8 @@ TEST_F(TribePinCubitTest, RegressionTheDialogsAskForNoPinTypesOfTheirOwn)
 TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
 {
     configureDependencies(PlatformEnvironment::Test);
-    auto roomGateway = std::make_shared<FakeRoomGateway>();
-    roomGateway->info.data = tribe("9", {kMe, "8", "9"}); // no rights
+    auto roomGateway = quietRoom();
+    roomGateway->info.data->leaderId = QStringLiteral("9");
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
                                                    std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     room->open(QStringLiteral("3"));
@@ -587,6 +546,8 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     EXPECT_FALSE(sheet->memberActions()->canKick());
 
     QSignalSpy changed(sheet->memberActions(), &TribeMemberActions::memberChanged);
+    if (!roomGateway->info.data->allowedActions)
+        roomGateway->info.data->allowedActions.emplace();
     roomGateway->info.data->allowedActions->canRemoveMember = true; // what an "update-title" brings
     test::runTask(room->getMyTribeData());
     EXPECT_GE(changed.count(), 1);
@@ -602,10 +563,10 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
 TEST(TribeRoomRights, RegressionTheSheetsFollowedAStaleSecondCopyOfTheRights)
 {
     configureDependencies(PlatformEnvironment::Test);
-    auto roomGateway = std::make_shared<FakeRoomGateway>();
+    auto roomGateway = quietRoom();
     roomGateway->infoFails = true; // the room's own details do not come
-    roomGateway->history.status = true; // the history does: the room hears its connection
-    roomGateway->history.data = QList<TribeMessageModel>{};
+    roomGateway->history->status = true; // the history does: the room hears its connection
+    roomGateway->history->data = QList<TribeMessageModel>{};
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
                                                    std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     room->open(QStringLiteral("3"));

@@ -6,7 +6,7 @@
 #include "support/doubles/clipboard_double.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
 #include "support/run_task.h"
-#include "unit/tribe_chat/fake_room_gateway.h"
+#include "support/fake_room_gateway.h"
 #include "unit/tribes/tribes_test_support.h"
 
 #include <QSignalSpy>

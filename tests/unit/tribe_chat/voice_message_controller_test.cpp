@@ -6,6 +6,7 @@
 #include "features/tribe_chat/presentation/voice_message_controller.h"
 #include "support/run_task.h"
 #include "support/test_doubles.h"
+#include "support/toast_texts.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -139,12 +140,7 @@ TEST_F(VoiceMessageControllerTest, TheWaveformIsReadFromTheCachedFileAndGoesWith
 // sound server; or a download that failed) only turned its button into a red mark.
 TEST_F(VoiceMessageControllerTest, RegressionAVoiceMessageThatCannotPlaySaysSo)
 {
-    const auto toasts = [] {
-        QStringList texts;
-        for (const Toast &toast : getIt().get<ToastService>()->pending())
-            texts.append(toast.message);
-        return texts;
-    };
+    const auto toasts = [] { return test::toastTexts(); };
     auto played = tapped(first, QStringLiteral("00:42"));
     ASSERT_TRUE(playerOf(*played));
     emit playerOf(*played)->errorOccurred(QStringLiteral("No audio output"));

@@ -4,6 +4,7 @@
 #include "features/tribes/presentation/join_rules.h"
 #include "features/tribes/presentation/tribes_cubit.h"
 #include "support/state_recorder.h"
+#include "support/toast_texts.h"
 #include "tribes_test_support.h"
 
 #include <QJsonArray>
@@ -42,13 +43,6 @@ protected:
         runTask(getIt().get<SocketHelper>()->forceDispose());
         cubit.reset();
         TribesTest::TearDown();
-    }
-    static QStringList toastTexts()
-    {
-        QStringList texts;
-        for (const Toast &toast : getIt().get<ToastService>()->pending())
-            texts << toast.message;
-        return texts;
     }
     std::shared_ptr<TribesCubit> cubit;
 };
@@ -228,7 +222,7 @@ TEST_F(TribesCubitTest, JoinRequestsAndTheirAnswers)
 
     user->cups = 299;
     EXPECT_FALSE(cubit->tapJoin("hello"));
-    EXPECT_EQ(toastTexts().size(), 1);
+    EXPECT_EQ(test::toastTexts().size(), 1);
     user->cups = 300;
     EXPECT_TRUE(cubit->tapJoin("hello"));
     EXPECT_EQ(cubit->joinMessage(), "hello");

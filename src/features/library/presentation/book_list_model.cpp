@@ -27,12 +27,12 @@ PagedListModel<BookModel, int>::Roles bookListRoles()
 } // namespace
 
 BookListModel::BookListModel(QObject *parent)
-    : PagedListModel<BookModel, int>(&BookListModel::keyOf, bookListRoles(), parent)
+    : MarkedListModel<BookModel, int>(&BookListModel::keyOf, bookListRoles(), parent)
 {
 }
 
 BookListModel::BookListModel(std::shared_ptr<BookStore> store, QObject *parent)
-    : PagedListModel<BookModel, int>(std::move(store), bookListRoles(), parent)
+    : MarkedListModel<BookModel, int>(std::move(store), bookListRoles(), parent)
 {
 }
 
@@ -47,22 +47,6 @@ QVariantList BookListModel::toMaps(const QList<BookModel> &books)
     for (const BookModel &book : books)
         list << bookRoles(book);
     return list;
-}
-
-bool BookListModel::setRead(int bookId, bool read)
-{
-    const BookModel *book = find(bookId);
-    if (!book)
-        return false;
-    if (book->isRead == read)
-        return true;
-    return update(bookId, [read](BookModel &b) { b.isRead = read; });
-}
-
-bool BookListModel::moveToEnd(int bookId)
-{
-    const int row = indexOf(bookId);
-    return row >= 0 && move(row, count() - 1);
 }
 
 LibraryCategoryListModel::LibraryCategoryListModel(QObject *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/models/paged_list_model.h"
+#include "core/models/marked_list_model.h"
 #include "features/library/data/models/book_model.h"
 
 namespace tamsel {
@@ -11,7 +11,7 @@ using BookStore = KeyedItemStore<BookModel, int>;
 
 // Books as a view reads them, keyed by id. Roles: bookId, title, cover, categoryId, read and
 // book (the model as it travels to the reader).
-class BookListModel : public PagedListModel<BookModel, int> {
+class BookListModel : public MarkedListModel<BookModel, int> {
 public:
     explicit BookListModel(QObject *parent = nullptr);
     // A list whose books are held in `store`, shared with the library's other lists.
@@ -21,8 +21,7 @@ public:
     static int keyOf(const BookModel &book) { return book.id.value_or(0); }
 
     static QVariantList toMaps(const QList<BookModel> &books);
-    bool setRead(int bookId, bool read);
-    bool moveToEnd(int bookId);
+    bool setRead(int bookId, bool read) { return setMark(bookId, &BookModel::isRead, read); }
 };
 
 // The library's categories as a view reads them, keyed by id. Roles: categoryId, title,

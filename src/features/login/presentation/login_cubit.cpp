@@ -173,7 +173,8 @@ QCoro::Task<void> LoginCubit::sendSocialLogin(const QString &providerName, Socia
         emitNew<SocialLoginError>(outcome.message);
 }
 
-QCoro::Task<void> LoginCubit::googleSingIn()
+QCoro::Task<void> LoginCubit::socialSignIn(QString providerName, QString failureText,
+                                            QCoro::Task<SocialAnswer> (LoginCubit::*askProvider)())
 {
     const auto op = begin(m_socialSigningIn, &LoginCubit::socialSigningInChanged);
     if (!op)
@@ -181,50 +182,52 @@ QCoro::Task<void> LoginCubit::googleSingIn()
     emitNew<SocialLoginLoading>();
     std::optional<QString> error;
     try {
-        // Signing out first makes the chooser show every time.
-        co_await m_google->signOut();
-        std::optional<SocialAccount> account = co_await m_google->signIn();
-        if (!account) {
-            emitNew<SocialLoginError>(QStringLiteral("Login Cancelled"));
+        SocialAnswer answer = co_await (this->*askProvider)();
+        if (auto *refusal = std::get_if<QString>(&answer)) {
+            emitNew<SocialLoginError>(*refusal);
             co_return;
         }
-        co_await sendSocialLogin(QStringLiteral("google"), std::move(*account));
+        co_await sendSocialLogin(providerName, std::get<SocialAccount>(std::move(answer)));
     } catch (const SocialSignInUnavailable &e) {
         error = QString::fromStdString(e.what());
     } catch (const std::exception &e) {
-        qCWarning(lcPlatform) << "Google sign-in failed:" << e.what();
-        error = QStringLiteral("Google Login Error");
+        qCWarning(lcPlatform).noquote() << providerName << "sign-in failed:" << e.what();
+        error = failureText;
     }
     if (error)
         emitNew<SocialLoginError>(*error);
 }
 
+QCoro::Task<LoginCubit::SocialAnswer> LoginCubit::googleAccount()
+{
+    // Signing out first makes the chooser show every time.
+    co_await m_google->signOut();
+    std::optional<SocialAccount> account = co_await m_google->signIn();
+    if (!account)
+        co_return QStringLiteral("Login Cancelled");
+    co_return std::move(*account);
+}
+
+QCoro::Task<LoginCubit::SocialAnswer> LoginCubit::appleAccount()
+{
+    if (!co_await m_apple->isAvailable())
+        co_return QStringLiteral("Apple sign in not available");
+    SocialAccount credential = co_await m_apple->requestCredential();
+    // Apple's answer carries no name or picture for the back end.
+    credential.displayName.reset();
+    credential.photoUrl.reset();
+    co_return credential;
+}
+
+QCoro::Task<void> LoginCubit::googleSingIn()
+{
+    return socialSignIn(QStringLiteral("google"), QStringLiteral("Google Login Error"), &LoginCubit::googleAccount);
+}
+
 QCoro::Task<void> LoginCubit::appleSignIn()
 {
-    const auto op = begin(m_socialSigningIn, &LoginCubit::socialSigningInChanged);
-    if (!op)
-        co_return;
-    emitNew<SocialLoginLoading>();
-    std::optional<QString> error;
-    try {
-        const bool available = co_await m_apple->isAvailable();
-        if (!available) {
-            emitNew<SocialLoginError>(QStringLiteral("Apple sign in not available"));
-            co_return;
-        }
-        SocialAccount credential = co_await m_apple->requestCredential();
-        // Apple's answer carries no name or picture for the back end.
-        credential.displayName.reset();
-        credential.photoUrl.reset();
-        co_await sendSocialLogin(QStringLiteral("apple"), std::move(credential));
-    } catch (const SocialSignInUnavailable &e) {
-        error = QString::fromStdString(e.what());
-    } catch (const std::exception &e) {
-        qCWarning(lcPlatform) << "Apple sign-in failed:" << e.what();
-        error = QStringLiteral("Error while signing in with apple");
-    }
-    if (error)
-        emitNew<SocialLoginError>(*error);
+    return socialSignIn(QStringLiteral("apple"), QStringLiteral("Error while signing in with apple"),
+                        &LoginCubit::appleAccount);
 }
 
 void LoginCubit::startLogin()

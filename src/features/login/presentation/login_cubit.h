@@ -3,6 +3,7 @@
 #include "core/bloc/cubit.h"
 #include "shared/account/account_form_states.h"
 #include "core/network/models/validation_model.h"
+#include "core/platform/social_sign_in/social_sign_in.h"
 #include "features/login/data/repo/login_repository.h"
 #include "shared/account/push_token.h"
 #include "shared/account/inviter_user_model.h"
@@ -12,13 +13,13 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace tamsel {
 
 class GoogleSignIn;
 class AppleSignIn;
 class SecureStorageHelper;
-struct SocialAccount;
 
 namespace login {
 TAMSEL_SIMPLE_STATE(LoginInitial)
@@ -107,6 +108,15 @@ signals:
     void socialSigningInChanged();
 
 private:
+    // What a provider hands back: the account, or the text to show when there is none (the
+    // person closed the chooser, the provider is missing).
+    using SocialAnswer = std::variant<SocialAccount, QString>;
+
+    // One sign-in through a provider: asks it for the account and sends that to the back end.
+    QCoro::Task<void> socialSignIn(QString providerName, QString failureText,
+                                   QCoro::Task<SocialAnswer> (LoginCubit::*askProvider)());
+    QCoro::Task<SocialAnswer> googleAccount();
+    QCoro::Task<SocialAnswer> appleAccount();
     QCoro::Task<void> sendSocialLogin(const QString &providerName, SocialAccount account);
 
     std::shared_ptr<LoginRepository> m_repository;

@@ -1,6 +1,5 @@
 #include "features/login/presentation/login_page_state.h"
 
-#include "core/router/go_router.h"
 #include "core/router/page_arguments.h"
 #include "core/router/root_navigator.h"
 #include "features/login/presentation/login_cubit.h"
@@ -49,16 +48,10 @@ void LoginPageState::onState(const QString &)
 
 void LoginPageState::onDispose()
 {
-    LoginCubit *const holder = cubit();
-    if (!holder)
-        return;
-    // Another page on the stack (a registration page that replaced this one, or a login
-    // page that replaced a registration page) still uses the shared holder: it stays open.
-    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
-        return;
-    // Only the instance this page used; a later page may already hold a fresh one.
+    // A registration page that replaced this one (or a login page that replaced a
+    // registration page) keeps the shared holder open.
     if (m_releaseHolder)
-        m_releaseHolder(holder);
+        m_releaseHolder(cubit());
 }
 
 } // namespace tamsel

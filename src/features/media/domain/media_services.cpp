@@ -49,13 +49,10 @@ public:
         const QVariantMap query{{QStringLiteral("category"), categoryId}};
         return fetchJson<CategoryMediaResponse>(HttpRequest::get(QStringLiteral("/videos"), query));
     }
-    QCoro::Task<GeneralResponseModel> watchVideo(QString id) override
+    QCoro::Task<GeneralResponseModel> setWatched(QString id, bool watched) override
     {
-        return fetchJson<GeneralResponseModel>(HttpRequest::get(QStringLiteral("/watch-video/") + pathPart(id)));
-    }
-    QCoro::Task<GeneralResponseModel> unwatchVideo(QString id) override
-    {
-        return fetchJson<GeneralResponseModel>(HttpRequest::get(QStringLiteral("/unwatch-video/") + pathPart(id)));
+        const QString path = watched ? QStringLiteral("/watch-video/") : QStringLiteral("/unwatch-video/");
+        return fetchJson<GeneralResponseModel>(HttpRequest::get(path + pathPart(id)));
     }
     QCoro::Task<GeneralResponseModel> likeVideo(QString id) override
     {

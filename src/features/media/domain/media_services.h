@@ -38,9 +38,8 @@ public:
     virtual QCoro::Task<AllMediaResponse> getAllMedia() = 0;
     // GET /videos?category=id: one playlist's videos, in one answer.
     virtual QCoro::Task<CategoryMediaResponse> getCategoryMedia(QString categoryId) = 0;
-    // GET /watch-video/{id} and /unwatch-video/{id}.
-    virtual QCoro::Task<GeneralResponseModel> watchVideo(QString videoId) = 0;
-    virtual QCoro::Task<GeneralResponseModel> unwatchVideo(QString videoId) = 0;
+    // GET /watch-video/{id}, or /unwatch-video/{id} when `watched` is false.
+    virtual QCoro::Task<GeneralResponseModel> setWatched(QString videoId, bool watched) = 0;
     // POST /videos/{id}//like: toggles the like (the path has two slashes, as the server
     // routes it).
     virtual QCoro::Task<GeneralResponseModel> likeVideo(QString videoId) = 0;

@@ -189,25 +189,16 @@ QCoro::Task<void> VideosCubit::likeVideo(QString videoId)
     emitNew<LikeVideoSuccess>(videoId, liked);
 }
 
-QCoro::Task<void> VideosCubit::completeWatchVideo(QString videoId)
+QCoro::Task<void> VideosCubit::setWatched(QString videoId, bool watched)
 {
     const auto op = begin();
     const VideoModel *video = findVideo(videoId);
     const int categoryId = video ? video->categoryId.value_or(0) : 0;
-    const auto result = co_await m_repository->watchVideo(videoId);
+    const auto result = co_await m_repository->setWatched(videoId, watched);
     if (result.isSuccess())
-        updateWatchStatus(categoryId, videoId, true);
-    moveWatchedVideoToBottom(categoryId, videoId);
-}
-
-QCoro::Task<void> VideosCubit::unwatchVideo(QString videoId)
-{
-    const auto op = begin();
-    const VideoModel *video = findVideo(videoId);
-    const int categoryId = video ? video->categoryId.value_or(0) : 0;
-    const auto result = co_await m_repository->unwatchVideo(videoId);
-    if (result.isSuccess())
-        updateWatchStatus(categoryId, videoId, false);
+        updateWatchStatus(categoryId, videoId, watched);
+    if (watched)
+        moveWatchedVideoToBottom(categoryId, videoId);
 }
 
 void VideosCubit::updateWatchStatus(int categoryId, const QString &videoId, bool watched)
@@ -266,12 +257,12 @@ void VideosCubit::like(const QString &videoId)
 
 void VideosCubit::complete(const QString &videoId)
 {
-    runDetached(completeWatchVideo(videoId), "video watched");
+    runDetached(setWatched(videoId, true), "video watched");
 }
 
 void VideosCubit::unwatch(const QString &videoId)
 {
-    runDetached(unwatchVideo(videoId), "video unwatched");
+    runDetached(setWatched(videoId, false), "video unwatched");
 }
 
 bool VideosCubit::openVideo(const QString &link) const

@@ -118,8 +118,8 @@ public:
     // Nothing follows the one answer; kept for the list's end.
     QCoro::Task<void> getMoreMedia();
     QCoro::Task<void> likeVideo(QString videoId);
-    QCoro::Task<void> completeWatchVideo(QString videoId);
-    QCoro::Task<void> unwatchVideo(QString videoId);
+    // Marks the video watched (it goes to the end of its playlist) or not watched.
+    QCoro::Task<void> setWatched(QString videoId, bool watched);
     void updateWatchStatus(int categoryId, const QString &videoId, bool watched);
     void moveWatchedVideoToBottom(int categoryId, const QString &videoId);
     void sortMediaByDate();

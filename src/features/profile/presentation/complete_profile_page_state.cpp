@@ -10,21 +10,7 @@ namespace tamsel {
 
 using namespace profile;
 
-CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : CubitPageState(parent)
-{
-    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this,
-            &CompleteProfilePageState::changed);
-}
-
-void CompleteProfilePageState::setCubit(ProfileEditCubit *cubit)
-{
-    if (!follow(cubit))
-        return;
-    if (cubit)
-        cubit->initProfileForm();
-    emit cubitChanged();
-    emit changed();
-}
+CompleteProfilePageState::CompleteProfilePageState(QObject *parent) : ProfileFormPageState(parent) {}
 
 void CompleteProfilePageState::setUserNameField(UserNameFieldState *field)
 {
@@ -41,9 +27,9 @@ void CompleteProfilePageState::setUserNameField(UserNameFieldState *field)
 
 QString CompleteProfilePageState::nameError() const
 {
-    if (!cubit() || !(m_nameTouched || m_submitted) || !cubit()->firstName().isEmpty())
+    if (!cubit() || !(m_nameTouched || m_submitted))
         return {};
-    return tr("Please enter your name");
+    return nameRequiredError(cubit()->firstName());
 }
 
 QString CompleteProfilePageState::userNameError() const
@@ -55,7 +41,8 @@ QString CompleteProfilePageState::userNameError() const
 
 QVariantList CompleteProfilePageState::genderChoices() const
 {
-    return DropdownModel::toList({{tr("Male"), QStringLiteral("M")}, {tr("Female"), QStringLiteral("F")}});
+    return DropdownModel::toList({{genderLabel(QStringLiteral("M")), QStringLiteral("M")},
+                                  {genderLabel(QStringLiteral("F")), QStringLiteral("F")}});
 }
 
 bool CompleteProfilePageState::isLoading() const
@@ -82,7 +69,7 @@ void CompleteProfilePageState::userNameEdited(const QString &text)
 
 bool CompleteProfilePageState::validate() const
 {
-    return cubit() && !cubit()->firstName().isEmpty() && m_userNameField && m_userNameField->valid();
+    return cubit() && nameRequiredError(cubit()->firstName()).isEmpty() && m_userNameField && m_userNameField->valid();
 }
 
 bool CompleteProfilePageState::save()
@@ -103,7 +90,7 @@ void CompleteProfilePageState::onState(const QString &name)
             router->pop();
         toast(tr("Profile Completed Successfully"), ToastStates::success);
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
-        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toastSendError();
     }
     emit changed();
 }

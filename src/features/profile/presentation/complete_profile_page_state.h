@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/bloc/cubit_page_state.h"
-#include "core/di/view_wiring.h"
+#include "features/profile/presentation/profile_form_page_state.h"
 #include "features/profile/presentation/user_name_field_state.h"
 
 #include <QObject>
@@ -14,11 +13,10 @@ namespace tamsel {
 // The complete-profile page ("/complete-profile"): starts the form from the held profile,
 // checks it on "Save" and sends it; a success closes the page with a toast, an error
 // shows its message.
-class CompleteProfilePageState : public CubitPageState, public WiredByModule {
+class CompleteProfilePageState : public ProfileFormPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(tamsel::UserNameFieldState *userNameField READ userNameField WRITE setUserNameField NOTIFY changed)
     // The name field's error, shown once the field was typed into or "Save" was pressed.
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
@@ -31,8 +29,6 @@ class CompleteProfilePageState : public CubitPageState, public WiredByModule {
 public:
     explicit CompleteProfilePageState(QObject *parent = nullptr);
 
-    ProfileEditCubit *cubit() const { return held<ProfileEditCubit>(); }
-    void setCubit(ProfileEditCubit *cubit);
     UserNameFieldState *userNameField() const { return m_userNameField; }
     void setUserNameField(UserNameFieldState *field);
 
@@ -45,10 +41,6 @@ public:
     Q_INVOKABLE void userNameEdited(const QString &text);
     // "Save": checks the form and sends it when it is valid; true when sent.
     Q_INVOKABLE bool save();
-
-signals:
-    void cubitChanged();
-    void changed();
 
 private:
     void onState(const QString &name) override;

@@ -4,28 +4,14 @@
 #include "core/platform/clipboard/clipboard_copy.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
-#include "l10n/localization_helper.h"
 
 namespace tamsel {
 
 using namespace profile;
 
-EditProfilePageState::EditProfilePageState(QObject *parent) : CubitPageState(parent)
-{
-    connect(LocalizationHelper::instance(), &LocalizationHelper::languageChanged, this, &EditProfilePageState::changed);
-}
+EditProfilePageState::EditProfilePageState(QObject *parent) : ProfileFormPageState(parent) {}
 
 EditProfilePageState::~EditProfilePageState() = default;
-
-void EditProfilePageState::setCubit(ProfileEditCubit *cubit)
-{
-    if (!follow(cubit))
-        return;
-    if (cubit)
-        cubit->initProfileForm();
-    emit cubitChanged();
-    emit changed();
-}
 
 void EditProfilePageState::setHolder(ProfileCubit *holder)
 {
@@ -41,13 +27,12 @@ void EditProfilePageState::setHolder(ProfileCubit *holder)
 
 QString EditProfilePageState::genderText() const
 {
-    const bool male = cubit() && cubit()->profile() && cubit()->profile()->gender == QStringLiteral("M");
-    return male ? tr("Male") : tr("Female");
+    return genderLabel(cubit() && cubit()->profile() ? cubit()->profile()->gender.value_or(QString()) : QString());
 }
 
 QString EditProfilePageState::nameError(const QString &text) const
 {
-    return text.isEmpty() ? tr("Please enter your name") : QString();
+    return nameRequiredError(text);
 }
 
 bool EditProfilePageState::confirmChangeName()
@@ -84,7 +69,7 @@ void EditProfilePageState::onState(const QString &name)
         m_loadingDialog = false;
     } else if (name == QLatin1String(UpdateProfileError::kName)) {
         m_loadingDialog = false;
-        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
+        toastSendError();
     }
     emit changed();
 }

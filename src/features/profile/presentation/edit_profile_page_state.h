@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/bloc/cubit_page_state.h"
-#include "core/di/view_wiring.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
+#include "features/profile/presentation/profile_form_page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,11 +18,10 @@ class ClipboardCopy;
 // loading dialog while an edit is sent (an error ends in a toast), the card values that need
 // a rule, the change-name dialog's check and the start of an account deletion on the
 // profile holder (`holder`).
-class EditProfilePageState : public CubitPageState, public WiredByModule {
+class EditProfilePageState : public ProfileFormPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(tamsel::ProfileEditCubit *cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
     Q_PROPERTY(tamsel::ProfileCubit *holder READ holder WRITE setHolder NOTIFY cubitChanged)
     Q_PROPERTY(bool loadingDialog READ loadingDialog NOTIFY changed)
     Q_PROPERTY(QString genderText READ genderText NOTIFY changed)
@@ -34,9 +32,6 @@ public:
 
     void setClipboardCopy(std::shared_ptr<ClipboardCopy> copy) { m_copy = std::move(copy); }
 
-    ProfileEditCubit *cubit() const { return held<ProfileEditCubit>(); }
-    // Taking the form starts it afresh (initProfileForm).
-    void setCubit(ProfileEditCubit *cubit);
     ProfileCubit *holder() const { return m_holder; }
     void setHolder(ProfileCubit *holder);
 
@@ -56,8 +51,6 @@ public:
     Q_INVOKABLE void deleteAccount();
 
 signals:
-    void cubitChanged();
-    void changed();
     // The deletion ended (either way): its loading dialog closes.
     void deletionFinished();
 

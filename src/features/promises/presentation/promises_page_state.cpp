@@ -1,7 +1,6 @@
 #include "features/promises/presentation/promises_page_state.h"
 
 #include "core/platform/clipboard/clipboard_copy.h"
-#include "core/router/go_router.h"
 #include "core/router/root_navigator.h"
 #include "features/promises/presentation/promises_cubit.h"
 #include "shared/account/current_user.h"
@@ -77,13 +76,8 @@ void PromisesPageState::onState(const QString &)
 
 void PromisesPageState::onDispose()
 {
-    PromisesCubit *const holder = cubit();
-    if (!holder || !m_ownsHolder)
-        return;
-    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
-        return;
-    if (m_releaseHolder)
-        m_releaseHolder(holder);
+    if (m_ownsHolder && m_releaseHolder)
+        m_releaseHolder(cubit());
 }
 
 } // namespace tamsel

@@ -1,7 +1,5 @@
 #include "features/tribe_chat/presentation/single_tribe_page_state.h"
 
-#include "core/router/go_router.h"
-#include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 
@@ -67,16 +65,9 @@ void SingleTribePageState::onState(const QString &)
 void SingleTribePageState::onDispose()
 {
     session().tribesScreenOpen = false;
-    SingleTribeCubit *const holder = cubit();
-    if (!holder)
-        return;
     // A room page still on the stack (the same room opened again above) keeps it open.
-    if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
-        return;
-    holder->close();
-    // Only the instance this page used; a later page may already hold a fresh one.
     if (m_releaseHolder)
-        m_releaseHolder(holder);
+        m_releaseHolder(cubit());
 }
 
 } // namespace tamsel

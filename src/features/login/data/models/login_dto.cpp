@@ -28,11 +28,7 @@ QJsonObject SocialLoginDto::toJson() const
         {QStringLiteral("device_id"), deviceId},
         {QStringLiteral("id_token"), idToken},
     };
-    if (inviter) {
-        const QJsonObject invite = inviter->toJson();
-        for (auto it = invite.begin(); it != invite.end(); ++it)
-            json.insert(it.key(), it.value());
-    }
+    InviterUserModel::addTo(json, inviter);
     return json;
 }
 

@@ -32,14 +32,9 @@ QCoro::Task<NetworkResult<CategoryMediaResponse>> MediaRepository::getCategoryMe
     return guardCall(m_service, &MediaService::getCategoryMedia, std::move(categoryId));
 }
 
-QCoro::Task<NetworkResult<GeneralResponseModel>> MediaRepository::watchVideo(QString videoId)
+QCoro::Task<NetworkResult<GeneralResponseModel>> MediaRepository::setWatched(QString videoId, bool watched)
 {
-    return guardCall(m_service, &MediaService::watchVideo, std::move(videoId));
-}
-
-QCoro::Task<NetworkResult<GeneralResponseModel>> MediaRepository::unwatchVideo(QString videoId)
-{
-    return guardCall(m_service, &MediaService::unwatchVideo, std::move(videoId));
+    return guardCall(m_service, &MediaService::setWatched, std::move(videoId), watched);
 }
 
 QCoro::Task<NetworkResult<GeneralResponseModel>> MediaRepository::likeVideo(QString videoId)

@@ -30,8 +30,7 @@ public:
 
     QCoro::Task<NetworkResult<AllMediaResponse>> getAllMedia();
     QCoro::Task<NetworkResult<CategoryMediaResponse>> getCategoryMedia(QString categoryId);
-    QCoro::Task<NetworkResult<GeneralResponseModel>> watchVideo(QString videoId);
-    QCoro::Task<NetworkResult<GeneralResponseModel>> unwatchVideo(QString videoId);
+    QCoro::Task<NetworkResult<GeneralResponseModel>> setWatched(QString videoId, bool watched);
     QCoro::Task<NetworkResult<GeneralResponseModel>> likeVideo(QString videoId);
 
 private:

@@ -15,11 +15,7 @@ QJsonObject RegisterDto::toJson() const
         {QStringLiteral("FCM"), fcm},
         {QStringLiteral("device_id"), deviceId},
     };
-    if (inviter) {
-        const QJsonObject invite = inviter->toJson();
-        for (auto it = invite.begin(); it != invite.end(); ++it)
-            json.insert(it.key(), it.value());
-    }
+    InviterUserModel::addTo(json, inviter);
     return json;
 }
 

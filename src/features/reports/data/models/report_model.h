@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/models/api_response.h"
+#include "shared/community/post_model.h"
 #include "shared/community/post_user_model.h"
 
 #include <QJsonObject>
@@ -13,34 +14,6 @@ namespace tamsel {
 namespace json {
 class ByteObject;
 }
-
-// The reported forum post (every field may be absent).
-struct ReportPostModel {
-    std::optional<int> id;
-    std::optional<QString> title;
-    std::optional<QString> content;
-    std::optional<bool> pinned;
-    std::optional<bool> anonymous;
-    std::optional<QString> attachement; // the wire's spelling
-    std::optional<QString> attachementType;
-    std::optional<QString> attachementMime;
-    std::optional<QString> link;
-    std::optional<QString> linkTitle;
-    std::optional<QString> createdAt;
-    std::optional<bool> liked;
-    std::optional<bool> bookmarked;
-    std::optional<bool> commented;
-    std::optional<int> likesCount;
-    std::optional<int> bookmarksCount;
-    std::optional<int> commentsCount;
-    std::optional<bool> isOwner;
-    std::optional<PostUserModel> user;
-
-    static ReportPostModel fromJson(const QJsonObject &json);
-    static ReportPostModel fromJson(const json::ByteObject &json);
-    QJsonObject toJson() const;
-    bool operator==(const ReportPostModel &) const = default;
-};
 
 // The reported comment, or tribe message (every field may be absent).
 struct ReportCommentModel {
@@ -72,7 +45,7 @@ struct ReportModel {
     std::optional<QString> type;
     std::optional<QString> reportableId;
     std::optional<ReportCommentModel> comment;
-    std::optional<ReportPostModel> post;
+    std::optional<PostModel> post; // read as the forum reads a post
 
     // The owner of the reported content: the post's writer, else the comment's.
     std::optional<PostUserModel> owner() const;

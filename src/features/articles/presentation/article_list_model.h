@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/models/paged_list_model.h"
+#include "core/models/marked_list_model.h"
 #include "core/models/single_article_model.h"
 
 namespace tamsel {
@@ -11,9 +11,9 @@ using ArticleStore = KeyedItemStore<SingleArticleModel, int>;
 
 // Articles as a list view reads them, keyed by id (an article without id counts 0). Roles:
 // articleId, title, description, image, categoryId, liked, read and article (the whole
-// model as a map, the form an article travels in to its page). Used by the articles pages
-// and by every other list of articles (favourites).
-class ArticleListModel : public PagedListModel<SingleArticleModel, int> {
+// model as a map, the form an article travels in to its page): a category's list on the
+// articles pages.
+class ArticleListModel : public MarkedListModel<SingleArticleModel, int> {
 public:
     explicit ArticleListModel(QObject *parent = nullptr);
     // A list whose articles are held in `store`, shared with the area's other lists.
@@ -23,11 +23,8 @@ public:
     static int keyOf(const SingleArticleModel &article) { return article.id.value_or(0); }
 
     // Sets the like or read mark of the listed article; false when it is not listed.
-    bool setLiked(int articleId, bool liked);
-    bool setRead(int articleId, bool read);
-    // Moves the listed article to the end (read articles sink below unread ones); false when
-    // it is not listed.
-    bool moveToEnd(int articleId);
+    bool setLiked(int articleId, bool liked) { return setMark(articleId, &SingleArticleModel::isLiked, liked); }
+    bool setRead(int articleId, bool read) { return setMark(articleId, &SingleArticleModel::isRead, read); }
 };
 
 } // namespace tamsel
