@@ -5,6 +5,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/shown_error.h"
 #include "core/utilities/web_address.h"
+#include "l10n/translated_into.h"
 
 #include <algorithm>
 
@@ -39,8 +40,11 @@ void WidgetKit::setLanguage(const QString &language)
 
 QString WidgetKit::errorMessage(const QString &message, bool english)
 {
-    Q_UNUSED(english)
-    return shownErrorMessage(message);
+    if (!message.trimmed().isEmpty())
+        return shownErrorMessage(message);
+    // The generic text of shownErrorMessage(), in the language the view shows.
+    return l10n::translatedInto(english ? QStringLiteral("en") : QStringLiteral("ar"), "ShownError",
+                                QT_TRANSLATE_NOOP("ShownError", "Something went wrong"));
 }
 
 QUrl WidgetKit::playableFromServer(const QString &address)
@@ -61,8 +65,14 @@ QString WidgetKit::adminBadgeTitle(bool isMale, bool useCustomTitle, const QStri
 {
     if (useCustomTitle)
         return customTitle;
-    Q_UNUSED(language)
-    return isMale ? tr("Admin", "male") : tr("Admin", "female");
+    struct Text {
+        const char *source;
+        const char *disambiguation;
+    };
+    static constexpr Text male = QT_TRANSLATE_NOOP3("tamsel::WidgetKit", "Admin", "male");
+    static constexpr Text female = QT_TRANSLATE_NOOP3("tamsel::WidgetKit", "Admin", "female");
+    const Text &title = isMale ? male : female;
+    return l10n::translatedInto(language, "tamsel::WidgetKit", title.source, title.disambiguation);
 }
 
 qreal WidgetKit::dragOffset(qreal distance)

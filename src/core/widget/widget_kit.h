@@ -44,9 +44,7 @@ public:
     Q_INVOKABLE static QString requiredFieldError(const QString &value, bool isOptional);
 
     // The administrator badge's title: the custom title when told to use one (empty when none
-    // is given), else "Admin" in the current language, by gender where the language has two
-    // forms. `language` is the language the view shows, read so that its binding follows a
-    // change.
+    // is given), else "Admin" in `language`, by gender where the language has two forms.
     Q_INVOKABLE static QString adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle,
                                                const QString &language);
 
@@ -71,8 +69,7 @@ public:
                                             bool mirrored, qreal margin);
 
     // The text an error view shows for a failure's `message`: the message, or the generic
-    // error text that toasts show too when it has nothing readable. `english` is the language
-    // the view shows, read so that its binding follows a change.
+    // error text that toasts show too when it has nothing readable, in the view's language.
     Q_INVOKABLE static QString errorMessage(const QString &message, bool english);
 
     // Whether a tap on a button runs its action.
