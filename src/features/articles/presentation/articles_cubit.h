@@ -2,7 +2,7 @@
 
 #include "core/bloc/cubit.h"
 #include "core/bloc/load_status.h"
-#include "core/models/article_list_model.h"
+#include "features/articles/presentation/article_list_model.h"
 #include "core/models/paged_list_model.h"
 #include "core/models/paged_feed.h"
 #include "features/articles/data/models/article_category_model.h"
