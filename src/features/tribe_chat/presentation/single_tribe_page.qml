@@ -20,7 +20,7 @@ Page {
     readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.room.messages.count === 0
 
-    SingleTribePageState { id: pageState; cubit: page.cubit }
+    ChatRoomPageState { id: pageState; cubit: page.cubit }
 
     background: Rectangle { color: Theme.darkMode ? Qt.rgba(16 / 255, 23 / 255, 33 / 255, 1) : Theme.scaffoldBackground }
 

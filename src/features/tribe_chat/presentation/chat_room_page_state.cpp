@@ -1,33 +1,36 @@
-#include "features/tribe_chat/presentation/single_tribe_page_state.h"
+#include "features/tribe_chat/presentation/chat_room_page_state.h"
 
 #include "core/router/go_router.h"
 #include "core/router/root_navigator.h"
 #include "core/utilities/app_session.h"
-#include "l10n/localization_helper.h"
+#include "core/utilities/utils.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat_cubit.h"
+#include "l10n/localization_helper.h"
 
 #include <QGuiApplication>
 
 namespace tamsel {
 
-SingleTribePageState::SingleTribePageState(QObject *parent) : CubitPageState(parent)
+ChatRoomPageState::ChatRoomPageState(QObject *parent) : CubitPageState(parent)
 {
-    session().tribesScreenOpen = true;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, &SingleTribePageState::applicationStateChanged);
+        connect(app, &QGuiApplication::applicationStateChanged, this, &ChatRoomPageState::applicationStateChanged);
 }
 
-SingleTribePageState::~SingleTribePageState() = default;
+ChatRoomPageState::~ChatRoomPageState() = default;
 
-void SingleTribePageState::setCubit(SingleTribeCubit *cubit)
+void ChatRoomPageState::setCubit(ChatRoomHolder *cubit)
 {
+    if (cubit && cubit->showsTribes())
+        session().tribesScreenOpen = true;
     if (follow(cubit))
         emit cubitChanged();
 }
 
-void SingleTribePageState::applicationStateChanged(Qt::ApplicationState state)
+void ChatRoomPageState::applicationStateChanged(Qt::ApplicationState state)
 {
-    SingleTribeCubit *room = cubit();
+    ChatRoomHolder *room = cubit();
     if (!room)
         return;
     if (state == Qt::ApplicationSuspended) {
@@ -39,12 +42,13 @@ void SingleTribePageState::applicationStateChanged(Qt::ApplicationState state)
     }
 }
 
-void SingleTribePageState::onState(const QString &)
+void ChatRoomPageState::onState(const QString &)
 {
     using namespace tribe_chat;
-    const SingleTribeCubit *room = cubit();
+    const ChatRoomHolder *room = cubit();
     if (!room)
         return;
+    // The tribe room's.
     if (room->stateAs<KickedOutOfTribe>())
         toast(localized("You have been kicked out of tribe", "تم طردك من القبيلة"), ToastStates::error);
     else if (const auto *s = room->stateAs<SendMessageFailure>())
@@ -63,15 +67,26 @@ void SingleTribePageState::onState(const QString &)
     else if (const auto *s = room->stateAs<RejectJoinRequestSuccess>())
         toast(s->message.isEmpty() ? localized("Join request rejected", "تم رفض طلب الانضمام") : s->message,
               ToastStates::success);
+    // The universal chat's.
+    else if (room->stateAs<UniversalChatMuted>())
+        toast(localized("You have been muted from tribe your mute ends at", "تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في")
+                  + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+              ToastStates::info);
+    else if (const auto *s = room->stateAs<SendUniversalMessageFailure>())
+        toast(s->message, ToastStates::error);
+    else if (room->stateAs<UniversalReportReasonMissing>())
+        toast(localized("Please select a report reason", "يرجى تحديد سبب الابلاغ"), ToastStates::warning);
+    else if (const auto *s = room->stateAs<ReportUniversalChatMessageFailure>())
+        toast(s->message, ToastStates::error);
 }
 
-void SingleTribePageState::onDispose()
+void ChatRoomPageState::onDispose()
 {
     session().tribesScreenOpen = false;
-    SingleTribeCubit *const holder = cubit();
+    ChatRoomHolder *const holder = cubit();
     if (!holder)
         return;
-    // A room page still on the stack (the same room opened again above) keeps it open.
+    // A page of the same holder still on the stack (the same room opened again above) keeps it open.
     if (const auto *router = dynamic_cast<GoRouter *>(rootNavigator()); router && router->stackHolds(holder))
         return;
     holder->close();
