@@ -4855,6 +4855,29 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tamsel::ChatRoomPageState</name>
+    <message>
+        <source>You have been kicked out of tribe</source>
+        <translation>تم طردك من القبيلة</translation>
+    </message>
+    <message>
+        <source>Join request accepted</source>
+        <translation>تم قبول طلب الانضمام</translation>
+    </message>
+    <message>
+        <source>Join request rejected</source>
+        <translation>تم رفض طلب الانضمام</translation>
+    </message>
+    <message>
+        <source>You have been muted from tribe your mute ends at</source>
+        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في</translation>
+    </message>
+    <message>
+        <source>Please select a report reason</source>
+        <translation>يرجى تحديد سبب الابلاغ</translation>
+    </message>
+</context>
+<context>
     <name>tamsel::CompleteProfilePageState</name>
     <message>
         <source>Profile Completed Successfully</source>
@@ -5356,16 +5379,16 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tamsel::ProfileFormPageState</name>
     <message>
-        <source>Please enter your name</source>
-        <translation>يرجى إدخال الإسم</translation>
+        <source>Female</source>
+        <translation>أنثي</translation>
     </message>
     <message>
         <source>Male</source>
         <translation>ذكر</translation>
     </message>
     <message>
-        <source>Female</source>
-        <translation>أنثي</translation>
+        <source>Please enter your name</source>
+        <translation>يرجى إدخال الإسم</translation>
     </message>
 </context>
 <context>
@@ -5564,21 +5587,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>tamsel::SingleTribePageState</name>
-    <message>
-        <source>Join request accepted</source>
-        <translation>تم قبول طلب الانضمام</translation>
-    </message>
-    <message>
-        <source>Join request rejected</source>
-        <translation>تم رفض طلب الانضمام</translation>
-    </message>
-    <message>
-        <source>You have been kicked out of tribe</source>
-        <translation>تم طردك من القبيلة</translation>
-    </message>
-</context>
-<context>
     <name>tamsel::TamselChampionsCubit</name>
     <message>
         <source>Tamsel Champions</source>
@@ -5647,17 +5655,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>The universal chat is not available for your account</source>
         <translation>المحادثة العالمية غير متاحة لحسابك</translation>
-    </message>
-</context>
-<context>
-    <name>tamsel::UniversalChatPageState</name>
-    <message>
-        <source>Please select a report reason</source>
-        <translation>يرجى تحديد سبب الابلاغ</translation>
-    </message>
-    <message>
-        <source>You have been muted from tribe your mute ends at</source>
-        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في</translation>
     </message>
 </context>
 <context>

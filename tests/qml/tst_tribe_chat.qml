@@ -626,7 +626,7 @@ Item {
             tryVerify(() => picker.opened, 3000)
             mouseRelease(bubble, bubble.width / 2, bubble.height / 2)
             verify(!picker.expanded)
-            compare(picker.selectedId, page.cubit.selectedEmojiId("1"))
+            compare(picker.selectedId, page.cubit.reactions.selectedEmojiId("1"))
             const pressed = bubble.mapToItem(picker.parent, bubble.width / 2, bubble.height / 2)
             verify(picker.y + picker.height <= pressed.y, "the picker lies above the press")
             picker.close()

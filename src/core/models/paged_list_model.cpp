@@ -66,4 +66,18 @@ QVariant PagedListModelBase::value(int row, const QByteArray &roleName) const
     return data(index(row), role);
 }
 
+void PagedListModelBase::repaintRoles(const QList<QByteArray> &names)
+{
+    if (rowCount() == 0)
+        return;
+    const QHash<int, QByteArray> all = roleNames();
+    QList<int> roles;
+    for (const QByteArray &name : names) {
+        if (const int role = all.key(name, -1); role >= 0)
+            roles.append(role);
+    }
+    if (!roles.isEmpty())
+        emit dataChanged(index(0), index(rowCount() - 1), roles);
+}
+
 } // namespace tamsel

@@ -73,6 +73,10 @@ public:
     // The value of one role of one row by the role's name (invalid when either is unknown).
     Q_INVOKABLE QVariant value(int row, const QByteArray &roleName) const;
 
+    // What these roles read beside the items changed (who the user is, say): every row
+    // repaints them, in one change; the items and the other roles stay.
+    void repaintRoles(const QList<QByteArray> &roleNames);
+
 signals:
     void loadingChanged();
     void hasMoreChanged();

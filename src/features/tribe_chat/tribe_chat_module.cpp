@@ -14,12 +14,11 @@
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
-#include "features/tribe_chat/presentation/single_tribe_page_state.h"
+#include "features/tribe_chat/presentation/chat_room_page_state.h"
 #include "features/tribe_chat/presentation/tribe_message_reactions_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pin_cubit.h"
 #include "features/tribe_chat/presentation/tribe_pinned_messages_cubit.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
-#include "features/tribe_chat/presentation/universal_chat_page_state.h"
 #include "features/tribe_chat/presentation/voice_message_controller.h"
 #include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
@@ -68,13 +67,15 @@ TAMSEL_DI_MODULE(di_order::Features, tribe_chat)
 // voice message's player.
 TAMSEL_DI_MODULE(di_order::Features, tribe_chat_views)
 {
-    ViewWiring::add<SingleTribePageState>([&getIt](SingleTribePageState &page) {
+    ViewWiring::add<ChatRoomPageState>([&getIt](ChatRoomPageState &page) {
         page.setToastService(getIt.get<ToastService>());
-        page.setHolderRelease(sharedHolderRelease<SingleTribeCubit>(getIt));
-    });
-    ViewWiring::add<UniversalChatPageState>([&getIt](UniversalChatPageState &page) {
-        page.setToastService(getIt.get<ToastService>());
-        page.setHolderRelease(sharedHolderRelease<UniversalChatCubit>(getIt));
+        page.setHolderRelease([room = sharedHolderRelease<SingleTribeCubit>(getIt),
+                               universal = sharedHolderRelease<UniversalChatCubit>(getIt)](ChatRoomHolder *holder) {
+            if (auto *tribe = qobject_cast<SingleTribeCubit *>(holder))
+                room(tribe);
+            else if (auto *chat = qobject_cast<UniversalChatCubit *>(holder))
+                universal(chat);
+        });
     });
     ViewWiring::add<VoiceMessageController>([&getIt](VoiceMessageController &voice) {
         voice.wire(getIt.get<FileCache>(), [&getIt] { return getIt.get<AudioPlayer>(); }, getIt.get<AudioWaveform>(),

@@ -11,15 +11,27 @@
 namespace tamsel {
 
 ChatRoom::ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
-                   std::shared_ptr<ClipboardCopy> clipboard, std::chrono::milliseconds batchWindow, QObject *parent)
+                   std::shared_ptr<ClipboardCopy> clipboard, std::chrono::milliseconds batchWindow,
+                   ChatRoomMessages::Roles holderRoles, QObject *parent)
     : QObject(parent)
     , m_gateway(std::move(gateway))
     , m_user(std::move(user))
     , m_clipboard(std::move(clipboard))
-    , m_messages(nullptr, batchWindow)
+    , m_rowUserId(currentUserId())
+    , m_messages(nullptr, batchWindow,
+                 ChatRoomMessages::messageRoles([this] { return currentUserId(); }) + std::move(holderRoles))
 {
-    if (m_user)
-        connect(m_user.get(), &CurrentUser::profileChanged, this, &ChatRoom::currentUserChanged);
+    if (m_user) {
+        connect(m_user.get(), &CurrentUser::profileChanged, this, [this] {
+            // Another user (or the first profile): the rows say again whose messages and
+            // reactions are the user's.
+            if (const QString id = currentUserId(); id != m_rowUserId) {
+                m_rowUserId = id;
+                repaintRows(ChatRoomMessages::userRoles());
+            }
+            emit currentUserChanged();
+        });
+    }
 }
 
 ChatRoom::~ChatRoom()
@@ -38,6 +50,31 @@ QString ChatRoom::currentUserId() const
 bool ChatRoom::isMine(const QString &userId) const
 {
     return !userId.isEmpty() && userId == currentUserId();
+}
+
+void ChatRoom::repaintRows(const QList<QByteArray> &roles)
+{
+    m_messages.model().repaintRoles(roles);
+    emit rowsRepainted(roles);
+}
+
+QCoro::Task<ChatHistoryOutcome> ChatRoom::loadHistory()
+{
+    const quint64 generation = ++m_historyGeneration;
+    const auto result = co_await m_gateway->getTribeMessages(m_roomId);
+    if (m_closed || generation != m_historyGeneration)
+        co_return ChatHistoryOutcome{}; // closed, disconnected or asked again meanwhile
+    if (result.isFailure()) {
+        qCWarning(lcNet).noquote() << "Get Messages Failure:" << NetworkExceptions::caseName(result.error().kind());
+        co_return ChatHistoryOutcome{ChatHistoryOutcome::Kind::Failed, NetworkExceptions::getErrorMessage(result.error()), {}};
+    }
+    const TribeMessagesResponse &response = result.data();
+    if (!response.status || !response.data) {
+        qCWarning(lcNet) << "Get Messages Failure: the answer carried no messages";
+        co_return ChatHistoryOutcome{ChatHistoryOutcome::Kind::Refused, response.message, {}};
+    }
+    m_messages.resetHistory(*response.data);
+    co_return ChatHistoryOutcome{ChatHistoryOutcome::Kind::Loaded, {}, response};
 }
 
 void ChatRoom::copyMessage(const QString &messageId) const
@@ -82,6 +119,7 @@ void ChatRoom::subscribeAll(ChatConnection::AnyHandler handler)
 
 void ChatRoom::disconnectRoom()
 {
+    ++m_historyGeneration; // a history on its way would connect again
     m_messages.cancel();
     if (!m_connection)
         return;

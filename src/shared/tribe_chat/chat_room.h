@@ -32,11 +32,32 @@ struct ChatSendOutcome {
     bool sent() const { return kind == Kind::Sent; }
 };
 
+// How a load of a room's whole history ended.
+struct ChatHistoryOutcome {
+    enum class Kind {
+        Loaded,  // the room's list holds the history now; `response` is the whole answer
+        Failed,  // the call failed; `message` says why, for the person
+        Refused, // the answer carried no messages; `message` is the server's
+        Dropped, // the room closed, went away or loaded again meanwhile: nothing more to do
+    };
+    Kind kind = Kind::Dropped;
+    QString message;
+    TribeMessagesResponse response;
+
+    bool loaded() const { return kind == Kind::Loaded; }
+};
+
 // One chat room as the tribe room and the universal chat both have it: the messages
-// (ChatRoomMessages), the room's own connection with its subscriptions, the message being
-// answered, the scroll-down button with its unread count, and sending. Its holder owns it,
-// loads the history into `messages()`, adds its own subscriptions when the connection is made
-// and records its typed states from the room's signals.
+// (ChatRoomMessages) with the history load, the room's own connection with its
+// subscriptions, the message being answered, the scroll-down button with its unread count,
+// and sending. Its holder owns it, loads the history (loadHistory), adds its own
+// subscriptions when the connection is made and records its typed states from the room's
+// signals.
+//
+// A row of the room's list reads what a bubble shows: the message's roles, whether it is the
+// user's own and which reaction is, and the roles the holder adds (its `holderRoles`); the
+// room repaints the rows when the user changes, and the holder through repaintRows when what
+// its roles read changes.
 //
 // New messages come through the room's `message` subscription (read once into a
 // TribeMessageModel; a payload that does not read is logged and left out) and wait for the
@@ -69,7 +90,8 @@ public:
 
     ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
              std::shared_ptr<ClipboardCopy> clipboard,
-             std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow, QObject *parent = nullptr);
+             std::chrono::milliseconds batchWindow = ChatRoomMessages::kBatchWindow,
+             ChatRoomMessages::Roles holderRoles = {}, QObject *parent = nullptr);
     ~ChatRoom() override;
 
     // ---- the room and its connection ----
@@ -100,6 +122,13 @@ public:
     bool connecting() const;
 
     // ---- the messages ----
+    // Asks for the room's whole history and, when it comes, puts it in the list (the one
+    // change that resets it). An answer that comes after the room closed, disconnected or
+    // asked again is dropped.
+    QCoro::Task<ChatHistoryOutcome> loadHistory();
+    // What these roles read beside the messages changed: the room's rows repaint them, and
+    // `rowsRepainted` tells the room's other lists.
+    void repaintRows(const QList<QByteArray> &roles);
     ChatRoomMessages &messages() { return m_messages; }
     const ChatRoomMessages &messages() const { return m_messages; }
     PagedListModelBase *messagesList() const { return m_messages.listModel(); }
@@ -165,6 +194,8 @@ signals:
     void replyChanged();
     void scrollChanged();
     void connectionStateChanged();
+    // The rows repainted these roles (repaintRows); the room's other lists repaint theirs.
+    void rowsRepainted(const QList<QByteArray> &roles);
     // A new message came through the connection (before it waits for the batch window).
     void messageArrived(const tamsel::TribeMessageModel &message);
     // A message left: the view clears its editor.
@@ -179,6 +210,8 @@ private:
     std::shared_ptr<CurrentUser> m_user;
     std::shared_ptr<ClipboardCopy> m_clipboard;
     QString m_roomId;
+    QString m_rowUserId; // the user the rows were read for
+    quint64 m_historyGeneration = 0; // a history answer of an older load (or room) lands nowhere
     ChatRoomMessages m_messages;
     std::unique_ptr<ChatConnection> m_connection;
     std::vector<ChatSubscription> m_subscriptions;

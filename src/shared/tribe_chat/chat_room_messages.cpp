@@ -45,9 +45,11 @@ QVariant webUrl(const std::optional<QString> &value)
     return isWebAddress(url) ? QVariant(url.toString()) : QVariant(QString());
 }
 
-QVariantList reactionsOf(const TribeMessageModel &m)
+// `me`: the signed-in user's id (empty: none), whose reaction is `own`.
+QVariantList reactionsOf(const TribeMessageModel &m, const QString &me)
 {
     QVariantList list;
+    const TribeMessageReactionModel *mine = me.isEmpty() ? nullptr : m.myReaction(me);
     for (const TribeMessageReactionModel &r : m.convertedReactions) {
         QVariantList users;
         if (r.users) {
@@ -60,16 +62,33 @@ QVariantList reactionsOf(const TribeMessageModel &m)
         list.append(QVariantMap{{QStringLiteral("emoji"), r.reactionName},
                                 {QStringLiteral("shown"), drawnText(r.reactionName)},
                                 {QStringLiteral("count"), r.count},
+                                {QStringLiteral("own"), mine && mine->reactionName == r.reactionName},
                                 {QStringLiteral("users"), users}});
     }
     return list;
 }
 
+// The member messages page of a message's sender: {userName, firstName}; empty when the
+// sender has no user name.
+QVariantMap senderPageOf(const TribeMessageModel &m)
+{
+    const QString userName = m.sender ? m.sender->userName.value_or(QString()) : QString();
+    if (userName.isEmpty())
+        return {};
+    return {{QStringLiteral("userName"), userName}, {QStringLiteral("firstName"), m.sender->firstName.value_or(QString())}};
+}
+
 } // namespace
 
-PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
+QList<QByteArray> ChatRoomMessages::userRoles()
+{
+    return {QByteArrayLiteral("mine"), QByteArrayLiteral("reactions")};
+}
+
+ChatRoomMessages::Roles ChatRoomMessages::messageRoles(std::function<QString()> currentUserId)
 {
     using M = TribeMessageModel;
+    const auto me = [currentUserId = std::move(currentUserId)] { return currentUserId ? currentUserId() : QString(); };
     return {
         {"messageId", [](const M &m) { return QVariant(m.id); }},
         {"userId", [](const M &m) { return QVariant(m.userId); }},
@@ -98,6 +117,7 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"senderName", [](const M &m) { return m.sender ? memberText(m.sender->firstName) : QVariant(QString()); }},
         {"senderUserName", [](const M &m) { return m.sender ? textOrNull(m.sender->userName) : QVariant(QString()); }},
         {"senderPicture", [](const M &m) { return m.sender ? webUrl(m.sender->pictureUrl) : QVariant(QString()); }},
+        {"senderPage", [](const M &m) { return QVariant(senderPageOf(m)); }},
         {"senderDays", [](const M &m) { return m.sender ? textOrNull(m.sender->challengeDaysCounter) : QVariant(QString()); }},
         {"senderCups", [](const M &m) { return m.sender ? textOrNull(m.sender->challengeCups) : QVariant(QString()); }},
         {"hasParent", [](const M &m) { return QVariant(m.parent.has_value()); }},
@@ -107,7 +127,12 @@ PagedListModel<TribeMessageModel>::Roles ChatRoomMessages::messageRoles()
         {"parentIsVoice", [](const M &m) { return QVariant(m.parent && m.parent->voiceMessageUrl && !m.parent->voiceMessageUrl->isEmpty()); }},
         {"parentIsImage", [](const M &m) { return QVariant(m.parent && m.parent->imageMessageUrl && !m.parent->imageMessageUrl->isEmpty()); }},
         {"pinTypeName", [](const M &m) { return m.pinType ? textOrNull(m.pinType->name) : QVariant(QString()); }},
-        {"reactions", [](const M &m) { return QVariant(reactionsOf(m)); }},
+        {"reactions", [me](const M &m) { return QVariant(reactionsOf(m, me())); }},
+        // The user's own message (an unknown sender or user is nobody's).
+        {"mine", [me](const M &m) {
+             const QString id = me();
+             return QVariant(!id.isEmpty() && m.userId == id);
+         }},
     };
 }
 
@@ -128,10 +153,11 @@ bool idBefore(const QString &a, const QString &b)
 
 } // namespace
 
-ChatRoomMessages::ChatRoomMessages(QObject *parent, std::chrono::milliseconds window)
+ChatRoomMessages::ChatRoomMessages(QObject *parent, std::chrono::milliseconds window, Roles roles)
     : QObject(parent),
+      m_roles(std::move(roles)),
       m_store(std::make_shared<TribeMessageStore>([](const TribeMessageModel &m) { return m.id; })),
-      m_model(std::make_unique<PagedListModel<TribeMessageModel>>(m_store, messageRoles()))
+      m_model(std::make_unique<PagedListModel<TribeMessageModel>>(m_store, m_roles))
 {
     m_model->setHasMore(false);
     m_timer.setSingleShot(true);

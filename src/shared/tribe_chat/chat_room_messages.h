@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,11 @@ class ChatRoomMessages : public QObject {
 
 public:
     static constexpr std::chrono::milliseconds kBatchWindow{800};
+    using Roles = PagedListModel<TribeMessageModel>::Roles;
 
-    explicit ChatRoomMessages(QObject *parent = nullptr, std::chrono::milliseconds window = kBatchWindow);
+    // `roles`: what a view reads of a row (messageRoles, and what the room adds).
+    explicit ChatRoomMessages(QObject *parent = nullptr, std::chrono::milliseconds window = kBatchWindow,
+                              Roles roles = messageRoles());
     ~ChatRoomMessages() override;
 
     PagedListModel<TribeMessageModel> &model() { return *m_model; }
@@ -82,8 +86,18 @@ public:
     // Where a message of this time goes among the rows (rows 0..count-1, oldest first).
     int insertionRow(const std::optional<ChatInstant> &time) const;
 
-    // The roles a view reads of a message (also for the room's other lists of messages).
-    static PagedListModel<TribeMessageModel>::Roles messageRoles();
+    // The roles of this room's rows: its other lists of messages (the pins, a member's
+    // messages) show theirs with the same.
+    const Roles &roles() const { return m_roles; }
+
+    // The roles a view reads of a message, computed as the row is read. With the signed-in
+    // user's id (`currentUserId`; none: nobody's), a row also says whether the message is the
+    // user's own (`mine`) and which of its reactions is (`own` in each of `reactions`); a
+    // holder that has these roles repaints them when the user changes (repaintRoles).
+    static Roles messageRoles(std::function<QString()> currentUserId);
+    static Roles messageRoles() { return messageRoles(std::function<QString()>{}); }
+    // The roles that follow the signed-in user.
+    static QList<QByteArray> userRoles();
 
     // The history's order: oldest first, messages without a time first, ties by id.
     static void sortOldestFirst(QList<TribeMessageModel> &messages);
@@ -100,6 +114,7 @@ private:
     // The first row in [low, high) whose time is later than `time` (high when none).
     int upperRow(ChatInstant time, int low, int high) const;
 
+    Roles m_roles;
     std::shared_ptr<TribeMessageStore> m_store;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_model;
     QList<TribeMessageModel> m_batch;

@@ -301,13 +301,14 @@ std::unique_ptr<SampleMedia> makeSampleMedia()
     return media;
 }
 
-// With a chat server: waits, at most `boundMs`, until the shown page's chat room (a holder
-// with `live`) is connected, so that the room is drawn as a person sees it then. The room
-// connects once its history has loaded.
+// With a chat server: waits, at most `boundMs`, until the shown page's chat room (the
+// holder's `room`, with `live`) is connected, so that the room is drawn as a person sees it
+// then. The room connects once its history has loaded.
 void waitForChatRoom(QQuickWindow *window, int boundMs)
 {
     auto *page = window->property("page").value<QObject *>();
-    QPointer<QObject> room = page ? page->property("cubit").value<QObject *>() : nullptr;
+    auto *holder = page ? page->property("cubit").value<QObject *>() : nullptr;
+    QPointer<QObject> room = holder ? holder->property("room").value<QObject *>() : nullptr;
     if (!room || room->metaObject()->indexOfProperty("live") < 0)
         return;
     QElapsedTimer clock;

@@ -58,6 +58,8 @@ ApplicationWindow {
         SampleData.install(TestBackend, language, scenario, ViewTestSession.appVersion(), sampleMedia)
         // Another member's answers are for administrators only.
         ViewTestSession.reset()
+        if (SampleData.signedInRoutes.indexOf(path) >= 0)
+            ViewTestSession.signIn(SampleData.memberProfile(TestBackend, ViewTestSession.appVersion()).data)
         if (SampleData.asAdministrator.indexOf(path) >= 0)
             ViewTestSession.setAdministrator(true)
         ViewTestSession.setDarkMode(dark)

@@ -109,6 +109,10 @@ function localExtra(path, ar, extra) {
     return extra
 }
 
+// Routes whose page waits for the signed-in member's profile before it loads (a tribe room
+// asks for its history for that member): the renderer signs the sample member in first.
+var signedInRoutes = ["/single-tribe", "/tribePinnedMessages"];
+
 // Routes whose page loads nothing itself (the main layout loads their holder): the renderer
 // starts the page holder's load after opening them.
 var loadOnOpen = ["/pictures"];

@@ -110,11 +110,11 @@ TEST_F(MemberTextPlacesTest, RegressionAnOverrideInAMembersTextTurnsNothingAfter
     };
     const Place places[] = {
         {"mention in a message (member of the room)",
-         [&] { return plainOf(room->styledText("Hi " + kEvilMention + " " + after, Qt::blue)); }},
+         [&] { return plainOf(room->styledText("Hi " + kEvilMention + " " + after)); }},
         {"mention in a message (not a member)",
-         [&] { return plainOf(room->styledText("Hi #*" + kEvilName + "!!@someone*# " + after, Qt::blue)); }},
+         [&] { return plainOf(room->styledText("Hi #*" + kEvilName + "!!@someone*# " + after)); }},
         {"message text",
-         [&] { return plainOf(room->styledText("Hi " + kOverride + "there", Qt::blue)) + " " + after; }},
+         [&] { return plainOf(room->styledText("Hi " + kOverride + "there")) + " " + after; }},
         {"message text as a screen reader reads it",
          [&] { return roomWith("Hi " + kEvilMention + " " + after).model().value(0, "shownText").toString(); }},
         {"reply preview",

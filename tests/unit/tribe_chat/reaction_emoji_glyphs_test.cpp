@@ -66,9 +66,9 @@ int colouredPixels(const QImage &image)
 QList<QVariantMap> pickerEmoji()
 {
     QList<QVariantMap> out;
-    for (const QVariant &entry : SingleTribeCubit::reactionEmojis(false))
+    for (const QVariant &entry : TribeReactions::reactionEmojis(false))
         out << entry.toMap();
-    for (const QVariant &entry : SingleTribeCubit::reactionEmojis(true)) {
+    for (const QVariant &entry : TribeReactions::reactionEmojis(true)) {
         const int id = entry.toMap().value(QStringLiteral("id")).toInt();
         if (id == 58 || id == 59)
             out << entry.toMap();
@@ -83,7 +83,7 @@ TEST(ReactionEmojiGlyphs, ShortlistDrawsAsEmptyBoxesWithoutAColourEmojiFont)
     installAppFonts();
     QFont font(QString::fromLatin1(kAppFontFamily));
     font.setPixelSize(22);
-    const QVariantList shortlist = SingleTribeCubit::reactionEmojis(false);
+    const QVariantList shortlist = TribeReactions::reactionEmojis(false);
     ASSERT_FALSE(shortlist.isEmpty());
     for (const QVariant &entry : shortlist) {
         const QString emoji = entry.toMap().value(QStringLiteral("emoji")).toString();

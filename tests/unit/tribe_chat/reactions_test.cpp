@@ -162,12 +162,12 @@ TEST_F(ReactionsSheetTest, TabsFollowTheMessageAndATabWhoseReactionWentFallsBack
 
 TEST_F(ReactionsSheetTest, TheRoomKnowsTheSelectedEmojiAndOffersTheWholeTable)
 {
-    EXPECT_EQ(room->selectedEmojiId(QStringLiteral("41")), 3);
-    EXPECT_EQ(room->selectedEmojiId(QStringLiteral("404")), 0);
-    const QVariantList all = SingleTribeCubit::reactionEmojis(true);
+    EXPECT_EQ(room->reactions()->selectedEmojiId(QStringLiteral("41")), 3);
+    EXPECT_EQ(room->reactions()->selectedEmojiId(QStringLiteral("404")), 0);
+    const QVariantList all = TribeReactions::reactionEmojis(true);
     ASSERT_EQ(all.size(), CustomEmojis::kCount);
     EXPECT_EQ(all.last().toMap().value("id").toInt(), 171);
-    const QVariantList shortlist = SingleTribeCubit::reactionEmojis(false);
+    const QVariantList shortlist = TribeReactions::reactionEmojis(false);
     QList<int> ids;
     for (const QVariant &e : shortlist)
         ids << e.toMap().value("id").toInt();

@@ -2,10 +2,9 @@
 // the next visit gets a fresh one, while a page whose holder the registry no longer holds
 // leaves the newer one alone.
 #include "core/di/injection.h"
+#include "features/tribe_chat/presentation/chat_room_page_state.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
-#include "features/tribe_chat/presentation/single_tribe_page_state.h"
 #include "features/tribe_chat/presentation/universal_chat_cubit.h"
-#include "features/tribe_chat/presentation/universal_chat_page_state.h"
 #include "support/test_doubles.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +35,12 @@ template <class Page, class Holder> void expectPageEndsItsHolder()
 
 TEST(RoomPagesTest, ARoomPageThatGoesEndsItsRoomAndOnlyThat)
 {
-    expectPageEndsItsHolder<SingleTribePageState, SingleTribeCubit>();
+    expectPageEndsItsHolder<ChatRoomPageState, SingleTribeCubit>();
 }
 
 TEST(RoomPagesTest, TheUniversalChatPageThatGoesEndsItsHolderAndOnlyThat)
 {
-    expectPageEndsItsHolder<UniversalChatPageState, UniversalChatCubit>();
+    expectPageEndsItsHolder<ChatRoomPageState, UniversalChatCubit>();
 }
 
 } // namespace

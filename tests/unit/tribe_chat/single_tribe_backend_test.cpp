@@ -177,7 +177,7 @@ TEST_F(SingleTribeBackendTest, APinEventSetsThePinFromTheMessageAndAReactionChan
     ASSERT_TRUE(waitFor([&] { return !room->pins()->isPinned(id); }));
     EXPECT_EQ(room->pins()->count(), 5);
 
-    test::runTask(room->addReaction(id, QStringLiteral("🔥")));
+    test::runTask(room->reactions()->addReaction(id, QStringLiteral("🔥")));
     const auto reactedWithFire = [&] {
         for (const TribeMessageReactionModel &r : room->room()->messages().find(id)->convertedReactions) {
             if (r.reactionName == QStringLiteral("🔥") && r.users && !r.users->isEmpty() && r.users->last().id == "1601")

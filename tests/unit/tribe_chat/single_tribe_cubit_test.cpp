@@ -95,11 +95,15 @@ TEST_F(SingleTribeCubitTest, AVoicePinOffersItsPlayerAndASendersPictureLeadsToTh
     EXPECT_EQ(room->pins()->latestVoiceUrl(), voice.voiceMessageUrl);
     EXPECT_EQ(room->pins()->latestVoiceDuration(), QStringLiteral("00:00")) << "a voice note without a length";
 
-    const QVariantMap args = room->senderPageArgs(QStringLiteral("2"));
+    // The sender's page, as the message's row gives it to the picture.
+    const auto senderPage = [&](const QString &id) {
+        return room->room()->messages().model().value(room->room()->rowOf(id), "senderPage").toMap();
+    };
+    const QVariantMap args = senderPage(QStringLiteral("2"));
     EXPECT_EQ(args.value(QStringLiteral("userName")), QStringLiteral("khalid_h"));
     EXPECT_EQ(args.value(QStringLiteral("firstName")), QStringLiteral("Khalid"));
-    EXPECT_TRUE(room->senderPageArgs(QStringLiteral("3")).isEmpty()) << "no sender: nothing to open";
-    EXPECT_TRUE(room->senderPageArgs(QStringLiteral("missing")).isEmpty());
+    EXPECT_TRUE(senderPage(QStringLiteral("3")).isEmpty()) << "no sender: nothing to open";
+    EXPECT_TRUE(senderPage(QStringLiteral("missing")).isEmpty());
 }
 
 TEST_F(SingleTribeCubitTest, RegressionAHistoryThatAnswersAfterCloseOpensNothing)

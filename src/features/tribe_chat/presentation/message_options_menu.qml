@@ -16,6 +16,13 @@ Menu {
     property var options: ({})
     onAboutToShow: options = cubit ? cubit.messageOptions(messageId) : ({})
 
+    // Opens for a message of a list, over its row `row` (where a tap on it asked for it).
+    function openFor(messageId, row) {
+        root.messageId = messageId
+        root.parent = row
+        open()
+    }
+
     PopupAccessibleName { popup: root; name: qsTr("Message options") }
 
     MenuItem {
@@ -69,9 +76,9 @@ Menu {
         width: root.availableWidth
         padding: 8
         spacing: 6
-        readonly property int selectedId: root.cubit && root.opened ? root.cubit.selectedEmojiId(root.messageId) : 0
+        readonly property int selectedId: root.cubit && root.opened ? root.cubit.reactions.selectedEmojiId(root.messageId) : 0
         Repeater {
-            model: root.cubit ? root.cubit.reactionEmojis(false) : []
+            model: root.cubit ? root.cubit.reactions.reactionEmojis(false) : []
             delegate: Rectangle {
                 id: quick
                 required property var modelData
@@ -84,7 +91,7 @@ Menu {
                 Accessible.name: modelData.emoji
                 Accessible.onPressAction: pickQuick()
                 function pickQuick() {
-                    root.cubit.pickEmoji(root.messageId, modelData.id)
+                    root.cubit.reactions.pickEmoji(root.messageId, modelData.id)
                     root.close()
                 }
                 Text {

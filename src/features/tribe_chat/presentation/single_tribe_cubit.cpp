@@ -3,15 +3,12 @@
 #include "core/bloc/run_detached.h"
 #include "core/logging/app_log.h"
 #include "core/network/network_exceptions.h"
-#include "core/theme/app_fonts.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/upload_pictures.h"
 #include "core/utilities/toast_service.h"
 #include "core/platform/clipboard/clipboard_copy.h"
-#include "features/tribe_chat/domain/reaction_rules.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
 #include "shared/account/current_user.h"
-#include "shared/tribe_chat/custom_emojis.h"
 #include "shared/tribe_chat/mention_markup.h"
 
 #include <QScopeGuard>
@@ -21,27 +18,20 @@ namespace tamsel {
 
 using namespace tribe_chat;
 
-namespace {
-
-// The emoji offered first when reacting, by their ids in the table.
-constexpr int kShortlistEmojiIds[] = {39, 3, 4, 11, 109, 29, 41};
-
-} // namespace
-
 SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
                                    std::shared_ptr<ToastService> toasts, std::shared_ptr<ClipboardCopy> clipboard,
                                    TribeComposerInputs composerInputs, std::chrono::milliseconds batchWindow,
                                    std::shared_ptr<TribeStore> tribes)
-    : Cubit(std::make_shared<const SingleTribeInitial>()),
+    : ChatRoomHolder(std::make_shared<const SingleTribeInitial>()),
       m_gateway(std::move(gateway)),
       m_user(std::move(user)),
       m_toasts(std::move(toasts)),
-      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow)),
+      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow, roomRoles())),
       m_pins(std::make_unique<TribePins>(m_room->messages(), batchWindow)),
       m_tribes(tribes ? std::move(tribes) : makeTribeStore()),
       m_tribe(m_tribes, [this] { emit tribeChanged(); }),
       m_memberModel(std::make_unique<PagedListModel<TribeMessageModel>>(m_room->messages().store(),
-                                                                        ChatRoomMessages::messageRoles()))
+                                                                        m_room->messages().roles()))
 {
     m_memberModel->setHasMore(false);
     m_memberRefresh.setSingleShot(true);
@@ -87,6 +77,36 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
     connect(m_composer.get(), &TribeComposer::textChanged, this, &SingleTribeCubit::updateScrollButtons);
     connect(this, &SingleTribeCubit::tribeChanged, m_composer.get(), &TribeComposer::roomChanged);
     connect(this, &SingleTribeCubit::tribeChanged, m_joinRequests.get(), &TribeJoinRequests::roomChanged);
+    m_reactions = std::make_unique<TribeReactions>(
+        m_gateway, *m_room, [this] { return begin(); }, [this](StatePtr event) { emitState(std::move(event)); });
+    // The rows read the members (mentions) and the rights (join requests) of the details, and
+    // the answers given from this room.
+    connect(m_room.get(), &ChatRoom::rowsRepainted, this, [this](const QList<QByteArray> &roles) {
+        m_pins->list()->repaintRoles(roles);
+        m_memberModel->repaintRoles(roles);
+    });
+    connect(this, &SingleTribeCubit::tribeChanged, this, [this] {
+        m_room->repaintRows({QByteArrayLiteral("styledText"), QByteArrayLiteral("canAnswerJoin")});
+    });
+    connect(m_joinRequests.get(), &TribeJoinRequests::answersChanged, this, [this] {
+        m_room->repaintRows({QByteArrayLiteral("joinAnswer"), QByteArrayLiteral("joinAnswering")});
+    });
+}
+
+ChatRoomMessages::Roles SingleTribeCubit::roomRoles()
+{
+    using M = TribeMessageModel;
+    // Read as a row is read, once the holder is made.
+    return {
+        {"styledText", [this](const M &m) { return QVariant(styledText(m.content.value_or(QString()))); }},
+        {"canAnswerJoin", [this](const M &) { return QVariant(m_joinRequests->canAnswer()); }},
+        {"joinAnswer", [this](const M &m) {
+             return QVariant(m.requestId ? m_joinRequests->answerOf(QString::number(*m.requestId)) : 0);
+         }},
+        {"joinAnswering", [this](const M &m) {
+             return QVariant(m.requestId ? m_joinRequests->answeringOf(QString::number(*m.requestId)) : 0);
+         }},
+    };
 }
 
 SingleTribeCubit::~SingleTribeCubit() = default;
@@ -124,27 +144,18 @@ void SingleTribeCubit::userArrived()
 QCoro::Task<void> SingleTribeCubit::getMessages()
 {
     const auto op = beginLoad(m_status, &SingleTribeCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
-    const quint64 generation = ++m_loadGeneration;
     emitNew<GetMessagesLoading>();
-    const auto result = co_await m_gateway->getTribeMessages(m_room->roomId());
-    if (isClosed() || generation != m_loadGeneration)
+    const ChatHistoryOutcome history = co_await m_room->loadHistory();
+    if (isClosed() || history.kind == ChatHistoryOutcome::Kind::Dropped)
         co_return; // closed or reloaded meanwhile: this answer opens nothing
-    if (result.isFailure()) {
-        qCWarning(lcNet).noquote() << "Get Messages Failure:" << NetworkExceptions::caseName(result.error().kind());
-        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
+    if (!history.loaded()) {
+        m_errorMessage = history.message;
         emitNew<GetMessagesFailure>(m_errorMessage);
         co_return;
     }
-    const TribeMessagesResponse &response = result.data();
-    if (!response.status || !response.data) {
-        qCWarning(lcNet) << "Get Messages Failure: the answer carried no messages";
-        m_errorMessage = response.message;
-        emitNew<GetMessagesFailure>(m_errorMessage);
-        co_return;
-    }
-    // The history replaces what the room held: pins included (an unpinned message does not
+    const TribeMessagesResponse &response = history.response;
+    // The history replaced what the room held: pins included (an unpinned message does not
     // stay pinned from an earlier load).
-    m_room->messages().resetHistory(*response.data);
     m_pins->reset(response.pinnedMessages.value_or(QList<TribeMessageModel>{}));
     m_unseenMentions = response.unseenMentionedMessages.value_or(QList<TribeMessageModel>{});
     m_lastSeen = response.lastSeenMessage;
@@ -297,10 +308,7 @@ void SingleTribeCubit::onUserAction(const TribeSocketUserActionResponse &action)
 
 void SingleTribeCubit::onReactionUpdated(const TribeMessageModel &message)
 {
-    if (isClosed())
-        return;
-    // Written once: the room's row, a pin's and a member page's all show it.
-    if (!m_room->messages().replace(message))
+    if (isClosed() || !m_reactions->takeUpdate(message))
         return;
     if (m_room->messages().model().contains(message.id))
         emitNew<GetMessagesSuccess>();
@@ -336,8 +344,7 @@ void SingleTribeCubit::disconnectRoom()
 
 void SingleTribeCubit::suspend()
 {
-    ++m_loadGeneration; // a history on its way would connect again
-    disconnectRoom();
+    disconnectRoom(); // a history on its way is dropped with the connection
 }
 
 void SingleTribeCubit::resume()
@@ -348,7 +355,6 @@ void SingleTribeCubit::resume()
 
 void SingleTribeCubit::close()
 {
-    ++m_loadGeneration;
     disconnectRoom();
     m_room->close();
     m_composer->close();
@@ -396,76 +402,6 @@ QCoro::Task<bool> SingleTribeCubit::sendMessage(QString text, std::optional<QStr
 }
 
 // ---- reactions and pins ----
-
-QCoro::Task<void> SingleTribeCubit::addReaction(QString messageId, QString emoji)
-{
-    const auto op = begin();
-    emitNew<AddReaction>();
-    const auto result = co_await m_gateway->reactToMessage(m_room->roomId(), messageId, emoji);
-    if (result.isFailure())
-        qCInfo(lcNet) << "a reaction did not reach the server";
-}
-
-QCoro::Task<void> SingleTribeCubit::removeReaction(QString messageId, QString emoji)
-{
-    const auto op = begin();
-    emitNew<RemoveReaction>();
-    const auto result = co_await m_gateway->removeReaction(m_room->roomId(), messageId, emoji);
-    if (result.isFailure())
-        qCInfo(lcNet) << "a reaction's removal did not reach the server";
-}
-
-bool SingleTribeCubit::isMyReaction(const QString &messageId, const QString &emoji) const
-{
-    const TribeMessageModel *message = m_room->messages().find(messageId);
-    const TribeMessageReactionModel *mine = message ? message->myReaction(m_room->currentUserId()) : nullptr;
-    return mine && mine->reactionName == emoji;
-}
-
-void SingleTribeCubit::react(const QString &messageId, const QString &emoji)
-{
-    if (const TribeMessageModel *message = m_room->messages().find(messageId))
-        applyReaction(messageId, reaction_rules::tapChip(*message, m_room->currentUserId(), emoji));
-}
-
-void SingleTribeCubit::pickEmoji(const QString &messageId, int emojiId)
-{
-    if (const TribeMessageModel *message = m_room->messages().find(messageId))
-        applyReaction(messageId, reaction_rules::pickEmoji(*message, m_room->currentUserId(), emojiId));
-}
-
-void SingleTribeCubit::applyReaction(const QString &messageId, const reaction_rules::Change &change)
-{
-    using Kind = reaction_rules::Change::Kind;
-    if (change.kind == Kind::Remove)
-        runDetached(removeReaction(messageId, change.emoji), "tribe room reaction");
-    else if (change.kind == Kind::Add)
-        runDetached(addReaction(messageId, change.emoji), "tribe room reaction");
-}
-
-int SingleTribeCubit::selectedEmojiId(const QString &messageId) const
-{
-    const TribeMessageModel *message = m_room->messages().find(messageId);
-    return message ? reaction_rules::selectedEmojiId(*message, m_room->currentUserId()) : 0;
-}
-
-QVariantList SingleTribeCubit::reactionEmojis(bool all)
-{
-    QVariantList out;
-    const auto add = [&out](const EmojiModel &e) {
-        out.append(QVariantMap{{QStringLiteral("id"), e.id},
-                               {QStringLiteral("emoji"), e.emoji},
-                               {QStringLiteral("shown"), drawnText(e.emoji)}});
-    };
-    if (all) {
-        for (const EmojiModel &e : CustomEmojis::emojisList())
-            add(e);
-    } else {
-        for (const int id : kShortlistEmojiIds)
-            add(*CustomEmojis::byId(id));
-    }
-    return out;
-}
 
 QCoro::Task<void> SingleTribeCubit::toggleMessagePin(QString messageId, std::optional<QString> pinTypeId)
 {
@@ -568,7 +504,7 @@ QVariantList SingleTribeCubit::textRuns(const QString &content) const
     return out;
 }
 
-QString SingleTribeCubit::styledText(const QString &content, const QColor &mentionColor) const
+QString SingleTribeCubit::styledText(const QString &content) const
 {
     // A member's text: its direction controls end inside it, and it reads in the direction of
     // its own first strong character. A mentioned name is isolated within it (see
@@ -584,7 +520,7 @@ QString SingleTribeCubit::styledText(const QString &content, const QColor &menti
             const QString link = QStringLiteral("member:%1:%2")
                                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(run.userName)),
                                           QString::fromLatin1(QUrl::toPercentEncoding(run.firstName)));
-            out += QStringLiteral("<a href=\"%1\"><b><font color=\"%2\">%3</font></b></a>").arg(link, mentionColor.name(), text);
+            out += QStringLiteral("<a href=\"%1\"><b>%2</b></a>").arg(link, text);
         } else {
             out += text;
         }
@@ -631,18 +567,6 @@ QVariantMap SingleTribeCubit::memberPageArgs(const QString &link) const
         return {};
     return {{QStringLiteral("userName"), QUrl::fromPercentEncoding(parts.at(1).toUtf8())},
             {QStringLiteral("firstName"), QUrl::fromPercentEncoding(parts.at(2).toUtf8())}};
-}
-
-QVariantMap SingleTribeCubit::senderPageArgs(const QString &messageId) const
-{
-    const TribeMessageModel *message = m_room->messages().find(messageId);
-    if (!message || !message->sender)
-        return {};
-    const QString userName = message->sender->userName.value_or(QString());
-    if (userName.isEmpty())
-        return {};
-    return {{QStringLiteral("userName"), userName},
-            {QStringLiteral("firstName"), message->sender->firstName.value_or(QString())}};
 }
 
 } // namespace tamsel

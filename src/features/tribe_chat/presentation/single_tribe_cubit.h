@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/bloc/cubit.h"
+#include "features/tribe_chat/presentation/chat_room_holder.h"
 #include "core/bloc/load_status.h"
 #include "features/tribe_chat/presentation/tribe_composer.h"
 #include "features/tribe_chat/presentation/tribe_join_requests.h"
 #include "features/tribe_chat/presentation/tribe_pins.h"
+#include "features/tribe_chat/presentation/tribe_reactions.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
 #include "shared/tribes/tribe_store.h"
 
-#include <QColor>
 #include <QCoroTask>
 #include <QHash>
 #include <QSet>
@@ -26,10 +26,6 @@ class ClipboardCopy;
 class CurrentUser;
 class ToastService;
 
-namespace reaction_rules {
-struct Change;
-}
-
 namespace tribe_chat {
 TAMSEL_SIMPLE_STATE(SingleTribeInitial)
 TAMSEL_SIMPLE_STATE(GetMessagesLoading)
@@ -44,8 +40,6 @@ TAMSEL_SIMPLE_STATE(SelectMessage)
 TAMSEL_SIMPLE_STATE(SendMessageLoading)
 TAMSEL_SIMPLE_STATE(SendMessageSuccess)
 TAMSEL_MESSAGE_STATE(SendMessageFailure)
-TAMSEL_SIMPLE_STATE(AddReaction)
-TAMSEL_SIMPLE_STATE(RemoveReaction)
 TAMSEL_SIMPLE_STATE(ToggleMessagePinLoading)
 TAMSEL_MESSAGE_STATE(ToggleMessagePinSuccess)
 TAMSEL_MESSAGE_STATE(ToggleMessagePinFailure)
@@ -66,7 +60,7 @@ TAMSEL_MESSAGE_STATE(GetTribeUserMessagesFailure)
 // subscriptions belong to the room's connection, so every socket it opens after a
 // reconnection hears the same events. Closing the room closes the connection, stops its
 // timers and drops whatever answer comes later.
-class SingleTribeCubit : public Cubit {
+class SingleTribeCubit : public ChatRoomHolder {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
@@ -93,6 +87,8 @@ class SingleTribeCubit : public Cubit {
     Q_PROPERTY(tamsel::LoadStatusQml::Value memberStatus READ memberStatus NOTIFY memberStatusChanged)
     // The answers to the join requests the room lists.
     Q_PROPERTY(tamsel::TribeJoinRequests *joinRequests READ joinRequests CONSTANT)
+    // The reactions: a picked emoji, a tapped chip, the picker's emoji.
+    Q_PROPERTY(tamsel::TribeReactions *reactions READ reactions CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds kMemberRefresh{2000};
@@ -117,9 +113,10 @@ public:
     Q_INVOKABLE void reloadTribe();
     // The application went to the background / came back (a real suspension, not a lost
     // window focus): the connection closes, and the room loads again on return.
-    Q_INVOKABLE void suspend();
-    Q_INVOKABLE void resume();
+    Q_INVOKABLE void suspend() override;
+    Q_INVOKABLE void resume() override;
     void close() override;
+    bool showsTribes() const override { return true; }
 
     // ---- sending ----
     // Sends `text` (with the composer's picture and the reply target). A second call while one
@@ -129,28 +126,14 @@ public:
                                   std::optional<QString> voiceDuration = std::nullopt);
     TribeComposer *composer() const { return m_composer.get(); }
     TribeJoinRequests *joinRequests() const { return m_joinRequests.get(); }
+    TribeReactions *reactions() const { return m_reactions.get(); }
 
-    // ---- reactions and pins ----
-    QCoro::Task<void> addReaction(QString messageId, QString emoji);
-    QCoro::Task<void> removeReaction(QString messageId, QString emoji);
-    // Picks `emoji` for a message: removes it when it is already the user's reaction.
-    Q_INVOKABLE void react(const QString &messageId, const QString &emoji);
+    // ---- pins ----
     QCoro::Task<void> toggleMessagePin(QString messageId, std::optional<QString> pinTypeId);
     Q_INVOKABLE void togglePin(const QString &messageId);
     // The entries a message's options menu offers (tribe_rules::messageOptions):
     // {reactions, copy, settings, edit, pin, unpin, authorId, authorName}.
     Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
-    // Whether the user reacted with this emoji on this message.
-    Q_INVOKABLE bool isMyReaction(const QString &messageId, const QString &emoji) const;
-
-    // The picker's emoji, [{id, emoji, shown}]: the shortlist, or (`all`) the whole table of
-    // 171; `shown` is the emoji as drawn (drawnText).
-    Q_INVOKABLE static QVariantList reactionEmojis(bool all);
-    // An emoji picked for a message by its id in the table: the user's own reaction picked
-    // again is taken back, another is added.
-    Q_INVOKABLE void pickEmoji(const QString &messageId, int emojiId);
-    // The table's id of the user's reaction on a message (0: none), highlighted by the picker.
-    Q_INVOKABLE int selectedEmojiId(const QString &messageId) const;
 
     // ---- mentions waiting to be seen ----
     // The message a tap on the next-mention button goes to (and takes off the list).
@@ -160,19 +143,16 @@ public:
     // ---- mentions ----
     // The shown runs of a message text: [{text, mention, userName, firstName}].
     Q_INVOKABLE QVariantList textRuns(const QString &content) const;
-    // A message text as styled text for a view: every character of the text escaped, a
-    // mention of a room member in bold in `mentionColor`. Nothing of the server's text is
-    // read as markup.
-    Q_INVOKABLE QString styledText(const QString &content, const QColor &mentionColor) const;
+    // A message text as styled text for a view (the rows' `styledText`): every character of
+    // the text escaped, a mention of a room member as a link (the view's link colour) in bold.
+    // Nothing of the server's text is read as markup.
+    QString styledText(const QString &content) const;
 
     // ---- one member's messages ----
     QCoro::Task<void> getTribeUserMessages(QString userName);
     Q_INVOKABLE void loadMemberMessages(const QString &userName);
     // The arguments of the member messages page for a mention's link (see styledText).
     Q_INVOKABLE QVariantMap memberPageArgs(const QString &link) const;
-    // The member messages page of a listed message's sender: {userName, firstName}; empty
-    // when the sender has no user name.
-    Q_INVOKABLE QVariantMap senderPageArgs(const QString &messageId) const;
 
     // ---- reading ----
     const QString &tribeId() const { return m_room->roomId(); }
@@ -228,7 +208,11 @@ private:
     void onMessagePinned(const TribeMessageModel &message);
     void onEditPinMessage(const TribeMessageModel &message);
     QCoro::Task<void> loadPinTypes();
-    void applyReaction(const QString &messageId, const reaction_rules::Change &change);
+    // The roles the room's rows read of this holder: the styled text with its mentions of
+    // members, and how this room answers a join request.
+    ChatRoomMessages::Roles roomRoles();
+    // What those roles read changed: every list of the room's messages repaints them.
+    void repaintRows(const QList<QByteArray> &roles);
     void disconnectRoom();
     bool isMember(const QString &userName, const QString &firstName) const;
 
@@ -257,7 +241,7 @@ private:
     LoadStatus m_memberStatus = LoadStatus::Idle;
     std::unique_ptr<TribeComposer> m_composer;
     std::unique_ptr<TribeJoinRequests> m_joinRequests;
-    quint64 m_loadGeneration = 0; // a history answer of an older load (or of a closed room) opens nothing
+    std::unique_ptr<TribeReactions> m_reactions;
 };
 
 } // namespace tamsel

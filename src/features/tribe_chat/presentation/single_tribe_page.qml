@@ -20,7 +20,7 @@ Page {
     readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.room.messages.count === 0
 
-    SingleTribePageState { id: pageState; cubit: page.cubit }
+    ChatRoomPageState { id: pageState; cubit: page.cubit }
 
     background: Rectangle { color: Colours.roomBackground }
 

@@ -36,13 +36,13 @@ Popup {
     function openFor(messageId, all, atY) {
         root.messageId = messageId
         pressY = atY === undefined ? -1 : atY
-        selectedId = cubit ? cubit.selectedEmojiId(messageId) : 0
+        selectedId = cubit ? cubit.reactions.selectedEmojiId(messageId) : 0
         expanded = all
         open()
     }
     function pick(emojiId) {
         close()
-        cubit.pickEmoji(messageId, emojiId)
+        cubit.reactions.pickEmoji(messageId, emojiId)
     }
 
     component EmojiCell: Rectangle {
@@ -77,7 +77,7 @@ Popup {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Repeater {
-                model: root.cubit && !root.expanded ? root.cubit.reactionEmojis(false) : []
+                model: root.cubit && !root.expanded ? root.cubit.reactions.reactionEmojis(false) : []
                 delegate: EmojiCell { width: 36; height: 36 }
             }
             Rectangle {
@@ -110,7 +110,7 @@ Popup {
             cellWidth: Math.floor(width / 6)
             cellHeight: cellWidth
             boundsBehavior: Flickable.StopAtBounds
-            model: root.cubit && root.expanded ? root.cubit.reactionEmojis(true) : []
+            model: root.cubit && root.expanded ? root.cubit.reactions.reactionEmojis(true) : []
             delegate: EmojiCell {
                 width: grid.cellWidth - 2
                 height: grid.cellHeight - 2

@@ -1,15 +1,29 @@
 import QtQuick
 import Tamsel
 
-// One entry of the room: a join request, a join or leave notice, or a chat message.
+// One entry of the room: a join request, a join or leave notice, or a chat message. A row of
+// the room's messages: it shows what the row holds, and what a person does on it is a signal
+// for the list.
 Item {
     id: root
-    property SingleTribeCubit cubit
-    property var roomActions: null
+    // A tap on a message (its options), a long press (the emoji picker, above the pressed
+    // point `y` in the window), a sideways drag of `distance` (answering it), a tap on its
+    // reply preview, a reaction chip, the sender's picture or a mention's `link`, and an
+    // answer to a join request.
+    signal optionsAsked()
+    signal emojisAsked(real y)
+    signal replySwiped(real distance)
+    signal replyTapped()
+    signal reactionTapped(string emoji)
+    signal senderTapped()
+    signal mentionTapped(string link)
+    signal joinAnswered(bool accept)
+
     required property string messageId
     required property string userId
     required property string content
     required property string shownText
+    required property string styledText
     required property string adminMessage
     required property string imageUrl
     required property string voiceUrl
@@ -20,6 +34,7 @@ Item {
     required property int joinLeave
     required property string senderName
     required property string senderPicture
+    required property var senderPage
     required property bool isRelatedToPrev
     required property bool hasParent
     required property string parentId
@@ -31,12 +46,12 @@ Item {
     required property string requestId
     required property string senderCups
     required property string senderDays
-
-    // Read again when the signed-in member changes (a room opened before the profile arrived).
-    readonly property bool mine: cubit !== null && cubit.room.currentUserId.length > 0 && cubit.room.isMine(userId)
-    // How this room answered the join request (TribeJoinRequests.Answer).
-    readonly property TribeJoinRequests joinRequests: cubit ? cubit.joinRequests : null
-    readonly property int joinAnswer: joinRequests !== null && requestId.length > 0 ? (joinRequests.answered[requestId] || 0) : 0
+    required property bool mine
+    // How this room answers the join request: whether the user may, how it was answered
+    // (TribeJoinRequests.Answer) and which answer is on its way (1 accepting, 2 rejecting).
+    required property bool canAnswerJoin
+    required property int joinAnswer
+    required property int joinAnswering
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     height: implicitHeight
@@ -125,7 +140,7 @@ Item {
                     Text {
                         objectName: "joinRequestQuestion"
                         width: parent.width
-                        visible: root.joinRequests !== null && root.joinRequests.canAnswer && root.joinAnswer === TribeJoinRequests.NotAnswered
+                        visible: root.canAnswerJoin && root.joinAnswer === TribeJoinRequests.NotAnswered
                         text: qsTr("Do you accept join request?")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
@@ -154,16 +169,15 @@ Item {
                         objectName: "joinRequestActions"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 12
-                        visible: root.joinRequests !== null && root.joinRequests.canAnswer && root.requestId.length > 0
-                                 && root.joinAnswer === TribeJoinRequests.NotAnswered
+                        visible: root.canAnswerJoin && root.requestId.length > 0 && root.joinAnswer === TribeJoinRequests.NotAnswered
                         CustomButton {
                             objectName: "acceptJoinRequest"
                             implicitWidth: 110
                             implicitHeight: 40
                             text: qsTr("Accept")
                             fillColor: Colours.brandAccent
-                            isLoading: root.joinRequests !== null && root.joinRequests.acceptingRequestId === root.requestId
-                            onTap: root.joinRequests.answer(root.requestId, true)
+                            isLoading: root.joinAnswering === 1
+                            onTap: root.joinAnswered(true)
                         }
                         CustomButton {
                             objectName: "rejectJoinRequest"
@@ -171,8 +185,8 @@ Item {
                             implicitHeight: 40
                             text: qsTr("Reject")
                             fillColor: Colours.declineButton
-                            isLoading: root.joinRequests !== null && root.joinRequests.rejectingRequestId === root.requestId
-                            onTap: root.joinRequests.answer(root.requestId, false)
+                            isLoading: root.joinAnswering === 2
+                            onTap: root.joinAnswered(false)
                         }
                     }
                     // Answered from this room: said once, and not offered again.
@@ -197,9 +211,7 @@ Item {
     Component {
         id: bubble
         TribeMessageBubble {
-            cubit: root.cubit
             event: root
-            roomActions: root.roomActions
         }
     }
 }

@@ -27,7 +27,19 @@ ListView {
     ScrollBar.vertical: ScrollBar { id: scrollBar; objectName: "roomScrollBar" }
 
     delegate: TribeEventWidget {
+        id: row
         width: root.width
+        onOptionsAsked: rowActions.options(row)
+        onEmojisAsked: (y) => rowActions.emojis(row, y)
+        onReplySwiped: (distance) => rowActions.swiped(row, distance)
+        onReplyTapped: rowActions.replyTapped(row)
+        onReactionTapped: (emoji) => rowActions.react(row, emoji)
+        onSenderTapped: rowActions.openSender(row)
+        onMentionTapped: (link) => rowActions.openMention(link)
+        onJoinAnswered: (accept) => rowActions.answerJoin(row, accept)
+    }
+    TribeRowActions {
+        id: rowActions
         cubit: root.cubit
         roomActions: root.roomActions
     }

@@ -73,6 +73,13 @@ public:
     QString acceptingRequestId() const { return m_accepting; }
     QString rejectingRequestId() const { return m_rejecting; }
     QVariantMap answered() const { return m_answered; }
+    // How this room answered a request (Answer), and which answer to it is on its way (0:
+    // none, 1: accepting, 2: rejecting): what the request's row shows.
+    int answerOf(const QString &requestId) const { return m_answered.value(requestId, int(NotAnswered)).toInt(); }
+    int answeringOf(const QString &requestId) const
+    {
+        return requestId.isEmpty() ? 0 : requestId == m_accepting ? 1 : requestId == m_rejecting ? 2 : 0;
+    }
 
 signals:
     // The room's details or the user's rights changed (the room signals it).

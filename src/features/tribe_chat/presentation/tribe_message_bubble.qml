@@ -6,12 +6,11 @@ import Tamsel
 // also wrote the message before, the sender's name; then the reply preview, the voice note,
 // the picture, the text with its mentions, the time and the reaction chips. A tap opens the
 // message's options; dragging the bubble sideways answers it; a tap on the reply preview goes
-// to the message it answers. A room holds thousands of bubbles: the parts most messages lack
+// to the message it answers. Each is a signal of its row (`event`, a TribeEventWidget), which
+// holds what the bubble shows. A room holds thousands of bubbles: the parts most messages lack
 // (reply preview, voice player, picture, reaction chips) are made only for those that have them.
 Item {
     id: root
-    property SingleTribeCubit cubit
-    property var roomActions: null
     property var event
     readonly property bool mine: event.mine
 
@@ -32,10 +31,10 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Messages of %1").arg(root.event.senderName)
         Accessible.onPressAction: openSender()
+        // A sender without a user name has no page to open.
         function openSender() {
-            const args = root.cubit ? root.cubit.senderPageArgs(root.event.messageId) : ({})
-            if (args.userName !== undefined)
-                Context.pushNamed("/tribeUserMessages", args)
+            if (root.event.senderPage.userName !== undefined)
+                root.event.senderTapped()
         }
         TapHandler { onTapped: picture.openSender() }
     }
@@ -69,7 +68,7 @@ Item {
         color: root.mine ? Colours.ownBubble : Colours.bubble
         Accessible.role: Accessible.Button
         Accessible.name: (root.mine ? "" : root.event.senderName + ": ") + root.event.shownText
-        Accessible.onPressAction: options.open()
+        Accessible.onPressAction: root.event.optionsAsked()
 
         // A tap opens the options; a long press opens the emoji picker above the pressed point.
         TapHandler {
@@ -80,11 +79,9 @@ Item {
                     if (reactionChips.item.childAt(at.x, at.y) !== null)
                         return
                 }
-                options.open()
+                root.event.optionsAsked()
             }
-            onLongPressed: if (root.roomActions)
-                               root.roomActions.openEmojis(root.event.messageId, false,
-                                                           bubble.mapToItem(null, point.position.x, point.position.y).y)
+            onLongPressed: root.event.emojisAsked(bubble.mapToItem(null, point.position.x, point.position.y).y)
         }
         DragHandler {
             id: swipe
@@ -94,8 +91,8 @@ Item {
             property real distance: 0
             onTranslationChanged: if (active) distance = translation.x
             onActiveChanged: {
-                if (!active && root.cubit !== null)
-                    root.cubit.room.replySwiped(root.event.messageId, distance)
+                if (!active)
+                    root.event.replySwiped(distance)
                 distance = 0
             }
         }
@@ -132,8 +129,8 @@ Item {
                     color: Colours.bubbleQuote
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Go to the replied message")
-                    Accessible.onPressAction: root.cubit.room.scrollToMessage(root.event.parentId)
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.room.scrollToMessage(root.event.parentId) }
+                    Accessible.onPressAction: root.event.replyTapped()
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.event.replyTapped() }
                     Column {
                         id: replyColumn
                         x: 6
@@ -198,8 +195,9 @@ Item {
                 id: messageText
                 visible: root.event.content.length > 0
                 width: parent.width
-                cubit: root.cubit
                 content: root.event.content
+                styledText: root.event.styledText
+                onMentionTapped: (link) => root.event.mentionTapped(link)
             }
 
             Text {
@@ -223,7 +221,7 @@ Item {
                             required property var modelData
                             required property int index
                             objectName: "reactionChip" + index
-                            readonly property bool own: root.cubit !== null && root.cubit.isMyReaction(root.event.messageId, modelData.emoji)
+                            readonly property bool own: modelData.own
                             width: chip.implicitWidth + 12
                             height: 24
                             radius: 12
@@ -231,7 +229,7 @@ Item {
                                        : Colours.reactionChip
                             Accessible.role: Accessible.Button
                             Accessible.name: chip.text
-                            Accessible.onPressAction: root.cubit.react(root.event.messageId, modelData.emoji)
+                            Accessible.onPressAction: root.event.reactionTapped(modelData.emoji)
                             Text {
                                 id: chip
                                 anchors.centerIn: parent
@@ -243,30 +241,12 @@ Item {
                             // The chip keeps its tap: the bubble's options do not open under it.
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: root.cubit.react(root.event.messageId, parent.modelData.emoji)
+                                onTapped: root.event.reactionTapped(parent.modelData.emoji)
                             }
                         }
                     }
                 }
             }
-        }
-    }
-
-    // The options menu is made the first time it is asked for: a room holds thousands of
-    // bubbles.
-    Loader {
-        id: options
-        active: false
-        sourceComponent: Component {
-            MessageOptionsMenu {
-                cubit: root.cubit
-                messageId: root.event.messageId
-                roomActions: root.roomActions
-            }
-        }
-        function open() {
-            active = true
-            item.open()
         }
     }
 

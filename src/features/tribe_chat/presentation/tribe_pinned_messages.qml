@@ -80,10 +80,19 @@ Page {
         clip: true
         model: page.pinned ? page.pinned.pins : null
         delegate: TribeEventWidget {
+            id: row
             width: list.width
-            cubit: page.cubit
+            onOptionsAsked: rowActions.options(row)
+            onEmojisAsked: (y) => rowActions.emojis(row, y)
+            onReplySwiped: (distance) => rowActions.swiped(row, distance)
+            onReplyTapped: rowActions.replyTapped(row)
+            onReactionTapped: (emoji) => rowActions.react(row, emoji)
+            onSenderTapped: rowActions.openSender(row)
+            onMentionTapped: (link) => rowActions.openMention(link)
+            onJoinAnswered: (accept) => rowActions.answerJoin(row, accept)
         }
     }
+    TribeRowActions { id: rowActions; cubit: page.cubit }
     NoDataWidget {
         objectName: "noPins"
         anchors.centerIn: list

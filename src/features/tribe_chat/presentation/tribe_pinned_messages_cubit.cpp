@@ -12,7 +12,7 @@ TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGate
       m_gateway(std::move(gateway)),
       m_room(std::move(room)),
       // The room's messages: a reaction on a pinned message repaints its row here too.
-      m_pins(m_room ? std::make_unique<PagedListModel<TribeMessageModel>>(m_room->pins()->store(), ChatRoomMessages::messageRoles())
+      m_pins(m_room ? std::make_unique<PagedListModel<TribeMessageModel>>(m_room->pins()->store(), m_room->room()->messages().roles())
                     : std::make_unique<PagedListModel<TribeMessageModel>>([](const TribeMessageModel &m) { return m.id; },
                                                                           ChatRoomMessages::messageRoles()))
 {
@@ -20,6 +20,7 @@ TribePinnedMessagesCubit::TribePinnedMessagesCubit(std::shared_ptr<TribeRoomGate
     if (!m_room)
         return;
     connect(m_room->pins(), &TribePins::changed, this, &TribePinnedMessagesCubit::filterPinnedMessages);
+    connect(m_room->room(), &ChatRoom::rowsRepainted, this, [this](const QList<QByteArray> &roles) { m_pins->repaintRoles(roles); });
     connect(m_room.get(), &SingleTribeCubit::pinTypesChanged, this, &TribePinnedMessagesCubit::roomTypesLoaded);
 }
 

@@ -11,7 +11,7 @@ namespace tamsel {
 TribePins::TribePins(ChatRoomMessages &room, std::chrono::milliseconds window, QObject *parent)
     : QObject(parent),
       m_room(room),
-      m_list(std::make_unique<PagedListModel<TribeMessageModel>>(room.store(), ChatRoomMessages::messageRoles()))
+      m_list(std::make_unique<PagedListModel<TribeMessageModel>>(room.store(), room.roles()))
 {
     m_list->setHasMore(false);
     m_batch.setSingleShot(true);

@@ -32,10 +32,19 @@ Page {
         visible: !page.loading
         model: page.cubit ? page.cubit.memberMessages : null
         delegate: TribeEventWidget {
+            id: row
             width: list.width
-            cubit: page.cubit
+            onOptionsAsked: rowActions.options(row)
+            onEmojisAsked: (y) => rowActions.emojis(row, y)
+            onReplySwiped: (distance) => rowActions.swiped(row, distance)
+            onReplyTapped: rowActions.replyTapped(row)
+            onReactionTapped: (emoji) => rowActions.react(row, emoji)
+            onSenderTapped: rowActions.openSender(row)
+            onMentionTapped: (link) => rowActions.openMention(link)
+            onJoinAnswered: (accept) => rowActions.answerJoin(row, accept)
         }
     }
+    TribeRowActions { id: rowActions; cubit: page.cubit }
     AppLoading { visible: page.loading }
     NoDataWidget {
         objectName: "noMemberMessages"

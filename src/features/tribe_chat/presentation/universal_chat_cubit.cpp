@@ -13,14 +13,27 @@ using namespace tribe_chat;
 
 UniversalChatCubit::UniversalChatCubit(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<CurrentUser> user,
                                        std::shared_ptr<ClipboardCopy> clipboard, std::chrono::milliseconds batchWindow)
-    : Cubit(std::make_shared<const UniversalChatInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)),
-      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow))
+    : ChatRoomHolder(std::make_shared<const UniversalChatInitial>()), m_gateway(std::move(gateway)), m_user(std::move(user)),
+      m_room(std::make_unique<ChatRoom>(m_gateway, m_user, std::move(clipboard), batchWindow, rowRoles()))
 {
     connect(&m_room->messages(), &ChatRoomMessages::flushed, this, [this] { emitNew<GetUniversalChatSuccess>(); });
     connect(m_room.get(), &ChatRoom::replyChanged, this, [this] { emitNew<SelectUniversalMessage>(); });
 }
 
 UniversalChatCubit::~UniversalChatCubit() = default;
+
+// What a row's menu offers (tribe_rules::universalMessageOptions), read as the row is read:
+// they follow the signed-in user with the room's own roles.
+ChatRoomMessages::Roles UniversalChatCubit::rowRoles()
+{
+    using M = TribeMessageModel;
+    return {
+        {"canCopy", [](const M &m) { return QVariant(tribe_rules::universalMessageOptions(m, QString()).copy); }},
+        {"canReport", [this](const M &m) {
+             return QVariant(tribe_rules::universalMessageOptions(m, m_room->currentUserId()).report);
+         }},
+    };
+}
 
 // ---- loading ----
 
@@ -59,24 +72,18 @@ void UniversalChatCubit::start(const QString &roomId)
 QCoro::Task<void> UniversalChatCubit::getMessages()
 {
     const auto op = beginLoad(m_status, &UniversalChatCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
-    const quint64 generation = ++m_loadGeneration;
     emitNew<GetUniversalChatLoading>();
-    const auto result = co_await m_gateway->getTribeMessages(m_room->roomId());
-    if (isClosed() || generation != m_loadGeneration)
+    const ChatHistoryOutcome history = co_await m_room->loadHistory();
+    if (isClosed() || history.kind == ChatHistoryOutcome::Kind::Dropped)
         co_return; // closed or reloaded meanwhile: this answer opens nothing
-    if (result.isFailure()) {
-        qCWarning(lcNet).noquote() << "Get Messages Failure:" << NetworkExceptions::caseName(result.error().kind());
-        m_errorMessage = NetworkExceptions::getErrorMessage(result.error());
-        emitNew<GetUniversalChatFailure>(m_errorMessage);
+    if (!history.loaded()) {
+        m_errorMessage = history.message;
+        if (history.kind == ChatHistoryOutcome::Kind::Failed)
+            emitNew<GetUniversalChatFailure>(m_errorMessage);
+        else
+            emitNew<GetUniversalChatFailure>();
         co_return;
     }
-    const TribeMessagesResponse &response = result.data();
-    if (!response.status || !response.data) {
-        m_errorMessage = response.message;
-        emitNew<GetUniversalChatFailure>();
-        co_return;
-    }
-    m_room->messages().resetHistory(*response.data);
     m_room->connectRoom(); // only new messages are heard here
     m_errorMessage.clear();
     setStatus(m_status, LoadStatus::Loaded, &UniversalChatCubit::statusChanged);
@@ -85,8 +92,7 @@ QCoro::Task<void> UniversalChatCubit::getMessages()
 
 void UniversalChatCubit::suspend()
 {
-    ++m_loadGeneration; // a history on its way would connect again
-    m_room->disconnectRoom();
+    m_room->disconnectRoom(); // a history on its way is dropped with the connection
 }
 
 void UniversalChatCubit::resume()
@@ -97,7 +103,6 @@ void UniversalChatCubit::resume()
 
 void UniversalChatCubit::close()
 {
-    ++m_loadGeneration;
     m_room->close();
     Cubit::close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bloc/cubit.h"
+#include "features/tribe_chat/presentation/chat_room_holder.h"
 #include "core/bloc/load_status.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_room_gateway.h"
@@ -38,7 +38,7 @@ TAMSEL_MESSAGE_STATE(ReportUniversalChatMessageFailure)
 // (collected for 800 ms and placed by time, as in a tribe room), text messages with a reply
 // target, and reports. No pins, reactions, pictures, voice, mentions or member data.
 // The page closes it when it goes, and the registry makes a fresh one for the next visit.
-class UniversalChatCubit : public Cubit {
+class UniversalChatCubit : public ChatRoomHolder {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Taken from the registry")
@@ -64,8 +64,8 @@ public:
     QCoro::Task<void> getMessages();
     // The application went to the background / came back: the connection closes, and the
     // room loads again on return.
-    Q_INVOKABLE void suspend();
-    Q_INVOKABLE void resume();
+    Q_INVOKABLE void suspend() override;
+    Q_INVOKABLE void resume() override;
     void close() override;
 
     // Sends `text` (trimmed empty: nothing) with the reply target. One send at a time; the
@@ -74,7 +74,8 @@ public:
     QCoro::Task<bool> sendMessage(QString text);
     Q_INVOKABLE void send(const QString &text);
 
-    // The menu of a message: {copy, report}; empty for a message that is not listed.
+    // The menu of a message: {copy, report}; empty for a message that is not listed. (A row
+    // says the same: `canCopy`, `canReport`.)
     Q_INVOKABLE QVariantMap messageOptions(const QString &messageId) const;
     Q_INVOKABLE void selectReportReason(const QString &reason);
     // Reports a message with the held reason; without a reason nothing is sent (false, and
@@ -100,6 +101,7 @@ signals:
 
 private:
     void start(const QString &roomId);
+    ChatRoomMessages::Roles rowRoles();
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
@@ -109,7 +111,6 @@ private:
     bool m_noRoom = false;
     bool m_reporting = false;
     QString m_reportReason;
-    quint64 m_loadGeneration = 0;
 };
 
 } // namespace tamsel

@@ -6,12 +6,18 @@ import Tamsel
 // unless the sender also wrote the message before, the sender's name; then the reply
 // preview, the text and the time. A tap offers a reply, copying a text message and reporting
 // another member's message; dragging the bubble sideways answers it too; a tap on the reply
-// preview goes to the message it answers.
+// preview goes to the message it answers. A row of the room's messages: it shows what the row
+// holds, and what a person does on it is a signal for the page.
 Item {
     id: root
-    property UniversalChatCubit cubit
     // The page opens its report sheet for the message.
     signal reportAsked(string messageId)
+    // Reply or Copy chosen in the menu, a sideways drag of `distance` (answering the message)
+    // and a tap on the reply preview.
+    signal replyAsked()
+    signal copyAsked()
+    signal replySwiped(real distance)
+    signal replyTapped()
     required property string messageId
     required property string userId
     required property string shownText
@@ -24,8 +30,10 @@ Item {
     required property string parentName
     required property string parentContent
     required property bool parentIsVoice
-    // Read again when the signed-in member changes (a room opened before the profile arrived).
-    readonly property bool mine: cubit !== null && cubit.room.currentUserId.length > 0 && cubit.room.isMine(userId)
+    required property bool mine
+    // What the menu offers for the message.
+    required property bool canCopy
+    required property bool canReport
 
     implicitHeight: Math.max(bubble.height, picture.visible ? picture.height : 0) + 2
     height: implicitHeight
@@ -68,8 +76,8 @@ Item {
             property real distance: 0
             onTranslationChanged: if (active) distance = translation.x
             onActiveChanged: {
-                if (!active && root.cubit !== null)
-                    root.cubit.room.replySwiped(root.messageId, distance)
+                if (!active)
+                    root.replySwiped(distance)
                 distance = 0
             }
         }
@@ -115,8 +123,8 @@ Item {
                 color: Colours.replyPreview
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Go to the replied message")
-                Accessible.onPressAction: root.cubit.room.scrollToMessage(root.parentId)
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.cubit.room.scrollToMessage(root.parentId) }
+                Accessible.onPressAction: root.replyTapped()
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.replyTapped() }
                 Column {
                     id: parentColumn
                     x: 6
@@ -169,26 +177,23 @@ Item {
     Menu {
         id: options
         objectName: "universalMessageOptions"
-        // {copy, report}, read when the menu opens.
-        property var entries: ({})
-        onAboutToShow: entries = root.cubit ? root.cubit.messageOptions(root.messageId) : ({})
         PopupAccessibleName { popup: options; name: qsTr("Message options") }
         MenuItem {
             objectName: "universalReplyOption"
             text: qsTr("Reply")
-            onTriggered: root.cubit.room.selectReply(root.messageId)
+            onTriggered: root.replyAsked()
         }
         MenuItem {
             objectName: "universalCopyOption"
-            visible: options.entries.copy === true
+            visible: root.canCopy
             height: visible ? implicitHeight : 0
             text: qsTr("Copy")
             icon.source: "qrc:/assets/icons/copy_post.svg"
-            onTriggered: root.cubit.room.copyMessage(root.messageId)
+            onTriggered: root.copyAsked()
         }
         MenuItem {
             objectName: "universalReportOption"
-            visible: options.entries.report === true
+            visible: root.canReport
             height: visible ? implicitHeight : 0
             text: qsTr("Report")
             icon.source: "qrc:/assets/icons/report_post.svg"

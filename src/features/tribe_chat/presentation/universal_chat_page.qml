@@ -16,7 +16,7 @@ Page {
     readonly property bool loading: cubit !== null && !cubit.noRoom && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
     readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.room.messages.count === 0
 
-    UniversalChatPageState { id: pageState; cubit: page.cubit }
+    ChatRoomPageState { id: pageState; cubit: page.cubit }
 
     background: Rectangle { color: Colours.roomBackground }
 
@@ -96,8 +96,11 @@ Page {
             onCountChanged: Qt.callLater(list.positionViewAtEnd)
             delegate: UniversalChatMessage {
                 width: list.width
-                cubit: page.cubit
                 onReportAsked: (messageId) => reportSheet.openFor(messageId)
+                onReplyAsked: page.cubit.room.selectReply(messageId)
+                onCopyAsked: page.cubit.room.copyMessage(messageId)
+                onReplySwiped: (distance) => page.cubit.room.replySwiped(messageId, distance)
+                onReplyTapped: page.cubit.room.scrollToMessage(parentId)
             }
             ChatListJump { id: jump; view: list }
             Connections {

@@ -1,30 +1,34 @@
-#include "features/tribe_chat/presentation/single_tribe_page_state.h"
+#include "features/tribe_chat/presentation/chat_room_page_state.h"
 
 #include "core/utilities/app_session.h"
+#include "core/utilities/utils.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
+#include "features/tribe_chat/presentation/universal_chat_cubit.h"
+#include "l10n/localization_helper.h"
 
 #include <QGuiApplication>
 
 namespace tamsel {
 
-SingleTribePageState::SingleTribePageState(QObject *parent) : CubitPageState(parent)
+ChatRoomPageState::ChatRoomPageState(QObject *parent) : CubitPageState(parent)
 {
-    session().tribesScreenOpen = true;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, &SingleTribePageState::applicationStateChanged);
+        connect(app, &QGuiApplication::applicationStateChanged, this, &ChatRoomPageState::applicationStateChanged);
 }
 
-SingleTribePageState::~SingleTribePageState() = default;
+ChatRoomPageState::~ChatRoomPageState() = default;
 
-void SingleTribePageState::setCubit(SingleTribeCubit *cubit)
+void ChatRoomPageState::setCubit(ChatRoomHolder *cubit)
 {
+    if (cubit && cubit->showsTribes())
+        session().tribesScreenOpen = true;
     if (follow(cubit))
         emit cubitChanged();
 }
 
-void SingleTribePageState::applicationStateChanged(Qt::ApplicationState state)
+void ChatRoomPageState::applicationStateChanged(Qt::ApplicationState state)
 {
-    SingleTribeCubit *room = cubit();
+    ChatRoomHolder *room = cubit();
     if (!room)
         return;
     if (state == Qt::ApplicationSuspended) {
@@ -36,12 +40,13 @@ void SingleTribePageState::applicationStateChanged(Qt::ApplicationState state)
     }
 }
 
-void SingleTribePageState::onState(const QString &)
+void ChatRoomPageState::onState(const QString &)
 {
     using namespace tribe_chat;
-    const SingleTribeCubit *room = cubit();
+    const ChatRoomHolder *room = cubit();
     if (!room)
         return;
+    // The tribe room's.
     if (room->stateAs<KickedOutOfTribe>())
         toast(tr("You have been kicked out of tribe"), ToastStates::error);
     else if (const auto *s = room->stateAs<SendMessageFailure>())
@@ -60,9 +65,20 @@ void SingleTribePageState::onState(const QString &)
     else if (const auto *s = room->stateAs<RejectJoinRequestSuccess>())
         toast(s->message.isEmpty() ? tr("Join request rejected") : s->message,
               ToastStates::success);
+    // The universal chat's.
+    else if (room->stateAs<UniversalChatMuted>())
+        toast(tr("You have been muted from tribe your mute ends at")
+                  + QLatin1Char(' ') + Utils::getUnMuteDateString(),
+              ToastStates::info);
+    else if (const auto *s = room->stateAs<SendUniversalMessageFailure>())
+        toast(s->message, ToastStates::error);
+    else if (room->stateAs<UniversalReportReasonMissing>())
+        toast(tr("Please select a report reason"), ToastStates::warning);
+    else if (const auto *s = room->stateAs<ReportUniversalChatMessageFailure>())
+        toast(s->message, ToastStates::error);
 }
 
-void SingleTribePageState::onDispose()
+void ChatRoomPageState::onDispose()
 {
     session().tribesScreenOpen = false;
     // A room page still on the stack (the same room opened again above) keeps it open.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/bloc/cubit.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace tamsel {
+
+// The holder of a chat room page (the tribe room, the universal chat) as the page's state
+// follows it (ChatRoomPageState).
+class ChatRoomHolder : public Cubit {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using Cubit::Cubit;
+
+    // The application went to the background / came back (a real suspension, not a lost
+    // window focus): the connection closes, and the room loads again on return.
+    Q_INVOKABLE virtual void suspend() = 0;
+    Q_INVOKABLE virtual void resume() = 0;
+    // While its page is open, a tapped notification of a tribe message opens nothing over it.
+    virtual bool showsTribes() const { return false; }
+};
+
+} // namespace tamsel
