@@ -530,7 +530,7 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
 {
     configureDependencies(PlatformEnvironment::Test);
     auto roomGateway = quietRoom();
-    roomGateway->info.data->leaderId = QStringLiteral("9");
+    roomGateway->info.data = tribe("9", {kMe, "8", "9"}); // no rights
     auto room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(),
                                                    std::make_shared<ToastService>(), getIt().get<ClipboardCopy>(), test::roomComposerInputs());
     room->open(QStringLiteral("3"));
@@ -546,8 +546,6 @@ TEST(MyTribeCubitRoomRights, RegressionTheMemberActionsFollowTheRoomsRights)
     EXPECT_FALSE(sheet->memberActions()->canKick());
 
     QSignalSpy changed(sheet->memberActions(), &TribeMemberActions::memberChanged);
-    if (!roomGateway->info.data->allowedActions)
-        roomGateway->info.data->allowedActions.emplace();
     roomGateway->info.data->allowedActions->canRemoveMember = true; // what an "update-title" brings
     test::runTask(room->getMyTribeData());
     EXPECT_GE(changed.count(), 1);
