@@ -8,7 +8,7 @@
 #include "core/utilities/toast_service.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "support/run_task.h"
-#include "unit/tribe_chat/fake_room_gateway.h"
+#include "support/fake_room_gateway.h"
 #include "unit/tribe_chat/room_composer_inputs.h"
 #include "unit/tribes/tribes_test_support.h"
 
@@ -51,10 +51,11 @@ protected:
     void SetUp() override
     {
         configureDependencies(PlatformEnvironment::Test);
-        TribeRoomInfo info;
-        info.leaderId = QStringLiteral("7");
-        info.members = {TribeRoomMember{QStringLiteral("1600"), QStringLiteral("Khalid"), QStringLiteral("khalid_h"), {}, {}, false}};
-        gateway->info = {true, {}, info};
+        SingleTribeData tribe; // the user (7) leads it; Khalid is a member
+        tribe.tribeChef = QStringLiteral("7");
+        tribe.isLeader = true;
+        tribe.members = QList<TribeMember>{test::roomMember(QStringLiteral("1600"), QStringLiteral("Khalid"), QStringLiteral("khalid_h"))};
+        gateway->info = test::tribeAnswer(tribe);
         TribeMessageModel nameless = messageRow("5", "1602", QStringLiteral("no user name"));
         nameless.sender->userName.reset();
         TribeMessageModel request = messageRow("6", "1609", QString());
@@ -155,7 +156,7 @@ TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
     EXPECT_EQ(roomRows.count(), 1);
 
     // Khalid left: his mention is plain text in the room and in the pins.
-    gateway->info.data->members.clear();
+    gateway->info.data->members->clear();
     test::runTask(room->getMyTribeData());
     EXPECT_FALSE(role(QStringLiteral("2"), "styledText").toString().contains(QStringLiteral("<a href=")));
     EXPECT_FALSE(pinRole("styledText").toString().contains(QStringLiteral("<a href=")));
