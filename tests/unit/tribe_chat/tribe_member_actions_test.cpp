@@ -265,7 +265,10 @@ protected:
     {
         configureDependencies(PlatformEnvironment::Test);
         gateway = std::make_shared<FakeMemberGateway>();
-        room = std::make_shared<SingleTribeCubit>(quietRoom(), std::make_shared<Me>(), toastQueue, getIt().get<ClipboardCopy>(), test::roomComposerInputs());
+        // The room holds no record of the tribe: the sheet loads the one each test gives.
+        auto roomGateway = quietRoom();
+        roomGateway->infoFails = true;
+        room = std::make_shared<SingleTribeCubit>(roomGateway, std::make_shared<Me>(), toastQueue, getIt().get<ClipboardCopy>(), test::roomComposerInputs());
         room->open(QStringLiteral("3"));
         sheet = std::make_shared<MyTribeCubit>(gateway, std::make_shared<Me>(), room, getIt().get<Clipboard>(), toastQueue);
     }
