@@ -15,12 +15,9 @@
 // as on a phone: the back end's chat server is started here and the rooms' connections go
 // to it; needs node and the back end's packages, `npm ci` in backend/).
 // A page is drawn once it has settled: no picture or loader still loading, no animation
-// running that ends by itself, and no new frame for three frame times, or 300 ms after the
-// last load or animation that ends by itself where frames keep coming all the same (endless
-// motion: spinners, a story's progress, a view's own moves); at the latest after --settle MS.
-// An animation that ends by itself but still runs a second after the page was first drawn
-// (a mark that pulses a few times) counts as such motion from then on.
-// The pages that needed the whole time are listed at the end.
+// running that ends by itself, and no new frame for three frame times (or, where only
+// endless animations such as spinners run, after 300 ms of that); at the latest after
+// --settle MS. The pages that needed the whole time are listed at the end.
 // Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
 // primary colour so that fixed colours stand out. A QML warning from the application's own
 // files is printed with the page that caused it and makes the run fail (exit status 1).
@@ -90,13 +87,11 @@ public:
 
     bool wait(int boundMs)
     {
-        constexpr qint64 kQuietNs = 50'000'000;      // three frames at 60 frames a second
-        constexpr qint64 kEndlessNs = 300'000'000;   // frames that keep coming after the last load
-        constexpr qint64 kLongAnimationNs = 1'000'000'000;
+        constexpr qint64 kQuietNs = 50'000'000;    // three frames at 60 frames a second
+        constexpr qint64 kEndlessNs = 300'000'000; // where only endless animations run
         const qint64 start = m_clock.nsecsElapsed();
         const int swapsAtStart = m_swaps;
         qint64 lastBusy = start;
-        qint64 firstDrawn = -1;
         m_window->update();
         while (m_clock.nsecsElapsed() - start < qint64(boundMs) * 1'000'000) {
             // A running loop, not processEvents(): objects a page lets go of with deleteLater()
@@ -105,22 +100,16 @@ public:
             QTimer::singleShot(4, &loop, &QEventLoop::quit);
             loop.exec();
             const qint64 now = m_clock.nsecsElapsed();
-            const bool drawn = m_swaps != swapsAtStart;
-            if (drawn && firstDrawn < 0)
-                firstDrawn = now;
             Activity activity;
             survey(m_window->contentItem(), activity);
-            // An animation that ends by itself but still runs a second after the page was
-            // first drawn is motion like any other from then on.
-            const bool longAnimation = firstDrawn >= 0 && now - firstDrawn >= kLongAnimationNs;
-            if (activity.loading || (activity.finiteAnimations && !longAnimation)) {
+            if (activity.loading || activity.finiteAnimations) {
                 lastBusy = now;
                 continue;
             }
-            if (!drawn)
+            if (m_swaps == swapsAtStart)
                 continue; // the page has not been drawn yet
             const qint64 quietSince = std::max<qint64>(m_lastSwap, lastBusy);
-            if (now - quietSince >= kQuietNs || now - lastBusy >= kEndlessNs)
+            if (now - quietSince >= kQuietNs || (activity.endlessAnimations && now - lastBusy >= kEndlessNs))
                 return true;
         }
         return false;
@@ -129,7 +118,8 @@ public:
 private:
     struct Activity {
         bool loading = false;
-        bool finiteAnimations = false; // running ones that end by themselves
+        bool finiteAnimations = false;
+        bool endlessAnimations = false;
     };
 
     // Pictures and loaders still loading, and animations running, under `object`.
@@ -144,8 +134,7 @@ private:
         } else if ((object->inherits("QQuickAbstractAnimation") || object->inherits("QQuickTransition"))
                    && object->property("running").toBool()) {
             const QVariant loops = object->property("loops");
-            if (!(loops.isValid() && loops.toInt() < 0))
-                activity.finiteAnimations = true;
+            (loops.isValid() && loops.toInt() < 0 ? activity.endlessAnimations : activity.finiteAnimations) = true;
         }
         // The visual tree, and the other objects (animations, transitions) of each item.
         if (auto *item = qobject_cast<QQuickItem *>(object)) {
