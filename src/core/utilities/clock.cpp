@@ -27,4 +27,9 @@ QDateTime clockNow()
     return Clock::current().now();
 }
 
+qint64 clockNowMSecs()
+{
+    return Clock::current().msecsSinceEpoch();
+}
+
 } // namespace tamsel

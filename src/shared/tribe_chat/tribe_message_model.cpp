@@ -39,10 +39,8 @@ std::optional<bool> flag(const V &value)
 template <json::Value V>
 std::optional<ChatInstant> instant(const V &value)
 {
-    if (json::absent(value)) {
-        const QDateTime now = clockNow();
-        return now.toMSecsSinceEpoch() * 1000;
-    }
+    if (json::absent(value))
+        return clockNowMSecs() * 1000;
     if (!value.isString())
         return std::nullopt;
     return parseChatInstant(value.toString());
