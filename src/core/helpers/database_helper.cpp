@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -685,9 +686,15 @@ bool sameColumns(const QStringList &columns, const QVariantMap &row)
 {
     if (columns.size() != row.size())
         return false;
+    // Compared by their memory: QString's operator== (Qt 6.4) orders the two strings character
+    // by character. Keys written as literals share their text, which makes most rows cheap.
     auto column = columns.cbegin();
     for (auto it = row.keyBegin(); it != row.keyEnd(); ++it, ++column) {
-        if (*it != *column)
+        const qsizetype size = it->size();
+        if (size != column->size())
+            return false;
+        if (it->constData() != column->constData()
+            && std::memcmp(it->constData(), column->constData(), size_t(size) * sizeof(QChar)) != 0)
             return false;
     }
     return true;
@@ -698,7 +705,7 @@ bool sameColumns(const QStringList &columns, const QVariantMap &row)
 qint64 DatabaseExecutor::insertIntoDatabase(const QVariantMap &row, const QString &table)
 {
     PreparedStatements::InsertShape &last = m_statements->lastInsert;
-    if (last.query && !row.isEmpty() && last.table == table && sameColumns(last.columns, row)) {
+    if (last.query && !row.isEmpty() && QStringView(last.table) == QStringView(table) && sameColumns(last.columns, row)) {
         // The shape of the previous insert: the table is known and the statement prepared.
         QSqlQuery &query = *last.query;
         int i = 0;
