@@ -7,8 +7,13 @@
 #include "support/test_doubles.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace tamsel;
 
@@ -107,6 +112,37 @@ TEST_F(DeepLinksTest, ListenerTakesTheLaunchLinkAndLaterLinksAndIgnoresErrors)
     source->sendError("broken");
     source->sendLink(QUrl("https://tamsel.app/invite?user=bmV3"));
     EXPECT_EQ(nav.calls.last(), "replace /invite?user=bmV3");
+}
+
+// Regression: the socket was named after $USER in the shared temporary folder, where another
+// account could take the name first, and then receive this user's links or keep this user's
+// instance from listening.
+TEST(DesktopDeepLinkSource, RegressionTheSocketLiesInAFolderOnlyItsUserOpens)
+{
+    const QFileInfo socket(DesktopDeepLinkSource::defaultServerName());
+    ASSERT_TRUE(socket.isAbsolute()) << socket.filePath().toStdString();
+    const QFileInfo folder(socket.absolutePath());
+    EXPECT_EQ(folder.ownerId(), ::getuid());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(folder.permissions() & others, QFile::Permissions()) << folder.filePath().toStdString();
+}
+
+TEST(DesktopDeepLinkSource, ASecondLaunchHandsItsLinkToTheRunningInstance)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("links"));
+    DesktopDeepLinkSource running({}, name);
+    QList<QUrl> received;
+    QObject::connect(&running, &DeepLinkSource::linkReceived, [&](const QUrl &link) { received << link; });
+    running.listen();
+
+    ASSERT_TRUE(DesktopDeepLinkSource::forwardToRunningInstance(QUrl(kInvite), name));
+    const QDeadlineTimer deadline(5000);
+    while (received.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(received, QList<QUrl>{QUrl(kInvite)});
+    EXPECT_FALSE(DesktopDeepLinkSource::forwardToRunningInstance(QUrl(kInvite), dir.filePath(QStringLiteral("none"))));
 }
 
 TEST(InviterUserModel, DecodesEitherAlphabetWithOrWithoutPadding)

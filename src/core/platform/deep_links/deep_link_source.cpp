@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace tamsel {
 
@@ -22,7 +25,13 @@ DesktopDeepLinkSource::~DesktopDeepLinkSource() = default;
 
 QString DesktopDeepLinkSource::defaultServerName()
 {
-    return QStringLiteral("tamsel-links-") + QString::fromLocal8Bit(qgetenv("USER"));
+    // The socket lies in the user's own runtime folder, which only its owner can open: no
+    // other account can take the name first (in the shared temporary folder it could, and
+    // then receive this user's links, or keep this user's instance from listening).
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime + QStringLiteral("/tamsel-links");
+    return QStringLiteral("tamsel-links-%1").arg(::getuid());
 }
 
 std::optional<QUrl> DesktopDeepLinkSource::linkFromArguments(const QStringList &arguments)

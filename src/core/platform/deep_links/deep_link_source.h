@@ -39,6 +39,7 @@ public:
     std::optional<QUrl> initialLink() override;
     void listen() override;
 
+    // The local socket's path, in the user's own runtime folder.
     static QString defaultServerName();
     static std::optional<QUrl> linkFromArguments(const QStringList &arguments);
     // Hands `link` to a running instance; true when one took it.
