@@ -97,7 +97,9 @@ function seedChat({ now, data }) {
     return `#*${u.first_name}!!@${u.user_name}*# `;
   };
 
-  function buildRoom(tribeId, count, authors, span) {
+  // `media`: pictures and voice notes among the messages (the universal chat's members write
+  // text only, so its history holds none).
+  function buildRoom(tribeId, count, authors, span, { media = true } = {}) {
     const messages = [];
     const start = now - span;
     let micros = start * 1000;
@@ -130,11 +132,11 @@ function seedChat({ now, data }) {
         const other = authors[(authors.indexOf(author) + 1) % authors.length];
         m.content = `${mention(other)}${english ? 'what do you think?' : 'ما رأيك؟'}`;
       }
-      if (i % 25 === 12) {
+      if (media && i % 25 === 12) {
         m.image_message_url = `/api/static/chat/${String((i % 12) + 1).padStart(2, '0')}.jpg`;
         m.content = english ? 'My view on the walk today' : 'منظر من مشيتي اليوم';
       }
-      if (i % 20 === 8) {
+      if (media && i % 20 === 8) {
         const seconds = 3 + (i % 9);
         m.voice_message_url = `/api/static/chat/voice-${seconds}.wav`;
         m.voice_duration = `00:${String(seconds).padStart(2, '0')}`;
@@ -188,7 +190,7 @@ function seedChat({ now, data }) {
   room[320].user_id = 1600;
 
   const everyone = [...PEOPLE.map((p) => p[0]), ...(member ? [member.id] : []), ...(sara ? [sara.id] : [])];
-  state.rooms['1'] = { messages: buildRoom('1', 90, everyone, 2 * DAY), lastSeen: {} };
+  state.rooms['1'] = { messages: buildRoom('1', 90, everyone, 2 * DAY, { media: false }), lastSeen: {} };
   return state;
 }
 
