@@ -25,6 +25,7 @@ Window {
         delegate: PostCard {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
             post: model
+            underlay: ListView.view.contentItem
         }
     }
 }

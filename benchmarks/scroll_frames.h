@@ -5,7 +5,9 @@
 // window draws as fast as it can, and measures
 // - the time between swaps: what a person sees, the frame's work and what it waited for;
 // - each frame's own work: from the window's animation step (main thread, before the list
-//   builds the rows coming into view) to the swap (render thread).
+//   builds the rows coming into view) to the swap (render thread);
+// - the move itself on the window's thread: setting the list's position, which makes the rows
+//   that come into view (and removes those that leave it).
 // It prints the median, the 95th percentile and the longest of both, and when each interval
 // over 16.7 ms came.
 
@@ -65,7 +67,7 @@ public:
             if (m_last >= 0) {
                 m_frames.push_back(double(now - m_last) / 1e6);
                 if (m_frames.back() > 16.7)
-                    m_longFrames.push_back({double(now) / 1e6, m_frames.back(), from});
+                    m_longFrames.push_back({double(now) / 1e6, m_frames.back(), from, m_moves.empty() ? 0.0 : m_moves.back()});
             }
             m_last = now;
             const qreal top = m_list->property("originY").toReal();
@@ -77,7 +79,9 @@ public:
                 ++m_turns;
                 y = std::clamp(y, top, bottom);
             }
+            const qint64 moveStart = m_clock.nsecsElapsed();
             m_list->setProperty("contentY", y);
+            m_moves.push_back(double(m_clock.nsecsElapsed() - moveStart) / 1e6);
             m_window->update();
         });
         m_clock.start();
@@ -103,9 +107,12 @@ public:
                         percentile(m_work, 0.5), percentile(m_work, 0.95), longest(m_work),
                         long(std::count_if(m_work.begin(), m_work.end(), [](double f) { return f > 16.7; })));
         }
+        std::printf("  moving the list (window's thread, rows made as they come into view): median %.2f ms, 95th percentile %.2f ms, longest %.2f ms, over 4 ms: %ld\n",
+                    percentile(m_moves, 0.5), percentile(m_moves, 0.95), longest(m_moves),
+                    long(std::count_if(m_moves.begin(), m_moves.end(), [](double f) { return f > 4; })));
         std::printf("  between swaps, over 16.7 ms:\n");
         for (const LongFrame &f : m_longFrames)
-            std::printf("  %.2f ms at %.0f ms, contentY %.0f\n", f.ms, f.atMs, f.contentY);
+            std::printf("  %.2f ms at %.0f ms, contentY %.0f, of which moving the list %.2f ms\n", f.ms, f.atMs, f.contentY, f.moveMs);
     }
 
 private:
@@ -113,6 +120,7 @@ private:
         double atMs;
         double ms;
         qreal contentY;
+        double moveMs; // the move that began the interval
     };
 
     static double longest(const std::vector<double> &values)
@@ -133,6 +141,7 @@ private:
     std::mutex m_workLock;
     std::vector<double> m_frames;
     std::vector<double> m_work;
+    std::vector<double> m_moves;
     std::vector<LongFrame> m_longFrames;
 };
 

@@ -136,6 +136,48 @@ Item {
             compare(page.cubit.selectedCategoryId, 1)
         }
 
+        // The feed draws its cards' backgrounds and their chips' beneath all its cards: each lies
+        // where its card or chip is, follows it when the card above grows, and goes with its card.
+        function test_theCardsBackgroundsLieUnderTheirCardsAndGoWithThem() {
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5), post(4)], false))
+            open()
+            page.cubit.chooseCategory(-2)
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.count === 2 && list.itemAtIndex(1) !== null)
+            const backgrounds = (colour) => Array.from(list.contentItem.children).filter((c) => c.visible && c.color !== undefined
+                                                                                          && Qt.colorEqual(c.color, colour))
+            const under = (item, colour) => {
+                const at = item.mapToItem(list.contentItem, 0, 0)
+                return backgrounds(colour).filter((c) => c.x === at.x && c.y === at.y && c.width === item.width
+                                                  && c.height === item.height).length
+            }
+            const cards = () => [list.itemAtIndex(0), list.itemAtIndex(1)]
+            for (const card of cards()) {
+                compare(under(card, Theme.colors.cardBackground), 1, "the card's background")
+                compare(under(findChild(card, "postHashtags").children[0], Theme.colors.primaryTintLight), 1, "its hashtag's chip")
+                compare(under(findChild(card, "postCategory"), Qt.color("#E8F7EE")), 1, "its category's chip")
+                compare(under(findChild(card, "postNumber"), Theme.colors.panelBackground), 1, "its number's chip")
+            }
+
+            // The first card grows (a longer text): the second card and its chips lie lower.
+            const y = list.itemAtIndex(1).y
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5, { content: "Day 5 clean #hope\n".repeat(4) }), post(4)], false))
+            page.cubit.chooseCategory(1)
+            tryVerify(() => list.count === 2 && list.itemAtIndex(1) !== null && list.itemAtIndex(1).y > y)
+            for (const card of cards()) {
+                compare(under(card, Theme.colors.cardBackground), 1, "the card's background, lower")
+                compare(under(findChild(card, "postCategory"), Qt.color("#E8F7EE")), 1, "its category's chip, lower")
+            }
+            const cardWide = (c) => c.width === list.itemAtIndex(0).width
+            compare(backgrounds(Theme.colors.cardBackground).filter(cardWide).length, 2)
+
+            // One post left: one background left.
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(4)], false))
+            page.cubit.chooseCategory(3)
+            tryVerify(() => list.count === 1 && list.itemAtIndex(0) !== null && list.itemAtIndex(0).postId === 4)
+            compare(backgrounds(Theme.colors.cardBackground).filter(cardWide).length, 1)
+        }
+
         // A post of a megabyte (a category without a length limit) is a card of a few lines with
         // "...Show More", which opens the post; the feed stays usable.
         function test_aLongPostShowsItsStartAndMoreOpensIt() {

@@ -24,7 +24,6 @@ Item {
         anchors.fill: parent
         radius: 8
         visible: root.showsPlaceholder
-        clip: true
         color: "transparent"
         Image {
             objectName: "placeholder"

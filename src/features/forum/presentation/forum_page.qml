@@ -163,6 +163,7 @@ Page {
                 delegate: PostCard {
                     width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                     post: model
+                    underlay: ListView.view.contentItem
                     showsReviewer: CurrentUser.isSuperAdmin
                     onTapped: pageState.openPost(postId)
                     onCommentTapped: pageState.openPost(postId)

@@ -7,13 +7,19 @@ import Tamsel
 // `showsReviewer`), then the like and comment buttons, the post number and the category.
 // `post` is a row of a post list (the roles of PostListModel); the card keeps nothing of
 // its own, so what it shows is what the row holds. Actions are signals for the page.
-Rectangle {
+Item {
     id: root
     property var post
     property bool showsMenu: true
     property bool showsReviewer: false
     property bool fullText: false
     property Flickable viewport: null
+    // In a list, an item behind all of its rows (the list's contentItem): the card draws its
+    // background and its chips' there, beneath every card, rather than under its own texts.
+    // A smooth rounded rectangle is translucent at its edge, so it is drawn in order with the
+    // texts; one lying between a card's texts and the next card's keeps Qt Quick from drawing
+    // the same style of text of all cards together, and each card cost a draw per style.
+    property Item underlay: null
 
     signal tapped()
     signal authorTapped()
@@ -30,8 +36,27 @@ Rectangle {
 
     width: parent ? parent.width : 320
     implicitHeight: column.implicitHeight + 24
-    radius: 12
-    color: Theme.colors.cardBackground
+
+    // The background of `target` (the card or one of its chips), `at` being where the target
+    // lies in the card: in the target, drawn before its children, or in the underlay (the
+    // cards' backgrounds first, then the chips').
+    component Backdrop: Rectangle {
+        required property Item target
+        property point at: Qt.point(0, 0)
+        parent: root.underlay ? root.underlay : target
+        x: root.underlay ? root.x + at.x : 0
+        y: root.underlay ? root.y + at.y : 0
+        z: root.underlay ? (target === root ? -2 : -1) : 0
+        width: target.width
+        height: target.height
+        visible: target.visible
+    }
+
+    Backdrop {
+        target: root
+        radius: 12
+        color: Theme.colors.cardBackground
+    }
     // In a list, pressing the card opens the post: a button that reads the author and the
     // text's start (its text items, inside it, are read through it). The whole post is a
     // group that nothing presses: its blocks are read one by one.
@@ -64,21 +89,27 @@ Rectangle {
             onMenuTapped: root.menuTapped()
         }
         Flow {
+            id: hashtags
             objectName: "postHashtags"
             width: parent.width
             spacing: 6
             visible: root.post !== undefined && root.post !== null && root.post.hashtags.length > 0
             Repeater {
                 model: root.post ? root.post.hashtags : []
-                delegate: Rectangle {
+                delegate: Item {
+                    id: chip
                     required property string modelData
                     height: 26
                     width: chipText.implicitWidth + 16
-                    radius: 13
-                    color: Theme.colors.primaryTintLight
                     Accessible.role: Accessible.Button
                     Accessible.name: "#" + modelData
                     Accessible.onPressAction: root.hashtagTapped(modelData)
+                    Backdrop {
+                        target: chip
+                        at: Qt.point(column.x + hashtags.x + chip.x, column.y + hashtags.y + chip.y)
+                        radius: 13
+                        color: Theme.colors.primaryTintLight
+                    }
                     Text {
                         id: chipText
                         anchors.centerIn: parent
@@ -141,6 +172,7 @@ Rectangle {
             color: Theme.colors.mutedText
         }
         Item {
+            id: footer
             width: parent.width
             height: 30
             Row {
@@ -208,15 +240,21 @@ Rectangle {
                 }
             }
             Row {
+                id: tags
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                Rectangle {
+                Item {
+                    id: number
                     objectName: "postNumber"
                     height: 24
                     width: numberRow.implicitWidth + 12
-                    radius: 12
-                    color: Theme.colors.panelBackground
+                    Backdrop {
+                        target: number
+                        at: Qt.point(column.x + footer.x + tags.x + number.x, column.y + footer.y + tags.y + number.y)
+                        radius: 12
+                        color: Theme.colors.panelBackground
+                    }
                     Row {
                         id: numberRow
                         anchors.centerIn: parent
@@ -225,16 +263,21 @@ Rectangle {
                         Text { text: String(root.postId); textFormat: Text.PlainText; font: Theme.font(11, 500); color: Theme.colors.mutedText }
                     }
                 }
-                Rectangle {
+                Item {
+                    id: category
                     objectName: "postCategory"
                     visible: root.post !== undefined && root.post !== null && root.post.categoryName.length > 0
                     height: 24
                     width: categoryText.implicitWidth + 16
-                    radius: 12
-                    color: root.post ? root.post.categoryBackground : "transparent"
                     Accessible.role: Accessible.Button
                     Accessible.name: categoryText.text
                     Accessible.onPressAction: root.categoryTapped(root.post.categoryId)
+                    Backdrop {
+                        target: category
+                        at: Qt.point(column.x + footer.x + tags.x + category.x, column.y + footer.y + tags.y + category.y)
+                        radius: 12
+                        color: root.post ? root.post.categoryBackground : "transparent"
+                    }
                     Text {
                         id: categoryText
                         anchors.centerIn: parent
