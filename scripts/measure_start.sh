@@ -5,19 +5,23 @@
 #   onboarding    the same start, SETTLE seconds later (the onboarding shown, not signed in);
 #   main layout   the next start with member@tamsel.test's session, SETTLE seconds in.
 # The bare window's peaks are taken at its first frame and SETTLE seconds in. Both programs
-# print their first-frame line when TAMSEL_REPORT_FIRST_FRAME=1 (time since the process
-# started, processor time, VmHWM). Needs a build (build/bin/tamsel, build/bin/bare_window) and
-# backend/node_modules; runs under Xvfb without a display.
+# print their first-frame line when TAMSEL_REPORT_FIRST_FRAME=1 (at the first swap that draws
+# the page: time since the process started, processor time, VmHWM). Needs a build
+# (build/bin/tamsel, build/bin/bare_window) and backend/node_modules; runs under Xvfb without a
+# display.
 #
-#   bash scripts/measure_start.sh                 # 3 rounds, settle 12 s
-#   ROUNDS=5 SETTLE=15 bash scripts/measure_start.sh
+#   bash scripts/measure_start.sh                 # 5 rounds, settle 12 s
+#   ROUNDS=9 SETTLE=15 bash scripts/measure_start.sh
 #
 # The runs are interleaved (application first start, application signed in, bare window, then
 # again), after one round that is not counted: each program has its own cache folder (QML,
 # shader and Mesa caches), warm when it is measured, as on a device after the first start.
+# Each round is a pair, and the summary gives each figure's ratio to the bare window's of the
+# same round, lowest / median / highest over the rounds (a shared machine's load moves both
+# programs of a round alike more than it moves the rounds alike), with the load average.
 set -euo pipefail
 SETTLE="${SETTLE:-12}"
-ROUNDS="${ROUNDS:-3}"
+ROUNDS="${ROUNDS:-5}"
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
@@ -58,7 +62,7 @@ for round in $(seq 0 "$ROUNDS"); do
   bare="$(DATA_HOME="$WORK/data-bare" run_stage "$WORK/bare-$round.log" bare_window "$BIN/bare_window")"
   [ "$round" = 0 ] && continue # the warm-up round
   for row in "first-start:$first" "signed-in:$signed" "bare_window:$bare"; do
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2046,SC2183
     printf '%-6s %-22s %9s %9s %9.1f MB %9.1f MB\n' "$round" "${row%%:*}" \
       $(echo "${row#*:}" | awk '{print $1, $2, $3 / 1024, $4 / 1024}')
     echo "${row#*:}" >>"$WORK/${row%%:*}.rows"
@@ -67,18 +71,26 @@ for round in $(seq 0 "$ROUNDS"); do
   echo "             pages opened, signed in:   $(sed -n 's/.*tamsel\.router.*: \(go\|push\|replace\) /\1 /p' "$WORK/signed-$round.log" | paste -sd, -)"
 done
 
-# Means over the rounds, and the application against the bare window.
+# Each round is a pair: the application's figure over the bare window's of the same round.
+# ratios NAME COLUMN BARE-COLUMN: min / median / max of the rounds' ratios of the first start's
+# (or, for signed-in, the signed-in start's) figure to the bare window's.
+ratios() {
+  paste -d' ' "$WORK/$1.rows" "$WORK/bare_window.rows" |
+    awk -v a="$2" -v b="$(($3 + 4))" '{print $a / $b}' | sort -g |
+    awk '{r[NR] = $1} END {m = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+                          printf "%.2f / %.2f / %.2f", r[1], m, r[NR]}'
+}
 mean() { awk -v c="$2" '{s += $c; n++} END {printf "%.1f", s / n}' "$WORK/$1.rows"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
 echo
-printf 'first frame     %7.0f ms (%5.0f ms processor) against %5.0f ms (%5.0f ms): %s (%s processor)\n' \
-  "$(mean first-start 1)" "$(mean first-start 2)" "$(mean bare_window 1)" "$(mean bare_window 2)" \
-  "$(ratio "$(mean first-start 1)" "$(mean bare_window 1)")" "$(ratio "$(mean first-start 2)" "$(mean bare_window 2)")"
-printf 'signed-in start %7.0f ms (%5.0f ms processor): %s\n' "$(mean signed-in 1)" "$(mean signed-in 2)" \
-  "$(ratio "$(mean signed-in 1)" "$(mean bare_window 1)")"
-printf 'peak at the first frame   %6.1f MB against %6.1f MB: %s\n' "$(mean first-start 3 | awk '{print $1 / 1024}')" \
-  "$(mean bare_window 3 | awk '{print $1 / 1024}')" "$(ratio "$(mean first-start 3)" "$(mean bare_window 3)")"
-printf 'peak, onboarding settled  %6.1f MB against %6.1f MB: %s\n' "$(mean first-start 4 | awk '{print $1 / 1024}')" \
-  "$(mean bare_window 4 | awk '{print $1 / 1024}')" "$(ratio "$(mean first-start 4)" "$(mean bare_window 4)")"
-printf 'peak, main layout         %6.1f MB against %6.1f MB: %s\n' "$(mean signed-in 4 | awk '{print $1 / 1024}')" \
-  "$(mean bare_window 4 | awk '{print $1 / 1024}')" "$(ratio "$(mean signed-in 4)" "$(mean bare_window 4)")"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg); ${ROUNDS} pairs; ratios min / median / max, means in brackets"
+printf 'first frame               %s   (%5.0f ms against %5.0f ms)\n' "$(ratios first-start 1 1)" \
+  "$(mean first-start 1)" "$(mean bare_window 1)"
+printf '  processor to it         %s   (%5.0f ms against %5.0f ms)\n' "$(ratios first-start 2 2)" \
+  "$(mean first-start 2)" "$(mean bare_window 2)"
+printf 'signed-in first frame     %s   (%5.0f ms)\n' "$(ratios signed-in 1 1)" "$(mean signed-in 1)"
+printf 'peak at the first frame   %s   (%6.1f MB against %6.1f MB)\n' "$(ratios first-start 3 3)" \
+  "$(mean first-start 3 | awk '{print $1 / 1024}')" "$(mean bare_window 3 | awk '{print $1 / 1024}')"
+printf 'peak, onboarding settled  %s   (%6.1f MB against %6.1f MB)\n' "$(ratios first-start 4 4)" \
+  "$(mean first-start 4 | awk '{print $1 / 1024}')" "$(mean bare_window 4 | awk '{print $1 / 1024}')"
+printf 'peak, main layout         %s   (%6.1f MB against %6.1f MB)\n' "$(ratios signed-in 4 4)" \
+  "$(mean signed-in 4 | awk '{print $1 / 1024}')" "$(mean bare_window 4 | awk '{print $1 / 1024}')"

@@ -16,6 +16,11 @@ Item {
             page = pageComponent.createObject(host)
         return page
     }
+    // Opens the page for the cropper's request, if one is waiting.
+    function answerRequest() {
+        if (ImageCropperBridge.pending)
+            builtPage().open()
+    }
 
     Component {
         id: pageComponent
@@ -206,10 +211,7 @@ Item {
 
     Connections {
         target: ImageCropperBridge
-        function onCropRequested() {
-            if (ImageCropperBridge.pending)
-                host.builtPage().open()
-        }
+        function onCropRequested() { host.answerRequest() }
         function onPendingChanged() {
             if (!ImageCropperBridge.pending && host.page)
                 host.page.close()

@@ -5,6 +5,8 @@ import Tamsel
 // The desktop photo picker: opens an image file dialog when the picker asks, and hands the
 // chosen file (or the cancellation) back to it.
 Item {
+    id: host
+
     FileDialog {
         id: dialog
         objectName: "imagePickerDialog"
@@ -14,11 +16,13 @@ Item {
         onAccepted: ImagePickerBridge.answer(selectedFile)
         onRejected: ImagePickerBridge.cancel()
     }
+    // Opens the dialog for the picker's request, if one is waiting.
+    function answerRequest() {
+        if (ImagePickerBridge.pending)
+            dialog.open()
+    }
     Connections {
         target: ImagePickerBridge
-        function onPickRequested() {
-            if (ImagePickerBridge.pending)
-                dialog.open()
-        }
+        function onPickRequested() { host.answerRequest() }
     }
 }

@@ -32,14 +32,55 @@ ApplicationWindow {
         LayoutMirroring.childrenInherit: true
     }
 
-    ImagePickerHost {}
-    ImageCropperHost {}
+    // The desktop picture picker and the picture cropper: each host's file is loaded, and the
+    // host built, by the first request; the host answers the requests from then on.
+    Loader {
+        id: imagePicker
+        active: false
+        source: "image_picker_host.qml"
+    }
+    Connections {
+        target: ImagePickerBridge
+        function onPickRequested() {
+            if (!imagePicker.active) {
+                imagePicker.active = true
+                imagePicker.item.answerRequest()
+            }
+        }
+    }
+    Loader {
+        id: imageCropper
+        active: false
+        source: "image_cropper_host.qml"
+    }
+    Connections {
+        target: ImageCropperBridge
+        function onCropRequested() {
+            if (!imageCropper.active) {
+                imageCropper.active = true
+                imageCropper.item.answerRequest()
+            }
+        }
+    }
 
-    // The loaded audio session, floating above every page.
-    MiniPlayer {
+    // The loaded audio session, floating above every page: built when a session is first
+    // shown, and kept from then on (with the place it was dragged to).
+    Loader {
+        id: miniPlayer
         objectName: "miniPlayerHost"
+        anchors.fill: parent
+        active: false
+        source: "mini_player.qml"
         LayoutMirroring.enabled: TamselApp.rightToLeft
         LayoutMirroring.childrenInherit: true
+    }
+    Connections {
+        target: NowPlaying
+        function onChanged() { window.showMiniPlayerOnce() }
+    }
+    function showMiniPlayerOnce() {
+        if (NowPlaying.shown)
+            miniPlayer.active = true
     }
 
     // Every toast of the toast queue, above the pages and their dialogs.
@@ -55,18 +96,12 @@ ApplicationWindow {
     }
 
     // The store-rating dialog of a rating request (a push message "general" / "rateapp"),
-    // over the pages; a request made before the window existed opens it at once. It is built
-    // by the first request.
+    // over the pages; a request made before the window existed opens it at once. Its file is
+    // loaded, and the dialog built, by the first request.
     Loader {
         id: ratingDialog
         active: false
-        sourceComponent: Item {
-            readonly property alias dialog: dialog
-            RatingDialog {
-                id: dialog
-                parent: window.Overlay.overlay
-            }
-        }
+        source: "rating_dialog_host.qml"
     }
     Connections {
         target: NotificationPrompts
@@ -79,14 +114,12 @@ ApplicationWindow {
         }
     }
 
-    // The advertisement pop-up, built by the first advertisement to show.
+    // The advertisement pop-up: its file is loaded, and the pop-up built, by the first
+    // advertisement to show.
     Loader {
         id: advertisementPopup
         active: false
-        sourceComponent: Item {
-            readonly property alias dialog: dialog
-            AdvertisementDialog { id: dialog }
-        }
+        source: "advertisement_popup_host.qml"
     }
     Connections {
         target: Advertisements
@@ -107,5 +140,6 @@ ApplicationWindow {
         Context.setScreenSize(width, height)
         TamselApp.start()
         showRequestedRating()
+        showMiniPlayerOnce()
     }
 }

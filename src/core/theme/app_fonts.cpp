@@ -7,8 +7,27 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QResource>
 
 namespace tamsel {
+
+namespace {
+
+// Adds a face of the library's resources. A face stored uncompressed is handed over where it
+// lies, in the library's read-only data: the font database and every font engine built on the
+// face read it there, where a path would have them each read a copy of the file into memory
+// (some 1 MB before the first page, and again per weight drawn).
+int addAppFontFace(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
 
 bool installAppFonts()
 {
@@ -17,7 +36,7 @@ bool installAppFonts()
         for (const char *face : {"Almarai-Light.ttf", "Almarai-Regular.ttf", "Almarai-Bold.ttf",
                                  "Almarai-ExtraBold.ttf"}) {
             const QString path = QStringLiteral(":/assets/fonts/almarai/") + QLatin1String(face);
-            if (QFontDatabase::addApplicationFont(path) < 0) {
+            if (addAppFontFace(path) < 0) {
                 qCWarning(lcStartup) << "font face not loaded:" << path;
                 ok = false;
             }

@@ -1,10 +1,16 @@
 #include "core/utilities/first_frame_report.h"
 
 #include <QFile>
+#include <QPixmap>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <unistd.h>
 
 namespace tamsel {
@@ -51,21 +57,54 @@ QByteArray firstFramePeakResidentKb()
 
 } // namespace
 
+bool itemTreeDrawsContent(const QQuickItem *root, const QSizeF &area)
+{
+    if (!root || !root->isVisible() || root->opacity() <= 0)
+        return false;
+    if (root->flags().testFlag(QQuickItem::ItemHasContents) && root->width() > 0 && root->height() > 0) {
+        const QRectF shown = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+        if (shown.intersects(QRectF(QPointF(0, 0), area)))
+            return true;
+    }
+    const QList<QQuickItem *> children = root->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [&area](const QQuickItem *child) { return itemTreeDrawsContent(child, area); });
+}
+
 void reportFirstFrameWhenAsked(QQuickWindow *window)
 {
     if (!window || qEnvironmentVariableIntValue("TAMSEL_REPORT_FIRST_FRAME") == 0)
         return;
-    // Swapped on the render thread; the figures are of the whole process, so they are read there.
-    auto reported = std::make_shared<bool>(false);
+    // The frame counted is the first swap after a synchronisation that handed the scene graph
+    // something to draw: a swap of the window's colour alone (its page not built yet) is not
+    // what a person waits for. Both signals come on the render thread; the item tree is read
+    // while the synchronisation holds the main thread, and the figures, of the whole process,
+    // at the swap.
+    struct Progress {
+        std::atomic<bool> contentSynced{false};
+        bool reported = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window,
+        [window, progress] {
+            if (!progress->contentSynced && itemTreeDrawsContent(window->contentItem(), window->size()))
+                progress->contentSynced = true;
+        },
+        Qt::DirectConnection);
+    const QString picture = qEnvironmentVariable("TAMSEL_FIRST_FRAME_PICTURE");
+    const WId windowId = picture.isEmpty() ? 0 : window->winId();
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [reported] {
-            if (*reported)
+        [window, progress, picture, windowId] {
+            if (progress->reported || !progress->contentSynced)
                 return;
-            *reported = true;
+            progress->reported = true;
             std::fprintf(stderr, "first frame: %.0f ms since start, %.0f ms processor, peak resident %s kB\n",
                          firstFrameMsSinceStart(), firstFrameProcessorMs(), firstFramePeakResidentKb().constData());
             std::fflush(stderr);
+            if (!picture.isEmpty() && window->screen())
+                window->screen()->grabWindow(windowId).save(picture);
         },
         Qt::DirectConnection);
 }

@@ -9,8 +9,11 @@ Item {
 
     SplashPageState { id: pageState }
 
+    // Sized by bindings, which hold before the body's pictures are read; anchors would size it
+    // only after, and each picture was then drawn twice, at its own size and at the box's.
     SplashBody {
-        anchors.fill: parent
+        width: page.width
+        height: page.height
     }
 
     Component.onDestruction: pageState.dispose()
