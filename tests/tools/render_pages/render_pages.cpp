@@ -23,7 +23,8 @@
 // is taken to its end when a page opens, so a page never waits for it. A page that has not
 // settled after --settle MS is drawn as it is, listed at the end with what it was still
 // doing, and makes the run fail (exit status 1). The run ends with where its time went
-// (opening, settling, grabbing and writing the pages) and the pages slowest to settle.
+// (opening, settling and grabbing the pages; two threads write the files meanwhile) and
+// the pages slowest to settle.
 // Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
 // primary colour so that fixed colours stand out. A QML warning from the application's own
 // files is printed with the page that caused it and makes the run fail (exit status 1).
@@ -65,6 +66,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -460,7 +462,11 @@ int main(int argc, char *argv[])
 
     PageSettler settler(window);
     QStringList unsettled;
-    struct { qint64 opening = 0, settling = 0, grabbing = 0, writing = 0; } times;
+    struct { qint64 opening = 0, settling = 0, grabbing = 0; } times;
+    // The PNG files are written by two threads of their own.
+    QThreadPool writers;
+    writers.setMaxThreadCount(2);
+    std::atomic<int> writeFailures{0};
     QList<std::pair<qint64, QString>> settleTimes; // how long each page took to settle
     QElapsedTimer runTime;
     runTime.start();
@@ -520,13 +526,13 @@ int main(int argc, char *argv[])
                                                       language, theme);
                         const QImage picture = window->grabWindow();
                         times.grabbing += phase.nsecsElapsed();
-                        phase.restart();
-                        const bool written = picture.save(output.filePath(name));
-                        times.writing += phase.nsecsElapsed();
-                        if (!written) {
-                            std::fprintf(stderr, "could not write %s\n", qPrintable(output.filePath(name)));
-                            ++failures;
-                        }
+                        // Compressed and written beside the next page's settling.
+                        writers.start([picture, path = output.filePath(name), &writeFailures] {
+                            if (!picture.save(path)) {
+                                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                                ++writeFailures;
+                            }
+                        });
                         QMetaObject::invokeMethod(window, "unmatchedRequests", Q_RETURN_ARG(QVariant, result));
                         for (const QString &request : toStrings(result))
                             std::fprintf(stderr, "%s (%s): no sample answer for %s\n", qPrintable(route),
@@ -536,10 +542,14 @@ int main(int argc, char *argv[])
             }
         }
     }
-    std::printf("%lld pages written to %s in %.1f s (opening %.1f s, settling %.1f s, grabbing %.1f s, writing %.1f s)\n",
+    QElapsedTimer writing;
+    writing.start();
+    writers.waitForDone();
+    failures += writeFailures;
+    std::printf("%lld pages written to %s in %.1f s (opening %.1f s, settling %.1f s, grabbing %.1f s, the last writes %.1f s)\n",
                 static_cast<long long>(settleTimes.size()), qPrintable(output.absolutePath()), double(runTime.elapsed()) / 1000,
                 double(times.opening) / 1e9, double(times.settling) / 1e9, double(times.grabbing) / 1e9,
-                double(times.writing) / 1e9);
+                double(writing.elapsed()) / 1000);
     std::sort(settleTimes.begin(), settleTimes.end(), std::greater<>());
     std::printf("slowest to settle:\n");
     for (qsizetype i = 0; i < std::min<qsizetype>(settleTimes.size(), 5); ++i)
