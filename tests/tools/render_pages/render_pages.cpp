@@ -15,9 +15,16 @@
 // as on a phone: the back end's chat server is started here and the rooms' connections go
 // to it; needs node and the back end's packages, `npm ci` in backend/).
 // A page is drawn once it has settled: no picture or loader still loading, no animation
-// running that ends by itself, and no new frame for three frame times (or, where only
-// endless animations such as spinners run, after 300 ms of that); at the latest after
-// --settle MS. The pages that needed the whole time are listed at the end.
+// running that ends by itself, and no new frame for three frame times, or 300 ms after the
+// last load or animation that ends by itself where frames keep coming all the same (endless
+// motion: spinners, a story's progress, a view's own moves). An animation that ends by
+// itself but still runs a second after the page was first drawn (a mark that pulses a few
+// times) counts as such motion from then on. The theme's colour fade from the page before
+// is taken to its end when a page opens, so a page never waits for it. A page that has not
+// settled after --settle MS is drawn as it is, listed at the end with what it was still
+// doing, and makes the run fail (exit status 1). The run ends with where its time went
+// (opening, settling and grabbing the pages; two threads write the files meanwhile) and
+// the pages slowest to settle.
 // Files: OUT/<W>x<H>/<route>[-<scenario>]-<lang>-<theme>.png. Dark pages use another
 // primary colour so that fixed colours stand out. A QML warning from the application's own
 // files is printed with the page that caused it and makes the run fail (exit status 1).
@@ -27,6 +34,7 @@
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/file_cache/file_cache.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/pdf_document/pdf_document.h"
 #include "core/utilities/app_session.h"
@@ -58,6 +66,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -68,8 +77,7 @@
 
 namespace {
 
-// Waits until the window's page has settled (see the top of this file), at most `boundMs`;
-// false when it had not settled by then.
+// Waits until the window's page has settled (see the top of this file), at most `boundMs`.
 class PageSettler {
 public:
     explicit PageSettler(QQuickWindow *window) : m_window(window)
@@ -85,13 +93,17 @@ public:
     PageSettler(const PageSettler &) = delete;
     PageSettler &operator=(const PageSettler &) = delete;
 
-    bool wait(int boundMs)
+    // Empty when the page settled; otherwise what it was still doing at the limit.
+    QString wait(int boundMs)
     {
-        constexpr qint64 kQuietNs = 50'000'000;    // three frames at 60 frames a second
-        constexpr qint64 kEndlessNs = 300'000'000; // where only endless animations run
+        constexpr qint64 kQuietNs = 50'000'000;          // three frames at 60 frames a second
+        constexpr qint64 kMotionNs = 300'000'000;        // frames that keep coming after the last load
+        constexpr qint64 kLongAnimationNs = 1'000'000'000;
         const qint64 start = m_clock.nsecsElapsed();
         const int swapsAtStart = m_swaps;
         qint64 lastBusy = start;
+        qint64 firstDrawn = -1;
+        Activity activity;
         m_window->update();
         while (m_clock.nsecsElapsed() - start < qint64(boundMs) * 1'000'000) {
             // A running loop, not processEvents(): objects a page lets go of with deleteLater()
@@ -100,27 +112,53 @@ public:
             QTimer::singleShot(4, &loop, &QEventLoop::quit);
             loop.exec();
             const qint64 now = m_clock.nsecsElapsed();
-            Activity activity;
+            const bool drawn = m_swaps != swapsAtStart;
+            if (drawn && firstDrawn < 0)
+                firstDrawn = now;
+            activity = Activity{};
             survey(m_window->contentItem(), activity);
-            if (activity.loading || activity.finiteAnimations) {
+            // An animation that ends by itself but still runs a second after the page was
+            // first drawn (a mark that pulses a few times) is motion like any other from then on.
+            const bool longAnimation = firstDrawn >= 0 && now - firstDrawn >= kLongAnimationNs;
+            if (!activity.loading.isEmpty() || (!activity.animations.isEmpty() && !longAnimation)) {
                 lastBusy = now;
                 continue;
             }
-            if (m_swaps == swapsAtStart)
+            if (!drawn)
                 continue; // the page has not been drawn yet
             const qint64 quietSince = std::max<qint64>(m_lastSwap, lastBusy);
-            if (now - quietSince >= kQuietNs || (activity.endlessAnimations && now - lastBusy >= kEndlessNs))
-                return true;
+            if (now - quietSince >= kQuietNs || now - lastBusy >= kMotionNs)
+                return {};
         }
-        return false;
+        QStringList doing;
+        if (m_swaps == swapsAtStart)
+            doing << QStringLiteral("not drawn");
+        if (!activity.loading.isEmpty())
+            doing << QStringLiteral("loading ") + activity.loading.join(QStringLiteral(", "));
+        if (!activity.animations.isEmpty())
+            doing << QStringLiteral("animating ") + activity.animations.join(QStringLiteral(", "));
+        return doing.isEmpty() ? QStringLiteral("frames kept coming") : doing.join(QStringLiteral("; "));
     }
 
 private:
+    // What still loads, and which animations that end by themselves still run.
     struct Activity {
-        bool loading = false;
-        bool finiteAnimations = false;
-        bool endlessAnimations = false;
+        QStringList loading;
+        QStringList animations;
     };
+
+    // A readable name for what is busy: its own name, or its type and the item it sits in.
+    static QString describe(const QObject *object)
+    {
+        if (!object->objectName().isEmpty())
+            return object->objectName();
+        QString name = QString::fromLatin1(object->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+        for (const QObject *parent = object->parent(); parent; parent = parent->parent()) {
+            if (!parent->objectName().isEmpty())
+                return name + QStringLiteral(" in ") + parent->objectName();
+        }
+        return name;
+    }
 
     // Pictures and loaders still loading, and animations running, under `object`.
     static void survey(QObject *object, Activity &activity)
@@ -130,11 +168,13 @@ private:
         constexpr int kLoading = 2; // Image.Loading, Loader.Loading
         if ((object->inherits("QQuickImageBase") || object->inherits("QQuickLoader"))
             && object->property("status").toInt() == kLoading) {
-            activity.loading = true;
+            activity.loading << describe(object);
         } else if ((object->inherits("QQuickAbstractAnimation") || object->inherits("QQuickTransition"))
                    && object->property("running").toBool()) {
+            // One that runs for ever (a spinner) is motion, not something to wait for.
             const QVariant loops = object->property("loops");
-            (loops.isValid() && loops.toInt() < 0 ? activity.endlessAnimations : activity.finiteAnimations) = true;
+            if (!(loops.isValid() && loops.toInt() < 0))
+                activity.animations << describe(object);
         }
         // The visual tree, and the other objects (animations, transitions) of each item.
         if (auto *item = qobject_cast<QQuickItem *>(object)) {
@@ -422,6 +462,12 @@ int main(int argc, char *argv[])
 
     PageSettler settler(window);
     QStringList unsettled;
+    struct { qint64 opening = 0, settling = 0, grabbing = 0; } times;
+    // The PNG files are written by two threads of their own.
+    QThreadPool writers;
+    writers.setMaxThreadCount(2);
+    std::atomic<int> writeFailures{0};
+    QList<std::pair<qint64, QString>> settleTimes; // how long each page took to settle
     QElapsedTimer runTime;
     runTime.start();
     QVariant result;
@@ -448,6 +494,8 @@ int main(int argc, char *argv[])
                                    .arg(route, scenario, language, theme)
                                    .arg(size.width())
                                    .arg(size.height());
+                        QElapsedTimer phase;
+                        phase.start();
                         QMetaObject::invokeMethod(window, "show", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, route),
                                                   Q_ARG(QVariant, language), Q_ARG(QVariant, dark),
                                                   Q_ARG(QVariant, dark ? 2 : 0), Q_ARG(QVariant, scenario));
@@ -456,18 +504,35 @@ int main(int argc, char *argv[])
                             ++failures;
                             continue;
                         }
+                        // The page is drawn in the theme it opened in, not on its way there: the
+                        // colours' fade from the last page's theme is taken to its end.
+                        QVariantAnimation &fade = tamsel::AppTheme::instance()->transition();
+                        if (fade.state() == QAbstractAnimation::Running)
+                            fade.setCurrentTime(fade.totalDuration());
+                        times.opening += phase.nsecsElapsed();
+                        phase.restart();
                         if (chatServer)
                             waitForChatRoom(window, settleMs);
-                        if (!settler.wait(settleMs))
-                            unsettled << page;
+                        const QString doing = settler.wait(settleMs);
+                        if (!doing.isEmpty())
+                            unsettled << page + QStringLiteral(": ") + doing;
+                        const qint64 settled = phase.nsecsElapsed();
+                        times.settling += settled;
+                        settleTimes.append({settled, page});
+                        phase.restart();
                         const QString name = QStringLiteral("%1/%2%3-%4-%5.png")
                                                  .arg(folder, fileStem(route),
                                                       scenario == QLatin1String("content") ? QString() : QLatin1Char('-') + scenario,
                                                       language, theme);
-                        if (!window->grabWindow().save(output.filePath(name))) {
-                            std::fprintf(stderr, "could not write %s\n", qPrintable(output.filePath(name)));
-                            ++failures;
-                        }
+                        const QImage picture = window->grabWindow();
+                        times.grabbing += phase.nsecsElapsed();
+                        // Compressed and written beside the next page's settling.
+                        writers.start([picture, path = output.filePath(name), &writeFailures] {
+                            if (!picture.save(path)) {
+                                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                                ++writeFailures;
+                            }
+                        });
                         QMetaObject::invokeMethod(window, "unmatchedRequests", Q_RETURN_ARG(QVariant, result));
                         for (const QString &request : toStrings(result))
                             std::fprintf(stderr, "%s (%s): no sample answer for %s\n", qPrintable(route),
@@ -477,13 +542,26 @@ int main(int argc, char *argv[])
             }
         }
     }
-    std::printf("pages written to %s in %.1f s\n", qPrintable(output.absolutePath()), double(runTime.elapsed()) / 1000);
+    QElapsedTimer writing;
+    writing.start();
+    writers.waitForDone();
+    failures += writeFailures;
+    std::printf("%lld pages written to %s in %.1f s (opening %.1f s, settling %.1f s, grabbing %.1f s, the last writes %.1f s)\n",
+                static_cast<long long>(settleTimes.size()), qPrintable(output.absolutePath()), double(runTime.elapsed()) / 1000,
+                double(times.opening) / 1e9, double(times.settling) / 1e9, double(times.grabbing) / 1e9,
+                double(writing.elapsed()) / 1000);
+    std::sort(settleTimes.begin(), settleTimes.end(), std::greater<>());
+    std::printf("slowest to settle:\n");
+    for (qsizetype i = 0; i < std::min<qsizetype>(settleTimes.size(), 5); ++i)
+        std::printf("  %4lld ms %s\n", static_cast<long long>(settleTimes[i].first / 1'000'000), qPrintable(settleTimes[i].second));
     if (!unsettled.isEmpty()) {
-        std::printf("%lld pages had not settled after %d ms (drawn as they were):\n", static_cast<long long>(unsettled.size()), settleMs);
+        std::fprintf(stderr, "%lld pages had not settled after %d ms (drawn as they were):\n",
+                     static_cast<long long>(unsettled.size()), settleMs);
         for (const QString &name : unsettled)
-            std::printf("  %s\n", qPrintable(name));
+            std::fprintf(stderr, "  %s\n", qPrintable(name));
     }
+    failures += int(unsettled.size());
     if (failures != 0)
-        std::fprintf(stderr, "%d failures (QML warnings and pages that did not open)\n", failures);
+        std::fprintf(stderr, "%d failures (QML warnings, pages that did not open or settle)\n", failures);
     return failures == 0 ? 0 : 1;
 }
