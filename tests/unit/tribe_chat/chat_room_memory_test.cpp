@@ -12,6 +12,11 @@ using namespace std::chrono_literals;
 // after it closed, to the end of the process: the allocator held on to what they had used.
 TEST(ChatRoomMemory, RegressionAClosedRoomKeptTheMemoryOfItsMessages)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's allocator keeps freed blocks in quarantine and hands nothing back to
+    // the system: what the process keeps then says nothing of the room.
+    GTEST_SKIP() << "the memory handed back is the C library allocator's, not AddressSanitizer's";
+#endif
     constexpr qint64 kMiB = 1024 * 1024;
     const qint64 before = test::memory::residentBytes();
     {
