@@ -215,7 +215,7 @@ Item {
                     compare(card.postId, id)
                     compare(findChild(card, "postAuthorName").text, "\u200E\u2068Member " + id + "\u2069")
                     compare(card.Accessible.name, page.cubit.posts.value(row, "authorName") + ": " + page.cubit.posts.value(row, "contentPreview"))
-                    const tags = Array.from(findChild(card, "postHashtags").children).filter((c) => c.tag !== undefined)
+                    const tags = Array.from(findChild(card, "postHashtags").children).filter((c) => c.tag !== undefined && c.visible)
                     compare(tags.map((c) => c.Accessible.name), many[row].hashtags.map((t) => "#" + t), "the chips of post " + id)
                     compare(under(card, Theme.colors.cardBackground), 1, "the background of post " + id)
                     for (const chip of tags)

@@ -106,14 +106,16 @@ Item {
             // The row's hashtags, read once for all the chips.
             readonly property var tagList: root.post ? root.post.hashtags : []
             visible: tagList.length > 0
-            // By their number: a card bound to another row with as many hashtags keeps its chips
-            // and only their words change.
+            // By their number, one at least (hidden for a post without hashtags): a card bound
+            // to another row with as many hashtags, or with one or none, keeps its chips and
+            // only their words change.
             Repeater {
-                model: hashtags.tagList.length
+                model: Math.max(hashtags.tagList.length, 1)
                 delegate: Item {
                     id: chip
                     required property int index
                     readonly property string tag: index < hashtags.tagList.length ? hashtags.tagList[index] : ""
+                    visible: index < hashtags.tagList.length
                     height: 26
                     width: chipText.implicitWidth + 16
                     Accessible.role: Accessible.Button
@@ -152,12 +154,17 @@ Item {
         }
         Loader {
             id: media
+            // Made for the first post with a picture or video and then kept, hidden for a post
+            // without one: a card bound to post after post makes it once.
+            readonly property bool shown: root.post !== undefined && root.post !== null && root.post.attachment.length > 0
+            property bool made: false
             width: parent.width
-            active: root.post !== undefined && root.post !== null && root.post.attachment.length > 0
-            visible: active
+            active: shown || made
+            visible: shown
+            onLoaded: made = true
             sourceComponent: PostMedia {
-                url: root.post.attachment
-                isVideo: root.post.attachmentIsVideo
+                url: media.shown ? root.post.attachment : ""
+                isVideo: media.shown && root.post.attachmentIsVideo
             }
         }
         // The attached link and the reviewer, made only for a post that shows them.
