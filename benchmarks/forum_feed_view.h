@@ -22,6 +22,7 @@ Window {
         model: feed
         sideMargin: 16
         spacing: 16
+        reuseItems: true
         delegate: PostCard {
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
             post: model

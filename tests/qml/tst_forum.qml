@@ -178,6 +178,58 @@ Item {
             compare(backgrounds(Theme.colors.cardBackground).filter(cardWide).length, 1)
         }
 
+        // Regression: the feed binds a card that leaves the view to a row coming into it, and a
+        // bound card showed the row it left (its name, chips, what a reader hears) or left its
+        // backgrounds where it had been.
+        function test_aReusedCardShowsItsNewRowOnly() {
+            const many = []
+            for (let id = 40; id > 0; --id)
+                many.push(post(id, { content: "Day " + id + " clean",
+                                     hashtags: id % 3 === 0 ? [] : id % 3 === 1 ? ["one" + id] : ["first" + id, "second" + id],
+                                     user: { id: id, name: "Member " + id, is_admin: false, tracker_points: "37" } }))
+            TestBackend.reply("GET", "/api/v2/posts", 200, posts(many, false))
+            open()
+            page.cubit.chooseCategory(-2)
+            const list = findChild(page, "forumPostsList")
+            tryVerify(() => list.count === 40 && list.itemAtIndex(0) !== null)
+            const first = list.itemAtIndex(0)
+            const visibleIn = (colour) => Array.from(list.contentItem.children).filter((c) => c.visible && c.color !== undefined
+                                                                                        && Qt.colorEqual(c.color, colour))
+            const under = (item, colour) => {
+                const at = item.mapToItem(list.contentItem, 0, 0)
+                return visibleIn(colour).filter((c) => c.x === at.x && c.y === at.y && c.width === item.width
+                                                 && c.height === item.height).length
+            }
+            let reused = false
+            for (let step = 0; step < 30; ++step) {
+                list.contentY += 100
+                const shown = []
+                for (let row = 0; row < list.count; ++row)
+                    if (list.itemAtIndex(row) !== null)
+                        shown.push(row)
+                let chips = 0
+                for (const row of shown) {
+                    const card = list.itemAtIndex(row)
+                    const id = 40 - row
+                    reused = reused || (card === first && row > 0)
+                    compare(card.postId, id)
+                    compare(findChild(card, "postAuthorName").text, "\u200E\u2068Member " + id + "\u2069")
+                    compare(card.Accessible.name, page.cubit.posts.value(row, "authorName") + ": " + page.cubit.posts.value(row, "contentPreview"))
+                    const tags = Array.from(findChild(card, "postHashtags").children).filter((c) => c.tag !== undefined && c.visible)
+                    compare(tags.map((c) => c.Accessible.name), many[row].hashtags.map((t) => "#" + t), "the chips of post " + id)
+                    compare(under(card, Theme.colors.cardBackground), 1, "the background of post " + id)
+                    for (const chip of tags)
+                        compare(under(chip, Theme.colors.primaryTintLight), 1, "a chip's background of post " + id)
+                    chips += tags.length
+                }
+                const cardWide = (c) => c.width === first.width
+                compare(visibleIn(Theme.colors.cardBackground).filter(cardWide).length, shown.length, "no card's background left behind")
+                compare(visibleIn(Theme.colors.primaryTintLight).filter((c) => !cardWide(c)).length, chips,
+                        "no chip's background left behind")
+            }
+            verify(reused, "the first card was bound to a later row")
+        }
+
         // A post of a megabyte (a category without a length limit) is a card of a few lines with
         // "...Show More", which opens the post; the feed stays usable.
         function test_aLongPostShowsItsStartAndMoreOpensIt() {

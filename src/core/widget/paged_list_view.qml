@@ -17,6 +17,9 @@ PagedView {
     property alias bottomMargin: list.bottomMargin
     property alias sideMargin: list.leftMargin
     property alias spacing: list.spacing
+    // Rows that leave the view wait in a pool and are bound to the rows coming in (their
+    // delegate must show only what its row holds).
+    property alias reuseItems: list.reuseItems
     readonly property alias list: list
 
     view: list

@@ -159,6 +159,7 @@ Page {
                 bottomMargin: ScreenUtil.w(80)
                 sideMargin: ScreenUtil.w(16)
                 spacing: ScreenUtil.w(16)
+                reuseItems: true
 
                 delegate: PostCard {
                     width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin

@@ -33,6 +33,16 @@ Item {
     signal copyRequested()
 
     readonly property int postId: post ? post.postId : 0
+    // In a list that reuses its cards: the card waits in the list's pool for a later row,
+    // hidden; its backdrops in the underlay are hidden with it, and a video it was playing
+    // stops (the next row shows its own, not yet played).
+    property bool pooled: false
+    ListView.onPooled: {
+        pooled = true
+        if (media.item)
+            media.item.playing = false
+    }
+    ListView.onReused: pooled = false
 
     width: parent ? parent.width : 320
     implicitHeight: column.implicitHeight + 24
@@ -49,7 +59,7 @@ Item {
         z: root.underlay ? (target === root ? -2 : -1) : 0
         width: target.width
         height: target.height
-        visible: target.visible
+        visible: target.visible && !root.pooled
     }
 
     Backdrop {
@@ -93,17 +103,24 @@ Item {
             objectName: "postHashtags"
             width: parent.width
             spacing: 6
-            visible: root.post !== undefined && root.post !== null && root.post.hashtags.length > 0
+            // The row's hashtags, read once for all the chips.
+            readonly property var tagList: root.post ? root.post.hashtags : []
+            visible: tagList.length > 0
+            // By their number, one at least (hidden for a post without hashtags): a card bound
+            // to another row with as many hashtags, or with one or none, keeps its chips and
+            // only their words change.
             Repeater {
-                model: root.post ? root.post.hashtags : []
+                model: Math.max(hashtags.tagList.length, 1)
                 delegate: Item {
                     id: chip
-                    required property string modelData
+                    required property int index
+                    readonly property string tag: index < hashtags.tagList.length ? hashtags.tagList[index] : ""
+                    visible: index < hashtags.tagList.length
                     height: 26
                     width: chipText.implicitWidth + 16
                     Accessible.role: Accessible.Button
-                    Accessible.name: "#" + modelData
-                    Accessible.onPressAction: root.hashtagTapped(modelData)
+                    Accessible.name: "#" + tag
+                    Accessible.onPressAction: root.hashtagTapped(tag)
                     Backdrop {
                         target: chip
                         at: Qt.point(column.x + hashtags.x + chip.x, column.y + hashtags.y + chip.y)
@@ -113,12 +130,12 @@ Item {
                     Text {
                         id: chipText
                         anchors.centerIn: parent
-                        text: "#" + parent.modelData
+                        text: "#" + chip.tag
                         textFormat: Text.PlainText
                         font: Theme.font(12, 500)
                         color: Theme.primaryColor
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.hashtagTapped(parent.modelData) }
+                    MouseArea { anchors.fill: parent; onClicked: root.hashtagTapped(chip.tag) }
                 }
             }
         }
@@ -136,40 +153,53 @@ Item {
             onCopyRequested: root.copyRequested()
         }
         Loader {
+            id: media
+            // Made for the first post with a picture or video and then kept, hidden for a post
+            // without one: a card bound to post after post makes it once.
+            readonly property bool shown: root.post !== undefined && root.post !== null && root.post.attachment.length > 0
+            property bool made: false
             width: parent.width
-            active: root.post !== undefined && root.post !== null && root.post.attachment.length > 0
-            visible: active
+            active: shown || made
+            visible: shown
+            onLoaded: made = true
             sourceComponent: PostMedia {
-                url: root.post.attachment
-                isVideo: root.post.attachmentIsVideo
+                url: media.shown ? root.post.attachment : ""
+                isVideo: media.shown && root.post.attachmentIsVideo
             }
         }
-        Text {
-            objectName: "postLink"
+        // The attached link and the reviewer, made only for a post that shows them.
+        Loader {
             width: parent.width
-            visible: root.post !== undefined && root.post !== null && root.post.link.length > 0 && root.post.linkTitle.length > 0
-            text: root.post ? root.post.linkTitle : ""
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            font.underline: true
-            color: Theme.primaryColor
-            elide: Text.ElideRight
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            Accessible.onPressAction: root.attachedLinkTapped(root.post.link)
-            MouseArea { anchors.fill: parent; onClicked: root.attachedLinkTapped(root.post.link) }
+            active: root.post !== undefined && root.post !== null && root.post.link.length > 0 && root.post.linkTitle.length > 0
+            visible: active
+            sourceComponent: Text {
+                objectName: "postLink"
+                text: root.post ? root.post.linkTitle : ""
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.underline: true
+                color: Theme.primaryColor
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                Accessible.onPressAction: root.attachedLinkTapped(root.post.link)
+                MouseArea { anchors.fill: parent; onClicked: root.attachedLinkTapped(root.post.link) }
+            }
         }
-        Text {
-            objectName: "postReviewer"
+        Loader {
             width: parent.width
-            visible: root.showsReviewer && root.post !== undefined && root.post !== null && root.post.reviewedBy.length > 0
-            text: qsTr("Reviewed by : %1").arg(root.post ? root.post.reviewedBy : "")
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            font: Theme.font(12, 400)
-            color: Theme.colors.mutedText
+            active: root.showsReviewer && root.post !== undefined && root.post !== null && root.post.reviewedBy.length > 0
+            visible: active
+            sourceComponent: Text {
+                objectName: "postReviewer"
+                text: qsTr("Reviewed by : %1").arg(root.post ? root.post.reviewedBy : "")
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                font: Theme.font(12, 400)
+                color: Theme.colors.mutedText
+            }
         }
         Item {
             id: footer

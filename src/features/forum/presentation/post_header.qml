@@ -68,31 +68,38 @@ Item {
             id: trailing
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            AppSVGImage {
-                objectName: "postPinned"
-                visible: root.pinned
+            // The pin and the badge, made only for a post that shows them.
+            Loader {
+                active: root.pinned
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
-                source: "qrc:/assets/icons/pinned_post.svg"
-                tint: Theme.primaryColor
-                Accessible.role: Accessible.StaticText
-                Accessible.name: qsTr("Pinned")
+                sourceComponent: AppSVGImage {
+                    objectName: "postPinned"
+                    width: 16
+                    height: 16
+                    source: "qrc:/assets/icons/pinned_post.svg"
+                    tint: Theme.primaryColor
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Pinned")
+                }
             }
-            Rectangle {
-                objectName: "postAdminBadge"
-                visible: root.authorIsAdmin
+            Loader {
+                active: root.authorIsAdmin
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
-                radius: 10
-                width: adminRow.implicitWidth + 12
-                height: 22
-                color: Colours.badgeBackground
-                Row {
-                    id: adminRow
-                    anchors.centerIn: parent
-                    spacing: 4
-                    AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/icons/shields.svg"; tint: Theme.primaryColor }
-                    Text { text: root.adminTitle; textFormat: Text.PlainText; font: Theme.font(11, 600); color: Theme.primaryColor }
+                sourceComponent: Rectangle {
+                    objectName: "postAdminBadge"
+                    radius: 10
+                    width: adminRow.implicitWidth + 12
+                    height: 22
+                    color: Colours.badgeBackground
+                    Row {
+                        id: adminRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        AppSVGImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/icons/shields.svg"; tint: Theme.primaryColor }
+                        Text { text: root.adminTitle; textFormat: Text.PlainText; font: Theme.font(11, 600); color: Theme.primaryColor }
+                    }
                 }
             }
             Row {
