@@ -35,7 +35,8 @@ protected:
     AccountFacts &operator=(const AccountFacts &) = delete;
 
 private:
-    inline static AccountFacts *s_current = nullptr;
+    // Defined in the library, so that a program linking it shares the one pointer.
+    static AccountFacts *s_current;
 };
 
 } // namespace tamsel
