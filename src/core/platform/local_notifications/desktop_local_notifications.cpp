@@ -265,25 +265,33 @@ void DesktopLocalNotifications::load()
 void DesktopLocalNotifications::save()
 {
     ++m_saveCount;
-    QJsonArray entries;
-    for (const Entry &e : m_entries) {
-        const PendingNotification &n = e.notification;
-        entries.append(QJsonObject{{QStringLiteral("id"), n.id},
-                                   {QStringLiteral("title"), n.title},
-                                   {QStringLiteral("body"), n.body},
-                                   {QStringLiteral("payload"), json::orNull(n.payload)},
-                                   {QStringLiteral("scheduledAt"), dateTimeToJson(n.scheduledAt)},
-                                   {QStringLiteral("match"), int(n.matchComponents)},
-                                   {QStringLiteral("details"), detailsToJson(n.details)},
-                                   {QStringLiteral("nextFire"), dateTimeToJson(e.nextFire)}});
-    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcNotify) << "notification schedule not saved:" << file.errorString();
         return;
     }
-    file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact));
+    // The file is one compact JSON array, written an entry at a time: a daily announcement
+    // over several years is thousands of entries, and the whole array built in memory first
+    // (and then its text) took several megabytes at each write.
+    file.write("[");
+    bool first = true;
+    for (const Entry &e : std::as_const(m_entries)) {
+        const PendingNotification &n = e.notification;
+        const QJsonObject entry{{QStringLiteral("id"), n.id},
+                                {QStringLiteral("title"), n.title},
+                                {QStringLiteral("body"), n.body},
+                                {QStringLiteral("payload"), json::orNull(n.payload)},
+                                {QStringLiteral("scheduledAt"), dateTimeToJson(n.scheduledAt)},
+                                {QStringLiteral("match"), int(n.matchComponents)},
+                                {QStringLiteral("details"), detailsToJson(n.details)},
+                                {QStringLiteral("nextFire"), dateTimeToJson(e.nextFire)}};
+        if (!first)
+            file.write(",");
+        first = false;
+        file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+    }
+    file.write("]");
     if (!file.commit())
         qCWarning(lcNotify) << "notification schedule not saved:" << file.errorString();
 }
