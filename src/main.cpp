@@ -7,7 +7,6 @@
 #include "core/platform/crash_reporting/crash_reporting.h"
 #include "core/platform/deep_links/deep_link_source.h"
 #include "core/platform/web_engine/web_engine_runtime.h"
-#include "core/utilities/transient_pictures.h"
 #include "root/startup_sequence.h"
 #include "root/tamsel_app.h"
 
@@ -83,7 +82,6 @@ int appMain(int argc, char *argv[])
     // of the web engine is loaded at start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     DesktopWebEngineRuntime::prepareProcess();
-    keepShownPicturesOnlyAsTextures();
     QGuiApplication app(argc, argv);
     setApplicationNames();
 

@@ -5,7 +5,6 @@
 #include "core/helpers/secure_storage_helper.h"
 #include "core/helpers/shared_pref_helper.h"
 #include "core/platform/web_engine/web_engine_runtime.h"
-#include "core/utilities/transient_pictures.h"
 #include "support/loopback_page_server.h"
 #include "support/qml_test_backend.h"
 #include "support/qml_warning_guard.h"
@@ -26,8 +25,6 @@ public:
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         // As the application: under root (the test machines) without the engine's sandbox.
         tamsel::DesktopWebEngineRuntime::prepareProcess();
-        // As the application: a shown picture is kept only as its texture.
-        tamsel::keepShownPicturesOnlyAsTextures();
     }
 
 public slots:

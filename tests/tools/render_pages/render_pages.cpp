@@ -38,7 +38,6 @@
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/pdf_document/pdf_document.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/transient_pictures.h"
 #include "support/chat_server_process.h"
 #include "support/loopback_http_server.h"
 #include "support/qml_test_backend.h"
@@ -375,8 +374,6 @@ std::unique_ptr<tamsel::test::ChatServerProcess> startChatServer(const QDir &bac
 int main(int argc, char *argv[])
 {
     qputenv("TAMSEL_TESTING", "1");
-    // As the application: a shown picture is kept only as its texture.
-    tamsel::keepShownPicturesOnlyAsTextures();
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders every page of the route table to PNG files."));
