@@ -48,26 +48,14 @@ Item {
         anchors.leftMargin: 8
         anchors.rightMargin: 12
         // Media take the whole width; text only what it needs.
-        readonly property bool hasMedia: root.event.imageUrl.length > 0 || root.event.voiceUrl.length > 0 || root.event.hasParent
-        width: hasMedia ? maxWidth : Math.min(maxWidth, Math.max(messageText.naturalWidth, nameMetrics.advanceWidth + 4,
-                                                               root.event.reactions.length * 52, 60) + 20)
+        width: root.event.bubbleWidth < 0 ? maxWidth : Math.min(maxWidth, root.event.bubbleWidth)
         // Follows a sideways drag (answering the message), and goes back when it ends.
         transform: Translate { x: swipe.active ? Math.max(-96, Math.min(96, swipe.translation.x)) : 0 }
-
-        // The sender's name on one line (measured apart from the laid-out text, whose width
-        // follows the bubble's).
-        TextMetrics {
-            id: nameMetrics
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            font.weight: Font.Bold
-            text: !root.mine && !root.event.isRelatedToPrev ? root.event.senderName : ""
-        }
         height: column.implicitHeight + 16
         radius: 12
         color: root.mine ? Colours.ownBubble : Colours.bubble
         Accessible.role: Accessible.Button
-        Accessible.name: (root.mine ? "" : root.event.senderName + ": ") + root.event.shownText
+        Accessible.name: root.event.spokenText
         Accessible.onPressAction: root.event.optionsAsked()
 
         // A tap opens the options; a long press opens the emoji picker above the pressed point.
@@ -107,7 +95,7 @@ Item {
             Text {
                 id: senderName
                 objectName: "senderName"
-                visible: !root.mine && !root.event.isRelatedToPrev
+                visible: root.event.showsName
                 width: parent.width
                 text: root.event.senderName
                 textFormat: Text.PlainText
@@ -195,7 +183,6 @@ Item {
                 id: messageText
                 visible: root.event.content.length > 0
                 width: parent.width
-                content: root.event.content
                 styledText: root.event.styledText
                 onMentionTapped: (link) => root.event.mentionTapped(link)
             }
@@ -203,6 +190,7 @@ Item {
             Text {
                 objectName: "messageTime"
                 text: root.event.timeText
+                textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Colours.deletedMessage
             }
