@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace tamsel {
@@ -82,6 +83,21 @@ QVariantMap senderPageOf(const TribeMessageModel &m)
     return {{QStringLiteral("userName"), userName}, {QStringLiteral("firstName"), m.sender->firstName.value_or(QString())}};
 }
 
+// An instant's local time of day, "HH:mm". Read with the C library's localtime_r, which keeps
+// the time zone it read: a local QDateTime looks the zone up on the disk again at each
+// conversion (tzset), which a row of the room would pay each time it is bound to a message.
+// The zone is read again when a room loads its history.
+QString localClockText(qint64 msecs)
+{
+    time_t seconds = time_t(msecs / 1000);
+    if (msecs % 1000 < 0)
+        --seconds; // an instant before 1970 is in the second before
+    tm local{};
+    if (!localtime_r(&seconds, &local))
+        return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("HH:mm"));
+    return QStringLiteral("%1:%2").arg(local.tm_hour, 2, 10, QLatin1Char('0')).arg(local.tm_min, 2, 10, QLatin1Char('0'));
+}
+
 // Whether the bubble starts with the sender's name: others' messages, unless the sender also
 // wrote the message before.
 bool showsName(const TribeMessageModel &m, bool mine)
@@ -140,8 +156,7 @@ ChatRoomMessages::Roles ChatRoomMessages::messageRoles(std::function<QString()> 
         {"voiceDuration", [](const M &m) { return QVariant(m.voiceDuration.value_or(QStringLiteral("00:00"))); }},
         {"createdAt", [](const M &m) { return QVariant(m.createdAtTime()); }},
         {"timeText", [](const M &m) {
-             const QDateTime at = m.createdAt ? m.createdAtTime() : QDateTime::currentDateTime();
-             return QVariant(at.toLocalTime().toString(QStringLiteral("HH:mm")));
+             return QVariant(localClockText(m.createdAt ? *m.createdAt / 1000 : QDateTime::currentMSecsSinceEpoch()));
          }},
         {"isPinned", [](const M &m) { return QVariant(m.isPinned.value_or(false)); }},
         {"isHidden", [](const M &m) { return QVariant(m.isHidden.value_or(false)); }},
@@ -251,6 +266,7 @@ void ChatRoomMessages::sortOldestFirst(QList<TribeMessageModel> &messages)
 void ChatRoomMessages::resetHistory(const QList<TribeMessageModel> &messages)
 {
     cancel();
+    tzset(); // the local time zone of the rows' times, read again (it may have changed)
     // One copy per id, the last one given.
     QHash<QString, int> seen;
     QList<TribeMessageModel> unique;

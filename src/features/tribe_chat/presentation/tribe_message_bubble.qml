@@ -203,13 +203,16 @@ Item {
                 sourceComponent: Flow {
                     objectName: "reactions"
                     spacing: 4
+                    // Counted, not listed: a row bound to another message with as many
+                    // reactions keeps its chips and only binds them to the new reactions.
                     Repeater {
-                        model: root.event.reactions
+                        model: root.event.reactions.length
                         delegate: Rectangle {
-                            required property var modelData
                             required property int index
+                            // (A chip past the new count reads none until the count removes it.)
+                            readonly property var reaction: root.event.reactions[index] || ({})
                             objectName: "reactionChip" + index
-                            readonly property bool own: modelData.own
+                            readonly property bool own: reaction.own === true
                             width: chip.implicitWidth + 12
                             height: 24
                             radius: 12
@@ -217,11 +220,11 @@ Item {
                                        : Colours.reactionChip
                             Accessible.role: Accessible.Button
                             Accessible.name: chip.text
-                            Accessible.onPressAction: root.event.reactionTapped(modelData.emoji)
+                            Accessible.onPressAction: root.event.reactionTapped(reaction.emoji)
                             Text {
                                 id: chip
                                 anchors.centerIn: parent
-                                text: parent.modelData.shown + " " + parent.modelData.count
+                                text: parent.reaction.shown + " " + parent.reaction.count
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12
                                 color: Colours.text
@@ -229,7 +232,7 @@ Item {
                             // The chip keeps its tap: the bubble's options do not open under it.
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: root.event.reactionTapped(parent.modelData.emoji)
+                                onTapped: root.event.reactionTapped(parent.reaction.emoji)
                             }
                         }
                     }
