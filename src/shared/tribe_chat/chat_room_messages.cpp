@@ -50,25 +50,19 @@ QVariant webUrl(const std::optional<QString> &value)
     return isWebAddress(url) ? QVariant(url.toString()) : QVariant(QString());
 }
 
-// `me`: the signed-in user's id (empty: none), whose reaction is `own`.
+// `me`: the signed-in user's id (empty: none), whose reaction is `own`. What a chip shows;
+// who reacted is the reactions sheet's, read from the message there.
 QVariantList reactionsOf(const TribeMessageModel &m, const QString &me)
 {
     QVariantList list;
+    list.reserve(m.convertedReactions.size());
     const TribeMessageReactionModel *mine = me.isEmpty() ? nullptr : m.myReaction(me);
     for (const TribeMessageReactionModel &r : m.convertedReactions) {
-        QVariantList users;
-        if (r.users) {
-            for (const ReactionUserModel &u : *r.users)
-                users.append(QVariantMap{{QStringLiteral("id"), textOrNull(u.id)},
-                                         {QStringLiteral("firstName"), textOrNull(u.firstName)},
-                                         {QStringLiteral("pictureUrl"), textOrNull(u.pictureUrl)}});
-        }
         // `emoji` is the reaction's name as the server keeps it, `shown` the same as drawn.
         list.append(QVariantMap{{QStringLiteral("emoji"), r.reactionName},
                                 {QStringLiteral("shown"), drawnText(r.reactionName)},
                                 {QStringLiteral("count"), r.count},
-                                {QStringLiteral("own"), mine && mine->reactionName == r.reactionName},
-                                {QStringLiteral("users"), users}});
+                                {QStringLiteral("own"), mine && mine->reactionName == r.reactionName}});
     }
     return list;
 }

@@ -20,7 +20,6 @@ Item {
     signal joinAnswered(bool accept)
 
     required property string messageId
-    required property string userId
     required property string content
     required property string shownText
     required property string styledText
@@ -35,7 +34,6 @@ Item {
     required property string senderName
     required property string senderPicture
     required property var senderPage
-    required property bool isRelatedToPrev
     required property bool hasParent
     required property string parentId
     required property string parentName

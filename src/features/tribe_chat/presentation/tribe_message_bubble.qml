@@ -7,8 +7,9 @@ import Tamsel
 // the picture, the text with its mentions, the time and the reaction chips. A tap opens the
 // message's options; dragging the bubble sideways answers it; a tap on the reply preview goes
 // to the message it answers. Each is a signal of its row (`event`, a TribeEventWidget), which
-// holds what the bubble shows. A room holds thousands of bubbles: the parts most messages lack
-// (reply preview, voice player, picture, reaction chips) are made only for those that have them.
+// holds what the bubble shows. A room holds thousands of bubbles: the voice player and the
+// picture are made only for messages that have them, and the reply preview and the reaction
+// chips only once a row shows a message with them.
 Item {
     id: root
     property var event
@@ -62,7 +63,7 @@ Item {
         TapHandler {
             // A tap on a reaction chip belongs to the chip: the options do not open under it.
             onTapped: (eventPoint) => {
-                if (reactionChips.item) {
+                if (reactionChips.item && reactionChips.visible) {
                     const at = bubble.mapToItem(reactionChips.item, eventPoint.position.x, eventPoint.position.y)
                     if (reactionChips.item.childAt(at.x, at.y) !== null)
                         return
@@ -106,9 +107,14 @@ Item {
                 color: Colours.mentionText
             }
 
+            // The reply preview and the reaction chips are made the first time the row shows
+            // a message with them and then kept, hidden while it shows one without: a row
+            // taken back from the pool binds them to its new message (empty texts, no chips
+            // when it has none) rather than making them anew, which cost more.
             Loader {
-                active: root.event.hasParent
-                visible: active
+                id: replyPreview
+                active: root.event.hasParent || replyPreview.item !== null
+                visible: root.event.hasParent
                 width: parent.width
                 sourceComponent: Rectangle {
                     objectName: "replyPreview"
@@ -197,8 +203,8 @@ Item {
 
             Loader {
                 id: reactionChips
-                active: root.event.reactions.length > 0
-                visible: active
+                active: root.event.reactions.length > 0 || reactionChips.item !== null
+                visible: root.event.reactions.length > 0
                 width: parent.width
                 sourceComponent: Flow {
                     objectName: "reactions"
