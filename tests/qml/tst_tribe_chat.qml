@@ -690,6 +690,58 @@ Item {
             verify(!list.atNewest)
         }
 
+        // A row taken back from the pool shows the reactions of the message it now holds:
+        // none for a message without, one or two chips with that message's own counts.
+        function test_aRowBoundToAnotherMessageShowsOnlyItsReactions() {
+            // Scattered (not periodic), so that rows taken back from the pool meet every pair of
+            // counts, as many chips as before among them.
+            const chips = i => [0, 0, 0, 1, 1, 2, 2][(Math.imul(i, 2654435761) >>> 0) % 7]
+            const rows = []
+            for (let i = 1; i <= 200; ++i) {
+                const reactions = []
+                for (let c = 0; c < chips(i); ++c)
+                    reactions.push({ reactionName: c === 0 ? "🔥" : "👍", count: i + c, users: [] })
+                rows.push(message(i, 1600 + i % 3, "Member " + i % 3, "member" + i % 3, i, "message " + i,
+                                  reactions.length > 0 ? { converted_reactions: reactions } : {}))
+            }
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(rows))
+            open()
+            const list = findChild(page, "tribeEventsList")
+            tryCompare(list, "count", 200)
+            tryVerify(() => list.itemAtIndex(199) !== null)
+            // The rows in view, each against its message.
+            let checked = 0
+            const checkShown = () => {
+                for (let row = 0; row < 200; ++row) {
+                    const item = list.itemAtIndex(row)
+                    if (item === null || item.y + item.height < list.contentY || item.y > list.contentY + list.height)
+                        continue
+                    const i = row + 1
+                    for (let c = 0; c < 2; ++c) {
+                        const chip = findChild(item, "reactionChip" + c)
+                        if (c < chips(i)) {
+                            verify(chip !== null && chip.visible, "message " + i + " lacks chip " + c)
+                            compare(chip.Accessible.name, (c === 0 ? "🔥 " : "👍 ") + (i + c))
+                        } else {
+                            verify(chip === null || !chip.visible, "message " + i + " shows a chip " + c + " it does not have")
+                        }
+                    }
+                    ++checked
+                }
+            }
+            // From the newest message to the oldest, then half a view at a time back down:
+            // the rows coming into view are the pool's.
+            list.atNewest = false
+            list.positionViewAtBeginning()
+            tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(199) === null)
+            checkShown()
+            for (let step = 0; step < 30; ++step) {
+                list.contentY += list.height / 2
+                checkShown()
+            }
+            verify(checked >= 100, "only " + checked + " rows seen")
+        }
+
         // Regression: a reply's preview showed the answered message's mention markup
         // ("#*Khalid!!@khalid_h*#"), and a screen reader read the markup of every message with
         // a mention; both show the mention as the message does.

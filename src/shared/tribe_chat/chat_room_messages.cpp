@@ -1,15 +1,20 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 
 #include "core/theme/app_fonts.h"
+#include "core/theme/text_style.h"
 #include "core/utilities/member_text.h"
 #include "core/utilities/web_address.h"
 #include "shared/tribe_chat/mention_markup.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace tamsel {
@@ -45,25 +50,19 @@ QVariant webUrl(const std::optional<QString> &value)
     return isWebAddress(url) ? QVariant(url.toString()) : QVariant(QString());
 }
 
-// `me`: the signed-in user's id (empty: none), whose reaction is `own`.
+// `me`: the signed-in user's id (empty: none), whose reaction is `own`. What a chip shows;
+// who reacted is the reactions sheet's, read from the message there.
 QVariantList reactionsOf(const TribeMessageModel &m, const QString &me)
 {
     QVariantList list;
+    list.reserve(m.convertedReactions.size());
     const TribeMessageReactionModel *mine = me.isEmpty() ? nullptr : m.myReaction(me);
     for (const TribeMessageReactionModel &r : m.convertedReactions) {
-        QVariantList users;
-        if (r.users) {
-            for (const ReactionUserModel &u : *r.users)
-                users.append(QVariantMap{{QStringLiteral("id"), textOrNull(u.id)},
-                                         {QStringLiteral("firstName"), textOrNull(u.firstName)},
-                                         {QStringLiteral("pictureUrl"), textOrNull(u.pictureUrl)}});
-        }
         // `emoji` is the reaction's name as the server keeps it, `shown` the same as drawn.
         list.append(QVariantMap{{QStringLiteral("emoji"), r.reactionName},
                                 {QStringLiteral("shown"), drawnText(r.reactionName)},
                                 {QStringLiteral("count"), r.count},
-                                {QStringLiteral("own"), mine && mine->reactionName == r.reactionName},
-                                {QStringLiteral("users"), users}});
+                                {QStringLiteral("own"), mine && mine->reactionName == r.reactionName}});
     }
     return list;
 }
@@ -78,11 +77,61 @@ QVariantMap senderPageOf(const TribeMessageModel &m)
     return {{QStringLiteral("userName"), userName}, {QStringLiteral("firstName"), m.sender->firstName.value_or(QString())}};
 }
 
+// An instant's local time of day, "HH:mm". Read with the C library's localtime_r, which keeps
+// the time zone it read: a local QDateTime looks the zone up on the disk again at each
+// conversion (tzset), which a row of the room would pay each time it is bound to a message.
+// The zone is read again when a room loads its history.
+QString localClockText(qint64 msecs)
+{
+    time_t seconds = time_t(msecs / 1000);
+    if (msecs % 1000 < 0)
+        --seconds; // an instant before 1970 is in the second before
+    tm local{};
+    if (!localtime_r(&seconds, &local))
+        return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("HH:mm"));
+    return QStringLiteral("%1:%2").arg(local.tm_hour, 2, 10, QLatin1Char('0')).arg(local.tm_min, 2, 10, QLatin1Char('0'));
+}
+
+// Whether the bubble starts with the sender's name: others' messages, unless the sender also
+// wrote the message before.
+bool showsName(const TribeMessageModel &m, bool mine)
+{
+    return !mine && !m.isRelatedToPrev;
+}
+
+// A chat message's bubble with nothing wrapped: the widest of its text on one line (the
+// server's text as it comes, in the message's 14 px face), its shown name (12 px, bold) and
+// its reaction chips (52 each), at least 60, with the bubble's padding; -1 when it shows a
+// reply preview, a voice note or a picture, which take the bubble's whole width. The bubble
+// is as wide as this, at most three quarters of the row: one number, so that a row bound to
+// another message sets its bubble's width once, and its texts are laid out once for it.
+double bubbleWidthOf(const TribeMessageModel &m, bool mine)
+{
+    if (m.parent || !webUrl(m.imageMessageUrl).toString().isEmpty() || !webUrl(m.voiceMessageUrl).toString().isEmpty())
+        return -1;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return -1; // no fonts, and no view to draw it, without the GUI application
+    QFont textFont;
+    textFont.setFamily(QString::fromLatin1(kAppFontFamily));
+    textFont.setPixelSize(14);
+    const qreal text = QFontMetricsF(textFont).horizontalAdvance(m.content.value_or(QString()));
+    qreal name = 0;
+    if (showsName(m, mine) && m.sender) {
+        QFont nameFont;
+        nameFont.setFamily(QString::fromLatin1(kAppFontFamily));
+        nameFont.setPixelSize(12);
+        nameFont.setWeight(QFont::Bold);
+        name = QFontMetricsF(nameFont).horizontalAdvance(memberText(m.sender->firstName).toString());
+    }
+    return std::max({text + 4, name + 4, qreal(m.convertedReactions.size() * 52), qreal(60)}) + 20;
+}
+
 } // namespace
 
 QList<QByteArray> ChatRoomMessages::userRoles()
 {
-    return {QByteArrayLiteral("mine"), QByteArrayLiteral("reactions")};
+    return {QByteArrayLiteral("mine"), QByteArrayLiteral("reactions"), QByteArrayLiteral("showsName"),
+            QByteArrayLiteral("spokenText"), QByteArrayLiteral("bubbleWidth")};
 }
 
 ChatRoomMessages::Roles ChatRoomMessages::messageRoles(std::function<QString()> currentUserId)
@@ -101,14 +150,19 @@ ChatRoomMessages::Roles ChatRoomMessages::messageRoles(std::function<QString()> 
         {"voiceDuration", [](const M &m) { return QVariant(m.voiceDuration.value_or(QStringLiteral("00:00"))); }},
         {"createdAt", [](const M &m) { return QVariant(m.createdAtTime()); }},
         {"timeText", [](const M &m) {
-             const QDateTime at = m.createdAt ? m.createdAtTime() : QDateTime::currentDateTime();
-             return QVariant(at.toLocalTime().toString(QStringLiteral("HH:mm")));
+             return QVariant(localClockText(m.createdAt ? *m.createdAt / 1000 : QDateTime::currentMSecsSinceEpoch()));
          }},
         {"isPinned", [](const M &m) { return QVariant(m.isPinned.value_or(false)); }},
         {"isHidden", [](const M &m) { return QVariant(m.isHidden.value_or(false)); }},
         {"isJoinRequest", [](const M &m) { return QVariant(m.isJoinMessage.value_or(false)); }},
         {"joinLeave", [](const M &m) { return QVariant(m.userJoinLeave.value_or(0)); }},
         {"isJoinLeave", [](const M &m) { return QVariant(m.userJoinLeave.has_value() && !m.isJoinMessage.value_or(false)); }},
+        // What the row is: 0 a chat message, 1 a join or leave notice, 2 a join request.
+        {"kind", [](const M &m) {
+             if (m.isJoinMessage.value_or(false))
+                 return QVariant(2);
+             return QVariant(m.userJoinLeave.has_value() ? 1 : 0);
+         }},
         {"requestId", [](const M &m) { return m.requestId ? QVariant(QString::number(*m.requestId)) : QVariant(QString()); }},
         {"isLeaderMessage", [](const M &m) { return QVariant(m.isLeaderMessage.value_or(false)); }},
         {"isRelatedToPrev", [](const M &m) { return QVariant(m.isRelatedToPrev); }},
@@ -132,6 +186,26 @@ ChatRoomMessages::Roles ChatRoomMessages::messageRoles(std::function<QString()> 
         {"mine", [me](const M &m) {
              const QString id = me();
              return QVariant(!id.isEmpty() && m.userId == id);
+         }},
+        // Whether the bubble starts with the sender's name.
+        {"showsName", [me](const M &m) {
+             const QString id = me();
+             return QVariant(showsName(m, !id.isEmpty() && m.userId == id));
+         }},
+        // What a screen reader says of the bubble: the sender's name (others' messages) and the
+        // text as shown.
+        {"spokenText", [me](const M &m) {
+             const QString id = me();
+             const QString shown = shownMessage(m.content).toString();
+             if (!id.isEmpty() && m.userId == id)
+                 return QVariant(shown);
+             const QString name = m.sender ? memberText(m.sender->firstName).toString() : QString();
+             return QVariant(name + QStringLiteral(": ") + shown);
+         }},
+        // The bubble's width with nothing wrapped (bubbleWidthOf).
+        {"bubbleWidth", [me](const M &m) {
+             const QString id = me();
+             return QVariant(bubbleWidthOf(m, !id.isEmpty() && m.userId == id));
          }},
     };
 }
@@ -186,6 +260,7 @@ void ChatRoomMessages::sortOldestFirst(QList<TribeMessageModel> &messages)
 void ChatRoomMessages::resetHistory(const QList<TribeMessageModel> &messages)
 {
     cancel();
+    tzset(); // the local time zone of the rows' times, read again (it may have changed)
     // One copy per id, the last one given.
     QHash<QString, int> seen;
     QList<TribeMessageModel> unique;

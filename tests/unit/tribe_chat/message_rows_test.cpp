@@ -1,6 +1,7 @@
 // What a row of the room's lists gives its bubble, read where the row is read: whether the
 // message is the user's own, which chip is the user's reaction, the text with a member's
-// mention as a link, the sender's page and how the room answers a join request; and the rows
+// mention as a link, the sender's page, how the room answers a join request, the bubble's
+// shown name, width and spoken text, and the local time of day; and the rows
 // follow the user, the room's members and the answers as they change, in every list of the
 // room's messages.
 #include "core/di/injection.h"
@@ -13,9 +14,12 @@
 #include "unit/tribes/tribes_test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace tamsel;
 
@@ -172,6 +176,74 @@ TEST_F(MessageRowsTest, RowsFollowTheUserTheMembersAndTheAnswersInEveryList)
     test::runTask(std::move(accepting));
     EXPECT_EQ(role(QStringLiteral("6"), "joinAnswering").toInt(), 0);
     EXPECT_EQ(role(QStringLiteral("6"), "joinAnswer").toInt(), int(TribeJoinRequests::Accepted));
+}
+
+// The bubble reads its shown name, what a screen reader says of it and its width with nothing
+// wrapped as one value each, and they follow the user as `mine` does.
+TEST_F(MessageRowsTest, ABubblesNameWidthAndSpokenTextFollowTheUser)
+{
+    const auto text = [&](const char *id, const char *name) { return role(QString::fromLatin1(id), name).toString(); };
+    // The user's own message (7): no name, the text alone; two chips of 52 set its width.
+    EXPECT_FALSE(role(QStringLiteral("1"), "showsName").toBool());
+    EXPECT_EQ(text("1", "spokenText"), text("1", "shownText"));
+    EXPECT_EQ(role(QStringLiteral("1"), "bubbleWidth").toDouble(), 2 * 52 + 20);
+    // Another's: the name, then the text; as wide as the longer of the two, and more than the
+    // narrowest bubble.
+    EXPECT_TRUE(role(QStringLiteral("3"), "showsName").toBool());
+    EXPECT_EQ(text("3", "spokenText"), text("3", "senderName") + QStringLiteral(": ") + text("3", "shownText"));
+    EXPECT_GT(role(QStringLiteral("3"), "bubbleWidth").toDouble(), 80);
+    // A reply takes the whole width.
+    TribeMessageModel reply = messageRow("8", "1601", QStringLiteral("Agreed"));
+    reply.parent = ParentMessage{QStringLiteral("1"), QStringLiteral("mine"), {}, {}, QStringLiteral("Member 7")};
+    room->room()->messages().insert(reply);
+    EXPECT_EQ(role(QStringLiteral("8"), "bubbleWidth").toDouble(), -1);
+
+    // Member 1600 signs in: message 2 is theirs now, message 1 another's.
+    const double ownWidth = role(QStringLiteral("1"), "bubbleWidth").toDouble();
+    QSignalSpy repainted(room->room()->messagesList(), &QAbstractItemModel::dataChanged);
+    user->userId = QStringLiteral("1600");
+    emit user->profileChanged();
+    ASSERT_EQ(repainted.count(), 1);
+    const QList<int> roles = repainted.at(0).at(2).value<QList<int>>();
+    const QHash<int, QByteArray> names = room->room()->messagesList()->roleNames();
+    for (const char *name : {"showsName", "spokenText", "bubbleWidth"})
+        EXPECT_TRUE(roles.contains(names.key(name, -1))) << name << " is not repainted";
+    EXPECT_FALSE(role(QStringLiteral("2"), "showsName").toBool());
+    EXPECT_EQ(text("2", "spokenText"), text("2", "shownText"));
+    EXPECT_TRUE(role(QStringLiteral("1"), "showsName").toBool());
+    EXPECT_EQ(text("1", "spokenText"), text("1", "senderName") + QStringLiteral(": ") + text("1", "shownText"));
+    EXPECT_GE(role(QStringLiteral("1"), "bubbleWidth").toDouble(), ownWidth);
+}
+
+// A row's time of day is the local one QDateTime gives, in any zone, on either side of 1970.
+TEST(MessageRowTimes, TheTimeOfDayIsTheLocalOne)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    const char *zones[] = {"Asia/Kolkata", "Europe/Berlin", "America/St_Johns", "UTC"};
+    const qint64 instants[] = {1'700'000'000'000'000LL, 1'719'000'000'123'456LL, -1'500'000LL, 0};
+    for (const char *zone : zones) {
+        qputenv("TZ", zone);
+        QList<TribeMessageModel> list;
+        for (const qint64 at : instants) {
+            TribeMessageModel m;
+            m.id = QString::number(list.size() + 1);
+            m.createdAt = at;
+            list.append(m);
+        }
+        ChatRoomMessages messages(nullptr, ChatRoomMessages::kBatchWindow);
+        messages.resetHistory(list); // reads the zone
+        for (int row = 0; row < messages.count(); ++row) {
+            const qint64 at = *messages.model().at(row).createdAt;
+            EXPECT_EQ(messages.model().value(row, "timeText").toString(),
+                      QDateTime::fromMSecsSinceEpoch(at / 1000).toString(QStringLiteral("HH:mm")))
+                << zone << " " << at;
+        }
+    }
+    if (oldZone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldZone);
+    tzset();
 }
 
 } // namespace message_rows

@@ -6,17 +6,8 @@ import Tamsel
 // in the link colour). A tap on a mention gives its link.
 Text {
     id: root
-    property string content
     property string styledText
     signal mentionTapped(string link)
-    // The width of the text on one line (the bubble is no wider than it needs).
-    readonly property real naturalWidth: metrics.advanceWidth + 4
-
-    TextMetrics {
-        id: metrics
-        font: root.font
-        text: root.content
-    }
 
     text: styledText
     textFormat: Text.StyledText

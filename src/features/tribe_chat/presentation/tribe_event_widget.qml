@@ -20,7 +20,6 @@ Item {
     signal joinAnswered(bool accept)
 
     required property string messageId
-    required property string userId
     required property string content
     required property string shownText
     required property string styledText
@@ -29,13 +28,12 @@ Item {
     required property string voiceUrl
     required property string voiceDuration
     required property string timeText
-    required property bool isJoinRequest
-    required property bool isJoinLeave
+    // 0 a chat message, 1 a join or leave notice, 2 a join request.
+    required property int kind
     required property int joinLeave
     required property string senderName
     required property string senderPicture
     required property var senderPage
-    required property bool isRelatedToPrev
     required property bool hasParent
     required property string parentId
     required property string parentName
@@ -47,6 +45,11 @@ Item {
     required property string senderCups
     required property string senderDays
     required property bool mine
+    // Whether the bubble starts with the sender's name, what a screen reader says of it, and
+    // its width with nothing wrapped (-1: the row's whole share), each read as one value.
+    required property bool showsName
+    required property string spokenText
+    required property real bubbleWidth
     // How this room answers the join request: whether the user may, how it was answered
     // (TribeJoinRequests.Answer) and which answer is on its way (1 accepting, 2 rejecting).
     required property bool canAnswerJoin
@@ -59,7 +62,7 @@ Item {
     Loader {
         id: loader
         width: parent.width
-        sourceComponent: root.isJoinRequest ? joinRequest : (root.isJoinLeave ? notice : bubble)
+        sourceComponent: root.kind === 2 ? joinRequest : (root.kind === 1 ? notice : bubble)
     }
 
     Component {
@@ -124,6 +127,7 @@ Item {
                         AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.cupIcon }
                         Text {
                             text: root.senderCups.length > 0 ? root.senderCups : "0"
+                            textFormat: Text.PlainText
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
                             color: Colours.textOnLight
@@ -132,6 +136,7 @@ Item {
                         AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/fire.svg"; tint: Colours.fireIcon }
                         Text {
                             text: root.senderDays.length > 0 ? root.senderDays : "0"
+                            textFormat: Text.PlainText
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
                             color: Colours.textOnLight

@@ -7,8 +7,9 @@ import Tamsel
 // the picture, the text with its mentions, the time and the reaction chips. A tap opens the
 // message's options; dragging the bubble sideways answers it; a tap on the reply preview goes
 // to the message it answers. Each is a signal of its row (`event`, a TribeEventWidget), which
-// holds what the bubble shows. A room holds thousands of bubbles: the parts most messages lack
-// (reply preview, voice player, picture, reaction chips) are made only for those that have them.
+// holds what the bubble shows. A room holds thousands of bubbles: the voice player and the
+// picture are made only for messages that have them, and the reply preview and the reaction
+// chips only once a row shows a message with them.
 Item {
     id: root
     property var event
@@ -48,33 +49,21 @@ Item {
         anchors.leftMargin: 8
         anchors.rightMargin: 12
         // Media take the whole width; text only what it needs.
-        readonly property bool hasMedia: root.event.imageUrl.length > 0 || root.event.voiceUrl.length > 0 || root.event.hasParent
-        width: hasMedia ? maxWidth : Math.min(maxWidth, Math.max(messageText.naturalWidth, nameMetrics.advanceWidth + 4,
-                                                               root.event.reactions.length * 52, 60) + 20)
+        width: root.event.bubbleWidth < 0 ? maxWidth : Math.min(maxWidth, root.event.bubbleWidth)
         // Follows a sideways drag (answering the message), and goes back when it ends.
         transform: Translate { x: swipe.active ? Math.max(-96, Math.min(96, swipe.translation.x)) : 0 }
-
-        // The sender's name on one line (measured apart from the laid-out text, whose width
-        // follows the bubble's).
-        TextMetrics {
-            id: nameMetrics
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            font.weight: Font.Bold
-            text: !root.mine && !root.event.isRelatedToPrev ? root.event.senderName : ""
-        }
         height: column.implicitHeight + 16
         radius: 12
         color: root.mine ? Colours.ownBubble : Colours.bubble
         Accessible.role: Accessible.Button
-        Accessible.name: (root.mine ? "" : root.event.senderName + ": ") + root.event.shownText
+        Accessible.name: root.event.spokenText
         Accessible.onPressAction: root.event.optionsAsked()
 
         // A tap opens the options; a long press opens the emoji picker above the pressed point.
         TapHandler {
             // A tap on a reaction chip belongs to the chip: the options do not open under it.
             onTapped: (eventPoint) => {
-                if (reactionChips.item) {
+                if (reactionChips.item && reactionChips.visible) {
                     const at = bubble.mapToItem(reactionChips.item, eventPoint.position.x, eventPoint.position.y)
                     if (reactionChips.item.childAt(at.x, at.y) !== null)
                         return
@@ -107,7 +96,7 @@ Item {
             Text {
                 id: senderName
                 objectName: "senderName"
-                visible: !root.mine && !root.event.isRelatedToPrev
+                visible: root.event.showsName
                 width: parent.width
                 text: root.event.senderName
                 textFormat: Text.PlainText
@@ -118,9 +107,14 @@ Item {
                 color: Colours.mentionText
             }
 
+            // The reply preview and the reaction chips are made the first time the row shows
+            // a message with them and then kept, hidden while it shows one without: a row
+            // taken back from the pool binds them to its new message (empty texts, no chips
+            // when it has none) rather than making them anew, which cost more.
             Loader {
-                active: root.event.hasParent
-                visible: active
+                id: replyPreview
+                active: root.event.hasParent || replyPreview.item !== null
+                visible: root.event.hasParent
                 width: parent.width
                 sourceComponent: Rectangle {
                     objectName: "replyPreview"
@@ -195,7 +189,6 @@ Item {
                 id: messageText
                 visible: root.event.content.length > 0
                 width: parent.width
-                content: root.event.content
                 styledText: root.event.styledText
                 onMentionTapped: (link) => root.event.mentionTapped(link)
             }
@@ -203,25 +196,29 @@ Item {
             Text {
                 objectName: "messageTime"
                 text: root.event.timeText
+                textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Colours.deletedMessage
             }
 
             Loader {
                 id: reactionChips
-                active: root.event.reactions.length > 0
-                visible: active
+                active: root.event.reactions.length > 0 || reactionChips.item !== null
+                visible: root.event.reactions.length > 0
                 width: parent.width
                 sourceComponent: Flow {
                     objectName: "reactions"
                     spacing: 4
+                    // Counted, not listed: a row bound to another message with as many
+                    // reactions keeps its chips and only binds them to the new reactions.
                     Repeater {
-                        model: root.event.reactions
+                        model: root.event.reactions.length
                         delegate: Rectangle {
-                            required property var modelData
                             required property int index
+                            // (A chip past the new count reads none until the count removes it.)
+                            readonly property var reaction: root.event.reactions[index] || ({})
                             objectName: "reactionChip" + index
-                            readonly property bool own: modelData.own
+                            readonly property bool own: reaction.own === true
                             width: chip.implicitWidth + 12
                             height: 24
                             radius: 12
@@ -229,11 +226,11 @@ Item {
                                        : Colours.reactionChip
                             Accessible.role: Accessible.Button
                             Accessible.name: chip.text
-                            Accessible.onPressAction: root.event.reactionTapped(modelData.emoji)
+                            Accessible.onPressAction: root.event.reactionTapped(reaction.emoji)
                             Text {
                                 id: chip
                                 anchors.centerIn: parent
-                                text: parent.modelData.shown + " " + parent.modelData.count
+                                text: parent.reaction.shown + " " + parent.reaction.count
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12
                                 color: Colours.text
@@ -241,7 +238,7 @@ Item {
                             // The chip keeps its tap: the bubble's options do not open under it.
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: root.event.reactionTapped(parent.modelData.emoji)
+                                onTapped: root.event.reactionTapped(parent.reaction.emoji)
                             }
                         }
                     }
