@@ -14,7 +14,7 @@ namespace tamsel {
 // the side): the task runs to its end on its own, and whatever it throws is logged with
 // `what` instead of vanishing. Starting a task does not keep anything alive: a holder's
 // coroutine keeps its holder alive with begin(), and other objects follow the lifetime rule
-// of the README ("Holders, state and lifetime").
+// of docs/architecture.md ("Holders, state and lifetime").
 //
 //     runDetached(getNotifications(), "notifications page");
 //
