@@ -184,7 +184,11 @@ Item {
                 tryVerify(() => visibleNamed("banMenuButton"))
                 const button = findChild(page, "banMenuButton")
                 mouseClick(button)
-                const menu = button.data.find((child) => child.objectName === "banMenu")
+                let menu = null
+                for (let i = 0; i < button.data.length; ++i) {
+                    if (button.data[i].objectName === "banMenu")
+                        menu = button.data[i]
+                }
                 tryVerify(() => menu.opened)
                 const entry = findChild(menu.contentItem, name)
                 compare(entry.label, label)

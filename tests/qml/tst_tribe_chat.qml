@@ -671,16 +671,18 @@ Item {
             verify(bubble !== null)
             waitForRendering(page)
             const side = data.language === "ar" ? -1 : 1
-            const x = bubble.width / 2
-            const y = bubble.height / 2
+            // Where the finger goes, said in the page's place: the bubble moves under it.
+            const centre = bubble.mapToItem(page, bubble.width / 2, bubble.height / 2)
+            const x = centre.x
+            const y = centre.y
             const placed = bubble.mapToItem(null, 0, 0).x
-            mousePress(bubble, x, y)
+            mousePress(page, x, y)
             for (let moved = 5; moved < Math.abs(data.towardsTrailing); moved += 5)
-                mouseMove(bubble, x + Math.sign(data.towardsTrailing) * side * moved, y)
-            mouseMove(bubble, x + side * data.towardsTrailing, y)
+                mouseMove(page, x + Math.sign(data.towardsTrailing) * side * moved, y)
+            mouseMove(page, x + side * data.towardsTrailing, y)
             const shifted = (bubble.mapToItem(null, 0, 0).x - placed) * side
             compare(shifted, Math.max(0, Math.min(100, data.towardsTrailing)), "the bubble follows, at most 100 away")
-            mouseRelease(bubble, x + side * data.towardsTrailing, y)
+            mouseRelease(page, x + side * data.towardsTrailing, y)
             tryCompare(page.cubit.room, "hasReply", data.answers)
             if (data.answers)
                 compare(page.cubit.room.replyName, "\u2068Khalid\u2069")

@@ -91,8 +91,10 @@ Item {
             const list = openRoom()
             const bubble = findChild(list.itemAtIndex(0), "universalMessageBubble")
             const cases = [{ dx: 30, answers: false }, { dx: -60, answers: false }, { dx: 40, answers: true }]
+            // Where the finger goes, said in the page's place: the bubble moves under it.
+            const centre = bubble.mapToItem(page, bubble.width / 2, bubble.height / 2)
             for (const c of cases) {
-                mouseDrag(bubble, bubble.width / 2, bubble.height / 2, c.dx, 0)
+                mouseDrag(page, centre.x, centre.y, c.dx, 0)
                 tryCompare(page.cubit.room, "hasReply", c.answers, 1000, "a drag of " + c.dx)
                 compare(bubble.transform[0].x, 0, "back in its place")
             }

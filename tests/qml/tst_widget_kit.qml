@@ -370,6 +370,7 @@ Item {
             verify(!(list instanceof Flickable))
             list.orientation = ListView.Horizontal
             list.itemWidth = 60
+            tryVerify(() => !isPolishScheduled(rows))
             compare(first.width, 60)
             compare(second.x - (first.x + first.width), 10)
             compare(second.y, first.y)
