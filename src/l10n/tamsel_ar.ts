@@ -4587,6 +4587,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>shimmer_list</name>
+    <message>
+        <source>Loading</source>
+        <translation>جار التحميل</translation>
+    </message>
+</context>
+<context>
     <name>side_page_app_bar</name>
     <message>
         <source>Back</source>

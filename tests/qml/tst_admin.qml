@@ -173,6 +173,38 @@ Item {
             }
         }
 
+        // The owner's menu holds the two bans, each an entry with its icon and label; a tap on
+        // one closes the menu and asks for its own confirmation.
+        function test_theBanMenuEntriesAskForTheirOwnConfirmation() {
+            signInWith({ "report": { "view": true, "ban": true, "partial-ban": true } })
+            const cases = [["permanentBanItem", "Permanent Ban", "block.gif"], ["partialBanItem", "Partial Ban", "stop.gif"]]
+            for (const [name, label, picture] of cases) {
+                TestBackend.reply("GET", "/api/v2/reports", 200, reportsWith({ post: { id: 9, content: "text", user: { id: 1, name: "Ahmad" } } }))
+                open("/reports")
+                tryVerify(() => visibleNamed("banMenuButton"))
+                const button = findChild(page, "banMenuButton")
+                mouseClick(button)
+                let menu = null
+                for (let i = 0; i < button.data.length; ++i) {
+                    if (button.data[i].objectName === "banMenu")
+                        menu = button.data[i]
+                }
+                tryVerify(() => menu.opened)
+                const entry = findChild(menu.contentItem, name)
+                compare(entry.label, label)
+                compare(entry.Accessible.name, label)
+                waitForRendering(entry)
+                mouseClick(entry)
+                tryVerify(() => !menu.visible)
+                const dialog = findChild(page, "reportConfirmDialog")
+                tryVerify(() => dialog.opened)
+                verify(String(findChild(dialog.contentItem, "confirmPicture").source).endsWith("/gifs/" + picture), name)
+                mouseClick(findChild(dialog.contentItem, "confirmBackButton"))
+                tryVerify(() => !dialog.visible)
+            }
+            compare(TestBackend.requestCount("POST", "/api/v2/reports/700/ban"), 0, "nothing is sent before the confirmation")
+        }
+
         // The ban menu and the confirmation lie in the overlay, outside the page's tree: in
         // Arabic their entries and buttons used to run left to right.
         function test_theBanMenuAndTheConfirmationReadRightToLeftInArabic() {
@@ -191,9 +223,13 @@ Item {
             }
             verify(menu !== null)
             tryVerify(() => menu.opened)
-            compare(menu.itemAt(0).objectName, "permanentBanItem")
-            verify(menu.itemAt(0).mirrored)
-            verify(menu.itemAt(1).mirrored)
+            for (const name of ["permanentBanItem", "partialBanItem"]) {
+                const entry = findChild(menu.contentItem, name)
+                verify(entry.LayoutMirroring.enabled, name)
+                const icon = entry.children[0].children[0]
+                const label = entry.children[0].children[1]
+                verify(icon.mapToItem(null, 0, 0).x > label.mapToItem(null, 0, 0).x, name + ": the icon leads, on the right")
+            }
             keyClick(Qt.Key_Escape)
 
             const dialog = findChild(page, "reportConfirmDialog")

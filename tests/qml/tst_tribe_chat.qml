@@ -645,19 +645,50 @@ Item {
             tryVerify(() => optionsShown())
         }
 
-        function test_draggingABubbleSidewaysAnswersIt() {
+        // Dragging a bubble towards the trailing side (the left in Arabic) answers it once the
+        // drag ends beyond 30: the bubble follows at most 100 away and comes back in every case.
+        // The room's own handler used to answer only from 64 on, either way, and to follow as
+        // far as 96.
+        function test_draggingABubbleTowardsTheTrailingSideAnswersIt_data() {
+            return [
+                { tag: "English, 31", language: "en", towardsTrailing: 31, answers: true },
+                { tag: "English, 30", language: "en", towardsTrailing: 30, answers: false },
+                { tag: "English, 150", language: "en", towardsTrailing: 150, answers: true },
+                { tag: "English, the other way", language: "en", towardsTrailing: -120, answers: false },
+                { tag: "Arabic, 31", language: "ar", towardsTrailing: 31, answers: true },
+                { tag: "Arabic, 30", language: "ar", towardsTrailing: 30, answers: false },
+                { tag: "Arabic, 150", language: "ar", towardsTrailing: 150, answers: true },
+                { tag: "Arabic, the other way", language: "ar", towardsTrailing: -120, answers: false },
+            ]
+        }
+        function test_draggingABubbleTowardsTheTrailingSideAnswersIt(data) {
+            TestBackend.setLanguage(data.language)
+            WidgetKit.language = data.language
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "first")]))
             open()
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
             const bubble = findChild(page, "messageBubble")
             verify(bubble !== null)
             waitForRendering(page)
-            mouseDrag(bubble, bubble.width / 2, bubble.height / 2, 20, 0)
-            verify(!page.cubit.room.hasReply)
-            mouseDrag(bubble, bubble.width / 2, bubble.height / 2, -120, 0, Qt.LeftButton, Qt.NoModifier, 10)
-            tryVerify(() => page.cubit.room.hasReply)
-            compare(page.cubit.room.replyName, "\u2068Khalid\u2069")
-            compare(bubble.transform[0].x, 0) // back in its place
+            const side = data.language === "ar" ? -1 : 1
+            // Where the finger goes, said in the page's place: the bubble moves under it.
+            const centre = bubble.mapToItem(page, bubble.width / 2, bubble.height / 2)
+            const x = centre.x
+            const y = centre.y
+            const placed = bubble.mapToItem(null, 0, 0).x
+            mousePress(page, x, y)
+            for (let moved = 5; moved < Math.abs(data.towardsTrailing); moved += 5)
+                mouseMove(page, x + Math.sign(data.towardsTrailing) * side * moved, y)
+            mouseMove(page, x + side * data.towardsTrailing, y)
+            const shifted = (bubble.mapToItem(null, 0, 0).x - placed) * side
+            compare(shifted, Math.max(0, Math.min(100, data.towardsTrailing)), "the bubble follows, at most 100 away")
+            mouseRelease(page, x + side * data.towardsTrailing, y)
+            tryCompare(page.cubit.room, "hasReply", data.answers)
+            if (data.answers)
+                compare(page.cubit.room.replyName, "\u2068Khalid\u2069")
+            compare(bubble.mapToItem(null, 0, 0).x, placed, "back in its place")
+            verify(!optionsShown(), "a drag is not a tap")
+            page.cubit.room.clearReply()
         }
 
         // A tap on a reply's preview brings the answered message into view, however far up.

@@ -85,6 +85,22 @@ Item {
             own.close()
         }
 
+        // A bubble dragged beyond 30 towards the trailing side is answered; not so far, or the
+        // other way, it is not, and no menu opens for a drag.
+        function test_aBubbleDraggedTowardsTheTrailingSideIsAnswered() {
+            const list = openRoom()
+            const bubble = findChild(list.itemAtIndex(0), "universalMessageBubble")
+            const cases = [{ dx: 30, answers: false }, { dx: -60, answers: false }, { dx: 40, answers: true }]
+            // Where the finger goes, said in the page's place: the bubble moves under it.
+            const centre = bubble.mapToItem(page, bubble.width / 2, bubble.height / 2)
+            for (const c of cases) {
+                mouseDrag(page, centre.x, centre.y, c.dx, 0)
+                tryCompare(page.cubit.room, "hasReply", c.answers, 1000, "a drag of " + c.dx)
+                compare(bubble.transform[0].x, 0, "back in its place")
+            }
+            verify(!findChild(list.itemAtIndex(0), "universalMessageOptions").visible)
+        }
+
         function test_aReportNeedsAReasonThenShowsTheConfirmation() {
             const list = openRoom()
             TestBackend.reply("POST", "/api/v2/report-tribe-message", 200, { success: true, message: "Thank you" })

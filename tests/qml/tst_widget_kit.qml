@@ -37,6 +37,49 @@ Item {
         MessageWidget { LayoutMirroring.enabled: !WidgetKit.isEnglish; LayoutMirroring.childrenInherit: true }
     }
 
+    // A wrapped child with a tap of its own, left to right or mirrored (right to left).
+    Component {
+        id: dragComponent
+        Item {
+            id: host
+            width: 300; height: 60
+            property bool mirrored: false
+            property int actions: 0
+            property int taps: 0
+            property int childTaps: 0
+            property alias drag: swipe
+            property alias child: face
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            DragWidget {
+                id: swipe
+                anchors.fill: parent
+                onAction: host.actions++
+                onTap: host.taps++
+                Rectangle {
+                    id: face
+                    width: 300; height: 60
+                    color: "teal"
+                    TapHandler { onTapped: host.childTaps++ }
+                }
+            }
+        }
+    }
+    Component {
+        id: roundedComponent
+        RoundedIconButton { width: 160; height: 40; icon: "qrc:/assets/icons/videos.svg"; label: "Videos" }
+    }
+    Component {
+        id: menuEntriesComponent
+        Column {
+            property alias anchorEntry: anchorEntry
+            property alias customEntry: customEntry
+            AnchorMenuButton { id: anchorEntry; icon: "qrc:/assets/icons/ban.svg"; label: "Permanent Ban" }
+            CustomMenuButton { id: customEntry; icon: "qrc:/assets/icons/download.svg"; label: "Download Book" }
+        }
+    }
+    Component { id: shimmerListComponent; ShimmerList { width: 300; itemHeight: 40 } }
+
     SignalSpy { id: spy }
 
     TestCase {
@@ -240,6 +283,98 @@ Item {
             verify(findText(card, "هل تعلم ؟"))
             compare(face.x, 0) // now on the right
             compare(face.width, findChild(card, "messageCard").width - 2)
+        }
+
+        // Swipe to act, as a finger meets it: the child follows a drag towards the trailing
+        // side, at most 100 away, and comes back; only a drag that ends beyond 30 that way runs
+        // the action; a tap is the widget's and still reaches the child.
+        function test_dragWidgetFollowsUpTo100AndActsBeyond30_data() {
+            const rows = []
+            for (const mirrored of [false, true]) {
+                const side = mirrored ? ", right to left" : ""
+                rows.push({ tag: "31" + side, mirrored: mirrored, towardsTrailing: 31, shift: 31, acts: true })
+                rows.push({ tag: "30" + side, mirrored: mirrored, towardsTrailing: 30, shift: 30, acts: false })
+                rows.push({ tag: "150" + side, mirrored: mirrored, towardsTrailing: 150, shift: 100, acts: true })
+                rows.push({ tag: "the other way" + side, mirrored: mirrored, towardsTrailing: -80, shift: 0, acts: false })
+            }
+            return rows
+        }
+        function test_dragWidgetFollowsUpTo100AndActsBeyond30(data) {
+            const host = createTemporaryObject(dragComponent, page, { mirrored: data.mirrored })
+            waitForRendering(host)
+            const side = data.mirrored ? -1 : 1
+            const step = Math.sign(data.towardsTrailing) * side
+            mousePress(host, 150, 30)
+            for (let moved = 4; moved < Math.abs(data.towardsTrailing); moved += 4)
+                mouseMove(host, 150 + step * moved, 30)
+            mouseMove(host, 150 + side * data.towardsTrailing, 30)
+            compare(host.child.mapToItem(host, 0, 0).x, side * data.shift, "where the child stands")
+            mouseRelease(host, 150 + side * data.towardsTrailing, 30)
+            compare(host.actions, data.acts ? 1 : 0)
+            compare(host.child.mapToItem(host, 0, 0).x, 0, "back in its place")
+            compare(host.taps + host.childTaps, 0, "a drag is not a tap")
+        }
+
+        function test_dragWidgetLetsATapThrough() {
+            const host = createTemporaryObject(dragComponent, page)
+            waitForRendering(host)
+            mouseClick(host, 150, 30)
+            compare(host.taps, 1)
+            compare(host.childTaps, 1)
+            compare(host.actions, 0)
+        }
+
+        // The rounded button: an outlined box (radius 12, border 2) with a 22 × 22 icon and the
+        // label, which a screen reader reads and a tap or its press action runs.
+        function test_roundedIconButtonShowsItsIconAndLabelAndTaps() {
+            const button = createTemporaryObject(roundedComponent, page)
+            spy.clear(); spy.signalName = ""; spy.target = button; spy.signalName = "tap"
+            verify(findText(button, "Videos"))
+            compare(button.radius, 12)
+            compare(button.border.width, 2)
+            const icon = findChild(button, "roundedButtonIcon")
+            compare(icon.width, 22)
+            compare(icon.height, 22)
+            compare(button.Accessible.name, "Videos")
+            mouseClick(button)
+            compare(spy.count, 1)
+        }
+
+        // The two menu entries: the anchored one draws its icon bare (20), the other in a
+        // rounded box (18); both show and speak their label and run their tap.
+        function test_menuEntriesShowTheirIconAndLabel() {
+            const entries = createTemporaryObject(menuEntriesComponent, page)
+            const cases = [[entries.anchorEntry, "Permanent Ban", 20], [entries.customEntry, "Download Book", 18]]
+            for (const [entry, label, iconSize] of cases) {
+                verify(findText(entry, label), label)
+                compare(entry.Accessible.name, label)
+                const icon = findChild(entry, "svgImage").parent
+                compare(icon.width, iconSize, label)
+                spy.clear(); spy.signalName = ""; spy.target = entry; spy.signalName = "tap"
+                mouseClick(entry)
+                compare(spy.count, 1, label)
+            }
+        }
+
+        // A list's placeholder: four shimmering rows 10 apart, standing still; across, four
+        // cards side by side.
+        function test_shimmerListShowsFourRowsTenApart() {
+            const list = createTemporaryObject(shimmerListComponent, page)
+            const rows = findChild(list, "shimmerRows")
+            compare(rows.children.length, 5) // four rows and their repeater
+            const first = rows.children[0]
+            const second = rows.children[1]
+            compare(second.y - (first.y + first.height), 10)
+            compare(first.width, 300)
+            compare(list.implicitHeight, 4 * 40 + 3 * 10)
+            verify(!(list instanceof Flickable))
+            list.orientation = ListView.Horizontal
+            list.itemWidth = 60
+            tryVerify(() => !isPolishScheduled(rows))
+            compare(first.width, 60)
+            compare(second.x - (first.x + first.width), 10)
+            compare(second.y, first.y)
+            compare(list.implicitWidth, 4 * 60 + 3 * 10)
         }
 
         function test_themeSwitchesAtRunTime() {

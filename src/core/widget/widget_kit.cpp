@@ -1,5 +1,6 @@
 #include "core/widget/widget_kit.h"
 
+#include "core/widget/drag_rules.h"
 #include "core/widget/dropdown_model.h"
 
 #include "core/utilities/app_session.h"
@@ -75,14 +76,14 @@ QString WidgetKit::adminBadgeTitle(bool isMale, bool useCustomTitle, const QStri
     return l10n::translatedInto(language, "tamsel::WidgetKit", title.source, title.disambiguation);
 }
 
-qreal WidgetKit::dragOffset(qreal distance)
+qreal WidgetKit::dragShift(qreal dx, bool rightToLeft)
 {
-    return std::clamp(distance, qreal(0), kDragMaxOffset);
+    return drag_rules::childShift(dx, rightToLeft);
 }
 
-bool WidgetKit::dragTriggers(qreal distance)
+bool WidgetKit::dragRunsAction(qreal dx, bool rightToLeft)
 {
-    return distance > kDragActionThreshold;
+    return drag_rules::runsAction(dx, rightToLeft);
 }
 
 QPointF WidgetKit::menuPosition(const QRectF &anchor, const QSizeF &menu, const QSizeF &window, bool mirrored,

@@ -21,9 +21,6 @@ class WidgetKit : public QObject {
     Q_PROPERTY(Qt::LayoutDirection layoutDirection READ layoutDirection NOTIFY languageChanged)
 
 public:
-    static constexpr qreal kDragMaxOffset = 100;
-    static constexpr qreal kDragActionThreshold = 30;
-
     // The instance of this process, starting with the session cache's language.
     static WidgetKit *instance();
     static WidgetKit *create(QQmlEngine *, QJSEngine *);
@@ -48,10 +45,10 @@ public:
     Q_INVOKABLE static QString adminBadgeTitle(bool isMale, bool useCustomTitle, const QString &customTitle,
                                                const QString &language);
 
-    // How far a swiped child follows a drag of `distance` towards the trailing side.
-    Q_INVOKABLE static qreal dragOffset(qreal distance);
-    // Whether a drag that ended at `distance` runs the swipe action.
-    Q_INVOKABLE static bool dragTriggers(qreal distance);
+    // DragWidget (drag_rules.h): the sideways shift of the dragged child while the pointer has
+    // moved `dx` (positive to the right), and whether a drag that ended there runs its action.
+    Q_INVOKABLE static qreal dragShift(qreal dx, bool rightToLeft);
+    Q_INVOKABLE static bool dragRunsAction(qreal dx, bool rightToLeft);
 
     // Layouts for widths above 800 logical pixels.
     Q_INVOKABLE static bool isTablet(qreal width) { return width > 800.0; }

@@ -3,8 +3,6 @@
 #include "shared/tribe_chat/chat_room_messages.h"
 #include "shared/tribe_chat/mention_markup.h"
 
-#include <cmath>
-
 namespace tamsel {
 
 bool ChatReplyTarget::select(const ChatRoomMessages &messages, const QString &messageId)
@@ -22,11 +20,6 @@ bool ChatReplyTarget::clear()
         return false;
     m_target.reset();
     return true;
-}
-
-bool ChatReplyTarget::isReplySwipe(double distance)
-{
-    return std::isfinite(distance) && std::abs(distance) >= kSwipeDistance;
 }
 
 QString ChatReplyTarget::name() const

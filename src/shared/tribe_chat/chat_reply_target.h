@@ -15,9 +15,6 @@ class ChatRoomMessages;
 // what the send bar shows of it. The holders signal and record the change themselves.
 class ChatReplyTarget {
 public:
-    // How far (in logical pixels) a bubble must be dragged sideways to reply to it.
-    static constexpr double kSwipeDistance = 64.0;
-
     // What the target holds: shown as its text, "Voice Message" or "Image".
     enum class Kind { Text = 0, Voice = 1, Image = 2 };
 
@@ -26,8 +23,6 @@ public:
     bool select(const ChatRoomMessages &messages, const QString &messageId);
     // False when there was none.
     bool clear();
-    // Whether a sideways drag of `distance` (either way) replies to the dragged message.
-    static bool isReplySwipe(double distance);
 
     bool has() const { return m_target.has_value(); }
     const std::optional<TribeMessageModel> &target() const { return m_target; }

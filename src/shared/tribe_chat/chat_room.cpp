@@ -213,12 +213,6 @@ void ChatRoom::clearReply()
         emit replyChanged();
 }
 
-void ChatRoom::replySwiped(const QString &messageId, qreal distance)
-{
-    if (ChatReplyTarget::isReplySwipe(distance))
-        selectReply(messageId);
-}
-
 QString ChatRoom::replyName() const
 {
     // Put after our "Replying to": isolated, so that nothing in it reorders our text.

@@ -166,9 +166,6 @@ public:
     // ---- replies ----
     Q_INVOKABLE void selectReply(const QString &messageId);
     Q_INVOKABLE void clearReply();
-    // A bubble was dragged sideways by `distance`: far enough (either way), it becomes the
-    // reply target.
-    Q_INVOKABLE void replySwiped(const QString &messageId, qreal distance);
     bool hasReply() const { return m_reply.has(); }
     const std::optional<TribeMessageModel> &replyTarget() const { return m_reply.target(); }
     QString replyName() const;

@@ -64,7 +64,10 @@ Rectangle {
         Row {
             spacing: 12
             CustomMenuButton { icon: "qrc:/assets/icons/admin.svg"; label: gallery.en ? "Report" : "إبلاغ" }
+            AnchorMenuButton { icon: "qrc:/assets/icons/partial_ban.svg"; label: gallery.en ? "Partial Ban" : "حظر جزئي" }
+            RoundedIconButton { icon: "qrc:/assets/icons/videos.svg"; label: gallery.en ? "Videos" : "الفيديوهات" }
         }
+        ShimmerList { width: parent.width; itemHeight: 24 }
         Row {
             spacing: 8
             Repeater {

@@ -40,6 +40,8 @@ Window {
         width: 360
         CustomButton { objectName: "button"; text: "Send"; onTap: presses++ }
         CustomMenuButton { objectName: "customMenuButton"; label: "Delete"; onTap: presses++ }
+        AnchorMenuButton { objectName: "anchorMenuButton"; label: "Partial Ban"; onTap: presses++ }
+        RoundedIconButton { objectName: "roundedButton"; label: "Videos"; onTap: presses++ }
         DefaultBackButton { objectName: "backButton"; action: function() { presses++ } }
         PasswordEye { objectName: "passwordEye"; onTap: presses++ }
         LinkifiedTextWidget { objectName: "linkified"; text: "Read https://tamsel.app/guide."; onLinkActivated: (href) => lastLink = href }
@@ -196,8 +198,8 @@ TEST_F(KitAccessibilityTest, ButtonsHaveARoleANameAndAPressAction)
     struct Case {
         const char *object;
         const char *name;
-    } cases[] = {{"button", "Send"}, {"customMenuButton", "Delete"}, {"backButton", "Back"},
-                 {"passwordEye", "Show password"}};
+    } cases[] = {{"button", "Send"},         {"customMenuButton", "Delete"}, {"anchorMenuButton", "Partial Ban"},
+                 {"roundedButton", "Videos"}, {"backButton", "Back"},         {"passwordEye", "Show password"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.object);
         ASSERT_NE(item(c.object), nullptr);

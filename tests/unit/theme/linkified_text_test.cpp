@@ -84,7 +84,7 @@ TEST(LinkifiedTextObject, ExposesLinksAndHashtags)
     EXPECT_EQ(LinkifiedText::hashtagOf(QStringLiteral("https://tamsel.app")), QString());
 }
 
-TEST(WidgetRules, FormFieldBadgeAndSwipe)
+TEST(WidgetRules, FormFieldBadgeAndButton)
 {
     EXPECT_EQ(WidgetKit::requiredFieldError(QString(), false), QStringLiteral("Required Field"));
     EXPECT_EQ(WidgetKit::requiredFieldError(QString(), true), QString());
@@ -102,10 +102,6 @@ TEST(WidgetRules, FormFieldBadgeAndSwipe)
         EXPECT_EQ(WidgetKit::adminBadgeTitle(true, true, QStringLiteral("Mentor"), en), QStringLiteral("Mentor"));
     }
 
-    EXPECT_TRUE(WidgetKit::dragTriggers(30.5));
-    EXPECT_FALSE(WidgetKit::dragTriggers(30));
-    EXPECT_EQ(WidgetKit::dragOffset(250), 100);
-    EXPECT_EQ(WidgetKit::dragOffset(-20), 0);
     EXPECT_FALSE(WidgetKit::buttonAcceptsTap(true, true));
     EXPECT_FALSE(WidgetKit::buttonAcceptsTap(false, false));
 }

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <type_traits>
 
 using namespace tamsel;
@@ -85,33 +84,6 @@ TYPED_TEST(ChatReplyTest, ChoosesAListedMessageAndClearsIt)
     holder.room()->clearReply();
     EXPECT_FALSE(holder.room()->hasReply());
     EXPECT_EQ(changes.count(), 3) << "clearing nothing changes nothing";
-}
-
-TYPED_TEST(ChatReplyTest, ASidewaysDragFarEnoughAnswersTheMessage)
-{
-    struct Case {
-        double distance;
-        bool answers;
-    };
-    const Case cases[] = {
-        {0, false},
-        {30, false},
-        {ChatReplyTarget::kSwipeDistance - 0.5, false},
-        {ChatReplyTarget::kSwipeDistance, true},
-        {-ChatReplyTarget::kSwipeDistance, true}, // either way (right to left, left to right)
-        {250, true},
-        {std::numeric_limits<double>::quiet_NaN(), false},
-        {std::numeric_limits<double>::infinity(), false},
-    };
-    for (const Case &c : cases) {
-        auto &holder = *this->holder;
-        holder.room()->clearReply();
-        holder.room()->replySwiped(QStringLiteral("30"), c.distance);
-        EXPECT_EQ(holder.room()->hasReply(), c.answers) << c.distance;
-    }
-    this->holder->room()->clearReply();
-    this->holder->room()->replySwiped(QStringLiteral("99"), 200);
-    EXPECT_FALSE(this->holder->room()->hasReply()) << "a message that is not listed is not answered";
 }
 
 // A send carries the target and, when the newest message is the user's own, says it follows

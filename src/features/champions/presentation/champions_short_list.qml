@@ -12,6 +12,7 @@ Column {
     visible: status !== LoadStatus.Failed
 
     Item {
+        visible: root.status !== LoadStatus.Loading
         width: parent.width
         height: 26
         Text {
@@ -35,37 +36,45 @@ Column {
             TapHandler { onTapped: Context.pushNamed("/tamsel-champions") }
         }
     }
+    // While the champions load, a row of shimmering cards stands in their place.
+    ShimmerList {
+        objectName: "championsStripPlaceholder"
+        visible: root.status === LoadStatus.Loading
+        orientation: ListView.Horizontal
+        itemWidth: 92
+        itemHeight: 116
+        radius: 12
+    }
     ListView {
         objectName: "championsStrip"
+        visible: root.status !== LoadStatus.Loading
         width: parent.width
         height: 120
         orientation: ListView.Horizontal
         spacing: 10
         clip: true
-        model: root.status === LoadStatus.Loading ? 4 : (root.cubit ? root.cubit.shortList : [])
+        model: root.cubit ? root.cubit.shortList : []
         delegate: Rectangle {
             required property var modelData
-            readonly property bool placeholder: typeof modelData === "number"
             width: 92
             height: 116
             radius: 12
-            color: placeholder ? Qt.alpha(Theme.hintColor, 0.15) : Theme.colors.cardBackground
+            color: Theme.colors.cardBackground
             border.color: Theme.dividerColor
             Column {
-                visible: !parent.placeholder
                 anchors.centerIn: parent
                 spacing: 4
                 ChampionAvatar {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 44; height: 44
-                    picture: parent.parent.placeholder ? "" : modelData.picture
-                    name: parent.parent.placeholder ? "" : modelData.name
+                    picture: modelData.picture
+                    name: modelData.name
                 }
                 Text {
                     width: 84
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    text: parent.parent.placeholder ? "" : modelData.name
+                    text: modelData.name
                     textFormat: Text.PlainText
                     font: Theme.font(12, 600)
                     color: Theme.textTheme.bodyMedium.color
@@ -80,7 +89,7 @@ Column {
                         fillMode: Image.PreserveAspectFit
                     }
                     Text {
-                        text: parent.parent.parent.placeholder ? "" : modelData.points
+                        text: modelData.points
                         textFormat: Text.PlainText
                         font: Theme.font(12, 700)
                         color: Colours.brandAccent

@@ -21,6 +21,22 @@ Page {
 
     Component.onCompleted: if (videosCubit) videosCubit.load()
 
+    // A section's button: filled with the accent colour and drawn in white while its section
+    // shows, else outlined and drawn in the accent colour.
+    component SectionButton: RoundedIconButton {
+        property int index
+        readonly property bool chosen: page.section === index
+        Layout.fillWidth: true
+        implicitHeight: 40
+        color: chosen ? Colours.brandAccent : "transparent"
+        borderColor: Colours.brandAccent
+        contentColor: chosen ? Colours.onAccent : Colours.brandAccent
+        iconTint: contentColor
+        Accessible.checkable: true
+        Accessible.checked: chosen
+        onTap: if (page.mediaCubit) page.mediaCubit.changeViewIndex(index)
+    }
+
     background: Rectangle { color: Theme.scaffoldBackground }
     header: Column {
         width: page.width
@@ -35,21 +51,17 @@ Page {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 spacing: 10
-                MediaSectionButton {
+                SectionButton {
                     objectName: "videosSection"
-                    Layout.fillWidth: true
                     label: qsTr("Videos")
                     icon: "qrc:/assets/icons/videos.svg"
-                    chosen: page.section === 0
-                    onTap: if (page.mediaCubit) page.mediaCubit.changeViewIndex(0)
+                    index: 0
                 }
-                MediaSectionButton {
+                SectionButton {
                     objectName: "voicesSection"
-                    Layout.fillWidth: true
                     label: qsTr("Voices")
                     icon: "qrc:/assets/icons/sound.svg"
-                    chosen: page.section === 1
-                    onTap: if (page.mediaCubit) page.mediaCubit.changeViewIndex(1)
+                    index: 1
                 }
             }
         }

@@ -82,25 +82,28 @@ Item {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -8
-            onClicked: menu.open()
+            onClicked: menu.opened ? menu.close() : menu.open()
         }
-        Menu {
+        AnchoredMenu {
             id: menu
             objectName: "banMenu"
+            padding: 16
+            background: Rectangle { radius: 16; color: Theme.cardColor }
             PopupAccessibleName { popup: menu; name: qsTr("Ban") }
-            MenuItem {
-                objectName: "permanentBanItem"
-                icon.source: "qrc:/assets/icons/block_outline.svg"
-                icon.color: Colours.warning
-                text: qsTr("Permanent Ban")
-                onTriggered: root.permanentBan()
-            }
-            MenuItem {
-                objectName: "partialBanItem"
-                icon.source: "qrc:/assets/icons/person_block.svg"
-                icon.color: Colours.warning
-                text: qsTr("Partial Ban")
-                onTriggered: root.partialBan()
+            contentItem: Column {
+                spacing: 8
+                AnchorMenuButton {
+                    objectName: "permanentBanItem"
+                    icon: "qrc:/assets/icons/ban.svg"
+                    label: qsTr("Permanent Ban")
+                    onTap: { menu.close(); root.permanentBan() }
+                }
+                AnchorMenuButton {
+                    objectName: "partialBanItem"
+                    icon: "qrc:/assets/icons/partial_ban.svg"
+                    label: qsTr("Partial Ban")
+                    onTap: { menu.close(); root.partialBan() }
+                }
             }
         }
     }

@@ -7,12 +7,12 @@ import Tamsel
 Item {
     id: root
     // A tap on a message (its options), a long press (the emoji picker, above the pressed
-    // point `y` in the window), a sideways drag of `distance` (answering it), a tap on its
-    // reply preview, a reaction chip, the sender's picture or a mention's `link`, and an
-    // answer to a join request.
+    // point `y` in the window), a drag far enough towards the trailing side (answering it), a
+    // tap on its reply preview, a reaction chip, the sender's picture or a mention's `link`,
+    // and an answer to a join request.
     signal optionsAsked()
     signal emojisAsked(real y)
-    signal replySwiped(real distance)
+    signal replySwiped()
     signal replyTapped()
     signal reactionTapped(string emoji)
     signal senderTapped()

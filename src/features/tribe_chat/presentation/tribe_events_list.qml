@@ -31,7 +31,7 @@ ListView {
         width: root.width
         onOptionsAsked: rowActions.options(row)
         onEmojisAsked: (y) => rowActions.emojis(row, y)
-        onReplySwiped: (distance) => rowActions.swiped(row, distance)
+        onReplySwiped: rowActions.swiped(row)
         onReplyTapped: rowActions.replyTapped(row)
         onReactionTapped: (emoji) => rowActions.react(row, emoji)
         onSenderTapped: rowActions.openSender(row)

@@ -5,7 +5,7 @@ import Tamsel
 // A chat message: others' messages start with the sender's picture and, unless the sender
 // also wrote the message before, the sender's name; then the reply preview, the voice note,
 // the picture, the text with its mentions, the time and the reaction chips. A tap opens the
-// message's options; dragging the bubble sideways answers it; a tap on the reply preview goes
+// message's options; dragging the bubble towards the trailing side answers it; a tap on the reply preview goes
 // to the message it answers. Each is a signal of its row (`event`, a TribeEventWidget), which
 // holds what the bubble shows. A room holds thousands of bubbles: the voice player and the
 // picture are made only for messages that have them, and the reply preview and the reaction
@@ -50,8 +50,6 @@ Item {
         anchors.rightMargin: 12
         // Media take the whole width; text only what it needs.
         width: root.event.bubbleWidth < 0 ? maxWidth : Math.min(maxWidth, root.event.bubbleWidth)
-        // Follows a sideways drag (answering the message), and goes back when it ends.
-        transform: Translate { x: swipe.active ? Math.max(-96, Math.min(96, swipe.translation.x)) : 0 }
         height: column.implicitHeight + 16
         radius: 12
         color: root.mine ? Colours.ownBubble : Colours.bubble
@@ -72,18 +70,12 @@ Item {
             }
             onLongPressed: root.event.emojisAsked(bubble.mapToItem(null, point.position.x, point.position.y).y)
         }
-        DragHandler {
-            id: swipe
+        // Follows a sideways drag towards the trailing side; one far enough answers the message.
+        DragWidget {
             objectName: "replySwipe"
-            target: null
-            yAxis.enabled: false
-            property real distance: 0
-            onTranslationChanged: if (active) distance = translation.x
-            onActiveChanged: {
-                if (!active)
-                    root.event.replySwiped(distance)
-                distance = 0
-            }
+            anchors.fill: parent
+            target: bubble
+            onAction: root.event.replySwiped()
         }
 
         Column {

@@ -19,9 +19,9 @@ Item {
         if (root.roomActions)
             root.roomActions.openEmojis(row.messageId, false, y)
     }
-    function swiped(row, distance) {
+    function swiped(row) {
         if (root.cubit)
-            root.cubit.room.replySwiped(row.messageId, distance)
+            root.cubit.room.selectReply(row.messageId)
     }
     function replyTapped(row) {
         if (root.cubit)

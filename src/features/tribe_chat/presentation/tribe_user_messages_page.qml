@@ -36,7 +36,7 @@ Page {
             width: list.width
             onOptionsAsked: rowActions.options(row)
             onEmojisAsked: (y) => rowActions.emojis(row, y)
-            onReplySwiped: (distance) => rowActions.swiped(row, distance)
+            onReplySwiped: rowActions.swiped(row)
             onReplyTapped: rowActions.replyTapped(row)
             onReactionTapped: (emoji) => rowActions.react(row, emoji)
             onSenderTapped: rowActions.openSender(row)

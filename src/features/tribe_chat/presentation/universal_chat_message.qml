@@ -5,18 +5,17 @@ import Tamsel
 // One message of the universal chat: others' messages start with the sender's picture and,
 // unless the sender also wrote the message before, the sender's name; then the reply
 // preview, the text and the time. A tap offers a reply, copying a text message and reporting
-// another member's message; dragging the bubble sideways answers it too; a tap on the reply
+// another member's message; dragging the bubble towards the trailing side answers it too; a tap on the reply
 // preview goes to the message it answers. A row of the room's messages: it shows what the row
 // holds, and what a person does on it is a signal for the page.
 Item {
     id: root
     // The page opens its report sheet for the message.
     signal reportAsked(string messageId)
-    // Reply or Copy chosen in the menu, a sideways drag of `distance` (answering the message)
-    // and a tap on the reply preview.
+    // Reply chosen in the menu or the bubble swiped far enough, Copy chosen in the menu, and a
+    // tap on the reply preview.
     signal replyAsked()
     signal copyAsked()
-    signal replySwiped(real distance)
     signal replyTapped()
     required property string messageId
     required property string userId
@@ -66,20 +65,12 @@ Item {
         Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.shownText
         Accessible.onPressAction: options.open()
         TapHandler { onTapped: options.open() }
-        // Follows a sideways drag (answering the message), and goes back when it ends.
-        transform: Translate { x: swipe.active ? Math.max(-96, Math.min(96, swipe.translation.x)) : 0 }
-        DragHandler {
-            id: swipe
+        // Follows a sideways drag towards the trailing side; one far enough answers the message.
+        DragWidget {
             objectName: "universalReplySwipe"
-            target: null
-            yAxis.enabled: false
-            property real distance: 0
-            onTranslationChanged: if (active) distance = translation.x
-            onActiveChanged: {
-                if (!active)
-                    root.replySwiped(distance)
-                distance = 0
-            }
+            anchors.fill: parent
+            target: bubble
+            onAction: root.replyAsked()
         }
 
         // Widths measured apart from the laid-out texts, whose widths follow the bubble's.

@@ -99,7 +99,6 @@ Page {
                 onReportAsked: (messageId) => reportSheet.openFor(messageId)
                 onReplyAsked: page.cubit.room.selectReply(messageId)
                 onCopyAsked: page.cubit.room.copyMessage(messageId)
-                onReplySwiped: (distance) => page.cubit.room.replySwiped(messageId, distance)
                 onReplyTapped: page.cubit.room.scrollToMessage(parentId)
             }
             ChatListJump { id: jump; view: list }
