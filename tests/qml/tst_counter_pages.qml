@@ -238,6 +238,26 @@ Item {
             WidgetKit.language = "en"
         }
 
+        // While the champions load, the strip shows a row of four shimmering cards and no
+        // header; once they are in, the cards of the champions with the header. (It showed
+        // four still, empty cards under the header.)
+        function test_champions_strip_shimmers_while_it_loads() {
+            TestBackend.replyAfter("GET", "/api/v2/recovery_counter/champions", 200,
+                                   { success: true, message: "", data: { champions: [
+                                       { id: 1, name: "Omar", gender: "M", picture: "", points: 40 }] } }, 400)
+            const strip = createTemporaryObject(stripComponent, root, { width: root.width })
+            strip.cubit.load()
+            const placeholder = findChild(strip, "championsStripPlaceholder")
+            tryVerify(() => placeholder.visible)
+            compare(findChild(placeholder, "shimmerRows").children.length, 5) // four cards and their repeater
+            verify(!findChild(strip, "championsStrip").visible)
+            verify(!findChild(strip, "championsStripTitle").visible)
+            tryVerify(() => findChild(strip, "championsStrip").visible, 3000)
+            verify(!placeholder.visible)
+            verify(findChild(strip, "championsStripTitle").visible)
+            tryCompare(findChild(strip, "championsStrip"), "count", 1)
+        }
+
         // Regression: a reset the server refused left its dialog open without a word.
         function test_a_failed_reset_says_why_and_can_be_tried_again() {
             ViewTestSession.setCounter(47, 31)
