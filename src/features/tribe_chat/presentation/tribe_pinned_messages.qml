@@ -19,7 +19,7 @@ Page {
             pinned.open()
     }
 
-    background: Rectangle { color: Colours.roomBackground }
+    background: TribeRoomBackground {}
     header: SidePageAppBar { title: page.title }
 
     ListView {

@@ -18,7 +18,7 @@ Page {
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
-    background: Rectangle { color: Colours.roomBackground }
+    background: TribeRoomBackground {}
 
     Component.onCompleted: if (cubit) cubit.open()
     Component.onDestruction: pageState.dispose()
