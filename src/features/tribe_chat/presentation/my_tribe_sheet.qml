@@ -57,6 +57,7 @@ Drawer {
                         id: tab
                         required property string modelData
                         required property int index
+                        objectName: "myTribeTab" + index
                         width: tabs.width / 2
                         height: 40
                         Accessible.role: Accessible.PageTab
@@ -75,8 +76,9 @@ Drawer {
                             height: 2
                             color: root.cubit !== null && root.cubit.detailsTab === tab.index ? Colours.brandAccent : Colours.onAccent
                         }
-                        TapHandler {
-                            onTapped: {
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
                                 root.cubit.changeDetailsIndex(tab.index)
                                 if (tab.index === 1)
                                     root.cubit.loadTopTribes()
@@ -171,7 +173,7 @@ Drawer {
                                 Accessible.role: Accessible.Button
                                 Accessible.name: qsTr("Copy")
                                 Accessible.onPressAction: root.cubit.copyIdentifier()
-                                TapHandler { onTapped: root.cubit.copyIdentifier() }
+                                MouseArea { anchors.fill: parent; onClicked: root.cubit.copyIdentifier() }
                             }
                         }
                     }
@@ -294,7 +296,7 @@ Drawer {
                                 Text { text: String(row.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                             }
                         }
-                        TapHandler { onTapped: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }
+                        MouseArea { anchors.fill: parent; onClicked: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }
                     }
                 }
             }
@@ -348,7 +350,7 @@ Drawer {
                                     Text { text: String(bestRow.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                                 }
                             }
-                            TapHandler { onTapped: Context.pushNamed("/tribe-details", bestRow.modelData.id) }
+                            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/tribe-details", bestRow.modelData.id) }
                         }
                     }
                 }
@@ -447,6 +449,8 @@ Drawer {
                 delegate: Rectangle {
                     id: candidate
                     required property var modelData
+                    required property int index
+                    objectName: "leaderCandidate" + index
                     width: leaderColumn.width
                     height: 52
                     radius: 10
@@ -466,7 +470,7 @@ Drawer {
                             Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
                         }
                     }
-                    TapHandler { onTapped: root.cubit.selectNewLeader(candidate.modelData.userId) }
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.selectNewLeader(candidate.modelData.userId) }
                 }
             }
             CustomButton {

@@ -65,7 +65,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.shownText
         Accessible.onPressAction: options.open()
-        TapHandler { onTapped: options.open() }
+        MouseArea { anchors.fill: parent; onClicked: options.open() }
         // Follows a sideways drag (answering the message), and goes back when it ends.
         transform: Translate { x: swipe.active ? Math.max(-96, Math.min(96, swipe.translation.x)) : 0 }
         DragHandler {
@@ -124,7 +124,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Go to the replied message")
                 Accessible.onPressAction: root.replyTapped()
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.replyTapped() }
+                MouseArea { anchors.fill: parent; onClicked: root.replyTapped() }
                 Column {
                     id: parentColumn
                     x: 6
