@@ -103,9 +103,10 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
                     font.weight: Font.ExtraBold
-                    color: Theme.appBarForeground
+                    // White lettering outlined in black, in both themes.
+                    color: Colours.onAccent
                     style: Text.Outline
-                    styleColor: Colours.roomTitleOutline
+                    styleColor: Colours.titleOutline
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
