@@ -743,8 +743,8 @@ Item {
         }
 
         // Regression: a reply's preview showed the answered message's mention markup
-        // ("#*Khalid!!@khalid_h*#"), and a screen reader read the markup of every message with
-        // a mention; both show the mention as the message does.
+        // ("#*Khalid!!@khalid_h*#"), then as plain text, and a screen reader read the markup of
+        // every message with a mention; both show the mention as the message does.
         function test_regressionAReplyPreviewAndTheReaderShowAMentionAsTheMessageDoes() {
             const mentioning = "Thanks #*Khalid!!@khalid_h*# for this"
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
@@ -757,7 +757,13 @@ Item {
             // Direction controls around a member's text are not seen.
             const seen = text => text.replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
             tryVerify(() => list.itemAtIndex(1) !== null && list.itemAtIndex(0) !== null)
-            compare(seen(findChild(list.itemAtIndex(1), "replyPreviewText").text), "Thanks @Khalid for this")
+            // The preview draws the mention as the answered message's bubble does, and reads it
+            // as a person sees it.
+            const preview = findChild(list.itemAtIndex(1), "replyPreviewText")
+            compare(preview.text, list.itemAtIndex(0).styledText)
+            verify(seen(preview.text).indexOf("<b>@Khalid</b>") > 0, preview.text)
+            compare(preview.linkColor, Theme.primaryColor)
+            compare(seen(preview.Accessible.name), "Thanks @Khalid for this")
             compare(seen(findChild(list.itemAtIndex(0), "messageBubble").Accessible.name), "Yousef: Thanks @Khalid for this")
         }
 

@@ -137,16 +137,21 @@ Item {
                             font.weight: Font.Bold
                             color: Theme.primaryColor
                         }
-                        Text {
+                        // The answered text on one line, its mentions as the bubble draws them;
+                        // a tap on a mention, as anywhere on the preview, goes to the message.
+                        MessageText {
                             objectName: "replyPreviewText"
                             width: parent.width
-                            text: root.event.parentIsVoice ? qsTr("Voice Message")
-                                  : (root.event.parentIsImage ? qsTr("Image") : root.event.parentContent)
-                            textFormat: Text.PlainText
+                            styledText: root.event.parentIsVoice ? qsTr("Voice Message")
+                                        : (root.event.parentIsImage ? qsTr("Image") : root.event.parentStyledText)
+                            wrapMode: Text.NoWrap
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.pixelSize: 12
                             color: Colours.bubbleMeta
+                            Accessible.name: root.event.parentIsVoice ? qsTr("Voice Message")
+                                             : (root.event.parentIsImage ? qsTr("Image") : root.event.parentContent)
+                            onMentionTapped: root.event.replyTapped()
                         }
                     }
                 }
