@@ -1180,5 +1180,41 @@ Item {
             tryVerify(() => TestBackend.requestCount("POST", "/api/v2/leave-tribe") === 1, 3000)
             compare(TestBackend.requestCount("POST", "/api/tribes/7/messages/react"), 0)
         }
+
+        // Regression: the new-leader sheet of a tribe of many members ran past the window, and
+        // "Assign Leader" under its last candidate could not be reached.
+        function test_regressionTheNewLeaderSheetOfABigTribeReachesAssignLeader() {
+            verify(ViewTestSession.signIn({ id: 1600, first_name: "Khalid", user_name: "khalid_h" })) // the leader
+            const tribe = details()
+            for (let i = 1; i <= 9; ++i)
+                tribe.data.members.push({ user_id: 1600 + i, user: { first_name: "Member " + i, user_name: "member_" + i } })
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1601, "Member 1", "member_1", 0, "first")]))
+            TestBackend.reply("POST", "/api/v2/leave-tribe", 200, { success: true, message: "Left" })
+            open()
+            tryVerify(() => page.myTribe.leaderCandidates.length === 9)
+            const mine = findChild(page, "myTribeSheet")
+            mine.open()
+            tryVerify(() => mine.opened)
+            page.myTribe.confirmLeave()
+            const leader = findChild(page, "newLeaderSheet")
+            tryVerify(() => leader.opened)
+            verify(leader.height <= root.height)
+            const last = findChild(leader.contentItem, "leaderCandidate8")
+            const assign = findChild(leader.contentItem, "assignLeader")
+            tryVerify(() => last !== null && assign !== null)
+            // The person scrolls to the end of the sheet.
+            const scroll = findChild(leader.contentItem, "newLeaderScroll")
+            if (scroll)
+                scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            waitForRendering(leader.contentItem)
+            const bottom = assign.mapToItem(null, 0, assign.height).y
+            verify(bottom <= root.height, "Assign Leader ends at " + bottom + ", below the window")
+            mouseClick(last)
+            tryVerify(() => page.myTribe.leaderCandidates[8].chosen)
+            waitForRendering(leader.contentItem)
+            mouseClick(assign)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/leave-tribe") === 1, 3000)
+        }
     }
 }

@@ -420,65 +420,74 @@ Drawer {
         height: Math.min(leaderColumn.implicitHeight + 40, parent ? parent.height * 0.9 : 600)
         modal: true
         background: Rectangle { color: Theme.cardColor; radius: 16 }
-        Column {
-            id: leaderColumn
-            x: 20
-            y: 20
-            width: parent.width - 40
-            spacing: 12
-            Text { text: qsTr("New Leader"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
-            Rectangle {
-                width: parent.width
-                height: notice.implicitHeight + 16
-                radius: 8
-                color: Colours.leaveWarning
-                Text {
-                    id: notice
-                    anchors.centerIn: parent
-                    width: parent.width - 16
-                    text: qsTr("You have to choose a new leader before leaving")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font: Theme.font(13, 600)
-                    color: Colours.destructive
-                }
-            }
-            Repeater {
-                model: root.cubit ? root.cubit.leaderCandidates : []
-                delegate: Rectangle {
-                    id: candidate
-                    required property var modelData
-                    required property int index
-                    objectName: "leaderCandidate" + index
-                    width: leaderColumn.width
-                    height: 52
-                    radius: 10
-                    color: candidate.modelData.chosen ? Colours.brandAccent : Theme.colors.panelBackground
-                    Accessible.role: Accessible.RadioButton
-                    Accessible.name: candidate.modelData.firstName
-                    Accessible.checked: candidate.modelData.chosen
-                    Accessible.onPressAction: root.cubit.selectNewLeader(candidate.modelData.userId)
-                    Row {
-                        anchors.fill: parent
-                        anchors.margins: 6
-                        spacing: 10
-                        CachedImage { width: 40; height: 40; circle: true; imageUrl: candidate.modelData.picture }
-                        Column {
-                            anchors.verticalCenter: parent.verticalCenter
-                            Text { text: candidate.modelData.firstName; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Theme.colors.strongText }
-                            Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
-                        }
+        // A tribe of many members scrolls its candidates and "Assign Leader" into view.
+        Flickable {
+            id: leaderScroll
+            objectName: "newLeaderScroll"
+            anchors.fill: parent
+            contentHeight: leaderColumn.implicitHeight + 40
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: leaderColumn
+                x: 20
+                y: 20
+                width: leaderScroll.width - 40
+                spacing: 12
+                Text { text: qsTr("New Leader"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+                Rectangle {
+                    width: parent.width
+                    height: notice.implicitHeight + 16
+                    radius: 8
+                    color: Colours.leaveWarning
+                    Text {
+                        id: notice
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        text: qsTr("You have to choose a new leader before leaving")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        font: Theme.font(13, 600)
+                        color: Colours.destructive
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.cubit.selectNewLeader(candidate.modelData.userId) }
                 }
-            }
-            CustomButton {
-                objectName: "assignLeader"
-                width: parent.width
-                text: qsTr("Assign Leader")
-                isLoading: root.cubit !== null && root.cubit.leaving
-                onTap: root.cubit.assignLeader()
+                Repeater {
+                    model: root.cubit ? root.cubit.leaderCandidates : []
+                    delegate: Rectangle {
+                        id: candidate
+                        required property var modelData
+                        required property int index
+                        objectName: "leaderCandidate" + index
+                        width: leaderColumn.width
+                        height: 52
+                        radius: 10
+                        color: candidate.modelData.chosen ? Colours.brandAccent : Theme.colors.panelBackground
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: candidate.modelData.firstName
+                        Accessible.checked: candidate.modelData.chosen
+                        Accessible.onPressAction: root.cubit.selectNewLeader(candidate.modelData.userId)
+                        Row {
+                            anchors.fill: parent
+                            anchors.margins: 6
+                            spacing: 10
+                            CachedImage { width: 40; height: 40; circle: true; imageUrl: candidate.modelData.picture }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                Text { text: candidate.modelData.firstName; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Theme.colors.strongText }
+                                Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: root.cubit.selectNewLeader(candidate.modelData.userId) }
+                    }
+                }
+                CustomButton {
+                    objectName: "assignLeader"
+                    width: parent.width
+                    text: qsTr("Assign Leader")
+                    isLoading: root.cubit !== null && root.cubit.leaving
+                    onTap: root.cubit.assignLeader()
+                }
             }
         }
     }
