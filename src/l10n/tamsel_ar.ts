@@ -4877,7 +4877,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
     <message>
         <source>You have been muted from tribe your mute ends at</source>
-        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في</translation>
+        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في </translation>
     </message>
     <message>
         <source>Please select a report reason</source>
@@ -5610,7 +5610,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <name>tamsel::TribeComposer</name>
     <message>
         <source>You have been muted from tribe your mute ends at</source>
-        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في</translation>
+        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في </translation>
     </message>
 </context>
 <context>
@@ -5654,7 +5654,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
     <message>
         <source>You have been muted from tribe your mute ends at</source>
-        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في</translation>
+        <translation>تم كتمك لانتهاكك قوانين القبائل ينتهي الكتم في </translation>
     </message>
 </context>
 <context>
@@ -6221,7 +6221,7 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
     <message>
         <source>Pinned Messages</source>
-        <translation>الرسائل المثبتة</translation>
+        <translation>الرسائل مثبتة</translation>
     </message>
 </context>
 <context>

@@ -774,8 +774,8 @@ Item {
         }
 
         // Regression: a reply's preview showed the answered message's mention markup
-        // ("#*Khalid!!@khalid_h*#"), and a screen reader read the markup of every message with
-        // a mention; both show the mention as the message does.
+        // ("#*Khalid!!@khalid_h*#"), then as plain text, and a screen reader read the markup of
+        // every message with a mention; both show the mention as the message does.
         function test_regressionAReplyPreviewAndTheReaderShowAMentionAsTheMessageDoes() {
             const mentioning = "Thanks #*Khalid!!@khalid_h*# for this"
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([
@@ -788,7 +788,13 @@ Item {
             // Direction controls around a member's text are not seen.
             const seen = text => text.replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")
             tryVerify(() => list.itemAtIndex(1) !== null && list.itemAtIndex(0) !== null)
-            compare(seen(findChild(list.itemAtIndex(1), "replyPreviewText").text), "Thanks @Khalid for this")
+            // The preview draws the mention as the answered message's bubble does, and reads it
+            // as a person sees it.
+            const preview = findChild(list.itemAtIndex(1), "replyPreviewText")
+            compare(preview.text, list.itemAtIndex(0).styledText)
+            verify(seen(preview.text).indexOf("<b>@Khalid</b>") > 0, preview.text)
+            compare(preview.linkColor, Theme.primaryColor)
+            compare(seen(preview.Accessible.name), "Thanks @Khalid for this")
             compare(seen(findChild(list.itemAtIndex(0), "messageBubble").Accessible.name), "Yousef: Thanks @Khalid for this")
         }
 
@@ -1058,6 +1064,188 @@ Item {
             tryVerify(() => !reportSheet.visible && !sheet.visible)
             compare(TestBackend.requestCount("POST", "/api/v2/report-tribe-message"), 1)
             confirmation.close()
+        }
+
+        // The popups shown now in the window's overlay (sheets, dialogs, menus and their dims).
+        function shownPopups() {
+            const overlay = root.Overlay.overlay
+            const out = []
+            for (let i = 0; i < overlay.children.length; ++i)
+                if (overlay.children[i].visible)
+                    out.push(overlay.children[i])
+            return out
+        }
+        // A point of `item` (in its own coordinates) that lies over a message bubble in view,
+        // or null.
+        function pointOverABubble(item) {
+            const list = findChild(page, "tribeEventsList")
+            const bubbles = []
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                const bubble = row ? findChild(row, "messageBubble") : null
+                if (bubble && bubble.visible)
+                    bubbles.push(bubble)
+            }
+            for (const fy of [0.5, 0.3, 0.7]) {
+                for (let fx = 0.1; fx < 0.95; fx += 0.1) {
+                    const at = item.mapToItem(null, item.width * fx, item.height * fy)
+                    const inList = list.mapFromItem(null, at.x, at.y)
+                    if (inList.y < 0 || inList.y >= list.height)
+                        continue
+                    for (const bubble of bubbles) {
+                        const p = bubble.mapFromItem(null, at.x, at.y)
+                        if (p.x >= 4 && p.y >= 4 && p.x < bubble.width - 4 && p.y < bubble.height - 4)
+                            return { x: item.width * fx, y: item.height * fy }
+                    }
+                }
+            }
+            return null
+        }
+        // Taps `item` of a sheet where a message lies under it: the tap does what it does on
+        // the sheet, and nothing under the sheet answers it (no menu or sheet opens or closes,
+        // no reaction, reply or page).
+        function tapThrough(item, what) {
+            verify(item !== null && item.visible, what)
+            waitForRendering(item)
+            const at = pointOverABubble(item)
+            verify(at !== null, what + ": no message lies under it")
+            const before = shownPopups()
+            mouseClick(item, at.x, at.y)
+            wait(300) // a tap that reached a bubble has opened its options by now
+            const after = shownPopups()
+            compare(after.length, before.length, what + ": a popup opened or closed under the tap")
+            for (let i = 0; i < after.length; ++i)
+                verify(before.indexOf(after[i]) >= 0, what + ": " + after[i] + " opened under the tap")
+            compare(TestBackend.requestCount("POST", "/api/tribes/7/messages/react"), 0, what + ": a reaction was sent")
+            verify(!page.cubit.room.hasReply, what + ": a message was answered")
+            compare(Router.top.path, "/single-tribe", what)
+        }
+
+        // Regression: a tap on a sheet of the room also reached the message under it: choosing
+        // the new leader opened that message's options over the sheet, and "Assign Leader" under
+        // the menu sent a reaction in place of leaving; the report sheet's reasons did the same.
+        // Each of the room's sheets and dialogs is tapped where a message lies under it.
+        function test_regressionATapOnASheetReachesNothingUnderIt() {
+            verify(ViewTestSession.signIn({ id: 1600, first_name: "Khalid", user_name: "khalid_h" })) // the leader
+            const tribe = details()
+            tribe.data.members.push({ user_id: 1601, user: { first_name: "Yousef", user_name: "yousef_n" } },
+                                    { user_id: 1602, user: { first_name: "Omar", user_name: "omar_a" } })
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
+            const rows = []
+            for (let i = 1; i <= 40; ++i)
+                rows.push(message(i, 1601 + i % 2, i % 2 ? "Omar" : "Yousef", i % 2 ? "omar_a" : "yousef_n", i,
+                                  "A message long enough to fill the most of its bubble, number " + i,
+                                  { converted_reactions: [{ reactionName: "🔥", count: 1, users: [{ id: 1602, firstName: "Omar" }] }] }))
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history(rows))
+            TestBackend.reply("GET", "/api/v2/tribes/7/users/1601/titles", 200, { success: true, message: "", data: {} })
+            TestBackend.reply("POST", "/api/v2/leave-tribe", 200, { success: true, message: "Left" })
+            TestBackend.reply("GET", "/api/v2/topTribes", 200, { status: true, message: "", data: [] })
+            open()
+            tryCompare(findChild(page, "tribeEventsList"), "count", 40)
+            tryVerify(() => page.myTribe.name === "Steadfast tribe")
+            waitForRendering(page)
+
+            // The author's actions, and the report sheet over them.
+            const member = findChild(page, "tribeMemberActionsSheet")
+            member.openFor("1601", "Yousef", "39")
+            tryVerify(() => member.opened)
+            tapThrough(findChild(member.contentItem, "memberName"), "member sheet")
+            const reportButton = findChild(member.contentItem, "reportButton")
+            tryVerify(() => reportButton.visible)
+            waitForRendering(member.contentItem)
+            mouseClick(reportButton)
+            const report = findChild(page, "tribeReportSheet")
+            tryVerify(() => report.opened)
+            for (let i = 0; i < 6; ++i) {
+                tapThrough(findChild(report.contentItem, "reportReason" + i), "report reason " + i)
+                compare(report.chosenReason, report.reasons[i])
+            }
+            report.close()
+            member.close()
+            tryVerify(() => !report.visible && !member.visible)
+
+            // Who reacted, by tab.
+            const reactions = findChild(page, "tribeReactionsSheet")
+            reactions.openFor("39")
+            tryVerify(() => reactions.opened)
+            tryVerify(() => findChild(reactions.contentItem, "reactionTab1") !== null)
+            tapThrough(findChild(reactions.contentItem, "reactionTab1"), "reactions tab")
+            compare(page.reactions.selectedTab, 1)
+            reactions.close()
+            tryVerify(() => !reactions.visible)
+
+            // The own tribe: its tabs, the leader's message, leaving and the new leader.
+            const mine = findChild(page, "myTribeSheet")
+            mouseClick(findChild(page, "tribeNameBox"))
+            tryVerify(() => mine.opened)
+            tapThrough(findChild(mine.contentItem, "myTribeTab1"), "best tribes tab")
+            tapThrough(findChild(mine.contentItem, "myTribeTab0"), "my tribe tab")
+            compare(page.myTribe.detailsTab, 0)
+            const broadcastButton = findChild(mine.contentItem, "tribeMessageButton")
+            tryVerify(() => broadcastButton.visible)
+            waitForRendering(mine.contentItem)
+            mouseClick(broadcastButton)
+            const broadcast = findChild(page, "tribeBroadcastSheet")
+            tryVerify(() => broadcast.opened)
+            tapThrough(findChild(broadcast.contentItem, "broadcastText"), "leader's message")
+            broadcast.close()
+            tryVerify(() => !broadcast.visible)
+            mouseClick(findChild(mine.contentItem, "leaveTribeButton"))
+            const leave = findChild(page, "leaveTribeDialog")
+            tryVerify(() => leave.opened)
+            tapThrough(findChild(leave.contentItem, "leaveText"), "leave dialog")
+            waitForRendering(leave.contentItem)
+            mouseClick(findChild(leave.contentItem, "leaveConfirm"))
+            const leader = findChild(page, "newLeaderSheet")
+            tryVerify(() => leader.opened)
+            tryVerify(() => findChild(leader.contentItem, "leaderCandidate1") !== null)
+            for (let i = 0; i < 2; ++i) {
+                const candidate = findChild(leader.contentItem, "leaderCandidate" + i)
+                tapThrough(candidate, "new leader " + i)
+                tryVerify(() => page.myTribe.leaderCandidates[i].chosen)
+            }
+            compare(TestBackend.requestCount("POST", "/api/v2/leave-tribe"), 0)
+            waitForRendering(leader.contentItem)
+            mouseClick(findChild(leader.contentItem, "assignLeader"))
+            // The room leaves: the leave goes out, and no reaction with it.
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/leave-tribe") === 1, 3000)
+            compare(TestBackend.requestCount("POST", "/api/tribes/7/messages/react"), 0)
+        }
+
+        // Regression: the new-leader sheet of a tribe of many members ran past the window, and
+        // "Assign Leader" under its last candidate could not be reached.
+        function test_regressionTheNewLeaderSheetOfABigTribeReachesAssignLeader() {
+            verify(ViewTestSession.signIn({ id: 1600, first_name: "Khalid", user_name: "khalid_h" })) // the leader
+            const tribe = details()
+            for (let i = 1; i <= 9; ++i)
+                tribe.data.members.push({ user_id: 1600 + i, user: { first_name: "Member " + i, user_name: "member_" + i } })
+            TestBackend.reply("GET", "/api/v2/tribes/7", 200, tribe)
+            TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1601, "Member 1", "member_1", 0, "first")]))
+            TestBackend.reply("POST", "/api/v2/leave-tribe", 200, { success: true, message: "Left" })
+            open()
+            tryVerify(() => page.myTribe.leaderCandidates.length === 9)
+            const mine = findChild(page, "myTribeSheet")
+            mine.open()
+            tryVerify(() => mine.opened)
+            page.myTribe.confirmLeave()
+            const leader = findChild(page, "newLeaderSheet")
+            tryVerify(() => leader.opened)
+            verify(leader.height <= root.height)
+            const last = findChild(leader.contentItem, "leaderCandidate8")
+            const assign = findChild(leader.contentItem, "assignLeader")
+            tryVerify(() => last !== null && assign !== null)
+            // The person scrolls to the end of the sheet.
+            const scroll = findChild(leader.contentItem, "newLeaderScroll")
+            if (scroll)
+                scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            waitForRendering(leader.contentItem)
+            const bottom = assign.mapToItem(null, 0, assign.height).y
+            verify(bottom <= root.height, "Assign Leader ends at " + bottom + ", below the window")
+            mouseClick(last)
+            tryVerify(() => page.myTribe.leaderCandidates[8].chosen)
+            waitForRendering(leader.contentItem)
+            mouseClick(assign)
+            tryVerify(() => TestBackend.requestCount("POST", "/api/v2/leave-tribe") === 1, 3000)
         }
     }
 }

@@ -132,6 +132,52 @@ Item {
             confirmation.close()
         }
 
+        // Regression: a reason picked on the report sheet also opened the options of the message
+        // under it. Each reason is tapped where a message lies under it: the reason is chosen,
+        // and no menu opens and nothing is answered under the sheet.
+        function test_regressionAReasonPickedOnTheReportSheetOpensNothingUnderIt() {
+            signIn({ id: 2600, first_name: "Khalid", user_name: "khalid_u", user_international_tribe: "1" })
+            const rows = []
+            for (let i = 1; i <= 30; ++i)
+                rows.push(message(i, 2601, "Yousef", i, "A message long enough to fill the most of its bubble, number " + i))
+            TestBackend.reply("GET", "/api/tribes/1/messages", 200, { status: true, message: "", data: rows })
+            open()
+            const list = findChild(page, "universalChatList")
+            tryCompare(list, "count", 30)
+            waitForRendering(page)
+            const sheet = findChild(page, "universalReportSheet")
+            sheet.openFor("29")
+            tryVerify(() => sheet.opened)
+            const overlay = root.Overlay.overlay
+            const shown = () => Array.from(overlay.children).filter(c => c.visible).length
+            const popups = shown()
+            for (let i = 0; i < 6; ++i) {
+                const reason = findChild(sheet.contentItem, "reportReason" + i)
+                waitForRendering(reason)
+                // A point of the reason over a message bubble in view.
+                let at = null
+                for (let fx = 0.1; fx < 0.95 && at === null; fx += 0.1) {
+                    const p = reason.mapToItem(null, reason.width * fx, reason.height / 2)
+                    for (let r = 0; r < list.count && at === null; ++r) {
+                        const row = list.itemAtIndex(r)
+                        const bubble = row ? findChild(row, "universalMessageBubble") : null
+                        const q = bubble ? bubble.mapFromItem(null, p.x, p.y) : null
+                        const inList = list.mapFromItem(null, p.x, p.y)
+                        if (q && inList.y >= 0 && inList.y < list.height
+                                && q.x >= 4 && q.y >= 4 && q.x < bubble.width - 4 && q.y < bubble.height - 4)
+                            at = { x: reason.width * fx, y: reason.height / 2 }
+                    }
+                }
+                verify(at !== null, "no message lies under reason " + i)
+                mouseClick(reason, at.x, at.y)
+                tryCompare(sheet, "chosenReason", sheet.reasons[i])
+                wait(300) // a tap that reached a bubble has opened its options by now
+                compare(shown(), popups, "a popup opened under reason " + i)
+                verify(!page.cubit.room.hasReply)
+            }
+            sheet.close()
+        }
+
         // Regression: a profile without a universal room left the page loading for ever, and
         // a message typed there vanished without a word.
         function test_aProfileWithoutAUniversalRoomSaysSoAndKeepsTheTypedText() {

@@ -178,7 +178,6 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor picturePreviewShade READ picturePreviewShade NOTIFY changed)
     Q_PROPERTY(QColor recordingDot READ recordingDot NOTIFY changed)
     Q_PROPERTY(QColor roomHeader READ roomHeader NOTIFY changed)
-    Q_PROPERTY(QColor roomTitleOutline READ roomTitleOutline NOTIFY changed)
     Q_PROPERTY(QColor roomLive READ roomLive NOTIFY changed)
     Q_PROPERTY(QColor roomOffline READ roomOffline NOTIFY changed)
     Q_PROPERTY(QColor replyPreview READ replyPreview NOTIFY changed)

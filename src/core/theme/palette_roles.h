@@ -178,7 +178,6 @@
     X(picturePreviewShade, rgbaF(0, 0, 0, 0.6), rgbaF(0, 0, 0, 0.6)) \
     X(recordingDot, rgb(0xFF5252), rgb(0xFF5252)) \
     X(roomHeader, rgb(0xF1FBFC), rgb(0x1B2530)) \
-    X(roomTitleOutline, argb(0x00000000), rgb(0x000000)) \
     X(roomLive, rgb(0x52E85D), rgb(0x52E85D)) \
     X(roomOffline, rgb(0x9BAAAB), rgb(0x9BAAAB)) \
     X(replyPreview, rgb(0xE6F4F5), rgb(0x1A2430)) \

@@ -174,7 +174,6 @@ const RoleLiterals kRoles[] = {
     {"picturePreviewShade", "Qt.rgba(0, 0, 0, 0.6)", "Qt.rgba(0, 0, 0, 0.6)"},
     {"recordingDot", "\"#FF5252\"", "\"#FF5252\""},
     {"roomHeader", "\"#F1FBFC\"", "\"#1B2530\""},
-    {"roomTitleOutline", "\"transparent\"", "\"black\""},
     {"roomLive", "\"#52E85D\"", "\"#52E85D\""},
     {"roomOffline", "\"#9BAAAB\"", "\"#9BAAAB\""},
     {"replyPreview", "\"#E6F4F5\"", "\"#1A2430\""},

@@ -119,6 +119,10 @@ TEST_F(MemberTextPlacesTest, RegressionAnOverrideInAMembersTextTurnsNothingAfter
          [&] { return roomWith("Hi " + kEvilMention + " " + after).model().value(0, "shownText").toString(); }},
         {"reply preview",
          [&] { return roomWith("ok", "Hi " + kEvilMention + " " + after).model().value(0, "parentContent").toString(); }},
+        {"reply preview with its mention styled",
+         [&] {
+             return plainOf(roomWith("ok", "Hi " + kEvilMention + " " + after).model().value(0, "parentStyledText").toString());
+         }},
         {"reply preview in the send bar",
          [&] {
              roomWith("Hi " + kEvilMention + " " + after);

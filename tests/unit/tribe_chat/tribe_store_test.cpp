@@ -6,6 +6,7 @@
 #include "features/tribe_chat/presentation/my_tribe_cubit.h"
 #include "features/tribe_chat/presentation/single_tribe_cubit.h"
 #include "features/tribes/presentation/tribes_cubit.h"
+#include "shared/account/current_user.h"
 #include "shared/tribe_chat/tribe_member_gateway.h"
 #include "shared/tribes/tribe_store.h"
 #include "support/network_test.h"

@@ -57,6 +57,7 @@ Drawer {
                         id: tab
                         required property string modelData
                         required property int index
+                        objectName: "myTribeTab" + index
                         width: tabs.width / 2
                         height: 40
                         Accessible.role: Accessible.PageTab
@@ -75,8 +76,9 @@ Drawer {
                             height: 2
                             color: root.cubit !== null && root.cubit.detailsTab === tab.index ? Colours.brandAccent : Colours.onAccent
                         }
-                        TapHandler {
-                            onTapped: {
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
                                 root.cubit.changeDetailsIndex(tab.index)
                                 if (tab.index === 1)
                                     root.cubit.loadTopTribes()
@@ -171,7 +173,7 @@ Drawer {
                                 Accessible.role: Accessible.Button
                                 Accessible.name: qsTr("Copy")
                                 Accessible.onPressAction: root.cubit.copyIdentifier()
-                                TapHandler { onTapped: root.cubit.copyIdentifier() }
+                                MouseArea { anchors.fill: parent; onClicked: root.cubit.copyIdentifier() }
                             }
                         }
                     }
@@ -294,7 +296,7 @@ Drawer {
                                 Text { text: String(row.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                             }
                         }
-                        TapHandler { onTapped: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }
+                        MouseArea { anchors.fill: parent; onClicked: if (row.modelData.opensActions) root.memberTapped(row.modelData.userId, row.modelData.firstName) }
                     }
                 }
             }
@@ -348,7 +350,7 @@ Drawer {
                                     Text { text: String(bestRow.modelData.cups); textFormat: Text.PlainText; font: Theme.font(12, 600); color: Theme.colors.strongText }
                                 }
                             }
-                            TapHandler { onTapped: Context.pushNamed("/tribe-details", bestRow.modelData.id) }
+                            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/tribe-details", bestRow.modelData.id) }
                         }
                     }
                 }
@@ -418,63 +420,74 @@ Drawer {
         height: Math.min(leaderColumn.implicitHeight + 40, parent ? parent.height * 0.9 : 600)
         modal: true
         background: Rectangle { color: Theme.cardColor; radius: 16 }
-        Column {
-            id: leaderColumn
-            x: 20
-            y: 20
-            width: parent.width - 40
-            spacing: 12
-            Text { text: qsTr("New Leader"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
-            Rectangle {
-                width: parent.width
-                height: notice.implicitHeight + 16
-                radius: 8
-                color: Colours.leaveWarning
-                Text {
-                    id: notice
-                    anchors.centerIn: parent
-                    width: parent.width - 16
-                    text: qsTr("You have to choose a new leader before leaving")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font: Theme.font(13, 600)
-                    color: Colours.destructive
-                }
-            }
-            Repeater {
-                model: root.cubit ? root.cubit.leaderCandidates : []
-                delegate: Rectangle {
-                    id: candidate
-                    required property var modelData
-                    width: leaderColumn.width
-                    height: 52
-                    radius: 10
-                    color: candidate.modelData.chosen ? Colours.brandAccent : Theme.colors.panelBackground
-                    Accessible.role: Accessible.RadioButton
-                    Accessible.name: candidate.modelData.firstName
-                    Accessible.checked: candidate.modelData.chosen
-                    Accessible.onPressAction: root.cubit.selectNewLeader(candidate.modelData.userId)
-                    Row {
-                        anchors.fill: parent
-                        anchors.margins: 6
-                        spacing: 10
-                        CachedImage { width: 40; height: 40; circle: true; imageUrl: candidate.modelData.picture }
-                        Column {
-                            anchors.verticalCenter: parent.verticalCenter
-                            Text { text: candidate.modelData.firstName; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Theme.colors.strongText }
-                            Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
-                        }
+        // A tribe of many members scrolls its candidates and "Assign Leader" into view.
+        Flickable {
+            id: leaderScroll
+            objectName: "newLeaderScroll"
+            anchors.fill: parent
+            contentHeight: leaderColumn.implicitHeight + 40
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: leaderColumn
+                x: 20
+                y: 20
+                width: leaderScroll.width - 40
+                spacing: 12
+                Text { text: qsTr("New Leader"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+                Rectangle {
+                    width: parent.width
+                    height: notice.implicitHeight + 16
+                    radius: 8
+                    color: Colours.leaveWarning
+                    Text {
+                        id: notice
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        text: qsTr("You have to choose a new leader before leaving")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        font: Theme.font(13, 600)
+                        color: Colours.destructive
                     }
-                    TapHandler { onTapped: root.cubit.selectNewLeader(candidate.modelData.userId) }
                 }
-            }
-            CustomButton {
-                objectName: "assignLeader"
-                width: parent.width
-                text: qsTr("Assign Leader")
-                isLoading: root.cubit !== null && root.cubit.leaving
-                onTap: root.cubit.assignLeader()
+                Repeater {
+                    model: root.cubit ? root.cubit.leaderCandidates : []
+                    delegate: Rectangle {
+                        id: candidate
+                        required property var modelData
+                        required property int index
+                        objectName: "leaderCandidate" + index
+                        width: leaderColumn.width
+                        height: 52
+                        radius: 10
+                        color: candidate.modelData.chosen ? Colours.brandAccent : Theme.colors.panelBackground
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: candidate.modelData.firstName
+                        Accessible.checked: candidate.modelData.chosen
+                        Accessible.onPressAction: root.cubit.selectNewLeader(candidate.modelData.userId)
+                        Row {
+                            anchors.fill: parent
+                            anchors.margins: 6
+                            spacing: 10
+                            CachedImage { width: 40; height: 40; circle: true; imageUrl: candidate.modelData.picture }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                Text { text: candidate.modelData.firstName; textFormat: Text.PlainText; font: Theme.font(14, 700); color: Theme.colors.strongText }
+                                Text { text: candidate.modelData.userName + "  ·  " + candidate.modelData.cups; textFormat: Text.PlainText; font: Theme.font(12, 400); color: Theme.colors.mutedText }
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: root.cubit.selectNewLeader(candidate.modelData.userId) }
+                    }
+                }
+                CustomButton {
+                    objectName: "assignLeader"
+                    width: parent.width
+                    text: qsTr("Assign Leader")
+                    isLoading: root.cubit !== null && root.cubit.leaving
+                    onTap: root.cubit.assignLeader()
+                }
             }
         }
     }

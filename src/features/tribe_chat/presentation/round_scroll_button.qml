@@ -30,7 +30,7 @@ Item {
             font.weight: Font.Bold
             color: Theme.primaryColor
         }
-        TapHandler { onTapped: root.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: root.tapped() }
     }
     Rectangle {
         objectName: "badge"

@@ -86,7 +86,8 @@ SingleTribeCubit::SingleTribeCubit(std::shared_ptr<TribeRoomGateway> gateway, st
         m_memberModel->repaintRoles(roles);
     });
     connect(this, &SingleTribeCubit::tribeChanged, this, [this] {
-        m_room->repaintRows({QByteArrayLiteral("styledText"), QByteArrayLiteral("canAnswerJoin")});
+        m_room->repaintRows({QByteArrayLiteral("styledText"), QByteArrayLiteral("parentStyledText"),
+                             QByteArrayLiteral("canAnswerJoin")});
     });
     connect(m_joinRequests.get(), &TribeJoinRequests::answersChanged, this, [this] {
         m_room->repaintRows({QByteArrayLiteral("joinAnswer"), QByteArrayLiteral("joinAnswering")});
@@ -99,6 +100,10 @@ ChatRoomMessages::Roles SingleTribeCubit::roomRoles()
     // Read as a row is read, once the holder is made.
     return {
         {"styledText", [this](const M &m) { return QVariant(styledText(m.content.value_or(QString()))); }},
+        // The answered message's text in the reply preview, its mentions styled as in a bubble.
+        {"parentStyledText", [this](const M &m) {
+             return QVariant(m.parent ? styledText(m.parent->content.value_or(QString())) : QString());
+         }},
         {"canAnswerJoin", [this](const M &) { return QVariant(m_joinRequests->canAnswer()); }},
         {"joinAnswer", [this](const M &m) {
              return QVariant(m.requestId ? m_joinRequests->answerOf(QString::number(*m.requestId)) : 0);

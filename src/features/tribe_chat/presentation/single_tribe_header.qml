@@ -34,7 +34,7 @@ Rectangle {
                 back: true
                 tint: Theme.appBarForeground
             }
-            TapHandler { onTapped: Context.popRoute() }
+            MouseArea { anchors.fill: parent; onClicked: Context.popRoute() }
         }
 
         // The room everyone shares takes this room's place.
@@ -55,7 +55,7 @@ Rectangle {
                 source: "qrc:/assets/icons/globe.svg"
                 tint: Theme.appBarForeground
             }
-            TapHandler { onTapped: Context.pushReplacementNamed("/universalChat") }
+            MouseArea { anchors.fill: parent; onClicked: Context.pushReplacementNamed("/universalChat") }
         }
 
         Rectangle {
@@ -73,7 +73,7 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: root.cubit ? root.cubit.tribeName : ""
             Accessible.onPressAction: root.nameTapped()
-            TapHandler { onTapped: root.nameTapped() }
+            MouseArea { anchors.fill: parent; onClicked: root.nameTapped() }
 
             CachedImage {
                 id: icon
@@ -103,9 +103,10 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
                     font.weight: Font.ExtraBold
-                    color: Theme.appBarForeground
+                    // White lettering outlined in black, in both themes.
+                    color: Colours.onAccent
                     style: Text.Outline
-                    styleColor: Colours.roomTitleOutline
+                    styleColor: Colours.titleOutline
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -153,7 +154,7 @@ Rectangle {
         // A voice pin shows its player, whose buttons take their own taps: then the title
         // leads to the pins.
         readonly property bool voicePin: root.cubit !== null && root.cubit.pins.latestVoiceUrl.length > 0
-        TapHandler { enabled: !pinned.voicePin; onTapped: Context.pushNamed("/tribePinnedMessages") }
+        MouseArea { anchors.fill: parent; enabled: !pinned.voicePin; onClicked: Context.pushNamed("/tribePinnedMessages") }
         Text {
             id: pinTitle
             anchors.left: parent.left
@@ -164,7 +165,7 @@ Rectangle {
             font.pixelSize: 12
             font.weight: Font.Bold
             color: Colours.brandAccent
-            TapHandler { enabled: pinned.voicePin; onTapped: Context.pushNamed("/tribePinnedMessages") }
+            MouseArea { anchors.fill: parent; enabled: pinned.voicePin; onClicked: Context.pushNamed("/tribePinnedMessages") }
         }
         Loader {
             objectName: "latestPinVoice"

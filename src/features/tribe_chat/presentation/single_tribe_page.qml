@@ -22,7 +22,7 @@ Page {
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
-    background: Rectangle { color: Colours.roomBackground }
+    background: TribeRoomBackground {}
 
     Component.onCompleted: {
         if (!cubit)

@@ -38,6 +38,7 @@ Item {
     required property string parentId
     required property string parentName
     required property string parentContent
+    required property string parentStyledText
     required property bool parentIsVoice
     required property bool parentIsImage
     required property var reactions

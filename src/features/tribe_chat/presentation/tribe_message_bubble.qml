@@ -37,7 +37,7 @@ Item {
             if (root.event.senderPage.userName !== undefined)
                 root.event.senderTapped()
         }
-        TapHandler { onTapped: picture.openSender() }
+        MouseArea { anchors.fill: parent; onClicked: picture.openSender() }
     }
 
     Rectangle {
@@ -58,17 +58,15 @@ Item {
         Accessible.onPressAction: root.event.optionsAsked()
 
         // A tap opens the options; a long press opens the emoji picker above the pressed point.
-        TapHandler {
-            // A tap on a reaction chip belongs to the chip: the options do not open under it.
-            onTapped: (eventPoint) => {
-                if (reactionChips.item && reactionChips.visible) {
-                    const at = bubble.mapToItem(reactionChips.item, eventPoint.position.x, eventPoint.position.y)
-                    if (reactionChips.item.childAt(at.x, at.y) !== null)
-                        return
-                }
-                root.event.optionsAsked()
-            }
-            onLongPressed: root.event.emojisAsked(bubble.mapToItem(null, point.position.x, point.position.y).y)
+        // The bubble's taps are a mouse area's, under its own buttons (the reply preview, the
+        // picture, the voice player, the reaction chips): it has only the presses nothing
+        // above it took, so a tap on a chip, or on a sheet or menu over the room, is not also
+        // a tap on the bubble.
+        MouseArea {
+            objectName: "bubbleTaps"
+            anchors.fill: parent
+            onClicked: root.event.optionsAsked()
+            onPressAndHold: (mouse) => root.event.emojisAsked(bubble.mapToItem(null, mouse.x, mouse.y).y)
         }
         // Follows a sideways drag towards the trailing side; one far enough answers the message.
         DragWidget {
@@ -116,7 +114,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Go to the replied message")
                     Accessible.onPressAction: root.event.replyTapped()
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.event.replyTapped() }
+                    MouseArea { anchors.fill: parent; onClicked: root.event.replyTapped() }
                     Column {
                         id: replyColumn
                         x: 6
@@ -131,16 +129,21 @@ Item {
                             font.weight: Font.Bold
                             color: Theme.primaryColor
                         }
-                        Text {
+                        // The answered text on one line, its mentions as the bubble draws them;
+                        // a tap on a mention, as anywhere on the preview, goes to the message.
+                        MessageText {
                             objectName: "replyPreviewText"
                             width: parent.width
-                            text: root.event.parentIsVoice ? qsTr("Voice Message")
-                                  : (root.event.parentIsImage ? qsTr("Image") : root.event.parentContent)
-                            textFormat: Text.PlainText
+                            styledText: root.event.parentIsVoice ? qsTr("Voice Message")
+                                        : (root.event.parentIsImage ? qsTr("Image") : root.event.parentStyledText)
+                            wrapMode: Text.NoWrap
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.pixelSize: 12
                             color: Colours.bubbleMeta
+                            Accessible.name: root.event.parentIsVoice ? qsTr("Voice Message")
+                                             : (root.event.parentIsImage ? qsTr("Image") : root.event.parentContent)
+                            onMentionTapped: root.event.replyTapped()
                         }
                     }
                 }
@@ -228,9 +231,9 @@ Item {
                                 color: Colours.text
                             }
                             // The chip keeps its tap: the bubble's options do not open under it.
-                            TapHandler {
-                                gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: root.event.reactionTapped(parent.reaction.emoji)
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: root.event.reactionTapped(parent.reaction.emoji)
                             }
                         }
                     }

@@ -64,7 +64,7 @@ Drawer {
                     font: Theme.font(16, 700)
                     color: tab.selected ? Colours.onAccent : Colours.unselectedReactionTab
                 }
-                TapHandler { onTapped: root.cubit.changeTab(tab.index) }
+                MouseArea { anchors.fill: parent; onClicked: root.cubit.changeTab(tab.index) }
             }
         }
 

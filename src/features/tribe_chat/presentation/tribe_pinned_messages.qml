@@ -19,7 +19,7 @@ Page {
             pinned.open()
     }
 
-    background: Rectangle { color: Colours.roomBackground }
+    background: TribeRoomBackground {}
     header: SidePageAppBar { title: page.title }
 
     ListView {
@@ -63,7 +63,7 @@ Page {
                 font: Theme.font(14, 700)
                 color: tab.selected ? Colours.onAccent : Colours.pinTab
             }
-            TapHandler { onTapped: page.pinned.selectPinType(tab.index) }
+            MouseArea { anchors.fill: parent; onClicked: page.pinned.selectPinType(tab.index) }
         }
     }
 

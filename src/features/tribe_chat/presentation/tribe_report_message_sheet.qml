@@ -62,6 +62,8 @@ Drawer {
                 delegate: Item {
                     id: reason
                     required property string modelData
+                    required property int index
+                    objectName: "reportReason" + index
                     readonly property bool chosen: root.chosenReason === modelData
                     width: content.width / 2
                     height: 36
@@ -90,7 +92,7 @@ Drawer {
                             color: Theme.colors.strongText
                         }
                     }
-                    TapHandler { onTapped: root.reasonPicked(reason.modelData) }
+                    MouseArea { anchors.fill: parent; onClicked: root.reasonPicked(reason.modelData) }
                 }
             }
         }

@@ -70,7 +70,7 @@ Rectangle {
                         font.pixelSize: 14
                         color: Colours.text
                     }
-                    TapHandler { onTapped: root.show(root.composer.addTag(parent.index)) }
+                    MouseArea { anchors.fill: parent; onClicked: root.show(root.composer.addTag(parent.index)) }
                 }
             }
         }
@@ -106,7 +106,7 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Remove the picture")
                 Accessible.onPressAction: root.composer.removeImage()
-                TapHandler { onTapped: root.composer.removeImage() }
+                MouseArea { anchors.fill: parent; onClicked: root.composer.removeImage() }
             }
         }
 
@@ -153,7 +153,7 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Cancel reply")
                 Accessible.onPressAction: root.cubit.room.clearReply()
-                TapHandler { onTapped: root.cubit.room.clearReply() }
+                MouseArea { anchors.fill: parent; onClicked: root.cubit.room.clearReply() }
             }
         }
 
@@ -188,7 +188,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Delete the recording")
                     Accessible.onPressAction: root.voice.remove()
-                    TapHandler { onTapped: root.voice.remove() }
+                    MouseArea { anchors.fill: parent; onClicked: root.voice.remove() }
                 }
                 Row {
                     id: levelBars
@@ -249,7 +249,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send the voice message")
                     Accessible.onPressAction: root.voice.send()
-                    TapHandler { onTapped: root.voice.send() }
+                    MouseArea { anchors.fill: parent; onClicked: root.voice.send() }
                 }
             }
 
@@ -298,7 +298,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send a picture")
                     Accessible.onPressAction: root.composer.selectImage()
-                    TapHandler { onTapped: root.composer.selectImage() }
+                    MouseArea { anchors.fill: parent; onClicked: root.composer.selectImage() }
                 }
             }
 
@@ -335,7 +335,7 @@ Rectangle {
                     source: "qrc:/assets/icons/microphone.svg"
                     tint: Colours.brandAccent
                 }
-                TapHandler { onTapped: root.composer.sendPressed() }
+                MouseArea { anchors.fill: parent; onClicked: root.composer.sendPressed() }
             }
         }
     }

@@ -16,7 +16,7 @@ Page {
     readonly property SingleTribeCubit cubit: route ? route.holder("singleTribeCubit") : null
     readonly property bool loading: cubit !== null && cubit.memberStatus === LoadStatus.Loading
 
-    background: Rectangle { color: Colours.roomBackground }
+    background: TribeRoomBackground {}
     header: SidePageAppBar { title: page.title }
 
     Component.onCompleted: if (cubit) cubit.loadMemberMessages(userName)

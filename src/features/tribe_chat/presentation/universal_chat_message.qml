@@ -64,7 +64,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: (root.mine ? "" : root.senderName + ": ") + root.shownText
         Accessible.onPressAction: options.open()
-        TapHandler { onTapped: options.open() }
+        MouseArea { anchors.fill: parent; onClicked: options.open() }
         // Follows a sideways drag towards the trailing side; one far enough answers the message.
         DragWidget {
             objectName: "universalReplySwipe"
@@ -115,7 +115,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Go to the replied message")
                 Accessible.onPressAction: root.replyTapped()
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.replyTapped() }
+                MouseArea { anchors.fill: parent; onClicked: root.replyTapped() }
                 Column {
                     id: parentColumn
                     x: 6

@@ -18,7 +18,7 @@ Page {
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
-    background: Rectangle { color: Colours.roomBackground }
+    background: TribeRoomBackground {}
 
     Component.onCompleted: if (cubit) cubit.open()
     Component.onDestruction: pageState.dispose()
@@ -43,7 +43,7 @@ Page {
                 back: true
                 tint: Theme.appBarForeground
             }
-            TapHandler { onTapped: Context.pushReplacementNamed("/tribes") }
+            MouseArea { anchors.fill: parent; onClicked: Context.pushReplacementNamed("/tribes") }
         }
         Rectangle {
             anchors.left: back.right
@@ -161,7 +161,7 @@ Page {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Cancel reply")
                     Accessible.onPressAction: page.cubit.room.clearReply()
-                    TapHandler { onTapped: page.cubit.room.clearReply() }
+                    MouseArea { anchors.fill: parent; onClicked: page.cubit.room.clearReply() }
                 }
             }
             Row {
@@ -210,7 +210,7 @@ Page {
                         visible: page.cubit === null || !page.cubit.room.sending
                         tint: Colours.brandAccent
                     }
-                    TapHandler { onTapped: page.cubit.send(field.text) }
+                    MouseArea { anchors.fill: parent; onClicked: page.cubit.send(field.text) }
                 }
             }
         }
