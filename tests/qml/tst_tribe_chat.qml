@@ -1121,6 +1121,20 @@ Item {
             compare(Router.top.path, "/single-tribe", what)
         }
 
+        // A sideways drag on a sheet moves no message under it and answers none.
+        function dragThrough(item, what) {
+            verify(item !== null && item.visible, what)
+            const at = pointOverABubble(item)
+            verify(at !== null, what + ": no message lies under it")
+            const side = WidgetKit.language === "ar" ? -1 : 1
+            mousePress(item, at.x, at.y)
+            for (let moved = 10; moved <= 60; moved += 10)
+                mouseMove(item, at.x + side * moved, at.y)
+            mouseRelease(item, at.x + side * 60, at.y)
+            wait(100)
+            verify(!page.cubit.room.hasReply, what + ": a drag on it answered a message under it")
+        }
+
         // Regression: a tap on a sheet of the room also reached the message under it: choosing
         // the new leader opened that message's options over the sheet, and "Assign Leader" under
         // the menu sent a reaction in place of leaving; the report sheet's reasons did the same.
@@ -1150,6 +1164,7 @@ Item {
             member.openFor("1601", "Yousef", "39")
             tryVerify(() => member.opened)
             tapThrough(findChild(member.contentItem, "memberName"), "member sheet")
+            dragThrough(findChild(member.contentItem, "memberName"), "member sheet")
             const reportButton = findChild(member.contentItem, "reportButton")
             tryVerify(() => reportButton.visible)
             waitForRendering(member.contentItem)
@@ -1188,12 +1203,14 @@ Item {
             const broadcast = findChild(page, "tribeBroadcastSheet")
             tryVerify(() => broadcast.opened)
             tapThrough(findChild(broadcast.contentItem, "broadcastText"), "leader's message")
+            dragThrough(findChild(broadcast.contentItem, "broadcastText"), "leader's message")
             broadcast.close()
             tryVerify(() => !broadcast.visible)
             mouseClick(findChild(mine.contentItem, "leaveTribeButton"))
             const leave = findChild(page, "leaveTribeDialog")
             tryVerify(() => leave.opened)
             tapThrough(findChild(leave.contentItem, "leaveText"), "leave dialog")
+            dragThrough(findChild(leave.contentItem, "leaveText"), "leave dialog")
             waitForRendering(leave.contentItem)
             mouseClick(findChild(leave.contentItem, "leaveConfirm"))
             const leader = findChild(page, "newLeaderSheet")

@@ -60,7 +60,7 @@ Item {
                     id: face
                     width: 300; height: 60
                     color: "teal"
-                    TapHandler { onTapped: host.childTaps++ }
+                    MouseArea { anchors.fill: parent; onClicked: host.childTaps++ }
                 }
             }
         }

@@ -23,4 +23,9 @@ bool runsAction(qreal dx, bool rightToLeft)
     return towardsTrailing(dx, rightToLeft) > kActionDistance;
 }
 
+bool isDrag(qreal dx, qreal startDistance)
+{
+    return std::isfinite(dx) && std::abs(dx) >= startDistance;
+}
+
 } // namespace tamsel::drag_rules

@@ -21,4 +21,8 @@ qreal childShift(qreal dx, bool rightToLeft);
 // Whether a drag that ended at `dx` runs the action.
 bool runsAction(qreal dx, bool rightToLeft);
 
+// Whether a press that has moved `dx` sideways is a drag rather than a tap: once it has moved
+// `startDistance` (the platform's drag distance) either way.
+bool isDrag(qreal dx, qreal startDistance);
+
 } // namespace tamsel::drag_rules

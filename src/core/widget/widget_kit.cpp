@@ -8,6 +8,9 @@
 #include "core/utilities/web_address.h"
 #include "l10n/translated_into.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include <algorithm>
 
 namespace tamsel {
@@ -84,6 +87,11 @@ qreal WidgetKit::dragShift(qreal dx, bool rightToLeft)
 bool WidgetKit::dragRunsAction(qreal dx, bool rightToLeft)
 {
     return drag_rules::runsAction(dx, rightToLeft);
+}
+
+bool WidgetKit::dragStarted(qreal dx)
+{
+    return drag_rules::isDrag(dx, QGuiApplication::styleHints()->startDragDistance());
 }
 
 QPointF WidgetKit::menuPosition(const QRectF &anchor, const QSizeF &menu, const QSizeF &window, bool mirrored,

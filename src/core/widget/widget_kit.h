@@ -49,6 +49,8 @@ public:
     // moved `dx` (positive to the right), and whether a drag that ended there runs its action.
     Q_INVOKABLE static qreal dragShift(qreal dx, bool rightToLeft);
     Q_INVOKABLE static bool dragRunsAction(qreal dx, bool rightToLeft);
+    // Whether a press that has moved `dx` sideways is a drag (the platform's drag distance).
+    Q_INVOKABLE static bool dragStarted(qreal dx);
 
     // Layouts for widths above 800 logical pixels.
     Q_INVOKABLE static bool isTablet(qreal width) { return width > 800.0; }

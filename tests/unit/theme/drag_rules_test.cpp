@@ -33,3 +33,19 @@ TEST(DragRules, TheChildFollowsUpTo100AndTheActionRunsBeyond30TowardsTheTrailing
         }
     }
 }
+
+// A press becomes a drag once it has moved the platform's drag distance either way; short of
+// it, it is still a tap.
+TEST(DragRules, APressIsADragFromTheDragDistanceOnEitherWay)
+{
+    struct Case {
+        double dx;
+        bool drag;
+    };
+    const Case cases[] = {{0, false}, {9.5, false}, {10, true}, {-9.5, false}, {-10, true}, {250, true},
+                          {std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dx);
+        EXPECT_EQ(drag_rules::isDrag(c.dx, 10), c.drag);
+    }
+}
