@@ -411,6 +411,17 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+</context>
+<context>
     <name>ForumSendingRules</name>
     <message>
         <source>You have been muted from forum your mute ends at</source>
@@ -2718,6 +2729,14 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Video</source>
         <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>The video player stopped: its page could not run on this device</source>
+        <translation>توقف مشغل الفيديو: تعذر تشغيل صفحته على هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>The video could not be loaded. Check your connection and try again</source>
+        <translation>تعذر تحميل الفيديو. تحقق من اتصالك وحاول مرة أخرى</translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5396,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tamsel::PlaybackFailure</name>
+    <message>
+        <source>This device has no sound output</source>
+        <translation>لا يوجد مخرج صوت على هذا الجهاز</translation>
+    </message>
+</context>
+<context>
     <name>tamsel::ProfileCubit</name>
     <message>
         <source>Something went wrong</source>
@@ -5452,8 +5478,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tamsel::RecordPlayerCubit</name>
     <message>
-        <source>This recording cannot be played on this device</source>
-        <translation>لا يمكن تشغيل هذا التسجيل على هذا الجهاز</translation>
+        <source>This session cannot be played</source>
+        <translation>لا يمكن تشغيل هذه الجلسة</translation>
     </message>
 </context>
 <context>

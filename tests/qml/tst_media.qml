@@ -245,6 +245,26 @@ Item {
             verify(!held.miniPlayerShown)
         }
 
+        // Regression: Play on a session that cannot play showed nothing, and the mini-player then
+        // floated over every page for it. The page says why, and no mini-player follows.
+        function test_dBASessionThatCannotPlaySaysSoAndLeavesNoMiniPlayer() {
+            open("/records-player")
+            const held = page.cubit
+            held.start({ id: 9, categoryId: 1, title: "Broken", url: "file:///tmp/9.wav" }, [])
+            const failure = findChild(page, "recordFailure")
+            verify(failure.visible)
+            compare(failure.text, "لا يمكن تشغيل هذه الجلسة")
+            mouseClick(findChild(page, "playPause"))
+            verify(!held.playing)
+            verify(failure.visible)
+            page.destroy()
+            page = null
+            wait(0)
+            verify(held.indicatorShown)
+            verify(!held.miniPlayerShown)
+            held.stop()
+        }
+
         function test_dASessionWithoutAPlaylistShowsOnlyPlayPause() {
             open("/records-player")
             page.cubit.start({ id: 7, categoryId: 1, title: "Alone", url: "https://media.test/7.wav" }, [])
@@ -369,6 +389,52 @@ Item {
             verify(findChild(dialog.contentItem, "favouriteVideoUnplayable").visible)
             mouseClick(findChild(dialog.contentItem, "favouriteVideoClose"))
             tryVerify(() => !dialog.visible)
+        }
+
+        // Regression: a player whose page could not load, or whose page process could not start
+        // or ended, left the dialog black without a word (and its page standing). The dialog
+        // says so, in either language, and the player goes with its page.
+        function test_iCAVideoWhosePageCannotLoadOrRunWasBlackWithoutAWord() {
+            const site = createTemporaryObject(playerSiteComponent, root)
+            site.serveVideoPlayer()
+            TestBackend.reply("GET", "/api/v2/user/favorites/video", 200, { success: true, data: {
+                paginate: { hasMore: false },
+                items: [{ id: 7, youtube_id: "tmslv7", title: "Seven", link: "https://www.youtube.com/watch?v=tmslv7" }] } })
+            open("/favourites")
+            findChild(page, "favouritesTabs").currentIndex = 1
+            tryVerify(() => shown("favouriteVideo7"))
+            const dialog = findChild(page, "favouriteVideoDialog")
+            const notice = name => findChild(dialog.contentItem, name)
+
+            // The page process ends (it could not start, or it crashed).
+            mouseClick(findChild(page, "favouriteVideo7"))
+            tryVerify(() => dialog.opened)
+            tryCompare(dialog.player, "title", "player /embed/tmslv7", 30000)
+            dialog.player.renderProcessTerminated(2, 9)
+            tryCompare(dialog, "player", null)
+            verify(notice("favouriteVideoPageEnded").visible)
+            compare(notice("favouriteVideoPageEnded").text, "توقف مشغل الفيديو: تعذر تشغيل صفحته على هذا الجهاز")
+            compare(TestBackend.webViewsOpen(), 0)
+            mouseClick(notice("favouriteVideoClose"))
+            tryVerify(() => !dialog.visible)
+            verify(!notice("favouriteVideoPageEnded").visible)
+
+            // The page cannot be reached.
+            site.refuse()
+            for (const language of ["ar", "en"]) {
+                TestBackend.setLanguage(language)
+                mouseClick(findChild(page, "favouriteVideo7"))
+                tryVerify(() => dialog.opened)
+                tryVerify(() => notice("favouriteVideoPageNotLoaded").visible, 30000)
+                compare(notice("favouriteVideoPageNotLoaded").text,
+                        language === "en" ? "The video could not be loaded. Check your connection and try again"
+                                          : "تعذر تحميل الفيديو. تحقق من اتصالك وحاول مرة أخرى")
+                compare(dialog.player, null)
+                verify(!notice("favouriteVideoPageEnded").visible)
+                compare(TestBackend.webViewsOpen(), 0)
+                mouseClick(notice("favouriteVideoClose"))
+                tryVerify(() => !dialog.visible)
+            }
         }
 
         // Regression: where the web engine could not start (as root with its sandbox on) it

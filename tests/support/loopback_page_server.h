@@ -24,6 +24,9 @@ public:
     // Makes the application's embedded video player load from this server; undone when the
     // server goes.
     Q_INVOKABLE void serveVideoPlayer();
+    // From now on nothing answers at the server's address (a site that cannot be reached);
+    // the embedded player still points at it.
+    Q_INVOKABLE void refuse() { m_server.close(); }
 
     static void registerQmlType();
 

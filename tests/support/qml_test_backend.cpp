@@ -1,5 +1,7 @@
 #include "support/qml_test_backend.h"
 
+#include "l10n/catalogue.h"
+
 #include <QJSValue>
 
 #include "core/di/service_locator.h"
@@ -146,6 +148,12 @@ void QmlTestBackend::setLanguage(const QString &code)
     session().appLanguage = code;
     WidgetKit::instance()->setLanguage(code);
     LocalizationHelper::instance()->notifyLanguageChanged();
+}
+
+bool QmlTestBackend::hasQtCatalogue(const QString &code) const
+{
+    const l10n::CatalogueTranslator *catalogue = l10n::installedCatalogue();
+    return catalogue && catalogue->hasQtCatalogue(code);
 }
 
 void QmlTestBackend::registerQmlType()

@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE int webViewsOpen() const;
     // "ar" or "en" for the whole session.
     Q_INVOKABLE void setLanguage(const QString &code);
+    // Whether Qt's own catalogue of the language is on this system (read beside ours).
+    Q_INVOKABLE bool hasQtCatalogue(const QString &code) const;
 
     // Registers the singleton; call before the first engine loads a test.
     static void registerQmlType();

@@ -12,7 +12,18 @@ void FakeAudioPlayer::setSource(const QUrl &source)
     setPlaying(false);
     m_position = 0;
     emit positionChanged(0);
+    if (source.isEmpty()) {
+        m_duration = 0;
+        setState(AudioProcessingState::idle);
+        return;
+    }
     setState(AudioProcessingState::loading);
+    if (unplayable.contains(source)) {
+        emit errorOccurred(QStringLiteral("Could not open file"));
+        m_duration = 0;
+        setState(AudioProcessingState::idle);
+        return;
+    }
     m_duration = nextDuration;
     emit durationChanged(m_duration);
     setState(AudioProcessingState::ready);
@@ -21,6 +32,10 @@ void FakeAudioPlayer::setSource(const QUrl &source)
 void FakeAudioPlayer::play()
 {
     ++playCount;
+    if (!output) {
+        emit errorOccurred(QStringLiteral("No audio output"));
+        return;
+    }
     if (m_state == AudioProcessingState::completed)
         setState(AudioProcessingState::ready);
     setPlaying(true);

@@ -5,8 +5,9 @@
 
 namespace tamsel {
 
-// Test double: a player that tests drive. `setSource` loads at once with `nextDuration`;
-// `advanceTo` moves the position and `finish` plays to the end.
+// Test double: a player that tests drive. `setSource` loads at once with `nextDuration` (an
+// empty source loads nothing; one of `unplayable` fails as Qt's player does for an address it
+// cannot open); `advanceTo` moves the position and `finish` plays to the end.
 class FakeAudioPlayer final : public AudioPlayer {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
     int pauseCount = 0;
     QList<qint64> seeks;
     QList<double> rates; // every rate set, in order
+    // The device's sound output: without it, play() fails as the desktop player's does.
+    bool output = true;
+    QList<QUrl> unplayable;
 
     void setSource(const QUrl &source) override;
     QUrl source() const override { return m_source; }
@@ -33,6 +37,7 @@ public:
     double volume() const override { return m_volume; }
     double playbackRate() const override { return m_rate; }
     AudioProcessingState processingState() const override { return m_state; }
+    bool hasOutput() const override { return output; }
 
     // The position moves on while playing.
     void advanceTo(qint64 positionMs);

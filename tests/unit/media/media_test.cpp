@@ -17,6 +17,7 @@
 #include "support/state_recorder.h"
 
 #include <QJsonArray>
+#include <functional>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -284,6 +285,66 @@ TEST_F(MediaTest, ASessionThePlayerCannotPlayStopsTheSpinnerAndSaysSo)
     EXPECT_FALSE(player.loading());
     ASSERT_EQ(toasts->pendingCount(), 1);
     EXPECT_EQ(toasts->pending().first().state, ToastStates::error);
+}
+
+// Regression: with no sound output (a machine without a sound server), Play on a session did
+// nothing a person could see and the mini-player then floated over every page for a session
+// that never played; a session whose address cannot be played did the same. Each says why,
+// on every tap, and shows no mini-player; the next session that plays brings it back.
+TEST_F(MediaTest, ASessionThatCannotPlayWasSilentAndLeftTheMiniPlayerOverEveryPage)
+{
+    struct Case {
+        const char *name;
+        const char *url;
+        std::function<void(FakeAudioPlayer &)> setUp;
+        bool noOutput;
+    };
+    const Case cases[] = {
+        {"no sound output", "https://media.test/1.wav", [](FakeAudioPlayer &a) { a.output = false; }, true},
+        {"an address the player cannot open", "https://media.test/missing.wav",
+         [](FakeAudioPlayer &a) { a.unplayable << QUrl("https://media.test/missing.wav"); }, false},
+        {"an address that cannot be opened, without sound output", "https://media.test/missing.wav",
+         [](FakeAudioPlayer &a) {
+             a.output = false;
+             a.unplayable << QUrl("https://media.test/missing.wav");
+         },
+         false},
+        {"no web address", "file:///tmp/1.wav", [](FakeAudioPlayer &) {}, false},
+        {"no address", "", [](FakeAudioPlayer &) {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto audio = std::make_shared<FakeAudioPlayer>();
+        auto toasts = std::make_shared<ToastService>();
+        RecordPlayerCubit player(audio, toasts, [] { return getIt().get<RecordsCubit>(); }, getIt().get<SessionStore>());
+        c.setUp(*audio);
+        SessionModel broken = made(1);
+        broken.url = QString::fromUtf8(c.url);
+        player.startRecord(broken, QList<SessionModel>{broken, made(2)});
+        player.togglePlayPause();
+        player.showCircularRecordIndicator(); // the person leaves the player page
+
+        EXPECT_FALSE(player.loading());
+        EXPECT_FALSE(player.playing());
+        ASSERT_TRUE(player.hasRecord()) << "the session stays current";
+        EXPECT_FALSE(player.miniPlayerShown());
+        EXPECT_EQ(player.failure(), c.noOutput ? PlaybackFailure::noOutputText()
+                                               : RecordPlayerCubit::tr("This session cannot be played"));
+        ASSERT_GE(toasts->pendingCount(), 1);
+        EXPECT_EQ(toasts->pending().last().message, player.failure());
+        EXPECT_EQ(toasts->pending().last().state, ToastStates::error);
+
+        const int told = toasts->pendingCount();
+        player.togglePlayPause();
+        EXPECT_EQ(toasts->pendingCount(), told + 1) << "a second tap is answered too";
+
+        audio->output = true;
+        player.nextRecord();
+        player.togglePlayPause();
+        EXPECT_TRUE(player.playing());
+        EXPECT_TRUE(player.failure().isEmpty());
+        EXPECT_TRUE(player.miniPlayerShown());
+    }
 }
 
 // The player outlives a session: its like goes through the records holder of the session

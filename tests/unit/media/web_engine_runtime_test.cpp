@@ -86,3 +86,37 @@ TEST_F(WebEngineRuntimeTest, ASandboxTurnedOffInTheEnginesFlagsIsLeftAsItIs)
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     }
 }
+
+// Regression: after the video dialog closed, the engine's two process launchers (about 52 MB
+// each) stayed for the life of the application. Without a sandbox the engine needs none:
+// page processes are then started directly and end with their page. With the sandbox on
+// they stay (it needs them), and the engine's flags are left alone.
+TEST_F(WebEngineRuntimeTest, TheEnginesProcessLaunchersOutlivedTheVideoWithoutASandbox)
+{
+    const auto flags = [] { return qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"); };
+    const struct {
+        const char *name;
+        bool root;
+        const char *disableSandbox; // null: unset
+        const char *flagsBefore;    // null: unset
+        const char *flagsAfter;
+    } cases[] = {
+        {"root", true, nullptr, nullptr, "--no-zygote"},
+        {"root with flags of its own", true, nullptr, "--disable-gpu", "--disable-gpu --no-zygote"},
+        {"root, said already", true, nullptr, "--no-zygote --disable-gpu", "--no-zygote --disable-gpu"},
+        {"a user with the sandbox", false, nullptr, nullptr, ""},
+        {"a user with flags", false, nullptr, "--disable-gpu", "--disable-gpu"},
+        {"a user with the sandbox off", false, "1", nullptr, "--no-zygote"},
+        {"a user with the sandbox off in the flags", false, nullptr, "--no-sandbox", "--no-sandbox --no-zygote"},
+    };
+    for (const auto &c : cases) {
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (c.disableSandbox)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", c.disableSandbox);
+        if (c.flagsBefore)
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", c.flagsBefore);
+        DesktopWebEngineRuntime::prepareProcess(c.root);
+        EXPECT_EQ(flags(), QString::fromLatin1(c.flagsAfter)) << c.name;
+    }
+}

@@ -52,6 +52,8 @@ TEST_F(CustomAudioPlayerTest, RegressionAServersRecordingPlaysOnlyFromTheWeb)
         controller->setSource(QString::fromUtf8(address));
         EXPECT_EQ(player->source(), QUrl(QString::fromUtf8(played))) << address;
     }
+    EXPECT_EQ(controller->durationText(), "00:00"); // nothing loaded, as Qt's player loads nothing
+    controller->setSource(QStringLiteral("https://cdn.tamsel.test/after.m4a"));
     EXPECT_EQ(controller->durationText(), "01:05"); // the double reports 65 s
 }
 

@@ -7,6 +7,7 @@
 #include "features/counter/domain/counter_catalog.h"
 #include "features/help_stories/domain/help_content.h"
 #include "features/tribe_chat/domain/tribe_member_rules.h"
+#include "l10n/catalogue.h"
 #include "l10n/translated_into.h"
 #include "root/tamsel_app.h"
 #include "shared/account/password_form_rules.h"
@@ -14,6 +15,7 @@
 #include "shared/community/post_rules.h"
 #include "support/session_language.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -91,4 +93,36 @@ TEST(CatalogueTexts, TextsOfAGivenLanguage)
     EXPECT_EQ(months.join(u','), QString::fromUtf8("يناير,فبراير,مارس,أبريل,مايو,يونيو,يوليو,أغسطس,سبتمبر,أكتوبر,"
                                                    "نوفمبر,ديسمبر"));
     EXPECT_EQ(days.join(u','), QString::fromUtf8("الاثنين م,الثلاثاء م,الأربعاء م,الخميس م,الجمعة م,السبت م,الأحد م"));
+}
+
+// Regression: Qt's own views (the picture picker's file dialog) kept their English buttons
+// ("Open", "Cancel") and labels ("Filter") under Arabic: Qt's own catalogue was never read.
+// The texts Qt's catalogue carries come from it, the two it lacks from ours; all follow a
+// switch of language.
+TEST(CatalogueTexts, QtsOwnDialogTextsStayedEnglishUnderArabic)
+{
+    const l10n::CatalogueTranslator *catalogue = l10n::installedCatalogue();
+    ASSERT_NE(catalogue, nullptr);
+    if (!catalogue->hasQtCatalogue(QStringLiteral("ar")))
+        GTEST_SKIP() << "Qt's Arabic catalogue is not on this system ("
+                     << l10n::CatalogueTranslator::qtCataloguePath(QStringLiteral("ar")).toStdString()
+                     << "; Debian's qt6-translations-l10n has it)";
+    const struct {
+        const char *context;
+        const char *english;
+        const char *arabic;
+    } texts[] = {
+        {"QPlatformTheme", "Open", "افتح"},
+        {"QPlatformTheme", "Cancel", "ألغِ"},
+        {"FileDialog", "Filter", "تصفية"},
+        {"FileDialog", "File name", "اسم الملف"},
+    };
+    for (const char *language : {"ar", "en", "ar"}) {
+        const test::SessionLanguage shown(language);
+        const bool english = QByteArray(language) == "en";
+        for (const auto &text : texts)
+            EXPECT_EQ(QCoreApplication::translate(text.context, text.english),
+                      QString::fromUtf8(english ? text.english : text.arabic))
+                << text.context << " " << text.english << " in " << language;
+    }
 }

@@ -109,7 +109,7 @@ QUrl DesktopAudioPlayer::source() const
 void DesktopAudioPlayer::play()
 {
     // Without an audio output the backend has nowhere to play to (and FFmpeg's would crash).
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!hasOutput()) {
         qCWarning(lcPlatform) << "no audio output: playback not started";
         emit errorOccurred(QStringLiteral("No audio output"));
         return;
@@ -182,6 +182,11 @@ double DesktopAudioPlayer::volume() const
 AudioProcessingState DesktopAudioPlayer::processingState() const
 {
     return m_state;
+}
+
+bool DesktopAudioPlayer::hasOutput() const
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 void DesktopAudioPlayer::setProcessingState(AudioProcessingState state)

@@ -53,6 +53,8 @@ public:
     virtual double volume() const = 0;
     virtual double playbackRate() const = 0;
     virtual AudioProcessingState processingState() const = 0;
+    // The device has somewhere to play sound to (a speaker, headphones, a sound server).
+    virtual bool hasOutput() const = 0;
 
     // A local path is opened as a file, anything else as an address.
     static QUrl sourceFor(const QString &pathOrUrl);
@@ -89,6 +91,7 @@ public:
     double volume() const override;
     double playbackRate() const override;
     AudioProcessingState processingState() const override;
+    bool hasOutput() const override;
 
 private:
     void setProcessingState(AudioProcessingState state);

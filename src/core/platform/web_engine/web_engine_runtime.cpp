@@ -23,6 +23,8 @@ namespace {
 
 constexpr char kDisableSandbox[] = "QTWEBENGINE_DISABLE_SANDBOX";
 constexpr char kEngineFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+// The engine's switch that starts page processes without its launchers (its "zygotes").
+constexpr char kNoLaunchers[] = "--no-zygote";
 // The engine's memory is given back this long after its last view went: its page is taken
 // down in steps after the view itself.
 constexpr int kIdleMs = 3000;
@@ -87,12 +89,25 @@ DesktopWebEngineRuntime::~DesktopWebEngineRuntime() = default;
 
 bool DesktopWebEngineRuntime::prepareProcess(bool runsAsRoot)
 {
-    if (!runsAsRoot || sandboxTurnedOff())
-        return false;
-    qputenv(kDisableSandbox, "1");
-    qCInfo(lcStartup) << "running as root: the web engine's sandbox is turned off"
-                      << "(the video player loads only the video service's embedded page)";
-    return true;
+    bool turnedOff = false;
+    if (runsAsRoot && !sandboxTurnedOff()) {
+        qputenv(kDisableSandbox, "1");
+        qCInfo(lcStartup) << "running as root: the web engine's sandbox is turned off"
+                          << "(the video player loads only the video service's embedded page)";
+        turnedOff = true;
+    }
+    // The engine's process launchers (two processes of about 50 MB, started with its first
+    // page and kept as long as the engine) serve its sandbox. Without one, the engine starts
+    // each page's process itself, and the process ends with the page: nothing of the video
+    // player is left running once its dialog closes. With the sandbox on they are needed.
+    if (sandboxTurnedOff()) {
+        QStringList flags = qEnvironmentVariable(kEngineFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!flags.contains(QLatin1String(kNoLaunchers))) {
+            flags << QString::fromLatin1(kNoLaunchers);
+            qputenv(kEngineFlags, flags.join(QLatin1Char(' ')).toUtf8());
+        }
+    }
+    return turnedOff;
 }
 
 bool DesktopWebEngineRuntime::prepareProcess()

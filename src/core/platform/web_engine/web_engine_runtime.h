@@ -41,7 +41,8 @@ public:
 
     // Called before the application object is made. As root the engine's sandbox cannot run:
     // it is turned off (the player shows only the video service's embedded page), and the log
-    // says so. Returns whether it turned the sandbox off.
+    // says so. Without a sandbox the engine starts its page processes without its launchers,
+    // so that they end with their page. Returns whether it turned the sandbox off.
     static bool prepareProcess(bool runsAsRoot);
     static bool prepareProcess();
     // This process's conditions.

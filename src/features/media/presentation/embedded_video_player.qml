@@ -32,6 +32,15 @@ WebEngineView {
         if (view.cubit)
             view.cubit.leavePlayer(request.requestedUrl)
     }
+    // A page that cannot run or load: the holder takes the player down and the dialog says so.
+    onRenderProcessTerminated: (terminationStatus, exitCode) => {
+        if (view.cubit)
+            view.cubit.playerPageEnded(terminationStatus, exitCode)
+    }
+    onLoadingChanged: loadRequest => {
+        if (view.cubit)
+            view.cubit.playerLoadChanged(loadRequest.status, loadRequest.errorString)
+    }
     // Full screen fills the dialog, which already fills the window.
     onFullScreenRequested: request => request.accept()
 }

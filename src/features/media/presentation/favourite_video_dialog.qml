@@ -4,8 +4,8 @@ import Tamsel
 
 // A liked video, played in the video service's embedded player. The player (and with it the
 // web engine) is built when the dialog opens and goes with it when it closes; where the
-// holder finds no player to make (no video id, or a web engine that cannot start here), the
-// dialog says so.
+// holder finds no player to make (no video id, or a web engine that cannot start here), or the
+// player's page ends or does not load, the dialog says so.
 Popup {
     id: root
     objectName: "favouriteVideoDialog"
@@ -34,6 +34,18 @@ Popup {
     background: Rectangle { color: Colours.mediaBackdrop }
     PopupAccessibleName { popup: root; name: qsTr("Video") }
 
+    // What the dialog says in place of the player.
+    component Notice: Text {
+        property int shownIn
+        visible: root.view === shownIn
+        anchors.centerIn: parent
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: Colours.onAccent
+        font.pixelSize: 16
+    }
+
     onOpened: {
         if (root.view === FavouritesCubit.Player)
             playerLoader.setSource(Qt.resolvedUrl("embedded_video_player.qml"), { address: root.address, cubit: root.cubit })
@@ -45,34 +57,35 @@ Popup {
     }
 
     contentItem: Item {
+        // The player goes, and its page and the page's processes with it, as soon as it no
+        // longer shows: the dialog closed, or its page failed.
         Loader {
             id: playerLoader
             objectName: "favouriteVideoPlayer"
+            active: root.view === FavouritesCubit.Player
             anchors.centerIn: parent
             width: parent.width
             height: Math.min(parent.height, parent.width * 9 / 16)
         }
-        Text {
+        Notice {
             objectName: "favouriteVideoUnplayable"
-            visible: root.view === FavouritesCubit.Unplayable
-            anchors.centerIn: parent
-            width: parent.width - 48
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            color: Colours.onAccent
-            font.pixelSize: 16
+            shownIn: FavouritesCubit.Unplayable
             text: qsTr("This video cannot be played")
         }
-        Text {
+        Notice {
             objectName: "favouriteVideoEngineUnavailable"
-            visible: root.view === FavouritesCubit.EngineUnavailable
-            anchors.centerIn: parent
-            width: parent.width - 48
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            color: Colours.onAccent
-            font.pixelSize: 16
+            shownIn: FavouritesCubit.EngineUnavailable
             text: qsTr("The video player cannot start on this device")
+        }
+        Notice {
+            objectName: "favouriteVideoPageEnded"
+            shownIn: FavouritesCubit.PageEnded
+            text: qsTr("The video player stopped: its page could not run on this device")
+        }
+        Notice {
+            objectName: "favouriteVideoPageNotLoaded"
+            shownIn: FavouritesCubit.PageNotLoaded
+            text: qsTr("The video could not be loaded. Check your connection and try again")
         }
         ToolButton {
             objectName: "favouriteVideoClose"

@@ -195,12 +195,35 @@ void FavouritesCubit::openPlayer(const QString &address)
 
 void FavouritesCubit::closePlayer()
 {
-    if (m_playerView == PlayerClosed)
+    setPlayerView(PlayerClosed);
+}
+
+void FavouritesCubit::setPlayerView(PlayerView view)
+{
+    if (m_playerView == view)
         return;
+    // The engine counts the player as a view for as long as it shows.
     if (m_playerView == Player)
         m_engine->viewClosed();
-    m_playerView = PlayerClosed;
+    m_playerView = view;
     emit playerViewChanged();
+}
+
+void FavouritesCubit::playerPageEnded(int status, int exitCode)
+{
+    // A page that ends while the dialog closes ends as asked.
+    if (m_playerView != Player)
+        return;
+    qCWarning(lcPlatform) << "video player's page process ended: status" << status << "exit code" << exitCode;
+    setPlayerView(PageEnded);
+}
+
+void FavouritesCubit::playerLoadChanged(int status, const QString &error)
+{
+    if (m_playerView != Player || status != int(PageLoad::failed))
+        return;
+    qCWarning(lcNet).noquote() << "video player's page not loaded:" << error;
+    setPlayerView(PageNotLoaded);
 }
 
 } // namespace tamsel

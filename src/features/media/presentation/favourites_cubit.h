@@ -72,8 +72,15 @@ public:
         Unplayable,
         // The web engine cannot start on this machine: no player is made.
         EngineUnavailable,
+        // The player's page process ended, or could not start: the player is taken down.
+        PageEnded,
+        // The player's page could not be loaded (no connection, the service refused it).
+        PageNotLoaded,
     };
     Q_ENUM(PlayerView)
+
+    // The web view's load states, as Qt WebEngine numbers them (QWebEngineLoadingInfo).
+    enum class PageLoad { started = 0, stopped = 1, succeeded = 2, failed = 3 };
 
     // A video the embedded player cannot keep is opened outside through `links`; a failure is
     // told on `toasts`. The player is a web view of `engine`.
@@ -107,6 +114,12 @@ public:
     // the dialog closes).
     Q_INVOKABLE void openPlayer(const QString &address);
     Q_INVOKABLE void closePlayer();
+    // What the player's web view tells: its page process ended (`status` and `exitCode` as the
+    // engine gives them; it never started when the engine could not launch it), and each change
+    // of its page's load (`status` a `PageLoad`). While the player shows, either failure takes it
+    // down and the dialog says why.
+    Q_INVOKABLE void playerPageEnded(int status, int exitCode);
+    Q_INVOKABLE void playerLoadChanged(int status, const QString &error);
     PlayerView playerView() const { return m_playerView; }
 
     PagedListModelBase *articlesModel() { return &m_articles; }
@@ -128,6 +141,7 @@ signals:
     void playerViewChanged();
 
 private:
+    void setPlayerView(PlayerView view);
     template <class Item, class Loading, class Error, class Response>
     QCoro::Task<FetchedPage<Item>> fetchPage(QCoro::Task<NetworkResult<Response>> request);
 

@@ -21,6 +21,7 @@ RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::s
     , m_toasts(std::move(toasts))
     , m_records(std::move(records))
     , m_current(std::move(sessions), [this] { emit recordChanged(); })
+    , m_failure(m_toasts)
 {
     // The player's events are heard for the whole life of the holder.
     connect(m_player.get(), &AudioPlayer::positionChanged, this, [this](qint64 ms) {
@@ -32,16 +33,12 @@ RecordPlayerCubit::RecordPlayerCubit(std::shared_ptr<AudioPlayer> player, std::s
     });
     connect(m_player.get(), &AudioPlayer::durationChanged, this, &RecordPlayerCubit::durationKnown);
     connect(m_player.get(), &AudioPlayer::processingStateChanged, this, &RecordPlayerCubit::processingChanged);
-    connect(m_player.get(), &AudioPlayer::playingChanged, this, &RecordPlayerCubit::playingChanged);
-    connect(m_player.get(), &AudioPlayer::errorOccurred, this, [this](const QString &error) {
-        // The session stays current; the spinner stops and the user hears why nothing plays.
-        qCWarning(lcPlatform).noquote() << "session not played:" << error;
-        m_awaitingDuration = false;
-        setLoading(false);
-        if (!isClosed())
-            m_toasts->show(tr("This recording cannot be played on this device"),
-                           ToastStates::error);
+    connect(m_player.get(), &AudioPlayer::playingChanged, this, [this](bool playing) {
+        if (playing)
+            clearFailure(); // it plays after all
+        emit playingChanged();
     });
+    connect(m_player.get(), &AudioPlayer::errorOccurred, this, &RecordPlayerCubit::fail);
 }
 
 RecordPlayerCubit::~RecordPlayerCubit() = default;
@@ -80,9 +77,17 @@ void RecordPlayerCubit::setNewRecord(const SessionModel &session, bool keepPlayi
     emit indicatorChanged();
     m_resumeWhenLoaded = keepPlaying || m_player->playing();
     m_awaitingDuration = true;
+    m_loadFailed = false;
+    clearFailure();
     m_position = 0;
     emit progressChanged();
-    m_player->setSource(playableSource(session.url.value_or(QString())));
+    const QUrl source = playableSource(session.url.value_or(QString()));
+    // An address that cannot play still takes the place of the session before it.
+    m_player->setSource(source);
+    if (source.isEmpty()) {
+        fail(QStringLiteral("no playable address: %1").arg(session.url.value_or(QString())));
+        return;
+    }
     // A player that knew the duration at once (a source it had already) reports no change.
     if (m_awaitingDuration && m_player->duration() > 0 && m_player->processingState() == AudioProcessingState::ready)
         durationKnown(m_player->duration());
@@ -119,6 +124,31 @@ void RecordPlayerCubit::processingChanged(AudioProcessingState state)
     case AudioProcessingState::ready:
         break;
     }
+}
+
+void RecordPlayerCubit::fail(const QString &cause)
+{
+    // The session stays current; the spinner stops and the person reads why nothing plays:
+    // its source, or (when playing failed) a device without sound output.
+    const bool loadFailed = m_awaitingDuration;
+    m_loadFailed = m_loadFailed || loadFailed;
+    m_awaitingDuration = false;
+    m_resumeWhenLoaded = false;
+    setLoading(false);
+    if (isClosed())
+        return;
+    m_failure.report(tr("This session cannot be played"), cause, loadFailed ? nullptr : m_player.get());
+    emit failureChanged();
+    emit indicatorChanged();
+}
+
+void RecordPlayerCubit::clearFailure()
+{
+    if (!m_failure.failed())
+        return;
+    m_failure.clear();
+    emit failureChanged();
+    emit indicatorChanged();
 }
 
 void RecordPlayerCubit::setLoading(bool loading)
@@ -161,6 +191,10 @@ void RecordPlayerCubit::previousRecord()
 
 void RecordPlayerCubit::togglePlayPause()
 {
+    if (m_loadFailed && hasRecord()) {
+        m_failure.repeat(); // a tap on play is answered, never silent
+        return;
+    }
     if (m_totalDuration <= 0)
         return; // nothing loaded
     emitNew<PlayPauseState>();
@@ -178,6 +212,8 @@ void RecordPlayerCubit::stopRecord()
     m_totalDuration = 0;
     m_awaitingDuration = false;
     m_resumeWhenLoaded = false;
+    m_loadFailed = false;
+    clearFailure();
     m_current.clear();
     setLoading(false);
     emit progressChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/cubit.h"
+#include "core/controllers/playback_failure.h"
 #include "core/models/held_item.h"
 #include "core/utilities/throttler.h"
 #include "features/media/data/models/session_model.h"
@@ -50,8 +51,12 @@ class RecordPlayerCubit : public Cubit {
     // A source is being opened (the play button shows a spinner).
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool indicatorShown READ indicatorShown NOTIFY indicatorChanged)
-    // The mini-player shows: a session is loaded and the player page is not open.
+    // The mini-player shows: a session is loaded, it has not failed to play, and the player
+    // page is not open.
     Q_PROPERTY(bool miniPlayerShown READ miniPlayerShown NOTIFY indicatorChanged)
+    // Why the loaded session does not play (no sound output, an address that cannot be
+    // opened); empty while nothing failed. The person was told in a toast as well.
+    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
 public:
     // The session's records holder at the moment it is asked (each session has its own); a
@@ -109,7 +114,9 @@ public:
     bool playing() const;
     bool loading() const { return m_loading; }
     bool indicatorShown() const { return m_indicatorShown; }
-    bool miniPlayerShown() const { return m_indicatorShown && hasRecord(); }
+    bool miniPlayerShown() const { return m_indicatorShown && hasRecord() && !m_failure.failed(); }
+    bool failed() const { return m_failure.failed(); }
+    QString failure() const { return m_failure.message(); }
 
     // Where a session's address plays from: a cloud-drive share link becomes its direct
     // download; another web or file address plays as it is; anything else is empty.
@@ -122,8 +129,12 @@ signals:
     void playingChanged();
     void loadingChanged();
     void indicatorChanged();
+    void failureChanged();
 
 private:
+    // The session loaded cannot play: the player says why, and the mini-player goes.
+    void fail(const QString &cause);
+    void clearFailure();
     void durationKnown(qint64 ms);
     void processingChanged(AudioProcessingState state);
     void setLoading(bool loading);
@@ -141,6 +152,10 @@ private:
     bool m_loading = false;
     bool m_awaitingDuration = false;
     bool m_resumeWhenLoaded = false;
+    // The session's source could not be opened (as opposed to a play that failed: that one
+    // is tried again on the next tap).
+    bool m_loadFailed = false;
+    PlaybackFailure m_failure;
     Throttler m_throttler;
 };
 

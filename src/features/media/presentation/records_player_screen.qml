@@ -117,6 +117,18 @@ Page {
             font: Theme.font(13, 400)
             color: Colours.onAccent
         }
+        // Why the session does not play, while it does not.
+        Text {
+            objectName: "recordFailure"
+            Layout.fillWidth: true
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: page.cubit ? page.cubit.failure : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.font(14, 700)
+            color: Colours.onAccent
+        }
 
         // The controls: only play/pause without a playlist.
         RowLayout {

@@ -1,11 +1,9 @@
 #include "features/tribe_chat/presentation/voice_message_controller.h"
 
 #include "core/bloc/run_detached.h"
-#include "core/logging/app_log.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/audio_waveform/audio_waveform.h"
 #include "core/platform/file_cache/file_cache.h"
-#include "core/utilities/toast_service.h"
 #include "core/utilities/utils.h"
 #include "core/utilities/web_address.h"
 
@@ -36,7 +34,7 @@ void VoiceMessageController::wire(std::shared_ptr<FileCache> cache, PlayerMaker 
     m_cache = std::move(cache);
     m_makePlayer = std::move(makePlayer);
     m_waveform = std::move(waveform);
-    m_toasts = std::move(toasts);
+    m_failure.setToasts(std::move(toasts));
 }
 
 VoiceMessageController::~VoiceMessageController()
@@ -57,7 +55,7 @@ void VoiceMessageController::setUrl(const QString &url)
         m_player.reset();
     }
     m_ready = false;
-    m_failed = false;
+    m_failure.clear();
     if (!m_peaks.isEmpty()) {
         m_peaks.clear();
         emit peaksChanged();
@@ -112,17 +110,18 @@ void VoiceMessageController::nextRate()
     emit rateChanged();
 }
 
-void VoiceMessageController::toastNotPlayed() const
+void VoiceMessageController::fail(const QString &cause, const AudioPlayer *player)
 {
+    m_loading = false;
     // The failed mark on the button alone would leave the person guessing.
-    if (m_toasts)
-        m_toasts->show(tr("The voice message could not be played"), ToastStates::error);
+    m_failure.report(tr("The voice message could not be played"), cause, player);
+    emit stateChanged();
 }
 
-void VoiceMessageController::setLoading(bool loading, bool failed)
+void VoiceMessageController::setLoading(bool loading)
 {
     m_loading = loading;
-    m_failed = failed;
+    m_failure.clear();
     emit stateChanged();
 }
 
@@ -145,7 +144,7 @@ QCoro::Task<void> VoiceMessageController::prepare()
         co_return;
     QPointer<VoiceMessageController> self(this);
     m_preparing = true;
-    setLoading(true, false);
+    setLoading(true);
     const QString url = m_url;
     QString path;
     try {
@@ -179,10 +178,8 @@ QCoro::Task<void> VoiceMessageController::prepare()
                 player->stop();
         });
         connect(player, &AudioPlayer::errorOccurred, this, [this](const QString &error) {
-            qCWarning(lcPlatform).noquote() << "Error playing voice message:" << error;
             m_ready = false;
-            setLoading(false, true);
-            toastNotPlayed();
+            fail(QStringLiteral("Error playing voice message: ") + error, m_player.get());
         });
         m_player->setPlaybackRate(rate());
         path = file.filePath;
@@ -190,15 +187,13 @@ QCoro::Task<void> VoiceMessageController::prepare()
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        qCWarning(lcPlatform).noquote() << "Error preparing voice player:" << e.what();
         m_preparing = false;
-        setLoading(false, true);
-        toastNotPlayed();
+        fail(QStringLiteral("Error preparing voice player: ") + QString::fromUtf8(e.what()), nullptr);
         co_return;
     }
     m_ready = true;
     m_preparing = false;
-    setLoading(false, false);
+    setLoading(false);
     if (m_peaks.isEmpty())
         runDetached(readPeaks(path), "voice waveform");
 }
@@ -219,7 +214,7 @@ QCoro::Task<void> VoiceMessageController::readPeaks(QString path)
 
 void VoiceMessageController::playOrPause()
 {
-    if (m_loading || !m_ready || m_failed || !m_player)
+    if (m_loading || !m_ready || failed() || !m_player)
         return;
     if (m_player->playing()) {
         m_player->pause();

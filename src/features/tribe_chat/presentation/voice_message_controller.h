@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controllers/playback_failure.h"
 #include "core/di/view_wiring.h"
 
 #include <QCoroTask>
@@ -62,7 +63,7 @@ public:
     void setDurationText(const QString &text);
     bool loading() const { return m_loading; }
     bool ready() const { return m_ready; }
-    bool failed() const { return m_failed; }
+    bool failed() const { return m_failure.failed(); }
     bool playing() const;
     QString timeText() const;
     double progress() const;
@@ -87,9 +88,10 @@ signals:
     void peaksChanged();
 
 private:
-    // Tells the person that the message did not play (no audio output, a failed download).
-    void toastNotPlayed() const;
-    void setLoading(bool loading, bool failed);
+    // The message did not play (no audio output, a failed download): the person is told.
+    // `player`: the player that failed to play, none when the file could not be had.
+    void fail(const QString &cause, const AudioPlayer *player);
+    void setLoading(bool loading);
     QCoro::Task<void> readPeaks(QString path);
 
     QString m_url;
@@ -97,12 +99,11 @@ private:
     std::shared_ptr<FileCache> m_cache;
     PlayerMaker m_makePlayer;
     std::shared_ptr<AudioWaveform> m_waveform;
-    std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<AudioPlayer> m_player;
     bool m_preparing = false;
     bool m_loading = false;
     bool m_ready = false;
-    bool m_failed = false;
+    PlaybackFailure m_failure;
     int m_rateIndex = 0;
     QList<qreal> m_peaks;
 };
