@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // A tribe's details in a bottom sheet: badge, name, cups and description, location and
@@ -205,15 +206,35 @@ Drawer {
                                 iconTint: Colours.onAccent
                                 text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
                             }
-                            Rectangle {
+                            Item {
                                 id: joinButton
                                 objectName: "joinTribeButton"
                                 visible: root.showJoin
-                                width: 120
+                                width: 178
                                 height: 40
-                                radius: 20
-                                color: root.joinKind === JoinButton.Open ? Colours.joinOpen
-                                     : root.joinKind === JoinButton.Closed ? Colours.joinClosed : Colours.joinUnavailable
+                                readonly property bool open: root.joinKind === JoinButton.Open
+                                readonly property bool closed: root.joinKind === JoinButton.Closed
+                                // A pill lit from its middle: green to ask, red when the tribe is
+                                // closed, grey when joining is blocked.
+                                RadialGradient {
+                                    objectName: "joinTribeGradient"
+                                    anchors.fill: parent
+                                    horizontalRadius: width / 2
+                                    verticalRadius: width / 2
+                                    source: Rectangle { width: joinButton.width; height: joinButton.height; radius: height / 2 }
+                                    gradient: Gradient {
+                                        GradientStop {
+                                            position: 0
+                                            color: joinButton.open ? Colours.joinOpenCentre
+                                                 : joinButton.closed ? Colours.joinClosedCentre : Colours.joinUnavailableCentre
+                                        }
+                                        GradientStop {
+                                            position: 0.5
+                                            color: joinButton.open ? Colours.joinOpenEdge
+                                                 : joinButton.closed ? Colours.joinClosedEdge : Colours.joinUnavailableEdge
+                                        }
+                                    }
+                                }
                                 Accessible.role: Accessible.Button
                                 Accessible.name: joinLabel.text
                                 Accessible.onPressAction: tap()
