@@ -203,6 +203,31 @@ TEST(ForumModels, ALongPostsCardGetsABoundedPreviewNotTheWholeText)
     }
 }
 
+// Regression: a screen reader named the card of post 1 without its number when its author's
+// name held the digit ("Member 1000"): the card's name holds the author, the text's start and
+// the number in words of its own.
+TEST(ForumModels, ACardsSpokenNameHoldsItsNumberWhateverItsAuthorAndTextHold)
+{
+    struct Case {
+        QJsonObject post;
+        QString spoken;
+    } cases[] = {
+        {{{"id", 1}, {"anonymous", true}, {"anonymous_name", "Member 1000"}, {"content", "Day 1 of 90"}},
+         QStringLiteral("Member 1000: Day 1 of 90, post number 1")},
+        {{{"id", 241}, {"user", QJsonObject{{"id", 2}, {"name", "Tamsel Team"}}}, {"content", "Welcome"}},
+         QStringLiteral("Tamsel Team: Welcome, post number 241")},
+    };
+    PostListModel list(postKey, postRoles());
+    const int role = list.roleNames().key("spokenName");
+    for (const Case &c : cases) {
+        list.resetItems({PostModel::fromJson(c.post)}, false);
+        // The names come with the marks that keep their direction; a reader does not speak them.
+        QString spoken = list.data(list.index(0), role).toString();
+        spoken.removeIf([](QChar ch) { return ch.category() == QChar::Other_Format; });
+        EXPECT_EQ(spoken, c.spoken);
+    }
+}
+
 TEST(ForumModels, HashtagsOfTheTextAndOfTheField)
 {
     EXPECT_EQ(post_rules::inlineHashtags(QStringLiteral("hello #world #عالم #World.")),
