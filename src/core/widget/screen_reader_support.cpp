@@ -593,10 +593,8 @@ public:
         return LeafItemAccessible::interface_cast(type);
     }
 
-    QAccessible::Role role() const override
-    {
-        return item()->inherits("QQuickScrollBar") ? QAccessible::ScrollBar : QAccessible::Indicator;
-    }
+    // An indicator is a scroll bar that only shows (a reader names no role for an indicator).
+    QAccessible::Role role() const override { return QAccessible::ScrollBar; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
