@@ -45,6 +45,13 @@ QAccessible::Role attachedRole(const QObject *attached)
 
 bool isButton(const QObject *item) { return item->inherits("QQuickAbstractButton"); }
 
+// A switch or a check box shows a state, on or off, even where the view only hears its taps
+// and decides the state itself (`checkable` false).
+bool showsState(const QObject *button)
+{
+    return button->inherits("QQuickSwitch") || button->inherits("QQuickCheckBox");
+}
+
 // Whether a control can be used now: enabled, and not greyed by the kit's own switch (its
 // buttons grey themselves and ignore taps through `isEnabled`, the item staying enabled).
 bool isAvailable(const QQuickItem *control)
@@ -293,7 +300,10 @@ public:
     QAccessible::Role role() const override
     {
         const QAccessible::Role role = attachedRole(attached());
-        return role == QAccessible::NoRole && isButton(item()) ? buttonRole(item()) : role;
+        // Qt Quick calls a switch that a tap does not turn a plain button.
+        if (isButton(item()) && (role == QAccessible::NoRole || (role == QAccessible::Button && showsState(item()))))
+            return buttonRole(item());
+        return role;
     }
 
     QAccessible::State state() const override
@@ -395,7 +405,7 @@ private:
     bool checkable() const
     {
         const QObject *own = attached();
-        return (own && own->property("checkable").toBool()) || item()->property("checkable").toBool();
+        return (own && own->property("checkable").toBool()) || item()->property("checkable").toBool() || showsState(item());
     }
     bool isChecked() const
     {

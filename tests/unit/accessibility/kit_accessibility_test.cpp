@@ -836,5 +836,9 @@ TEST_F(ReaderAtStartTest, ASwitchIsNamedAfterItsRowsText)
         QAccessibleInterface *iface = accessible(toggle);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        // A switch that only reports its taps (the notifications') still reads as on or off.
+        EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(iface->state().checkable);
+        EXPECT_EQ(bool(iface->state().checked), toggle->property("checked").toBool());
     }
 }

@@ -3,6 +3,7 @@
 // and the post rules (hashtags, attachment names).
 #include "core/models/forum_rules_response.h"
 #include "core/network/http_exception.h"
+#include "core/utilities/app_session.h"
 #include "core/utilities/json_byte_document.h"
 #include "features/forum/data/models/forum_responses.h"
 #include "shared/community/post_roles.h"
@@ -217,6 +218,9 @@ TEST(ForumModels, ACardsSpokenNameHoldsItsNumberWhateverItsAuthorAndTextHold)
         {{{"id", 241}, {"user", QJsonObject{{"id", 2}, {"name", "Tamsel Team"}}}, {"content", "Welcome"}},
          QStringLiteral("Tamsel Team: Welcome, post number 241")},
     };
+    // In English (the session's language picks the catalogue's words).
+    const QString language = session().appLanguage;
+    session().appLanguage = QStringLiteral("en");
     PostListModel list(postKey, postRoles());
     const int role = list.roleNames().key("spokenName");
     for (const Case &c : cases) {
@@ -226,6 +230,7 @@ TEST(ForumModels, ACardsSpokenNameHoldsItsNumberWhateverItsAuthorAndTextHold)
         spoken.removeIf([](QChar ch) { return ch.category() == QChar::Other_Format; });
         EXPECT_EQ(spoken, c.spoken);
     }
+    session().appLanguage = language;
 }
 
 TEST(ForumModels, HashtagsOfTheTextAndOfTheField)
