@@ -414,14 +414,14 @@ private:
     }
 };
 
-// A wheel (Tumbler) as a spin box: its name, the value it shows and a step either way. Its
-// digits, laid on a path that wraps, would be read out of order.
-class WheelAccessible final : public LeafItemAccessible,
-                              public OwnElement,
-                              public QAccessibleValueInterface,
-                              public QAccessibleActionInterface {
+// An element that reads a value and steps it (a wheel, a slider, a scroll bar): its name and
+// description as the view gave them, and the value as the element reads it.
+class ValueElement : public LeafItemAccessible,
+                     public OwnElement,
+                     public QAccessibleValueInterface,
+                     public QAccessibleActionInterface {
 public:
-    explicit WheelAccessible(QQuickItem *wheel) : LeafItemAccessible(wheel) {}
+    explicit ValueElement(QQuickItem *item) : LeafItemAccessible(item) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -431,6 +431,31 @@ public:
             return static_cast<QAccessibleActionInterface *>(this);
         return LeafItemAccessible::interface_cast(type);
     }
+    QString text(QAccessible::Text kind) const override
+    {
+        const QObject *own = accessibleAttached(item());
+        switch (kind) {
+        case QAccessible::Name:
+            return own ? own->property("name").toString() : QString();
+        case QAccessible::Description:
+            return own ? own->property("description").toString() : QString();
+        case QAccessible::Value:
+            return valueText();
+        default:
+            return {};
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+protected:
+    virtual QString valueText() const = 0;
+};
+
+// A wheel (Tumbler) as a spin box: its name, the value it shows and a step either way. Its
+// digits, laid on a path that wraps, would be read out of order.
+class WheelAccessible final : public ValueElement {
+public:
+    using ValueElement::ValueElement;
 
     QAccessible::Role role() const override { return QAccessible::SpinBox; }
     QAccessible::State state() const override
@@ -442,20 +467,7 @@ public:
         s.focused = item()->hasActiveFocus();
         return s;
     }
-    QString text(QAccessible::Text kind) const override
-    {
-        const QObject *own = accessibleAttached(item());
-        switch (kind) {
-        case QAccessible::Name:
-            return own ? own->property("name").toString() : QString();
-        case QAccessible::Description:
-            return own ? own->property("description").toString() : QString();
-        case QAccessible::Value:
-            return shown();
-        default:
-            return {};
-        }
-    }
+    QString valueText() const override { return shown(); }
 
     // ---- Value: the number shown; the wheel's numbers follow one another ----
     QVariant currentValue() const override { return offset() + index(); }
@@ -478,7 +490,6 @@ public:
         else if (name == decreaseAction())
             setIndex(index() - 1);
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     int index() const { return item()->property("currentIndex").toInt(); }
@@ -499,21 +510,9 @@ private:
 
 // A slider or a progress bar: its value between its ends (a position of a duration, say), as
 // Quick Controls name them (`value`, `from`, `to`), and a step up or down.
-class RangeAccessible final : public LeafItemAccessible,
-                              public OwnElement,
-                              public QAccessibleValueInterface,
-                              public QAccessibleActionInterface {
+class RangeAccessible final : public ValueElement {
 public:
-    using LeafItemAccessible::LeafItemAccessible;
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return LeafItemAccessible::interface_cast(type);
-    }
+    using ValueElement::ValueElement;
 
     QAccessible::Role role() const override
     {
@@ -528,20 +527,7 @@ public:
         s.focused = item()->hasActiveFocus();
         return s;
     }
-    QString text(QAccessible::Text kind) const override
-    {
-        const QObject *own = accessibleAttached(item());
-        switch (kind) {
-        case QAccessible::Name:
-            return own ? own->property("name").toString() : QString();
-        case QAccessible::Description:
-            return own ? own->property("description").toString() : QString();
-        case QAccessible::Value:
-            return QLocale().toString(currentValue().toDouble(), 'g', 6);
-        default:
-            return {};
-        }
-    }
+    QString valueText() const override { return QLocale().toString(currentValue().toDouble(), 'g', 6); }
 
     // ---- Value ----
     QVariant currentValue() const override { return item()->property("value").toDouble(); }
@@ -575,7 +561,6 @@ public:
             return;
         QMetaObject::invokeMethod(item(), "moved");
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     // A progress bar only shows; a slider moves while it is enabled.
@@ -587,21 +572,9 @@ private:
 // the list when the reader sets it or steps it. A list that fits its view has no way to go:
 // its bar is out of the reader's way (Quick Controls keep it, with no value, a position and a
 // size, that a reader would read as 0 of 0).
-class ScrollPositionAccessible final : public LeafItemAccessible,
-                                       public OwnElement,
-                                       public QAccessibleValueInterface,
-                                       public QAccessibleActionInterface {
+class ScrollPositionAccessible final : public ValueElement {
 public:
-    using LeafItemAccessible::LeafItemAccessible;
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return LeafItemAccessible::interface_cast(type);
-    }
+    using ValueElement::ValueElement;
 
     // An indicator is a scroll bar that only shows (a reader names no role for an indicator).
     QAccessible::Role role() const override { return QAccessible::ScrollBar; }
@@ -613,21 +586,10 @@ public:
         s.focusable = movable();
         return s;
     }
-    QString text(QAccessible::Text kind) const override
+    QString valueText() const override
     {
-        const QObject *own = accessibleAttached(item());
-        switch (kind) {
-        case QAccessible::Name:
-            return own ? own->property("name").toString() : QString();
-        case QAccessible::Description:
-            return own ? own->property("description").toString() : QString();
-        case QAccessible::Value: {
-            const QLocale locale;
-            return locale.toString(qRound(currentValue().toDouble())) + locale.percent();
-        }
-        default:
-            return {};
-        }
+        const QLocale locale;
+        return locale.toString(qRound(currentValue().toDouble())) + locale.percent();
     }
 
     // ---- Value: the share of the way, 0 to 100 ----
@@ -660,7 +622,6 @@ public:
         else if (name == decreaseAction())
             setPosition(position() - stepShare() * span());
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     double position() const { return item()->property("position").toDouble(); }
