@@ -675,6 +675,10 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <comment>male</comment>
         <translation>مشرف</translation>
     </message>
+    <message>
+        <source>%1: %2, post number %3</source>
+        <translation>%1: %2، المنشور رقم %3</translation>
+    </message>
 </context>
 <context>
     <name>PostRules</name>
@@ -6784,10 +6788,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Tariq</source>
         <translation>طارق</translation>
-    </message>
-    <message>
-        <source>The Heroes</source>
-        <translation>الابطال</translation>
     </message>
     <message>
         <source>Walk for 20 minutes</source>

@@ -14,6 +14,9 @@ use File::Find;
 my %allowed = map { $_ => 1 } (
     # A language's name, shown in that language whatever the interface's language.
     'اللغة العربية',
+    # The sample opponent tribe of the war walk-through: a tribe's name is its own, shown as
+    # written in every language (the war announcement reads "War Announced With الابطال").
+    'الابطال',
     # The application's Arabic name inside the English text about supporting it.
     # Texts that have no English yet and show in Arabic in both languages.
     'أدخل اسم  المهمة',
@@ -23,6 +26,8 @@ my %allowed = map { $_ => 1 } (
     'الوقت المتبقى لنهاية الحرب 24h  50m  20s',
     'الحرب الحالية : 2',
     'نتائج الأعضاء',
+    'العضو',
+    'النقاط',
     'Your support for Tamsel (تامسل) is extremely important because it enables us to continue our vital work of raising awareness about the dangers of pornography, constantly developing tools and applications, helping addicts recover, and spreading our message more widely across the Arab world',
 );
 

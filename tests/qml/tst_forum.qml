@@ -214,7 +214,10 @@ Item {
                     reused = reused || (card === first && row > 0)
                     compare(card.postId, id)
                     compare(findChild(card, "postAuthorName").text, "\u200E\u2068Member " + id + "\u2069")
-                    compare(card.Accessible.name, page.cubit.posts.value(row, "authorName") + ": " + page.cubit.posts.value(row, "contentPreview"))
+                    // A reader hears the row's author, its text's start and its number.
+                    compare(card.Accessible.name, page.cubit.posts.value(row, "spokenName"))
+                    verify(card.Accessible.name.startsWith(page.cubit.posts.value(row, "authorName") + ": " + page.cubit.posts.value(row, "contentPreview")))
+                    verify(card.Accessible.name.endsWith(" " + id), card.Accessible.name)
                     const tags = Array.from(findChild(card, "postHashtags").children).filter((c) => c.tag !== undefined && c.visible)
                     compare(tags.map((c) => c.Accessible.name), many[row].hashtags.map((t) => "#" + t), "the chips of post " + id)
                     compare(under(card, Theme.colors.cardBackground), 1, "the background of post " + id)

@@ -223,9 +223,13 @@
     X(tribeGradientEnd, rgb(0x46D852), rgb(0x46D852)) \
     X(memberDetail, rgb(0x3D3D3D), rgb(0x3D3D3D)) \
     X(tribeStatsBox, rgb(0xA5CFD1), rgb(0x222E3A)) \
-    X(joinOpen, rgb(0x2DB539), rgb(0x2DB539)) \
-    X(joinClosed, rgb(0xB52D2D), rgb(0xB52D2D)) \
-    X(joinUnavailable, rgb(0x9C9C9C), rgb(0x9C9C9C)) \
+    /* the join button's radial gradients, from the centre to the edge */ \
+    X(joinOpenCentre, rgb(0x52E85D), rgb(0x52E85D)) \
+    X(joinOpenEdge, rgb(0x2DB539), rgb(0x2DB539)) \
+    X(joinClosedCentre, rgb(0xE85252), rgb(0xE85252)) \
+    X(joinClosedEdge, rgb(0xB52D2D), rgb(0xB52D2D)) \
+    X(joinUnavailableCentre, rgb(0xF5F5F5), rgb(0xF5F5F5)) \
+    X(joinUnavailableEdge, rgb(0x9C9C9C), rgb(0x9C9C9C)) \
     X(cupsPill, rgb(0x9BAAAB), rgb(0x9BAAAB)) \
     X(inviteButton, rgb(0xFFBB2F), rgb(0xFFBB2F)) \
     X(warBackground, rgb(0x225C5F), rgb(0x225C5F)) \

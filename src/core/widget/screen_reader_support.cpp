@@ -11,6 +11,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -43,6 +44,13 @@ QAccessible::Role attachedRole(const QObject *attached)
 }
 
 bool isButton(const QObject *item) { return item->inherits("QQuickAbstractButton"); }
+
+// A switch or a check box shows a state, on or off, even where the view only hears its taps
+// and decides the state itself (`checkable` false).
+bool showsState(const QObject *button)
+{
+    return button->inherits("QQuickSwitch") || button->inherits("QQuickCheckBox");
+}
 
 // Whether a control can be used now: enabled, and not greyed by the kit's own switch (its
 // buttons grey themselves and ignore taps through `isEnabled`, the item staying enabled).
@@ -109,6 +117,25 @@ void clickButton(QObject *button)
 QString partSeparator()
 {
     return QCoreApplication::translate("ScreenReaderSupport", ", ");
+}
+
+// Whether `read` says `text` already, as words of its own: a count "1" is not read in "1000" or
+// in "#12", and is read again after them.
+bool readsAlready(const QString &read, const QString &text)
+{
+    const QString words = read.simplified();
+    const QString wanted = text.simplified();
+    if (wanted.isEmpty())
+        return true;
+    const auto inWord = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
+    for (qsizetype at = words.indexOf(wanted); at >= 0; at = words.indexOf(wanted, at + 1)) {
+        const qsizetype end = at + wanted.size();
+        const bool startsWord = at == 0 || !inWord(words.at(at - 1)) || !inWord(wanted.front());
+        const bool endsWord = end == words.size() || !inWord(words.at(end)) || !inWord(wanted.back());
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
 }
 
 // The texts shown inside `item`, in their order, that it reads as part of its name: not those
@@ -273,7 +300,10 @@ public:
     QAccessible::Role role() const override
     {
         const QAccessible::Role role = attachedRole(attached());
-        return role == QAccessible::NoRole && isButton(item()) ? buttonRole(item()) : role;
+        // Qt Quick calls a switch that a tap does not turn a plain button.
+        if (isButton(item()) && (role == QAccessible::NoRole || (role == QAccessible::Button && showsState(item()))))
+            return buttonRole(item());
+        return role;
     }
 
     QAccessible::State state() const override
@@ -312,7 +342,7 @@ public:
             if (!name.isEmpty())
                 parts.append(name);
             for (const QString &text : std::as_const(texts))
-                if (!parts.join(QLatin1Char(' ')).simplified().contains(text.simplified()))
+                if (!readsAlready(parts.join(QLatin1Char(' ')), text))
                     parts.append(text);
             return parts.join(partSeparator());
         }
@@ -375,7 +405,7 @@ private:
     bool checkable() const
     {
         const QObject *own = attached();
-        return (own && own->property("checkable").toBool()) || item()->property("checkable").toBool();
+        return (own && own->property("checkable").toBool()) || item()->property("checkable").toBool() || showsState(item());
     }
     bool isChecked() const
     {
@@ -384,14 +414,14 @@ private:
     }
 };
 
-// A wheel (Tumbler) as a spin box: its name, the value it shows and a step either way. Its
-// digits, laid on a path that wraps, would be read out of order.
-class WheelAccessible final : public LeafItemAccessible,
-                              public OwnElement,
-                              public QAccessibleValueInterface,
-                              public QAccessibleActionInterface {
+// An element that reads a value and steps it (a wheel, a slider, a scroll bar): its name and
+// description as the view gave them, and the value as the element reads it.
+class ValueElement : public LeafItemAccessible,
+                     public OwnElement,
+                     public QAccessibleValueInterface,
+                     public QAccessibleActionInterface {
 public:
-    explicit WheelAccessible(QQuickItem *wheel) : LeafItemAccessible(wheel) {}
+    explicit ValueElement(QQuickItem *item) : LeafItemAccessible(item) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -401,6 +431,31 @@ public:
             return static_cast<QAccessibleActionInterface *>(this);
         return LeafItemAccessible::interface_cast(type);
     }
+    QString text(QAccessible::Text kind) const override
+    {
+        const QObject *own = accessibleAttached(item());
+        switch (kind) {
+        case QAccessible::Name:
+            return own ? own->property("name").toString() : QString();
+        case QAccessible::Description:
+            return own ? own->property("description").toString() : QString();
+        case QAccessible::Value:
+            return valueText();
+        default:
+            return {};
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+protected:
+    virtual QString valueText() const = 0;
+};
+
+// A wheel (Tumbler) as a spin box: its name, the value it shows and a step either way. Its
+// digits, laid on a path that wraps, would be read out of order.
+class WheelAccessible final : public ValueElement {
+public:
+    using ValueElement::ValueElement;
 
     QAccessible::Role role() const override { return QAccessible::SpinBox; }
     QAccessible::State state() const override
@@ -412,20 +467,7 @@ public:
         s.focused = item()->hasActiveFocus();
         return s;
     }
-    QString text(QAccessible::Text kind) const override
-    {
-        const QObject *own = accessibleAttached(item());
-        switch (kind) {
-        case QAccessible::Name:
-            return own ? own->property("name").toString() : QString();
-        case QAccessible::Description:
-            return own ? own->property("description").toString() : QString();
-        case QAccessible::Value:
-            return shown();
-        default:
-            return {};
-        }
-    }
+    QString valueText() const override { return shown(); }
 
     // ---- Value: the number shown; the wheel's numbers follow one another ----
     QVariant currentValue() const override { return offset() + index(); }
@@ -448,7 +490,6 @@ public:
         else if (name == decreaseAction())
             setIndex(index() - 1);
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     int index() const { return item()->property("currentIndex").toInt(); }
@@ -469,21 +510,9 @@ private:
 
 // A slider or a progress bar: its value between its ends (a position of a duration, say), as
 // Quick Controls name them (`value`, `from`, `to`), and a step up or down.
-class RangeAccessible final : public LeafItemAccessible,
-                              public OwnElement,
-                              public QAccessibleValueInterface,
-                              public QAccessibleActionInterface {
+class RangeAccessible final : public ValueElement {
 public:
-    using LeafItemAccessible::LeafItemAccessible;
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return LeafItemAccessible::interface_cast(type);
-    }
+    using ValueElement::ValueElement;
 
     QAccessible::Role role() const override
     {
@@ -498,20 +527,7 @@ public:
         s.focused = item()->hasActiveFocus();
         return s;
     }
-    QString text(QAccessible::Text kind) const override
-    {
-        const QObject *own = accessibleAttached(item());
-        switch (kind) {
-        case QAccessible::Name:
-            return own ? own->property("name").toString() : QString();
-        case QAccessible::Description:
-            return own ? own->property("description").toString() : QString();
-        case QAccessible::Value:
-            return QLocale().toString(currentValue().toDouble(), 'g', 6);
-        default:
-            return {};
-        }
-    }
+    QString valueText() const override { return QLocale().toString(currentValue().toDouble(), 'g', 6); }
 
     // ---- Value ----
     QVariant currentValue() const override { return item()->property("value").toDouble(); }
@@ -545,14 +561,90 @@ public:
             return;
         QMetaObject::invokeMethod(item(), "moved");
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     // A progress bar only shows; a slider moves while it is enabled.
     bool movable() const { return item()->inherits("QQuickSlider") && item()->isEnabled(); }
 };
 
-enum class Element { Qt, Window, Wheel, Range, Control };
+// A list's scroll bar (or scroll indicator): where the list stands, as the share of its way
+// from the top (0) to the end (100) that it has come; a scroll bar a person may drag moves
+// the list when the reader sets it or steps it. A list that fits its view has no way to go:
+// its bar is out of the reader's way (Quick Controls keep it, with no value, a position and a
+// size, that a reader would read as 0 of 0).
+class ScrollPositionAccessible final : public ValueElement {
+public:
+    using ValueElement::ValueElement;
+
+    // An indicator is a scroll bar that only shows (a reader names no role for an indicator).
+    QAccessible::Role role() const override { return QAccessible::ScrollBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.disabled = !item()->isEnabled();
+        s.invisible = !item()->isVisible() || qFuzzyIsNull(item()->opacity()) || span() <= 0;
+        s.focusable = movable();
+        return s;
+    }
+    QString valueText() const override
+    {
+        const QLocale locale;
+        return locale.toString(qRound(currentValue().toDouble())) + locale.percent();
+    }
+
+    // ---- Value: the share of the way, 0 to 100 ----
+    QVariant currentValue() const override
+    {
+        const double way = span();
+        return way > 0 ? std::clamp(position() / way, 0.0, 1.0) * 100.0 : 0.0;
+    }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (!movable())
+            return;
+        setPosition(std::clamp(value.toDouble(), 0.0, 100.0) / 100.0 * span());
+    }
+    QVariant maximumValue() const override { return 100.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return stepShare() * 100.0; }
+
+    // ---- Actions: a step towards the end or the top ----
+    QStringList actionNames() const override
+    {
+        return movable() ? QStringList{increaseAction(), decreaseAction()} : QStringList{};
+    }
+    void doAction(const QString &name) override
+    {
+        if (!movable())
+            return;
+        if (name == increaseAction())
+            setPosition(position() + stepShare() * span());
+        else if (name == decreaseAction())
+            setPosition(position() - stepShare() * span());
+    }
+
+private:
+    double position() const { return item()->property("position").toDouble(); }
+    // The positions the bar's start takes: from the top to where its end meets the list's.
+    double span() const { return 1.0 - item()->property("size").toDouble(); }
+    // A step is the bar's own (`stepSize`), else a tenth of the way.
+    double stepShare() const
+    {
+        const double step = item()->property("stepSize").toDouble();
+        return step > 0 ? step : 0.1;
+    }
+    void setPosition(double position)
+    {
+        item()->setProperty("position", std::clamp(position, 0.0, std::max(0.0, span())));
+    }
+    bool movable() const
+    {
+        return item()->inherits("QQuickScrollBar") && item()->isEnabled() && item()->property("interactive").toBool()
+               && span() > 0;
+    }
+};
+
+enum class Element { Qt, Window, Wheel, Range, Scroll, Control };
 
 // Who answers for `object`: Qt Quick or this support.
 Element elementOf(QObject *object)
@@ -564,6 +656,8 @@ Element elementOf(QObject *object)
         return Element::Wheel;
     if (item && (item->inherits("QQuickSlider") || item->inherits("QQuickProgressBar")) && accessibleAttached(item))
         return Element::Range;
+    if (item && (item->inherits("QQuickScrollBar") || item->inherits("QQuickScrollIndicator")))
+        return Element::Scroll;
     if (item && !item->inherits("QQuickTextInput") && isControl(item))
         return Element::Control;
     return Element::Qt;
@@ -581,6 +675,8 @@ QAccessibleInterface *screenReaderFactory(const QString &className, QObject *obj
         return new WheelAccessible(static_cast<QQuickItem *>(object));
     case Element::Range:
         return new RangeAccessible(static_cast<QQuickItem *>(object));
+    case Element::Scroll:
+        return new ScrollPositionAccessible(static_cast<QQuickItem *>(object));
     case Element::Control:
         return new ControlAccessible(static_cast<QQuickItem *>(object));
     case Element::Qt:
@@ -836,10 +932,24 @@ bool isPressableRole(QAccessible::Role role)
 
 QObject *accessibleObjectOf(const QObject *item)
 {
+    QObject *first = nullptr;
+    bool more = false;
     for (QObject *child : item->children())
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    return nullptr;
+        if (child->inherits("QQuickAccessibleAttached")) {
+            more = first != nullptr;
+            if (more)
+                break;
+            first = child;
+        }
+    if (!more)
+        return first;
+    // A check box or a switch made while a screen reader runs has two: Quick Controls make one
+    // as the control is constructed, before QML knows the object, and QML makes another, the
+    // one the view names (Accessible.name) and Qt Quick keeps up. The first is left behind,
+    // empty: the reader reads the one QML holds for the item.
+    auto *object = const_cast<QObject *>(item);
+    QObject *own = qmlAttachedPropertiesObject(object, qmlAttachedPropertiesFunction(object, first->metaObject()), false);
+    return own ? own : first;
 }
 
 QAccessibleInterface *accessibleParentOf(const QQuickItem *item)

@@ -24,6 +24,9 @@ namespace tamsel {
 //   else it shows after its name, and reads as unavailable while it is disabled.
 // - a slider or a progress bar reads its value between its ends (`value`, `from`, `to`), and
 //   a slider moves a step on the reader's increase and decrease.
+// - a list's scroll bar (or scroll indicator) reads where the list stands, 0 to 100 percent
+//   of its way; a scroll bar moves the list on the reader's increase, decrease and value. A
+//   list that fits its view has no way to go, and its bar reads as not shown.
 // - while a modal popup (dialog, sheet, the drawer) is open, the window offers only the
 //   popups: the page behind it is out of the reader's reach.
 // - an alert (a toast: Accessible.AlertMessage) is announced when it shows.

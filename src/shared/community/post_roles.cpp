@@ -21,6 +21,23 @@ std::shared_ptr<PostStore> makePostStore()
     return std::make_shared<PostStore>(postKey);
 }
 
+namespace {
+
+// The name a card shows: the pseudonym of an anonymous post, "User Name" without a name.
+QString authorName(const PostModel &post)
+{
+    if (post.anonymous.value_or(false))
+        return member_text::paragraph(post.anonymousName.value_or(QString()));
+    return post.user && post.user->name ? member_text::paragraph(*post.user->name) : QStringLiteral("User Name");
+}
+
+QString contentPreview(const PostModel &post)
+{
+    return long_text::preview(post.content.value_or(QStringLiteral(" "))).text;
+}
+
+} // namespace
+
 PostListModel::Roles postRoles()
 {
     using P = const PostModel &;
@@ -28,10 +45,13 @@ PostListModel::Roles postRoles()
     return {
         {"postId", [](P p) { return QVariant(p.id.value_or(0)); }},
         {"userId", [](P p) { return QVariant(p.userId); }},
-        {"authorName", [](P p) {
-             if (p.anonymous.value_or(false))
-                 return QVariant(member_text::paragraph(p.anonymousName.value_or(QString())));
-             return QVariant(p.user && p.user->name ? member_text::paragraph(*p.user->name) : QStringLiteral("User Name"));
+        {"authorName", [](P p) { return QVariant(authorName(p)); }},
+        // What a screen reader says first of a card in a list: who wrote it, the start of its
+        // text and its number (the card's badge), in its own words so that a number the text
+        // or the name also holds is still read as the post's.
+        {"spokenName", [](P p) {
+             return QVariant(QCoreApplication::translate("PostRoles", "%1: %2, post number %3")
+                                 .arg(authorName(p), contentPreview(p), QString::number(p.id.value_or(0))));
          }},
         {"authorId", [](P p) { return QVariant(p.user && p.user->id ? QString::number(*p.user->id) : QString()); }},
         {"authorPoints", [](P p) { return QVariant(p.user ? p.user->trackerPoints.value_or(QStringLiteral("0")) : QStringLiteral("0")); }},
@@ -51,7 +71,7 @@ PostListModel::Roles postRoles()
         {"anonymousName", [text](P p) { return text(p.anonymousName); }},
         {"content", [](P p) { return QVariant(p.content.value_or(QStringLiteral(" "))); }},
         // A card shows the start of a long text (a category may allow any length).
-        {"contentPreview", [](P p) { return QVariant(long_text::preview(p.content.value_or(QStringLiteral(" "))).text); }},
+        {"contentPreview", [](P p) { return QVariant(contentPreview(p)); }},
         {"contentTruncated", [](P p) { return QVariant(p.content && long_text::preview(*p.content).truncated); }},
         {"hashtags", [](P p) { return QVariant(p.hashtags); }},
         {"attachment", [text](P p) { return text(p.attachement); }},

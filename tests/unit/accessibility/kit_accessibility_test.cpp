@@ -11,6 +11,7 @@
 #include "l10n/localization_helper.h"
 
 #include <QAccessible>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -143,12 +144,30 @@ Window {
             Accessible.onPressAction: presses++
             Row { Text { text: "3" } Text { text: "2h ago" } Text { text: "Like" } }
         }
+        Item {
+            objectName: "numbered"; width: 120; height: 20
+            Accessible.role: Accessible.Button; Accessible.name: "Member 1000: Day one"
+            Accessible.onPressAction: presses++
+            Row { Text { text: "#12" } Text { text: "1" } }
+        }
         Switch { objectName: "switch"; Accessible.name: "Dark Mode"; onToggled: toggles++ }
         Slider { objectName: "slider"; width: 200; from: 0; to: 200; value: 50; stepSize: 10; Accessible.name: "Position"; onMoved: moves++ }
         Column {
             objectName: "covered"; width: 200
             Accessible.ignored: covered
             Text { objectName: "coveredText"; text: "Ahmad 120 cups" }
+        }
+        ListView {
+            objectName: "longList"; width: 200; height: 100; clip: true
+            model: 30
+            delegate: Text { required property int index; height: 20; text: "Row " + index }
+            ScrollBar.vertical: ScrollBar { objectName: "longListBar" }
+        }
+        ListView {
+            objectName: "shortList"; width: 200; height: 100
+            model: 2
+            delegate: Text { required property int index; height: 20; text: "Entry " + index }
+            ScrollBar.vertical: ScrollBar { objectName: "shortListBar" }
         }
         Tumbler {
             objectName: "years"; model: 3; width: 60; height: 120; visibleItemCount: 3; currentIndex: 1
@@ -511,6 +530,7 @@ Window {
     property var sample: ({ postId: 5, authorName: "Ahmad", authorPicture: "", anonymous: false, dateText: "now",
         pinned: false, authorIsAdmin: false, authorAdminTitle: "", authorPoints: "12", hashtags: [],
         content: longText, contentPreview: longText.slice(0, 92).trim(), contentTruncated: true,
+        spokenName: "Ahmad: " + longText.slice(0, 92).trim() + ", post number 5",
         attachment: "", attachmentIsVideo: false, link: "", linkTitle: "", reviewedBy: "", liked: false,
         likesCount: 3, commentsCount: 2, categoryName: "General", categoryBackground: "#eeeeee",
         categoryColor: "#333333", categoryId: 1 })
@@ -640,6 +660,13 @@ TEST_F(ScreenReaderTest, WhatAControlShowsBesideItsCaptionIsReadWithItsName)
     EXPECT_EQ(accessible(item("button"))->text(QAccessible::Name), "Start, inside");
 }
 
+// Regression: a card's post number "1" went unread beside an author named "Member 1000": a
+// text is left out only when the name already says it as words of its own.
+TEST_F(ScreenReaderTest, ANumberIsReadEvenWhenItsDigitsStandInsideAnotherWord)
+{
+    EXPECT_EQ(accessible(item("numbered"))->text(QAccessible::Name), "Member 1000: Day one, #12, 1");
+}
+
 // Regression: the press of a switch checked it but never told the view (`onToggled`), so the
 // dark-mode switch moved and the theme stayed; and a checked switch could not be turned off.
 TEST_F(ScreenReaderTest, ASwitchsPressTurnsItBothWaysAsATapDoes)
@@ -688,4 +715,132 @@ TEST_F(ScreenReaderTest, TheTextsOfWhatAViewLeavesOutAreLeftOutToo)
     EXPECT_EQ(accessible(item("coveredText"))->text(QAccessible::Name), "Ahmad 120 cups");
     window->setProperty("covered", true);
     EXPECT_FALSE(reachable().contains(item("coveredText")));
+}
+
+// Regression: a list's scroll bar read 0 of 0 at 0 wherever the list stood (Qt asks Quick
+// Controls for a value and ends that a scroll bar does not have): it reads where the list
+// stands, from 0 at the top to 100 at the end, moves the list when the reader moves it, and a
+// list that fits its view has no bar to read.
+TEST_F(ScreenReaderTest, AScrollBarReadsWhereItsListStands)
+{
+    auto *list = item("longList");
+    QAccessibleInterface *bar = accessible(item("longListBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ScrollBar);
+    EXPECT_FALSE(bar->state().invisible);
+    QAccessibleValueInterface *value = bar->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 100);
+
+    // 30 rows of 20 in a view of 100: 500 to go.
+    struct Case {
+        double contentY;
+        double shown;
+    } cases[] = {{0, 0}, {250, 50}, {500, 100}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.contentY);
+        list->setProperty("contentY", c.contentY);
+        EXPECT_NEAR(value->currentValue().toDouble(), c.shown, 0.5);
+        EXPECT_EQ(bar->text(QAccessible::Value), QLocale().toString(qRound(c.shown)) + QLocale().percent());
+    }
+
+    value->setCurrentValue(20);
+    EXPECT_NEAR(list->property("contentY").toDouble(), 100, 0.5) << "the reader's value moves the list";
+    bar->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_NEAR(value->currentValue().toDouble(), 30, 0.5);
+    bar->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    bar->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_NEAR(value->currentValue().toDouble(), 10, 0.5);
+
+    QAccessibleInterface *fits = accessible(item("shortListBar"));
+    ASSERT_NE(fits, nullptr);
+    EXPECT_TRUE(fits->state().invisible) << "a list that fits its view has no way to go";
+}
+
+namespace {
+
+// Switches beside the texts of their rows, made while a screen reader runs (it ran when the
+// application started, as it does for a person who uses one). Only a platform with a reader's
+// bus says one runs: ctest's accessibility_reader_at_start runs these on one (AT-SPI under a
+// session bus, TAMSEL_READER_BUS=1); elsewhere they are skipped.
+const char *kRowsMadeWhileReading = R"(
+import QtQuick
+import QtQuick.Controls
+import Tamsel
+
+Window {
+    width: 360; height: 900; visible: true
+    property bool made: false
+    Loader {
+        active: made
+        sourceComponent: Column {
+            width: 360
+            SettingsEntry { objectName: "darkMode"; width: 360; isSwitch: true; label: "Dark Mode" }
+            NotificationSwitchCard { objectName: "challenges"; title: "Challenges"; subtitle: "Every day at 19:00" }
+            CreatePostBody { objectName: "composer"; width: 360; height: 400 }
+        }
+    }
+}
+)";
+
+class ReaderAtStartTest : public KitAccessibilityTest {
+protected:
+    const char *view() const override { return kRowsMadeWhileReading; }
+
+    void SetUp() override
+    {
+        KitAccessibilityTest::SetUp();
+        installScreenReaderSupport();
+        // The platform finds the reader's bus a moment after start.
+        if (qEnvironmentVariableIsSet("TAMSEL_READER_BUS"))
+            (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+        if (!QAccessible::isActive()) {
+            if (qEnvironmentVariableIsSet("TAMSEL_READER_BUS"))
+                FAIL() << "no screen reader's bus: AT-SPI is not active";
+            GTEST_SKIP() << "needs a screen reader's bus (ctest accessibility_reader_at_start)";
+        }
+        window->setProperty("made", true);
+        QTest::qWait(50);
+    }
+
+    // The only switch shown inside `row`.
+    QQuickItem *switchIn(const char *row) const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            if (item->inherits("QQuickSwitch") && item->isVisible())
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                look(child);
+        };
+        look(item(row));
+        return found;
+    }
+};
+
+} // namespace
+
+// Regression: the dark-mode switch of the settings, the notification switches and the
+// anonymous switches of the comment bar and the post composer were check boxes without a
+// name when a screen reader ran as they were made: each takes the text of its row.
+TEST_F(ReaderAtStartTest, ASwitchIsNamedAfterItsRowsText)
+{
+    struct Case {
+        const char *row;
+        const char *name;
+    } cases[] = {{"darkMode", "Dark Mode"}, {"challenges", "Challenges"}, {"composer", "Anonymous Post"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_NE(item(c.row), nullptr);
+        QQuickItem *toggle = switchIn(c.row);
+        ASSERT_NE(toggle, nullptr);
+        QAccessibleInterface *iface = accessible(toggle);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        // A switch that only reports its taps (the notifications') still reads as on or off.
+        EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(iface->state().checkable);
+        EXPECT_EQ(bool(iface->state().checked), toggle->property("checked").toBool());
+    }
 }

@@ -3,6 +3,7 @@
 // and the post rules (hashtags, attachment names).
 #include "core/models/forum_rules_response.h"
 #include "core/network/http_exception.h"
+#include "core/utilities/app_session.h"
 #include "core/utilities/json_byte_document.h"
 #include "features/forum/data/models/forum_responses.h"
 #include "shared/community/post_roles.h"
@@ -201,6 +202,35 @@ TEST(ForumModels, ALongPostsCardGetsABoundedPreviewNotTheWholeText)
         EXPECT_EQ(list.data(row, names.key("contentTruncated")).toBool(), c.truncated) << c.name;
         EXPECT_EQ(list.data(row, names.key("content")).toString(), c.content.value_or(QStringLiteral(" "))) << c.name;
     }
+}
+
+// Regression: a screen reader named the card of post 1 without its number when its author's
+// name held the digit ("Member 1000"): the card's name holds the author, the text's start and
+// the number in words of its own.
+TEST(ForumModels, ACardsSpokenNameHoldsItsNumberWhateverItsAuthorAndTextHold)
+{
+    struct Case {
+        QJsonObject post;
+        QString spoken;
+    } cases[] = {
+        {{{"id", 1}, {"anonymous", true}, {"anonymous_name", "Member 1000"}, {"content", "Day 1 of 90"}},
+         QStringLiteral("Member 1000: Day 1 of 90, post number 1")},
+        {{{"id", 241}, {"user", QJsonObject{{"id", 2}, {"name", "Tamsel Team"}}}, {"content", "Welcome"}},
+         QStringLiteral("Tamsel Team: Welcome, post number 241")},
+    };
+    // In English (the session's language picks the catalogue's words).
+    const QString language = session().appLanguage;
+    session().appLanguage = QStringLiteral("en");
+    PostListModel list(postKey, postRoles());
+    const int role = list.roleNames().key("spokenName");
+    for (const Case &c : cases) {
+        list.resetItems({PostModel::fromJson(c.post)}, false);
+        // The names come with the marks that keep their direction; a reader does not speak them.
+        QString spoken = list.data(list.index(0), role).toString();
+        spoken.removeIf([](QChar ch) { return ch.category() == QChar::Other_Format; });
+        EXPECT_EQ(spoken, c.spoken);
+    }
+    session().appLanguage = language;
 }
 
 TEST(ForumModels, HashtagsOfTheTextAndOfTheField)

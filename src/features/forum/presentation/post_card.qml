@@ -67,11 +67,11 @@ Item {
         radius: 12
         color: Theme.colors.cardBackground
     }
-    // In a list, pressing the card opens the post: a button that reads the author and the
-    // text's start (its text items, inside it, are read through it). The whole post is a
+    // In a list, pressing the card opens the post: a button that reads the author, the text's
+    // start and the post's number (its text items, inside it, are read through it). The whole post is a
     // group that nothing presses: its blocks are read one by one.
     Accessible.role: fullText ? Accessible.Grouping : Accessible.Button
-    Accessible.name: post && !fullText ? post.authorName + ": " + post.contentPreview : ""
+    Accessible.name: post && !fullText ? post.spokenName : ""
     // Only a card in a list offers a press (`fullText` is set when the card is made).
     Component.onCompleted: if (!root.fullText) root.Accessible.pressAction.connect(root.tapped)
 

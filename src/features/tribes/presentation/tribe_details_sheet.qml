@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // A tribe's details in a bottom sheet: badge, name, cups and description, location and
@@ -185,53 +186,72 @@ Drawer {
                     y: 16
                     width: parent.width - 32
                     spacing: 16
+                    Text {
+                        width: parent.width
+                        text: qsTr("Tribe Members")
+                        wrapMode: Text.Wrap
+                        font: Theme.font(15, 700)
+                        color: Colours.onAccent
+                    }
+                    // The count at one end, the join button at the other.
                     Item {
                         width: parent.width
                         height: 44
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
+                        CupsPill {
                             anchors.left: parent.left
-                            text: qsTr("Tribe Members")
-                            font: Theme.font(15, 700)
-                            color: Colours.onAccent
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "qrc:/assets/icons/group.svg"
+                            iconTint: Colours.onAccent
+                            text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
                         }
-                        Row {
+                        Item {
+                            id: joinButton
+                            objectName: "joinTribeButton"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 8
-                            CupsPill {
-                                anchors.verticalCenter: parent.verticalCenter
-                                icon: "qrc:/assets/icons/group.svg"
-                                iconTint: Colours.onAccent
-                                text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
+                            visible: root.showJoin
+                            width: 178
+                            height: 40
+                            readonly property bool open: root.joinKind === JoinButton.Open
+                            readonly property bool closed: root.joinKind === JoinButton.Closed
+                            // A pill lit from its middle: green to ask, red when the tribe is
+                            // closed, grey when joining is blocked.
+                            RadialGradient {
+                                objectName: "joinTribeGradient"
+                                anchors.fill: parent
+                                horizontalRadius: width / 2
+                                verticalRadius: width / 2
+                                source: Rectangle { width: joinButton.width; height: joinButton.height; radius: height / 2 }
+                                gradient: Gradient {
+                                    GradientStop {
+                                        position: 0
+                                        color: joinButton.open ? Colours.joinOpenCentre
+                                             : joinButton.closed ? Colours.joinClosedCentre : Colours.joinUnavailableCentre
+                                    }
+                                    GradientStop {
+                                        position: 0.5
+                                        color: joinButton.open ? Colours.joinOpenEdge
+                                             : joinButton.closed ? Colours.joinClosedEdge : Colours.joinUnavailableEdge
+                                    }
+                                }
                             }
-                            Rectangle {
-                                id: joinButton
-                                objectName: "joinTribeButton"
-                                visible: root.showJoin
-                                width: 120
-                                height: 40
-                                radius: 20
-                                color: root.joinKind === JoinButton.Open ? Colours.joinOpen
-                                     : root.joinKind === JoinButton.Closed ? Colours.joinClosed : Colours.joinUnavailable
-                                Accessible.role: Accessible.Button
-                                Accessible.name: joinLabel.text
-                                Accessible.onPressAction: tap()
-                                function tap() {
-                                    if (root.cubit && root.cubit.tapJoin(qsTr("I'd love to join your tribe")))
-                                        root.joinAsked()
-                                }
-                                Text {
-                                    id: joinLabel
-                                    anchors.centerIn: parent
-                                    text: root.joinKind === JoinButton.Closed ? qsTr("Closed") : qsTr("join")
-                                    font: Theme.font(14, 800)
-                                    color: Colours.onAccent
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: joinButton.tap()
-                                }
+                            Accessible.role: Accessible.Button
+                            Accessible.name: joinLabel.text
+                            Accessible.onPressAction: tap()
+                            function tap() {
+                                if (root.cubit && root.cubit.tapJoin(qsTr("I'd love to join your tribe")))
+                                    root.joinAsked()
+                            }
+                            Text {
+                                id: joinLabel
+                                anchors.centerIn: parent
+                                text: root.joinKind === JoinButton.Closed ? qsTr("Closed") : qsTr("join")
+                                font: Theme.font(14, 800)
+                                color: Colours.onAccent
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: joinButton.tap()
                             }
                         }
                     }

@@ -37,12 +37,40 @@ Page {
                     WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter }
                 }
             }
+            // The members' results: the band's title over the heads of the rows' two columns,
+            // the member at the reading edge and the points at the other.
             Rectangle {
+                objectName: "membersResultHeader"
                 width: parent.width
-                height: 44
+                height: 76
                 radius: 8
                 color: Colours.tribeAccent
-                Text { anchors.centerIn: parent; text: "نتائج الأعضاء"; font: Theme.font(15, 800); color: Colours.onAccent }
+                TextWithBorder {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 8
+                    size: 15
+                    text: "نتائج الأعضاء"
+                }
+                Text {
+                    objectName: "memberColumnHead"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8
+                    text: "العضو"
+                    font: Theme.font(14, 700)
+                    color: Colours.onAccent
+                }
+                Text {
+                    objectName: "pointsColumnHead"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8
+                    text: "النقاط"
+                    font: Theme.font(14, 700)
+                    color: Colours.onAccent
+                }
             }
             Repeater {
                 model: sample.members

@@ -11,7 +11,9 @@ QtObject {
         { id: "8", name: qsTr("Idris") }, { id: "9", name: qsTr("Mustafa") }
     ]
     readonly property string ourTribe: qsTr("Morning Knights")
-    readonly property string enemyTribe: qsTr("The Heroes")
+    // The opponent's name is its own, as a tribe's name from the server is: written the same
+    // in every language.
+    readonly property string enemyTribe: "الابطال"
     readonly property var tasks: [
         qsTr("Pray on time today"), qsTr("Walk for 20 minutes"),
         qsTr("Read ten pages"), qsTr("Phone stays outside the bedroom"),
