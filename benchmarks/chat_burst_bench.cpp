@@ -11,7 +11,6 @@
 // peak_mib (the peak resident memory over the run, above the resident size before it) and
 // kept_mib (the resident size once the room has taken the burst, above the size before it).
 #include "features/tribe_chat/presentation/tribe_pins.h"
-#include "core/config/app_config.h"
 #include "core/utilities/memory_trim.h"
 #include "shared/tribe_chat/chat_room.h"
 #include "support/flood_http_server.h"
@@ -63,15 +62,6 @@ bool spinUntil(const std::function<bool()> &done, std::chrono::milliseconds time
     return done();
 }
 
-void pointAt(const QUrl &server)
-{
-    AppConfig config = AppConfig::instance();
-    config.chatScheme = QStringLiteral("http");
-    config.chatHost = server.host();
-    config.chatPort = server.port();
-    AppConfig::setInstance(config);
-}
-
 struct PinOf {
     TribeMessageModel message;
     static PinOf fromJson(const QJsonObject &payload) { return {tribe_events::messageOf(payload)}; }
@@ -98,7 +88,7 @@ void BM_Messages(benchmark::State &state)
         test::memory::resetPeak();
         const qint64 before = test::memory::residentBytes();
         test::SocketBurstServer server(kEvents, messageEvent, pingsAfter);
-        pointAt(server.url());
+        test::pointChatServerAt(server.url());
         {
             ChatRoom room(nullptr, nullptr, nullptr);
             room.setRoomId(QStringLiteral("12"));
@@ -124,7 +114,7 @@ void BM_Pins(benchmark::State &state)
         test::memory::resetPeak();
         const qint64 before = test::memory::residentBytes();
         test::SocketBurstServer server(kEvents, pinEvent, {kEvents});
-        pointAt(server.url());
+        test::pointChatServerAt(server.url());
         {
             ChatRoom room(nullptr, nullptr, nullptr);
             TribePins pins(room.messages(), ChatRoomMessages::kBatchWindow);

@@ -4,22 +4,16 @@
 //
 // Like the main API, every request must carry X_APP_SECRET, but the seeded and uploaded
 // files under /api/static and /api/uploads (public, like a content host).
-const crypto = require('crypto');
 const express = require('express');
+const { safeEqual } = require('../rest/http');
 const { createRoomRoutes } = require('./room_api');
 const { tribesDirectoryRoutes } = require('./tribes_directory');
-
-function sameText(a, b) {
-  const x = Buffer.from(String(a));
-  const y = Buffer.from(String(b));
-  return x.length === y.length && crypto.timingSafeEqual(x, y);
-}
 
 function requireAppSecret(store) {
   return (req, res, next) => {
     if (req.method === 'GET' && /^\/(static|uploads)\//.test(req.path)) return next();
     const given = req.get('X_APP_SECRET');
-    if (given === undefined || !sameText(given, store.appSecret)) {
+    if (given === undefined || !safeEqual(given, store.appSecret)) {
       const en = String(req.get('X-App_Locale') || '').toLowerCase() === 'en';
       return res.status(401).json({ status: false, message: en ? 'Invalid application secret' : 'مفتاح التطبيق غير صالح' });
     }

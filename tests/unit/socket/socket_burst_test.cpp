@@ -48,14 +48,6 @@ protected:
     void SetUp() override { savedConfig = AppConfig::instance(); }
     void TearDown() override { AppConfig::setInstance(savedConfig); }
 
-    void pointAt(const QUrl &server)
-    {
-        AppConfig config = AppConfig::instance();
-        config.chatScheme = QStringLiteral("http");
-        config.chatHost = server.host();
-        config.chatPort = server.port();
-        AppConfig::setInstance(config);
-    }
 
     AppConfig savedConfig;
 };
@@ -71,7 +63,7 @@ TEST_F(SocketBurstTest, RegressionABurstOfEventsKeepsThePingWaiting)
 {
     const QList<int> pingsAfter{kEvents / 2, kEvents};
     test::SocketBurstServer server(kEvents, messageEvent, pingsAfter);
-    pointAt(server.url());
+    test::pointChatServerAt(server.url());
 
     ChatConnection connection(QStringLiteral("12"));
     int handled = 0;
@@ -114,7 +106,7 @@ TEST_F(SocketBurstTest, RegressionAPingWaitedForTheRoomToPlaceABurst)
     for (int i = kEvents / 10; i <= kEvents; i += kEvents / 10)
         pingsAfter << i;
     test::SocketBurstServer server(kEvents, messageEvent, pingsAfter);
-    pointAt(server.url());
+    test::pointChatServerAt(server.url());
 
     ChatRoom room(nullptr, nullptr, nullptr);
     int largestTurn = 0;
