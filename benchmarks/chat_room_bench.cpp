@@ -1,5 +1,5 @@
-// The chat room's message list under a busy room: 10,000 incoming messages applied in the
-// batches of the room's 800 ms window. "flood/ours" places each batch by binary search into
+// The chat room's message list under a busy room: 10,000 and 50,000 incoming messages applied
+// in the batches of the room's 800 ms window. "flood/ours" places each batch by binary search into
 // the PagedListModel with a view's minimum attached; "flood/raw" does the same work on bare
 // containers: each batch kept one copy per id, sorted, and each message placed by binary
 // search into a sorted list (replacing the one of its id, found through a set of the ids
@@ -19,7 +19,6 @@ using namespace tamsel;
 
 namespace {
 
-constexpr int kMessages = 10000;
 constexpr int kBatch = 50; // a lively room: 50 messages in one 800 ms window
 
 TribeMessageModel makeMessage(int n, ChatInstant at)
@@ -67,7 +66,7 @@ void attachReader(ChatRoomMessages &room, qsizetype &sink)
 
 void BM_FloodRaw(benchmark::State &state)
 {
-    const QList<TribeMessageModel> source = incoming(kMessages, 1'700'000'000'000'000);
+    const QList<TribeMessageModel> source = incoming(int(state.range(0)), 1'700'000'000'000'000);
     const auto before = [](const TribeMessageModel &a, const TribeMessageModel &b) {
         if (a.createdAt.has_value() != b.createdAt.has_value())
             return !a.createdAt.has_value();
@@ -113,11 +112,11 @@ void BM_FloodRaw(benchmark::State &state)
     }
     benchmark::DoNotOptimize(sink);
 }
-BENCHMARK(BM_FloodRaw)->Name("flood/raw")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodRaw)->Name("flood/raw")->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_FloodOurs(benchmark::State &state)
 {
-    const QList<TribeMessageModel> source = incoming(kMessages, 1'700'000'000'000'000);
+    const QList<TribeMessageModel> source = incoming(int(state.range(0)), 1'700'000'000'000'000);
     qsizetype sink = 0;
     for (auto _ : state) {
         ChatRoomMessages room;
@@ -131,7 +130,7 @@ void BM_FloodOurs(benchmark::State &state)
     }
     benchmark::DoNotOptimize(sink);
 }
-BENCHMARK(BM_FloodOurs)->Name("flood/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodOurs)->Name("flood/ours")->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // One batch into a room of `range(0)` messages.
 void BM_PerBatch(benchmark::State &state)

@@ -114,12 +114,26 @@ test('disconnect-all ends every socket from the server side', async (t) => {
 });
 
 test('emit without an event name is refused; /api answers JSON 404 for unknown paths', async (t) => {
-  const { chat } = await startServer();
+  const { store, chat } = await startServer();
   t.after(() => chat.close());
   assert.strictEqual((await post(chat.url, '/__test/emit', { payload: {} })).status, 422);
-  const res = await fetch(`${chat.url}/api/nothing-here`);
+  const res = await fetch(`${chat.url}/api/nothing-here`, { headers: { X_APP_SECRET: store.appSecret } });
   assert.strictEqual(res.status, 404);
   assert.deepStrictEqual(await res.json(), { status: false, message: 'Not found' });
+});
+
+test('the REST API refuses a request without the application secret, as the main API does; its files are public', async (t) => {
+  const { store, chat } = await startServer();
+  t.after(() => chat.close());
+  for (const headers of [{}, { X_APP_SECRET: 'wrong' }, { X_APP_SECRET: `${store.appSecret}x` }]) {
+    const res = await fetch(`${chat.url}/api/fetch-tribes`, { headers: { Authorization: 'Bearer token-a', 'X-App_Locale': 'en', ...headers } });
+    assert.strictEqual(res.status, 401);
+    assert.deepStrictEqual(await res.json(), { status: false, message: 'Invalid application secret' });
+  }
+  const good = await fetch(`${chat.url}/api/fetch-tribes`, { headers: { Authorization: 'Bearer token-a', X_APP_SECRET: store.appSecret } });
+  assert.notStrictEqual(good.status, 401);
+  const file = await fetch(`${chat.url}/api/static/chat/01.jpg`);
+  assert.strictEqual(file.status, 200);
 });
 
 test('test-control endpoints are absent in production', async (t) => {

@@ -79,7 +79,7 @@ const ROOM = 11; // the seeded tribe room both chat accounts belong to
 
 async function roomCall(api, method, token, form) {
   const res = await fetch(`${api.backend.chat.url}/api/tribes/${ROOM}/messages`, {
-    method, headers: { Authorization: `Bearer ${token}`, 'X-App_Locale': 'en' }, body: form,
+    method, headers: { Authorization: `Bearer ${token}`, 'X-App_Locale': 'en', X_APP_SECRET: api.backend.store.appSecret }, body: form,
   });
   return res.json();
 }

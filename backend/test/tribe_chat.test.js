@@ -38,7 +38,7 @@ async function setup(t) {
   const memberToken = await api.login(ROOM_MEMBER_EMAIL);
   const leaderToken = await api.login(ROOM_LEADER_EMAIL);
   async function chat(method, path, { token = memberToken, body, form, locale = 'en' } = {}) {
-    const headers = { Authorization: `Bearer ${token}`, 'X-App_Locale': locale };
+    const headers = { Authorization: `Bearer ${token}`, 'X-App_Locale': locale, X_APP_SECRET: api.backend.store.appSecret };
     let payload;
     if (form) payload = form;
     else if (body !== undefined) {

@@ -19,7 +19,9 @@ describe('tribes', () => {
   beforeEach(() => api.reset());
 
   async function chat(method, path, { token, body, locale = 'en' } = {}) {
-    const headers = { Accept: 'application/json', 'X-App_Locale': locale, Authorization: `Bearer ${token}` };
+    const headers = {
+      Accept: 'application/json', 'X-App_Locale': locale, Authorization: `Bearer ${token}`, X_APP_SECRET: api.backend.store.appSecret,
+    };
     if (body !== undefined) headers['Content-Type'] = 'application/json';
     const res = await fetch(chatUrl + path, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
     return { status: res.status, body: await res.json() };

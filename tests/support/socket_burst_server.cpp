@@ -1,5 +1,7 @@
 #include "support/socket_burst_server.h"
 
+#include "core/config/app_config.h"
+
 #include <QCryptographicHash>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -189,6 +191,15 @@ void SocketBurstServer::run()
         return;
     m_port = server.serverPort();
     exec();
+}
+
+void pointChatServerAt(const QUrl &server)
+{
+    AppConfig config = AppConfig::instance();
+    config.chatScheme = QStringLiteral("http");
+    config.chatHost = server.host();
+    config.chatPort = server.port();
+    AppConfig::setInstance(config);
 }
 
 } // namespace tamsel::test

@@ -53,4 +53,7 @@ private:
     QList<Clock::time_point> m_pongTimes;
 };
 
+// Points the configuration's chat server at `server` (plain http, its host and port).
+void pointChatServerAt(const QUrl &server);
+
 } // namespace tamsel::test

@@ -87,15 +87,6 @@ bool AppConfig::isTrustedUrl(const QUrl &url) const
                        [&](const QString &entry) { return isSameWebOrigin(url, trustedOrigin(entry)); });
 }
 
-bool AppConfig::mayCarryAppSecret(const QUrl &url) const
-{
-    if (!isTrustedUrl(url))
-        return false;
-    const bool plainChat = url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
-        && isSameWebOrigin(url, QUrl(chatBase())) && !isSameWebOrigin(url, QUrl(backendOrigin));
-    return !plainChat;
-}
-
 AppConfig AppConfig::fromFile(const QString &path, const AppConfig &base)
 {
     AppConfig c = base;

@@ -57,12 +57,12 @@ public:
     static QString downloadBookPath(const QString &bookId);
 
     // True when `url` has the scheme, host and port of the back end, of the chat server or
-    // of a trusted origin: only such requests may carry the session token and the
-    // application secret.
+    // of a trusted origin: only such requests carry the session headers (the token, the
+    // application secret and the language), and each of them carries all three. The chat
+    // server is trusted as configured, plain HTTP included: its socket takes the session token
+    // over the same connection, so holding back the secret alone there would protect nothing
+    // and only make a server that checks both refuse the room.
     bool isTrustedUrl(const QUrl &url) const;
-    // True when a request to `url` may carry the application secret: a trusted address, but
-    // never the chat server over plain HTTP, where anyone on the way could read it.
-    bool mayCarryAppSecret(const QUrl &url) const;
 
     // Loads the defaults, then the TAMSEL_CONFIG file, then the environment.
     static AppConfig load();

@@ -43,6 +43,14 @@ private:
 
 class ChatConnection;
 
+namespace detail {
+// A value made where it is held, by a function that returns it: not moved out of its result.
+template <class T> struct MadeInPlace {
+    T value;
+    template <class Make> explicit MadeInPlace(Make &&make) : value(std::forward<Make>(make)()) {}
+};
+} // namespace detail
+
 // One subscription to an event of a ChatConnection; it ends when this handle is destroyed
 // (or reset), so a holder that keeps its handles stops hearing the server when it goes.
 class ChatSubscription {
@@ -131,9 +139,10 @@ public:
     QCoro::Task<> close();
 
     // Calls `handler` with the payload of every event `event`, read as `E` (see ChatEvent).
-    // A payload the model cannot read is logged and left out.
+    // A payload the model cannot read is logged and left out. The value is the handler's to
+    // keep: a handler that takes it (E&&) moves it where it goes, without a copy.
     template <ChatEvent E>
-    [[nodiscard]] ChatSubscription subscribe(const QString &event, std::function<void(const E &)> handler)
+    [[nodiscard]] ChatSubscription subscribe(const QString &event, std::function<void(E &&)> handler)
     {
         return addSubscription(event, [handler = std::move(handler)](const SocketIoEvent &e) {
             if constexpr (std::is_same_v<E, QJsonArray>) {
@@ -143,21 +152,22 @@ public:
             } else if constexpr (std::is_same_v<E, QJsonObject>) {
                 handler(e.payloadObject());
             } else {
-                std::optional<E> read;
+                // The model is made where it is kept (a large model is not moved once more).
+                std::optional<detail::MadeInPlace<E>> read;
                 try {
                     if constexpr (ReadsByteObject<E>) {
                         if (const std::optional<json::ByteObject> object = e.bytePayloadObject())
-                            read.emplace(E::fromJson(*object));
+                            read.emplace([&object] { return E::fromJson(*object); });
                         else
-                            read.emplace(E::fromJson(e.payloadObject()));
+                            read.emplace([&e] { return E::fromJson(e.payloadObject()); });
                     } else {
-                        read.emplace(E::fromJson(e.payloadObject()));
+                        read.emplace([&e] { return E::fromJson(e.payloadObject()); });
                     }
                 } catch (const std::exception &error) {
                     logUnreadable(e.name(), error);
                     return;
                 }
-                handler(*read);
+                handler(std::move(read->value));
             }
         });
     }

@@ -12,7 +12,6 @@ std::shared_ptr<HttpClient> DioFactory::getDio() const
         {QStringLiteral("Content-Type"), QStringLiteral("application/json")},
         {QStringLiteral("Accept"), QStringLiteral("application/json")},
         {QStringLiteral("X-User-Agent"), QStringLiteral("app")},
-        {QStringLiteral("X_APP_SECRET"), AppConfig::instance().appSecret},
     };
     // A stalled or trickling server ends a call with a timeout instead of holding it open.
     const AppConfig &config = AppConfig::instance();

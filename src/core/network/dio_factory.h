@@ -11,9 +11,10 @@ class DioFactory {
 public:
     explicit DioFactory(std::shared_ptr<NetworkAccessManagerProvider> network) : m_network(std::move(network)) {}
     virtual ~DioFactory() = default;
-    // A new client on every call: JSON headers, "X-User-Agent" "app", the application
-    // secret, the configured connect, stall and overall timeouts, answers of at most
-    // kMaxAnswerBytes and one DioInterceptor.
+    // A new client on every call: JSON headers, "X-User-Agent" "app", the configured connect,
+    // stall and overall timeouts, answers of at most kMaxAnswerBytes and one DioInterceptor,
+    // which adds the session headers (the token, the application secret, the language) to
+    // every request for the back end or the chat server.
     virtual std::shared_ptr<HttpClient> getDio() const;
 
     // The largest answer a back-end call takes; downloads to a file set their own limit.

@@ -135,11 +135,9 @@ bool DioInterceptor::isErrorLogCall(const HttpRequest &request)
 
 void DioInterceptor::onRequest(HttpRequest &request)
 {
+    // All of the session headers or none of them: a server that checks one checks the others.
     if (AppConfig::instance().isTrustedUrl(request.uri())) {
-        if (AppConfig::instance().mayCarryAppSecret(request.uri()))
-            request.headers.set(kAppSecret, AppConfig::instance().appSecret);
-        else
-            request.headers.remove(kAppSecret);
+        request.headers.set(kAppSecret, AppConfig::instance().appSecret);
         request.headers.set(kAuthorization, QStringLiteral("Bearer ") + session().sessionToken);
         request.headers.set(kLocale, session().appLanguage);
     } else {

@@ -10,9 +10,10 @@ namespace tamsel {
 // The back end's interceptor: session headers on the way out, a short console line per
 // call, and on failure the error log and the maintenance page.
 //
-// The session headers ("Authorization", "X_APP_SECRET", "X-App_Locale") go only to the
-// configured back-end hosts; a request to any other host (an address a server handed out)
-// has them removed. Logs carry method, path and status, never a token or a body.
+// The session headers ("Authorization", "X_APP_SECRET", "X-App_Locale") go together, all
+// three, to the configured hosts (the back end, the chat server, the trusted origins), and
+// only there: a request to any other host (an address a server handed out) has every one of
+// them removed. Logs carry method, path and status, never a token or a body.
 class DioInterceptor : public HttpInterceptor {
 public:
     // `network` carries the error log.

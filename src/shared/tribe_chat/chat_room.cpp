@@ -21,6 +21,9 @@ ChatRoom::ChatRoom(std::shared_ptr<TribeRoomGateway> gateway, std::shared_ptr<Cu
     , m_messages(nullptr, batchWindow,
                  ChatRoomMessages::messageRoles([this] { return currentUserId(); }) + std::move(holderRoles))
 {
+    m_unreadNotice.setSingleShot(true);
+    m_unreadNotice.setInterval(0);
+    connect(&m_unreadNotice, &QTimer::timeout, this, &ChatRoom::scrollChanged);
     if (m_user) {
         connect(m_user.get(), &CurrentUser::profileChanged, this, [this] {
             // Another user (or the first profile): the rows say again whose messages and
@@ -105,7 +108,7 @@ bool ChatRoom::connectRoom()
         m_connection = std::make_unique<ChatConnection>(m_roomId);
         connect(m_connection.get(), &ChatConnection::stateChanged, this, &ChatRoom::connectionStateChanged);
         subscribe<TribeMessageModel>(QString::fromLatin1(tribe_events::kMessage),
-                                     [this](const TribeMessageModel &message) { onMessage(message); });
+                                     [this](TribeMessageModel &&message) { onMessage(std::move(message)); });
     }
     m_connection->open();
     return made;
@@ -147,16 +150,18 @@ bool ChatRoom::connecting() const
     return state == ChatConnection::State::Connecting || state == ChatConnection::State::ReconnectPending;
 }
 
-void ChatRoom::onMessage(const TribeMessageModel &message)
+void ChatRoom::onMessage(TribeMessageModel message)
 {
     if (m_closed)
         return;
     emit messageArrived(message);
     if (!isMine(message.userId) && m_showScrollButton) {
+        // Counted at once, told once a turn: a burst does not repaint the count per message.
         ++m_unread;
-        emit scrollChanged();
+        if (!m_unreadNotice.isActive())
+            m_unreadNotice.start();
     }
-    m_messages.receive(message);
+    m_messages.receive(std::move(message));
 }
 
 // ---- sending ----

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QTimer>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -104,7 +105,7 @@ public:
     bool connectRoom();
     // A subscription of the holder on the room's connection, kept as long as the connection.
     // Nothing without a connection.
-    template <ChatEvent E> void subscribe(const QString &event, std::function<void(const E &)> handler)
+    template <ChatEvent E> void subscribe(const QString &event, std::function<void(E &&)> handler)
     {
         if (m_connection)
             m_subscriptions.push_back(m_connection->subscribe<E>(event, std::move(handler)));
@@ -201,7 +202,7 @@ signals:
     void scrollRequested(int row);
 
 private:
-    void onMessage(const TribeMessageModel &message);
+    void onMessage(TribeMessageModel message);
 
     std::shared_ptr<TribeRoomGateway> m_gateway;
     std::shared_ptr<CurrentUser> m_user;
@@ -216,6 +217,7 @@ private:
     bool m_sending = false;
     bool m_closed = false;
     int m_unread = 0;
+    QTimer m_unreadNotice; // tells of new unread messages once a turn
     bool m_showScrollButton = false;
 };
 

@@ -236,7 +236,10 @@ ChatRoomMessages::ChatRoomMessages(QObject *parent, std::chrono::milliseconds wi
     m_model->setHasMore(false);
     m_timer.setSingleShot(true);
     m_timer.setInterval(window);
-    connect(&m_timer, &QTimer::timeout, this, &ChatRoomMessages::flush);
+    connect(&m_timer, &QTimer::timeout, this, &ChatRoomMessages::applySlice);
+    m_sliceTimer.setSingleShot(true);
+    m_sliceTimer.setInterval(0);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &ChatRoomMessages::applySlice);
 }
 
 ChatRoomMessages::~ChatRoomMessages()
@@ -279,27 +282,98 @@ void ChatRoomMessages::resetHistory(const QList<TribeMessageModel> &messages)
 
 void ChatRoomMessages::receive(TribeMessageModel message)
 {
-    // One look-up: the id's place, made when the id is new in this window.
+    // One look-up: the id's place, made when the id is new among the waiting messages.
     const qsizetype before = m_batchRows.size();
-    int &place = m_batchRows[message.id];
+    qsizetype &place = m_batchRows[message.id];
     if (m_batchRows.size() == before) {
         m_batch[place] = std::move(message);
     } else {
-        place = int(m_batch.size());
+        place = m_batch.size();
         m_batch.append(std::move(message));
     }
-    if (!m_timer.isActive())
+    // While a burst is applied, a newcomer joins it: it is placed within a turn or two.
+    if (!m_timer.isActive() && !m_sliceTimer.isActive())
         m_timer.start();
+}
+
+QList<TribeMessageModel> ChatRoomMessages::takePending(qsizetype end)
+{
+    if (m_applied == 0 && end == m_batch.size()) {
+        // Every waiting message (a window's batch, as nearly always): the list itself.
+        const qsizetype count = m_batch.size();
+        m_batchRows.clear();
+        if (count <= kApplySlice)
+            m_batchRows.reserve(count); // the next window is likely as busy
+        return std::exchange(m_batch, {});
+    }
+    QList<TribeMessageModel> taken;
+    taken.reserve(end - m_applied);
+    for (qsizetype i = m_applied; i < end; ++i) {
+        m_batchRows.remove(m_batch.at(i).id);
+        taken.append(std::move(m_batch[i]));
+    }
+    m_applied = end;
+    if (m_applied == m_batch.size()) {
+        // Nothing waits: the batch starts again, and a burst's room goes back.
+        if (m_batch.capacity() > 4 * kApplySlice)
+            m_batch = {};
+        else
+            m_batch.clear();
+        m_applied = 0;
+        m_batchRows = {};
+    } else if (m_applied >= kApplySlice * 4 && m_applied * 2 >= m_batch.size()) {
+        // Most of a long batch is placed: what waits moves to the front (renumbered once).
+        m_batch.remove(0, m_applied);
+        m_applied = 0;
+        for (qsizetype i = 0; i < m_batch.size(); ++i)
+            m_batchRows[m_batch.at(i).id] = i;
+    }
+    return taken;
+}
+
+void ChatRoomMessages::applySlice()
+{
+    m_timer.stop();
+    m_sliceTimer.stop();
+    if (pendingCount() == 0)
+        return;
+    QList<TribeMessageModel> slice = takePending(std::min(m_batch.size(), m_applied + kApplySlice));
+    if (pendingCount() > 0)
+        m_sliceTimer.start(); // the rest at the next turn, after the socket and the view
+    const qsizetype count = slice.size();
+    apply(slice);
+    keepRoom(slice, count);
+    emit flushed();
 }
 
 void ChatRoomMessages::flush()
 {
     m_timer.stop();
-    if (m_batch.isEmpty())
+    m_sliceTimer.stop();
+    if (pendingCount() == 0)
         return;
-    QList<TribeMessageModel> batch = std::exchange(m_batch, {});
-    m_batchRows.clear();
-    m_batchRows.reserve(batch.size()); // the next window is likely as busy
+    QList<TribeMessageModel> batch = takePending(m_batch.size());
+    const qsizetype count = batch.size();
+    apply(batch);
+    keepRoom(batch, count);
+    emit flushed();
+}
+
+void ChatRoomMessages::keepRoom(QList<TribeMessageModel> &placed, qsizetype count)
+{
+    // The next window is likely as busy: it fills this room (or room reserved for as many
+    // once), unless one opened meanwhile or the room is a burst's.
+    placed.clear();
+    if (!m_batch.isEmpty() || count > kApplySlice)
+        return;
+    if (placed.capacity() >= count)
+        m_batch.swap(placed);
+    else
+        m_batch.reserve(count);
+}
+
+void ChatRoomMessages::apply(QList<TribeMessageModel> &batch)
+{
     // The rule is to place each message in arrival order, after every listed message of an
     // earlier or the same instant. Known ids and messages without a time (both rare) are
     // placed so, one at a time. The new messages with a time (almost all of them) go in
@@ -323,11 +397,6 @@ void ChatRoomMessages::flush()
     }
     if (!fresh.empty())
         mergeNew(batch, fresh, movedArrival);
-    // The batch's room is kept for the next window (unless one opened meanwhile).
-    batch.clear();
-    if (m_batch.isEmpty())
-        m_batch.swap(batch);
-    emit flushed();
 }
 
 void ChatRoomMessages::mergeNew(QList<TribeMessageModel> &batch, std::vector<qsizetype> &fresh,
@@ -358,6 +427,16 @@ void ChatRoomMessages::mergeNew(QList<TribeMessageModel> &batch, std::vector<qsi
         }
         at[i] = row;
         from = row;
+    }
+    // A live room's usual batch: every message new, come in time order, all bound for the
+    // same row (the newest end). The batch's own list is the run, as it is: no message moves.
+    bool inOrder = fresh.size() == size_t(batch.size()) && at.front() == at.back();
+    for (size_t i = 0; inOrder && i < fresh.size(); ++i)
+        inOrder = fresh[i] == qsizetype(i);
+    if (inOrder) {
+        batch.squeeze(); // the store keeps the list: only its messages' room
+        m_model->insertRun(at.front(), std::exchange(batch, {}));
+        return;
     }
     // One insertion per run of messages bound for the same row, the newest run first so
     // that the rows still to be filled keep their numbers.
@@ -392,8 +471,10 @@ int ChatRoomMessages::upperRow(ChatInstant time, int low, int high) const
 void ChatRoomMessages::cancel()
 {
     m_timer.stop();
-    m_batch.clear();
-    m_batchRows.clear();
+    m_sliceTimer.stop();
+    m_batch = {};
+    m_applied = 0;
+    m_batchRows = {};
 }
 
 int ChatRoomMessages::insertionRow(const std::optional<ChatInstant> &time) const

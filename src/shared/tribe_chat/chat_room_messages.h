@@ -31,15 +31,24 @@ using TribeMessageStore = KeyedItemStore<TribeMessageModel, QString>;
 // by value); everything after it is placed by binary search.
 //
 // Incoming messages are collected for 800 ms from the first one of a window, kept by id in
-// arrival order (a second copy of an id within the window replaces the first copy in its
-// place), then applied at once: one `flushed()` per window. A message whose id is listed
-// replaces the stored copy and moves to the place of its (possibly new) time. Only a history
-// load resets the list; every other change moves, adds or repaints rows.
+// arrival order (a second copy of an id still waiting replaces the first copy in its place),
+// then applied: one `flushed()` per window. A message whose id is listed replaces the stored
+// copy and moves to the place of its (possibly new) time. Only a history load resets the list;
+// every other change moves, adds or repaints rows.
+//
+// A burst (a busy room, a hostile server) is applied a slice at a time: a turn of the event
+// loop places at most kApplySlice messages, with one `flushed()`, and leaves the rest, in
+// arrival order, to the next turn, so that the socket's reads, its pings and the view go on
+// between slices. Messages that arrive meanwhile join the ones waiting. The order the list
+// ends up in is the one a single application would give.
 class ChatRoomMessages : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds kBatchWindow{800};
+    // The most messages one turn of the event loop places (a window's batch is larger only
+    // in a burst).
+    static constexpr qsizetype kApplySlice = 500;
     using Roles = PagedListModel<TribeMessageModel>::Roles;
 
     // `roles`: what a view reads of a row (messageRoles, and what the room adds).
@@ -60,12 +69,15 @@ public:
     // One incoming message; opens a window when none is open.
     void receive(TribeMessageModel message);
     bool windowOpen() const { return m_timer.isActive(); }
-    int pendingCount() const { return int(m_batch.size()); }
-    // The message waits in the open window.
+    // A burst is being applied, a slice per turn.
+    bool isApplying() const { return m_sliceTimer.isActive(); }
+    // Messages received and not placed yet (in the window, or of a burst being applied).
+    int pendingCount() const { return int(m_batch.size() - m_applied); }
+    // The message waits to be placed.
     bool isPending(const QString &id) const { return m_batchRows.contains(id); }
-    // Applies the batch now (the window's timer does this) and closes the window.
+    // Applies every waiting message now, at once, and closes the window.
     void flush();
-    // Drops the batch and stops the window (the room closed).
+    // Drops the waiting messages and stops the window (the room closed).
     void cancel();
 
     // A newer copy of a message that one of the room's lists shows (a reaction or a pin
@@ -107,6 +119,15 @@ signals:
     void flushed();
 
 private:
+    // The window's end, and each turn of a burst: places the next slice of waiting messages.
+    void applySlice();
+    // Takes the waiting messages [m_applied, end) out of the batch, in arrival order.
+    QList<TribeMessageModel> takePending(qsizetype end);
+    // Places these messages (in arrival order) into the list.
+    void apply(QList<TribeMessageModel> &batch);
+    // Readies the batch for the next window: the emptied list of the `count` placed
+    // messages, or room for as many.
+    void keepRoom(QList<TribeMessageModel> &placed, qsizetype count);
     int rowFor(const std::optional<ChatInstant> &time, int skip) const;
     // Places the batch's new messages with a time (their places in `batch`) in one pass.
     void mergeNew(QList<TribeMessageModel> &batch, std::vector<qsizetype> &fresh,
@@ -117,9 +138,11 @@ private:
     Roles m_roles;
     std::shared_ptr<TribeMessageStore> m_store;
     std::unique_ptr<PagedListModel<TribeMessageModel>> m_model;
-    QList<TribeMessageModel> m_batch;
-    QHash<QString, int> m_batchRows; // id -> place in m_batch
-    QTimer m_timer;
+    QList<TribeMessageModel> m_batch; // in arrival order; the first m_applied are placed already
+    qsizetype m_applied = 0;
+    QHash<QString, qsizetype> m_batchRows; // id of a waiting message -> its place in m_batch
+    QTimer m_timer;      // the window
+    QTimer m_sliceTimer; // the next slice of a burst, at the next turn
 };
 
 } // namespace tamsel

@@ -3,6 +3,7 @@
 #include "core/di/injection.h"
 #include "core/di/service_locator.h"
 #include "core/network/dio_factory.h"
+#include "core/network/dio_interceptor.h"
 #include "core/network/network_access_manager_provider.h"
 #include "core/network/network_result.h"
 #include "core/utilities/app_session.h"
@@ -229,24 +230,46 @@ TEST(TrustRule, ComparesSchemeHostAndPort)
         EXPECT_EQ(config.isTrustedUrl(QUrl(QString::fromLatin1(c.url))), c.trusted) << c.url;
 }
 
-TEST(TrustRule, TheAppSecretNeverGoesToTheChatServerOverPlainHttp)
+// Regression: the application secret was held back from the chat server over plain HTTP
+// while the session token went there, so a chat server that checks both (as the main API
+// does) refused the room's history. A request carries all of the session headers or none.
+TEST(TrustRule, RegressionTheChatServerGotTheTokenWithoutTheSecret)
 {
     AppConfig config;
     config.backendOrigin = QStringLiteral("http://127.0.0.1:8088");
     config.chatHost = QStringLiteral("127.0.0.1");
     config.chatPort = 3000;
+    config.appSecret = QStringLiteral("s3cret-17-chars!!");
+    const AppConfig saved = AppConfig::instance();
+    AppConfig::setInstance(config);
+    session().sessionToken = QStringLiteral("tok-1");
+    session().appLanguage = QStringLiteral("en");
     const struct {
-        const char *scheme;
+        const char *chatScheme;
         const char *url;
-        bool secret;
+        bool headers;
     } cases[] = {
-        {"http", "http://127.0.0.1:3000/api/fetch-tribes", false}, // trusted for the session, not the secret
-        {"http", "http://127.0.0.1:8088/api/v2/tribes/1", true},   // the back end as configured
+        {"http", "http://127.0.0.1:3000/api/tribes/11/messages", true}, // the chat server as configured
+        {"http", "http://127.0.0.1:8088/api/v2/tribes/11", true},        // the back end as configured
         {"https", "https://127.0.0.1:3000/api/fetch-tribes", true},
         {"https", "http://127.0.0.1:3000/api/fetch-tribes", false}, // not the configured chat server
+        {"http", "http://127.0.0.1:3001/api/fetch-tribes", false},
+        {"http", "http://chat.elsewhere.test:3000/api/fetch-tribes", false},
     };
+    DioInterceptor interceptor(nullptr);
     for (const auto &c : cases) {
-        config.chatScheme = QString::fromLatin1(c.scheme);
-        EXPECT_EQ(config.mayCarryAppSecret(QUrl(QString::fromLatin1(c.url))), c.secret) << c.scheme << " " << c.url;
+        AppConfig withScheme = config;
+        withScheme.chatScheme = QString::fromLatin1(c.chatScheme);
+        AppConfig::setInstance(withScheme);
+        HttpRequest request = HttpRequest::get(QString::fromLatin1(c.url));
+        request.headers.set(QStringLiteral("X_APP_SECRET"), QStringLiteral("left by the caller"));
+        interceptor.onRequest(request);
+        SCOPED_TRACE(std::string(c.chatScheme) + " " + c.url);
+        EXPECT_EQ(request.headers.value(QStringLiteral("Authorization")),
+                  c.headers ? QStringLiteral("Bearer tok-1") : QString());
+        EXPECT_EQ(request.headers.value(QStringLiteral("X_APP_SECRET")), c.headers ? config.appSecret : QString());
+        EXPECT_EQ(request.headers.value(QStringLiteral("X-App_Locale")), c.headers ? QStringLiteral("en") : QString());
     }
+    AppConfig::setInstance(saved);
+    session() = AppSession{};
 }

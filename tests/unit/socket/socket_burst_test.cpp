@@ -1,5 +1,6 @@
 #include "core/config/app_config.h"
 #include "core/network/chat_connection.h"
+#include "shared/tribe_chat/chat_room.h"
 #include "shared/tribe_chat/tribe_message_model.h"
 #include "support/socket_burst_server.h"
 
@@ -47,14 +48,6 @@ protected:
     void SetUp() override { savedConfig = AppConfig::instance(); }
     void TearDown() override { AppConfig::setInstance(savedConfig); }
 
-    void pointAt(const QUrl &server)
-    {
-        AppConfig config = AppConfig::instance();
-        config.chatScheme = QStringLiteral("http");
-        config.chatHost = server.host();
-        config.chatPort = server.port();
-        AppConfig::setInstance(config);
-    }
 
     AppConfig savedConfig;
 };
@@ -70,7 +63,7 @@ TEST_F(SocketBurstTest, RegressionABurstOfEventsKeepsThePingWaiting)
 {
     const QList<int> pingsAfter{kEvents / 2, kEvents};
     test::SocketBurstServer server(kEvents, messageEvent, pingsAfter);
-    pointAt(server.url());
+    test::pointChatServerAt(server.url());
 
     ChatConnection connection(QStringLiteral("12"));
     int handled = 0;
@@ -100,4 +93,48 @@ TEST_F(SocketBurstTest, RegressionABurstOfEventsKeepsThePingWaiting)
         // Behind the burst, not behind its handling.
         EXPECT_LT(pongs.at(i), handledAt.at(i));
     }
+}
+
+// Regression: behind a burst of 100,000 messages into a room, the server's pings waited for
+// the room to place each 800 ms window's batch in one turn (over a second in the application,
+// the view's work included). Now the room places a burst a slice at a time between the
+// socket's reads: every ping is answered while the burst is still being placed, and the room
+// ends with every message in the order sent.
+TEST_F(SocketBurstTest, RegressionAPingWaitedForTheRoomToPlaceABurst)
+{
+    QList<int> pingsAfter;
+    for (int i = kEvents / 10; i <= kEvents; i += kEvents / 10)
+        pingsAfter << i;
+    test::SocketBurstServer server(kEvents, messageEvent, pingsAfter);
+    test::pointChatServerAt(server.url());
+
+    ChatRoom room(nullptr, nullptr, nullptr);
+    int largestTurn = 0;
+    int placed = 0;
+    Clock::time_point lastPlaced;
+    QObject::connect(&room.messages().model(), &QAbstractItemModel::rowsInserted, &room,
+                     [&](const QModelIndex &, int first, int last) { placed += last - first + 1; });
+    int placedBefore = 0;
+    QObject::connect(&room.messages(), &ChatRoomMessages::flushed, &room, [&] {
+        largestTurn = std::max(largestTurn, placed - placedBefore);
+        placedBefore = placed;
+        lastPlaced = Clock::now();
+    });
+    room.setRoomId(QStringLiteral("12"));
+    room.connectRoom();
+
+    ASSERT_TRUE(spinUntil([&] { return room.messages().count() == kEvents && !room.messages().isApplying(); }, 120s))
+        << room.messages().count() << " messages placed";
+    ASSERT_TRUE(spinUntil([&] { return server.pongTimes().size() == pingsAfter.size(); }, 10s));
+    EXPECT_LE(largestTurn, ChatRoomMessages::kApplySlice);
+    for (int row = 0; row < kEvents; row += 997)
+        ASSERT_EQ(room.messages().model().at(row).id, QString::number(row)) << "row " << row;
+    const QList<std::chrono::microseconds> delays = server.pongDelays();
+    for (qsizetype i = 0; i < delays.size(); ++i)
+        std::printf("room: ping after %d events: pong after %.1f ms\n", pingsAfter.at(i), double(delays.at(i).count()) / 1000);
+    // Every ping but the last (behind the whole burst) came while the room was still placing it.
+    const QList<Clock::time_point> pongs = server.pongTimes();
+    for (qsizetype i = 0; i + 1 < pongs.size(); ++i)
+        EXPECT_LT(pongs.at(i), lastPlaced) << "ping after " << pingsAfter.at(i);
+    room.close();
 }

@@ -247,3 +247,53 @@ TEST(ChatRoomMessagesTest, RandomBatchesMatchPlacingOneAtATime)
         }
     }
 }
+
+// Regression: a burst's window (tens of thousands of messages in 800 ms) was placed in one turn
+// of the event loop, which held the socket's reads and its pings, and the view, for as long.
+// Now a turn places at most kApplySlice of them, in arrival order, with one flushed() each,
+// messages that come meanwhile join them, and the rows end up as one placing would put them.
+TEST(ChatRoomMessagesTest, RegressionABurstWasPlacedInOneTurn)
+{
+    constexpr int kBurst = 5 * int(ChatRoomMessages::kApplySlice) + 123;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> late(0, 9);
+    const auto burstMessage = [&](int i) {
+        // Mostly in time order, some late; a few ids sent twice (the later copy wins).
+        const int id = i % 97 == 0 && i > 0 ? i - 50 : i;
+        return message(QString::number(id), ChatInstant(1000 + i - (late(random) == 0 ? 40 : 0)), QString::number(i));
+    };
+    const QList<TribeMessageModel> history{message("h1", 10), message("h2", 2000)};
+    ChatRoomMessages room(nullptr, 20ms);
+    ChatRoomMessages atOnce;
+    room.resetHistory(history);
+    atOnce.resetHistory(history);
+    QList<int> placedPerTurn;
+    QObject::connect(&room.model(), &QAbstractItemModel::rowsInserted, &room,
+                     [&](const QModelIndex &, int first, int last) {
+                         if (placedPerTurn.isEmpty())
+                             placedPerTurn << 0;
+                         placedPerTurn.last() += last - first + 1;
+                     });
+    QObject::connect(&room, &ChatRoomMessages::flushed, &room, [&] { placedPerTurn << 0; });
+    for (int i = 0; i < kBurst; ++i) {
+        const TribeMessageModel m = burstMessage(i);
+        room.receive(m);
+        atOnce.receive(m);
+    }
+    QSignalSpy flushed(&room, &ChatRoomMessages::flushed);
+    ASSERT_TRUE(flushed.wait(1000)); // the window ends: the first slice is placed
+    EXPECT_GT(room.pendingCount(), 0);
+    EXPECT_TRUE(room.isApplying());
+    // One more message while the burst is placed: it joins the waiting ones.
+    const TribeMessageModel newcomer = message("newcomer", ChatInstant(1500));
+    room.receive(newcomer);
+    atOnce.receive(newcomer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.pendingCount() == 0 && !room.isApplying(); }, 10000));
+    atOnce.flush();
+
+    EXPECT_EQ(room.model().items(), atOnce.model().items());
+    placedPerTurn.removeAll(0);
+    ASSERT_GE(placedPerTurn.size(), 6);
+    for (const int placed : placedPerTurn)
+        EXPECT_LE(placed, ChatRoomMessages::kApplySlice);
+}

@@ -78,7 +78,13 @@ void TribePins::flush()
     m_batch.stop();
     if (m_pending.isEmpty())
         return;
-    // Messages of the window go first, so that a new message's pin finds its row.
+    // Messages of the window go first, so that a new message's pin finds its row. A burst
+    // the room places a slice at a time is not placed at once for a pin: the pins wait a
+    // window more.
+    if (m_room.isApplying() || m_room.pendingCount() > ChatRoomMessages::kApplySlice) {
+        m_batch.start();
+        return;
+    }
     if (m_room.windowOpen())
         m_room.flush();
     TribeMessageStore &store = *m_room.store();
