@@ -120,9 +120,9 @@ Item {
             verify(viewer)
             tryVerify(() => viewer.watching, 1000, "the running counter's clock is shown")
             counter.visible = false
-            verify(!viewer.watching, "a hidden page shows no clock")
+            tryVerify(() => !viewer.watching, 1000, "a hidden page shows no clock")
             counter.visible = true
-            verify(viewer.watching)
+            tryVerify(() => viewer.watching, 1000)
             const body = findChild(counter, "counterBody")
             body.contentY = body.contentHeight // the values scrolled out of sight
             tryVerify(() => !viewer.watching, 1000)

@@ -6,7 +6,9 @@ namespace tamsel {
 
 CounterClockViewer::CounterClockViewer(QObject *parent) : QObject(parent)
 {
-    connect(&m_gate, &PlaybackGate::runningChanged, this, &CounterClockViewer::update);
+    // Taken up after the change that moved it: watching brings the clock up to date, which
+    // the bindings being evaluated at that moment (the page's visibility) must not see.
+    connect(&m_gate, &PlaybackGate::runningChanged, this, &CounterClockViewer::update, Qt::QueuedConnection);
     connect(&m_gate, &PlaybackGate::targetChanged, this, &CounterClockViewer::targetChanged);
 }
 
@@ -27,7 +29,7 @@ void CounterClockViewer::setCounter(CounterCubit *counter)
         return;
     m_counter = counter;
     emit counterChanged();
-    update();
+    QMetaObject::invokeMethod(this, &CounterClockViewer::update, Qt::QueuedConnection);
 }
 
 void CounterClockViewer::setTarget(QQuickItem *target)
