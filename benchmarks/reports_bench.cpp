@@ -104,8 +104,9 @@ void ours(benchmark::State &state, const QByteArray &body)
     response.rawBody = body;
     for (auto _ : state) {
         ReportsListModel list;
-        const ReportsResponse page = AnswerReader::read<ReportsResponse>(response);
-        list.appendPage(page.data->itemsOrEmpty(), page.data->hasMore());
+        ReportsResponse page = AnswerReader::read<ReportsResponse>(response);
+        const bool hasMore = page.data->hasMore();
+        list.appendPage(std::move(*page.data).itemsOrEmpty(), hasMore);
         benchmark::DoNotOptimize(list.count());
     }
     state.SetBytesProcessed(state.iterations() * body.size());

@@ -16,7 +16,10 @@
 # first start (WARMUP=0: measured at their first start, caches cold); a shared cache would
 # let the second program load what the first compiled.
 # Memory is VmRSS from /proc after the settle time; the processor share is (user + system
-# time) over the sample time, 100% being one core. The pages the application opened are
+# time) over the sample time, 100% being one core. Wake-ups are the times a thread of the
+# program went back to sleep of its own (voluntary context switches, summed over its
+# threads) a second over the sample time; the threads that woke are named with their share
+# (WAKEUP_THREADS=0 leaves that line out). The pages the application opened are
 # listed after its figures, to show it stood on the main layout. With SMAPS_DIR set, each
 # program's /proc/PID/smaps at that moment is copied there.
 set -euo pipefail
@@ -47,6 +50,14 @@ put_session "$WORK/data"
 
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# thread_switches PID: one line per thread, "name<TAB>voluntary context switches".
+thread_switches() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    printf '%s\t%s\n' "$(cat "$task/comm" 2>/dev/null)" \
+      "$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status" 2>/dev/null)"
+  done
+}
 
 # measure NAME COMMAND...: starts it, waits, prints memory and processor share.
 measure() {
@@ -65,12 +76,30 @@ measure() {
   rss="$(rss_kb "$APP_PID")"
   [ -z "${SMAPS_DIR:-}" ] || cp "/proc/$APP_PID/smaps" "$SMAPS_DIR/$name.smaps"
   start="$(cpu_ticks "$APP_PID")"
+  thread_switches "$APP_PID" >"$WORK/$name.switches-start"
   sleep "$SAMPLE"
   end="$(cpu_ticks "$APP_PID")"
+  thread_switches "$APP_PID" >"$WORK/$name.switches-end"
   kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
   local cpu
   cpu="$(awk -v t=$((end - start)) -v hz="$(getconf CLK_TCK)" -v s="$SAMPLE" 'BEGIN {printf "%.1f", 100 * t / hz / s}')"
   printf '%-12s resident %6.1f MB   processor %5s%% of a core\n' "$name" "$(awk -v k="$rss" 'BEGIN {print k / 1024}')" "$cpu"
+  # Threads are told apart by name; a thread that came or went during the sample counts
+  # from zero or to its last figure.
+  awk -F '\t' -v s="$SAMPLE" -v detail="${WAKEUP_THREADS:-1}" '
+    NR == FNR { before[$1] += $2; next }
+    { after[$1] += $2 }
+    END {
+      for (t in after) { d = after[t] - before[t]; if (d > 0) { total += d; per[t] = d } }
+      printf "             wake-ups %.1f a second", total / s
+      if (detail != 0) {
+        printf " (";
+        n = 0
+        for (t in per) { printf "%s%s %.1f", (n++ ? ", " : ""), t, per[t] / s }
+        printf ")"
+      }
+      printf "\n"
+    }' "$WORK/$name.switches-start" "$WORK/$name.switches-end"
   echo "$rss" >"$WORK/$name.rss"
   if [ "$name" = tamsel ]; then
     echo "             pages opened: $(sed -n 's/.*tamsel\.router.*: \(go\|push\|replace\) /\1 /p' "$WORK/$name.log" | paste -sd, -)"

@@ -112,6 +112,22 @@ Item {
             dialog.close()
         }
 
+        // The clock ticks while the counter's values are on screen, and only then.
+        function test_clock_is_watched_only_while_its_values_are_shown() {
+            ViewTestSession.setCounter(47, 31)
+            const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
+            const viewer = findChild(counter, "counterClockViewer")
+            verify(viewer)
+            tryVerify(() => viewer.watching, 1000, "the running counter's clock is shown")
+            counter.visible = false
+            tryVerify(() => !viewer.watching, 1000, "a hidden page shows no clock")
+            counter.visible = true
+            tryVerify(() => viewer.watching, 1000)
+            const body = findChild(counter, "counterBody")
+            body.contentY = body.contentHeight // the values scrolled out of sight
+            tryVerify(() => !viewer.watching, 1000)
+        }
+
         function test_running_counter_is_shared_as_the_picture_of_its_card() {
             ViewTestSession.setCounter(47, 31)
             const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })

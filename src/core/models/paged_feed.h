@@ -29,15 +29,23 @@ template <class Item> struct FetchedPage {
 // The page an answer of the usual shape gives (`success`, `message`, and `data` with its
 // items and whether more follow): a failed call fails with the text of its failure, and a
 // refusal (success false, or no data) with the server's message.
+// A result handed over (std::move) gives its items up rather than sharing them, so that the
+// list moves them in rather than copying each.
 template <class Item, class Response>
-FetchedPage<Item> fetchedPageOf(const NetworkResult<Response> &result)
+FetchedPage<Item> fetchedPageOf(NetworkResult<Response> &&result)
 {
     if (result.isFailure())
         return FetchedPage<Item>::failed(NetworkExceptions::getErrorMessage(result.error()));
-    const Response &answer = result.data();
+    Response &answer = result.data();
     if (!answer.success || !answer.data)
         return FetchedPage<Item>::failed(answer.message);
-    return FetchedPage<Item>{answer.data->itemsOrEmpty(), answer.data->hasMore(), {}};
+    const bool hasMore = answer.data->hasMore();
+    return FetchedPage<Item>{std::move(*answer.data).itemsOrEmpty(), hasMore, {}};
+}
+template <class Item, class Response>
+FetchedPage<Item> fetchedPageOf(const NetworkResult<Response> &result)
+{
+    return fetchedPageOf<Item>(NetworkResult<Response>(result));
 }
 
 // The paging of one list, built from the function that asks for a page: the holder owns it
@@ -135,7 +143,7 @@ public:
         }
         if (m_arriving)
             m_arriving(ticket.page(), fetched.items);
-        m_loader.take(ticket, fetched.items, fetched.hasMore);
+        m_loader.take(ticket, std::move(fetched.items), fetched.hasMore);
         m_list->setStatus(LoadStatus::Loaded);
         if (m_landed)
             m_landed();

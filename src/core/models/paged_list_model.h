@@ -220,10 +220,42 @@ public:
             setHasMore(hasMore);
             return;
         }
-        QList<Item> fresh;
+        // The usual page lists nothing listed already and each item once: it is moved in
+        // whole (the list's first page becomes the list) or appended after one growth, with
+        // no copy of an item and no second array of them.
         QHash<Key, int> freshRows;
-        fresh.reserve(page.size());
         freshRows.reserve(page.size());
+        bool plain = true;
+        for (const Item &item : std::as_const(page)) {
+            const Key key = m_keyOf(item);
+            if (indexOf(key) >= 0 || freshRows.contains(key)) {
+                plain = false;
+                break;
+            }
+            freshRows.insert(key, int(freshRows.size()));
+        }
+        if (plain) {
+            if (!page.isEmpty()) {
+                const int first = int(m_items.size());
+                beginInsertRows({}, first, first + int(page.size()) - 1);
+                if (m_items.isEmpty()) {
+                    m_items = std::move(page);
+                    m_rows = std::move(freshRows);
+                } else {
+                    m_items.append(std::move(page));
+                    m_rows.reserve(m_rows.size() + freshRows.size());
+                    for (auto it = freshRows.cbegin(); it != freshRows.cend(); ++it)
+                        m_rows.insert(it.key(), first + it.value());
+                }
+                endInsertRows();
+                emit countChanged();
+            }
+            setHasMore(hasMore);
+            return;
+        }
+        QList<Item> fresh;
+        freshRows.clear();
+        fresh.reserve(page.size());
         for (Item &item : page) {
             const Key key = m_keyOf(item);
             const int row = indexOf(key);

@@ -39,7 +39,7 @@ inline bool isPulledToRefresh(qreal position)
 //     if (!m_loader.owns(ticket))
 //         co_return; // the list was refreshed meanwhile
 //     ...
-//     m_loader.take(ticket, response.data->itemsOrEmpty(), response.data->hasMore());
+//     m_loader.take(ticket, std::move(*response.data).itemsOrEmpty(), response.data->hasMore());
 //
 // A failed page leaves the page number and the listed items as they are: the next start()
 // asks for the same page again.
@@ -105,11 +105,12 @@ public:
     // The page of this ticket came: its items are appended, and the next start() asks for
     // the following page, or for none after the last. Nothing for a ticket the list no longer
     // owns.
-    void take(const Ticket &ticket, const QList<Item> &items, bool hasMore)
+    // Items handed over (std::move) are moved into the list rather than copied.
+    void take(const Ticket &ticket, QList<Item> items, bool hasMore)
     {
         if (!owns(ticket))
             return;
-        m_list->appendPage(items, hasMore);
+        m_list->appendPage(std::move(items), hasMore);
         if (hasMore)
             ++m_page;
         else

@@ -33,7 +33,10 @@ public:
     bool isSuccess() const { return std::holds_alternative<Success<T>>(m_value); }
     bool isFailure() const { return !isSuccess(); }
     // Only on a success / a failure.
-    const T &data() const { return std::get<Success<T>>(m_value).data; }
+    const T &data() const & { return std::get<Success<T>>(m_value).data; }
+    T &data() & { return std::get<Success<T>>(m_value).data; }
+    // The data moved out of a result that is read once (std::move(result).data()).
+    T &&data() && { return std::move(std::get<Success<T>>(m_value).data); }
     const NetworkExceptions &error() const { return std::get<Failure>(m_value).error; }
 
     // Runs exactly one of the two: `success(data)` or `failure(error)`.

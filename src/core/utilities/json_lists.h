@@ -66,8 +66,10 @@ std::optional<QList<Item>> objectList(const V &value)
     if (absent(value))
         return std::nullopt;
     detail::requireArray(value);
+    const auto array = value.toArray();
     QList<Item> list;
-    for (const auto &item : value.toArray()) {
+    list.reserve(array.size());
+    for (const auto &item : array) {
         const auto v = detail::listEntry(item);
         if (!v.isObject())
             throw JsonTypeError::mismatch(v, "Map<String, dynamic>");

@@ -94,6 +94,7 @@ TEST_F(CounterCubitTest, ClockIsRecomputedFromTheStartOnEveryTick)
     running("2024-05-09 12:30:00");
     clock->setNow(at("2024-05-10 12:29:50"));
     cubit->initCounterData();
+    cubit->watchClock(); // a view shows the clock
     settle();
     network().clearRequests();
     EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{23, 59, 50}));
@@ -109,6 +110,80 @@ TEST_F(CounterCubitTest, ClockIsRecomputedFromTheStartOnEveryTick)
     EXPECT_EQ(cubit->days(), 1);
     EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{0, 0, 1}));
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/user/recovery_counter").size(), 1) << "the new day is mirrored";
+}
+
+// The main layout at rest woke every second for a clock that no view showed: the clock ticks
+// only while a view shows it, and unseen it wakes only when the day count changes.
+TEST_F(CounterCubitTest, ClockTicksOnlyWhileAViewShowsIt)
+{
+    running("2024-05-09 12:30:00");
+    clock->setNow(at("2024-05-10 09:00:00"));
+    cubit->initCounterData();
+    EXPECT_TRUE(cubit->clockRunning());
+    EXPECT_FALSE(cubit->clockTicking()) << "no view shows the clock";
+    QSignalSpy ticks(cubit.get(), &CounterCubit::clockChanged);
+    QTest::qWait(1200);
+    EXPECT_EQ(ticks.size(), 0);
+
+    cubit->watchClock();
+    cubit->watchClock(); // two views
+    EXPECT_TRUE(cubit->clockTicking());
+    ticks.clear();
+    QTest::qWait(1200);
+    EXPECT_GE(ticks.size(), 1);
+    cubit->unwatchClock();
+    EXPECT_TRUE(cubit->clockTicking()) << "one view still shows it";
+    cubit->unwatchClock();
+    EXPECT_FALSE(cubit->clockTicking());
+    EXPECT_TRUE(cubit->clockRunning());
+
+    cubit->stopClock();
+    cubit->watchClock();
+    EXPECT_FALSE(cubit->clockTicking()) << "a view alone does not start a stopped clock";
+    cubit->unwatchClock();
+}
+
+// A clock that did not tick while unseen shows the right time as soon as a view shows it
+// again, and a whole day that passed meanwhile is counted, mirrored and written to the
+// widget store; unseen, the day count still changes at its moment.
+TEST_F(CounterCubitTest, ShownTimeIsRightAfterAPauseAndTheDayChangesUnseen)
+{
+    running("2024-05-09 12:30:00");
+    clock->setNow(at("2024-05-10 09:00:00"));
+    cubit->initCounterData();
+    cubit->watchClock();
+    cubit->unwatchClock();
+
+    clock->setNow(at("2024-05-10 11:17:43"));
+    cubit->watchClock();
+    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{22, 47, 43}));
+    EXPECT_EQ(cubit->totalSeconds(), 22 * 3600 + 47 * 60 + 43);
+    cubit->unwatchClock();
+
+    settle();
+    network().clearRequests();
+    clock->setNow(at("2024-05-11 12:30:05"));
+    cubit->watchClock();
+    settle();
+    EXPECT_EQ(cubit->days(), 2);
+    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{0, 0, 5}));
+    EXPECT_EQ(widgetCounter(), 2);
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/user/recovery_counter").size(), 1);
+    cubit->unwatchClock();
+
+    // Unseen, a quarter of a second before the third day.
+    clock->setNow(at("2024-05-12 12:29:59").addMSecs(750));
+    cubit->initCounterData();
+    settle();
+    network().clearRequests();
+    EXPECT_EQ(cubit->days(), 2);
+    clock->setNow(at("2024-05-12 12:30:00"));
+    QTest::qWait(600);
+    settle();
+    EXPECT_EQ(cubit->days(), 3);
+    EXPECT_EQ(widgetCounter(), 3);
+    EXPECT_EQ(network().requestsTo("GET", "/api/v2/user/recovery_counter").size(), 1);
+    EXPECT_FALSE(cubit->clockTicking());
 }
 
 TEST_F(CounterCubitTest, StartDateInThePastStartsTheCounterAndAFutureOneIsRefused)

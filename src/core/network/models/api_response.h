@@ -37,7 +37,10 @@ struct Page {
 
     // Whether the server has a page after this one (no `paginate`: it has not).
     bool hasMore() const { return paginate && paginate->hasMore; }
-    QList<Item> itemsOrEmpty() const { return items.value_or(QList<Item>{}); }
+    QList<Item> itemsOrEmpty() const & { return items.value_or(QList<Item>{}); }
+    // The items moved out of a page read once, so that the list that takes them moves them in
+    // rather than copying each (std::move(page).itemsOrEmpty()).
+    QList<Item> itemsOrEmpty() && { return items ? std::move(*items) : QList<Item>{}; }
 
     static Page fromJson(const QJsonObject &json) { return read(json); }
     static Page fromJson(const json::ByteObject &json)
@@ -71,8 +74,10 @@ private:
             if (paginate.isObject())
                 page.paginate = PaginateModel::fromJson(paginate.toObject());
             if (items.isArray()) {
+                const auto array = items.toArray();
                 QList<Item> list;
-                for (const auto &item : items.toArray())
+                list.reserve(array.size());
+                for (const auto &item : array)
                     list << Item::fromJson(item.toObject());
                 page.items = std::move(list);
             }
@@ -82,8 +87,10 @@ private:
             if (!json::absent(items)) {
                 if (!items.isArray())
                     throw JsonTypeError::mismatch(items, "List<dynamic>?");
+                const auto array = items.toArray();
                 QList<Item> list;
-                for (const auto &item : items.toArray()) {
+                list.reserve(array.size());
+                for (const auto &item : array) {
                     if (!item.isObject())
                         throw JsonTypeError::mismatch(item, "Map<String, dynamic>");
                     list << Item::fromJson(item.toObject());

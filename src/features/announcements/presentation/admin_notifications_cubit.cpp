@@ -55,13 +55,13 @@ QCoro::Task<FetchedPage<AdminNotificationModel>> AdminNotificationsCubit::fetchP
     case AnnouncementList::sent: emitNew<GetSentNotificationsLoading>(); break;
     case AnnouncementList::scheduled: emitNew<GetScheduledNotificationsLoading>(); break;
     }
-    const auto result = co_await m_repository->getAdminNotifications(page, which);
+    auto result = co_await m_repository->getAdminNotifications(page, which);
     if (result.isFailure())
         co_return failed(which, NetworkExceptions::getErrorMessage(result.error()));
-    const AdminNotificationsResponse &response = result.data();
+    AdminNotificationsResponse &response = result.data();
     if (!response.success || !response.data)
         co_return failed(which, response.message);
-    co_return FetchedPage<AdminNotificationModel>{response.data->itemsOrEmpty(), response.data->hasMore(), {}};
+    co_return FetchedPage<AdminNotificationModel>{std::move(*response.data).itemsOrEmpty(), response.data->hasMore(), {}};
 }
 
 void AdminNotificationsCubit::loaded(AnnouncementList which)

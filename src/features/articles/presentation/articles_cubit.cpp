@@ -91,7 +91,7 @@ QCoro::Task<FetchedPage<ArticleCategoryModel>> ArticlesCubit::fetchCategories(in
 {
     const auto op = begin();
     emitNew<GetOnlineCategoriesLoading>();
-    const auto result = co_await m_repository->getAllArticles(page);
+    auto result = co_await m_repository->getAllArticles(page);
     QString message;
     if (result.isFailure()) {
         message = NetworkExceptions::getErrorMessage(result.error());
@@ -101,7 +101,7 @@ QCoro::Task<FetchedPage<ArticleCategoryModel>> ArticlesCubit::fetchCategories(in
         message = result.data().message;
     } else {
         m_showingOffline = false;
-        co_return FetchedPage<ArticleCategoryModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
+        co_return FetchedPage<ArticleCategoryModel>{std::move(*result.data().data).itemsOrEmpty(), result.data().data->hasMore(), {}};
     }
     // Unreachable with nothing listed yet: the copy of this language, or the word that one
     // is kept after a first visit online. A refusal or a server error is shown as it is.

@@ -64,7 +64,7 @@ QCoro::Task<FetchedPage<SingleArticleModel>> CategoryArticlesCubit::fetchArticle
     const int categoryId = list->categoryId();
     list->embeddedFor.reset();
     emitNew<GetCategoryArticlesLoading>(categoryId);
-    const auto result = co_await m_repository->getCategoryArticles(categoryId, page);
+    auto result = co_await m_repository->getCategoryArticles(categoryId, page);
     QString message;
     if (result.isFailure()) {
         message = NetworkExceptions::getErrorMessage(result.error());
@@ -72,8 +72,8 @@ QCoro::Task<FetchedPage<SingleArticleModel>> CategoryArticlesCubit::fetchArticle
     } else if (!result.data().success || !result.data().data) {
         message = result.data().message; // a refusal ends the load like a failure
     } else {
-        const auto &data = *result.data().data;
-        co_return FetchedPage<SingleArticleModel>{data.itemsOrEmpty(), data.hasMore(), {}};
+        auto &data = *result.data().data;
+        co_return FetchedPage<SingleArticleModel>{std::move(data).itemsOrEmpty(), data.hasMore(), {}};
     }
     if (list->embeddedOnFailure && list->count() == 0 && m_articles) {
         // The tab falls back to the articles the list of categories embeds, and stops paging.

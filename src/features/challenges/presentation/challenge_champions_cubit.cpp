@@ -80,8 +80,8 @@ QCoro::Task<FetchedPage<ChallengeUserModel>> ChallengeChampionsCubit::fetchChamp
 {
     const auto op = begin();
     emitNew<GetChampionsLoad>();
-    const auto result = co_await m_repository->getChampions(page);
-    FetchedPage<ChallengeUserModel> fetched = fetchedPageOf<ChallengeUserModel>(result);
+    auto result = co_await m_repository->getChampions(page);
+    FetchedPage<ChallengeUserModel> fetched = fetchedPageOf<ChallengeUserModel>(std::move(result));
     if (fetched.error)
         emitNew<GetChampionsError>(*fetched.error);
     co_return fetched;

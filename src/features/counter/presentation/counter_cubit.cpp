@@ -66,6 +66,9 @@ CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
 {
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &CounterCubit::tick);
+    m_dayTimer.setSingleShot(true);
+    m_dayTimer.setTimerType(Qt::CoarseTimer);
+    connect(&m_dayTimer, &QTimer::timeout, this, &CounterCubit::dayCheck);
     connect(this, &Cubit::stateChanged, this, &CounterCubit::changed);
     // Whoever changed the counter (a profile load, the layout's shape, this holder), the
     // views read it again; a new start moves the clock at once.
@@ -150,13 +153,16 @@ QDate CounterCubit::today() const
 
 // ---- Clock ----
 
-void CounterCubit::recomputeDuration()
+void CounterCubit::recomputeDuration(bool readZone)
 {
-    const QDateTime now = clockNow();
-    const QDateTime &start = m_store->startDate().isValid() ? m_store->startDate() : now;
-    m_durationMs = start.msecsTo(now);
+    const qint64 now = clockNowMSecs();
+    if (readZone) {
+        const QDateTime &start = m_store->startDate();
+        m_startMs = start.isValid() ? std::optional<qint64>(start.toMSecsSinceEpoch()) : std::nullopt;
+    }
+    m_durationMs = m_startMs ? now - *m_startMs : 0;
     // Recomputed from the start on every tick, so the clock never lags behind after the
-    // application was suspended.
+    // application was suspended or the clock was not watched.
     m_clock = CounterRules::clockParts(m_durationMs);
 }
 
@@ -174,16 +180,64 @@ void CounterCubit::initCounterData()
 void CounterCubit::startClock()
 {
     syncCounter();
+    m_clockStarted = true;
+    m_clockTimer.stop(); // a new clock counts its seconds from now
+    updateClockTimers();
+}
+
+// Ticks every second while a view shows the clock; otherwise one wake-up when the day count
+// changes (the home card and the widgets show it), at most an hour away so that a change of
+// the system's time is caught.
+void CounterCubit::updateClockTimers()
+{
+    if (!m_clockStarted) {
+        m_clockTimer.stop();
+        m_dayTimer.stop();
+        return;
+    }
+    if (m_clockViewers > 0) {
+        m_dayTimer.stop();
+        if (!m_clockTimer.isActive())
+            m_clockTimer.start();
+        return;
+    }
     m_clockTimer.stop();
-    m_clockTimer.start();
+    constexpr qint64 kDay = CounterRules::kDayMs;
+    const qint64 d = m_durationMs;
+    const qint64 days = d / kDay;
+    // Whole days are truncated toward zero: from below zero the count changes one
+    // millisecond after a multiple of a day, from zero up at the next one.
+    const qint64 next = d >= 0 ? (days + 1) * kDay : days * kDay + 1;
+    m_dayTimer.start(int(std::clamp<qint64>(next - d, 1, 3'600'000)));
+}
+
+void CounterCubit::watchClock()
+{
+    if (++m_clockViewers == 1 && m_clockStarted) {
+        // Unseen, the clock did not tick: the shown time is brought up to date before it
+        // shows, and the zone is read again (it may have changed meanwhile).
+        recomputeDuration();
+        if (m_durationMs / CounterRules::kDayMs != m_daysAtInit) {
+            initCounterData();
+            return;
+        }
+        emit clockChanged();
+    }
+    updateClockTimers();
+}
+
+void CounterCubit::unwatchClock()
+{
+    if (m_clockViewers > 0)
+        --m_clockViewers;
+    updateClockTimers();
 }
 
 void CounterCubit::tick()
 {
-    recomputeDuration();
+    recomputeDuration(false);
     if (m_durationMs / CounterRules::kDayMs != m_daysAtInit) {
         // A new whole day: recompute everything and mirror it.
-        m_clockTimer.stop();
         initCounterData();
         return;
     }
@@ -191,14 +245,24 @@ void CounterCubit::tick()
     emit clockChanged();
 }
 
+void CounterCubit::dayCheck()
+{
+    recomputeDuration(false);
+    if (m_durationMs / CounterRules::kDayMs != m_daysAtInit)
+        initCounterData();
+    else
+        updateClockTimers();
+}
+
 void CounterCubit::stopClock()
 {
-    m_clockTimer.stop();
+    m_clockStarted = false;
+    updateClockTimers();
 }
 
 void CounterCubit::close()
 {
-    m_clockTimer.stop();
+    stopClock();
     Cubit::close();
 }
 

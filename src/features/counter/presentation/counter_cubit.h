@@ -129,7 +129,16 @@ public:
     QVariantList certificatesList() const;
     QDate earliestStartDate() const;
     QDate today() const;
-    bool clockRunning() const { return m_clockTimer.isActive(); }
+    // Whether the clock runs: started by an initialisation, not stopped since. It ticks every
+    // second only while a view shows it (clockTicking); unseen, it wakes only when the day
+    // count changes.
+    bool clockRunning() const { return m_clockStarted; }
+    bool clockTicking() const { return m_clockTimer.isActive(); }
+    // A view that shows the clock appeared / went away (CounterClockViewer). The first one to
+    // appear brings the clock up to date at once.
+    void watchClock();
+    void unwatchClock();
+    int clockViewers() const { return m_clockViewers; }
     // Recomputes from the start date, mirrors to the server, restarts the clock and writes
     // the day count to the widget store.
     Q_INVOKABLE void initCounterData();
@@ -184,8 +193,13 @@ signals:
 
 private:
     void tick();
+    void dayCheck();
     void startClock();
-    void recomputeDuration();
+    void updateClockTimers();
+    // The time since the start. `readZone`: the start's instant is worked out again from its
+    // local date-time (which reads the time zone, on the disk); a tick uses the instant of the
+    // last initialisation, so that no tick reads the disk.
+    void recomputeDuration(bool readZone = true);
     void syncCounter();
     void save(const char *key, const QString &value);
     void remove(const char *key);
@@ -196,6 +210,10 @@ private:
     std::shared_ptr<CounterStore> m_store;
     std::shared_ptr<CurrentUser> m_currentUser;
     QTimer m_clockTimer;
+    QTimer m_dayTimer; // the change of the day count while no view shows the clock
+    std::optional<qint64> m_startMs; // the start's instant; none without a start
+    bool m_clockStarted = false;
+    int m_clockViewers = 0;
     qint64 m_durationMs = 0;
     qint64 m_daysAtInit = 0;
     ClockParts m_clock;

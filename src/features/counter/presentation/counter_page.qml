@@ -284,6 +284,12 @@ Page {
                             }
                         }
                     }
+                    // The clock ticks while the pager is on screen.
+                    CounterClockViewer {
+                        objectName: "counterClockViewer"
+                        counter: page.cubit
+                        target: pager
+                    }
                     PageIndicator {
                         anchors.horizontalCenter: parent.horizontalCenter
                         count: pager.count

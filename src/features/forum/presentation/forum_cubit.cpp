@@ -203,15 +203,15 @@ QCoro::Task<FetchedPage<PostModel>> ForumCubit::fetchPosts(int page)
         m_selectedCategoryId < 0 ? std::nullopt : std::optional<QString>(QString::number(m_selectedCategoryId));
     QCoro::Task<NetworkResult<PostsResponse>> call =
         m_selectedHashtag ? m_repository->getHashtagPosts(*m_selectedHashtag, page) : m_repository->getPosts(category, page);
-    const NetworkResult<PostsResponse> result = co_await std::move(call);
+    NetworkResult<PostsResponse> result = co_await std::move(call);
     if (result.isFailure())
         co_return postsFailed(failureText(result));
-    const PostsResponse &response = result.data();
+    PostsResponse &response = result.data();
     if (!response.success || !response.data)
         co_return postsFailed(response.message);
     // Without a paginate block the server says nothing of the end: the next page is asked for.
     const bool hasMore = !response.data->paginate || response.data->paginate->hasMore;
-    co_return FetchedPage<PostModel>{response.data->itemsOrEmpty(), hasMore, {}};
+    co_return FetchedPage<PostModel>{std::move(*response.data).itemsOrEmpty(), hasMore, {}};
 }
 
 FetchedPage<PostModel> ForumCubit::postsFailed(const QString &message)

@@ -41,10 +41,10 @@ QCoro::Task<FetchedPage<BookModel>> CategoryBooksCubit::fetchBooks(int page)
 {
     const auto op = begin();
     emitNew<GetBooksLoading>();
-    const auto result = co_await m_repository->getBooks(m_categoryId, page);
+    auto result = co_await m_repository->getBooks(m_categoryId, page);
     m_embedded = false;
     if (result.isSuccess() && result.data().success && result.data().data)
-        co_return FetchedPage<BookModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
+        co_return FetchedPage<BookModel>{std::move(*result.data().data).itemsOrEmpty(), result.data().data->hasMore(), {}};
     // A failed first page shows the category's books from the library's list, and the
     // paging ends; a failed later page keeps what is shown (the view's end asks again).
     if (m_model->count() == 0 && m_library) {

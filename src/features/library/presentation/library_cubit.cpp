@@ -37,8 +37,8 @@ QCoro::Task<FetchedPage<LibraryCategoryModel>> LibraryCubit::fetchCategories(int
 {
     const auto op = begin();
     emitNew<GetLibraryCategoriesLoading>();
-    const auto result = co_await m_repository->getLibraryCategories(page);
-    FetchedPage<LibraryCategoryModel> fetched = fetchedPageOf<LibraryCategoryModel>(result); // a refusal ends the load too
+    auto result = co_await m_repository->getLibraryCategories(page);
+    FetchedPage<LibraryCategoryModel> fetched = fetchedPageOf<LibraryCategoryModel>(std::move(result)); // a refusal ends the load too
     if (fetched.error)
         emitNew<GetLibraryCategoriesError>(*fetched.error);
     co_return fetched;

@@ -85,8 +85,8 @@ QCoro::Task<FetchedPage<Item>> FavouritesCubit::fetchPage(QCoro::Task<NetworkRes
 {
     const auto op = begin();
     emitNew<Loading>();
-    const NetworkResult<Response> result = co_await std::move(request);
-    FetchedPage<Item> fetched = fetchedPageOf<Item>(result); // a refusal ends the load too
+    NetworkResult<Response> result = co_await std::move(request);
+    FetchedPage<Item> fetched = fetchedPageOf<Item>(std::move(result)); // a refusal ends the load too
     if (fetched.error)
         emitNew<Error>(*fetched.error);
     co_return fetched;

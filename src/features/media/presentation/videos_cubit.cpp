@@ -116,17 +116,17 @@ QCoro::Task<FetchedPage<MediaCategoryModel>> VideosCubit::fetchAll(int)
 {
     const auto op = begin();
     emitNew<GetAllVideosLoading>();
-    const auto result = co_await m_repository->getAllMedia();
+    auto result = co_await m_repository->getAllMedia();
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get All Media Error: " << NetworkExceptions::caseName(result.error().kind());
         co_return failed(NetworkExceptions::getErrorMessage(result.error()));
     }
-    const AllMediaResponse &response = result.data();
+    AllMediaResponse &response = result.data();
     // A refusal ends the loading: the list shows the error, not a spinner for ever.
     if (!response.success || !response.data)
         co_return failed(response.message);
     // The server sends every playlist at once: the answer is the whole list.
-    co_return FetchedPage<MediaCategoryModel>{response.data->itemsOrEmpty(), false, {}};
+    co_return FetchedPage<MediaCategoryModel>{std::move(*response.data).itemsOrEmpty(), false, {}};
 }
 
 FetchedPage<MediaCategoryModel> VideosCubit::failed(const QString &message)

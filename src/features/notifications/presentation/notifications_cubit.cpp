@@ -32,15 +32,15 @@ QCoro::Task<FetchedPage<NotificationModel>> NotificationsCubit::fetchPage(int pa
 {
     const auto op = begin();
     emitNew<GetNotificationsLoading>();
-    const auto result = co_await m_repository->getNotifications(page);
+    auto result = co_await m_repository->getNotifications(page);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Notifications Error: " << NetworkExceptions::caseName(result.error().kind());
         co_return failed(NetworkExceptions::getErrorMessage(result.error()));
     }
-    const NotificationsResponse &response = result.data();
+    NotificationsResponse &response = result.data();
     if (!response.success || !response.data)
         co_return failed(response.message);
-    co_return FetchedPage<NotificationModel>{response.data->itemsOrEmpty(), response.data->hasMore(), {}};
+    co_return FetchedPage<NotificationModel>{std::move(*response.data).itemsOrEmpty(), response.data->hasMore(), {}};
 }
 
 FetchedPage<NotificationModel> NotificationsCubit::failed(const QString &message)

@@ -37,9 +37,9 @@ AdminPromisesCubit::~AdminPromisesCubit() = default;
 QCoro::Task<FetchedPage<PromiseModel>> AdminPromisesCubit::fetchPromises(bool male, int page)
 {
     const auto op = begin();
-    const auto result =
+    auto result =
         co_await m_repository->getPromises(page, QStringLiteral("pending"), male ? QStringLiteral("M") : QStringLiteral("F"));
-    co_return fetchedPageOf<PromiseModel>(result);
+    co_return fetchedPageOf<PromiseModel>(std::move(result));
 }
 
 QCoro::Task<void> AdminPromisesCubit::decide(int id, bool male, bool approve)

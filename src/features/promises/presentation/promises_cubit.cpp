@@ -108,8 +108,8 @@ QCoro::Task<FetchedPage<PromiseModel>> PromisesCubit::fetchPromises(Kind kind, i
     std::optional<int> hashtag;
     if (kind == Kind::Hashtag && m_selectedHashtag)
         hashtag = m_selectedHashtag->id;
-    const auto result = co_await m_repository->getPromises(page, QString::fromLatin1(typeOf(kind)), std::nullopt, hashtag);
-    FetchedPage<PromiseModel> fetched = fetchedPageOf<PromiseModel>(result);
+    auto result = co_await m_repository->getPromises(page, QString::fromLatin1(typeOf(kind)), std::nullopt, hashtag);
+    FetchedPage<PromiseModel> fetched = fetchedPageOf<PromiseModel>(std::move(result));
     if (fetched.error)
         emitNew<GetPromisesError>();
     co_return fetched;

@@ -27,15 +27,15 @@ QCoro::Task<FetchedPage<RecoveryNoteModel>> RecoveryNotesCubit::fetchNotes(int p
 {
     const auto op = begin();
     emitNew<GetRecoveryNotesLoading>();
-    const auto result = co_await m_repository->getRecoveryNotes(page);
+    auto result = co_await m_repository->getRecoveryNotes(page);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get Recovery Notes Error:" << NetworkExceptions::caseName(result.error().kind());
         co_return listFailed(NetworkExceptions::getErrorMessage(result.error()));
     }
-    const RecoveryNotesResponse &response = result.data();
+    RecoveryNotesResponse &response = result.data();
     if (!response.success || !response.data)
         co_return listFailed(response.message);
-    co_return FetchedPage<RecoveryNoteModel>{response.data->itemsOrEmpty(), response.data->hasMore(), {}};
+    co_return FetchedPage<RecoveryNoteModel>{std::move(*response.data).itemsOrEmpty(), response.data->hasMore(), {}};
 }
 
 FetchedPage<RecoveryNoteModel> RecoveryNotesCubit::listFailed(const QString &message)

@@ -109,14 +109,14 @@ QCoro::Task<FetchedPage<ReportModel>> ReportsCubit::fetchReports(bool tribe, int
         emitNew<GetTribesReportsLoading>();
     else
         emitNew<GetForumReportsLoading>();
-    const auto result = co_await m_repository->getReports(page, tribe);
+    auto result = co_await m_repository->getReports(page, tribe);
     QString failure;
     if (result.isFailure())
         failure = NetworkExceptions::getErrorMessage(result.error());
     else if (!result.data().success || !result.data().data)
         failure = result.data().message;
     else
-        co_return FetchedPage<ReportModel>{result.data().data->itemsOrEmpty(), result.data().data->hasMore(), {}};
+        co_return FetchedPage<ReportModel>{std::move(*result.data().data).itemsOrEmpty(), result.data().data->hasMore(), {}};
     if (tribe)
         emitNew<GetTribesReportsError>(failure);
     else

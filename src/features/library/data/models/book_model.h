@@ -73,7 +73,8 @@ struct BooksData {
     std::optional<PaginateModel> paginate;
 
     bool hasMore() const { return paginate && paginate->hasMore; }
-    QList<BookModel> itemsOrEmpty() const { return items.value_or(QList<BookModel>{}); }
+    QList<BookModel> itemsOrEmpty() const & { return items.value_or(QList<BookModel>{}); }
+    QList<BookModel> itemsOrEmpty() && { return items ? std::move(*items) : QList<BookModel>{}; }
     static BooksData fromJson(const QJsonObject &json);
     bool operator==(const BooksData &) const = default;
 };
