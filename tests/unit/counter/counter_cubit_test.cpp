@@ -129,8 +129,11 @@ TEST_F(CounterCubitTest, ClockTicksOnlyWhileAViewShowsIt)
     cubit->watchClock(); // two views
     EXPECT_TRUE(cubit->clockTicking());
     ticks.clear();
+    QSignalSpy others(cubit.get(), &CounterCubit::changed);
     QTest::qWait(1200);
     EXPECT_GE(ticks.size(), 1);
+    EXPECT_EQ(others.size(), 0) << "a tick re-evaluated every binding of the page, the picker's "
+                                   "days with them, which read the time zone from the disk";
     cubit->unwatchClock();
     EXPECT_TRUE(cubit->clockTicking()) << "one view still shows it";
     cubit->unwatchClock();

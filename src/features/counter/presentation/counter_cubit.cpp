@@ -69,7 +69,12 @@ CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
     m_dayTimer.setSingleShot(true);
     m_dayTimer.setTimerType(Qt::CoarseTimer);
     connect(&m_dayTimer, &QTimer::timeout, this, &CounterCubit::dayCheck);
-    connect(this, &Cubit::stateChanged, this, &CounterCubit::changed);
+    // A tick moves the clock only (clockChanged): the views' other bindings, the picker's
+    // days among them (which read the time zone), stay as they are.
+    connect(this, &Cubit::stateChanged, this, [this] {
+        if (!isIn<CountState>())
+            emit changed();
+    });
     // Whoever changed the counter (a profile load, the layout's shape, this holder), the
     // views read it again; a new start moves the clock at once.
     connect(m_store.get(), &CounterStore::changed, this, &CounterCubit::changed);
