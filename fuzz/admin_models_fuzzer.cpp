@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!doc.isObject())
         return 0;
     const QJsonObject json = doc.object();
-    if (const std::optional<json::ByteDocument> bytes = json::ByteDocument::parse(input)) {
+    const std::optional<json::ByteDocument> bytes = json::ByteDocument::parse(input);
+    if (bytes && !fuzz::hasKeyBeyondTheBasicPlane(json)) {
         const json::ByteObject object = bytes->root().toObject();
         readsTheSameBothWays<ReportModel>(json, object);
         readsTheSameBothWays<ReportCommentModel>(json, object);

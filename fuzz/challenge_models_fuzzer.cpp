@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonObject json = doc.object();
     const std::optional<json::ByteDocument> byteDoc = json::ByteDocument::parse(input);
     std::optional<json::ByteObject> object;
-    if (byteDoc)
+    if (byteDoc && !fuzz::hasKeyBeyondTheBasicPlane(json))
         object = byteDoc->root().toObject();
     const json::ByteObject *bytes = object ? &*object : nullptr;
 

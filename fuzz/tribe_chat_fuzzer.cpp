@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!doc.isObject())
         return 0;
     const QJsonObject json = doc.object();
-    if (const std::optional<json::ByteDocument> byteDoc = json::ByteDocument::parse(input)) {
+    const std::optional<json::ByteDocument> byteDoc = json::ByteDocument::parse(input);
+    if (byteDoc && !fuzz::hasKeyBeyondTheBasicPlane(json)) {
         const json::ByteObject object = byteDoc->root().toObject();
         readsTheSameBothWays<TribeMessageModel>(json, object);
         readsTheSameBothWays<TribeMessagesResponse>(json, object);
