@@ -56,7 +56,10 @@ struct Handle {
 // 64 bits or beyond double, nesting deeper than QJsonDocument allows) and the one number
 // simdjson reads where QJsonDocument refuses it (a fraction that underflows to zero) is
 // refused here, so that the caller lets QJsonDocument decide: what this reads,
-// QJsonDocument reads to the same value. A key given twice reads as its last value.
+// QJsonDocument reads to the same value. A key given twice reads as its last value. (Built
+// into a QJsonObject, an object with a key beyond the basic plane, an emoji say, keeps its keys
+// in insert()'s order; QJsonDocument orders such keys by how the text wrote them, raw or
+// escaped, so the two can iterate, and compare, otherwise. The back end's keys are ASCII.)
 class ByteDocument {
 public:
     static std::optional<ByteDocument> parse(const QByteArray &bytes);
