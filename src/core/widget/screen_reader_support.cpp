@@ -449,6 +449,15 @@ public:
 
 protected:
     virtual QString valueText() const = 0;
+    // As the element shows: greyed when disabled, out of the reader's way when hidden or
+    // fully transparent.
+    QAccessible::State shownState() const
+    {
+        QAccessible::State s;
+        s.disabled = !item()->isEnabled();
+        s.invisible = !item()->isVisible() || qFuzzyIsNull(item()->opacity());
+        return s;
+    }
 };
 
 // A wheel (Tumbler) as a spin box: its name, the value it shows and a step either way. Its
@@ -460,9 +469,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::SpinBox; }
     QAccessible::State state() const override
     {
-        QAccessible::State s;
-        s.disabled = !item()->isEnabled();
-        s.invisible = !item()->isVisible();
+        QAccessible::State s = shownState();
         s.focusable = true;
         s.focused = item()->hasActiveFocus();
         return s;
@@ -520,9 +527,7 @@ public:
     }
     QAccessible::State state() const override
     {
-        QAccessible::State s;
-        s.disabled = !item()->isEnabled();
-        s.invisible = !item()->isVisible() || qFuzzyIsNull(item()->opacity());
+        QAccessible::State s = shownState();
         s.focusable = movable();
         s.focused = item()->hasActiveFocus();
         return s;
@@ -580,9 +585,8 @@ public:
     QAccessible::Role role() const override { return QAccessible::ScrollBar; }
     QAccessible::State state() const override
     {
-        QAccessible::State s;
-        s.disabled = !item()->isEnabled();
-        s.invisible = !item()->isVisible() || qFuzzyIsNull(item()->opacity()) || span() <= 0;
+        QAccessible::State s = shownState();
+        s.invisible = s.invisible || span() <= 0;
         s.focusable = movable();
         return s;
     }

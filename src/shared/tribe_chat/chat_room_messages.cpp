@@ -333,29 +333,26 @@ QList<TribeMessageModel> ChatRoomMessages::takePending(qsizetype end)
 
 void ChatRoomMessages::applySlice()
 {
-    m_timer.stop();
-    m_sliceTimer.stop();
-    if (pendingCount() == 0)
-        return;
-    QList<TribeMessageModel> slice = takePending(std::min(m_batch.size(), m_applied + kApplySlice));
-    if (pendingCount() > 0)
-        m_sliceTimer.start(); // the rest at the next turn, after the socket and the view
-    const qsizetype count = slice.size();
-    apply(slice);
-    keepRoom(slice, count);
-    emit flushed();
+    placeUpTo(std::min(m_batch.size(), m_applied + kApplySlice));
 }
 
 void ChatRoomMessages::flush()
+{
+    placeUpTo(m_batch.size());
+}
+
+void ChatRoomMessages::placeUpTo(qsizetype end)
 {
     m_timer.stop();
     m_sliceTimer.stop();
     if (pendingCount() == 0)
         return;
-    QList<TribeMessageModel> batch = takePending(m_batch.size());
-    const qsizetype count = batch.size();
-    apply(batch);
-    keepRoom(batch, count);
+    QList<TribeMessageModel> placed = takePending(end);
+    if (pendingCount() > 0)
+        m_sliceTimer.start(); // the rest at the next turn, after the socket and the view
+    const qsizetype count = placed.size();
+    apply(placed);
+    keepRoom(placed, count);
     emit flushed();
 }
 

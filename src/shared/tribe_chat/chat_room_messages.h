@@ -121,6 +121,9 @@ signals:
 private:
     // The window's end, and each turn of a burst: places the next slice of waiting messages.
     void applySlice();
+    // Places the waiting messages [m_applied, end) and closes the window; what still waits
+    // is placed at the next turn.
+    void placeUpTo(qsizetype end);
     // Takes the waiting messages [m_applied, end) out of the batch, in arrival order.
     QList<TribeMessageModel> takePending(qsizetype end);
     // Places these messages (in arrival order) into the list.

@@ -10,7 +10,6 @@
 
 namespace tamsel {
 
-
 // A view of the counter's running clock: while `target` is on screen (PlaybackGate: shown, in
 // a shown window, not scrolled or clipped away), it counts as a viewer of `counter`, whose
 // clock then ticks every second; the clock stops ticking when its last viewer goes.
