@@ -293,10 +293,11 @@ Item {
             tryVerify(() => page.cubit.topRanked.length === 3, 5000)
             tryVerify(() => findChild(page, "podiumPlace3") !== null)
             const x = place => { const item = findChild(page, "podiumPlace" + place); return item.mapToItem(null, 0, 0).x }
+            // The row places its children when it is next laid out, after the language's turn.
             if (data.language === "ar") {
-                verify(x(2) > x(1) && x(1) > x(3), "second on the right, third on the left")
+                tryVerify(() => x(2) > x(1) && x(1) > x(3), 5000, "second on the right, third on the left")
             } else {
-                verify(x(2) < x(1) && x(1) < x(3), "second on the left, third on the right")
+                tryVerify(() => x(2) < x(1) && x(1) < x(3), 5000, "second on the left, third on the right")
             }
         }
     }
