@@ -242,20 +242,24 @@ def battle_score_bg():
 
 def battle_score():
     """The scoreboard both tribes' badges and names sit on: a gold-edged plate, the user's
-    camp in teal at one end and the opponent's in red at the other, a flash between them."""
+    camp in teal at one end and the opponent's in red at the other, a flash between them; a
+    round frame for each badge and a band under it for the name."""
     body = (
         '<defs><linearGradient id="plate" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#27465E"/><stop offset="1" stop-color="#10263A"/></linearGradient></defs>'
-        f'<rect x="4" y="14" width="320" height="92" rx="18" fill="{GOLD_DARK}"/>'
-        '<rect x="8" y="18" width="312" height="84" rx="15" fill="url(#plate)"/>'
-        f'<path d="M23 18 H156 L146 102 H23 A15 15 0 0 1 8 87 V33 A15 15 0 0 1 23 18 Z" fill="{TEAL}" opacity="0.55"/>'
-        f'<path d="M172 18 H305 A15 15 0 0 1 320 33 V87 A15 15 0 0 1 305 102 H182 Z" fill="{RED}" opacity="0.5"/>'
-        f'<path d="M170 6 L150 62 H166 L156 114 L182 50 H166 L178 6 Z" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="1.5" '
+        f'<rect x="4" y="10" width="320" height="124" rx="18" fill="{GOLD_DARK}"/>'
+        '<rect x="8" y="14" width="312" height="116" rx="15" fill="url(#plate)"/>'
+        f'<path d="M23 14 H156 L144 130 H23 A15 15 0 0 1 8 115 V29 A15 15 0 0 1 23 14 Z" fill="{TEAL}" opacity="0.55"/>'
+        f'<path d="M172 14 H305 A15 15 0 0 1 320 29 V115 A15 15 0 0 1 305 130 H184 Z" fill="{RED}" opacity="0.5"/>'
+        '<rect x="18" y="98" width="120" height="24" rx="12" fill="#0B1C2A" opacity="0.6"/>'
+        '<rect x="190" y="98" width="120" height="24" rx="12" fill="#0B1C2A" opacity="0.6"/>'
+        f'<path d="M170 2 L150 66 H166 L156 138 L184 56 H168 L178 2 Z" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="1.5" '
         'stroke-linejoin="round"/>'
-        f'<circle cx="60" cy="60" r="33" fill="#0B1C2A" stroke="{GOLD}" stroke-width="3"/>'
-        f'<circle cx="268" cy="60" r="33" fill="#0B1C2A" stroke="{GOLD}" stroke-width="3"/>'
-        + ''.join(f'<polygon points="{star_points(x, y, 4)}" fill="{GOLD_LIGHT}"/>' for x, y in ((108, 30), (220, 30), (116, 92), (212, 92))))
-    source('images/battle_score', 656, 240, body, '0 0 328 120')
+        f'<circle cx="78" cy="54" r="32" fill="#0B1C2A" stroke="{GOLD}" stroke-width="3"/>'
+        f'<circle cx="250" cy="54" r="32" fill="#0B1C2A" stroke="{GOLD}" stroke-width="3"/>'
+        + ''.join(f'<polygon points="{star_points(x, y, 4)}" fill="{GOLD_LIGHT}"/>'
+                  for x, y in ((128, 30), (200, 30), (26, 30), (302, 30))))
+    source('images/battle_score', 656, 280, body, '0 0 328 140')
 
 
 def single_swords():

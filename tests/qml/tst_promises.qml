@@ -184,6 +184,7 @@ Item {
 
         function test_composerSendsOnlyWithText() {
             open("/create-promises")
+            tryCompare(findChild(findChild(page, "hashtagIcon"), "svgImage"), "status", Image.Ready, 3000)
             const send = findChild(page, "sendPromiseButton")
             verify(!send.isEnabled)
             page.cubit.text = " "
@@ -223,6 +224,12 @@ Item {
                 const picture = findChild(findChild(page, "genderTabIcon" + i), "svgImage")
                 tryCompare(picture, "status", Image.Ready, 3000)
             }
+            // No promise waiting: the empty picture over "No promises sent".
+            const empty = findChild(page, "pendingMalesEmpty")
+            tryVerify(() => empty.visible, 5000)
+            const emptyPicture = findChild(empty, "svgImage")
+            compare(emptyPicture.source.toString().indexOf("empty_pending_promises.svg") >= 0, true)
+            tryCompare(emptyPicture, "status", Image.Ready, 3000)
         }
     }
 }

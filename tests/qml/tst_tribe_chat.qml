@@ -113,6 +113,8 @@ Item {
             compare(findChild(page, "roomConnecting").visible, page.cubit.room.connecting)
             verify(findChild(page, "pinnedBar").visible)
             compare(findChild(page, "latestPin").text, "Rules of the room")
+            tryCompare(findChild(page, "pinnedImage"), "status", Image.Ready)
+            tryCompare(findChild(findChild(page, "backButton"), "yellowBackArrowImage"), "status", Image.Ready)
             // A known member's markup is a mention; the same user name under another first name
             // shows that name as plain text, never the markup.
             const runs = page.cubit.textRuns("Hi #*Khalid!!@khalid_h*# and #*Admin!!@khalid_h*# ")
@@ -364,6 +366,9 @@ Item {
             mouseClick(findChild(page, "tribeNameBox"))
             tryVerify(() => sheet.opened)
             compare(findChild(sheet.contentItem, "myTribeName").text, "Steadfast tribe")
+            for (const name of ["myTribeCupsImage", "copyIdentifier"])
+                tryCompare(findChild(findChild(sheet.contentItem, name), "svgImage"), "status", Image.Ready)
+            tryCompare(findChild(sheet.contentItem, "memberCountImage"), "status", Image.Ready)
             verify(findChild(sheet.contentItem, "leaveTribeButton").visible)
             verify(!findChild(sheet.contentItem, "tribeSettingsButton").visible)
             verify(!findChild(sheet.contentItem, "tribeMessageButton").visible)
@@ -1025,6 +1030,9 @@ Item {
             const wave = findChild(page, "voiceWaveform")
             verify(!wave.visible)
             waitForRendering(page)
+            const icon = findChild(page, "voicePlayIcon")
+            verify(icon.source.toString().endsWith("play_voice.svg"))
+            tryCompare(findChild(icon, "svgImage"), "status", Image.Ready)
             mouseClick(findChild(page, "voicePlayButton"))
             tryVerify(() => wave.visible, 3000)
             verify(!optionsShown(), "the play button opened the options too")
@@ -1216,6 +1224,7 @@ Item {
             const leader = findChild(page, "newLeaderSheet")
             tryVerify(() => leader.opened)
             tryVerify(() => findChild(leader.contentItem, "leaderCandidate1") !== null)
+            tryCompare(findChild(findChild(leader.contentItem, "newLeaderBack"), "yellowBackArrowImage"), "status", Image.Ready)
             for (let i = 0; i < 2; ++i) {
                 const candidate = findChild(leader.contentItem, "leaderCandidate" + i)
                 tapThrough(candidate, "new leader " + i)

@@ -84,7 +84,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
-                source: "qrc:/assets/icons/more_nav_icon.svg"
+                source: "qrc:/assets/icons/more_options.svg"
                 tint: Theme.textTheme.titleLarge.color
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("More: %1").arg(root.title)

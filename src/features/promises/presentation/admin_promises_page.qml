@@ -91,6 +91,7 @@ Page {
                     failed: page.cubit !== null && page.cubit.failedLists[index] === true
                     errorMessage: page.cubit ? page.cubit.errorMessages[index] : ""
                     emptyText: qsTr("No promises sent")
+                    emptyImage: "qrc:/assets/images/empty_pending_promises.svg"
                     model: listModel
                     topMargin: 4
                     bottomMargin: 16

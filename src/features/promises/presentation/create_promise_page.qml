@@ -44,7 +44,7 @@ Page {
     CounterMessageDialog {
         id: successDialog
         parent: Overlay.overlay
-        animation: "qrc:/assets/lottie/success.json"
+        image: "qrc:/assets/images/create_promise_success.svg"
         message: qsTr("Promise has been sent for review, and will be accepted if it is suitable for the general rules for human publications.")
         onConfirmed: { close(); Router.popRoute() }
     }
@@ -116,20 +116,32 @@ Page {
                     objectName: "addHashtagButton"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: hashtagText.implicitWidth + 24
+                    width: hashtagRow.implicitWidth + 24
                     height: 36
                     radius: 10
                     color: Theme.cardColor
                     border.color: Theme.dividerColor
                     Accessible.role: Accessible.Button
                     Accessible.name: hashtagText.text
-                    Text {
-                        id: hashtagText
+                    Row {
+                        id: hashtagRow
                         anchors.centerIn: parent
-                        text: "# " + qsTr("Add Hashtag")
-                        textFormat: Text.PlainText
-                        font: Theme.font(13, 700)
-                        color: Theme.textTheme.bodyMedium.color
+                        spacing: 6
+                        AppSVGImage {
+                            objectName: "hashtagIcon"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 18
+                            height: 18
+                            source: "qrc:/assets/icons/hashtag_icon.svg"
+                        }
+                        Text {
+                            id: hashtagText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Add Hashtag")
+                            textFormat: Text.PlainText
+                            font: Theme.font(13, 700)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
                     }
                     Accessible.onPressAction: page.cubit.openHashtags()
                     TapHandler { onTapped: page.cubit.openHashtags() }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 import Tamsel
 
 // The posting cool-down: the time left to the next promise. At its end the dialog closes and
@@ -36,10 +37,12 @@ Dialog {
     contentItem: Column {
         spacing: 14
         AppLottie {
+            objectName: "promiseTimerAnimation"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 100
             height: 100
-            source: "qrc:/assets/lottie/alert.json"
+            source: "qrc:/assets/lottie/timer_animation.json"
+            loops: LottieAnimation.Infinite
         }
         Text {
             id: title

@@ -27,6 +27,7 @@ Menu {
 
     MenuItem {
         objectName: "reactionsOption"
+        icon.source: "qrc:/assets/icons/like.svg"
         visible: root.options.reactions === true && root.roomActions !== null
         height: visible ? implicitHeight : 0
         text: qsTr("Reactions List")
@@ -39,6 +40,7 @@ Menu {
     }
     MenuItem {
         objectName: "copyOption"
+        icon.source: "qrc:/assets/icons/copy_post.svg"
         visible: root.options.copy === true
         height: visible ? implicitHeight : 0
         text: qsTr("Copy")
@@ -46,6 +48,7 @@ Menu {
     }
     MenuItem {
         objectName: "settingsOption"
+        icon.source: "qrc:/assets/icons/more_options.svg"
         visible: root.options.settings === true && root.roomActions !== null
         height: visible ? implicitHeight : 0
         text: qsTr("Settings")
@@ -53,6 +56,7 @@ Menu {
     }
     MenuItem {
         objectName: "editPinOption"
+        icon.source: "qrc:/assets/icons/edit_post.svg"
         visible: root.options.edit === true && root.roomActions !== null
         height: visible ? implicitHeight : 0
         text: qsTr("Edit")
@@ -60,6 +64,7 @@ Menu {
     }
     MenuItem {
         objectName: "pinOption"
+        icon.source: "qrc:/assets/icons/pin_post.svg"
         visible: root.options.pin === true || root.options.unpin === true
         height: visible ? implicitHeight : 0
         text: root.options.unpin === true ? qsTr("Unpin") : qsTr("Pin")

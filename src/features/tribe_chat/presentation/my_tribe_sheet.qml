@@ -133,7 +133,7 @@ Drawer {
                                 }
                                 Row {
                                     spacing: 6
-                                    AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg" }
+                                    AppSVGImage { objectName: "myTribeCupsImage"; width: 16; height: 16; source: "qrc:/assets/icons/yellow_cup.svg" }
                                     Text { text: root.cubit ? root.cubit.totalCups : "0"; textFormat: Text.PlainText; font: Theme.font(13, 600); color: Theme.colors.strongText }
                                 }
                                 Text {
@@ -168,8 +168,7 @@ Drawer {
                                 anchors.rightMargin: 10
                                 width: 18
                                 height: 18
-                                source: "qrc:/assets/icons/copy_post.svg"
-                                tint: Theme.colors.strongText
+                                source: "qrc:/assets/icons/copy.svg"
                                 Accessible.role: Accessible.Button
                                 Accessible.name: qsTr("Copy")
                                 Accessible.onPressAction: root.cubit.copyIdentifier()
@@ -201,15 +200,29 @@ Drawer {
                 Row {
                     width: parent.width
                     spacing: 12
-                    Text {
-                        objectName: "memberCount"
+                    Row {
+                        id: memberCountRow
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.cubit ? root.cubit.memberCount + "/" + root.cubit.maxMembers : ""
-                        textFormat: Text.PlainText
-                        font: Theme.font(14, 700)
-                        color: Colours.onAccent
+                        spacing: 6
+                        Image {
+                            objectName: "memberCountImage"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            source: "qrc:/assets/icons/group_png.png"
+                            fillMode: Image.PreserveAspectFit
+                            mipmap: true
+                        }
+                        Text {
+                            objectName: "memberCount"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.cubit ? root.cubit.memberCount + "/" + root.cubit.maxMembers : ""
+                            textFormat: Text.PlainText
+                            font: Theme.font(14, 700)
+                            color: Colours.onAccent
+                        }
                     }
-                    Item { width: parent.width - 12 * 4 - 40 - settingsButton.width - messageButton.width - leaveButton.width; height: 1 }
+                    Item { width: parent.width - 12 * 4 - memberCountRow.width - settingsButton.width - messageButton.width - leaveButton.width; height: 1 }
                     CustomButton {
                         id: settingsButton
                         objectName: "tribeSettingsButton"
@@ -434,7 +447,15 @@ Drawer {
                 y: 20
                 width: leaderScroll.width - 40
                 spacing: 12
-                Text { text: qsTr("New Leader"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+                Row {
+                    spacing: 8
+                    YellowBackArrow {
+                        objectName: "newLeaderBack"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onTapped: leaderSheet.close()
+                    }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("New Leader"); textFormat: Text.PlainText; font: Theme.font(16, 700); color: Theme.colors.strongText }
+                }
                 Rectangle {
                     width: parent.width
                     height: notice.implicitHeight + 16

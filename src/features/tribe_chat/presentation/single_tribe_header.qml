@@ -18,23 +18,13 @@ Rectangle {
         width: parent.width
         height: 64
 
-        Item {
+        YellowBackArrow {
             id: back
             objectName: "backButton"
             width: 48
             height: parent.height
             anchors.left: parent.left
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Back")
-            Accessible.onPressAction: Context.popRoute()
-            DirectionalIcon {
-                anchors.centerIn: parent
-                width: 20
-                height: 20
-                back: true
-                tint: Theme.appBarForeground
-            }
-            MouseArea { anchors.fill: parent; onClicked: Context.popRoute() }
+            onTapped: Context.popRoute()
         }
 
         // The room everyone shares takes this room's place.
@@ -155,10 +145,22 @@ Rectangle {
         // leads to the pins.
         readonly property bool voicePin: root.cubit !== null && root.cubit.pins.latestVoiceUrl.length > 0
         MouseArea { anchors.fill: parent; enabled: !pinned.voicePin; onClicked: Context.pushNamed("/tribePinnedMessages") }
-        Text {
-            id: pinTitle
+        Image {
+            id: pinImage
+            objectName: "pinnedImage"
             anchors.left: parent.left
             anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: "qrc:/assets/icons/tribe_pin.png"
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+        }
+        Text {
+            id: pinTitle
+            anchors.left: pinImage.right
+            anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Pinned Message")
             font.family: Theme.fontFamily

@@ -125,7 +125,7 @@ Item {
                         objectName: "joinRequestAchievements"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 6
-                        AppSVGImage { width: 16; height: 16; source: "qrc:/assets/icons/outlined_cup.svg"; tint: Colours.cupIcon }
+                        AppSVGImage { objectName: "joinRequestCupsImage"; width: 16; height: 16; source: "qrc:/assets/icons/yellow_cup.svg" }
                         Text {
                             text: root.senderCups.length > 0 ? root.senderCups : "0"
                             textFormat: Text.PlainText

@@ -27,23 +27,13 @@ Page {
         width: page.width
         height: 64
         color: Theme.appBarBackground
-        Item {
+        YellowBackArrow {
             id: back
             objectName: "backButton"
             width: 48
             height: parent.height
             anchors.left: parent.left
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Back")
-            Accessible.onPressAction: Context.pushReplacementNamed("/tribes")
-            DirectionalIcon {
-                anchors.centerIn: parent
-                width: 20
-                height: 20
-                back: true
-                tint: Theme.appBarForeground
-            }
-            MouseArea { anchors.fill: parent; onClicked: Context.pushReplacementNamed("/tribes") }
+            onTapped: Context.pushReplacementNamed("/tribes")
         }
         Rectangle {
             anchors.left: back.right

@@ -38,23 +38,22 @@ Row {
             color: root.activeColor
             visible: controller.loading
         }
-        Row {
+        AppSVGImage {
+            objectName: "voicePlayIcon"
             anchors.centerIn: parent
-            spacing: 3
-            visible: !controller.loading && !controller.failed && controller.playing
-            Repeater {
-                model: 2
-                Rectangle { width: 3; height: 12; color: Colours.voiceControl }
-            }
+            width: 16
+            height: 16
+            visible: !controller.loading && !controller.failed
+            source: controller.playing ? "qrc:/assets/icons/pause.svg" : "qrc:/assets/icons/play_voice.svg"
+            tint: Colours.voiceControl
         }
         Text {
             anchors.centerIn: parent
-            visible: !controller.loading && (controller.failed || !controller.playing)
-            // The pointer (U+25BA), which no colour emoji face has: a sign in the text's colour.
-            text: controller.failed ? "!" : "\u25BA"
-            color: controller.failed ? Colours.destructive : Colours.voiceControl
+            visible: !controller.loading && controller.failed
+            text: "!"
+            color: Colours.destructive
             font.pixelSize: 13
-            font.bold: controller.failed
+            font.bold: true
         }
         // A mouse area: it takes the press, so the bubble under it does not open the
         // message's options as well.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 import Tamsel
 
 // "/members-competition": a duel of two sample members and the tasks each ticks off.
@@ -23,21 +24,85 @@ Page {
             y: 16
             width: parent.width - 32
             spacing: 16
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 16
+            // The duel: the two members in white rings, a sword raised over each, the cup
+            // between them, on the rows picture; each one's score, and the time left.
+            Item {
+                objectName: "competitionScore"
+                width: parent.width
+                height: 300
+                Image {
+                    objectName: "duelRows"
+                    anchors.fill: parent
+                    source: "qrc:/assets/images/rows_bg.svg"
+                    sourceSize: Qt.size(width * 2, height * 2)
+                    fillMode: Image.Stretch
+                }
+                AppLottie {
+                    objectName: "duelCup"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 0
+                    width: 100
+                    height: 100
+                    source: "qrc:/assets/lottie/cup.json"
+                    loops: LottieAnimation.Infinite
+                }
                 Repeater {
-                    model: [sample.members[1], null, sample.members[2]]
-                    Column {
+                    model: [sample.members[1], sample.members[2]]
+                    Item {
+                        id: side
                         required property var modelData
-                        width: 100
-                        spacing: 6
-                        WarAvatar { visible: modelData !== null; anchors.horizontalCenter: parent.horizontalCenter; name: modelData !== null ? modelData.name : ""; width: 64; height: 64 }
-                        Text { visible: modelData !== null; anchors.horizontalCenter: parent.horizontalCenter; text: modelData !== null ? modelData.name : ""; font: Theme.font(14, 800); color: Colours.onAccent }
-                        WarScoreWidget { visible: modelData !== null; anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
-                        Image { visible: modelData === null; anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 48; source: "qrc:/assets/icons/swords.png"; fillMode: Image.PreserveAspectFit }
-                        Text { visible: modelData === null; anchors.horizontalCenter: parent.horizontalCenter; text: "24h  50m  20s"; font: Theme.font(12, 800); color: Colours.warLoss }
+                        required property int index
+                        readonly property bool leftSide: (index === 0) !== LayoutMirroring.enabled
+                        x: leftSide ? 0 : parent.width - width
+                        y: 60
+                        width: (parent.width - 80) / 2
+                        height: 240
+                        Rectangle {
+                            objectName: "duelRing" + side.index
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 20
+                            width: 112
+                            height: 112
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: 4
+                            border.color: Colours.warAvatarBorder
+                        }
+                        Image {
+                            objectName: "duelSword" + side.index
+                            x: side.leftSide ? 0 : parent.width - width
+                            y: 0
+                            width: 64
+                            height: 64
+                            source: side.leftSide ? "qrc:/assets/images/left_sword.png" : "qrc:/assets/images/right_word.png"
+                            fillMode: Image.PreserveAspectFit
+                            mipmap: true
+                        }
+                        Column {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 36
+                            spacing: 6
+                            WarAvatar { anchors.horizontalCenter: parent.horizontalCenter; name: side.modelData.name; width: 80; height: 80 }
+                            Item { width: 1; height: 18 }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: side.modelData.name; font: Theme.font(14, 800); color: Colours.onAccent }
+                            WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter; scale: 0.8 }
+                        }
                     }
+                }
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 126
+                    spacing: 6
+                    Image {
+                        objectName: "duelVersus"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 56
+                        height: 56
+                        source: "qrc:/assets/icons/versus.png"
+                        fillMode: Image.PreserveAspectFit
+                        mipmap: true
+                    }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "24h  50m  20s"; font: Theme.font(12, 800); color: Colours.warLoss }
                 }
             }
             WarContentCard {
@@ -66,7 +131,7 @@ Page {
                             Row {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 2
-                                Image { width: 18; height: 18; source: "qrc:/assets/icons/star.png"; fillMode: Image.PreserveAspectFit }
+                                Image { objectName: "taskStar" + task.index; width: 18; height: 18; source: "qrc:/assets/icons/gold_star.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
                                 Text { text: "10"; font: Theme.font(13, 800); color: Colours.onAccent }
                             }
                             Rectangle {
@@ -76,7 +141,7 @@ Page {
                                 height: 30
                                 radius: 15
                                 color: Colours.onAccent
-                                Image { anchors.fill: parent; anchors.margins: 4; visible: task.done; source: "qrc:/assets/icons/check_ok.png"; fillMode: Image.PreserveAspectFit }
+                                Image { objectName: "taskCheckMark" + task.index; anchors.fill: parent; visible: task.done; source: "qrc:/assets/icons/check_mark.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
                                 MouseArea { anchors.fill: parent; onClicked: task.done = !task.done }
                             }
                         }

@@ -138,13 +138,11 @@ Column {
         radius: 5
         color: "transparent"
         border.color: Theme.dividerColor
-        TribeArrowButton {
+        StepperArrow {
             objectName: stepper.valueName + "Leading"
             anchors.left: parent.left
-            anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            back: true
-            tint: Colours.tribeText
+            atLeadingEdge: true
             name: stepper.leadingName
             onTapped: stepper.leading()
         }
@@ -155,14 +153,40 @@ Column {
             font: Theme.font(15, 700)
             color: Colours.tribeText
         }
-        TribeArrowButton {
+        StepperArrow {
             objectName: stepper.valueName + "Trailing"
             anchors.right: parent.right
-            anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            tint: Colours.tribeText
             name: stepper.trailingName
             onTapped: stepper.trailing()
+        }
+    }
+
+    // A stepper's arrow, pointing out of the box: the leading one to the reading edge (right
+    // in Arabic), the trailing one to the other.
+    component StepperArrow: Item {
+        id: arrow
+        property bool atLeadingEdge: false
+        property string name
+        signal tapped()
+        // Whether the drawn arrow points to the right.
+        readonly property bool pointsRight: atLeadingEdge === LayoutMirroring.enabled
+        width: 40
+        height: 40
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: name
+        Accessible.onPressAction: arrow.tapped()
+        AppSVGImage {
+            objectName: "stepperArrowImage"
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            source: arrow.pointsRight ? "qrc:/assets/icons/arrow_right.svg" : "qrc:/assets/icons/arrow_left.svg"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: arrow.tapped()
         }
     }
 

@@ -1,32 +1,36 @@
 import QtQuick
 import Tamsel
 
-// A grey pill with a picture and a number: a tribe's cups, or its members and capacity.
+// A grey pill with a picture and a number: a tribe's cups (the yellow cup), or its members
+// and capacity (the group picture). `stacked` puts the picture above the number.
 Rectangle {
     id: root
     property string text
-    property url icon: "qrc:/assets/icons/outlined_cup.svg"
-    property color iconTint: Colours.cupIcon
+    property url icon: "qrc:/assets/icons/yellow_cup.svg"
+    property color iconTint: "transparent"
+    property bool stacked: false
 
-    implicitWidth: row.implicitWidth + 16
-    implicitHeight: 28
-    radius: height / 2
+    implicitWidth: grid.implicitWidth + 16
+    implicitHeight: stacked ? grid.implicitHeight + 8 : 28
+    radius: stacked ? 12 : height / 2
     color: Colours.cupsPill
     Accessible.name: text
 
-    Row {
-        id: row
+    Grid {
+        id: grid
         anchors.centerIn: parent
-        spacing: 4
+        columns: root.stacked ? 1 : 2
+        columnSpacing: 4
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
         AppSVGImage {
-            anchors.verticalCenter: parent.verticalCenter
+            objectName: "cupsPillImage"
             width: 16
             height: 16
             source: root.icon
             tint: root.iconTint
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText
             font: Theme.font(13, 800)

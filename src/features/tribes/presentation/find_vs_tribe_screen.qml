@@ -26,6 +26,7 @@ Page {
         anchors.margins: 16
         spacing: 16
         Rectangle {
+            objectName: "myTribeCard"
             width: parent.width
             height: 140
             radius: 12
@@ -33,33 +34,42 @@ Page {
             Row {
                 anchors.centerIn: parent
                 spacing: 16
-                Rectangle {
-                    width: 80
-                    height: 80
-                    radius: 12
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Colours.tribeGradientStart }
-                        GradientStop { position: 1; color: Colours.tribeGradientEnd }
-                    }
-                    Image { anchors.fill: parent; anchors.margins: 8; source: "qrc:/assets/icons/app_logo.png"; fillMode: Image.PreserveAspectFit }
-                }
+                WarTribeBadge { anchors.verticalCenter: parent.verticalCenter }
                 Column {
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
                     Text { text: sample.ourTribe; font: Theme.font(16, 800); color: Colours.warText }
                     Row {
                         spacing: 6
-                        Image { width: 18; height: 18; source: "qrc:/assets/icons/check_ok.png"; fillMode: Image.PreserveAspectFit }
-                        Text { text: qsTr("Your Tribe is Ready to War"); font: Theme.font(13, 700); color: Colours.warWin }
+                        Image {
+                            objectName: "readyCheckMark"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 18
+                            height: 18
+                            source: "qrc:/assets/icons/check_mark.png"
+                            fillMode: Image.PreserveAspectFit
+                            mipmap: true
+                        }
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Your Tribe is Ready to War"); font: Theme.font(13, 700); color: Colours.warWin }
                     }
-                    CupsPill { icon: "qrc:/assets/icons/group.svg"; iconTint: Colours.onAccent; text: "10/10" }
+                    CupsPill { icon: "qrc:/assets/icons/group_png.png"; text: "10/10" }
                 }
             }
         }
         WarContentCard {
             width: parent.width
             title: qsTr("Searching for an Opponent")
-            AppSpinner { anchors.horizontalCenter: parent.horizontalCenter; size: 64; running: true; color: Colours.tribeAccent }
-            Item { width: 1; height: 16 }
+            AnimatedImage {
+                id: searching
+                objectName: "searchLoading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 120
+                height: 120
+                source: "qrc:/assets/gifs/search_loading.gif"
+                fillMode: Image.PreserveAspectFit
+                playing: searchingGate.running
+                PlaybackGate { id: searchingGate; target: searching }
+            }
         }
     }
 
@@ -70,14 +80,27 @@ Page {
         modal: true
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 420)
+        padding: 16
         background: Rectangle { radius: 16; color: Colours.warCard }
         contentItem: Column {
             spacing: 16
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("War Announcement")
-                font: Theme.font(18, 800)
-                color: Colours.warText
+            // The title over the rows picture.
+            Item {
+                width: parent.width
+                height: 48
+                Image {
+                    objectName: "announcementRows"
+                    anchors.fill: parent
+                    source: "qrc:/assets/images/rows_bg.svg"
+                    sourceSize: Qt.size(width * 2, height * 2)
+                    fillMode: Image.Stretch
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTr("War Announcement")
+                    font: Theme.font(18, 800)
+                    color: Colours.warText
+                }
             }
             Text {
                 width: parent.width
@@ -87,17 +110,52 @@ Page {
                 font: Theme.font(14, 700)
                 color: Colours.warText
             }
-            Rectangle {
+            // The crossed swords over the two camps, each tribe's badge and name on its side.
+            Column {
                 width: parent.width
-                height: 90
-                radius: 12
-                color: Colours.warPanel
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 20
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: sample.ourTribe; font: Theme.font(14, 800); color: Colours.warHighlight }
-                    Image { width: 48; height: 48; source: "qrc:/assets/icons/swords.png"; fillMode: Image.PreserveAspectFit }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: sample.enemyTribe; font: Theme.font(14, 800); color: Colours.warHighlight }
+                AnimatedImage {
+                    id: swords
+                    objectName: "announcementSwords"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 72
+                    height: 72
+                    source: "qrc:/assets/gifs/swords.gif"
+                    fillMode: Image.PreserveAspectFit
+                    playing: swordsGate.running
+                    PlaybackGate { id: swordsGate; target: swords }
+                }
+                Image {
+                    id: camps
+                    objectName: "announcementTribes"
+                    width: parent.width
+                    height: width * 0.4
+                    source: "qrc:/assets/images/vs_tribes.png"
+                    fillMode: Image.Stretch
+                    mipmap: true
+                    // The user's camp (teal) at the reading edge.
+                    mirror: LayoutMirroring.enabled
+                    Repeater {
+                        model: [sample.ourTribe, sample.enemyTribe]
+                        Column {
+                            required property string modelData
+                            required property int index
+                            readonly property bool leftCamp: (index === 0) !== LayoutMirroring.enabled
+                            // Over the picture's two badge frames.
+                            x: (leftCamp ? 0.227 : 0.773) * camps.width - width / 2
+                            y: camps.height * 0.18
+                            width: camps.width * 0.4
+                            spacing: 4
+                            WarTribeBadge { anchors.horizontalCenter: parent.horizontalCenter; size: camps.height * 0.467 }
+                            Text {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: modelData
+                                font: Theme.font(13, 800)
+                                color: Colours.warHighlight
+                            }
+                        }
+                    }
                 }
             }
             StartWarButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 import Tamsel
 
 // When the user may ask to join again: a countdown of days, hours, minutes and seconds that
@@ -31,11 +32,13 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        AppSVGImage {
+        AppLottie {
+            objectName: "joinTimerAnimation"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 120
-            source: "qrc:/assets/icons/sand_timer.svg"
+            source: "qrc:/assets/lottie/timer_animation.json"
+            loops: LottieAnimation.Infinite
         }
         Rectangle {
             width: parent.width

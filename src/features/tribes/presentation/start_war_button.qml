@@ -19,12 +19,12 @@ Rectangle {
     Row {
         anchors.centerIn: parent
         spacing: 8
-        Image {
+        AppSVGImage {
+            objectName: "startWarSwords"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(40, root.height - 12)
-            height: width
-            source: "qrc:/assets/icons/swords.png"
-            fillMode: Image.PreserveAspectFit
+            width: 40
+            height: 40
+            source: "qrc:/assets/icons/swords_svg.svg"
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -46,13 +46,14 @@ Rectangle {
         CupsPill {
             id: membersPill
             anchors.verticalCenter: parent.verticalCenter
-            icon: "qrc:/assets/icons/group.svg"
-            iconTint: Colours.onAccent
+            icon: "qrc:/assets/icons/group_png.png"
             text: root.members + "/" + root.capacity
         }
         CupsPill {
             id: cupsPill
+            objectName: "tribeCupsPill"
             anchors.verticalCenter: parent.verticalCenter
+            stacked: true
             text: root.cups
         }
     }

@@ -200,8 +200,7 @@ Drawer {
                         CupsPill {
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            icon: "qrc:/assets/icons/group.svg"
-                            iconTint: Colours.onAccent
+                            icon: "qrc:/assets/icons/group_png.png"
                             text: (root.tribe.members || "0") + "/" + (root.tribe.capacity || "0")
                         }
                         Item {

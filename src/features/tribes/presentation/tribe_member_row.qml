@@ -81,6 +81,8 @@ Rectangle {
         CupsPill {
             id: cups
             anchors.verticalCenter: parent.verticalCenter
+            icon: "qrc:/assets/icons/outlined_cup.svg"
+            iconTint: Colours.cupIcon
             text: root.memberCups
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/tribes": the tribes directory. A user without a tribe lists and searches the tribes,
@@ -84,13 +85,36 @@ Page {
         visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count > 0
                  && (!page.hasTribe || page.viewsAnyTribe)
 
-        // The title band.
+        // The title band, its picture taking the band's rounded bottom corners (the picture's
+        // camp lies at the trailing end: it is turned round in a left-to-right layout).
         Rectangle {
             width: parent.width
             height: 72
             color: Colours.tribeSearchField
             radius: 24
             Rectangle { width: parent.width; height: 24; color: parent.color }
+            Image {
+                id: headerPicture
+                objectName: "tribesHeaderPicture"
+                anchors.fill: parent
+                source: "qrc:/assets/images/tribe_header_bg.png"
+                fillMode: Image.PreserveAspectCrop
+                horizontalAlignment: Image.AlignLeft
+                mirror: !LayoutMirroring.enabled
+                visible: false
+            }
+            Item {
+                id: headerShape
+                anchors.fill: parent
+                visible: false
+                Rectangle { anchors.fill: parent; radius: 24 }
+                Rectangle { width: parent.width; height: 24 }
+            }
+            OpacityMask {
+                anchors.fill: parent
+                source: headerPicture
+                maskSource: headerShape
+            }
             Row {
                 anchors.fill: parent
                 anchors.leftMargin: 16
@@ -182,6 +206,25 @@ Page {
             visible: page.hasTribe && page.viewsAnyTribe
             text: qsTr("View my tribe")
             fillColor: Colours.inviteButton
+            child: Component {
+                Row {
+                    spacing: 8
+                    AppSVGImage {
+                        objectName: "viewMyTribeCrown"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        source: "qrc:/assets/icons/crown.svg"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("View my tribe")
+                        textFormat: Text.PlainText
+                        font: Theme.textTheme.labelMedium.font
+                        color: Colours.textOnLight
+                    }
+                }
+            }
             onTap: Context.pushNamed("/single-tribe", page.cubit !== null ? page.cubit.userTribeId : "")
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/war-result": the tribe's result and its members ranked by points; a tap on a member
@@ -12,31 +13,45 @@ Page {
     WarSample { id: sample }
 
     background: Rectangle { color: Colours.warBackground }
-    header: WarAppBar { title: page.title }
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        contentHeight: header.height + column.implicitHeight + 32
         clip: true
-        Column {
-            id: column
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
-            Rectangle {
+        // The header: the battle ground picture, the bar and the tribe's result.
+        Item {
+            id: header
+            objectName: "warResultHeader"
+            width: parent.width
+            height: headerColumn.implicitHeight + 16
+            Image {
+                objectName: "warResultBackground"
+                anchors.fill: parent
+                source: "qrc:/assets/images/battle_score_bg.png"
+                fillMode: Image.PreserveAspectCrop
+            }
+            Column {
+                id: headerColumn
                 width: parent.width
-                height: 120
-                radius: 12
-                color: Colours.warPanel
+                spacing: 12
+                WarAppBar { title: page.title }
                 Column {
-                    anchors.centerIn: parent
+                    objectName: "tribeWarResult"
+                    anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
+                    WarTribeBadge { anchors.horizontalCenter: parent.horizontalCenter; size: 72 }
                     TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.ourTribe }
                     TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: "الحرب الحالية : 2" }
                     WarScoreWidget { anchors.horizontalCenter: parent.horizontalCenter }
                 }
             }
+        }
+        Column {
+            id: column
+            x: 16
+            y: header.height + 16
+            width: parent.width - 32
+            spacing: 12
             // The members' results: the band's title over the heads of the rows' two columns,
             // the member at the reading edge and the points at the other.
             Rectangle {
@@ -89,14 +104,26 @@ Page {
                         anchors.fill: parent
                         anchors.margins: 8
                         spacing: 12
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: String(index + 1); font: Theme.font(16, 800); color: Colours.warText }
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Text { anchors.verticalCenter: parent.verticalCenter; text: String(index + 1); font: Theme.font(16, 800); color: Colours.warText }
+                            AppSVGImage {
+                                objectName: "rankArrow" + index
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: index === 0
+                                width: 12
+                                height: 12
+                                source: "qrc:/assets/icons/small_arrow_up.svg"
+                            }
+                        }
                         WarAvatar { anchors.verticalCenter: parent.verticalCenter; name: modelData.name; width: 44; height: 44 }
                         Text { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 170; text: modelData.name; elide: Text.ElideRight; font: Theme.font(14, 700); color: Colours.warText }
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
-                            Image { width: 20; height: 20; source: "qrc:/assets/icons/star.png"; fillMode: Image.PreserveAspectFit }
-                            Text { text: "70"; font: Theme.font(14, 800); color: Colours.warText }
+                            Image { objectName: "pointsStar" + index; width: 20; height: 20; source: "qrc:/assets/icons/gold_star.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
+                            TextWithBorder { anchors.verticalCenter: parent.verticalCenter; size: 14; text: "70" }
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: winner.open() }
@@ -116,26 +143,75 @@ Page {
         contentItem: Column {
             spacing: 12
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("War Result"); font: Theme.font(18, 800); color: Colours.warText }
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 120
-                height: 32
-                radius: 16
-                color: Colours.warLoss
-                Text { anchors.centerIn: parent; text: qsTr("Defeat"); font: Theme.font(14, 800); color: Colours.onAccent }
-            }
-            Rectangle {
+            // The two tribes on the scoreboard and how the war ended for the user's.
+            Column {
+                objectName: "warResultWidget"
                 width: parent.width
-                height: 110
+                spacing: 8
+                WarScoreboard {
+                    width: parent.width
+                    leftName: sample.ourTribe
+                    rightName: sample.enemyTribe
+                }
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 120
+                    height: 32
+                    radius: 16
+                    color: Colours.warLoss
+                    Text { anchors.centerIn: parent; text: qsTr("Defeat"); font: Theme.font(14, 800); color: Colours.onAccent }
+                }
+            }
+            // The winner: its badge and name, its points and the winner's picture.
+            Rectangle {
+                objectName: "warWinnerCard"
+                width: parent.width
+                height: winnerRow.implicitHeight + 24
                 radius: 12
                 color: "transparent"
                 border.color: Colours.warDraw
                 border.width: 3
-                Column {
+                Row {
+                    id: winnerRow
                     anchors.centerIn: parent
-                    spacing: 6
-                    TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.enemyTribe }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "1500"; font: Theme.font(20, 800); color: Colours.warDraw }
+                    spacing: 12
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        WarTribeBadge { anchors.horizontalCenter: parent.horizontalCenter; size: 56 }
+                        TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.enemyTribe }
+                    }
+                    Rectangle {
+                        objectName: "tribePointsCard"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: pointsColumn.implicitWidth + 20
+                        height: pointsColumn.implicitHeight + 16
+                        radius: 10
+                        color: Colours.onAccent
+                        layer.enabled: true
+                        layer.effect: DropShadow {
+                            verticalOffset: 2
+                            radius: 6
+                            samples: 13
+                            color: Colours.textShadowStrong
+                        }
+                        Column {
+                            id: pointsColumn
+                            anchors.centerIn: parent
+                            spacing: 4
+                            Image { anchors.horizontalCenter: parent.horizontalCenter; width: 28; height: 28; source: "qrc:/assets/icons/gold_star.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "1500"; font: Theme.font(20, 800); color: Colours.warDraw }
+                        }
+                    }
+                    Image {
+                        objectName: "winnerPicture"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 80
+                        height: 80
+                        source: "qrc:/assets/images/winner.png"
+                        fillMode: Image.PreserveAspectFit
+                        mipmap: true
+                    }
                 }
             }
         }

@@ -4,7 +4,7 @@ import Tamsel
 // A star and a bar filled to 60 % with "30/50".
 Row {
     spacing: 6
-    Image { width: 22; height: 22; source: "qrc:/assets/icons/star.png"; fillMode: Image.PreserveAspectFit }
+    Image { objectName: "scoreStar"; width: 22; height: 22; source: "qrc:/assets/icons/gold_star.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
     Rectangle {
         width: 90
         height: 22
