@@ -190,10 +190,10 @@ def png_icons():
 def tribe_header_bg():
     """The directory's title band, 360 x 72 drawn twice as large: tents, palms and dunes at
     the trailing end (left in Arabic; the view mirrors it in English), faint enough for the
-    light and the dark band."""
+    light and the dark band. The dunes follow the band's rounded bottom corner (radius 24)."""
     body = [f'<g opacity="0.32">',
-            f'<path d="M0 60 C40 48 80 50 120 58 C160 66 200 62 240 64 C260 66 280 70 300 72 H0 Z" fill="{TEAL}"/>',
-            f'<path d="M0 66 C60 58 110 60 170 66 C200 69 220 70 250 72 H0 Z" fill="{ACCENT}"/>',
+            f'<path d="M0 46 C40 40 80 50 120 58 C160 66 200 62 240 64 C260 66 280 70 300 72 H24 A24 24 0 0 1 0 48 Z" fill="{TEAL}"/>',
+            f'<path d="M0 48 C30 60 110 58 170 66 C200 69 220 70 250 72 H24 A24 24 0 0 1 0 48 Z" fill="{ACCENT}"/>',
             # two tents
             f'<path d="M40 58 L62 30 L84 58 Z" fill="{TEAL}"/><path d="M62 30 L66 58 H58 Z" fill="#FFFFFF" opacity="0.5"/>',
             f'<path d="M88 60 L104 40 L120 60 Z" fill="{ACCENT}"/>',

@@ -118,17 +118,22 @@ Item {
             tryVerify(() => announcement.opened, 3000)
             verifyLoaded(announcement.contentItem, ["announcementRows", "announcementSwords", "announcementTribes"])
             verify(findChild(announcement.contentItem, "announcementSwords").frameCount > 1)
+            announcement.close()
+            tryVerify(() => !announcement.visible)
 
             open("/war-result")
             mouseClick(findChild(page, "memberRank0"))
             const winner = findChild(page, "winnerTribeDialog")
             tryVerify(() => winner.opened)
             verifyLoaded(winner.contentItem, ["winnerPicture"])
+            winner.close()
+            tryVerify(() => !winner.visible)
 
             // A task ticked off shows the check mark.
             open("/members-competition")
             const check = findChild(page, "taskCheck0")
             verify(!findChild(check, "taskCheckMark0").visible)
+            waitForRendering(page)
             mouseClick(check)
             verify(findChild(check, "taskCheckMark0").visible)
             verifyLoaded(check, ["taskCheckMark0"])

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/tribes": the tribes directory. A user without a tribe lists and searches the tribes,
@@ -85,8 +84,8 @@ Page {
         visible: !page.listLoading && page.cubit !== null && page.cubit.tribes.count > 0
                  && (!page.hasTribe || page.viewsAnyTribe)
 
-        // The title band, its picture taking the band's rounded bottom corners (the picture's
-        // camp lies at the trailing end: it is turned round in a left-to-right layout).
+        // The title band and its picture (whose camp lies at the trailing end: it is turned
+        // round in a left-to-right layout).
         Rectangle {
             width: parent.width
             height: 72
@@ -94,26 +93,13 @@ Page {
             radius: 24
             Rectangle { width: parent.width; height: 24; color: parent.color }
             Image {
-                id: headerPicture
                 objectName: "tribesHeaderPicture"
                 anchors.fill: parent
                 source: "qrc:/assets/images/tribe_header_bg.png"
                 fillMode: Image.PreserveAspectCrop
-                horizontalAlignment: Image.AlignLeft
+                verticalAlignment: Image.AlignTop
                 mirror: !LayoutMirroring.enabled
-                visible: false
-            }
-            Item {
-                id: headerShape
-                anchors.fill: parent
-                visible: false
-                Rectangle { anchors.fill: parent; radius: 24 }
-                Rectangle { width: parent.width; height: 24 }
-            }
-            OpacityMask {
-                anchors.fill: parent
-                source: headerPicture
-                maskSource: headerShape
+                mipmap: true
             }
             Row {
                 anchors.fill: parent
