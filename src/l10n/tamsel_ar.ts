@@ -4681,10 +4681,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>single_tribe_header</name>
     <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
         <source>Connecting…</source>
         <translation>جارٍ الاتصال…</translation>
     </message>
@@ -6388,10 +6384,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
 </context>
 <context>
     <name>universal_chat_page</name>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
     <message>
         <source>Cancel reply</source>
         <translation>إلغاء الرد</translation>

@@ -181,26 +181,31 @@ Page {
                         WarTribeBadge { anchors.horizontalCenter: parent.horizontalCenter; size: 56 }
                         TextWithBorder { anchors.horizontalCenter: parent.horizontalCenter; text: sample.enemyTribe }
                     }
-                    Rectangle {
+                    Item {
                         objectName: "tribePointsCard"
                         anchors.verticalCenter: parent.verticalCenter
                         width: pointsColumn.implicitWidth + 20
                         height: pointsColumn.implicitHeight + 16
-                        radius: 10
-                        color: Colours.onAccent
-                        layer.enabled: true
-                        layer.effect: DropShadow {
+                        DropShadow {
+                            anchors.fill: pointsCard
+                            source: pointsCard
                             verticalOffset: 2
                             radius: 6
                             samples: 13
-                            color: Colours.textShadowStrong
+                            color: Theme.cardShadowColor
                         }
-                        Column {
-                            id: pointsColumn
-                            anchors.centerIn: parent
-                            spacing: 4
-                            Image { anchors.horizontalCenter: parent.horizontalCenter; width: 28; height: 28; source: "qrc:/assets/icons/gold_star.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "1500"; font: Theme.font(20, 800); color: Colours.warDraw }
+                        Rectangle {
+                            id: pointsCard
+                            anchors.fill: parent
+                            radius: 10
+                            color: Colours.onAccent
+                            Column {
+                                id: pointsColumn
+                                anchors.centerIn: parent
+                                spacing: 4
+                                Image { anchors.horizontalCenter: parent.horizontalCenter; width: 28; height: 28; source: "qrc:/assets/icons/gold_star.png"; fillMode: Image.PreserveAspectFit; mipmap: true }
+                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: "1500"; font: Theme.font(20, 800); color: Colours.warDraw }
+                            }
                         }
                     }
                     Image {
