@@ -76,6 +76,7 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor destructive READ destructive NOTIFY changed)
     Q_PROPERTY(QColor favouriteHeart READ favouriteHeart NOTIFY changed)
     Q_PROPERTY(QColor likedComment READ likedComment NOTIFY changed)
+    Q_PROPERTY(QColor commentLikeOutline READ commentLikeOutline NOTIFY changed)
     Q_PROPERTY(QColor warning READ warning NOTIFY changed)
     Q_PROPERTY(QColor brandAccent READ brandAccent NOTIFY changed)
     Q_PROPERTY(QColor brandAccentStrong READ brandAccentStrong NOTIFY changed)

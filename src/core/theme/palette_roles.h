@@ -70,6 +70,8 @@
     X(destructive, rgb(0xE53935), rgb(0xE53935)) \
     X(favouriteHeart, rgb(0xE5484D), rgb(0xE5484D)) \
     X(likedComment, rgb(0xFF0000), rgb(0xFF0000)) \
+    /* the comment's outlined heart: its own colour, white on the dark theme */ \
+    X(commentLikeOutline, rgbaF(0, 0, 0, 0), rgb(0xFFFFFF)) \
     X(warning, rgb(0xBB2727), rgb(0xBB2727)) \
     /* the brand's own cyan, kept whatever colour the user picks */ \
     X(brandAccent, rgb(0x1BC5CF), rgb(0x1BC5CF)) \

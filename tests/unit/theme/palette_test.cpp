@@ -72,6 +72,7 @@ const RoleLiterals kRoles[] = {
     {"destructive", "\"#E53935\"", "\"#E53935\""},
     {"favouriteHeart", "\"#E5484D\"", "\"#E5484D\""},
     {"likedComment", "\"#FF0000\"", "\"#FF0000\""},
+    {"commentLikeOutline", "\"transparent\"", "\"#FFFFFF\""},
     {"warning", "\"#BB2727\"", "\"#BB2727\""},
     {"brandAccent", "\"#1BC5CF\"", "\"#1BC5CF\""},
     {"brandAccentStrong", "\"#159EA6\"", "\"#159EA6\""},
