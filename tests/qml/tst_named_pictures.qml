@@ -23,6 +23,10 @@ Item {
     Component { id: codeComponent; OtpHeader { width: 300 } }
     Component { id: drawerComponent; DrawerTitle { width: 300 } }
     Component { id: statisticsComponent; ForumUserStatistics { width: 328 } }
+    Component { id: memberActionComponent; PostUserActionsDialog {} }
+    Component { id: completeInfoComponent; CompleteInfoDialog {} }
+    Component { id: postsLimitComponent; PostsLimitDialog {} }
+    Component { id: reportSentComponent; ReportSuccessSheet {} }
 
     TestCase {
         name: "NamedPictures"
@@ -123,6 +127,45 @@ Item {
             compare(String(child[data.property]), "qrc:/assets/" + data.file)
             if (data.ready)
                 tryCompare(child, "status", Image.Ready)
+        }
+
+        // The dialogs show theirs once open.
+        function test_dialogs_show_their_pictures_data() {
+            return [
+                { tag: "mute", dialog: memberActionComponent, properties: { action: "mute" }, child: "memberActionPicture",
+                  file: "gifs/mute.gif" },
+                { tag: "permanent ban", dialog: memberActionComponent, properties: { action: "ban" },
+                  child: "memberActionPicture", file: "gifs/block.gif" },
+                { tag: "partial ban", dialog: memberActionComponent, properties: { action: "partial_ban" },
+                  child: "memberActionPicture", file: "gifs/stop.gif" },
+                { tag: "complete info", dialog: completeInfoComponent, child: "completeInfoAnimation",
+                  file: "lottie/warning.json" },
+                { tag: "report sent", dialog: reportSentComponent, child: "reportSuccessPicture",
+                  file: "images/report_success.svg" }
+            ]
+        }
+        function test_dialogs_show_their_pictures(data) {
+            const dialog = createTemporaryObject(data.dialog, root, data.properties || {})
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const child = findChild(dialog.contentItem, data.child)
+            verify(child !== null, data.child)
+            verify(child.visible)
+            compare(String(child.source), "qrc:/assets/" + data.file)
+            // An SVG icon is read by the image inside it.
+            const shown = child.status === undefined ? findChild(child, "svgImage") : child
+            tryCompare(shown, "status", data.file.endsWith(".json") ? LottieAnimation.Ready : Image.Ready)
+        }
+
+        function test_the_posts_limit_shows_its_picture_at_its_size() {
+            const dialog = createTemporaryObject(postsLimitComponent, root)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const picture = findChild(dialog.contentItem, "noticePicture").item
+            compare(String(picture.source), "qrc:/assets/images/posts_limit.png")
+            compare(picture.width, 178)
+            compare(picture.height, 139)
+            tryCompare(picture, "status", Image.Ready)
         }
 
         function test_a_named_author_shows_no_anonymous_mark() {
