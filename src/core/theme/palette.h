@@ -146,7 +146,6 @@ class AppPalette : public QObject {
     Q_PROPERTY(QColor journeyDayLocked READ journeyDayLocked NOTIFY changed)
     Q_PROPERTY(QColor journeyDayOpenBorder READ journeyDayOpenBorder NOTIFY changed)
     Q_PROPERTY(QColor journeyDayLockedBorder READ journeyDayLockedBorder NOTIFY changed)
-    Q_PROPERTY(QColor counterBannerShade READ counterBannerShade NOTIFY changed)
     Q_PROPERTY(QColor storyBackgroundTop READ storyBackgroundTop NOTIFY changed)
     Q_PROPERTY(QColor storyBackgroundBottom READ storyBackgroundBottom NOTIFY changed)
     Q_PROPERTY(QColor outlinedTitle READ outlinedTitle NOTIFY changed)

@@ -145,7 +145,6 @@
     X(journeyDayLocked, rgb(0xECEFF1), rgb(0xECEFF1)) \
     X(journeyDayOpenBorder, rgb(0xFFFFFF), rgb(0xFFFFFF)) \
     X(journeyDayLockedBorder, rgb(0xB0BEC5), rgb(0xB0BEC5)) \
-    X(counterBannerShade, primaryDarker(150), primaryDarker(150)) \
     X(storyBackgroundTop, primaryDarker(160), primaryDarker(160)) \
     X(storyBackgroundBottom, primaryDarker(260), primaryDarker(260)) \
     /* settings, profile, notifications, promises, reports */ \
