@@ -4,7 +4,8 @@ follow-up and start banner, the battle tours and the forum, in the flat style of
 counter's pictures:
 
     python3 scripts/draw_app_pictures.py      # writes the SVG files (icons and sources)
-    build/bin/svg_to_png /tmp/app_pictures assets assets/fonts   # see below
+    g++ -std=c++20 -fPIC scripts/svg_to_png.cpp -o /tmp/svg_to_png $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
+    QT_QPA_PLATFORM=offscreen /tmp/svg_to_png /tmp/app_pictures assets assets/fonts   # see below
 
 Pictures used as PNG are written as sources to assets/sources/<path>.svg, each at two or three
 times the size it is shown at, and rendered to assets/<path>.png (render only these: the
