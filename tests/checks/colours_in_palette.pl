@@ -4,7 +4,7 @@
 # `Theme.colors.mutedText`), named by what it colours, with its light and dark value in C++.
 # Flagged in src/**/*.qml: a colour in quotes ("#1BC5CF", "#801BC5CF", "white", "grey", ...)
 # and a colour made in the view (Qt.rgba, Qt.hsla, Qt.hsva, Qt.tint, Qt.lighter, Qt.darker,
-# Qt.color): a shade of a role is a role of its own, such as `Colours.counterBannerShade`.
+# Qt.color): a shade of a role is a role of its own, such as `Colours.storyBackgroundTop`.
 # `Qt.alpha(role, opacity)` is let through: it names its role and only shows it fainter.
 #
 # "transparent" is let through, and nothing else: it is no colour but the absence of one (no

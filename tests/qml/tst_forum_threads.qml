@@ -306,6 +306,13 @@ Item {
             mouseClick(send)
             tryCompare(page.cubit, "commentText", "")
             compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 1)
+
+            // The anonymous switch's thumb is the anonymous mark, grey when off and teal when on.
+            const thumb = findChild(page, "anonymousThumb")
+            compare(String(thumb.source), "qrc:/assets/icons/anonymous_switch_off.svg")
+            mouseClick(findChild(page, "anonymousSwitch"))
+            tryCompare(page.cubit, "anonymous", true)
+            compare(String(thumb.source), "qrc:/assets/icons/anonymous_switch_on.svg")
         }
 
         function test_aFirstCommentWithoutTheQuestionnaireOffersIt() {

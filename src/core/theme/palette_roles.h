@@ -70,6 +70,8 @@
     X(destructive, rgb(0xE53935), rgb(0xE53935)) \
     X(favouriteHeart, rgb(0xE5484D), rgb(0xE5484D)) \
     X(likedComment, rgb(0xFF0000), rgb(0xFF0000)) \
+    /* the comment's outlined heart: its own colour, white on the dark theme */ \
+    X(commentLikeOutline, rgbaF(0, 0, 0, 0), rgb(0xFFFFFF)) \
     X(warning, rgb(0xBB2727), rgb(0xBB2727)) \
     /* the brand's own cyan, kept whatever colour the user picks */ \
     X(brandAccent, rgb(0x1BC5CF), rgb(0x1BC5CF)) \
@@ -143,7 +145,6 @@
     X(journeyDayLocked, rgb(0xECEFF1), rgb(0xECEFF1)) \
     X(journeyDayOpenBorder, rgb(0xFFFFFF), rgb(0xFFFFFF)) \
     X(journeyDayLockedBorder, rgb(0xB0BEC5), rgb(0xB0BEC5)) \
-    X(counterBannerShade, primaryDarker(150), primaryDarker(150)) \
     X(storyBackgroundTop, primaryDarker(160), primaryDarker(160)) \
     X(storyBackgroundBottom, primaryDarker(260), primaryDarker(260)) \
     /* settings, profile, notifications, promises, reports */ \

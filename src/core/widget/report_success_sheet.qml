@@ -19,7 +19,8 @@ Drawer {
         y: 20
         width: parent.width - 40
         spacing: 12
-        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/check_blue.svg" }
+        AppSVGImage { objectName: "reportSuccessPicture"; anchors.horizontalCenter: parent.horizontalCenter; width: 90; height: 90
+            source: "qrc:/assets/images/report_success.svg" }
         Text {
             width: parent.width
             text: qsTr("Sent Successfully")

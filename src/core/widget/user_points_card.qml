@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.lottieqt
 import Tamsel
 
 // A small badge of experience points.
@@ -14,11 +15,12 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 4
-        Image {
+        AppLottie {
+            objectName: "pointsFire"
             anchors.verticalCenter: parent.verticalCenter
             width: 16; height: 16
-            source: "qrc:/assets/gifs/fire.gif"
-            fillMode: Image.PreserveAspectFit
+            source: "qrc:/assets/lottie/fire.json"
+            loops: LottieAnimation.Infinite
         }
         Text {
             objectName: "pointsValue"

@@ -681,7 +681,7 @@ function contentAnswers(ar, media) {
         ["GET", "/api/v2/page/terms", page(ar, false)],
         ["GET", "/api/v2/page/privacy", page(ar, true)],
         ["GET", "/api/splashes", envelope([
-            { id: 1, sort: "1", image: "qrc:/assets/images/splash_logo.svg", image_extension: "svg",
+            { id: 1, sort: "1", image: "qrc:/assets/images/splash_logo.png", image_extension: "png",
               title: ar ? "احسب أيامك النظيفة" : "Count your clean days" },
             { id: 2, sort: "2", image: "qrc:/assets/images/rating_image.png", image_extension: "png",
               title: ar ? "تعافَ مع قبيلتك" : "Grow with your tribe" } ])],

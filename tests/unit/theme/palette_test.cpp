@@ -72,6 +72,7 @@ const RoleLiterals kRoles[] = {
     {"destructive", "\"#E53935\"", "\"#E53935\""},
     {"favouriteHeart", "\"#E5484D\"", "\"#E5484D\""},
     {"likedComment", "\"#FF0000\"", "\"#FF0000\""},
+    {"commentLikeOutline", "\"transparent\"", "\"#FFFFFF\""},
     {"warning", "\"#BB2727\"", "\"#BB2727\""},
     {"brandAccent", "\"#1BC5CF\"", "\"#1BC5CF\""},
     {"brandAccentStrong", "\"#159EA6\"", "\"#159EA6\""},
@@ -141,7 +142,6 @@ const RoleLiterals kRoles[] = {
     {"journeyDayLocked", "\"#ECEFF1\"", "\"#ECEFF1\""},
     {"journeyDayOpenBorder", "\"white\"", "\"white\""},
     {"journeyDayLockedBorder", "\"#B0BEC5\"", "\"#B0BEC5\""},
-    {"counterBannerShade", "Qt.darker(Theme.primaryColor, 1.5)", "Qt.darker(Theme.primaryColor, 1.5)"},
     {"storyBackgroundTop", "Qt.darker(Theme.primaryColor, 1.6)", "Qt.darker(Theme.primaryColor, 1.6)"},
     {"storyBackgroundBottom", "Qt.darker(Theme.primaryColor, 2.6)", "Qt.darker(Theme.primaryColor, 2.6)"},
     {"outlinedTitle", "\"#34797D\"", "\"#34797D\""},
@@ -350,9 +350,9 @@ TEST(Palette, ThemeSwitchNotifiesAndMovesTheRoles)
     theme->setPrimaryColor(2);
     theme->transition().setCurrentTime(AppTheme::kTransitionMs / 2);
     EXPECT_GE(spy.count(), 1);
-    EXPECT_NE(palette->counterBannerShade(), QColor(0xE9A81B).darker(150));
+    EXPECT_NE(palette->storyBackgroundTop(), QColor(0xE9A81B).darker(160));
     theme->transition().setCurrentTime(AppTheme::kTransitionMs);
-    EXPECT_EQ(palette->counterBannerShade(), QColor(0xE9A81B).darker(150));
+    EXPECT_EQ(palette->storyBackgroundTop(), QColor(0xE9A81B).darker(160));
     EXPECT_EQ(palette->selectedOption().rgb(), QColor(0xE9A81B).rgb());
     EXPECT_EQ(palette->bubble(), bubble);
 

@@ -20,7 +20,7 @@ Rectangle {
             objectName: "drawerLogo"
             Layout.preferredWidth: 80
             Layout.preferredHeight: 40
-            source: "qrc:/assets/images/tamsel_logo_wide.svg"
+            source: "qrc:/assets/images/tamsel_logo_wide.png"
             sourceSize: Qt.size(160, 80)
             fillMode: Image.PreserveAspectFit
         }

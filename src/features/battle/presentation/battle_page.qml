@@ -167,8 +167,9 @@ Page {
                 visible: card.tour.showSlipped
                 width: parent.width
                 spacing: 6
-                AppSVGImage { objectName: "slippedPicture"; anchors.horizontalCenter: parent.horizontalCenter
-                    width: 72; height: 72; source: "qrc:/assets/images/failure.svg" }
+                Image { objectName: "slippedPicture"; anchors.horizontalCenter: parent.horizontalCenter
+                    width: 72; height: 72; source: "qrc:/assets/images/failure.png"; fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(144, 144); smooth: true }
                 Text { objectName: "slippedText"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
                     text: qsTr("You failed this round. You can try again.")
                     textFormat: Text.PlainText; font: Theme.font(13, 600); color: Colours.warning }
@@ -232,6 +233,7 @@ Page {
     CounterMessageDialog {
         id: oneAtATime
         objectName: "oneTourAtATime"
+        animation: "qrc:/assets/lottie/outlined_info.json"
         heading: qsTr("A challenge is already underway!")
         message: qsTr("You can only have one active challenge at a time. Complete or fail your current challenge before starting a new one.")
         confirmText: qsTr("Ok")

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.lottieqt
 import Tamsel
 
 // The counter page's strip: the first ten champions, "Show More" opens the full list.
@@ -82,11 +83,12 @@ Column {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 3
-                    Image {
+                    AppLottie {
+                        objectName: "championFire"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 13; height: 13
-                        source: "qrc:/assets/gifs/fire.gif"
-                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/assets/lottie/fire.json"
+                        loops: LottieAnimation.Infinite
                     }
                     Text {
                         text: modelData.points

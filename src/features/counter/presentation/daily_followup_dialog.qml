@@ -63,14 +63,14 @@ Item {
                 spacing: 12
                 FollowupChoice {
                     objectName: "wonTodayButton"
-                    wave: "qrc:/assets/icons/green_wave.svg"
+                    wave: "qrc:/assets/icons/green_wave.png"
                     mark: "qrc:/assets/icons/check_ok.png"
                     text: qsTr("Victor")
                     onTapped: { question.close(); root.counter.victory() }
                 }
                 FollowupChoice {
                     objectName: "countSlipButton"
-                    wave: "qrc:/assets/icons/red_wave.svg"
+                    wave: "qrc:/assets/icons/red_wave.png"
                     mark: "qrc:/assets/icons/cross.png"
                     text: qsTr("Slipped")
                     onTapped: { question.close(); slipConfirm.open() }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 import Tamsel
 
 // Before a first post: the questionnaire must be answered.
@@ -17,7 +18,14 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        AppSVGImage { anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56; source: "qrc:/assets/icons/alert_triangle.svg"; tint: Colours.verifiedBadge }
+        AppLottie {
+            objectName: "completeInfoAnimation"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 120
+            source: "qrc:/assets/lottie/warning.json"
+            loops: LottieAnimation.Infinite
+        }
         Text {
             id: message
             width: parent.width

@@ -224,7 +224,7 @@ Item {
                             width: 20
                             height: 20
                             anchors.verticalCenter: parent.verticalCenter
-                            source: root.post && root.post.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                            source: root.post && root.post.liked ? "qrc:/assets/icons/heart_fill.svg" : "qrc:/assets/icons/heart_line.svg"
                             tint: root.post && root.post.liked ? Colours.liked : Colours.secondaryText
                         }
                         Text {

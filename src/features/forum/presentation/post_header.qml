@@ -29,7 +29,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
-        PostUserImage {
+        ForumPostUserImage {
             objectName: "postAuthorPicture"
             anchors.verticalCenter: parent.verticalCenter
             size: root.anonymous ? 30 : 34

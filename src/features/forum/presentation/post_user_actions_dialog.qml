@@ -21,13 +21,17 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        AppSVGImage {
+        AnimatedImage {
+            id: picture
+            objectName: "memberActionPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 48
-            height: 48
-            source: root.action === "mute" ? "qrc:/assets/icons/mute.svg"
-                  : root.action === "ban" ? "qrc:/assets/icons/person_block.svg" : "qrc:/assets/icons/base_block.svg"
-            tint: Colours.destructive
+            width: 120
+            height: 120
+            source: root.action === "mute" ? "qrc:/assets/gifs/mute.gif"
+                  : root.action === "ban" ? "qrc:/assets/gifs/block.gif" : "qrc:/assets/gifs/stop.gif"
+            fillMode: Image.PreserveAspectFit
+            playing: pictureGate.running
+            PlaybackGate { id: pictureGate; target: picture }
         }
         Text {
             id: question

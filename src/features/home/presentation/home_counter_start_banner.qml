@@ -14,26 +14,24 @@ Rectangle {
     width: parent ? parent.width : 330
     height: 150
     radius: 18
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: Colours.counterBannerShade }
-        GradientStop { position: 1; color: Theme.primaryColor }
+    color: "transparent"
+
+    CachedImage {
+        objectName: "startBannerBackground"
+        anchors.fill: parent
+        localPicture: "qrc:/assets/images/start_banner_background.png"
+        borderRadius: root.radius
     }
 
     Image {
-        objectName: "startBannerBackground"
-        anchors.fill: parent
-        source: "qrc:/assets/images/start_banner_background.svg"
-        fillMode: Image.Stretch
-        sourceSize: Qt.size(660, 300)
-    }
-
-    AppSVGImage {
         objectName: "startBannerRocket"
         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
         width: 96
         height: 120
-        source: "qrc:/assets/images/counter_rocket.svg"
+        source: "qrc:/assets/images/counter_rocket.png"
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(192, 240)
+        smooth: true
     }
 
     Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.lottieqt
 import Tamsel
 
 // The help entry at the top of the login page: opens the guests' questions.
@@ -6,11 +7,13 @@ Row {
     id: root
     spacing: 6
 
-    AppSVGImage {
+    AppLottie {
+        objectName: "supportAnimation"
         anchors.verticalCenter: parent.verticalCenter
         width: 36
         height: 36
-        source: "qrc:/assets/lottie/question_mark.svg"
+        source: "qrc:/assets/lottie/question_mark.json"
+        loops: LottieAnimation.Infinite
     }
     LinkButton {
         objectName: "supportLink"

@@ -19,7 +19,7 @@ Item {
             anchors.centerIn: parent
             width: ScreenUtil.w(240)
             height: ScreenUtil.h(80)
-            source: "qrc:/assets/images/tamsel_logo_wide.svg"
+            source: "qrc:/assets/images/tamsel_logo_wide.png"
             fillMode: Image.PreserveAspectFit
             sourceSize: Qt.size(width * 2, height * 2)
             smooth: true

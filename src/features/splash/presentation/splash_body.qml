@@ -10,7 +10,7 @@ Item {
     Image {
         objectName: "splashBackground"
         anchors.fill: parent
-        source: "qrc:/assets/images/splash_backgroud.svg"
+        source: "qrc:/assets/images/splash_backgroud.png"
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
@@ -24,7 +24,7 @@ Item {
         anchors.centerIn: parent
         width: body.width / 2
         height: body.height / 2
-        source: "qrc:/assets/images/splash_logo.svg"
+        source: "qrc:/assets/images/splash_logo.png"
         fillMode: Image.PreserveAspectFit
         // Twice the side that limits the fit: given both sides of its tall box, the square
         // drawing was drawn to cover it (690 x 690 on a phone-sized window, 1.9 MB).

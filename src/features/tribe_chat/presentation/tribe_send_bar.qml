@@ -239,11 +239,13 @@ Rectangle {
                         color: Colours.onAccent
                         visible: root.sending || (root.voice !== null && root.voice.busy)
                     }
-                    DirectionalIcon {
+                    AppSVGImage {
+                        objectName: "sendRecordingIcon"
                         anchors.centerIn: parent
-                        width: 16
-                        height: 16
+                        width: 18
+                        height: 18
                         visible: !root.sending && root.voice !== null && !root.voice.busy
+                        source: "qrc:/assets/icons/send.svg"
                         tint: Colours.onAccent
                     }
                     Accessible.role: Accessible.Button

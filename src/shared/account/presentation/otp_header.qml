@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.lottieqt
 import Tamsel
 
 // The header of the code pages (e-mail verification and password recovery): the code
@@ -8,11 +9,13 @@ Column {
     readonly property string title: qsTr("Go to your email and enter the code")
     spacing: 16
 
-    AppSVGImage {
+    AppLottie {
+        objectName: "codeAnimation"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 180
         height: 135
-        source: "qrc:/assets/lottie/otp_code.svg"
+        source: "qrc:/assets/lottie/otp_code.json"
+        loops: LottieAnimation.Infinite
     }
 
     Text {

@@ -87,8 +87,16 @@ Flickable {
                 y: 8
                 width: parent.width - 16
                 spacing: 8
+                AppSVGImage {
+                    id: anonymousIcon
+                    objectName: "anonymousPostIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 34
+                    height: 34
+                    source: "qrc:/assets/icons/anonymous_post.svg"
+                }
                 Column {
-                    width: parent.width - anonymousSwitch.width - 8
+                    width: parent.width - anonymousIcon.width - anonymousSwitch.width - 16
                     Text {
                         text: qsTr("Anonymous Post")
                         textFormat: Text.PlainText
@@ -129,7 +137,7 @@ Flickable {
                 objectName: "attachButton"
                 visible: root.cubit !== null && root.cubit.canAttach
                 size: 32
-                icon: "qrc:/assets/icons/pictures_icon.svg"
+                icon: "qrc:/assets/icons/image.svg"
                 accessibleName: qsTr("Attach an image")
                 onTap: root.cubit.pickAttachment()
             }

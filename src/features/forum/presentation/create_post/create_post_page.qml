@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 import Tamsel
 
 // "/create-post": a new post, or an edit of the post given as the route's extra. Leaving with
@@ -72,13 +73,38 @@ Page {
     ForumNoticeDialog {
         id: closedDialog
         objectName: "closedCategoryDialog"
-        image: "qrc:/assets/icons/lock.svg"
+        // The padlock, the turning clock over its corner.
+        picture: Item {
+            width: 150
+            height: 150
+            Image {
+                anchors.fill: parent
+                source: "qrc:/assets/images/lock.png"
+                sourceSize: Qt.size(300, 300)
+                smooth: true
+            }
+            AppLottie {
+                objectName: "closedClock"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                width: 70
+                height: 70
+                source: "qrc:/assets/lottie/clock.json"
+                loops: LottieAnimation.Infinite
+            }
+        }
         text: qsTr("Posting is not allowed in this category right now, wait for it to be open soon")
     }
     ForumNoticeDialog {
         id: reviewDialog
         objectName: "reviewDialog"
-        image: "qrc:/assets/icons/completed_check.svg"
+        picture: AppLottie {
+            objectName: "reviewAnimation"
+            width: 150
+            height: 150
+            source: "qrc:/assets/lottie/done_post.json"
+            loops: LottieAnimation.Infinite
+        }
         text: qsTr("Your post has been sent to review, wait for approval from admins if it is approved for the rules")
         onClosed: Context.popRoute()
     }

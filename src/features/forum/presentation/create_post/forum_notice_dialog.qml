@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// A notice of the composer: a picture, a centred text and "Ok".
+// A notice of the composer: its picture (each notice gives its own), a centred text and "Ok".
 Dialog {
     id: root
     PopupAccessibleName { popup: root; name: root.text }
-    property url image
+    property Component picture
     property string text
     default property alias extra: more.data
 
@@ -18,11 +18,10 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
-        AppSVGImage {
+        Loader {
+            objectName: "noticePicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 80
-            height: 80
-            source: root.image
+            sourceComponent: root.picture
         }
         Text {
             objectName: "noticeText"

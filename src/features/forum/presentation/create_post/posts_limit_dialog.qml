@@ -11,7 +11,13 @@ ForumNoticeDialog {
     property string nextPostAt
     property var left: [0, 0, 0]
 
-    image: "qrc:/assets/icons/sand_timer.svg"
+    picture: Image {
+        width: 178
+        height: 139
+        source: "qrc:/assets/images/posts_limit.png"
+        sourceSize: Qt.size(356, 278)
+        smooth: true
+    }
     text: qsTr("You have reached the limit of posts allowed to be published in this section within a certain period. You can post here again after")
     onAboutToShow: left = cubit ? cubit.timeUntil(nextPostAt) : [0, 0, 0]
 

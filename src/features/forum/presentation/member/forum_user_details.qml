@@ -23,7 +23,7 @@ Rectangle {
         y: 12
         width: parent.width - 24
         spacing: 12
-        PostUserImage {
+        ForumPostUserImage {
             imageUrl: root.member.picture || ""
             isAnonymous: root.member.anonymous === true
             size: 60

@@ -19,7 +19,7 @@ Rectangle {
         spacing: 6
         Row {
             spacing: 8
-            PostUserImage { imageUrl: root.comment.authorPicture; isAnonymous: root.comment.anonymous; size: 30 }
+            ForumPostUserImage { imageUrl: root.comment.authorPicture; isAnonymous: root.comment.anonymous; size: 30 }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.comment.authorName

@@ -119,6 +119,24 @@ Rectangle {
                 checked: root.cubit !== null && root.cubit.anonymous
                 onToggled: root.cubit.switchAnonymous()
                 Accessible.name: qsTr("Anonymous")
+                // The thumb is the anonymous mark itself, teal when on and grey when off.
+                indicator: Rectangle {
+                    implicitWidth: 44
+                    implicitHeight: 24
+                    x: anonymousSwitch.leftPadding
+                    y: (anonymousSwitch.height - height) / 2
+                    radius: height / 2
+                    color: Qt.alpha(anonymousSwitch.checked ? Colours.brandAccent : Colours.disabledButton, 0.3)
+                    AppSVGImage {
+                        objectName: "anonymousThumb"
+                        width: 24
+                        height: 24
+                        x: anonymousSwitch.checked !== anonymousSwitch.mirrored ? parent.width - width : 0
+                        source: anonymousSwitch.checked ? "qrc:/assets/icons/anonymous_switch_on.svg"
+                                                        : "qrc:/assets/icons/anonymous_switch_off.svg"
+                        Behavior on x { NumberAnimation { duration: 150 } }
+                    }
+                }
             }
             CommentFormField {
                 id: field
@@ -133,7 +151,7 @@ Rectangle {
                     objectName: "recordButton"
                     visible: root.cubit !== null && root.cubit.canRecord && !root.cubit.canSend
                     size: 34
-                    icon: "qrc:/assets/icons/microphone.svg"
+                    icon: "qrc:/assets/icons/record.svg"
                     accessibleName: qsTr("Record a voice comment")
                     onTap: root.cubit.startRecording()
                 }
@@ -141,7 +159,7 @@ Rectangle {
                     objectName: "imageButton"
                     visible: root.cubit !== null && root.cubit.canAttachImage
                     size: 34
-                    icon: "qrc:/assets/icons/pictures_icon.svg"
+                    icon: "qrc:/assets/icons/comment_image.svg"
                     accessibleName: qsTr("Attach an image")
                     onTap: root.cubit.pickImage()
                 }
@@ -153,7 +171,7 @@ Rectangle {
                     isLoading: root.cubit !== null && root.cubit.sending
                     Accessible.name: qsTr("Send")
                     child: Component {
-                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: Colours.onAccent }
+                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/send.svg" }
                     }
                     onTap: root.cubit.send()
                 }
@@ -214,7 +232,7 @@ Rectangle {
                 ForumIconButton {
                     objectName: "deleteRecord"
                     size: 36
-                    icon: "qrc:/assets/icons/outlined_trash.svg"
+                    icon: "qrc:/assets/icons/delete_record.svg"
                     accessibleName: qsTr("Delete")
                     onTap: root.cubit.dropRecording()
                 }
@@ -222,7 +240,7 @@ Rectangle {
                     objectName: "pauseRecord"
                     size: 36
                     enabled: root.voice !== null && !root.voice.atLimit
-                    icon: root.voice !== null && root.voice.paused ? "qrc:/assets/icons/play.svg" : "qrc:/assets/icons/outlined_pause.svg"
+                    icon: root.voice !== null && root.voice.paused ? "qrc:/assets/icons/play_record.svg" : "qrc:/assets/icons/pause_record.svg"
                     iconTint: root.voice !== null && root.voice.paused ? Colours.approveAction : Colours.pendingAction
                     accessibleName: root.voice !== null && root.voice.paused ? qsTr("Resume") : qsTr("Pause")
                     onTap: root.cubit.pauseResumeRecord()
@@ -234,7 +252,7 @@ Rectangle {
                     isLoading: root.cubit !== null && root.cubit.sending
                     Accessible.name: qsTr("Send")
                     child: Component {
-                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/outlined_send.svg"; tint: Colours.onAccent }
+                        AppSVGImage { width: 18; height: 18; source: "qrc:/assets/icons/send.svg" }
                     }
                     onTap: root.cubit.sendRecording()
                 }

@@ -54,7 +54,7 @@ Item {
             Row {
                 width: parent.width
                 spacing: 8
-                PostUserImage {
+                ForumPostUserImage {
                     imageUrl: root.authorPicture
                     isAnonymous: root.anonymous
                     size: 30
@@ -154,8 +154,8 @@ Item {
                     AppSVGImage {
                         width: 18
                         height: 18
-                        source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                        tint: root.liked ? Colours.likedComment : Theme.textTheme.bodyMedium.color
+                        source: root.liked ? "qrc:/assets/icons/heart_fill.svg" : "qrc:/assets/icons/heart_line.svg"
+                        tint: root.liked ? Colours.likedComment : Colours.commentLikeOutline
                     }
                     Text {
                         objectName: "commentLikes"
