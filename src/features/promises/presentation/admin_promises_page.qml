@@ -165,7 +165,6 @@ Page {
                             }
                         }
                     }
-                    onRetry: page.cubit.load(male)
                 }
             }
         }
