@@ -1283,13 +1283,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>card_error_view</name>
-    <message>
-        <source>Retry</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-</context>
-<context>
     <name>category_books_page</name>
     <message>
         <source>Library</source>
@@ -1393,6 +1386,13 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
+    <name>challenges_no_internet_widget</name>
+    <message>
+        <source>Challenges Require Internet</source>
+        <translation>التحديات تحتاج توفر انترنت حتى تعمل</translation>
+    </message>
+</context>
+<context>
     <name>challenges_page</name>
     <message>
         <source>Additional Challenges</source>
@@ -1405,10 +1405,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Challenges</source>
         <translation>التحديات</translation>
-    </message>
-    <message>
-        <source>Challenges Require Internet</source>
-        <translation>التحديات تحتاج توفر انترنت حتى تعمل</translation>
     </message>
     <message>
         <source>New Challenge</source>
@@ -1428,10 +1424,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>Challenges Rules</source>
         <translation>&apos;قوانين التحديات</translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>حدث خطأ ما</translation>
     </message>
 </context>
 <context>
@@ -2675,10 +2667,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
         <source>Create Your Own Tribe</source>
         <translation>انشئ قبيلتك الخاصة</translation>
     </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>حدث خطأ ما</translation>
-    </message>
 </context>
 <context>
     <name>embedded_video_player</name>
@@ -2900,10 +2888,6 @@ Stay tuned daily to top the list of Tamsel Heroes</source>
     <message>
         <source>Pending posts</source>
         <translation>المنشورات المعلقة</translation>
-    </message>
-    <message>
-        <source>The forum could not be loaded</source>
-        <translation>تعذر تحميل المنتدى</translation>
     </message>
     <message>
         <source>Write a post</source>
@@ -4061,10 +4045,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>No promises yet</source>
         <translation>لا توجد بشريات بعد</translation>
     </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation>حدث خطأ ما</translation>
-    </message>
 </context>
 <context>
     <name>promises_page</name>
@@ -4505,13 +4485,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>retry_error_view</name>
-    <message>
-        <source>Retry</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-</context>
-<context>
     <name>round_timer_dialog</name>
     <message>
         <source>Results will be shown after end of current session</source>
@@ -4640,10 +4613,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Previous page</source>
         <translation>الصفحة السابقة</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -5684,6 +5653,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>tamsel::TribesPageState</name>
+    <message>
+        <source>Error fetching tribes</source>
+        <translation>خطأ في جلب بيانات القبائل</translation>
+    </message>
+</context>
+<context>
     <name>tamsel::UniversalChatCubit</name>
     <message>
         <source>The universal chat is not available for your account</source>
@@ -6329,14 +6305,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Search</source>
         <translation>بحث</translation>
-    </message>
-    <message>
-        <source>The search did not go through</source>
-        <translation>تعذر البحث</translation>
-    </message>
-    <message>
-        <source>The tribes could not be loaded</source>
-        <translation>تعذر تحميل القبائل</translation>
     </message>
     <message>
         <source>Tribe name, Tribe tag...</source>

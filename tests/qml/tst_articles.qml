@@ -4,7 +4,7 @@ import QtTest
 import Tamsel
 import TamselTest
 
-// The articles: the page with its tabs and home sections, a failed load with its retry, the
+// The articles: the page with its tabs and home sections, a failed load with its message, the
 // reader's filtered body, and the article card's marks; through their routes with the test
 // doubles and a fake back end.
 Item {
@@ -127,16 +127,21 @@ Item {
             compare(page.cubit.count, 1)
         }
 
-        function test_aFailedLoadShowsTheMessageAndRetryLoads() {
+        // The error with its message and nothing to press; the page opened again asks for
+        // nothing until the holder is made anew.
+        function test_aFailedLoadShowsTheMessageAndReopeningAsksNothing() {
             TestBackend.reply("GET", "/api/v2/articles", 500, { success: false, message: "Server busy" })
             open("/articles")
             page.cubit.retry()
             tryVerify(() => visibleNamed(page, "articlesError"))
             verify(!visibleNamed(page, "articlesLoading"))
+            compare(findChild(findChild(page, "articlesError"), "errorMessage").text, "Server busy")
+            verify(findChild(page, "retryButton") === null)
+            const asked = TestBackend.requestCount("GET", "/api/v2/articles")
             TestBackend.reply("GET", "/api/v2/articles", 200, categories([2]))
-            findChild(page, "articlesError").retry()
-            tryCompare(page.cubit, "count", 1)
-            verify(!visibleNamed(page, "articlesError"))
+            open("/articles")
+            verify(visibleNamed(page, "articlesError"))
+            compare(TestBackend.requestCount("GET", "/api/v2/articles"), asked)
         }
 
         // Regression: an answer with success false read as an empty list and left the page

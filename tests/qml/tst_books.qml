@@ -125,12 +125,19 @@ Item {
             compare(page.cubit.count, 2)
         }
 
-        function test_aFailedLibraryShowsTheMessageWithRetry() {
+        // The error with its message and nothing to press; the library opened again asks again.
+        function test_aFailedLibraryShowsTheMessageAndReopeningLoads() {
             TestBackend.reply("GET", "/api/v2/books", 500, { success: false, message: "Server busy" })
             open("/library")
             page.cubit.retry()
             tryVerify(() => visibleNamed(page, "libraryError"))
-            compare(findChild(page, "libraryError").message, "Server busy")
+            compare(findChild(findChild(page, "libraryError"), "errorMessage").text, "Server busy")
+            verify(findChild(page, "retryButton") === null)
+            TestBackend.reply("GET", "/api/v2/books", 200, library([[1, 2]]))
+            cleanup()
+            open("/library")
+            tryCompare(page.cubit, "count", 1)
+            verify(!visibleNamed(page, "libraryError"))
         }
 
         function test_theReaderHidesItsControlsOnTheFirstPageAndMovesBetweenPages() {
@@ -193,19 +200,20 @@ Item {
             open("/single-book", { id: 33, title: "Book 33", file: "https://books.test/33.pdf", lastPage: 0 })
             tryVerify(() => visibleNamed(page, "singleBookError"))
             verify(findChild(page, "singleBookError").text.indexOf("internet connection") >= 0)
-            verify(visibleNamed(page, "singleBookRetry"))
+            verify(findChild(page, "singleBookRetry") === null)
         }
 
         // Regression: a file that came but could not be read stayed cached and said "open the book
-        // once online", with no Retry: a corrected file never reached the reader.
-        function test_anUnreadableBookFileSaysSoAndRetryFetchesItAnew() {
+        // once online": a corrected file never reached the reader. The book opened again fetches it.
+        function test_anUnreadableBookFileSaysSoAndReopeningFetchesItAnew() {
             const file = "https://books.test/34.pdf"
             TestBackend.reply("GET", file, 200, { broken: true })
             open("/single-book", { id: 34, title: "Book 34", file: file, lastPage: 0 })
             tryVerify(() => visibleNamed(page, "singleBookError"))
             verify(findChild(page, "singleBookError").text.indexOf("could not be read") >= 0)
             TestBackend.reply("GET", file, 200, { pages: 5 })
-            mouseClick(findChild(page, "singleBookRetry"))
+            cleanup()
+            open("/single-book", { id: 34, title: "Book 34", file: file, lastPage: 0 })
             tryCompare(page.cubit, "status", LoadStatus.Loaded)
             compare(page.cubit.totalPages, 5)
             verify(!visibleNamed(page, "singleBookError"))

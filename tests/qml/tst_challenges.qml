@@ -198,10 +198,20 @@ Item {
             verify(!findChild(page, "additionalHeader").visible)
         }
 
-        function test_failedLoadShowsRetry() {
+        // A failed load shows the error with its message; without a connection, the
+        // challenges' own no-internet picture instead.
+        function test_failedLoadShowsTheErrorOrTheNoInternetPicture() {
             TestBackend.reply("GET", "/api/v2/challenges", 500, { success: false, message: "The server is busy" })
             open("/challenges")
             tryVerify(() => findChild(page, "challengesError").visible, 5000)
+            compare(findChild(findChild(page, "challengesError"), "errorMessage").text, "The server is busy")
+            verify(!findChild(page, "challengesNoInternet").visible)
+            verify(findChild(page, "retryButton") === null)
+
+            TestBackend.fail("GET", "/api/v2/challenges")
+            open("/challenges")
+            tryVerify(() => findChild(page, "challengesNoInternet").visible, 5000)
+            verify(!findChild(page, "challengesError").visible)
         }
 
         function test_trophyAndAbsenceShowTheirTextsPlain() {

@@ -70,17 +70,18 @@ Item {
             return null
         }
 
-        // A profile load that failed in an earlier test shows the retry in place of the start
-        // view; the retry loads a profile without a counter.
+        // A profile load that failed in an earlier test shows its error in place of the start
+        // view; the next load brings a profile without a counter.
         function settleProfile(counter) {
-            const retry = findChild(counter, "counterProfileError")
-            if (!retry.visible)
+            const error = findChild(counter, "counterProfileError")
+            if (!error.visible)
                 return
             TestBackend.reply("GET", "/api/v2/user", 200, { success: true, message: "ok",
                                                             data: { id: 1, user_name: "sara", profile_completed: true } })
-            waitForRendering(counter)
-            mouseClick(findChild(retry, "retryButton"))
-            tryVerify(() => !retry.visible, 5000)
+            Router.goTo("/profile")
+            Router.top.holder("profileCubit").startGetProfile(false)
+            Router.goTo("/")
+            tryVerify(() => !error.visible, 5000)
         }
 
         function test_counter_without_a_running_counter_shows_only_the_start_view() {
@@ -297,14 +298,16 @@ Item {
             compare(TestBackend.requestCount("POST", "/api/v2/user/reset_counter"), 2)
         }
 
+        // The error with its message; the page opened again loads the events.
         function test_war_events_error_shows_the_message() {
             TestBackend.reply("GET", "/api/v2/my-war-titles", 500, { success: false, message: "Server busy" })
             open("/warEvents")
             tryVerify(() => findChild(page, "warEventsError").visible)
+            compare(findChild(findChild(page, "warEventsError"), "errorMessage").text, "Server busy")
 
             TestBackend.reply("GET", "/api/v2/my-war-titles", 200, { success: true, message: "ok", data: [
                 { name: "Victory Day", days: "12", type: "1", achieved: true, date: "2024-05-10T20:15:00" } ] })
-            mouseClick(findChild(findChild(page, "warEventsError"), "retryButton"))
+            open("/warEvents")
             tryVerify(() => findChild(page, "warEventsList").visible)
             tryVerify(() => textIn(page, "Victory Day") !== null)
             verify(!findChild(page, "warEventsError").visible)

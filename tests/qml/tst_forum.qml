@@ -273,13 +273,16 @@ Item {
             compare(page.cubit.posts.count, 1)
         }
 
-        function test_aFailedFirstPageOffersRetry() {
+        // The error with its message; the category chosen again loads its first page.
+        function test_aFailedFirstPageShowsTheErrorAndTheCategoryChosenAgainLoads() {
             TestBackend.reply("GET", "/api/v2/posts", 500, { success: false, message: "The server is busy" })
             open()
             page.cubit.chooseCategory(1)
             tryVerify(() => visibleNamed("forumPostsError"))
+            compare(findChild(findChild(page, "forumPostsError"), "errorMessage").text, "The server is busy")
+            verify(findChild(page, "retryButton") === null)
             TestBackend.reply("GET", "/api/v2/posts", 200, posts([post(5)], false))
-            mouseClick(findChild(findChild(page, "forumPostsError"), "retryButton"))
+            page.cubit.chooseCategory(1)
             tryVerify(() => visibleNamed("forumPostsList"))
         }
 

@@ -330,12 +330,15 @@ Item {
             tryCompare(Router, "location", "/users-questions")
         }
 
-        function test_aFailedFirstLoadOffersARetry() {
+        // The error with its message; the page opened again loads the post.
+        function test_aFailedFirstLoadShowsTheErrorAndReopeningLoads() {
             TestBackend.reply("GET", "/api/v2/posts/5", 500, { success: false, message: "boom" })
             open("/single-post", 5)
             tryVerify(() => visibleNamed("singlePostError"))
+            compare(findChild(findChild(page, "singlePostError"), "errorMessage").text, "boom")
+            verify(findChild(page, "retryButton") === null)
             TestBackend.reply("GET", "/api/v2/posts/5", 200, post([]))
-            mouseClick(findChild(page, "retryButton"))
+            open("/single-post", 5)
             tryVerify(() => page.cubit.hasPost)
             verify(!visibleNamed("singlePostError"))
             tryVerify(() => visibleNamed("noComments"))

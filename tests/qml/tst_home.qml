@@ -98,17 +98,20 @@ Item {
             compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), 1)
         }
 
-        function test_a_failed_profile_load_offers_a_retry_that_shows_the_page() {
+        // The error in place of the page, with nothing to press; the next load of the profile
+        // shows the page.
+        function test_a_failed_profile_load_shows_the_error_until_the_next_load() {
             TestBackend.reply("GET", "/api/v2/user", 500, { success: false, message: "Server busy" })
             const item = home()
             item.pageState.profile.startGetProfile(false)
             const error = findChild(item, "homeError")
             tryVerify(() => error.visible, 5000)
             verify(!findChild(item, "homeBody").visible)
-            verify(findChild(error, "retryButton").visible)
+            compare(findChild(error, "errorMessage").text, "Server busy")
+            verify(findChild(error, "retryButton") === null)
 
             TestBackend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
-            mouseClick(findChild(error, "retryButton"))
+            item.pageState.profile.startGetProfile(false)
             tryVerify(() => findChild(item, "homeBody").visible, 5000)
             verify(!error.visible)
             compare(TestBackend.requestCount("GET", "/api/v2/user"), 2)
@@ -121,7 +124,7 @@ Item {
 
         // Regression: a profile load answered with an HTML error page showed an empty toast,
         // and the counter tab offered a new start although the server holds a running counter.
-        function test_a_profile_failing_without_a_message_says_so_and_the_counter_offers_the_retry() {
+        function test_a_profile_failing_without_a_message_says_so_and_the_counter_shows_the_error() {
             TestBackend.reply("GET", "/api/v2/user", 500, "<html><body><h1>500 Internal Server Error</h1></body></html>")
             ViewTestSession.clearToasts()
             const item = home()
@@ -134,15 +137,14 @@ Item {
 
             const counter = createTemporaryObject(counterComponent, root, { width: root.width, height: root.height })
             verify(!findChild(counter, "counterStartView").visible, "no new start while the server's counter is unknown")
-            const retry = findChild(counter, "counterProfileError")
-            verify(retry.visible)
-            compare(retry.message, "Something went wrong")
+            const error = findChild(counter, "counterProfileError")
+            verify(error.visible)
+            compare(findChild(error, "errorMessage").text, "Something went wrong")
 
             TestBackend.replyFile("GET", "/api/v2/user", 200, "profile/member.json")
-            waitForRendering(counter)
-            mouseClick(findChild(retry, "retryButton"))
+            item.pageState.profile.startGetProfile(false)
             tryVerify(() => findChild(counter, "counterBody").visible, 5000)
-            verify(!retry.visible)
+            verify(!error.visible)
             wait(200)
             Router.goTo("/")
             const upgrade = openedDialog(item, "upgradeDialog")
@@ -178,29 +180,25 @@ Item {
             settleProfilePrompts(item)
         }
 
-        // Regression: a failed tips load hid the tip card without a word.
-        function test_a_failed_tip_card_says_why_and_its_retry_reloads_only_the_tips() {
+        // A failed tips load leaves no tip card and says nothing; the next load of the tips
+        // shows one.
+        function test_a_failed_tips_load_shows_no_card_until_the_next_load() {
             TestBackend.reply("GET", "/api/v2/tips/app", 500, { success: false, message: "Tips are resting" })
             const item = home()
             item.pageState.profile.startGetProfile(false)
-            const error = findChild(item, "tipError")
-            tryVerify(() => error.visible, 5000)
+            tryVerify(() => item.pageState.home.failed, 5000)
+            const tip = findChild(item, "tipWidget")
             verify(findChild(item, "homeBody").visible)
-            compare(findChild(error, "cardErrorMessage").text, "Tips are resting")
-            verify(!findChild(item, "tipCard").visible)
+            verify(!tip.visible)
+            compare(tip.height, 0)
+            verify(findChild(item, "errorMessage") === null || !findChild(item, "errorMessage").visible)
             settleProfilePrompts(item)
 
             TestBackend.reply("GET", "/api/v2/tips/app", 200, { success: true, message: "ok", data: {
                 items: [{ id: 1, description: root.tipsEn[1] }] } })
-            const flick = findChild(item, "homeBody")
-            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height),
-                                      Math.max(0, error.mapToItem(flick.contentItem, 0, 0).y - 100))
-            waitForRendering(item)
-            mouseClick(findChild(error, "cardRetryButton"))
-            tryVerify(() => findChild(item, "tipCard").visible && !error.visible, 5000)
+            item.pageState.home.loadTips()
+            tryVerify(() => findChild(item, "tipCard").visible && tip.visible, 5000)
             compare(findChild(item, "messageText").text, root.tipsEn[1])
-            compare(TestBackend.requestCount("GET", "/api/v2/tips/app"), 2)
-            compare(TestBackend.requestCount("GET", "/api/v2/user"), 1, "the page around the card is not loaded again")
         }
 
         function test_without_tips_the_tip_card_stays_hidden() {
@@ -401,10 +399,10 @@ Item {
             open("/recovery-capsules")
             tryVerify(() => findChild(page, "capsulesError").visible, 5000)
             verify(!findChild(page, "capsulesGrid").visible)
-            // Its retry loads again and shows the capsules once.
+            // The page opened again loads again and shows the capsules once.
             TestBackend.reply("GET", "/api/v2/capsules", 200, { success: true, message: "ok", data: { items: [
                 { id: 501, title: "The first week", image: "qrc:/assets/images/journey_bg.png" } ] } })
-            mouseClick(findChild(findChild(page, "capsulesError"), "retryButton"))
+            open("/recovery-capsules")
             tryVerify(() => findChild(page, "capsulesGrid").visible, 5000)
             compare(findChild(page, "capsulesGrid").count, 1)
             verify(!findChild(page, "capsulesError").visible)

@@ -189,14 +189,17 @@ Item {
             compare(TestBackend.queries("GET", "/api/v2/videos"), [""], "the playlists are asked without a query")
         }
 
-        function test_aFailedSessionsLoadOffersARetry() {
+        // The error in place of the sessions; the media page opened again loads them.
+        function test_aFailedSessionsLoadShowsTheErrorAndReopeningLoads() {
             TestBackend.reply("GET", "/api/v2/sessions", 500, { success: false, message: "Busy" })
             open("/media")
             page.mediaCubit.changeViewIndex(1)
             tryVerify(() => shown("recordsError"))
             verify(!shown("recordsBody"))
+            verify(findChild(page, "retryButton") === null)
             TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
-            findChild(page, "recordsError").retry()
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
             tryVerify(() => shown("recordsBody"))
             verify(!shown("recordsError"))
         }

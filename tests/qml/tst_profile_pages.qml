@@ -263,16 +263,18 @@ TestCase {
         tryVerify(() => cubit.profileLoadFailed, 3000)
 
         const page = open("/profile", "profile_page.qml")
-        const view = findChild(page, "retryErrorView")
+        const view = findChild(page, "profileError")
         verify(view !== null && view.visible, "the failure shows in place of the page")
         verify(view.message.length > 0, "with a word for it")
         verify(!findChild(page, "profileHeader").visible, "no empty name and placeholder picture")
 
         const edit = open("/edit-profile", "edit_profile_page.qml")
-        verify(findChild(edit, "retryErrorView").visible)
+        verify(findChild(edit, "editProfileError").visible)
+        verify(findChild(page, "retryButton") === null && findChild(edit, "retryButton") === null)
 
+        // The next load of the profile shows the page.
         TestBackend.reply("GET", "/api/v2/user", 200, { success: true, message: "", data: member })
-        mouseClick(findChild(view, "retryButton"))
+        cubit.startGetProfile(false)
         tryVerify(() => cubit.hasProfile, 3000)
         verify(!cubit.profileLoadFailed)
         verify(!view.visible)

@@ -123,9 +123,12 @@ Item {
             tryVerify(function() { return visibleNamed("notesError") })
             verify(visibleText(page, "الخادم مشغول"))
 
-            // The retry loads the list again from its first page.
+            // The page opened again loads the list again from its first page.
             TestBackend.reply("GET", "/api/v2/notes", 200, list([note(3, "First", "Text")]))
-            mouseClick(findChild(findChild(page, "notesError"), "retryButton"))
+            Router.goTo("/app-layout")
+            page.destroy()
+            wait(0)
+            open("/recoveryNotes")
             tryVerify(function() { return visibleNamed("notesList") })
             compare(page.cubit.count, 1)
             verify(!visibleNamed("notesError"))
@@ -167,14 +170,15 @@ Item {
             verify(ViewTestSession.toasts().indexOf("The note was deleted") >= 0)
         }
 
-        function test_singleNoteErrorRetriesTheSameNote() {
+        // The error with its message; the note opened again is asked for again.
+        function test_singleNoteErrorAndTheNoteOpenedAgain() {
             TestBackend.reply("GET", "/api/v2/notes/7", 500, { success: false, message: "الخادم مشغول" })
             open("/recoveryNote", { id: 7 })
             tryVerify(function() { return visibleNamed("noteError") })
             verify(visibleText(page, "الخادم مشغول"))
 
             TestBackend.reply("GET", "/api/v2/notes/7", 200, { success: true, data: note(7, "يوم هادئ") })
-            mouseClick(findChild(findChild(page, "noteError"), "retryButton"))
+            open("/recoveryNote", { id: 7 })
             tryVerify(function() { return visibleNamed("noteView") })
             compare(findChild(page, "singleNoteTitle").text, "يوم هادئ")
             compare(TestBackend.requestCount("GET", "/api/v2/notes/7"), 2)

@@ -130,8 +130,9 @@ Item {
             tryVerify(() => visibleNamed("recoveryGuideError"))
             verify(visibleText(page, "Server is tired"))
             verify(!visibleNamed("recoveryGuideEmpty"))
+            // The page opened again loads again.
             TestBackend.reply("GET", "/api/v2/recovery_guide", 200, guide([video(1, "Start here", false)], true))
-            mouseClick(findChild(findChild(page, "recoveryGuideError"), "retryButton"))
+            open("/recovery-guide")
             tryVerify(() => visibleNamed("recoveryVideosGrid"))
             compare(page.count, 1)
             verify(!visibleNamed("recoveryGuideError"))

@@ -134,9 +134,9 @@ Item {
             tryVerify(function() { return visibleNamed("notificationsError") })
             verify(visibleText(page, "Server is tired"))
 
-            // The retry loads the first page again.
+            // The page opened again loads the first page again.
             TestBackend.reply("GET", "/api/user/notifications", 200, inbox(3, false))
-            mouseClick(findChild(findChild(page, "notificationsError"), "retryButton"))
+            open("/notifications")
             tryVerify(function() { return findChild(page, "notificationsList").count === 3 })
             verify(!visibleNamed("notificationsError"))
         }
@@ -202,7 +202,7 @@ Item {
             verify(visibleText(sheet.contentItem, "Mahmoud Hasan"))
         }
 
-        function test_invitationsErrorRetries() {
+        function test_invitationsErrorLoadsAgainWhenReopened() {
             TestBackend.reply("GET", "/api/v2/user/invitations", 500, { success: false, message: "Server is tired" })
             open("/invite-friends")
             tryVerify(function() { return visibleNamed("invitationsError") })
@@ -210,7 +210,7 @@ Item {
 
             TestBackend.reply("GET", "/api/v2/user/invitations", 200, { success: true, message: "ok", data: {
                 count: 0, target: 5, invitations: [] } })
-            mouseClick(findChild(findChild(page, "invitationsError"), "retryButton"))
+            open("/invite-friends")
             tryVerify(function() { return visibleNamed("invitationsContent") })
             verify(!visibleNamed("invitationsError"))
         }
@@ -258,27 +258,28 @@ Item {
             }
         }
 
-        // A failed load of the questions left their tab blank.
-        function test_failedQuestionsShowARetry() {
+        // A failed load of the questions says nothing and leaves the list as it was (empty);
+        // the page opened again asks again.
+        function test_failedQuestionsShowNothingAndReopeningLoadsThem() {
             const question = { success: true, message: "ok", data: { items: [
                 { id: 1, question: "How does the counter work?", answer: "It counts clean days." } ] } }
-            const cases = [["/support", "faqsError", function(cubit) { cubit.loadFAQs() }],
-                           ["/guest-faqs", "guestFaqsError", function(cubit) { cubit.loadGuestFAQs() }]]
+            const cases = [["/support", function(cubit) { cubit.loadFAQs() }],
+                           ["/guest-faqs", function(cubit) { cubit.loadGuestFAQs() }]]
             for (const c of cases) {
                 // The holder lives for the process: empty its list first.
                 TestBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [] } })
                 open(c[0])
                 tryVerify(function() { return !page.faqCubit.loading })
                 TestBackend.reply("GET", "/api/v2/FAQ", 500, { success: false, message: "Server is tired" })
-                c[2](page.faqCubit)
-                tryVerify(function() { return visibleNamed(c[1]) }, 5000, c[0])
-                verify(visibleText(page, "Server is tired"), c[0])
+                c[1](page.faqCubit)
+                tryVerify(function() { return page.faqCubit.loading }, 5000, c[0])
+                tryVerify(function() { return !page.faqCubit.loading }, 5000, c[0])
+                verify(!visibleText(page, "Server is tired"), c[0])
+                verify(!visibleText(page, "Retry"), c[0])
 
                 TestBackend.reply("GET", "/api/v2/FAQ", 200, question)
-                waitForRendering(page)
-                mouseClick(findChild(findChild(page, c[1]), "retryButton"))
+                open(c[0])
                 tryVerify(function() { return visibleText(page, "How does the counter work?") !== null }, 5000, c[0])
-                verify(!visibleNamed(c[1]), c[0])
             }
         }
     }

@@ -93,9 +93,10 @@ Item {
             open("/static-page", { isPrivacy: false })
             waitFor("staticError")
             verify(findText(page(), "No internet connection"))
-            // The retry asks for the same document again and shows it.
+            verify(findChild(page(), "retryButton") === null)
+            // The page opened again asks for the same document again and shows it.
             TestBackend.replyFile("GET", "/api/v2/page/terms", 200, "static/page_terms.json")
-            mouseClick(findChild(waitFor("staticError"), "retryButton"))
+            open("/static-page", { isPrivacy: false })
             verify(waitFor("htmlText").text.indexOf("Be kind.") >= 0)
             compare(TestBackend.requestCount("GET", "/api/v2/page/privacy"), 0)
 

@@ -6,7 +6,7 @@ import TamselTest
 
 // The tribe room through its route with the test doubles and a fake back end: the history
 // in time order, a mention of a member shown as a mention and one typed by hand shown as
-// text, the pinned bar, a failed history load with its Retry.
+// text, the pinned bar, a failed history load.
 Item {
     id: root
     width: 360
@@ -290,15 +290,19 @@ Item {
             tryCompare(findChild(page, "tribeName"), "text", "Steadfast riders")
         }
 
-        function test_aFailedHistoryShowsRetryThatLoadsAgain() {
+        // A failed history leaves the room's list empty, with nothing else shown; the room
+        // opened again loads it.
+        function test_aFailedHistoryLeavesTheListEmptyAndReopeningLoadsIt() {
             TestBackend.reply("GET", "/api/tribes/7/messages", 500, { success: false, message: "The server is busy" })
             open()
-            const retry = findChild(page, "retryErrorView")
-            tryVerify(() => retry.visible)
+            tryCompare(page.cubit, "status", LoadStatus.Failed)
+            const list = findChild(page, "tribeEventsList")
+            verify(list.visible)
+            compare(list.count, 0)
+            verify(findChild(page, "errorMessage") === null)
             TestBackend.reply("GET", "/api/tribes/7/messages", 200, history([message(1, 1600, "Khalid", "khalid_h", 0, "back")]))
-            mouseClick(findChild(retry, "retryButton"))
+            open()
             tryCompare(findChild(page, "tribeEventsList"), "count", 1)
-            verify(!retry.visible)
         }
 
         function test_theMicrophoneRecordsAndThePanelDropsTheRecording() {

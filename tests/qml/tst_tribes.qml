@@ -231,42 +231,28 @@ Item {
             compare(findChild(page, "tribesList").count, 2)
         }
 
-        // A failed directory closed itself, with a toast, before its Retry could be pressed:
-        // it stays, says so and loads again on Retry.
-        function test_aFailedDirectoryStaysOpenWithRetry() {
+        // A directory that could not be listed closes itself and says so.
+        function test_aFailedDirectoryClosesWithItsToast() {
             TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
+            ViewTestSession.clearToasts()
             Router.goTo("/app-layout")
             Context.pushNamed("/tribes")
             const entry = Router.top
             page = createTemporaryObject(Qt.createComponent(entry.view), root, { route: entry, width: root.width, height: root.height })
-            const error = findChild(page, "tribesError")
-            tryVerify(() => error.visible)
-            wait(50)
-            compare(Router.location, "/tribes")
-            compare(ViewTestSession.toasts(), [])
-            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([tribe("11", "Morning Knights", 3, 12)]))
-            mouseClick(findChild(error, "retryButton"))
-            tryCompare(findChild(page, "tribesList"), "count", 1)
-            compare(TestBackend.requestCount("GET", "/api/fetch-tribes"), 2)
+            tryCompare(Router, "location", "/app-layout")
+            compare(ViewTestSession.toasts(), ["Error fetching tribes"])
         }
 
-        // A directory or a search without an answer said "no data": it now offers Retry.
-        function test_aFailedListOrSearchOffersRetryNotTheEmptyView() {
-            TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
-            open("/tribes")
-            tryVerify(() => findChild(page, "tribesError").visible)
-            verify(!findChild(page, "tribesEmpty").visible)
-            TestBackend.reply("GET", "/api/fetch-tribes", 200, list([tribe("11", "Morning Knights", 3, 12)]))
-            mouseClick(findChild(findChild(page, "tribesError"), "retryButton"))
-            tryCompare(findChild(page, "tribesList"), "count", 1)
-            verify(!findChild(page, "tribesError").visible)
-
+        // A search without an answer finds nothing: the empty view in the list.
+        function test_aFailedSearchShowsTheEmptyView() {
+            openDirectory()
             TestBackend.reply("GET", "/api/fetch-tribes", 500, {})
             page.cubit.searchText = "zzz"
             mouseClick(findChild(page, "tribesSearchButton"))
             tryVerify(() => page.cubit.searchMode && !page.cubit.searching)
-            tryVerify(() => findChild(page, "tribesSearchError").visible)
-            verify(!findChild(page, "tribesSearchEmpty").visible)
+            verify(page.cubit.searchFailed)
+            tryVerify(() => findChild(page, "tribesSearchEmpty").visible)
+            compare(Router.location, "/tribes")
         }
 
         function test_theTribeFormStepsAndPicksACountry() {

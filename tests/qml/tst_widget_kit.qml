@@ -23,7 +23,6 @@ Item {
         }
     }
     Component { id: errorComponent; ErrorContainer { message: "Server error" } }
-    Component { id: retryErrorComponent; RetryErrorView { width: 300 } }
     Component { id: noDataComponent; NoDataWidget {} }
     Component { id: expandableComponent; ExpandableTextWidget { width: 200; maxLines: 2 } }
     Component { id: linkComponent; LinkifiedTextWidget { width: 300 } }
@@ -169,12 +168,27 @@ Item {
             verify(findText(empty, "لا يوجد بيانات"))
         }
 
+        // The error view: the error picture (128 square), 16 below it the message centred, 16
+        // of padding around both, and nothing to press.
+        function test_errorContainerIsThePictureAboveTheMessage() {
+            const view = createTemporaryObject(errorComponent, page)
+            const picture = findChild(view, "errorPicture")
+            const message = findChild(view, "errorMessage")
+            compare(picture.width, 128)
+            compare(picture.height, 128)
+            verify(String(picture.source).endsWith("assets/icons/error.svg"))
+            compare(message.y, picture.y + picture.height + 16)
+            compare(message.horizontalAlignment, Text.AlignHCenter)
+            compare(message.width, view.width - 32)
+            compare(view.implicitHeight, 128 + 16 + message.implicitHeight + 32)
+            verify(!findText(view, "Retry"))
+        }
+
         // Regression: a failure without a readable message (an HTML error page) showed only
-        // the error picture and Retry; the error view says what toasts say in its place.
+        // the error picture; the error view says what toasts say in its place.
         function test_errorViewWithoutMessageShowsTheGenericText() {
-            const view = createTemporaryObject(retryErrorComponent, page, {message: ""})
+            const view = createTemporaryObject(errorComponent, page, {message: ""})
             verify(findText(view, "Something went wrong"))
-            verify(findChild(view, "retryButton").visible)
             view.message = "  \n"
             verify(findText(view, "Something went wrong"))
             WidgetKit.language = "ar"

@@ -90,15 +90,15 @@ public:
     bool isEnd() const { return m_loader.isEnd(); }
     LoadStatus status() const { return m_list->status(); }
 
-    // The page is shown: its first page, unless the list holds one or failed (a failure waits
-    // for its Retry).
+    // The page is shown: its first page, unless the list holds one or failed (a failed list
+    // waits for reload()).
     void open()
     {
         if (m_list->count() == 0 && m_list->status() != LoadStatus::Failed)
             runDetached(load(), m_name);
     }
-    // Starts over from the first page (a retry, a refresh, another language or order); a page
-    // still on its way is dropped when it comes.
+    // Starts over from the first page (a page opened again, a refresh, another language or
+    // order); a page still on its way is dropped when it comes.
     void reload() { runDetached(restart(), m_name); }
     // The same, for a holder's own coroutine or a test: the list is emptied now, and the
     // task loads the first page.

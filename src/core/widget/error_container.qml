@@ -15,6 +15,7 @@ Item {
         width: parent.width - 32
         spacing: 16
         AppSVGImage {
+            objectName: "errorPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 128
             height: 128

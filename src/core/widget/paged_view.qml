@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Tamsel
 
 // What a paged list or grid shows around its rows, and where it stands: the full-page loader
-// while the first page loads, the error with its Retry button or the empty notice while
-// nothing is listed. It reports where `view` stands after every scroll and whenever its
-// content or its height changes (a first page that does not fill the view reports that as
-// well), and where it was let go when pulled.
+// while the first page loads, the error (nothing to press: the page opened again asks again)
+// or the empty notice while nothing is listed. It reports where `view` stands after every
+// scroll and whenever its content or its height changes (a first page that does not fill the
+// view reports that as well), and where it was let go when pulled.
 // PagedListView and PagedGridView put their view inside it. Names of the parts:
 // <namePrefix>Loading, Error, Empty.
 Item {
@@ -24,19 +24,16 @@ Item {
 
     // The view was let go at this position (negative: pulled down past its start).
     signal pulled(real position)
-    signal retry()
 
     AppLoading {
         objectName: root.namePrefix + "Loading"
         visible: root.count === 0 && root.loading
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: root.namePrefix + "Error"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: root.count === 0 && root.failed
         message: root.errorMessage
-        onRetry: root.retry()
     }
     NoDataWidget {
         id: empty

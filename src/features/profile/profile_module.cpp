@@ -175,7 +175,6 @@ public:
     }
     bool loadFailed() const override { return holder()->profileLoadFailed(); }
     QString loadError() const override { return holder()->profileLoadError(); }
-    void retryLoad() override { holder()->retryGetProfile(); }
 
 private:
     static ProfileCubit *holder() { return getIt().get<ProfileCubit>().get(); }

@@ -28,8 +28,6 @@ public:
     // The last profile load failed (until the next one starts); its message, never empty.
     virtual bool loadFailed() const = 0;
     virtual QString loadError() const = 0;
-    // Loads the profile again.
-    virtual void retryLoad() = 0;
 };
 
 } // namespace tamsel

@@ -207,7 +207,7 @@ TEST_F(PagedFeedTest, OnePageIsOnItsWayAtATime)
 }
 
 // A failed page shows its text and lists nothing; the same page is asked for again, by a
-// Retry of the first page or by the view at its end for a further one.
+// reload of the first page or by the view at its end for a further one.
 TEST_F(PagedFeedTest, AFailedPageKeepsTheListAndIsAskedForAgain)
 {
     failing = {1};
@@ -215,7 +215,7 @@ TEST_F(PagedFeedTest, AFailedPageKeepsTheListAndIsAskedForAgain)
     EXPECT_EQ(list.status(), LoadStatus::Failed);
     EXPECT_EQ(list.errorMessage(), "page 1 failed");
     feed.open();
-    EXPECT_EQ(asked, QList<int>{1}) << "a failure waits for its Retry";
+    EXPECT_EQ(asked, QList<int>{1}) << "a failure waits for a reload";
     failing = {2};
     feed.reload();
     EXPECT_EQ(list.status(), LoadStatus::Loaded);

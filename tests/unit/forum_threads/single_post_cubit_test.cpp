@@ -376,7 +376,7 @@ TEST_F(SinglePostCubitTest, AReportNeedsAReason)
     EXPECT_EQ(network().requestsTo("POST", "/api/v2/comments/12/report").last().json().value("reason").toString(), "Verbal Abuse");
 }
 
-TEST_F(SinglePostCubitTest, OfflineThePostComesFromTheFeedOrTheErrorOffersARetry)
+TEST_F(SinglePostCubitTest, OfflineThePostComesFromTheFeedOrTheErrorIsShown)
 {
     networkInfo->online = false;
     PostListModel feed(posts, postRoles());

@@ -297,9 +297,9 @@ TEST_F(HomeTest, RefusedOrFailedTipsLeaveTheCardEmpty)
     }
 }
 
-// A failed tips load is said on the tip card with the failure's text (or the generic one for
-// a refusal without a text), and its Retry asks for the tips alone.
-TEST_F(HomeTest, AFailedTipsLoadKeepsItsTextAndARetryLoadsTheTipsAgain)
+// A failed tips load keeps the failure's text (or the generic one for a refusal without a
+// text), and the next load asks for the tips alone.
+TEST_F(HomeTest, AFailedTipsLoadKeepsItsTextAndTheNextLoadAsksForTheTipsAgain)
 {
     auto cubit = getIt().get<HomeCubit>();
     network().on("GET", kTips).reply(200, tipsAnswer(3, false));
@@ -611,14 +611,14 @@ TEST_F(HomeTest, CapsulesRefusedKeepTheLoaderAndFailuresShowTheMessage)
     }
 }
 
-TEST_F(HomeTest, CapsulesRetryAfterAFailureShowsTheListOnce)
+TEST_F(HomeTest, CapsulesLoadedAgainAfterAFailureShowTheListOnce)
 {
     network().on("GET", kCapsules).reply(500, QJsonObject{{"success", false}, {"message", "Server busy"}});
     auto cubit = getIt().get<CapsulesCubit>();
     runTask(cubit->getCapsules());
     ASSERT_EQ(cubit->status(), LoadStatus::Failed);
 
-    // The error view's retry, then a second load of the same page: the list is the answer's.
+    // Loaded again, then a second load of the same page: the list is the answer's.
     network().on("GET", kCapsules).reply(200, capsulesAnswer(true));
     cubit->load();
     QTRY_COMPARE_WITH_TIMEOUT(cubit->status(), LoadStatus::Loaded, 3000);

@@ -354,7 +354,7 @@ TEST_F(LibraryTest, TheReaderOpensAtTheLastPageAndKeepsItOnlyWhenMoved)
 
 // Regression: a cached book file that could not be read stayed in the cache, so every later
 // opening failed on it, also once the server's file was corrected.
-TEST_F(LibraryTest, AnUnreadableCachedBookIsDroppedAndTheRetryFetchesItAgain)
+TEST_F(LibraryTest, AnUnreadableCachedBookIsDroppedAndTheNextOpeningFetchesItAgain)
 {
     const QString url = QStringLiteral("https://books.test/8.pdf");
     auto cache = getIt().get<FileCache>();
@@ -373,7 +373,7 @@ TEST_F(LibraryTest, AnUnreadableCachedBookIsDroppedAndTheRetryFetchesItAgain)
     EXPECT_FALSE(cache->getFileFromCache(url).has_value()) << "the broken copy is dropped";
     EXPECT_TRUE(network().requestsTo("GET", url).isEmpty()) << "the cached copy was tried first";
 
-    runTask(cubit->loadBook()); // Retry
+    runTask(cubit->loadBook()); // opened again
     EXPECT_EQ(cubit->status(), LoadStatus::Loaded);
     EXPECT_FALSE(cubit->fileUnreadable());
     EXPECT_EQ(cubit->totalPages(), 12);
@@ -382,7 +382,7 @@ TEST_F(LibraryTest, AnUnreadableCachedBookIsDroppedAndTheRetryFetchesItAgain)
 }
 
 // Regression: a book over the size a file may have said "open the book once online", which no
-// connection could mend; the reader says that the file is too large and offers no Retry.
+// connection could mend; the reader says that the file is too large.
 TEST_F(LibraryTest, ABookOverTheSizeLimitSaysItIsTooLarge)
 {
     struct RestoreConfig {

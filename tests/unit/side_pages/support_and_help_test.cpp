@@ -56,7 +56,7 @@ TEST_F(FaqCubitTest, AFailedLoadKeepsTheListAndReportsAnError)
         runTask(cubit->getFAQs());
         EXPECT_TRUE(cubit->isIn<GetFAQsError>());
         EXPECT_EQ(cubit->faqs().size(), 2);
-        // The page shows the failure (with a retry) instead of a blank list.
+        // The holder tells a failure apart from an empty list.
         EXPECT_EQ(cubit->faqsStatus(), LoadStatus::Failed);
         if (message)
             EXPECT_EQ(cubit->faqsError(), message) << "a refusal shows the server's message";

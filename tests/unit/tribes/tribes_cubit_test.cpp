@@ -304,7 +304,7 @@ TEST_F(TribesCubitTest, JoinedIsHeardAfterAReconnection)
 }
 
 // A search without an answer showed "no data", as if no tribe had matched: a failure is now
-// told apart (the page offers Retry), and the next search clears it.
+// told apart, and the next search clears it.
 TEST_F(TribesCubitTest, AFailedSearchIsNotAnEmptyResult)
 {
     cubit->setSearchText("dawn");

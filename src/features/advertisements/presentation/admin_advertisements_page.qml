@@ -50,7 +50,6 @@ Page {
             canEdit: page.canEdit
             onOpen: Context.pushNamed("/create-advertisement", page.cubit.argumentsOf(index))
         }
-        onRetry: page.cubit.refresh()
     }
 
     Rectangle {

@@ -73,7 +73,6 @@ Page {
                     }
                     Component.onCompleted: page.cubit.load(tabLoader.index)
                     onPulled: (position) => page.cubit.pull(tabLoader.index, position)
-                    onRetry: page.cubit.refresh(tabLoader.index)
                 }
             }
         }

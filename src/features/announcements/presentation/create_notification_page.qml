@@ -28,13 +28,11 @@ Page {
         objectName: "composerLoading"
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "composerError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.initialize(page.notificationId)
     }
 
     Flickable {

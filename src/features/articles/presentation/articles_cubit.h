@@ -108,6 +108,7 @@ public:
     // For the view.
     // The page opened: loads unless categories are held.
     Q_INVOKABLE void pageOpened();
+    // Starts the categories over from the first page (another language).
     Q_INVOKABLE void retry();
     Q_INVOKABLE void like(int articleId, const QString &categoryId, bool liked);
     Q_INVOKABLE void read(int articleId, const QString &categoryId, bool read);

@@ -18,7 +18,6 @@ PagedListView {
     topMargin: 16
     bottomMargin: 16
     spacing: 16
-    onRetry: root.cubit.retry()
 
     delegate: Column {
         id: section

@@ -26,13 +26,11 @@ Page {
         objectName: "articlesLoading"
         visible: page.count === 0 && !page.failed
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "articlesError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.count === 0 && page.failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.retry()
     }
 
     ColumnLayout {

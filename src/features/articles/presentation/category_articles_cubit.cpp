@@ -91,11 +91,6 @@ void CategoryArticlesCubit::open(int categoryId, bool embeddedOnFailure)
         runDetached(getCategoryArticles(categoryId, embeddedOnFailure), "category articles");
 }
 
-void CategoryArticlesCubit::retry(int categoryId)
-{
-    runDetached(getCategoryArticles(categoryId), "category articles retry");
-}
-
 void CategoryArticlesCubit::articleSank(int articleId, int categoryId)
 {
     const auto it = m_categories.constFind(categoryId);

@@ -108,7 +108,6 @@ public:
     Q_INVOKABLE tamsel::CategoryArticles *category(int categoryId);
     // A tab or page of the category was shown: loads unless articles are listed.
     Q_INVOKABLE void open(int categoryId, bool embeddedOnFailure);
-    Q_INVOKABLE void retry(int categoryId);
 
 private:
     QCoro::Task<FetchedPage<SingleArticleModel>> fetchArticles(CategoryArticles *list, int page);

@@ -42,6 +42,5 @@ Item {
             onReadChosen: (read) => root.cubit.read(card.articleId, card.model.categoryId, read)
         }
 
-        onRetry: root.categoryCubit.retry(root.categoryId)
     }
 }

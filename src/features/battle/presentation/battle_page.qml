@@ -47,13 +47,11 @@ Page {
     }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "battleError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.load()
     }
 
     StackLayout {

@@ -75,7 +75,6 @@ Page {
             Accessible.ignored: !page.available
         }
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
-        onRetry: page.cubit.loadChampions()
     }
 
     // While the round runs, the podium and the list lie under a blurred, lightly tinted panel

@@ -40,15 +40,16 @@ Page {
     DeleteChallengeDialog { id: deleteDialog; cubit: page.cubit }
 
     AppLoading { objectName: "challengesLoading"; visible: page.loading }
-    RetryErrorView {
+    ChallengesNoInternetWidget {
+        objectName: "challengesNoInternet"
+        anchors.centerIn: parent
+        visible: page.failed && page.cubit.noInternet
+    }
+    ErrorContainer {
         objectName: "challengesError"
         anchors.centerIn: parent
-        width: parent.width - 40
-        visible: page.failed
-        message: page.cubit && page.cubit.noInternet
-                 ? qsTr("Challenges Require Internet")
-                 : (page.cubit ? page.cubit.errorMessage : "")
-        onRetry: page.cubit.load()
+        visible: page.failed && !page.cubit.noInternet
+        message: page.cubit ? page.cubit.errorMessage : ""
     }
     NoDataWidget {
         objectName: "challengesEmpty"

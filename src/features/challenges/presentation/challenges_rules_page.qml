@@ -16,13 +16,6 @@ Page {
     Component.onCompleted: if (cubit) cubit.load()
 
     AppLoading { visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading }
-    RetryErrorView {
-        anchors.centerIn: parent
-        width: parent.width - 40
-        visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed
-        message: qsTr("Something went wrong")
-        onRetry: page.cubit.load()
-    }
 
     ListView {
         objectName: "challengesRules"

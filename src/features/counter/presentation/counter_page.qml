@@ -79,13 +79,11 @@ Page {
         onPicked: (year, month, day, hour, minute) => page.cubit.setCounterStart(year, month, day, hour, minute)
     }
 
-    RetryErrorView {
+    ErrorContainer {
         objectName: "counterProfileError"
         anchors.centerIn: parent
-        width: parent.width - 40
-        visible: pageState.retryShown
+        visible: pageState.errorShown
         message: pageState.profileError
-        onRetry: pageState.retryProfile()
     }
 
     CounterStartView {

@@ -46,7 +46,7 @@ void CounterPageState::wire(std::shared_ptr<CounterCubit> counter, std::shared_p
     if (m_shapes)
         m_shapes->onChanged(this, [this] { emit viewChanged(); });
     // The points card follows a victory or a slip at once, not only the next counter change;
-    // a failed profile load shows its retry instead of the start view.
+    // a failed profile load shows its error instead of the start view.
     if (m_profile)
         m_profile->watchProfile(this, [this] { emit viewChanged(); });
 }
@@ -139,15 +139,9 @@ bool CounterPageState::startOffered() const
     return m_counter && !m_counter->counterActive() && !profileFailed();
 }
 
-bool CounterPageState::retryShown() const
+bool CounterPageState::errorShown() const
 {
     return m_counter && !m_counter->counterActive() && profileFailed();
-}
-
-void CounterPageState::retryProfile()
-{
-    if (m_profile)
-        m_profile->retryLoad();
 }
 
 int CounterPageState::selectedShape() const

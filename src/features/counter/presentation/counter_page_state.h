@@ -31,13 +31,13 @@ class CounterPageState : public QObject, public WiredByModule {
     Q_PROPERTY(QString counterImage READ counterImage NOTIFY viewChanged)
     Q_PROPERTY(int points READ points NOTIFY viewChanged)
     Q_PROPERTY(QVariantMap lastMedal READ lastMedal NOTIFY viewChanged)
-    // The profile load failed: the server's counter is unknown, so the views offer the
-    // retry, never a new start.
+    // The profile load failed: the server's counter is unknown, so the views say so, never
+    // offer a new start.
     Q_PROPERTY(bool profileFailed READ profileFailed NOTIFY viewChanged)
     Q_PROPERTY(QString profileError READ profileError NOTIFY viewChanged)
-    // No counter runs here: the start view, or the retry while the profile has failed.
+    // No counter runs here: the start view, or the error while the profile has failed.
     Q_PROPERTY(bool startOffered READ startOffered NOTIFY viewChanged)
-    Q_PROPERTY(bool retryShown READ retryShown NOTIFY viewChanged)
+    Q_PROPERTY(bool errorShown READ errorShown NOTIFY viewChanged)
     Q_PROPERTY(QString infoVideoThumbnail READ infoVideoThumbnail CONSTANT)
 
 public:
@@ -65,7 +65,7 @@ public:
     bool profileFailed() const;
     QString profileError() const;
     bool startOffered() const;
-    bool retryShown() const;
+    bool errorShown() const;
     // The achievement of the current level.
     QVariantMap lastMedal() const;
     // The thumbnail of the explanatory video on the information page (empty when the
@@ -82,8 +82,6 @@ public:
     Q_INVOKABLE void selectShape(int shape);
     // "Save": the picked shape becomes the counter's shape.
     Q_INVOKABLE void saveSelectedShape();
-    // The retry of a failed profile load.
-    Q_INVOKABLE void retryProfile();
     // The information page's video card: opens the video's page outside the application.
     Q_INVOKABLE void openInfoVideo() const;
 

@@ -17,13 +17,11 @@ Page {
     header: SidePageAppBar { title: page.title }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "warEventsError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.load()
     }
     NoDataWidget {
         anchors.centerIn: parent

@@ -80,13 +80,11 @@ Page {
         objectName: "forumCategoriesLoading"
         visible: page.categoriesLoading
     }
-    RetryErrorView {
-        objectName: "forumCategoriesError"
+    // Categories that could not be loaded (and none kept on the device): nothing to list.
+    NoDataWidget {
+        objectName: "forumCategoriesEmpty"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.categoriesFailed
-        message: qsTr("The forum could not be loaded")
-        onRetry: page.cubit.open()
     }
 
     Column {
@@ -179,7 +177,6 @@ Page {
                 }
 
                 onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
-                onRetry: page.cubit.refresh()
             }
         }
     }

@@ -60,8 +60,8 @@ QCoro::Task<void> CapsulesCubit::getCapsules()
     const CategoryArticlesResponse &answer = result.data();
     if (!answer.success || !answer.data)
         co_return; // the loader stays
-    // The answer is the whole list: a load after an earlier one (the failure's retry)
-    // replaces what is held instead of adding a second copy.
+    // The answer is the whole list: a load after an earlier one replaces what is held instead
+    // of adding a second copy.
     m_capsules = answer.data->items.value_or(decltype(m_capsules){});
     setStatus(m_status, LoadStatus::Loaded, &CapsulesCubit::changed);
     emit changed();

@@ -5,8 +5,8 @@ import Tamsel
 // The home tab: the app bar, the counter card or start banner, the follow-up shortcuts, the
 // daily follow-up and help buttons, the tip of the day and the content links. The profile's
 // load replaces it with the loader or the error while it runs or after it failed; every
-// other card shows as its own call answers (its placeholder until then, its failure with a
-// "Retry" of that card alone).
+// other card shows as its own call answers (its placeholder until then, nothing when it
+// failed).
 Page {
     id: page
     title: qsTr("Home")
@@ -40,13 +40,11 @@ Page {
         objectName: "homeLoading"
         visible: page.profileLoading
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "homeError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.profileFailed
         message: page.profile ? page.profile.profileLoadError : ""
-        onRetry: page.profile.retryGetProfile()
     }
 
     Flickable {

@@ -21,13 +21,11 @@ Page {
         objectName: "capsulesLoading"
         visible: page.status === LoadStatus.Loading || page.status === LoadStatus.Idle
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "capsulesError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.load()
     }
     NoDataWidget {
         objectName: "capsulesEmpty"

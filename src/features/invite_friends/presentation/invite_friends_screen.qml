@@ -22,13 +22,11 @@ Page {
         objectName: "invitationsLoading"
         visible: page.status === LoadStatus.Loading || page.status === LoadStatus.Idle
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "invitationsError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.status === LoadStatus.Failed
         message: page.data.errorMessage !== undefined ? page.data.errorMessage : ""
-        onRetry: page.cubit.loadInvitations()
     }
     NoDataWidget {
         objectName: "invitationsDisabled"

@@ -168,7 +168,11 @@ void LibraryCubit::cancelDownload()
 
 void LibraryCubit::pageOpened()
 {
-    m_feed.open();
+    // Categories that could not be loaded are asked for again when the library opens again.
+    if (m_model->count() == 0 && status() == LoadStatus::Failed)
+        m_feed.reload();
+    else
+        m_feed.open();
 }
 
 void LibraryCubit::retry()

@@ -65,7 +65,7 @@ public:
     explicit LibraryCubit(std::shared_ptr<LibraryRepository> repository, std::shared_ptr<ToastService> toasts);
     ~LibraryCubit() override;
 
-    // The next page of categories (the first after a retry).
+    // The next page of categories (the first after a reload).
     QCoro::Task<void> getLibraryCategories() { return m_feed.load(); }
     QCoro::Task<void> readBook(int categoryId, int bookId);
     QCoro::Task<void> unreadBook(int bookId);
@@ -76,7 +76,9 @@ public:
     void cancelDownload();
 
     // For the view.
+    // The library opened: loads unless categories are held (again after a failure).
     Q_INVOKABLE void pageOpened();
+    // Starts the categories over from the first page (another language).
     Q_INVOKABLE void retry();
     Q_INVOKABLE void markRead(int categoryId, int bookId, bool read);
     Q_INVOKABLE void download(const QString &title, int bookId);

@@ -17,7 +17,6 @@ PagedListView {
     topMargin: 16
     bottomMargin: 16
     spacing: 20
-    onRetry: root.cubit.retry()
 
     delegate: Column {
         id: section

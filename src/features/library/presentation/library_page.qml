@@ -25,13 +25,11 @@ Page {
         objectName: "libraryLoading"
         visible: page.count === 0 && page.loading
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "libraryError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.count === 0 && page.failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.retry()
     }
     NoDataWidget {
         objectName: "libraryEmpty"

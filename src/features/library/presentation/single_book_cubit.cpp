@@ -172,11 +172,6 @@ void SingleBookCubit::open(const QVariant &book)
     runDetached(loadBook(), "book");
 }
 
-void SingleBookCubit::retry()
-{
-    runDetached(loadBook(), "book");
-}
-
 void SingleBookCubit::close()
 {
     if (!isClosed() && m_book && m_book->id && m_status == LoadStatus::Loaded && m_currentPage != m_lastPage)

@@ -72,8 +72,6 @@ public:
 
     // For the view.
     Q_INVOKABLE void open(const QVariant &book);
-    // Loads the book again after a failure; a file that could not be read is fetched anew.
-    Q_INVOKABLE void retry();
     Q_INVOKABLE void pageShown(int page) { setPages(page, totalPages()); }
     Q_INVOKABLE void jumpTo(int page) { goToPage(page); }
     Q_INVOKABLE void next() { nextPage(); }

@@ -47,14 +47,6 @@ Page {
             width: parent.width
             text: page.cubit !== null ? page.cubit.failureText : ""
         }
-        CustomButton {
-            objectName: "singleBookRetry"
-            visible: page.cubit !== null && !page.cubit.fileTooLarge
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width - 32, 240)
-            text: qsTr("Retry")
-            onTap: page.cubit.retry()
-        }
     }
 
     ListView {

@@ -2,8 +2,8 @@ import QtQuick
 import Tamsel
 
 // One kind of the favourites: asks for its first page when made, the next one whenever it
-// stands at its end, and shows the spinner, the error with a retry or the empty notice. A
-// failed page shows its error in place of the grid.
+// stands at its end, and shows the spinner, the error or the empty notice. A failed page
+// shows its error in place of the grid.
 PagedGridView {
     id: root
     property int kind: 0
@@ -23,5 +23,4 @@ PagedGridView {
     topMargin: 12
     bottomMargin: 12
     sideMargin: 12
-    onRetry: root.cubit.load(root.kind)
 }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tamsel
 
 // The "Voices" section: the sessions' categories under the underline tab bar ("Home", the
-// playlists, then one tab per category). Loaded once per sign-in; a failure offers a retry.
+// playlists, then one tab per category). Loaded once per sign-in; after a failure, the next opening loads again.
 Item {
     id: root
     property RecordsCubit cubit
@@ -20,13 +20,11 @@ Item {
         objectName: "recordsLoading"
         visible: root.status === LoadStatus.Loading && root.count === 0
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "recordsError"
         anchors.centerIn: parent
-        width: parent.width - 32
         visible: root.status === LoadStatus.Failed && root.count === 0
         message: root.cubit ? root.cubit.errorMessage : ""
-        onRetry: root.cubit.load()
     }
 
     ColumnLayout {

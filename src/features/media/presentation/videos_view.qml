@@ -19,13 +19,11 @@ Item {
         objectName: "videosLoading"
         visible: root.status === LoadStatus.Loading && root.count === 0
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "videosError"
         anchors.centerIn: parent
-        width: parent.width - 32
         visible: root.status === LoadStatus.Failed && root.count === 0
         message: root.cubit ? root.cubit.errorMessage : ""
-        onRetry: root.cubit.load()
     }
     NoDataWidget {
         objectName: "videosEmpty"

@@ -46,6 +46,5 @@ Page {
         }
 
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
-        onRetry: page.cubit.refreshNotifications()
     }
 }

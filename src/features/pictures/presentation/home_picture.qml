@@ -2,8 +2,7 @@ import QtQuick
 import Tamsel
 
 // The home page's picture: a shimmer while the pictures load, then one card of a picture
-// chosen at random, the failure with a "Retry" that loads the pictures again, or nothing
-// when there is none.
+// chosen at random, or nothing when there is none or they could not be loaded.
 Item {
     id: root
     // As tall as the pictures are drawn (0.65 as wide as high), so none is cut.
@@ -13,10 +12,9 @@ Item {
 
     readonly property bool loading: homePicture.loading
     readonly property bool shown: homePicture.hasPicture
-    readonly property bool failed: homePicture.failed
 
-    visible: loading || shown || failed
-    implicitHeight: !visible ? 0 : failed && !loading ? error.height : cardHeight
+    visible: loading || shown
+    implicitHeight: !visible ? 0 : cardHeight
     height: implicitHeight
 
     ShimmerWidget {
@@ -26,16 +24,6 @@ Item {
         height: parent.height
         radius: 12
         visible: root.loading
-    }
-    CardErrorView {
-        id: error
-        objectName: "homePictureError"
-        x: 16
-        width: parent.width - 32
-        height: implicitHeight
-        visible: root.failed && !root.loading
-        message: homePicture.errorMessage
-        onRetry: homePicture.retry()
     }
     PictureCard {
         objectName: "homePictureCard"

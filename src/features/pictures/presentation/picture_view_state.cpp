@@ -1,7 +1,6 @@
 #include "features/pictures/presentation/picture_view_state.h"
 
 #include "core/utilities/app_session.h"
-#include "core/utilities/shown_error.h"
 #include "features/pictures/presentation/pictures_cubit.h"
 
 #include <QRandomGenerator>
@@ -43,22 +42,6 @@ bool HomePictureState::loading() const
 bool HomePictureState::hasPicture() const
 {
     return m_cubit && m_cubit->status() == LoadStatus::Loaded && !m_picture.isEmpty();
-}
-
-bool HomePictureState::failed() const
-{
-    return m_cubit && m_cubit->failed();
-}
-
-QString HomePictureState::errorMessage() const
-{
-    return shownErrorMessage(m_cubit ? m_cubit->errorMessage() : QString());
-}
-
-void HomePictureState::retry()
-{
-    if (m_cubit)
-        m_cubit->load();
 }
 
 void HomePictureState::pick()

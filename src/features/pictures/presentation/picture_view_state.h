@@ -25,9 +25,6 @@ class HomePictureState : public QObject, public WiredByModule {
     // The chosen picture's address; empty when the list is empty.
     Q_PROPERTY(QString picture READ picture NOTIFY changed)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY changed)
-    // The list failed to load: the card says why and offers to load it again.
-    Q_PROPERTY(bool failed READ failed NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
 
 public:
     explicit HomePictureState(QObject *parent = nullptr);
@@ -41,11 +38,6 @@ public:
     QString picture() const { return m_picture; }
     // Loaded, and a picture to show.
     bool hasPicture() const;
-    bool failed() const;
-    // The failure's text, or "Something went wrong" when it has none.
-    QString errorMessage() const;
-    // The card's "Retry": loads the pictures again.
-    Q_INVOKABLE void retry();
 
 signals:
     void changed();

@@ -31,11 +31,11 @@ Rectangle {
     AppLoading {
         visible: page.waitsForProfile && !page.cubit.profileLoadFailed
     }
-    RetryErrorView {
+    ErrorContainer {
+        objectName: "editProfileError"
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
         visible: page.waitsForProfile && page.cubit.profileLoadFailed
         message: page.cubit ? page.cubit.profileLoadError : ""
-        onRetry: page.cubit.retryGetProfile()
     }
 
     Flickable {

@@ -87,8 +87,6 @@ public:
     // Loads the profile; completes when the answer has been handled. One load at a time.
     QCoro::Task<void> getProfile(bool justSignedIn);
     Q_INVOKABLE void startGetProfile(bool justSignedIn);
-    // "Retry" of a page whose content waits for a failed load.
-    Q_INVOKABLE void retryGetProfile() { startGetProfile(false); }
 
     // Ends the session: Google sign-out for social accounts, POST /logout (whatever it
     // answers), the local clean-up, then "/login" as the only page.

@@ -166,7 +166,6 @@ Page {
                             }
                         }
                     }
-                    onRetry: page.cubit.load(male)
                 }
             }
         }

@@ -87,7 +87,6 @@ PromisesCubit::PromisesCubit(std::shared_ptr<PromisesRepository> repository, std
             m_lists[i], [this] { return begin(); }, [this, kind](int page) { return fetchPromises(kind, page); },
             "promises page");
         m_feeds[i]->onLanded([this] { emitNew<GetPromisesSuccess>(); });
-        connect(m_lists[i], &PagedListModelBase::statusChanged, this, &PromisesCubit::failedListsChanged);
     }
 }
 
@@ -113,14 +112,6 @@ QCoro::Task<FetchedPage<PromiseModel>> PromisesCubit::fetchPromises(Kind kind, i
     if (fetched.error)
         emitNew<GetPromisesError>();
     co_return fetched;
-}
-
-QVariantList PromisesCubit::failedLists() const
-{
-    QVariantList list;
-    for (const PromisesListModel *kindList : m_lists)
-        list << (kindList->status() == LoadStatus::Failed);
-    return list;
 }
 
 bool PromisesCubit::failed(int kind) const

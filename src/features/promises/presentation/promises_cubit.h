@@ -67,7 +67,6 @@ class PromisesCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *hashtagPromises READ hashtagList CONSTANT)
     Q_PROPERTY(QVariantMap selectedHashtag READ selectedHashtag NOTIFY selectedHashtagChanged)
     Q_PROPERTY(bool checkingTimer READ checkingTimer NOTIFY checkingTimerChanged)
-    Q_PROPERTY(QVariantList failedLists READ failedLists NOTIFY failedListsChanged)
 
 public:
     enum class Kind { Latest, MostLiked, Mine, Bookmarked, Hashtag };
@@ -114,12 +113,10 @@ public:
     bool isEnd(Kind kind) const { return m_feeds[int(kind)]->isEnd(); }
     QVariantMap selectedHashtag() const;
     bool checkingTimer() const { return m_checkingTimer; }
-    QVariantList failedLists() const;
 
 signals:
     void selectedHashtagChanged();
     void checkingTimerChanged();
-    void failedListsChanged();
     // Posting is closed for this member: the view shows its notice.
     void postingClosed();
     // The cool-down has passed: the composer opens.

@@ -16,12 +16,11 @@ Page {
     Component.onCompleted: if (cubit) cubit.load()
 
     AppLoading { visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading }
-    RetryErrorView {
+    ErrorContainer {
+        objectName: "instructionsError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.load()
     }
 
     Flickable {

@@ -15,8 +15,7 @@ PagedListView {
     namePrefix: "promises" + kind
     count: listModel ? listModel.count : 0
     loading: listModel !== null && listModel.loading
-    failed: cubit !== null && cubit.failedLists[kind] === true
-    errorMessage: qsTr("Something went wrong")
+    // A list that could not be loaded shows the empty picture, which a pull loads again.
     emptyText: qsTr("No promises yet")
     model: listModel
     topMargin: 12
@@ -52,5 +51,4 @@ PagedListView {
     }
 
     onPulled: (position) => { if (cubit) cubit.pull(kind, position) }
-    onRetry: cubit.load(kind)
 }

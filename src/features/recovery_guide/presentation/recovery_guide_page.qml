@@ -24,13 +24,11 @@ Page {
         objectName: "recoveryGuideLoading"
         visible: page.loading && page.count === 0
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "recoveryGuideError"
         anchors.centerIn: parent
-        width: parent.width - 32
         visible: page.failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.load()
     }
     NoDataWidget {
         objectName: "recoveryGuideEmpty"

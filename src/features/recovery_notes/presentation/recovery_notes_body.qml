@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tamsel
 
 // The diary's list and its states (PagedListView): the notes in the server's order, the
-// next page at the end of the list; the Retry starts again from the first page.
+// next page at the end of the list.
 PagedListView {
     id: root
     property RecoveryNotesCubit cubit
@@ -25,5 +25,4 @@ PagedListView {
         onTapped: root.cubit.openNote(index)
     }
 
-    onRetry: cubit.openList()
 }

@@ -9,20 +9,16 @@ Item {
     readonly property int status: cubit ? cubit.noteStatus : LoadStatus.Idle
     signal editTapped()
     signal deleteTapped()
-    // The failure's "Retry": the page knows which note to load again.
-    signal retry()
 
     AppLoading {
         objectName: "noteLoading"
         visible: root.status === LoadStatus.Loading
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "noteError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: root.status === LoadStatus.Failed
         message: root.cubit ? root.cubit.noteError : ""
-        onRetry: root.retry()
     }
     NoDataWidget {
         objectName: "noteEmpty"

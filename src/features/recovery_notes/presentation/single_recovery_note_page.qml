@@ -38,6 +38,5 @@ Page {
         cubit: page.cubit
         onEditTapped: pageState.edit()
         onDeleteTapped: pageState.askDelete()
-        onRetry: if (page.cubit) page.cubit.loadSingleNote(page.noteId)
     }
 }

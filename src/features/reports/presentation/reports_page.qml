@@ -76,7 +76,6 @@ Page {
                         commentAttachmentIsImage: model.commentAttachmentIsImage
                     }
                     Component.onCompleted: page.cubit.load(tabLoader.index)
-                    onRetry: page.cubit.load(tabLoader.index)
                 }
             }
         }

@@ -6,8 +6,6 @@ Item {
     id: body
     property StaticPagesCubit cubit
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
-    // The failure's "Retry": the page knows which document to load again.
-    signal retry()
 
     Loader {
         anchors.fill: parent
@@ -22,12 +20,10 @@ Item {
     Component {
         id: failure
         Item {
-            RetryErrorView {
+            ErrorContainer {
                 objectName: "staticError"
                 anchors.centerIn: parent
-                width: parent.width - 40
                 message: body.cubit ? body.cubit.errorMessage : ""
-                onRetry: body.retry()
             }
         }
     }

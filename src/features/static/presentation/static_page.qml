@@ -19,7 +19,6 @@ Rectangle {
     StaticBody {
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
         cubit: page.cubit
-        onRetry: if (page.cubit) page.cubit.loadPage(page.args.isPrivacy)
     }
 
     Component.onCompleted: if (cubit) cubit.loadPage(args.isPrivacy)

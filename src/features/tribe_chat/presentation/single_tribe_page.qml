@@ -18,7 +18,6 @@ Page {
     readonly property TribePinCubit pins: route ? route.holder("tribePinCubit") : null
     readonly property TribeMessageReactionsCubit reactions: route ? route.holder("tribeReactionsCubit") : null
     readonly property bool loading: cubit !== null && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
-    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.room.messages.count === 0
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
@@ -87,18 +86,11 @@ Page {
             anchors.fill: parent
             cubit: page.cubit
             roomActions: roomActions
-            visible: !page.loading && !page.failed
+            visible: !page.loading
         }
         AppLoading {
             anchors.centerIn: parent
             visible: page.loading
-        }
-        RetryErrorView {
-            anchors.centerIn: parent
-            width: parent.width - 48
-            visible: page.failed
-            message: page.cubit ? page.cubit.errorMessage : ""
-            onRetry: page.cubit.open(page.tribeId)
         }
     }
 

@@ -14,7 +14,6 @@ Page {
     property var route
     readonly property UniversalChatCubit cubit: route ? route.holder("universalChatCubit") : null
     readonly property bool loading: cubit !== null && !cubit.noRoom && cubit.status !== LoadStatus.Failed && cubit.status !== LoadStatus.Loaded && cubit.room.messages.count === 0
-    readonly property bool failed: cubit !== null && cubit.status === LoadStatus.Failed && cubit.room.messages.count === 0
 
     ChatRoomPageState { id: pageState; cubit: page.cubit }
 
@@ -75,7 +74,7 @@ Page {
             id: list
             objectName: "universalChatList"
             anchors.fill: parent
-            visible: !page.loading && !page.failed
+            visible: !page.loading
             model: page.cubit ? page.cubit.room.messages : null
             clip: true
             spacing: 8
@@ -100,13 +99,6 @@ Page {
         AppLoading {
             anchors.centerIn: parent
             visible: page.loading
-        }
-        RetryErrorView {
-            anchors.centerIn: parent
-            width: parent.width - 48
-            visible: page.failed
-            message: page.cubit ? page.cubit.errorMessage : ""
-            onRetry: page.cubit.open()
         }
         NoDataWidget {
             objectName: "universalChatNoRoom"

@@ -27,14 +27,11 @@ Page {
         color: Theme.cardColor
         visible: page.failed
     }
-    RetryErrorView {
+    ErrorContainer {
         id: errorView
         objectName: "editTribeError"
         anchors.centerIn: parent
-        width: parent.width - 32
         visible: page.failed
-        message: qsTr("Something went wrong")
-        onRetry: page.cubit.startEditing(page.tribeId)
     }
     Flickable {
         anchors.fill: parent

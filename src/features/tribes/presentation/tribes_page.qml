@@ -29,6 +29,7 @@ Page {
             detailsSheet.close()
         }
         onRemainingTime: (days, hours, minutes) => remainingDialog.show(days, hours, minutes)
+        onCloseRequested: Context.popRoute()
     }
     Component.onCompleted: if (cubit) cubit.loadTribes()
     Component.onDestruction: pageState.dispose()
@@ -49,24 +50,6 @@ Page {
             anchors.fill: parent
         }
     }
-    // On the card colour: the error's text is drawn for a light page.
-    Rectangle {
-        anchors.centerIn: parent
-        width: parent.width - 32
-        height: tribesError.implicitHeight + 48
-        radius: 10
-        color: Theme.cardColor
-        visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed && page.cubit.tribes.count === 0
-        RetryErrorView {
-            id: tribesError
-            objectName: "tribesError"
-            anchors.centerIn: parent
-            width: parent.width - 32
-            message: qsTr("The tribes could not be loaded")
-            onRetry: page.cubit.loadTribes()
-        }
-    }
-
     // Away from an empty or loading directory too (a desktop has no system back button).
     YellowBackArrow {
         objectName: "tribesLeave"
@@ -241,23 +224,8 @@ Page {
         NoDataWidget {
             objectName: "tribesSearchEmpty"
             width: parent.width
-            visible: !list.visible && page.cubit !== null && !page.cubit.searching && !page.cubit.searchFailed
-        }
-        Rectangle {
-            x: 16
-            width: parent.width - 32
-            height: searchError.implicitHeight + 32
-            radius: 10
-            color: Theme.cardColor
-            visible: !list.visible && page.cubit !== null && !page.cubit.searching && page.cubit.searchFailed
-            RetryErrorView {
-                id: searchError
-                objectName: "tribesSearchError"
-                anchors.centerIn: parent
-                width: parent.width - 32
-                message: qsTr("The search did not go through")
-                onRetry: page.cubit.submitSearch()
-            }
+            // A search that did not go through finds nothing either.
+            visible: !list.visible && page.cubit !== null && !page.cubit.searching
         }
     }
 

@@ -34,6 +34,9 @@ void TribesPageState::onState(const QString &)
             if (RootNavigator *navigator = rootNavigator())
                 navigator->pushReplacement(QStringLiteral("/single-tribe"), s->tribeId);
         }
+    } else if (holder->stateAs<GetTribesFailure>()) {
+        toast(tr("Error fetching tribes"), ToastStates::error);
+        emit closeRequested();
     } else if (const auto *s = holder->stateAs<RequestToJoinTribeSuccess>()) {
         emit joinSent();
         toast(s->message, ToastStates::success);

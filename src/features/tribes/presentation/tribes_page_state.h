@@ -15,8 +15,8 @@ class CurrentUser;
 // What the tribes directory does on its holder's one-off outcomes: a user who has a tribe
 // (from the list, or accepted while the page is shown) goes to its room unless he may view
 // any tribe; a join request's answer closes the sheets with a toast or asks for the
-// remaining-time dialog. A failed list keeps the page, which offers Retry. While it lives,
-// the notification router knows the directory is open.
+// remaining-time dialog. A list that could not be loaded closes the directory with a toast.
+// While it lives, the notification router knows the directory is open.
 class TribesPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +39,8 @@ signals:
     void joinSent();
     // The join request was refused for now: the dialog counts down this long.
     void remainingTime(int days, int hours, int minutes);
+    // The tribes could not be listed: the directory closes.
+    void closeRequested();
 
 private:
     void onState(const QString &name) override;

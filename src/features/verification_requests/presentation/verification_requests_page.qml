@@ -69,6 +69,5 @@ Page {
             onReject: page.cubit.rejectRequest(model.requestId)
             onPend: page.cubit.pendRequest(model.requestId)
         }
-        onRetry: page.cubit.load()
     }
 }

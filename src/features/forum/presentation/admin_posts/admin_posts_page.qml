@@ -64,7 +64,6 @@ Page {
         errorMessage: page.cubit ? page.cubit.errorMessage : ""
         emptyText: qsTr("No posts are waiting for review")
         onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
-        onRetry: page.cubit.refresh()
         delegate: AdminPostWidget {
             cubit: page.cubit
             onLinkActivated: (href) => pageState.openLink(href)

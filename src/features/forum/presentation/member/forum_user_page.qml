@@ -35,13 +35,11 @@ Page {
     AppLoading {
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Loading
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "forumUserError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: page.cubit !== null && page.cubit.status === LoadStatus.Failed
         message: page.cubit ? page.cubit.errorMessage : ""
-        onRetry: page.cubit.openMember(page.userId, page.anonymous)
     }
 
     ListView {

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The single post page's body: the loading mark or the error with its retry while no post
-// is held; else the post's card and its thread in one list, pulled down to reload.
+// The single post page's body: the loading mark or the error while no post is held; else
+// the post's card and its thread in one list, pulled down to reload.
 Item {
     id: root
     property SinglePostCubit cubit
@@ -22,13 +22,11 @@ Item {
         objectName: "singlePostLoading"
         visible: !root.hasPost && root.cubit !== null && root.cubit.status === LoadStatus.Loading
     }
-    RetryErrorView {
+    ErrorContainer {
         objectName: "singlePostError"
         anchors.centerIn: parent
-        width: parent.width - 40
         visible: !root.hasPost && root.cubit !== null && root.cubit.status === LoadStatus.Failed
         message: root.cubit ? root.cubit.errorMessage : ""
-        onRetry: root.cubit.refresh()
     }
 
     ListView {

@@ -78,7 +78,7 @@ QCoro::Task<void> SinglePostCubit::initSinglePost(int postId)
         emitNew<GetSinglePostSuccess>();
         co_return;
     }
-    // Not in a list either: say so, with a retry, rather than load for ever.
+    // Not in a list either: say so rather than load for ever.
     m_errorMessage = NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection());
     setStatus(m_status, LoadStatus::Failed, &SinglePostCubit::statusChanged);
     emitNew<GetSinglePostError>(m_errorMessage);
