@@ -22,11 +22,11 @@ Popup {
     contentItem: Column {
         spacing: 20
         AppSVGImage {
+            objectName: "downloadPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 48
-            height: 48
-            source: "qrc:/assets/icons/download.svg"
-            tint: Colours.brandAccent
+            width: 120
+            height: 120
+            source: "qrc:/assets/icons/download_progress.svg"
         }
         Rectangle {
             objectName: "downloadTrack"
