@@ -7,7 +7,7 @@ style of the counter's pictures:
 
 assets/icons/download_progress.svg     a book whose page an arrow comes down to (the download dialog)
 assets/icons/list.svg                  three bulleted lines (a library category's book count)
-assets/lottie/wifi.json                a wireless signal whose waves come in one by one (a book
+assets/lottie/wifi.json                a wireless signal whose waves light up one by one (a book
                                        that cannot be opened without a connection)
 assets/icons/calendar_field_icon.svg   a calendar page (the form's date field)
 assets/icons/promises_time_icon.svg    a clock face (the form's time field)
@@ -24,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_counter_animations import (ROOT, animated, ellipse, fill, group, layer, path,  # noqa: E402
-                                     static, stroke, write_lottie)
+                                     stroke, write_lottie)
 from draw_counter_pictures import SRC, write  # noqa: E402
 
 TEAL = '#1BC5CF'
@@ -83,7 +83,8 @@ def advertisement_badge():
 
 
 def wifi():
-    # The dot, then each wave, comes in in turn; the whole signal then fades and starts again.
+    # The signal stands faint; its waves light up one by one from the dot outwards, then fade
+    # together and start again.
     def wave(radius):
         # A quarter circle's arc either side of the top, as a cubic curve per half.
         k = radius * 0.5523
@@ -91,16 +92,15 @@ def wifi():
                     closed=False,
                     curves=[([0, 0], [k * 0.5, -k * 0.5]), ([-k * 0.75, 0], [k * 0.75, 0]), ([-k * 0.5, -k * 0.5], [0, 0])])
 
-    def coming(start):
-        return animated([(0, 0), (start, 0), (start + 8, 100), (48, 100), (56, 0), (60, 0)])
+    def lighting(start):
+        return animated([(0, 30), (start, 30), (start + 8, 100), (48, 100), (56, 30), (60, 30)])
 
     write_lottie('wifi', [
-        layer(1, 'far wave', [group(wave(84), stroke(TEAL, 12))], position=(100, 110), opacity=coming(24)),
-        layer(2, 'middle wave', [group(wave(56), stroke(TEAL, 12))], position=(100, 110), opacity=coming(16)),
-        layer(3, 'near wave', [group(wave(28), stroke(TEAL, 12))], position=(100, 110), opacity=coming(8)),
-        layer(4, 'dot', [group(ellipse(0, 40, 18, 18), fill(TEAL))], position=(100, 110), opacity=coming(0)),
-        layer(5, 'disc', [group(ellipse(0, 0, 180, 180), fill(TEAL, 0.12))], position=(100, 100),
-              scale=static([100, 100, 100])),
+        layer(1, 'far wave', [group(wave(84), stroke(TEAL, 12))], position=(100, 110), opacity=lighting(24)),
+        layer(2, 'middle wave', [group(wave(56), stroke(TEAL, 12))], position=(100, 110), opacity=lighting(16)),
+        layer(3, 'near wave', [group(wave(28), stroke(TEAL, 12))], position=(100, 110), opacity=lighting(8)),
+        layer(4, 'dot', [group(ellipse(0, 40, 18, 18), fill(TEAL))], position=(100, 110)),
+        layer(5, 'disc', [group(ellipse(0, 0, 180, 180), fill(TEAL, 0.12))], position=(100, 100)),
     ])
 
 
