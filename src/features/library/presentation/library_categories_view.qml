@@ -40,7 +40,7 @@ GridView {
                 spacing: 6
                 CachedImage {
                     width: parent.width
-                    height: 150
+                    height: 160
                     borderRadius: 16
                     imageUrl: cell.image
                     overlayColor: Colours.categoryPictureShade
