@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.lottieqt
 import Tamsel
 import TamselTest
 
@@ -200,6 +201,11 @@ Item {
             open("/single-book", { id: 33, title: "Book 33", file: "https://books.test/33.pdf", lastPage: 0 })
             tryVerify(() => visibleNamed(page, "singleBookError"))
             verify(findChild(page, "singleBookError").text.indexOf("internet connection") >= 0)
+            // Above the text, the offline signal's animation.
+            const signal = findChild(page, "noDataAnimation")
+            verify(visibleNamed(page, "noDataAnimation"))
+            verify(String(signal.source).endsWith("/assets/lottie/wifi.json"))
+            tryVerify(() => signal.status === LottieAnimation.Ready, 2000, "the animation is read")
             verify(findChild(page, "singleBookRetry") === null)
         }
 
@@ -229,6 +235,7 @@ Item {
             page.cubit.download("Book 1", 1)
             const dialog = findChild(page, "downloadProgressDialog")
             tryVerify(() => dialog.opened)
+            verify(String(findChild(dialog.contentItem, "downloadPicture").source).endsWith("/assets/icons/download_progress.svg"))
             mouseClick(findChild(dialog.contentItem, "downloadCancel"))
             tryVerify(() => !dialog.opened)
         }

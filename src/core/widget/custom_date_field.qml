@@ -46,7 +46,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 20
         height: 20
-        source: "qrc:/assets/icons/calendar_time.svg"
+        source: "qrc:/assets/icons/calendar_field_icon.svg"
     }
     MouseArea {
         anchors.fill: parent

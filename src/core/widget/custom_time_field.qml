@@ -42,7 +42,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 20
         height: 20
-        source: "qrc:/assets/icons/sand_timer.svg"
+        source: "qrc:/assets/icons/promises_time_icon.svg"
     }
     MouseArea {
         anchors.fill: parent

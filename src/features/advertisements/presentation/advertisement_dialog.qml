@@ -68,12 +68,9 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.primaryColor
             Image {
-                anchors.centerIn: parent
-                width: 64
-                height: 64
-                source: "qrc:/assets/icons/app_logo.png"
+                anchors.fill: parent
+                source: "qrc:/assets/images/advertisement_badge.png"
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(128, 128)
             }
         }
     }

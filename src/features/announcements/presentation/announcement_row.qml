@@ -104,6 +104,7 @@ Rectangle {
                     visible: root.canEdit
                     height: visible ? implicitHeight : 0
                     text: qsTr("Edit")
+                    icon.source: "qrc:/assets/icons/edit_post.svg"
                     onTriggered: root.edit()
                 }
                 MenuItem {
@@ -111,6 +112,7 @@ Rectangle {
                     visible: root.canSend
                     height: visible ? implicitHeight : 0
                     text: qsTr("Send")
+                    icon.source: "qrc:/assets/icons/send_notification.svg"
                     onTriggered: root.send()
                 }
             }

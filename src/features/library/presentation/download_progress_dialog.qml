@@ -15,19 +15,22 @@ Popup {
     visible: cubit !== null && cubit.downloading
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 48, 360) : 300
-    padding: 20
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 20
+    bottomPadding: 20
     background: Rectangle { radius: 25; color: Theme.colors.cardBackground }
     PopupAccessibleName { popup: root; name: qsTr("Downloading in progress...") }
 
     contentItem: Column {
-        spacing: 20
         AppSVGImage {
+            objectName: "downloadPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 48
-            height: 48
-            source: "qrc:/assets/icons/download.svg"
-            tint: Colours.brandAccent
+            width: 120
+            height: 120
+            source: "qrc:/assets/icons/download_progress.svg"
         }
+        Item { width: 1; height: 30 }
         Rectangle {
             objectName: "downloadTrack"
             width: parent.width
@@ -44,6 +47,7 @@ Popup {
                 Behavior on width { NumberAnimation { duration: 300 } }
             }
         }
+        Item { width: 1; height: 25 }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -52,6 +56,7 @@ Popup {
             font: Theme.font(16, 400)
             color: Theme.textTheme.bodyMedium.color
         }
+        Item { width: 1; height: 20 }
         CustomButton {
             objectName: "downloadCancel"
             width: parent.width

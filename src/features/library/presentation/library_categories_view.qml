@@ -40,7 +40,7 @@ GridView {
                 spacing: 6
                 CachedImage {
                     width: parent.width
-                    height: 150
+                    height: 160
                     borderRadius: 16
                     imageUrl: cell.image
                     overlayColor: Colours.categoryPictureShade
@@ -54,13 +54,22 @@ GridView {
                     font: Theme.font(14, 700)
                     color: Theme.textTheme.bodyMedium.color
                 }
-                Text {
-                    width: parent.width
-                    text: qsTr("%1 Books").arg(cell.itemsCount)
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    font: Theme.font(12, 400)
-                    color: Colours.categoryTitle
+                Row {
+                    objectName: "categoryBookCount"
+                    spacing: 4
+                    AppSVGImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        source: "qrc:/assets/icons/list.svg"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("%1 Books").arg(cell.itemsCount)
+                        textFormat: Text.PlainText
+                        font: Theme.font(12, 400)
+                        color: Colours.categoryTitle
+                    }
                 }
             }
             MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/category-books", cell.categoryId) }

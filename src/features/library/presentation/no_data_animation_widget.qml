@@ -1,11 +1,13 @@
 import QtQuick
 import Tamsel
 
-// The empty view with a picture 120 high above the text; padding 20.
+// The empty view with a picture or an animation 120 high above the text; padding 20.
 Item {
     id: root
     property string text: qsTr("No Data")
     property url image
+    // A Lottie animation, repeating, in the picture's place.
+    property url animation
     implicitHeight: column.implicitHeight + 40
     width: parent ? parent.width : 240
 
@@ -16,9 +18,19 @@ Item {
         spacing: 12
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 120
+            visible: root.animation.toString().length === 0
+            height: visible ? 120 : 0
             fillMode: Image.PreserveAspectCrop
             source: root.image
+        }
+        AppLottie {
+            objectName: "noDataAnimation"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.animation.toString().length > 0
+            width: 120
+            height: visible ? 120 : 0
+            source: root.animation
+            loops: Animation.Infinite
         }
         Text {
             width: parent.width

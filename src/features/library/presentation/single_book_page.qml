@@ -45,6 +45,7 @@ Page {
         NoDataAnimationWidget {
             objectName: "singleBookError"
             width: parent.width
+            animation: "qrc:/assets/lottie/wifi.json"
             text: page.cubit !== null ? page.cubit.failureText : ""
         }
     }

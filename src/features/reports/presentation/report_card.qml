@@ -126,9 +126,9 @@ Rectangle {
             width: parent.width
             Repeater {
                 model: [
-                    { action: ReportsCubit.Ignore, label: qsTr("Ignore"), icon: "close.svg", name: "ignoreButton" },
-                    { action: ReportsCubit.Delete, label: qsTr("Delete"), icon: "outlined_trash.svg", name: "deleteButton" },
-                    { action: ReportsCubit.Mute, label: qsTr("Mute"), icon: "volume_off.svg", name: "muteButton" }
+                    { action: ReportsCubit.Ignore, label: qsTr("Ignore"), icon: "close_outline.svg", name: "ignoreButton" },
+                    { action: ReportsCubit.Delete, label: qsTr("Delete"), icon: "delete_outline.svg", name: "deleteButton" },
+                    { action: ReportsCubit.Mute, label: qsTr("Mute"), icon: "mute_outline.svg", name: "muteButton" }
                 ]
                 Item {
                     required property var modelData

@@ -24,7 +24,7 @@ Page {
             anchors.rightMargin: 16
             width: 24
             height: 24
-            source: "qrc:/assets/icons/history.svg"
+            source: "qrc:/assets/icons/timer_stop.svg"
             tint: Theme.appBarForeground
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Pending Voices")
