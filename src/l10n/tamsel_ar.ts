@@ -1068,10 +1068,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>اتمام القراءة</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>خيارات أخرى</translation>
-    </message>
-    <message>
         <source>Remove from Favorites</source>
         <translation>إزالة من المفضلة</translation>
     </message>
@@ -3569,6 +3565,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Recovery capsules</source>
         <translation>كبسولات تعافي</translation>
+    </message>
+</context>
+<context>
+    <name>more_icon_button</name>
+    <message>
+        <source>More options</source>
+        <translation>خيارات أخرى</translation>
     </message>
 </context>
 <context>
