@@ -16,8 +16,8 @@ Item {
     Component {
         id: sheetComponent
         AppBottomSheet {
-            property real contentHeight: 100
-            contentItem: Item { implicitHeight: contentHeight }
+            property real wanted: 100
+            contentItem: Item { implicitHeight: wanted }
         }
     }
     Component { id: dateFieldComponent; CustomDateField { width: 200; dateText: "2024-03-05" } }
@@ -95,7 +95,7 @@ Item {
             verify(Math.abs(bottomOf(sheet) - page.Window.window.height) < 1, "lies on the window's bottom")
             // A long content stops at 9/16 of the window, or the whole window when it scrolls.
             const window = page.Window.window.height
-            sheet.contentHeight = 2000
+            sheet.wanted = 2000
             compare(sheet.height, window * 9 / 16)
             sheet.isScrollable = true
             compare(sheet.height, window)

@@ -26,14 +26,21 @@ Popup {
     focus: false
     closePolicy: Popup.NoAutoClose
     x: margin
-    y: parent ? parent.height - height - margin + dragOffset : 0
+    y: parent ? parent.height - height - margin : 0
     width: parent ? parent.width - 2 * margin : 300
     padding: 14
     PopupAccessibleName { popup: root; name: root.text }
 
-    background: Rectangle { objectName: "snackBarBox"; color: root.fillColor; radius: 10 }
+    // While dragged, the bar follows the pointer down.
+    background: Rectangle {
+        objectName: "snackBarBox"
+        color: root.fillColor
+        radius: 10
+        transform: Translate { y: root.dragOffset }
+    }
     contentItem: Item {
         implicitHeight: label.implicitHeight
+        transform: Translate { y: root.dragOffset }
         Text {
             id: label
             objectName: "snackBarText"
