@@ -5984,29 +5984,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>time_picker_dialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>الساعة</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>الدقيقة</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنا</translation>
-    </message>
-    <message>
-        <source>Select time</source>
-        <translation>اختر الوقت</translation>
-    </message>
-</context>
-<context>
     <name>tribe_country_sheet</name>
     <message>
         <source>Location</source>

@@ -140,9 +140,9 @@ Item {
             const picker = findChild(field, "timePicker")
             tryCompare(picker, "opened", true)
             compare(picker.background.color, Qt.color("#E7F9FA"))
-            const cancel = findChild(picker.contentItem, "hourMinuteCancel")
+            const cancel = findChild(picker.contentItem, "timeCancelButton")
             compare(cancel.color, Qt.color("#F44336"))
-            findChild(picker.contentItem, "hourWheel").currentIndex = 9
+            findChild(picker.contentItem, "hourTumbler").currentIndex = 9
             mouseClick(cancel)
             tryCompare(picker, "visible", false)
             compare(spy.count, 0)

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// Picks a time of day on two wheels, on the time picker's light tint (black texts) or, in the
-// dark mode, with the primary colour behind the chosen hour and minute (white texts); "Cancel"
-// and "OK" at the end. `picked` only for "OK".
+// Picks a time of day on two wheels under "Select time", on the time picker's light tint
+// (black texts) or, in the dark mode, with the primary colour behind the chosen hour and
+// minute (white texts); "Cancel" and "OK" at the end. `picked` only for "OK".
 Dialog {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Select time") }
@@ -26,6 +26,14 @@ Dialog {
 
     contentItem: Column {
         spacing: 16
+        Text {
+            width: parent.width
+            text: qsTr("Select time")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.font(16, 700)
+            color: Colours.pickerText
+        }
         Item {
             width: parent.width
             height: 140
@@ -44,9 +52,9 @@ Dialog {
                 LayoutMirroring.childrenInherit: true
                 anchors.centerIn: parent
                 spacing: 12
-                Tumbler { id: hours; objectName: "hourWheel"; model: 24; visibleItemCount: 3; width: 64; height: 140; delegate: digit
+                Tumbler { id: hours; objectName: "hourTumbler"; model: 24; visibleItemCount: 3; width: 64; height: 140; delegate: digit
                     Accessible.name: qsTr("Hour") }
-                Tumbler { id: minutes; objectName: "minuteWheel"; model: 60; visibleItemCount: 3; width: 64; height: 140; delegate: digit
+                Tumbler { id: minutes; objectName: "minuteTumbler"; model: 60; visibleItemCount: 3; width: 64; height: 140; delegate: digit
                     Accessible.name: qsTr("Minute") }
             }
         }
@@ -54,13 +62,13 @@ Dialog {
             anchors.right: parent.right
             spacing: 4
             PickerTextButton {
-                objectName: "hourMinuteCancel"
+                objectName: "timeCancelButton"
                 text: qsTr("Cancel")
                 color: Colours.pickerCancel
                 onTap: root.close()
             }
             PickerTextButton {
-                objectName: "hourMinuteOk"
+                objectName: "timeOkButton"
                 text: qsTr("OK")
                 color: Theme.primaryColor
                 onTap: {
