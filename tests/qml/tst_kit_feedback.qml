@@ -47,7 +47,7 @@ Item {
             tryCompare(icon, "status", Image.Ready)
             verify(topOf(banner) < 40, "at the top of the window, not the bottom")
             compare(findChild(banner.background, "topFlushBarCard").radius, 8)
-            // It goes by itself, and takes no press from what lies under it.
+            // It goes by itself, and leaves the page under it usable.
             verify(!banner.modal)
             tryCompare(banner, "visible", false, WidgetKit.topFlushBarMs() + 2000)
         }

@@ -4,8 +4,8 @@ import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // The banner at the top of the window: `show(text, icon)` shows the icon and the text on a
-// card rounded 8 with a soft shadow for three seconds (WidgetKit.topFlushBarMs). It takes no
-// input: what lies under it stays usable.
+// card rounded 8 with a soft shadow for three seconds (WidgetKit.topFlushBarMs). It is not
+// modal: the page under it stays usable.
 Popup {
     id: root
     property string text
