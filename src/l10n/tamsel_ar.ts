@@ -4716,6 +4716,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>snack_bar</name>
+    <message>
+        <source>Notice</source>
+        <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
     <name>social_login_widget</name>
     <message>
         <source>Or continue with</source>
@@ -5981,6 +5988,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Terms of Use</source>
         <translation>بيانات الإستخدام</translation>
+    </message>
+</context>
+<context>
+    <name>top_flush_bar</name>
+    <message>
+        <source>Notice</source>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,8 @@ Popup {
     y: parent ? parent.height - height - margin : 0
     width: parent ? parent.width - 2 * margin : 300
     padding: 14
-    PopupAccessibleName { popup: root; name: root.text }
+    // Its text names it; opened without one, it is a notice.
+    PopupAccessibleName { popup: root; name: root.text.length > 0 ? root.text : qsTr("Notice") }
 
     // While dragged, the bar follows the pointer down.
     background: Rectangle {
@@ -54,6 +55,8 @@ Popup {
         // A drag down moves the bar with the pointer; let go far enough down, it goes.
         MouseArea {
             objectName: "snackBarSwipe"
+            // The swipe only hastens the bar's going: a screen reader leaves it to its time.
+            Accessible.ignored: true
             anchors.fill: parent
             anchors.margins: -root.padding
             property real startY: 0

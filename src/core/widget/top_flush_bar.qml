@@ -28,7 +28,8 @@ Popup {
     y: margin
     width: parent ? parent.width - 2 * margin : 300
     padding: 14
-    PopupAccessibleName { popup: root; name: root.text }
+    // Its text names it; opened without one, it is a notice.
+    PopupAccessibleName { popup: root; name: root.text.length > 0 ? root.text : qsTr("Notice") }
 
     background: Item {
         DropShadow {
