@@ -1068,10 +1068,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>اتمام القراءة</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>خيارات أخرى</translation>
-    </message>
-    <message>
         <source>Remove from Favorites</source>
         <translation>إزالة من المفضلة</translation>
     </message>
@@ -3556,6 +3552,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
+    <name>more_icon_button</name>
+    <message>
+        <source>More options</source>
+        <translation>خيارات أخرى</translation>
+    </message>
+</context>
+<context>
     <name>my_rank_card</name>
     <message>
         <source>%1 Cup</source>
@@ -4675,6 +4678,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Tribe</source>
         <translation>القبيلة</translation>
+    </message>
+</context>
+<context>
+    <name>snack_bar</name>
+    <message>
+        <source>Notice</source>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -5953,26 +5963,10 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>time_picker_dialog</name>
+    <name>top_flush_bar</name>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>الساعة</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>الدقيقة</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنا</translation>
-    </message>
-    <message>
-        <source>Select time</source>
-        <translation>اختر الوقت</translation>
+        <source>Notice</source>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,21 @@ Item {
             verify(findChild(page, "basicTask101").completed, "the other card stays as it was")
         }
 
+        function test_aDoneTaskTellsItsCupsInTheBannerAtTheTop() {
+            ViewTestSession.setChallengesActivated(true)
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer([]))
+            TestBackend.reply("POST", "/api/v2/challenges/41/tasks/102", 200, { success: true, data: { cups: 3, user_cups: 10 } })
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            mouseClick(findChild(page, "basicTask102"))
+            const banner = findChild(page, "cupsBanner")
+            tryVerify(() => banner.opened, 5000)
+            compare(findChild(banner.contentItem, "topFlushBarText").text, "You have got 3 cups")
+            compare(findChild(banner.contentItem, "topFlushBarIcon").source, "qrc:/assets/images/cup.png")
+            verify(banner.background.mapToItem(null, 0, 0).y < 40, "at the top")
+            compare(ViewTestSession.toasts().indexOf("You have got 3 cups"), -1, "no toast besides")
+        }
+
         // Regression: the page kept the tasks of the language it was opened in until a restart.
         function test_aLanguageSwitchShowsTheTasksInTheNewLanguage() {
             ViewTestSession.setChallengesActivated(true)

@@ -28,6 +28,15 @@
     X(cancelButton, rgb(0x9BAAAB), rgb(0x9BAAAB)) \
     X(dialogCaption, rgb(0x9BAAAB), rgb(0x9BAAAB)) \
     X(instructionIcon, rgb(0x9E9E9E), rgb(0x9E9E9E)) \
+    /* the date wheel and the time picker: their backgrounds, texts and "Cancel" */ \
+    X(pickerBackground, rgb(0xFFFFFF), rgb(0x222836)) \
+    X(pickerBar, rgb(0xE7F9FA), rgb(0x0F1C24)) \
+    X(timePickerBackground, rgb(0xE7F9FA), rgb(0x222836)) \
+    X(timePickerSelection, rgbaF(0, 0, 0, 0), primary(1)) \
+    X(pickerText, rgb(0x000000), rgb(0xFFFFFF)) \
+    X(pickerCancel, rgb(0xF44336), rgb(0xF44336)) \
+    /* the banner at the top */ \
+    X(topBannerShadow, rgbaF(0, 0, 0, 0.16), rgbaF(0, 0, 0, 0.5)) \
     /* the audio player of a post or a lesson */ \
     X(audioControl, rgb(0x9BAAAB), rgb(0x9BAAAB)) \
     X(audioTrack, rgb(0xE1E5E5), rgb(0xE1E5E5)) \

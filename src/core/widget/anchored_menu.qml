@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The menu of an options button ("⋮"): declared inside the button, it opens below it (above it
+// The menu of a "more" button (MoreIconButton): declared inside it, it opens below it (above it
 // when there is no room below), its end aligned with the button's end in the reading direction,
 // and always wholly inside the window. Its place is found when it opens and again when its
 // size changes while open; nothing binds its place to its size, so the popup's own fitting

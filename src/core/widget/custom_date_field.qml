@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Tamsel
 
 // A tappable date box: shows `dateText` ("yyyy-MM-dd", empty when none) with the calendar
-// icon; a tap opens a day picker that starts on the shown day (today without one) and offers
-// nothing before `earliest` (when set) nor after 1 January 2050. The chosen day goes to
-// `picked`; the owner keeps the value.
+// icon; a tap opens the date wheel at the bottom of the window, which starts on the shown day
+// (today without one) and offers nothing before `earliest` (when set) nor after 1 January
+// 2050. The chosen day goes to `picked`; the owner keeps the value.
 Rectangle {
     id: root
     property string dateText
@@ -56,6 +56,7 @@ Rectangle {
 
     DayPickerDialog {
         id: picker
+        objectName: "dayPicker"
         parent: Overlay.overlay
         earliest: root.earliest
         onPicked: (day) => root.picked(day)

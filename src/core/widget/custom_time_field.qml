@@ -52,6 +52,7 @@ Rectangle {
 
     HourMinuteDialog {
         id: picker
+        objectName: "timePicker"
         parent: Overlay.overlay
         onPicked: (hour, minute) => root.picked(hour, minute)
     }

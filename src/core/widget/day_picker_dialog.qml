@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// Picks a day on three wheels (day, month, year); the day is kept to its month and to the
-// allowed range by FormKit. `picked` only for "OK".
-Dialog {
+// The date wheel: a pop-up at the bottom of the window, 300 design units high, with three
+// wheels (day, month, year) under a bar holding "Cancel" and "OK". The day is kept to its
+// month and to the allowed range by FormKit. `picked` only for "OK"; "Cancel", a tap outside
+// or Escape leave the value as it was.
+Popup {
     id: root
     PopupAccessibleName { popup: root; name: qsTr("Select date") }
     property var earliest: undefined
     readonly property int firstYear: FormKit.firstYear(earliest === undefined ? new Date(NaN) : earliest)
+    readonly property real rowHeight: 40
     signal picked(date day)
 
     function show(day) {
@@ -22,83 +25,38 @@ Dialog {
                                 earliest === undefined ? new Date(NaN) : earliest)
     }
 
+    parent: Overlay.overlay
     modal: true
-    padding: 20
-    x: 30
-    width: parent ? parent.width - 60 : 300
-    y: parent ? (parent.height - height) / 2 : 100
+    padding: 0
+    x: 0
+    width: parent ? parent.width : 360
+    height: ScreenUtil.h(WidgetKit.datePickerHeight())
+    y: parent ? parent.height - height : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Rectangle { color: Theme.cardColor; radius: 16 }
+    background: Rectangle { objectName: "datePickerBackground"; color: Colours.pickerBackground }
 
     contentItem: Column {
-        spacing: 16
-        Text {
+        Rectangle {
+            id: bar
             width: parent.width
-            text: qsTr("Select date")
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            font: Theme.font(16, 700)
-            color: Theme.textTheme.titleLarge.color
-        }
-        Row {
-            LayoutMirroring.enabled: false
-            LayoutMirroring.childrenInherit: true
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-            Tumbler {
-                id: days
-                objectName: "dayTumbler"
-                // A wheel is read as one spin box: its name and the value it shows.
-                Accessible.name: qsTr("Day")
-                model: FormKit.daysInMonth(years.currentIndex + root.firstYear, months.currentIndex + 1)
-                visibleItemCount: 3
-                width: 56
-                height: 140
-                delegate: wheelText
-            }
-            Tumbler {
-                id: months
-                objectName: "monthTumbler"
-                Accessible.name: qsTr("Month")
-                model: 12
-                visibleItemCount: 3
-                width: 56
-                height: 140
-                delegate: wheelText
-            }
-            Tumbler {
-                id: years
-                objectName: "yearTumbler"
-                Accessible.name: qsTr("Year")
-                model: FormKit.lastYear() - root.firstYear + 1
-                visibleItemCount: 3
-                width: 80
-                height: 140
-                delegate: Text {
-                    required property int index
-                    text: index + root.firstYear
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font: Theme.font(20, 700)
-                    color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : Colours.dialogCaption
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
-                }
-            }
-        }
-        Row {
-            width: parent.width
-            spacing: 10
-            CustomButton {
+            height: 48
+            color: Colours.pickerBar
+            PickerTextButton {
                 objectName: "dateCancelButton"
-                width: (parent.width - 10) / 2
-                fillColor: Colours.cancelButton
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Cancel")
+                color: Colours.pickerCancel
                 onTap: root.close()
             }
-            CustomButton {
+            PickerTextButton {
                 objectName: "dateOkButton"
-                width: (parent.width - 10) / 2
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("OK")
+                color: Theme.primaryColor
                 onTap: {
                     const day = root.chosen()
                     root.close()
@@ -106,18 +64,71 @@ Dialog {
                 }
             }
         }
+        Item {
+            width: parent.width
+            height: parent.height - bar.height
+            // The chosen row, behind the wheels' middle line.
+            Rectangle {
+                objectName: "dateSelectionBand"
+                anchors.centerIn: parent
+                width: parent.width - 32
+                height: root.rowHeight
+                radius: 8
+                color: Theme.primaryColor
+            }
+            Row {
+                // Day, month, year in this order in both directions.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                anchors.centerIn: parent
+                spacing: 12
+                Tumbler {
+                    id: days
+                    objectName: "dayTumbler"
+                    // A wheel is read as one spin box: its name and the value it shows.
+                    Accessible.name: qsTr("Day")
+                    model: FormKit.daysInMonth(years.currentIndex + root.firstYear, months.currentIndex + 1)
+                    visibleItemCount: 5
+                    width: 64
+                    height: 5 * root.rowHeight
+                    delegate: wheelText
+                }
+                Tumbler {
+                    id: months
+                    objectName: "monthTumbler"
+                    Accessible.name: qsTr("Month")
+                    model: 12
+                    visibleItemCount: 5
+                    width: 64
+                    height: 5 * root.rowHeight
+                    delegate: wheelText
+                }
+                Tumbler {
+                    id: years
+                    objectName: "yearTumbler"
+                    Accessible.name: qsTr("Year")
+                    model: FormKit.lastYear() - root.firstYear + 1
+                    visibleItemCount: 5
+                    width: 88
+                    height: 5 * root.rowHeight
+                    delegate: wheelText
+                }
+            }
+        }
     }
 
+    // A wheel's line: the day or month number (from 1), or the year; white on the chosen row.
     Component {
         id: wheelText
         Text {
             required property int index
-            text: index + 1
+            readonly property bool current: Tumbler.tumbler !== null && index === Tumbler.tumbler.currentIndex
+            text: Tumbler.tumbler && Tumbler.tumbler.objectName === "yearTumbler" ? index + root.firstYear : index + 1
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            font: Theme.font(20, 700)
-            color: Tumbler.tumbler && index === Tumbler.tumbler.currentIndex ? Theme.primaryColor : Colours.dialogCaption
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+            font: Theme.font(16, current ? 700 : 300)
+            color: current ? Colours.onAccent : Colours.pickerText
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
         }
     }
 }

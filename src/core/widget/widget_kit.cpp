@@ -113,4 +113,15 @@ int WidgetKit::dropdownIndex(const QVariantList &choices, const QVariant &value)
     return DropdownModel::indexOf(choices, value);
 }
 
+bool WidgetKit::snackBarSwipedAway(qreal dy, qreal height)
+{
+    return height > 0 && dy > 0.4 * height;
+}
+
+qreal WidgetKit::bottomSheetHeight(qreal contentHeight, qreal windowHeight, bool scrollable)
+{
+    const qreal limit = scrollable ? windowHeight : windowHeight * 9.0 / 16.0;
+    return std::clamp(contentHeight, 0.0, std::max(limit, 0.0));
+}
+
 } // namespace tamsel

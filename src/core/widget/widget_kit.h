@@ -71,6 +71,24 @@ public:
     // error text that toasts show too when it has nothing readable, in the view's language.
     Q_INVOKABLE static QString errorMessage(const QString &message, bool english);
 
+    // How long the feedback pieces stay: the snack bar at the bottom and the banner at the top.
+    static constexpr int kSnackBarMs = 2000;
+    static constexpr int kTopFlushBarMs = 3000;
+    Q_INVOKABLE static int snackBarMs() { return kSnackBarMs; }
+    Q_INVOKABLE static int topFlushBarMs() { return kTopFlushBarMs; }
+    // Whether a snack bar `height` high that was dragged `dy` down (positive downwards) and let
+    // go goes away: beyond 40 % of its height; an upward drag never dismisses it.
+    Q_INVOKABLE static bool snackBarSwipedAway(qreal dy, qreal height);
+
+    // The height of the shared bottom sheet for content `contentHeight` high in a window
+    // `windowHeight` high: the content's, up to the whole window when the sheet scrolls
+    // (`scrollable`), else up to 9/16 of it.
+    Q_INVOKABLE static qreal bottomSheetHeight(qreal contentHeight, qreal windowHeight, bool scrollable);
+
+    // The height of the date wheel's pop-up at the bottom, in design units.
+    static constexpr qreal kDatePickerHeight = 300;
+    Q_INVOKABLE static qreal datePickerHeight() { return kDatePickerHeight; }
+
     // Whether a tap on a button runs its action.
     Q_INVOKABLE static bool buttonAcceptsTap(bool isLoading, bool isEnabled) { return !isLoading && isEnabled; }
 

@@ -14,22 +14,15 @@ Item {
     implicitWidth: 32
     implicitHeight: 32
 
-    Accessible.role: Accessible.ButtonMenu
-    Accessible.name: qsTr("More options")
-    Accessible.onPressAction: menu.open()
-
-    Text {
-        anchors.centerIn: parent
-        text: "\u22EE"
-        font: Theme.font(20, 700)
-        color: Theme.textTheme.bodyMedium.color
+    MoreIconButton {
+        anchors.fill: parent
+        iconColor: Theme.textTheme.bodyMedium.color
+        onTap: menu.opened ? menu.close() : menu.open()
     }
-    MouseArea { anchors.fill: parent; onClicked: menu.open() }
 
     AnchoredMenu {
         id: menu
         objectName: "articleOptionsMenu"
-        rightToLeft: Localization.rightToLeft
         padding: 8
         modal: false
         background: Rectangle {

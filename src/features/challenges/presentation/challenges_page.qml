@@ -26,6 +26,7 @@ Page {
         id: pageState
         cubit: page.route ? page.route.holder("challengesCubit") : null
         onTaskSaved: taskSheet.close()
+        onCupsWon: (text) => cupsBanner.show(text, "qrc:/assets/images/cup.png")
     }
     Component.onCompleted: pageState.start()
     Component.onDestruction: pageState.dispose()
@@ -36,6 +37,7 @@ Page {
     }
 
     ChallengesTimerDialog { id: seasonDialog; cubit: page.cubit }
+    TopFlushBar { id: cupsBanner; objectName: "cupsBanner" }
     AddChallengeSheet { id: taskSheet; cubit: page.cubit }
     DeleteChallengeDialog { id: deleteDialog; cubit: page.cubit }
 

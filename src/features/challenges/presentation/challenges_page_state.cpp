@@ -108,8 +108,7 @@ void ChallengesPageState::onState(const QString &)
 {
     ChallengesCubit *const holder = cubit();
     if (const auto *s = holder->stateAs<CompleteTaskSuccess>()) {
-        toast(tr("You have got %1 cups").arg(s->cups),
-              ToastStates::success);
+        emit cupsWon(tr("You have got %1 cups").arg(s->cups));
     } else if (const auto *s = holder->stateAs<CompleteTasksError>()) {
         toast(s->message, ToastStates::error);
     } else if (holder->isIn<AddChallengeSuccess>()) {

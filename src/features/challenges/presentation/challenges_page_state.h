@@ -14,9 +14,10 @@ class ChallengesCubit;
 class CurrentUser;
 class OutsideLinks;
 
-// What the challenges page does on its holder's one-off states (toasts, closing the task
-// sheet), and the page's start: the holder the route gives, or one of its own in the layout's
-// tab; the next season's start from the current user's profile before the first load.
+// What the challenges page does on its holder's one-off states (toasts, the cups banner,
+// closing the task sheet), and the page's start: the holder the route gives, or one of its
+// own in the layout's tab; the next season's start from the current user's profile before the
+// first load.
 class ChallengesPageState : public CubitPageState, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -54,6 +55,8 @@ signals:
     void cubitChanged();
     // An add or edit went through: the sheet closes.
     void taskSaved();
+    // A task was done: the banner at the top says how many cups it won.
+    void cupsWon(const QString &text);
 
 private:
     void onState(const QString &name) override;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tamsel
 
 // Post and message text with its addresses, e-mail addresses and hashtags as links. The rich
@@ -54,7 +53,7 @@ Item {
             if (root.highlighted) {
                 root.highlighted = false
                 linkified.copyToClipboard()
-                snack.open()
+                snack.show(qsTr("Text Copied!"))
                 root.copied()
             }
         }
@@ -68,22 +67,5 @@ Item {
         links: linkified.links
         onActivated: (href) => root.linkActivated(href)
     }
-    Popup {
-        id: snack
-        parent: Overlay.overlay
-        PopupAccessibleName { popup: snack; name: snackText.text }
-        x: 16
-        y: parent ? parent.height - height - 24 : 0
-        width: parent ? parent.width - 32 : 300
-        padding: 12
-        background: Rectangle { color: Colours.linkPreviewBadge; radius: 4 }
-        contentItem: Text {
-            id: snackText
-            text: qsTr("Text Copied!")
-            textFormat: Text.PlainText
-            color: Colours.onAccent
-            font: Theme.font(14, 400)
-        }
-        Timer { running: snack.opened; interval: 2000; onTriggered: snack.close() }
-    }
+    SnackBar { id: snack }
 }

@@ -112,18 +112,13 @@ Item {
             }
         }
     }
-    Item {
+    MoreIconButton {
         id: menuButton
         objectName: "postMenuButton"
         visible: root.showsMenu
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 32
-        height: 32
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Post options")
-        Accessible.onPressAction: root.menuTapped()
-        AppSVGImage { anchors.centerIn: parent; width: 20; height: 20; source: "qrc:/assets/icons/more_vert.svg"; tint: Theme.iconColor }
-        MouseArea { anchors.fill: parent; onClicked: root.menuTapped() }
+        accessibleName: qsTr("Post options")
+        onTap: root.menuTapped()
     }
 }

@@ -64,16 +64,13 @@ Item {
             height: 28
             radius: 5
             color: Colours.onAccent
-            Accessible.role: Accessible.ButtonMenu
-            Accessible.name: qsTr("Book options")
-            Accessible.onPressAction: menu.open()
-            Text {
-                anchors.centerIn: parent
-                text: "\u22EE"
-                font: Theme.font(18, 700)
-                color: Colours.brandAccent
+            MoreIconButton {
+                anchors.fill: parent
+                iconSize: 22
+                iconColor: Colours.brandAccent
+                accessibleName: qsTr("Book options")
+                onTap: menu.opened ? menu.close() : menu.open()
             }
-            MouseArea { anchors.fill: parent; onClicked: menu.open() }
 
             AnchoredMenu {
                 id: menu

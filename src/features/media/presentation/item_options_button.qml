@@ -12,23 +12,14 @@ Item {
 
     width: 40
     height: 40
-    Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Options")
-    Accessible.onPressAction: menu.open()
-
-    AppSVGImage {
-        anchors.centerIn: parent
-        width: 22
-        height: 22
-        source: "qrc:/assets/icons/more_vertical.svg"
-        tint: Theme.iconColor
-    }
-    // A mouse area takes the press for itself: the row around it (which opens the item on a
+    // The button takes the press for itself: the row around it (which opens the item on a
     // tap) never hears it.
-    MouseArea {
+    MoreIconButton {
         objectName: "optionsButtonArea"
         anchors.fill: parent
-        onClicked: menu.opened ? menu.close() : menu.open()
+        iconSize: 22
+        accessibleName: qsTr("Options")
+        onTap: menu.opened ? menu.close() : menu.open()
     }
 
     AnchoredMenu {

@@ -2,25 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The player's playlist in a sheet from the bottom: the current session darkened and in
+// The player's playlist in the shared bottom sheet: the current session darkened and in
 // the accent colour with its own play button; a tap starts a session and keeps the list.
-Popup {
+AppBottomSheet {
     id: root
     property RecordPlayerCubit cubit
-    parent: Overlay.overlay
-    width: parent ? parent.width : 360
-    height: parent ? parent.height * 0.6 : 400
-    y: parent ? parent.height - height : 0
-    modal: true
-    padding: 0
     PopupAccessibleName { popup: root; name: qsTr("Playlist") }
-    background: Rectangle { radius: 16; color: Theme.cardColor }
 
     contentItem: ListView {
         objectName: "playlistSheetList"
         clip: true
         topMargin: 16
         bottomMargin: 16
+        implicitHeight: contentHeight + topMargin + bottomMargin
         model: root.cubit ? root.cubit.playlist : []
         delegate: Item {
             id: tile
@@ -31,7 +25,7 @@ Popup {
             Accessible.role: Accessible.Button
             Accessible.name: modelData.title
             Accessible.onPressAction: root.cubit.startKeepingPlaylist(modelData)
-            TapHandler { onTapped: root.cubit.startKeepingPlaylist(tile.modelData) }
+            MouseArea { anchors.fill: parent; onClicked: root.cubit.startKeepingPlaylist(tile.modelData) }
             Row {
                 anchors.fill: parent
                 anchors.leftMargin: 16

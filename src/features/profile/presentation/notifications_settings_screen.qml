@@ -14,7 +14,7 @@ Page {
     NotificationsSettingsPageState {
         id: pageState
         cubit: page.cubit
-        onPickTime: (reminder, hour, minute) => timePicker.show(reminder, hour, minute)
+        onPickTime: (reminder, hour, minute) => timePicker.showFor(reminder, hour, minute)
     }
 
     background: Rectangle { color: Theme.scaffoldBackground }
@@ -70,7 +70,7 @@ Page {
     TimePickerDialog {
         id: timePicker
         objectName: "timePicker"
-        onPicked: (reminder, hour, minute) => pageState.timePicked(reminder, hour, minute)
+        onReminderTimePicked: (reminder, hour, minute) => pageState.timePicked(reminder, hour, minute)
     }
 
     Popup {

@@ -67,23 +67,17 @@ Item {
             }
         }
     }
-    AppSVGImage {
+    MoreIconButton {
         id: menuButton
         objectName: "banMenuButton"
         visible: root.showMenu
         anchors.right: parent.right
-        width: root.showMenu ? 24 : 0
-        height: 24
-        source: "qrc:/assets/icons/more_nav_icon.svg"
-        tint: Theme.textTheme.titleLarge.color
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("More: %1").arg(root.name)
-        Accessible.onPressAction: menu.open()
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -8
-            onClicked: menu.opened ? menu.close() : menu.open()
-        }
+        anchors.verticalCenter: parent.verticalCenter
+        size: root.showMenu ? 32 : 0
+        iconSize: 24
+        iconColor: Theme.textTheme.titleLarge.color
+        accessibleName: qsTr("More: %1").arg(root.name)
+        onTap: menu.opened ? menu.close() : menu.open()
         AnchoredMenu {
             id: menu
             objectName: "banMenu"

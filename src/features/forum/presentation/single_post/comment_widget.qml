@@ -83,21 +83,14 @@ Item {
                         color: Colours.commentTime
                     }
                 }
-                Item {
+                MoreIconButton {
                     id: menuButton
                     objectName: "commentMenuButton"
-                    width: 24
-                    height: 24
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("More: %1").arg(root.authorName)
-                    Text {
-                        anchors.centerIn: parent
-                        text: "⋮"
-                        font: Theme.font(18, 700)
-                        color: Theme.textTheme.bodyMedium.color
-                    }
-                    Accessible.onPressAction: root.menuRequested(root.commentId)
-                    TapHandler { onTapped: root.menuRequested(root.commentId) }
+                    size: 24
+                    iconSize: 20
+                    iconColor: Theme.textTheme.bodyMedium.color
+                    accessibleName: qsTr("More: %1").arg(root.authorName)
+                    onTap: root.menuRequested(root.commentId)
                 }
             }
 
