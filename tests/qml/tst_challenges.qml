@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 Item {
     id: root
@@ -153,6 +154,54 @@ Item {
             tryVerify(() => !card.completed, 5000)
             tryVerify(() => ViewTestSession.toasts().indexOf("already completed") >= 0, 3000)
             verify(findChild(page, "basicTask101").completed, "the other card stays as it was")
+        }
+
+        // Regression: a tap on a dialog or sheet of the challenges also reached the task card
+        // under it, which marked the task done under the dialog; and on the champions' dialog
+        // the list under it.
+        function test_aTapOnADialogOrSheetReachesNothingUnderIt() {
+            ViewTestSession.setChallengesActivated(true)
+            const own = []
+            for (let i = 0; i < 5; ++i)
+                own.push(task(901 + i, 1, false))
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer(own))
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            tryVerify(() => findChild(page, "additionalTask905") !== null)
+            waitForRendering(page)
+            const unchanged = (what) => {
+                compare(Router.top.path, "/challenges", what)
+                compare(TestBackend.requestCount("POST", "/api/v2/challenges/41/tasks/102"), 0, what + ": a task was marked")
+                verify(!findChild(page, "basicTask102").completed, what + ": a task was marked")
+            }
+            const opens = [
+                ["seasonDialog", (dialog) => dialog.openFor(new Date(Date.now() + 3600 * 1000))],
+                ["challengeTaskSheet", (sheet) => sheet.openFor(-1, "")],
+                ["deleteChallengeDialog", (dialog) => dialog.openFor(901)],
+            ]
+            for (const [name, show] of opens) {
+                const shown = findChild(page, name)
+                show(shown)
+                tryVerify(() => shown.opened, 3000, name)
+                TapThrough.tapOver(pages, shown.background, page, name, { check: unchanged })
+                shown.close()
+                tryVerify(() => !shown.visible, 3000, name)
+            }
+
+            // The round's countdown over the champions.
+            const champions = []
+            for (let i = 0; i < 10; ++i)
+                champions.push({ id: 300 + i, name: "Champion " + i, picture: "", cups: 40 - i })
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: champions, paginate: { hasMore: false } } })
+            const end = Qt.formatDateTime(new Date(Date.now() + 3 * 3600 * 1000), "yyyy-MM-ddTHH:mm:ss")
+            open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: end })
+            const round = findChild(page, "roundTimerDialog")
+            tryVerify(() => round.opened, 3000)
+            waitForRendering(page)
+            TapThrough.tapOver(pages, round.background, page, "round countdown",
+                               { check: (what) => compare(Router.top.path, "/challenges-champions", what) })
+            round.close()
         }
 
         // Regression: the page kept the tasks of the language it was opened in until a restart.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The media section's views: the shared underline tab bar, and the pages of the media
 // section loaded through their routes with the test doubles and a fake back end.
@@ -335,6 +336,58 @@ Item {
             tryVerify(() => !menu.visible)
             mouseClick(row, row.width / 2, row.height / 2)
             compare(taps, 1, "a tap beside the button opens the row")
+        }
+
+        // Regression: a tap on the player's playlist or on a row's options menu also reached
+        // the control under it (the player's buttons, the session rows): the playlist played
+        // and paused, and a row opened its session under the menu.
+        function test_kATapOnTheSheetOrMenuReachesNothingUnderIt() {
+            TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsBody"))
+            const player = page.playerCubit
+            const category = page.recordsCubit.category(1)
+            const current = player.currentId
+
+            // A row's options menu over the rows below it.
+            const options = findChild(page, "recordOptions")
+            tryVerify(() => options !== null && options.visible)
+            waitForRendering(page)
+            mouseClick(options)
+            const menu = findChild(options, "optionsMenu")
+            tryVerify(() => menu.opened)
+            TapThrough.tapOver(pages, menu.background, page, "options menu", { check: (what) => {
+                compare(player.currentId, current, what + ": a session opened")
+                compare(Router.top.path, "/media", what)
+            } })
+            menu.close()
+            tryVerify(() => !menu.visible)
+
+            // The playlist over the player's controls: its rows start a session, and nothing else.
+            player.start(category.sessions[1], category.sessions)
+            open("/records-player")
+            mouseClick(findChild(page, "playlistButton"))
+            const sheet = findChild(page, "playlistSheet")
+            tryVerify(() => sheet.opened)
+            const list = sheet.contentItem
+            tryVerify(() => list.itemAtIndex(4) !== null)
+            waitForRendering(list)
+            let tapped = 0
+            for (let i = 0; i < 5; ++i) {
+                const row = list.itemAtIndex(i)
+                if (i === 1 || TapThrough.pointOverAControl(row, page, true) === null)
+                    continue // the session playing, or a row over none of the player's controls
+                TapThrough.tapOver(pages, row, page, "playlist row " + i, { ownControls: true, check: (what) => {
+                    compare(player.currentId, category.sessions[i].id, what)
+                    compare(Router.top.path, "/records-player", what)
+                } })
+                ++tapped
+            }
+            verify(tapped > 0, "no row of the playlist lies over the player's controls")
+            sheet.close()
+            tryVerify(() => !sheet.visible)
+            player.stop()
         }
 
         // The favourites grid hands its end to the list (Qt's fetchMore): a first page shorter

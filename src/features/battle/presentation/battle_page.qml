@@ -120,7 +120,7 @@ Page {
                             color: modelData.completed ? Colours.earnedBadge : Theme.hintColor }
                     }
                 }
-                TapHandler { onTapped: { badgeSheet.tour = modelData; badgeSheet.open() } }
+                MouseArea { anchors.fill: parent; onClicked: { badgeSheet.tour = modelData; badgeSheet.open() } }
             }
         }
     }

@@ -35,9 +35,9 @@ Page {
         function onSeasonClosed(start) { seasonDialog.openFor(start) }
     }
 
-    ChallengesTimerDialog { id: seasonDialog; cubit: page.cubit }
-    AddChallengeSheet { id: taskSheet; cubit: page.cubit }
-    DeleteChallengeDialog { id: deleteDialog; cubit: page.cubit }
+    ChallengesTimerDialog { id: seasonDialog; objectName: "seasonDialog"; cubit: page.cubit }
+    AddChallengeSheet { id: taskSheet; objectName: "challengeTaskSheet"; cubit: page.cubit }
+    DeleteChallengeDialog { id: deleteDialog; objectName: "deleteChallengeDialog"; cubit: page.cubit }
 
     AppLoading { objectName: "challengesLoading"; visible: page.loading }
     RetryErrorView {
@@ -101,7 +101,7 @@ Page {
                     }
                 }
                 Accessible.onPressAction: pageState.openTab(modelData.key)
-                TapHandler { onTapped: pageState.openTab(modelData.key) }
+                MouseArea { anchors.fill: parent; onClicked: pageState.openTab(modelData.key) }
             }
         }
     }
@@ -161,7 +161,7 @@ Page {
                         color: Colours.onAccent
                     }
                     Accessible.onPressAction: taskSheet.openFor(-1, "")
-                    TapHandler { onTapped: taskSheet.openFor(-1, "") }
+                    MouseArea { anchors.fill: parent; onClicked: taskSheet.openFor(-1, "") }
                 }
             }
 

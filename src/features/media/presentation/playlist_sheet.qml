@@ -31,7 +31,7 @@ Popup {
             Accessible.role: Accessible.Button
             Accessible.name: modelData.title
             Accessible.onPressAction: root.cubit.startKeepingPlaylist(modelData)
-            TapHandler { onTapped: root.cubit.startKeepingPlaylist(tile.modelData) }
+            MouseArea { anchors.fill: parent; onClicked: root.cubit.startKeepingPlaylist(tile.modelData) }
             Row {
                 anchors.fill: parent
                 anchors.leftMargin: 16

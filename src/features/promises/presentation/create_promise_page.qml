@@ -132,9 +132,10 @@ Page {
                         color: Theme.textTheme.bodyMedium.color
                     }
                     Accessible.onPressAction: page.cubit.openHashtags()
-                    TapHandler { onTapped: page.cubit.openHashtags() }
+                    MouseArea { anchors.fill: parent; onClicked: page.cubit.openHashtags() }
                     Menu {
                         id: hashtagMenu
+                        objectName: "hashtagMenu"
                         PopupAccessibleName { popup: hashtagMenu; name: hashtagText.text }
                         y: hashtagButton.height
                         Repeater {
@@ -173,7 +174,7 @@ Page {
                     }
                 }
                 Accessible.onPressAction: composerState.openInstructions()
-                TapHandler { onTapped: composerState.openInstructions() }
+                MouseArea { anchors.fill: parent; onClicked: composerState.openInstructions() }
             }
 
             Rectangle {
@@ -218,7 +219,7 @@ Page {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Remove")
                     Accessible.onPressAction: page.cubit.removeHashtag()
-                    TapHandler { onTapped: page.cubit.removeHashtag() }
+                    MouseArea { anchors.fill: parent; onClicked: page.cubit.removeHashtag() }
                 }
             }
         }

@@ -193,10 +193,12 @@ Column {
 
     TribeIconsSheet {
         id: iconsSheet
+        objectName: "tribeIconsSheet"
         cubit: root.cubit
     }
     TribeCountrySheet {
         id: countrySheet
+        objectName: "tribeCountrySheet"
         cubit: root.cubit
     }
 }

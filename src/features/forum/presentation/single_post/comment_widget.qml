@@ -97,7 +97,7 @@ Item {
                         color: Theme.textTheme.bodyMedium.color
                     }
                     Accessible.onPressAction: root.menuRequested(root.commentId)
-                    TapHandler { onTapped: root.menuRequested(root.commentId) }
+                    MouseArea { anchors.fill: parent; onClicked: root.menuRequested(root.commentId) }
                 }
             }
 
@@ -146,26 +146,31 @@ Item {
 
             Row {
                 spacing: 16
-                Row {
+                Item {
                     objectName: "commentLike"
-                    spacing: 4
+                    width: likeRow.implicitWidth
+                    height: likeRow.implicitHeight
                     Accessible.role: Accessible.Button
                     Accessible.name: (root.liked ? qsTr("Unlike") : qsTr("Like")) + " " + root.likesCount
-                    AppSVGImage {
-                        width: 18
-                        height: 18
-                        source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                        tint: root.liked ? Colours.likedComment : Theme.textTheme.bodyMedium.color
-                    }
-                    Text {
-                        objectName: "commentLikes"
-                        text: root.likesCount
-                        textFormat: Text.PlainText
-                        font: Theme.font(12, 400)
-                        color: Theme.textTheme.bodyMedium.color
+                    Row {
+                        id: likeRow
+                        spacing: 4
+                        AppSVGImage {
+                            width: 18
+                            height: 18
+                            source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                            tint: root.liked ? Colours.likedComment : Theme.textTheme.bodyMedium.color
+                        }
+                        Text {
+                            objectName: "commentLikes"
+                            text: root.likesCount
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 400)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
                     }
                     Accessible.onPressAction: root.cubit.toggleLike(root.commentId)
-                    TapHandler { onTapped: root.cubit.toggleLike(root.commentId) }
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.toggleLike(root.commentId) }
                 }
                 Text {
                     objectName: "commentReply"
@@ -176,7 +181,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous)
-                    TapHandler { onTapped: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous) }
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous) }
                 }
             }
 
@@ -190,7 +195,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: root.cubit.expandReplies(root.commentId)
-                TapHandler { onTapped: root.cubit.expandReplies(root.commentId) }
+                MouseArea { anchors.fill: parent; onClicked: root.cubit.expandReplies(root.commentId) }
             }
         }
     }
