@@ -52,6 +52,9 @@ Item {
             LayoutMirroring.enabled: mirrored
             LayoutMirroring.childrenInherit: true
             MiniPlayer {}
+            // A sheet over the whole window.
+            readonly property alias sheet: sheet
+            Popup { id: sheet; modal: true; width: 360; height: 690; contentItem: Item {} }
         }
     }
     SignalSpy { id: tabSpy; signalName: "selected" }
@@ -302,10 +305,28 @@ Item {
             // Right to left: 20 from the right edge, 100 above the bottom.
             compare(disc.x, root.width - 20 - disc.width)
             compare(disc.y, root.height - 100 - disc.height)
-            // Dragged far beyond the corner, it stays within the clamped area.
+            // Dragged far beyond the corner, it stays within the clamped area; a drag opens nothing.
+            const before = Router.depth
             mouseDrag(disc, disc.width / 2, disc.height / 2, -600, 900)
+            compare(Router.depth, before, "a drag is not a tap")
             verify(disc.y + disc.height <= root.height)
             verify(disc.x >= 0 && disc.x + disc.width <= root.width)
+            // A sheet over it: a tap or a drag on the sheet neither opens nor moves the disc.
+            const place = Qt.point(disc.x, disc.y)
+            const depth = Router.depth
+            mini.sheet.open()
+            tryVerify(() => mini.sheet.opened)
+            const over = mini.sheet.contentItem.mapFromItem(disc, disc.width / 2, disc.height / 2)
+            TapThrough.tapOver(pages, mini.sheet.contentItem, mini, "sheet over the mini-player", { at: over,
+                check: (what) => compare(Router.depth, depth, what + ": the player opened") })
+            mouseDrag(mini.sheet.contentItem, over.x, over.y, 80, -80)
+            compare(Qt.point(disc.x, disc.y), place, "the disc moved under the sheet")
+            mini.sheet.close()
+            tryVerify(() => !mini.sheet.visible)
+            // Without the sheet, a tap opens the player.
+            mouseClick(disc)
+            compare(Router.depth, depth + 1)
+            compare(Router.top.path, NowPlaying.route)
             player.stop()
             verify(!disc.visible)
         }
