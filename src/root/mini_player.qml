@@ -52,22 +52,36 @@ Item {
                 loops: Animation.Infinite
             }
         }
-        DragHandler {
-            id: drag
-            target: null
+        // A mouse area, so that a press on a sheet over the disc neither moves nor opens it. A
+        // press that moves beyond the platform's drag distance drags the disc from there on;
+        // one that does not opens the player.
+        MouseArea {
+            objectName: "miniPlayerArea"
+            anchors.fill: parent
+            property point pressedAt
             property point last
-            onActiveChanged: last = centroid.scenePosition
-            onCentroidChanged: {
-                if (!active)
+            property bool dragging: false
+            onPressed: (mouse) => {
+                pressedAt = mapToItem(null, mouse.x, mouse.y)
+                dragging = false
+            }
+            onPositionChanged: (mouse) => {
+                const now = mapToItem(null, mouse.x, mouse.y)
+                if (!dragging) {
+                    if (!WidgetKit.dragStarted(now.x - pressedAt.x) && !WidgetKit.dragStarted(now.y - pressedAt.y))
+                        return
+                    dragging = true
+                    last = now
                     return
-                const now = centroid.scenePosition
+                }
                 const dx = now.x - last.x
                 root.fromBottom -= now.y - last.y
                 root.fromStart += root.rightToLeft ? -dx : dx
                 last = now
                 root.clampPlace()
             }
+            onCanceled: dragging = false
+            onClicked: if (!dragging) Context.pushNamed(NowPlaying.route)
         }
-        TapHandler { onTapped: Context.pushNamed(NowPlaying.route) }
     }
 }

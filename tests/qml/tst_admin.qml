@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The administration: announcements and their composer, advertisements and the pop-up,
 // verification requests and the reports, opened through their routes with a fake back end.
@@ -238,6 +239,42 @@ Item {
             const confirm = findChild(dialog.contentItem, "confirmActionButton")
             const back = findChild(dialog.contentItem, "confirmBackButton")
             verify(confirm.mapToItem(null, 0, 0).x > back.mapToItem(null, 0, 0).x, "the confirmation comes first, on the right")
+            dialog.close()
+            tryVerify(() => !dialog.visible)
+        }
+
+        // Regression: a tap on a dialog, menu or sheet of the administration also reached the
+        // report or field under it: each is tapped where a control of the page lies beneath it.
+        function test_aTapOnADialogMenuOrSheetReachesNothingUnderIt() {
+            signInWith({ "report": { "view": true, "mute": true, "ban": true, "partial-ban": true, "ignore": true } })
+            const items = []
+            for (let i = 0; i < 4; ++i)
+                items.push({ id: 700 + i, reason: "Spam", reporter: { id: 4, name: "Sara" },
+                             post: { id: 9 + i, content: "A reported post long enough to fill its card " + i, user: { id: 1, name: "Ahmad" } } })
+            TestBackend.reply("GET", "/api/v2/reports", 200, { success: true, data: { items: items } })
+            open("/reports")
+            tryVerify(() => page.cubit.tabs[0].list.count === 4)
+            tryVerify(() => visibleNamed("banMenuButton"))
+            waitForRendering(page)
+            const unchanged = (what) => {
+                compare(Router.top.path, "/reports", what)
+                compare(TestBackend.requestCount("POST", "/api/v2/reports/700/ignore"), 0, what + ": a report was ignored")
+            }
+            const button = findChild(page, "banMenuButton")
+            mouseClick(button)
+            let menu = null
+            for (let i = 0; i < button.data.length; ++i) {
+                if (button.data[i].objectName === "banMenu")
+                    menu = button.data[i]
+            }
+            tryVerify(() => menu.opened)
+            TapThrough.tapOver(tc, menu.background, page, "ban menu", { check: unchanged })
+            menu.close()
+            tryVerify(() => !menu.visible)
+            const dialog = findChild(page, "reportConfirmDialog")
+            dialog.ask(ReportsCubit.Mute, 701, false)
+            tryVerify(() => dialog.opened)
+            TapThrough.tapOver(tc, dialog.background, page, "report confirmation", { check: unchanged })
             dialog.close()
             tryVerify(() => !dialog.visible)
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 Item {
     id: root
@@ -131,7 +132,8 @@ Item {
             mouseClick(findChild(dialog.parent.parent, "seasonOk"))
             tryVerify(() => !dialog.visible, 3000)
             const card = findChild(page, "basicTask102")
-            mouseClick(card)
+            // Pressed on its circle: its link's line opens the link, and only that.
+            mouseClick(findChild(card, "selectionCircle"))
             verify(!card.completed, "nothing marked")
             tryVerify(() => dialog.visible, 3000)
             compare(TestBackend.requestCount("POST", "/api/v2/challenges/41/tasks/102"), 0)
@@ -148,7 +150,9 @@ Item {
             verify(!card.completed)
             verify(findChild(page, "additionalHeader").visible, "own tasks listed")
             compare(findChild(page, "rankValue").text, "12")
-            mouseClick(card)
+            const circle = findChild(card, "selectionCircle")
+            waitForRendering(card)
+            mouseClick(circle)
             verify(card.completed, "marked at once")
             tryVerify(() => !card.completed, 5000)
             tryVerify(() => ViewTestSession.toasts().indexOf("already completed") >= 0, 3000)
@@ -168,6 +172,54 @@ Item {
             compare(findChild(banner.contentItem, "topFlushBarIcon").source, "qrc:/assets/images/cup.png")
             verify(banner.background.mapToItem(null, 0, 0).y < 40, "at the top")
             compare(ViewTestSession.toasts().indexOf("You have got 3 cups"), -1, "no toast besides")
+        }
+
+        // Regression: a tap on a dialog or sheet of the challenges also reached the task card
+        // under it, which marked the task done under the dialog; and on the champions' dialog
+        // the list under it.
+        function test_aTapOnADialogOrSheetReachesNothingUnderIt() {
+            ViewTestSession.setChallengesActivated(true)
+            const own = []
+            for (let i = 0; i < 5; ++i)
+                own.push(task(901 + i, 1, false))
+            TestBackend.reply("GET", "/api/v2/challenges", 200, answer(own))
+            open("/challenges")
+            tryVerify(() => page.cubit.hasChallenge, 5000)
+            tryVerify(() => findChild(page, "additionalTask905") !== null)
+            waitForRendering(page)
+            const unchanged = (what) => {
+                compare(Router.top.path, "/challenges", what)
+                compare(TestBackend.requestCount("POST", "/api/v2/challenges/41/tasks/102"), 0, what + ": a task was marked")
+                verify(!findChild(page, "basicTask102").completed, what + ": a task was marked")
+            }
+            const opens = [
+                ["seasonDialog", (dialog) => dialog.openFor(new Date(Date.now() + 3600 * 1000))],
+                ["challengeTaskSheet", (sheet) => sheet.openFor(-1, "")],
+                ["deleteChallengeDialog", (dialog) => dialog.openFor(901)],
+            ]
+            for (const [name, show] of opens) {
+                const shown = findChild(page, name)
+                show(shown)
+                tryVerify(() => shown.opened, 3000, name)
+                TapThrough.tapOver(pages, shown.background, page, name, { check: unchanged })
+                shown.close()
+                tryVerify(() => !shown.visible, 3000, name)
+            }
+
+            // The round's countdown over the champions.
+            const champions = []
+            for (let i = 0; i < 10; ++i)
+                champions.push({ id: 300 + i, name: "Champion " + i, picture: "", cups: 40 - i })
+            TestBackend.reply("GET", "/api/v2/challenges/champions", 200,
+                              { success: true, data: { items: champions, paginate: { hasMore: false } } })
+            const end = Qt.formatDateTime(new Date(Date.now() + 3 * 3600 * 1000), "yyyy-MM-ddTHH:mm:ss")
+            open("/challenges-champions", { hasUser: true, name: "Ahmad", picture: "", cups: 7, ranking: "12", roundEndAt: end })
+            const round = findChild(page, "roundTimerDialog")
+            tryVerify(() => round.opened, 3000)
+            waitForRendering(page)
+            TapThrough.tapOver(pages, round.background, page, "round countdown",
+                               { check: (what) => compare(Router.top.path, "/challenges-champions", what) })
+            round.close()
         }
 
         // Regression: the page kept the tasks of the language it was opened in until a restart.

@@ -4,6 +4,7 @@ import QtTest
 import Qt.labs.lottieqt
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The counter's pages through their routes, with the test doubles and a fake back end.
 Item {
@@ -296,6 +297,36 @@ Item {
             tryVerify(() => findChild(page, "resetDoneDialog").opened, 5000)
             verify(!dialog.visible)
             compare(TestBackend.requestCount("POST", "/api/v2/user/reset_counter"), 2)
+        }
+
+        // Regression: a tap on a dialog of the counter's pages also reached the card or button
+        // under it (a settings card opened its own dialog under the reset question).
+        function test_a_tap_on_a_dialog_reaches_nothing_under_it() {
+            ViewTestSession.setCounter(47, 31)
+            open("/counter-settings")
+            waitForRendering(page)
+            const under = (what) => compare(Router.top.path, "/counter-settings", what)
+            for (const [button, name] of [["resetButton", "resetDialog"], ["startDateButton", "counterDateDialog"]]) {
+                mouseClick(findChild(page, button))
+                const dialog = findChild(page, name)
+                tryVerify(() => dialog.opened, 3000, name)
+                TapThrough.tapOver(tc, dialog.background, page, name, { check: under })
+                dialog.close()
+                tryVerify(() => !dialog.visible)
+            }
+
+            // The daily follow-up over the settings: its answers are tap handlers no more.
+            const followup = createTemporaryObject(followupComponent, root, { counter: null })
+            const question = findChild(followup, "dailyFollowupDialog")
+            followup.open()
+            tryVerify(() => question.opened)
+            TapThrough.tapOver(tc, question.background, page, "daily follow-up", { check: under })
+            TapThrough.tapOver(tc, findChild(question.contentItem, "countSlipButton"), page, "slipped",
+                               { ownControls: true, popupsChange: true, check: under })
+            const slip = findChild(followup, "countSlipDialog")
+            tryVerify(() => slip.opened && !question.visible)
+            slip.close()
+            tryVerify(() => !slip.visible)
         }
 
         // The error with its message; the page opened again loads the events.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The forum's single post page (thread, composer, comment menu), the post composer, the
 // pending posts and the rules page, loaded through their routes with the test doubles and a
@@ -364,6 +365,46 @@ Item {
             verify(visibleNamed("menuCopy"))
             verify(!visibleNamed("menuEdit"))
             verify(!visibleNamed("menuPin"))
+        }
+
+        // Regression: a tap on a sheet or dialog of the single post also reached the comment
+        // under it (its like, reply or menu). Each sheet and dialog of the post and of its
+        // comments is tapped where a control of the page lies beneath it.
+        function test_aTapOnASheetOrDialogReachesNothingUnderIt() {
+            moderator()
+            const comments = []
+            for (let i = 0; i < 8; ++i)
+                comments.push(comment(20 + i, 2, "Comment " + i + ": a line long enough to fill the most of its row"))
+            TestBackend.reply("GET", "/api/v2/posts/5", 200, post(comments, { user: { id: 9, name: "Author", is_admin: false } }))
+            open("/single-post", 5)
+            postCard()
+            tryVerify(() => findChild(page, "comment_23") !== null)
+            waitForRendering(page)
+            const popup = (name) => findChild(page, name) || findChild(root.Overlay.overlay, name)
+            const unchanged = (what) => {
+                compare(Router.top.path, "/single-post", what)
+                compare(TestBackend.requestCount("POST", "/api/v2/posts/5/comments"), 0, what + ": a comment was sent")
+                compare(page.cubit.replyTargetId, -1, what + ": a comment was answered")
+            }
+            const opens = [
+                ["commentMenuSheet", (sheet) => sheet.openFor(21)],
+                ["editCommentSheet", (sheet) => sheet.openFor(21)],
+                ["reportCommentSheet", (sheet) => sheet.openFor(21)],
+                ["deleteCommentDialog", (dialog) => { dialog.commentId = 21; dialog.open() }],
+                ["reportPostSheet", (sheet) => { sheet.postId = 5; sheet.open() }],
+                ["deletePostDialog", (dialog) => { dialog.postId = 5; dialog.open() }],
+                ["memberActionDialog", (dialog) => { dialog.postId = 5; dialog.open() }],
+                ["completeInfoDialog", (dialog) => dialog.open()],
+            ]
+            for (const [name, show] of opens) {
+                const shown = popup(name)
+                verify(shown !== null, name)
+                show(shown)
+                tryVerify(() => shown.opened, 3000, name)
+                TapThrough.tapOver(tc, shown.background, page, name, { check: unchanged })
+                shown.close()
+                tryVerify(() => !shown.visible, 3000, name)
+            }
         }
 
         // ---- the composer ----

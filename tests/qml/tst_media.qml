@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The media section's views: the shared underline tab bar, and the pages of the media
 // section loaded through their routes with the test doubles and a fake back end.
@@ -51,6 +52,9 @@ Item {
             LayoutMirroring.enabled: mirrored
             LayoutMirroring.childrenInherit: true
             MiniPlayer {}
+            // A sheet over the whole window.
+            readonly property alias sheet: sheet
+            Popup { id: sheet; modal: true; width: 360; height: 690; contentItem: Item {} }
         }
     }
     SignalSpy { id: tabSpy; signalName: "selected" }
@@ -304,10 +308,28 @@ Item {
             // Right to left: 20 from the right edge, 100 above the bottom.
             compare(disc.x, root.width - 20 - disc.width)
             compare(disc.y, root.height - 100 - disc.height)
-            // Dragged far beyond the corner, it stays within the clamped area.
+            // Dragged far beyond the corner, it stays within the clamped area; a drag opens nothing.
+            const before = Router.depth
             mouseDrag(disc, disc.width / 2, disc.height / 2, -600, 900)
+            compare(Router.depth, before, "a drag is not a tap")
             verify(disc.y + disc.height <= root.height)
             verify(disc.x >= 0 && disc.x + disc.width <= root.width)
+            // A sheet over it: a tap or a drag on the sheet neither opens nor moves the disc.
+            const place = Qt.point(disc.x, disc.y)
+            const depth = Router.depth
+            mini.sheet.open()
+            tryVerify(() => mini.sheet.opened)
+            const over = mini.sheet.contentItem.mapFromItem(disc, disc.width / 2, disc.height / 2)
+            TapThrough.tapOver(pages, mini.sheet.contentItem, mini, "sheet over the mini-player", { at: over,
+                check: (what) => compare(Router.depth, depth, what + ": the player opened") })
+            mouseDrag(mini.sheet.contentItem, over.x, over.y, 80, -80)
+            compare(Qt.point(disc.x, disc.y), place, "the disc moved under the sheet")
+            mini.sheet.close()
+            tryVerify(() => !mini.sheet.visible)
+            // Without the sheet, a tap opens the player.
+            mouseClick(disc)
+            compare(Router.depth, depth + 1)
+            compare(Router.top.path, NowPlaying.route)
             player.stop()
             verify(!disc.visible)
         }
@@ -338,6 +360,58 @@ Item {
             tryVerify(() => !menu.visible)
             mouseClick(row, row.width / 2, row.height / 2)
             compare(taps, 1, "a tap beside the button opens the row")
+        }
+
+        // Regression: a tap on the player's playlist or on a row's options menu also reached
+        // the control under it (the player's buttons, the session rows): the playlist played
+        // and paused, and a row opened its session under the menu.
+        function test_kATapOnTheSheetOrMenuReachesNothingUnderIt() {
+            TestBackend.reply("GET", "/api/v2/sessions", 200, sessionsAnswer())
+            open("/media")
+            page.mediaCubit.changeViewIndex(1)
+            tryVerify(() => shown("recordsBody"))
+            const player = page.playerCubit
+            const category = page.recordsCubit.category(1)
+            const current = player.currentId
+
+            // A row's options menu over the rows below it.
+            const options = findChild(page, "recordOptions")
+            tryVerify(() => options !== null && options.visible)
+            waitForRendering(page)
+            mouseClick(options)
+            const menu = findChild(options, "optionsMenu")
+            tryVerify(() => menu.opened)
+            TapThrough.tapOver(pages, menu.background, page, "options menu", { check: (what) => {
+                compare(player.currentId, current, what + ": a session opened")
+                compare(Router.top.path, "/media", what)
+            } })
+            menu.close()
+            tryVerify(() => !menu.visible)
+
+            // The playlist over the player's controls: its rows start a session, and nothing else.
+            player.start(category.sessions[1], category.sessions)
+            open("/records-player")
+            mouseClick(findChild(page, "playlistButton"))
+            const sheet = findChild(page, "playlistSheet")
+            tryVerify(() => sheet.opened)
+            const list = sheet.contentItem
+            tryVerify(() => list.itemAtIndex(4) !== null)
+            waitForRendering(list)
+            let tapped = 0
+            for (let i = 0; i < 5; ++i) {
+                const row = list.itemAtIndex(i)
+                if (i === 1 || TapThrough.pointOverAControl(row, page, true) === null)
+                    continue // the session playing, or a row over none of the player's controls
+                TapThrough.tapOver(pages, row, page, "playlist row " + i, { ownControls: true, check: (what) => {
+                    compare(player.currentId, category.sessions[i].id, what)
+                    compare(Router.top.path, "/records-player", what)
+                } })
+                ++tapped
+            }
+            verify(tapped > 0, "no row of the playlist lies over the player's controls")
+            sheet.close()
+            tryVerify(() => !sheet.visible)
+            player.stop()
         }
 
         // The favourites grid hands its end to the list (Qt's fetchMore): a first page shorter

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 Item {
     id: root
@@ -139,6 +140,35 @@ TestCase {
         mouseClick(findChild(dialog.contentItem, "cancelButton"))
         tryCompare(dialog, "visible", false)
         compare(TestBackend.requestCount("POST", "/api/logout"), 0)
+    }
+
+    // Regression: a tap on a dialog or sheet of the profile's pages also reached the entry or
+    // card under it, which opened its page or dialog under the dialog.
+    function test_aTapOnADialogOrSheetReachesNothingUnderIt() {
+        loadProfile({ gender: "F" })
+        const cases = [
+            ["/profile", "profile_page.qml", ["logoutDialog"]],
+            ["/edit-profile", "edit_profile_page.qml", ["changeNameDialog", "deleteAccountDialog"]],
+            ["/notifications-settings", "notifications_settings_screen.qml", ["timePicker"]],
+            ["/female-verification", "female_verification_screen.qml", ["recordingSheet"]],
+        ]
+        for (const [path, file, names] of cases) {
+            const page = open(path, file)
+            waitForRendering(page)
+            for (const name of names) {
+                const popup = findChild(page, name)
+                verify(popup !== null, name)
+                if (name === "timePicker")
+                    popup.show(0, 8, 30)
+                else
+                    popup.open()
+                tryVerify(() => popup.opened, 3000, name)
+                TapThrough.tapOver(testCase, popup.background, page, name,
+                                   { check: (what) => compare(Router.location, path, what + ": a page opened under it") })
+                popup.close()
+                tryVerify(() => !popup.visible, 3000, name)
+            }
+        }
     }
 
     function test_verificationEntry_data() {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The promises pages through their routes with canned answers: the feed, the composer and
 // the moderators' queue.
@@ -12,6 +13,7 @@ Item {
     height: 690
 
     TestCase {
+        id: promisesTest
         name: "Promises"
         when: windowShown
 
@@ -109,6 +111,57 @@ Item {
             verify(logoInPicture, "the logo is drawn for the picture")
             verify(!logo.visible && !card.capturing, "and gone again")
             page.shareDialog.close()
+        }
+
+        // Regression: a tap on a dialog of the promises also reached the promise card under it
+        // (its like, share, save or hashtag), and on the composer's dialogs and menu the button
+        // under them.
+        function test_aTapOnADialogOrMenuReachesNothingUnderIt() {
+            const items = []
+            for (let i = 1; i <= 6; ++i)
+                items.push(promise(i, false))
+            TestBackend.reply("GET", "/api/v2/stories", 200, feed(items))
+            open("/promises")
+            tryCompare(page.cubit.latest, "count", 6, 5000)
+            const list = findChild(page, "promises0List")
+            tryVerify(() => list.itemAtIndex(2) !== null, 3000)
+            waitForRendering(page)
+            const onPromises = (what) => {
+                compare(Router.top.path, "/promises", what)
+                compare(TestBackend.requestCount("POST", "/api/v2/stories/1/like"), 0, what + ": a like was sent")
+            }
+            const card = list.itemAtIndex(0)
+            mouseClick(findChild(card, "shareButton"))
+            tryVerify(() => page.shareDialog.opened && page.shareDialog.shareImage.hasImage, 5000)
+            TapThrough.tapOver(promisesTest, page.shareDialog.background, page, "share dialog", { check: onPromises })
+            page.shareDialog.close()
+            tryVerify(() => !page.shareDialog.visible)
+            const timer = findChild(page, "promiseTimerDialog")
+            timer.openFor(new Date(Date.now() + 3600 * 1000))
+            const closed = findChild(page, "postingClosedDialog")
+            closed.open()
+            for (const dialog of [closed, timer]) {
+                tryVerify(() => dialog.opened)
+                TapThrough.tapOver(promisesTest, dialog.background, page, dialog.objectName, { check: onPromises })
+                dialog.close()
+                tryVerify(() => !dialog.visible)
+            }
+
+            // The composer: the hashtags over its buttons.
+            TestBackend.reply("GET", "/api/v2/hashtags", 200, { success: true, data: [
+                { id: 2, hashtag: "FirstMonth", promises_num: 4 }, { id: 3, hashtag: "Patience", promises_num: 2 }] })
+            open("/create-promises")
+            waitForRendering(page)
+            const onComposer = (what) => compare(Router.top.path, "/create-promises", what)
+            const menu = findChild(page, "hashtagMenu")
+            page.cubit.openHashtags()
+            tryVerify(() => menu.opened)
+            tryVerify(() => menu.count === 2)
+            // A hashtag chosen: the menu closes on it, and nothing under it hears the tap.
+            waitForRendering(menu.contentItem)
+            TapThrough.tapOver(promisesTest, menu.itemAt(1), page, "hashtag", { ownControls: true, popupsChange: true, check: onComposer })
+            tryVerify(() => !menu.visible)
+            compare(page.cubit.selectedHashtag.hashtag, "Patience")
         }
 
         // The heart assets are white: untinted, the like button vanished on the light card.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The tribe room through its route with the test doubles and a fake back end: the history
 // in time order, a mention of a member shown as a mention and one typed by hand shown as
@@ -1078,15 +1079,6 @@ Item {
             confirmation.close()
         }
 
-        // The popups shown now in the window's overlay (sheets, dialogs, menus and their dims).
-        function shownPopups() {
-            const overlay = root.Overlay.overlay
-            const out = []
-            for (let i = 0; i < overlay.children.length; ++i)
-                if (overlay.children[i].visible)
-                    out.push(overlay.children[i])
-            return out
-        }
         // A point of `item` (in its own coordinates) that lies over a message bubble in view,
         // or null.
         function pointOverABubble(item) {
@@ -1114,23 +1106,18 @@ Item {
             return null
         }
         // Taps `item` of a sheet where a message lies under it: the tap does what it does on
-        // the sheet, and nothing under the sheet answers it (no menu or sheet opens or closes,
-        // no reaction, reply or page).
+        // the sheet, and nothing under the sheet answers it (no control under it hears it, no
+        // menu or sheet opens or closes, no reaction, reply or page).
         function tapThrough(item, what) {
             verify(item !== null && item.visible, what)
             waitForRendering(item)
             const at = pointOverABubble(item)
             verify(at !== null, what + ": no message lies under it")
-            const before = shownPopups()
-            mouseClick(item, at.x, at.y)
-            wait(300) // a tap that reached a bubble has opened its options by now
-            const after = shownPopups()
-            compare(after.length, before.length, what + ": a popup opened or closed under the tap")
-            for (let i = 0; i < after.length; ++i)
-                verify(before.indexOf(after[i]) >= 0, what + ": " + after[i] + " opened under the tap")
-            compare(TestBackend.requestCount("POST", "/api/tribes/7/messages/react"), 0, what + ": a reaction was sent")
-            verify(!page.cubit.room.hasReply, what + ": a message was answered")
-            compare(Router.top.path, "/single-tribe", what)
+            TapThrough.tapOver(tc, item, page, what, { at: at, check: (said) => {
+                compare(TestBackend.requestCount("POST", "/api/tribes/7/messages/react"), 0, said + ": a reaction was sent")
+                verify(!page.cubit.room.hasReply, said + ": a message was answered")
+                compare(Router.top.path, "/single-tribe", said)
+            } })
         }
 
         // A sideways drag on a sheet moves no message under it and answers none.

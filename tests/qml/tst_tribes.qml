@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Tamsel
 import TamselTest
+import "tap_through.js" as TapThrough
 
 // The tribes: the directory with its search, a tribe's details and members, the join checks,
 // the request sheet and the remaining-time dialog; the tribe form; the war walk-through.
@@ -135,6 +136,69 @@ Item {
             let viewer = null
             tryVerify(() => (viewer = shownViewer()) !== null)
             compare(findChild(viewer, "pictureViewerImage").imageUrl, "https://cdn.tamsel.test/members/1501.png")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => shownViewer() === null)
+        }
+
+        // Regression: a tap on a sheet or dialog of the tribes also reached the tribe card under
+        // it (which opened that tribe's details), and a tap on a member's picture the member
+        // rows of the details under it.
+        function test_aTapOnASheetOrDialogReachesNothingUnderIt() {
+            TestBackend.reply("GET", "/api/v2/tribes-icons", 200, { success: true, message: "", data: [ { id: 1, icon: "" } ] })
+            const tribes = []
+            for (let i = 0; i < 8; ++i)
+                tribes.push(tribe(String(11 + i), "Tribe " + i, 3, 12))
+            TestBackend.reply("GET", "/api/fetch-tribes", 200, list(tribes))
+            const details = record("11", "1", 3, 12)
+            for (let i = 2; i < 8; ++i)
+                details.data.members.push({ id: i + 1, user_id: String(1500 + i), title_name: "Member",
+                                            member_image: "https://cdn.tamsel.test/members/" + i + ".png",
+                                            user: { id: 1500 + i, first_name: "Member " + i, challenge_cups: "100" } })
+            TestBackend.reply("GET", "/api/v2/tribes/11", 200, details)
+            open("/tribes")
+            tryVerify(() => findChild(page, "tribesBody").visible)
+            tryCompare(findChild(page, "tribesList"), "count", 8)
+            waitForRendering(page)
+            const onDirectory = (what) => {
+                compare(Router.top.path, "/tribes", what)
+                compare(TestBackend.requestCount("GET", "/api/v2/tribes/12"), 0, what + ": a tribe under it opened")
+            }
+            const opens = [
+                ["joinTribeSheet", (sheet) => sheet.open()],
+                ["joinRemainingDialog", (dialog) => dialog.show(1, 2, 3)],
+                ["createTribeSheet", (sheet) => sheet.open()],
+                ["tribeIconsSheet", (sheet) => sheet.open()],
+                ["tribeCountrySheet", (sheet) => sheet.open()],
+            ]
+            for (const [name, show] of opens) {
+                const shown = findChild(page, name)
+                verify(shown !== null, name)
+                show(shown)
+                tryVerify(() => shown.opened, 3000, name)
+                TapThrough.tapOver(tc, shown.background, page, name, { check: onDirectory })
+                shown.close()
+                tryVerify(() => !shown.visible, 3000, name)
+            }
+
+            // The details over the directory, and a member's picture over the details.
+            openDetails("11")
+            const sheet = findChild(page, "tribeDetailsSheet")
+            tryVerify(() => sheet.opened)
+            waitForRendering(sheet.contentItem)
+            TapThrough.tapOver(tc, findChild(sheet.contentItem, "tribeDetailsName"), page, "details sheet", { check: onDirectory })
+            let photo = null
+            const walk = item => {
+                if (item.objectName === "memberPhoto" && item.visible && item.Accessible.role === Accessible.Button)
+                    photo = photo || item
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            tryVerify(() => { walk(sheet.contentItem); return photo !== null })
+            mouseClick(photo)
+            let frame = null
+            tryVerify(() => (frame = shownViewer()) !== null)
+            TapThrough.tapOver(tc, findChild(frame, "pictureViewerImage"), sheet.contentItem, "picture viewer",
+                               { ownControls: true, check: onDirectory })
             keyClick(Qt.Key_Escape)
             tryVerify(() => shownViewer() === null)
         }

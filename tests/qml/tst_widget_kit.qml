@@ -4,6 +4,7 @@ import QtTest
 import Tamsel
 import Qt.labs.lottieqt
 import TamselTest
+import "tap_through.js" as TapThrough
 
 Item {
     id: page
@@ -79,9 +80,39 @@ Item {
     }
     Component { id: shimmerListComponent; ShimmerList { width: 300; itemHeight: 40 } }
 
+    // The kit's buttons, and a modal sheet over them all.
+    Component {
+        id: coveredButtonsComponent
+        Item {
+            id: covered
+            property int taps: 0
+            readonly property alias sheet: sheet
+            width: 360
+            height: 400
+            Column {
+                width: parent.width
+                spacing: 8
+                RoundedIconButton { objectName: "rounded"; width: 200; height: 40; icon: "qrc:/assets/icons/videos.svg"; label: "Videos"; onTap: covered.taps++ }
+                CustomButton { objectName: "custom"; width: 200; text: "Send"; onTap: covered.taps++ }
+                LinkButton { objectName: "link"; text: "Forgot password"; onClicked: covered.taps++ }
+                AnchorMenuButton { objectName: "anchorEntry"; width: 200; icon: "qrc:/assets/icons/ban.svg"; label: "Permanent Ban"; onTap: covered.taps++ }
+                CustomMenuButton { objectName: "customEntry"; width: 200; icon: "qrc:/assets/icons/download.svg"; label: "Download Book"; onTap: covered.taps++ }
+                UnderlineTabBar { objectName: "tabs"; width: 300; height: 44; tabs: ["Home", "Playlists"]; onSelected: covered.taps++ }
+            }
+            Popup {
+                id: sheet
+                modal: true
+                width: covered.width
+                height: covered.height
+                contentItem: Item {}
+            }
+        }
+    }
+
     SignalSpy { id: spy }
 
     TestCase {
+        id: kitTest
         name: "WidgetKit"
         when: windowShown
 
@@ -352,6 +383,22 @@ Item {
             compare(button.Accessible.name, "Videos")
             mouseClick(button)
             compare(spy.count, 1)
+        }
+
+        // Regression: the rounded button took its tap with a tap handler, which a modal sheet
+        // over it did not stop. No button of the kit hears a tap on a sheet over it.
+        function test_aTapOnASheetReachesNoKitButtonUnderIt() {
+            const covered = createTemporaryObject(coveredButtonsComponent, page)
+            covered.sheet.open()
+            tryVerify(() => covered.sheet.opened)
+            const sheet = covered.sheet.contentItem
+            for (const name of ["rounded", "custom", "link", "anchorEntry", "customEntry", "underlineTab0"]) {
+                const button = findChild(covered, name)
+                const at = sheet.mapFromItem(button, button.width / 4, button.height / 2)
+                TapThrough.tapOver(kitTest, sheet, covered, name, { at: at })
+            }
+            compare(covered.taps, 0)
+            covered.sheet.close()
         }
 
         // The two menu entries: the anchored one draws its icon bare (20), the other in a

@@ -113,7 +113,7 @@ Popup {
                 color: Colours.onAccent
                 font.pixelSize: 20
             }
-            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.close() }
+            MouseArea { anchors.fill: parent; onClicked: root.close() }
         }
     }
 }

@@ -44,5 +44,5 @@ Rectangle {
             color: root.contentColor
         }
     }
-    TapHandler { onTapped: root.tap() }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
 }

@@ -75,7 +75,7 @@ Item {
                 height: 2
                 color: Theme.primaryColor
             }
-            TapHandler { onTapped: root.selected(tab.index) }
+            MouseArea { anchors.fill: parent; onClicked: root.selected(tab.index) }
         }
     }
 }

@@ -118,7 +118,7 @@ Page {
                             color: modelData.completed ? Colours.earnedBadge : Theme.hintColor }
                     }
                 }
-                TapHandler { onTapped: { badgeSheet.tour = modelData; badgeSheet.open() } }
+                MouseArea { anchors.fill: parent; onClicked: { badgeSheet.tour = modelData; badgeSheet.open() } }
             }
         }
     }

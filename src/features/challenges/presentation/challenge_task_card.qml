@@ -38,7 +38,7 @@ Rectangle {
     Accessible.checked: root.completed
 
     Accessible.onPressAction: root.pressed()
-    TapHandler { onTapped: root.pressed() }
+    MouseArea { anchors.fill: parent; onClicked: root.pressed() }
 
     Row {
         id: content
@@ -89,7 +89,7 @@ Rectangle {
                 Accessible.role: Accessible.Link
                 Accessible.name: text
                 Accessible.onPressAction: root.linkClicked()
-                TapHandler { onTapped: root.linkClicked() }
+                MouseArea { anchors.fill: parent; onClicked: root.linkClicked() }
             }
             Row {
                 spacing: 8
@@ -145,7 +145,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: root.editClicked()
-                    TapHandler { onTapped: root.editClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.editClicked() }
                 }
                 Text {
                     objectName: "deleteTask"
@@ -158,7 +158,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: root.deleteClicked()
-                    TapHandler { onTapped: root.deleteClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.deleteClicked() }
                 }
             }
         }

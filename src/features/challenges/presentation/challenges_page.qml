@@ -36,10 +36,10 @@ Page {
         function onSeasonClosed(start) { seasonDialog.openFor(start) }
     }
 
-    ChallengesTimerDialog { id: seasonDialog; cubit: page.cubit }
+    ChallengesTimerDialog { id: seasonDialog; objectName: "seasonDialog"; cubit: page.cubit }
     TopFlushBar { id: cupsBanner; objectName: "cupsBanner" }
-    AddChallengeSheet { id: taskSheet; cubit: page.cubit }
-    DeleteChallengeDialog { id: deleteDialog; cubit: page.cubit }
+    AddChallengeSheet { id: taskSheet; objectName: "challengeTaskSheet"; cubit: page.cubit }
+    DeleteChallengeDialog { id: deleteDialog; objectName: "deleteChallengeDialog"; cubit: page.cubit }
 
     AppLoading { objectName: "challengesLoading"; visible: page.loading }
     ChallengesNoInternetWidget {
@@ -104,7 +104,7 @@ Page {
                     }
                 }
                 Accessible.onPressAction: pageState.openTab(modelData.key)
-                TapHandler { onTapped: pageState.openTab(modelData.key) }
+                MouseArea { anchors.fill: parent; onClicked: pageState.openTab(modelData.key) }
             }
         }
     }
@@ -164,7 +164,7 @@ Page {
                         color: Colours.onAccent
                     }
                     Accessible.onPressAction: taskSheet.openFor(-1, "")
-                    TapHandler { onTapped: taskSheet.openFor(-1, "") }
+                    MouseArea { anchors.fill: parent; onClicked: taskSheet.openFor(-1, "") }
                 }
             }
 

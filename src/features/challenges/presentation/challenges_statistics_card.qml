@@ -42,7 +42,7 @@ Rectangle {
                     Accessible.name: qsTr("Challenges Rules")
                     Text { anchors.centerIn: parent; text: "?"; font: Theme.font(15, 800); color: Theme.primaryColor }
                     Accessible.onPressAction: root.rulesClicked()
-                    TapHandler { onTapped: root.rulesClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.rulesClicked() }
                 }
                 Rectangle {
                     objectName: "championsButton"
@@ -57,7 +57,7 @@ Rectangle {
                         sourceSize: Qt.size(36, 36)
                     }
                     Accessible.onPressAction: root.championsClicked()
-                    TapHandler { onTapped: root.championsClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.championsClicked() }
                 }
             }
         }

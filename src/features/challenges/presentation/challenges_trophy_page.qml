@@ -34,7 +34,7 @@ Page {
                 sourceSize: Qt.size(40, 40)
             }
             Accessible.onPressAction: shareDialog.capture(card)
-            TapHandler { onTapped: shareDialog.capture(card) }
+            MouseArea { anchors.fill: parent; onClicked: shareDialog.capture(card) }
         }
     }
 

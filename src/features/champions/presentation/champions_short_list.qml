@@ -34,7 +34,7 @@ Column {
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: Context.pushNamed("/tamsel-champions")
-            TapHandler { onTapped: Context.pushNamed("/tamsel-champions") }
+            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/tamsel-champions") }
         }
     }
     // While the champions load, a row of shimmering cards stands in their place.

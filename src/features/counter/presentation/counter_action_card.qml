@@ -47,5 +47,5 @@ Rectangle {
         font: Theme.font(22, 700)
         color: Theme.hintColor
     }
-    TapHandler { onTapped: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }

@@ -70,7 +70,7 @@ Page {
                         tint: Colours.onAccent
                     }
                 }
-                TapHandler { onTapped: pageState.openInfoVideo() }
+                MouseArea { anchors.fill: parent; onClicked: pageState.openInfoVideo() }
             }
             CustomButton {
                 width: parent.width

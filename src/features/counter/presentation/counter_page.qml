@@ -39,7 +39,7 @@ Page {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Share")
                 Accessible.onPressAction: shareDialog.capture(shareBoundary)
-                TapHandler { onTapped: shareDialog.capture(shareBoundary) }
+                MouseArea { anchors.fill: parent; onClicked: shareDialog.capture(shareBoundary) }
             }
             AppSVGImage {
                 objectName: "counterInfoButton"
@@ -49,7 +49,7 @@ Page {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("About the counter")
                 Accessible.onPressAction: Context.pushNamed("/counterInfo")
-                TapHandler { onTapped: Context.pushNamed("/counterInfo") }
+                MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/counterInfo") }
             }
             AppSVGImage {
                 objectName: "counterSettingsButton"
@@ -59,7 +59,7 @@ Page {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Counter settings")
                 Accessible.onPressAction: Context.pushNamed("/counter-settings")
-                TapHandler { onTapped: Context.pushNamed("/counter-settings") }
+                MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/counter-settings") }
             }
         }
     }

@@ -47,7 +47,7 @@ Page {
                     wrapMode: Text.Wrap; font: Theme.font(12, 500); color: Colours.warning }
             }
         }
-        TapHandler { onTapped: card.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: card.tapped() }
     }
 
     Column {
@@ -82,6 +82,7 @@ Page {
 
     CounterDateDialog {
         id: dateDialog
+        objectName: "counterDateDialog"
         counter: page.cubit
         onPicked: (year, month, day, hour, minute) => page.cubit.setCounterStart(year, month, day, hour, minute)
     }

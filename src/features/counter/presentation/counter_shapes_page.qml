@@ -82,7 +82,7 @@ Page {
                     width: 22; height: 22
                     source: "qrc:/assets/icons/check_blue.svg"
                 }
-                TapHandler { onTapped: pageState.selectShape(modelData.index) }
+                MouseArea { anchors.fill: parent; onClicked: pageState.selectShape(modelData.index) }
             }
         }
     }

@@ -35,7 +35,7 @@ Item {
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: choice.text; textFormat: Text.PlainText
                 font: Theme.font(14, 800); color: Colours.onAccent }
         }
-        TapHandler { onTapped: choice.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: choice.tapped() }
     }
     function showAlreadyTracked() { alreadyTracked.open() }
 

@@ -141,9 +141,10 @@ Page {
                                 source: "qrc:/assets/icons/download.svg"
                                 tint: Theme.primaryColor
                             }
-                            TapHandler {
+                            MouseArea {
+                                anchors.fill: parent
                                 enabled: !parent.downloading
-                                onTapped: page.cubit.download(String(modelData.id), modelData.days)
+                                onClicked: page.cubit.download(String(modelData.id), modelData.days)
                             }
                         }
                     }

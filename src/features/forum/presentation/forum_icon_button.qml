@@ -30,5 +30,5 @@ Item {
         source: root.icon
         tint: root.iconTint
     }
-    TapHandler { enabled: root.enabled; onTapped: root.tap() }
+    MouseArea { anchors.fill: parent; enabled: root.enabled; onClicked: root.tap() }
 }

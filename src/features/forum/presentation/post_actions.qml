@@ -29,6 +29,7 @@ Item {
 
     PostMenuSheet {
         id: menuSheet
+        objectName: "postMenuSheet"
         parent: Overlay.overlay
         onChosen: (action, postId) => {
             if (action === "pin") { root.cubit.togglePin(postId); close() }
@@ -51,8 +52,8 @@ Item {
             }
         }
     }
-    ReportPostSheet { id: reportSheet; parent: Overlay.overlay; cubit: root.cubit }
-    ReportSuccessSheet { id: reportSuccess; parent: Overlay.overlay }
-    DeletePostDialog { id: deleteDialog; parent: Overlay.overlay; cubit: root.cubit }
-    PostUserActionsDialog { id: actionDialog; parent: Overlay.overlay; cubit: root.cubit }
+    ReportPostSheet { id: reportSheet; objectName: "reportPostSheet"; parent: Overlay.overlay; cubit: root.cubit }
+    ReportSuccessSheet { id: reportSuccess; objectName: "reportPostSuccess"; parent: Overlay.overlay }
+    DeletePostDialog { id: deleteDialog; objectName: "deletePostDialog"; parent: Overlay.overlay; cubit: root.cubit }
+    PostUserActionsDialog { id: actionDialog; objectName: "memberActionDialog"; parent: Overlay.overlay; cubit: root.cubit }
 }

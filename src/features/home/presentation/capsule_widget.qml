@@ -37,5 +37,5 @@ Rectangle {
         font: Theme.font(13, 700)
         color: Theme.textTheme.bodyMedium.color
     }
-    TapHandler { onTapped: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }

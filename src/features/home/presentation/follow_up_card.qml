@@ -34,5 +34,5 @@ Rectangle {
             color: Theme.textTheme.bodyMedium.color
         }
     }
-    TapHandler { onTapped: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }

@@ -25,7 +25,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Menu")
             Accessible.onPressAction: root.menuRequested()
-            TapHandler { onTapped: root.menuRequested() }
+            MouseArea { anchors.fill: parent; onClicked: root.menuRequested() }
         }
         Item {
             objectName: "homeProfilePicture"
@@ -47,7 +47,7 @@ Item {
                 source: "qrc:/assets/images/profile_place_holder.png"
                 fillMode: Image.PreserveAspectCrop
             }
-            TapHandler { onTapped: Context.pushNamed("/profile") }
+            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/profile") }
         }
     }
 
@@ -86,7 +86,7 @@ Item {
                     color: Colours.onAccent
                 }
             }
-            TapHandler { onTapped: root.pageState.openNotifications() }
+            MouseArea { anchors.fill: parent; onClicked: root.pageState.openNotifications() }
         }
         Item {
             objectName: "homeSupport"
@@ -102,7 +102,7 @@ Item {
                 loops: LottieAnimation.Infinite
                 autoPlay: true
             }
-            TapHandler { onTapped: Context.pushNamed("/support") }
+            MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/support") }
         }
     }
 }

@@ -72,5 +72,5 @@ Rectangle {
         }
     }
 
-    TapHandler { onTapped: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }

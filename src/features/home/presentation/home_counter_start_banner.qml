@@ -70,5 +70,5 @@ Rectangle {
         source: "qrc:/assets/images/start_challenge.svg"
     }
 
-    TapHandler { onTapped: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }

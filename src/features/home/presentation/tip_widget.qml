@@ -33,6 +33,6 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: message
         Accessible.onPressAction: root.tapped()
-        TapHandler { onTapped: root.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: root.tapped() }
     }
 }

@@ -19,5 +19,5 @@ Item {
         rotation: root.expanded ? -90 : 90
         tint: Colours.brandAccent
     }
-    TapHandler { onTapped: root.tap() }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
 }

@@ -16,7 +16,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: cardTitle
     Accessible.onPressAction: root.tap()
-    TapHandler { onTapped: root.tap() }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
 
     CachedImage {
         anchors.fill: parent
@@ -67,6 +67,6 @@ Item {
         Accessible.name: qsTr("Remove from Favorites")
         Accessible.onPressAction: root.unlike()
         AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/heart_filled.svg"; tint: Colours.favouriteHeart }
-        TapHandler { onTapped: root.unlike() }
+        MouseArea { anchors.fill: parent; onClicked: root.unlike() }
     }
 }

@@ -32,5 +32,5 @@ Rectangle {
         height: width
         source: root.playing ? "qrc:/assets/icons/outlined_pause.svg" : "qrc:/assets/icons/play.svg"
     }
-    TapHandler { onTapped: if (root.cubit) root.cubit.playPause() }
+    MouseArea { anchors.fill: parent; onClicked: if (root.cubit) root.cubit.playPause() }
 }

@@ -13,5 +13,5 @@ Item {
     Accessible.name: label
     Accessible.onPressAction: root.tap()
     AppSVGImage { anchors.centerIn: parent; width: 26; height: 26; source: root.icon; tint: Colours.onAccent }
-    TapHandler { onTapped: root.tap() }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
 }

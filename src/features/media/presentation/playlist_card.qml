@@ -14,7 +14,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: cardTitle
     Accessible.onPressAction: root.tap()
-    TapHandler { onTapped: root.tap() }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
 
     Row {
         anchors.fill: parent

@@ -18,7 +18,7 @@ Item {
     Accessible.name: session.title || ""
     Accessible.onPressAction: root.tap()
 
-    TapHandler { onTapped: root.tap() }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
 
     Row {
         anchors.fill: parent

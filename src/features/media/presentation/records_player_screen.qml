@@ -46,7 +46,7 @@ Page {
             Accessible.name: qsTr("Back")
             Accessible.onPressAction: Context.popRoute()
             DirectionalIcon { anchors.centerIn: parent; width: 20; height: 20; back: true; tint: Colours.onAccent }
-            TapHandler { onTapped: Context.popRoute() }
+            MouseArea { anchors.fill: parent; onClicked: Context.popRoute() }
         }
         Rectangle {
             objectName: "playerClose"
@@ -61,7 +61,7 @@ Page {
             Accessible.name: qsTr("Close")
             Accessible.onPressAction: page.closePlayer()
             AppSVGImage { anchors.centerIn: parent; width: 18; height: 18; source: "qrc:/assets/icons/close.svg"; tint: Colours.onAccent }
-            TapHandler { onTapped: page.closePlayer() }
+            MouseArea { anchors.fill: parent; onClicked: page.closePlayer() }
         }
     }
     function closePlayer() {
@@ -227,6 +227,7 @@ Page {
 
     PlaylistSheet {
         id: playlistSheet
+        objectName: "playlistSheet"
         cubit: page.cubit
     }
 }

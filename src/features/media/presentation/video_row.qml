@@ -17,7 +17,7 @@ Item {
         if (root.cubit)
             root.cubit.openVideo(root.video.link || "")
     }
-    TapHandler { onTapped: root.open() }
+    MouseArea { anchors.fill: parent; onClicked: root.open() }
 
     Row {
         anchors.fill: parent

@@ -69,7 +69,7 @@ Page {
                             }
                         }
                         Accessible.onPressAction: page.cubit.changeView(index)
-                        TapHandler { onTapped: page.cubit.changeView(index) }
+                        MouseArea { anchors.fill: parent; onClicked: page.cubit.changeView(index) }
                     }
                 }
             }

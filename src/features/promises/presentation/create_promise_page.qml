@@ -144,9 +144,10 @@ Page {
                         }
                     }
                     Accessible.onPressAction: page.cubit.openHashtags()
-                    TapHandler { onTapped: page.cubit.openHashtags() }
+                    MouseArea { anchors.fill: parent; onClicked: page.cubit.openHashtags() }
                     Menu {
                         id: hashtagMenu
+                        objectName: "hashtagMenu"
                         PopupAccessibleName { popup: hashtagMenu; name: hashtagText.text }
                         y: hashtagButton.height
                         Repeater {
@@ -185,7 +186,7 @@ Page {
                     }
                 }
                 Accessible.onPressAction: composerState.openInstructions()
-                TapHandler { onTapped: composerState.openInstructions() }
+                MouseArea { anchors.fill: parent; onClicked: composerState.openInstructions() }
             }
 
             Rectangle {
@@ -230,7 +231,7 @@ Page {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Remove")
                     Accessible.onPressAction: page.cubit.removeHashtag()
-                    TapHandler { onTapped: page.cubit.removeHashtag() }
+                    MouseArea { anchors.fill: parent; onClicked: page.cubit.removeHashtag() }
                 }
             }
         }

@@ -35,7 +35,7 @@ Page {
             }
             PlaybackGate { id: pulseGate; target: info }
             Accessible.onPressAction: feedState.openInstructions()
-            TapHandler { onTapped: feedState.openInstructions() }
+            MouseArea { anchors.fill: parent; onClicked: feedState.openInstructions() }
         }
     }
 

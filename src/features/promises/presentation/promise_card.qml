@@ -89,7 +89,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: root.pinClicked()
-                    TapHandler { onTapped: root.pinClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.pinClicked() }
                 }
             }
         }
@@ -106,7 +106,7 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: root.textLongPressed()
-            TapHandler { enabled: root.canPin; onLongPressed: root.textLongPressed() }
+            MouseArea { anchors.fill: parent; enabled: root.canPin; onPressAndHold: root.textLongPressed() }
         }
 
         Flow {
@@ -124,7 +124,7 @@ Rectangle {
                     Accessible.role: Accessible.Link
                     Accessible.name: text
                     Accessible.onPressAction: root.hashtagClicked(modelData)
-                    TapHandler { onTapped: root.hashtagClicked(modelData) }
+                    MouseArea { anchors.fill: parent; onClicked: root.hashtagClicked(modelData) }
                 }
             }
         }
@@ -136,27 +136,32 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 16
-                Row {
+                Item {
                     objectName: "likeButton"
-                    spacing: 4
+                    width: likeRow.implicitWidth
+                    height: likeRow.implicitHeight
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Like")
-                    // The outline asset is white: tinted so that it shows on the light card.
-                    AppSVGImage {
-                        objectName: "likeHeart"
-                        width: 20; height: 20
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
-                        tint: root.liked ? Colours.liked : Theme.textTheme.bodyMedium.color
-                    }
-                    Text {
-                        objectName: "likesCount"
-                        text: root.likesCount
-                        font: Theme.font(13, 600)
-                        color: Theme.textTheme.bodyMedium.color
+                    Row {
+                        id: likeRow
+                        spacing: 4
+                        // The outline asset is white: tinted so that it shows on the light card.
+                        AppSVGImage {
+                            objectName: "likeHeart"
+                            width: 20; height: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: root.liked ? "qrc:/assets/icons/heart_filled.svg" : "qrc:/assets/icons/heart_outlined.svg"
+                            tint: root.liked ? Colours.liked : Theme.textTheme.bodyMedium.color
+                        }
+                        Text {
+                            objectName: "likesCount"
+                            text: root.likesCount
+                            font: Theme.font(13, 600)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
                     }
                     Accessible.onPressAction: root.likeClicked()
-                    TapHandler { onTapped: root.likeClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.likeClicked() }
                 }
                 Image {
                     objectName: "shareButton"
@@ -166,7 +171,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Share")
                     Accessible.onPressAction: root.shareClicked()
-                    TapHandler { onTapped: root.shareClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.shareClicked() }
                 }
                 Text {
                     objectName: "bookmarkButton"
@@ -176,7 +181,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Save")
                     Accessible.onPressAction: root.bookmarkClicked()
-                    TapHandler { onTapped: root.bookmarkClicked() }
+                    MouseArea { anchors.fill: parent; onClicked: root.bookmarkClicked() }
                 }
             }
             Text {

@@ -28,9 +28,10 @@ Page {
 
     ShareImageDialog { id: shareDialog; imageHeight: 100 }
     readonly property alias shareDialog: shareDialog
-    PromiseTimerDialog { id: timerDialog; onEnded: feedState.openComposer() }
+    PromiseTimerDialog { id: timerDialog; objectName: "promiseTimerDialog"; onEnded: feedState.openComposer() }
     CounterMessageDialog {
         id: closedDialog
+        objectName: "postingClosedDialog"
         parent: Overlay.overlay
         animation: "qrc:/assets/lottie/lock.json"
         heading: qsTr("Be ready")

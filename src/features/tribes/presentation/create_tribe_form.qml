@@ -217,10 +217,12 @@ Column {
 
     TribeIconsSheet {
         id: iconsSheet
+        objectName: "tribeIconsSheet"
         cubit: root.cubit
     }
     TribeCountrySheet {
         id: countrySheet
+        objectName: "tribeCountrySheet"
         cubit: root.cubit
     }
 }

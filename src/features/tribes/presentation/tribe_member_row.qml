@@ -53,9 +53,10 @@ Rectangle {
             Accessible.role: opens ? Accessible.Button : Accessible.Graphic
             Accessible.name: qsTr("Picture of %1").arg(root.memberName)
             Accessible.onPressAction: if (opens) viewer.createObject(root).show(root.memberPicture)
-            TapHandler {
+            MouseArea {
+                anchors.fill: parent
                 enabled: photo.opens
-                onTapped: viewer.createObject(root).show(root.memberPicture)
+                onClicked: viewer.createObject(root).show(root.memberPicture)
             }
         }
         Column {

@@ -255,10 +255,12 @@ Page {
     }
     JoinTribeSheet {
         id: joinSheet
+        objectName: "joinTribeSheet"
         cubit: page.cubit
     }
     JoinRemainingTimeDialog {
         id: remainingDialog
+        objectName: "joinRemainingDialog"
     }
     CreateTribeSheet {
         id: createSheet

@@ -50,7 +50,7 @@ Flickable {
                     color: modelData.selected ? Colours.onAccent : parent.textColor
                 }
                 Accessible.onPressAction: root.cubit.selectCategory(modelData.id)
-                TapHandler { onTapped: root.cubit.selectCategory(modelData.id) }
+                MouseArea { anchors.fill: parent; onClicked: root.cubit.selectCategory(modelData.id) }
             }
         }
 

@@ -50,7 +50,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: Context.pushNamed("/user-answers", root.cubit.userId)
-                    TapHandler { onTapped: Context.pushNamed("/user-answers", root.cubit.userId) }
+                    MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/user-answers", root.cubit.userId) }
                 }
             }
             Text {

@@ -94,7 +94,7 @@ Page {
                             color: page.cubit.tab === index ? Theme.primaryColor : Theme.dividerColor
                         }
                         Accessible.onPressAction: page.cubit.changeTab(index)
-                        TapHandler { onTapped: page.cubit.changeTab(index) }
+                        MouseArea { anchors.fill: parent; onClicked: page.cubit.changeTab(index) }
                     }
                 }
             }

@@ -52,7 +52,7 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: Context.pushNamed("/single-post", root.comment.commentableId)
-                TapHandler { onTapped: Context.pushNamed("/single-post", root.comment.commentableId) }
+                MouseArea { anchors.fill: parent; onClicked: Context.pushNamed("/single-post", root.comment.commentableId) }
             }
         }
     }

@@ -139,26 +139,31 @@ Item {
 
             Row {
                 spacing: 16
-                Row {
+                Item {
                     objectName: "commentLike"
-                    spacing: 4
+                    width: likeRow.implicitWidth
+                    height: likeRow.implicitHeight
                     Accessible.role: Accessible.Button
                     Accessible.name: (root.liked ? qsTr("Unlike") : qsTr("Like")) + " " + root.likesCount
-                    AppSVGImage {
-                        width: 18
-                        height: 18
-                        source: root.liked ? "qrc:/assets/icons/heart_fill.svg" : "qrc:/assets/icons/heart_line.svg"
-                        tint: root.liked ? Colours.likedComment : Colours.commentLikeOutline
-                    }
-                    Text {
-                        objectName: "commentLikes"
-                        text: root.likesCount
-                        textFormat: Text.PlainText
-                        font: Theme.font(12, 400)
-                        color: Theme.textTheme.bodyMedium.color
+                    Row {
+                        id: likeRow
+                        spacing: 4
+                        AppSVGImage {
+                            width: 18
+                            height: 18
+                            source: root.liked ? "qrc:/assets/icons/heart_fill.svg" : "qrc:/assets/icons/heart_line.svg"
+                            tint: root.liked ? Colours.likedComment : Colours.commentLikeOutline
+                        }
+                        Text {
+                            objectName: "commentLikes"
+                            text: root.likesCount
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 400)
+                            color: Theme.textTheme.bodyMedium.color
+                        }
                     }
                     Accessible.onPressAction: root.cubit.toggleLike(root.commentId)
-                    TapHandler { onTapped: root.cubit.toggleLike(root.commentId) }
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.toggleLike(root.commentId) }
                 }
                 Text {
                     objectName: "commentReply"
@@ -169,7 +174,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous)
-                    TapHandler { onTapped: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous) }
+                    MouseArea { anchors.fill: parent; onClicked: root.cubit.selectComment(root.commentId, root.authorName, root.anonymous) }
                 }
             }
 
@@ -183,7 +188,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: root.cubit.expandReplies(root.commentId)
-                TapHandler { onTapped: root.cubit.expandReplies(root.commentId) }
+                MouseArea { anchors.fill: parent; onClicked: root.cubit.expandReplies(root.commentId) }
             }
         }
     }

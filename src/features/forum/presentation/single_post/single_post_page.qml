@@ -68,6 +68,7 @@ Page {
 
     CommentMenuSheet {
         id: menuSheet
+        objectName: "commentMenuSheet"
         cubit: page.cubit
         onEditRequested: (commentId) => editSheet.openFor(commentId)
         onDeleteRequested: (commentId, mine) => {
@@ -77,8 +78,8 @@ Page {
         }
         onReportRequested: (commentId) => reportSheet.openFor(commentId)
     }
-    EditCommentSheet { id: editSheet; cubit: page.cubit }
-    DeleteCommentDialog { id: deleteDialog; cubit: page.cubit }
-    ReportCommentSheet { id: reportSheet; cubit: page.cubit }
-    CompleteInfoDialog { id: completeInfo; parent: Overlay.overlay; onAccepted: forumState.openQuestionnaire() }
+    EditCommentSheet { id: editSheet; objectName: "editCommentSheet"; cubit: page.cubit }
+    DeleteCommentDialog { id: deleteDialog; objectName: "deleteCommentDialog"; cubit: page.cubit }
+    ReportCommentSheet { id: reportSheet; objectName: "reportCommentSheet"; cubit: page.cubit }
+    CompleteInfoDialog { id: completeInfo; objectName: "completeInfoDialog"; parent: Overlay.overlay; onAccepted: forumState.openQuestionnaire() }
 }
