@@ -385,7 +385,7 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
 
     network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);
     test::runTask(cubit->deleteAccount());
-    EXPECT_EQ(test::toastTexts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())});
+    EXPECT_TRUE(test::toastTexts().isEmpty()); // a failed deletion shows nothing
     EXPECT_TRUE(navigator.calls.isEmpty());
     EXPECT_TRUE(cubit->hasProfile());
 
