@@ -49,15 +49,6 @@ Page {
                 width: parent.width
                 visible: page.faqCubit && page.faqCubit.loading
             }
-            // A failed load with nothing to show offers another try.
-            RetryErrorView {
-                objectName: "guestFaqsError"
-                width: parent.width
-                visible: page.faqCubit !== null && !page.faqCubit.loading
-                         && page.faqCubit.guestFaqsStatus === LoadStatus.Failed && page.faqCubit.guestFaqs.count === 0
-                message: page.faqCubit ? page.faqCubit.guestFaqsError : ""
-                onRetry: page.faqCubit.loadGuestFAQs()
-            }
             FaqListView {
                 objectName: "guestFaqList"
                 width: parent.width

@@ -65,17 +65,6 @@ Page {
                 faqs: page.faqCubit ? page.faqCubit.faqs : []
             }
         }
-        // A failed load with nothing to show offers another try (over the list, which
-        // would take its taps).
-        RetryErrorView {
-            objectName: "faqsError"
-            anchors.centerIn: parent
-            width: parent.width - 40
-            visible: page.faqCubit !== null && !page.faqCubit.loading
-                     && page.faqCubit.faqsStatus === LoadStatus.Failed && page.faqCubit.faqs.count === 0
-            message: page.faqCubit ? page.faqCubit.faqsError : ""
-            onRetry: page.faqCubit.loadFAQs()
-        }
     }
 
     // Contact.
