@@ -715,13 +715,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>SessionEndService</name>
-    <message>
-        <source>The account could not be deleted</source>
-        <translation>تعذر حذف الحساب</translation>
-    </message>
-</context>
-<context>
     <name>ShownError</name>
     <message>
         <source>Something went wrong</source>
@@ -3541,14 +3534,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Pictures</source>
         <translation>الخلفيات</translation>
-    </message>
-    <message>
-        <source>Recovery Guide</source>
-        <translation>دليل التعافي</translation>
-    </message>
-    <message>
-        <source>Recovery capsules</source>
-        <translation>كبسولات تعافي</translation>
     </message>
 </context>
 <context>

@@ -278,9 +278,9 @@ TestCase {
         tryCompare(page.form, "state", "UpdateProfileSuccess")
         wait(50) // lets the answer's reply finish before the fake back end goes
     }
-    // Regression: a failed profile load with nothing cached left the settings page with an
-    // empty name and the placeholder picture, no word and no way to try again.
-    function test_aFailedLoadWithNothingHeldShowsTheErrorAndRetries() {
+    // Without a held profile (a failed load, nothing cached) the settings page still lists
+    // its entries, so logout stays in reach, and the edit page still shows its cards.
+    function test_aFailedLoadWithNothingHeldStillShowsTheEntries() {
         const cubit = loadProfile()
         TestBackend.reply("POST", "/api/logout", 200, { success: true, message: "" })
         cubit.startLogout()
@@ -293,22 +293,13 @@ TestCase {
         tryVerify(() => cubit.profileLoadFailed, 3000)
 
         const page = open("/profile", "profile_page.qml")
-        const view = findChild(page, "profileError")
-        verify(view !== null && view.visible, "the failure shows in place of the page")
-        verify(view.message.length > 0, "with a word for it")
-        verify(!findChild(page, "profileHeader").visible, "no empty name and placeholder picture")
+        verify(findChild(page, "retryErrorView") === null, "no error view in place of the page")
+        verify(findChild(page, "profileHeader").visible)
+        verify(findChild(page, "settingsEntry_logout").visible, "logout stays in reach")
 
         const edit = open("/edit-profile", "edit_profile_page.qml")
-        verify(findChild(edit, "editProfileError").visible)
-        verify(findChild(page, "retryButton") === null && findChild(edit, "retryButton") === null)
-
-        // The next load of the profile shows the page.
-        TestBackend.reply("GET", "/api/v2/user", 200, { success: true, message: "", data: member })
-        cubit.startGetProfile(false)
-        tryVerify(() => cubit.hasProfile, 3000)
-        verify(!cubit.profileLoadFailed)
-        verify(!view.visible)
-        tryCompare(findChild(page, "profileName"), "text", "Ahmad Salem")
+        verify(findChild(edit, "retryErrorView") === null)
+        verify(findChild(edit, "deleteAccountButton").visible)
         wait(50)
     }
 }

@@ -242,44 +242,38 @@ Item {
             tryVerify(function() { return !dialog.visible })
         }
 
-        // The recovery guide and the capsules had routes and no way in.
-        function test_moreFeaturesOpensItsPages() {
+        // One entry, the pictures library.
+        function test_moreFeaturesOpensThePictures() {
             page = createTemporaryObject(moreComponent, root, { width: root.width, height: root.height })
-            const entries = [["picturesEntry", "الخلفيات", "/pictures"],
-                             ["recoveryGuideEntry", "دليل التعافي", "/recovery-guide"],
-                             ["recoveryCapsulesEntry", "كبسولات تعافي", "/recovery-capsules"]]
-            for (const e of entries) {
-                Router.goTo("/")
-                const entry = findChild(page, e[0])
-                verify(entry !== null, e[0])
-                verify(visibleText(entry, e[1]), e[1])
-                mouseClick(entry)
-                tryCompare(Router, "location", e[2])
-            }
+            verify(findChild(page, "recoveryGuideEntry") === null)
+            verify(findChild(page, "recoveryCapsulesEntry") === null)
+            Router.goTo("/")
+            const entry = findChild(page, "picturesEntry")
+            verify(entry !== null)
+            verify(visibleText(entry, "الخلفيات"))
+            mouseClick(entry)
+            tryCompare(Router, "location", "/pictures")
         }
 
-        // A failed load of the questions says nothing and leaves the list as it was (empty);
-        // the page opened again asks again.
-        function test_failedQuestionsShowNothingAndReopeningLoadsThem() {
+        // A failed load of the questions shows no message and leaves the list as it was.
+        function test_failedQuestionsShowNoMessage() {
             const question = { success: true, message: "ok", data: { items: [
                 { id: 1, question: "How does the counter work?", answer: "It counts clean days." } ] } }
             const cases = [["/support", function(cubit) { cubit.loadFAQs() }],
                            ["/guest-faqs", function(cubit) { cubit.loadGuestFAQs() }]]
             for (const c of cases) {
-                // The holder lives for the process: empty its list first.
-                TestBackend.reply("GET", "/api/v2/FAQ", 200, { success: true, message: "ok", data: { items: [] } })
-                open(c[0])
-                tryVerify(function() { return !page.faqCubit.loading })
-                TestBackend.reply("GET", "/api/v2/FAQ", 500, { success: false, message: "Server is tired" })
-                c[1](page.faqCubit)
-                tryVerify(function() { return page.faqCubit.loading }, 5000, c[0])
-                tryVerify(function() { return !page.faqCubit.loading }, 5000, c[0])
-                verify(!visibleText(page, "Server is tired"), c[0])
-                verify(!visibleText(page, "Retry"), c[0])
-
                 TestBackend.reply("GET", "/api/v2/FAQ", 200, question)
                 open(c[0])
                 tryVerify(function() { return visibleText(page, "How does the counter work?") !== null }, 5000, c[0])
+                TestBackend.reply("GET", "/api/v2/FAQ", 500, { success: false, message: "Server is tired" })
+                const toasts = ViewTestSession.toasts().length
+                c[1](page.faqCubit)
+                tryVerify(function() { return page.faqCubit.loading })
+                tryVerify(function() { return !page.faqCubit.loading })
+                waitForRendering(page)
+                verify(!visibleText(page, "Server is tired"), c[0])
+                verify(visibleText(page, "How does the counter work?") !== null, c[0])
+                compare(ViewTestSession.toasts().length, toasts, c[0])
             }
         }
     }

@@ -374,13 +374,12 @@ TEST_F(ProfileCubitTest, LogoutKeepsOnlyWhatOutlivesASessionAndEndsOnLogin)
     EXPECT_EQ(navigator.calls, (QStringList{"pushAndRemoveUntil /login"}));
 }
 
-TEST_F(ProfileCubitTest, AFailedDeletionKeepsTheSessionAndSaysWhy)
+TEST_F(ProfileCubitTest, AFailedDeletionKeepsTheSession)
 {
-    struct Row { const char *what; int status; QJsonObject body; QString message; };
+    struct Row { const char *what; int status; QJsonObject body; };
     const Row rows[] = {
-        {"refused by the server", 200, QJsonObject{{"success", false}, {"message", "Try again later"}}, "Try again later"},
-        {"server failure", 500, QJsonObject{{"success", false}, {"message", "Server down"}},
-         NetworkExceptions::getErrorMessage(NetworkExceptions::internalServerError("Server down"))},
+        {"refused by the server", 200, QJsonObject{{"success", false}, {"message", "Try again later"}}},
+        {"server failure", 500, QJsonObject{{"success", false}, {"message", "Server down"}}},
     };
     serveProfile(profileFixture("profile/member.json"));
     load();
@@ -393,10 +392,6 @@ TEST_F(ProfileCubitTest, AFailedDeletionKeepsTheSessionAndSaysWhy)
         settle();
 
         ASSERT_TRUE(cubit->isIn<DeleteAccountError>()) << row.what;
-        EXPECT_FALSE(cubit->stateAs<DeleteAccountError>()->message.isEmpty()) << row.what;
-        if (row.status == 200) {
-            EXPECT_EQ(cubit->stateAs<DeleteAccountError>()->message, row.message);
-        }
         EXPECT_TRUE(cubit->hasProfile()) << row.what;
         EXPECT_EQ(store->read("token"), "tok-1") << row.what;
         EXPECT_EQ(session().sessionToken, "tok-1") << row.what;

@@ -7,6 +7,7 @@
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
 #include "core/utilities/upload_pictures.h"
+#include "features/profile/presentation/edit_profile_page_state.h"
 #include "features/profile/presentation/profile_cubit.h"
 #include "features/profile/presentation/profile_edit_cubit.h"
 #include "features/profile/presentation/profile_page_state.h"
@@ -382,16 +383,22 @@ TEST_F(ProfileEditingTest, TheSettingsPageEndsADeletion)
     ProfilePageState page;
     page.wireByModule(); // as its view does
     page.setCubit(cubit.get());
+    // The edit page's loading dialog closes on a deletion only; after a failure it stays.
+    EditProfilePageState edit;
+    edit.setHolder(cubit.get());
+    QSignalSpy closed(&edit, &EditProfilePageState::deletionFinished);
 
     network().on("DELETE", "/api/user").fail(QNetworkReply::ConnectionRefusedError);
     test::runTask(cubit->deleteAccount());
-    EXPECT_EQ(test::toastTexts(), QStringList{NetworkExceptions::getErrorMessage(NetworkExceptions::noInternetConnection())});
+    EXPECT_TRUE(test::toastTexts().isEmpty()); // a failed deletion shows nothing
+    EXPECT_EQ(closed.count(), 0);
     EXPECT_TRUE(navigator.calls.isEmpty());
     EXPECT_TRUE(cubit->hasProfile());
 
     network().on("DELETE", "/api/user").reply(200, QJsonObject{{"success", true}});
     test::runTask(cubit->deleteAccount());
     settle();
+    EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(navigator.calls, QStringList{"pushAndRemoveUntil /login"});
 }
 

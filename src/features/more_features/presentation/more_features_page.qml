@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tamsel
 
-// The "More" tab: a list of further features: the pictures library, the recovery guide and
-// the recovery capsules.
+// The "More" tab: a list of further features, the pictures library.
 Page {
     id: page
     title: qsTr("More")
@@ -26,15 +25,10 @@ Page {
         width: parent.width - 32
         spacing: 10
 
-        // The pictures library, and the two recovery pages that have no other way in.
         Repeater {
             model: [
                 { name: "pictures", title: qsTr("Pictures"),
-                  icon: "qrc:/assets/icons/pictures_icon.svg", route: "/pictures" },
-                { name: "recoveryGuide", title: qsTr("Recovery Guide"),
-                  icon: "qrc:/assets/icons/playlist.svg", route: "/recovery-guide" },
-                { name: "recoveryCapsules", title: qsTr("Recovery capsules"),
-                  icon: "qrc:/assets/icons/lamp.svg", route: "/recovery-capsules" }
+                  icon: "qrc:/assets/icons/pictures_icon.svg", route: "/pictures" }
             ]
             delegate: Rectangle {
                 required property var modelData

@@ -67,12 +67,6 @@ void NotificationsCubit::refreshNotifications()
     runDetached(refresh(), "notifications refresh");
 }
 
-void NotificationsCubit::pull(qreal position)
-{
-    if (isPulledToRefresh(position))
-        refreshNotifications();
-}
-
 void NotificationsCubit::openNotification(int index)
 {
     if (index < 0 || index >= count())

@@ -37,14 +37,13 @@ class NotificationsCubit : public Cubit {
 
 public:
     static constexpr int kPageSize = 10;
-    static constexpr qreal kRefreshPull = paging::kRefreshPull;
 
     NotificationsCubit(std::shared_ptr<NotificationsRepository> repository, std::shared_ptr<OutsideLinks> links);
     ~NotificationsCubit() override;
 
     // Asks for the current page; nothing while a page loads or after the last one.
     QCoro::Task<void> getNotifications() { return m_feed.load(); }
-    // Starts over from the first page (pull to refresh).
+    // Starts over from the first page.
     QCoro::Task<void> refresh() { return m_feed.restart(); }
     // Sends the read request; its result is not looked at.
     QCoro::Task<void> readNotification(const QString &id);
@@ -52,14 +51,10 @@ public:
     // For the view.
     Q_INVOKABLE void loadNotifications();
     Q_INVOKABLE void refreshNotifications();
-    // The list was let go at this position: a refresh when it was pulled far enough.
-    Q_INVOKABLE void pull(qreal position);
     // A tap on an entry: a comment opens its post; an unread entry gets its read mark.
     Q_INVOKABLE void openNotification(int index);
     // A link in an entry's text: a post link opens the post, a web address the browser.
     Q_INVOKABLE void openLink(const QString &href);
-    // True when the list was pulled down far enough past its start to refresh.
-    Q_INVOKABLE static bool isPulledToRefresh(qreal position) { return paging::isPulledToRefresh(position); }
     // The page is shown / gone: the notification-tap router reads this.
     Q_INVOKABLE void pageOpened();
     Q_INVOKABLE void pageClosed();

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tamsel
 
 // "/notifications": the server's notifications, ten at a time, the next page when the list
-// is scrolled to its end; pulling the list down starts again from the first page.
+// is scrolled to its end.
 Page {
     id: page
     title: qsTr("Notifications")
@@ -45,6 +45,5 @@ Page {
             onLinkActivated: (href) => page.cubit.openLink(href)
         }
 
-        onPulled: (position) => { if (page.cubit) page.cubit.pull(position) }
     }
 }

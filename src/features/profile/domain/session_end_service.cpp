@@ -1,7 +1,5 @@
 #include "features/profile/domain/session_end_service.h"
 
-#include <QCoreApplication>
-
 #include "core/bloc/run_detached.h"
 #include "core/counter/counter_store.h"
 #include "core/router/root_navigator.h"
@@ -23,11 +21,6 @@ using Prefs = std::shared_ptr<SharedPrefHelper>;
 using Secure = std::shared_ptr<SecureStorageHelper>;
 using Files = std::shared_ptr<FileCache>;
 using Counter = std::shared_ptr<CounterStore>;
-
-QString deleteRefusedText()
-{
-    return QCoreApplication::translate("SessionEndService", "The account could not be deleted");
-}
 
 void clearSession(const Services &services, DatabaseHelper &database, SharedPrefHelper &prefs,
                   SecureStorageHelper &secure, FileCache &files, CounterStore &counter)
@@ -66,16 +59,11 @@ QCoro::Task<void> logoutWith(Repository repository, Services services, Database 
         navigator->pushAndRemoveUntil(QStringLiteral("/login"));
 }
 
-QCoro::Task<std::optional<QString>> deleteWith(Repository repository)
+// An answer whose `success` is false deleted nothing: it is no deletion either.
+QCoro::Task<bool> deleteWith(Repository repository)
 {
     const NetworkResult<GeneralResponseModel> result = co_await repository->deleteAccount();
-    if (result.isFailure())
-        co_return NetworkExceptions::getErrorMessage(result.error());
-    if (!result.data().status) {
-        const QString message = result.data().message;
-        co_return message.isEmpty() ? deleteRefusedText() : message;
-    }
-    co_return std::nullopt;
+    co_return !result.isFailure() && result.data().status;
 }
 
 } // namespace
@@ -104,7 +92,7 @@ QCoro::Task<void> SessionEndService::logout()
     return logoutWith(m_repository, m_services, m_database, m_prefs, m_secure, m_files, m_counter);
 }
 
-QCoro::Task<std::optional<QString>> SessionEndService::deleteAccount()
+QCoro::Task<bool> SessionEndService::deleteAccount()
 {
     return deleteWith(m_repository);
 }

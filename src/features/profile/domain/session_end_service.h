@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 namespace tamsel {
 
@@ -38,10 +37,9 @@ public:
     // POST /logout (whatever it answers), the local clean-up, then "/login" as the only page.
     QCoro::Task<void> logout();
 
-    // DELETE /user. Gives nothing when the server confirmed the deletion, and the reason to
-    // show otherwise (a general text when the refusal brought none). Clears nothing: the
+    // DELETE /user. True when the server confirmed the deletion. Clears nothing: the
     // holder lets the user go first, then calls clearLocalSession().
-    QCoro::Task<std::optional<QString>> deleteAccount();
+    QCoro::Task<bool> deleteAccount();
 
     // The local clean-up shared by logout and deletion; the other services' steps run in
     // the background and a failing one is logged.

@@ -76,7 +76,8 @@ void EditProfilePageState::onState(const QString &name)
 
 void EditProfilePageState::onHolderState()
 {
-    if (m_holder->isIn<DeleteAccountSuccess>() || m_holder->isIn<DeleteAccountError>())
+    // A failed deletion leaves its loading dialog to the user.
+    if (m_holder->isIn<DeleteAccountSuccess>())
         emit deletionFinished();
     emit changed();
 }

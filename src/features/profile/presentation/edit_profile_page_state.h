@@ -51,7 +51,7 @@ public:
     Q_INVOKABLE void deleteAccount();
 
 signals:
-    // The deletion ended (either way): its loading dialog closes.
+    // The account was deleted: its loading dialog closes.
     void deletionFinished();
 
 private:

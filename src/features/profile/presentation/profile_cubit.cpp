@@ -226,9 +226,8 @@ QCoro::Task<void> ProfileCubit::deleteAccount()
         co_return;
     emitNew<DeleteAccountLoading>();
     co_await m_sessionEnd->signOutOfProvider(profile() && profile()->isSocialLogin.value_or(false));
-    const std::optional<QString> refused = co_await m_sessionEnd->deleteAccount();
-    if (refused) {
-        emitNew<DeleteAccountError>(*refused);
+    if (!co_await m_sessionEnd->deleteAccount()) {
+        emitNew<DeleteAccountError>();
         co_return;
     }
     m_store->clear();

@@ -28,8 +28,7 @@ TAMSEL_MESSAGE_STATE(GetProfileError)
 TAMSEL_SIMPLE_STATE(LogoutLoading)
 TAMSEL_SIMPLE_STATE(DeleteAccountLoading)
 TAMSEL_SIMPLE_STATE(DeleteAccountSuccess)
-// Carries the reason, so that the user learns that the account was not deleted.
-TAMSEL_MESSAGE_STATE(DeleteAccountError)
+TAMSEL_SIMPLE_STATE(DeleteAccountError)
 TAMSEL_SIMPLE_STATE(ChangeTrackingPoints)
 TAMSEL_SIMPLE_STATE(UpdateCachedProfile)
 TAMSEL_SIMPLE_STATE(DecreasePendingPromisesNumber)
@@ -94,7 +93,7 @@ public:
     Q_INVOKABLE void startLogout();
 
     // DELETE /user; the local clean-up only when the server confirms the deletion. A
-    // refusal or failure emits DeleteAccountError with the reason and keeps the session.
+    // refusal or failure emits DeleteAccountError and keeps the session.
     QCoro::Task<void> deleteAccount();
     Q_INVOKABLE void startDeleteAccount();
 

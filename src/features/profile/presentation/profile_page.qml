@@ -23,21 +23,8 @@ Rectangle {
         title: qsTr("Global Settings")
     }
 
-    // Nothing to show until a profile is held: the load under way, or its failure.
-    readonly property bool waitsForProfile: cubit !== null && !cubit.hasProfile
-    AppLoading {
-        visible: page.waitsForProfile && !page.cubit.profileLoadFailed
-    }
-    ErrorContainer {
-        objectName: "profileError"
-        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
-        visible: page.waitsForProfile && page.cubit.profileLoadFailed
-        message: page.cubit ? page.cubit.profileLoadError : ""
-    }
-
     Flickable {
         objectName: "settingsFlickable"
-        visible: !page.waitsForProfile
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
         contentHeight: body.height + 32
         clip: true

@@ -168,8 +168,6 @@ void ProfilePageState::onState(const QString &name)
     if (name == QLatin1String(DeleteAccountSuccess::kName)) {
         if (RootNavigator *navigator = rootNavigator())
             navigator->pushAndRemoveUntil(QStringLiteral("/login"));
-    } else if (name == QLatin1String(DeleteAccountError::kName)) {
-        toast(cubit()->stateData().value(QStringLiteral("message")).toString(), ToastStates::error);
     }
     emit changed();
 }

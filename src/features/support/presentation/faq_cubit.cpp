@@ -52,7 +52,6 @@ QCoro::Task<void> FaqCubit::getGuestFAQs()
 QCoro::Task<void> FaqCubit::load(bool guests)
 {
     LoadStatus &status = guests ? m_guestFaqsStatus : m_faqsStatus;
-    QString &error = guests ? m_guestFaqsError : m_faqsError;
     const auto op = beginLoad(status, &FaqCubit::statusChanged, LoadStatus::Loading, LoadStatus::Failed);
     ++m_loads;
     emit loadingChanged();
@@ -70,14 +69,11 @@ QCoro::Task<void> FaqCubit::load(bool guests)
     const auto result = co_await m_repository->getFAQs(type);
     if (result.isFailure()) {
         qCWarning(lcNet).noquote() << "Get FAQs Error: " << NetworkExceptions::caseName(result.error().kind());
-        error = NetworkExceptions::getErrorMessage(result.error());
         emitNew<GetFAQsError>();
         co_return; // leaves the status Failed
     }
     const FAQsResponse &response = result.data();
     if (!response.success || !response.data) {
-        error = response.message.isEmpty() ? NetworkExceptions::getErrorMessage(NetworkExceptions::unexpectedError())
-                                           : response.message;
         emitNew<GetFAQsError>();
         co_return;
     }

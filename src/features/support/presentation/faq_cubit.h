@@ -22,7 +22,8 @@ TAMSEL_SIMPLE_STATE(GetFAQsError)
 } // namespace support
 
 // The frequently asked questions, one holder for the process: the members' list (support
-// page) and the guests' list (before login), kept apart. A failed load leaves a list as it was.
+// page) and the guests' list (before login), kept apart. A failed load leaves a list as it was
+// and says nothing.
 class FaqCubit : public Cubit {
     Q_OBJECT
     QML_ELEMENT
@@ -32,11 +33,9 @@ class FaqCubit : public Cubit {
     Q_PROPERTY(PagedListModelBase *guestFaqs READ guestFaqsModel CONSTANT)
     // True while a list loads.
     Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
-    // Where each list's last load stands, and the message of its last failure.
+    // Where each list's last load stands.
     Q_PROPERTY(tamsel::LoadStatusQml::Value faqsStatus READ faqsStatus NOTIFY statusChanged)
     Q_PROPERTY(tamsel::LoadStatusQml::Value guestFaqsStatus READ guestFaqsStatus NOTIFY statusChanged)
-    Q_PROPERTY(QString faqsError READ faqsError NOTIFY statusChanged)
-    Q_PROPERTY(QString guestFaqsError READ guestFaqsError NOTIFY statusChanged)
 
 public:
     explicit FaqCubit(std::shared_ptr<SupportRepository> repository);
@@ -56,8 +55,6 @@ public:
     bool isLoading() const { return m_loads > 0; }
     LoadStatus faqsStatus() const { return m_faqsStatus; }
     LoadStatus guestFaqsStatus() const { return m_guestFaqsStatus; }
-    QString faqsError() const { return m_faqsError; }
-    QString guestFaqsError() const { return m_guestFaqsError; }
 
 signals:
     void loadingChanged();
@@ -72,8 +69,6 @@ private:
     int m_loads = 0;
     LoadStatus m_faqsStatus = LoadStatus::Idle;
     LoadStatus m_guestFaqsStatus = LoadStatus::Idle;
-    QString m_faqsError;
-    QString m_guestFaqsError;
 };
 
 } // namespace tamsel
