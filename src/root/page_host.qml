@@ -19,5 +19,20 @@ Item {
         }
     }
 
+    // A sliding page casts a soft shadow from its leading edge over the page it covers.
+    Rectangle {
+        objectName: "slideShadow"
+        readonly property bool rtl: Localization.rightToLeft
+        visible: host.route !== null && host.route.slide && host.x !== 0
+        width: 16
+        height: host.height
+        x: rtl ? host.width : -width
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: parent.rtl ? Colours.pageSlideShadow : "transparent" }
+            GradientStop { position: 1; color: parent.rtl ? "transparent" : Colours.pageSlideShadow }
+        }
+    }
+
     StackView.onRemoved: Router.releaseEntry(host.route)
 }
