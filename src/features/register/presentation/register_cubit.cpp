@@ -88,11 +88,8 @@ void RegisterCubit::setUserName(const QString &text)
     m_userName = text;
     emit formChanged();
     emit userNameCheckChanged();
-    if (text.size() < kMinUserNameLength) {
-        // A name that became too short must not be checked for the longer one typed before.
-        m_userNameDebouncer.dispose();
-        return;
-    }
+    if (text.size() < kMinUserNameLength)
+        return; // too short to check; a check already waiting still runs
     // The debouncer is a member: its pending action goes with the holder.
     m_userNameDebouncer.run([this, text] { verifyUserName(text); });
 }
@@ -116,8 +113,9 @@ QCoro::Task<void> RegisterCubit::registerUserTask()
     body.lastName = m_lastName;
     body.userName = m_userName;
     body.email = m_email;
-    body.password = m_password;
-    body.passwordConfirmation = m_passwordConfirmation;
+    // The lengths are checked as typed; the passwords are sent without surrounding blanks.
+    body.password = m_password.trimmed();
+    body.passwordConfirmation = m_passwordConfirmation.trimmed();
     body.gender = m_gender.value_or(QString());
     body.fcm = fcm;
     body.deviceId = session().deviceId;
