@@ -21,6 +21,7 @@ Item {
 
     // A sliding page casts a soft shadow from its leading edge over the page it covers.
     Rectangle {
+        id: slideShadow
         objectName: "slideShadow"
         readonly property bool rtl: Localization.rightToLeft
         visible: host.route !== null && host.route.slide && host.x !== 0
@@ -29,8 +30,8 @@ Item {
         x: rtl ? host.width : -width
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: parent.rtl ? Colours.pageSlideShadow : "transparent" }
-            GradientStop { position: 1; color: parent.rtl ? "transparent" : Colours.pageSlideShadow }
+            GradientStop { position: 0; color: slideShadow.rtl ? Colours.pageSlideShadow : "transparent" }
+            GradientStop { position: 1; color: slideShadow.rtl ? "transparent" : Colours.pageSlideShadow }
         }
     }
 

@@ -40,8 +40,8 @@ Item {
         }
         AppSVGImage {
             objectName: "languageCheck"
-            Layout.preferredWidth: 24
-            Layout.preferredHeight: 24
+            implicitWidth: 24
+            implicitHeight: 24
             visible: tile.active
             source: "qrc:/assets/icons/check_blue.svg"
             tint: Theme.primaryColor
