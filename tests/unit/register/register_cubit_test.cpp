@@ -154,7 +154,7 @@ TEST_F(RegisterCubitTest, TakenNameMarksTheFieldUntilALaterCheckSucceeds)
     EXPECT_TRUE(cubit->userNameError().isEmpty());
 }
 
-TEST_F(RegisterCubitTest, BodyCarriesTheFormWithTrimmedPasswordsAndTheInviter)
+TEST_F(RegisterCubitTest, BodyCarriesTheFormAsTypedAndTheInviter)
 {
     network().on("POST", kRegister).reply(200, QJsonObject{{"success", true}, {"message", "ok"}});
     cubit->setInviter(InviterUserModel{QStringLiteral("ahmad_salem"), std::nullopt});
@@ -167,8 +167,8 @@ TEST_F(RegisterCubitTest, BodyCarriesTheFormWithTrimmedPasswordsAndTheInviter)
         {"last_name", ""},
         {"user_name", "sara_noor2"},
         {"email", "sara.new@example.com"},
-        {"password", "secret1"},
-        {"password_confirmation", "secret1"},
+        {"password", " secret1 "},
+        {"password_confirmation", " secret1 "},
         {"gender", ""},
         {"FCM", ""},
         {"device_id", "device-42"},

@@ -113,9 +113,10 @@ QCoro::Task<void> RegisterCubit::registerUserTask()
     body.lastName = m_lastName;
     body.userName = m_userName;
     body.email = m_email;
-    // The lengths are checked as typed; the passwords are sent without surrounding blanks.
-    body.password = m_password.trimmed();
-    body.passwordConfirmation = m_passwordConfirmation.trimmed();
+    // Sent as typed, as the login sends it: a password trimmed here would never sign in
+    // again when typed the same way.
+    body.password = m_password;
+    body.passwordConfirmation = m_passwordConfirmation;
     body.gender = m_gender.value_or(QString());
     body.fcm = fcm;
     body.deviceId = session().deviceId;
