@@ -5040,10 +5040,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <translation>الإشعارات</translation>
     </message>
     <message>
-        <source>Promises</source>
-        <translation>البشريات</translation>
-    </message>
-    <message>
         <source>Rate App</source>
         <translation>تقييم التطبيق</translation>
     </message>
@@ -5058,10 +5054,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Share App</source>
         <translation>مشاركة التطبيق</translation>
-    </message>
-    <message>
-        <source>Sharing is not available on this device</source>
-        <translation>المشاركة غير متاحة على هذا الجهاز</translation>
     </message>
     <message>
         <source>Verification Requests</source>
@@ -5686,10 +5678,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Psychological and Emotional Side</source>
         <translation>الجانب النفسي والعاطفي</translation>
-    </message>
-    <message>
-        <source>You are not allowed to view this member&apos;s answers</source>
-        <translation>لا تملك صلاحية عرض إجابات هذا العضو</translation>
     </message>
     <message>
         <source>years</source>

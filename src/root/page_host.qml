@@ -19,5 +19,21 @@ Item {
         }
     }
 
+    // A sliding page casts a soft shadow from its leading edge over the page it covers.
+    Rectangle {
+        id: slideShadow
+        objectName: "slideShadow"
+        readonly property bool rtl: Localization.rightToLeft
+        visible: host.route !== null && host.route.slide && host.x !== 0
+        width: 16
+        height: host.height
+        x: rtl ? host.width : -width
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: slideShadow.rtl ? Colours.pageSlideShadow : "transparent" }
+            GradientStop { position: 1; color: slideShadow.rtl ? "transparent" : Colours.pageSlideShadow }
+        }
+    }
+
     StackView.onRemoved: Router.releaseEntry(host.route)
 }

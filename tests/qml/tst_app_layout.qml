@@ -122,6 +122,15 @@ TestCase {
         verify(!findChild(findChild(drawer.contentItem, "drawerTile_ads"), "drawerBadge").visible,
                "no count, no badge")
 
+        // The band shows the member's own picture, and follows a new one.
+        const avatar = findChild(drawer.contentItem, "drawerAvatar")
+        const picture = "qrc:/assets/images/rating_image.png"
+        ViewTestSession.setProfilePicture(picture)
+        let shown = false
+        for (let i = 0; i < avatar.children.length; ++i)
+            shown = shown || (avatar.children[i].visible && avatar.children[i].imageUrl === picture)
+        verify(shown, "the profile's picture is shown")
+
         // "Home" only closes the drawer.
         mouseClick(findChild(drawer.contentItem, "drawerTile_home"))
         tryCompare(drawer, "visible", false)

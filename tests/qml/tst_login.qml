@@ -105,9 +105,11 @@ Item {
             const page = root.page
             const email = findChild(page, "emailField")
             const password = findChild(page, "passwordField")
-            verify(email.textField.activeFocus, "the e-mail field has the focus first")
+            verify(!email.textField.activeFocus && !password.textField.activeFocus,
+                   "no field takes the keyboard when the page opens")
 
             // Empty form: the form's own checks, nothing sent.
+            password.textField.forceActiveFocus()
             keyClick(Qt.Key_Return)
             verify(findText(email, "Please enter a valid email"))
             verify(findText(password, "Please enter your password"))

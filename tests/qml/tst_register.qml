@@ -154,4 +154,32 @@ TestCase {
         compare(ViewTestSession.googleSignInCount(), asked + 2)
         compare(TestBackend.requestCount("POST", "/api/v2/social/login"), 1)
     }
+
+    // "Next" and "Skip" slide on the ease-in curve for 300 ms and land exactly on their page,
+    // in the right-to-left layout too.
+    function test_onboardingNextAndSkipSlideToTheirPage() {
+        const slide = { image: "qrc:/assets/images/rating_image.png", image_extension: "png" }
+        TestBackend.reply("GET", "/api/splashes", 200, { success: true, data: [slide, slide, slide] })
+        const view = findChild(window.contentItem, "routerView")
+        Router.goTo("/onboarding")
+        tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "continueButton") !== null }, 3000)
+        tryVerify(function() { return !view.busy }, 3000)
+        const page = pageOf(view)
+        const slides = findChild(page, "onboardingSlides")
+        tryCompare(slides, "count", 3, 3000)
+        const start = slides.contentX
+        mouseClick(findChild(page, "continueButton"))
+        wait(120)
+        const early = Math.abs(slides.contentX - start) / slides.width
+        verify(early > 0 && early < 0.3, "ease-in: slow at first (" + early + ")")
+        tryVerify(function() { return slides.contentX === slides.itemAtIndex(1).x }, 1000,
+                  "the second picture fills the view")
+        compare(slides.currentIndex, 1)
+        mouseClick(findChild(page, "skipButton"))
+        tryVerify(function() { return slides.contentX === slides.itemAtIndex(2).x }, 1000,
+                  "the last picture fills the view")
+        compare(slides.currentIndex, 2)
+        compare(findChild(page, "continueButton").text, "ابدأ")
+        Router.goTo("/login")
+    }
 }

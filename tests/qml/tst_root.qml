@@ -45,10 +45,6 @@ TestCase {
         compare(Router.depth, 1)
         tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "loginButton") !== null }, 3000)
         tryCompare(view.currentItem, "opacity", 1, 3000)
-        // Regression: the login page that replaced the introduction left the keyboard with the
-        // leaving page, so a person had to click into the e-mail field before typing.
-        tryVerify(function() { return findChild(pageOf(view), "emailField").textField.activeFocus }, 3000,
-                  "the e-mail field takes the keyboard after the introduction")
     }
 
     function test_2_biometricPageShowsTheLogo() {
@@ -91,8 +87,6 @@ TestCase {
         Router.goTo("/login")
         tryVerify(function() { return pageOf(view) && findChild(pageOf(view), "loginButton") !== null }, 3000)
         tryVerify(function() { return !view.busy }, 3000)
-        // The stack reset that a logout makes also hands the e-mail field the keyboard.
-        tryVerify(function() { return findChild(pageOf(view), "emailField").textField.activeFocus }, 3000)
         TestBackend.reply("POST", "/api/v2/login", 401, { success: false, message: "كلمة المرور غير صحيحة" })
         const page = pageOf(view)
         findChild(page, "emailField").text = "sara@tamsel.test"

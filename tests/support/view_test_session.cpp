@@ -183,6 +183,11 @@ void ViewTestSession::setAdministratorFlag(bool admin)
         changeProfile([admin](ProfileModel &p) { p.isAdmin = admin; });
 }
 
+void ViewTestSession::setProfilePicture(const QString &url)
+{
+    changeProfile([url](ProfileModel &p) { p.picture = url; });
+}
+
 void ViewTestSession::setCounter(int daysAgo, int points)
 {
     if (points != 0 || account().signedIn())

@@ -28,6 +28,8 @@ public:
             return std::optional<DrawerProfile>(profile);
         };
     }
+    // The signed-in profile's picture address.
+    Q_INVOKABLE void setProfilePicture(const QString &url);
     // Every path of the application's route table, in the order the features added them.
     Q_INVOKABLE QStringList routePaths() const
     {

@@ -15,7 +15,6 @@
 #include "core/router/go_router_config.h"
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
-#include "core/utilities/toast_service.h"
 #include "features/app_layout/presentation/drawer_state.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/app_layout/presentation/layout_hooks.h"
@@ -60,10 +59,15 @@ TAMSEL_ROUTES(app_layout)
 
 namespace {
 
-// The won challenges' cups reach the layout's counter through the registry.
+// Won challenge cups join the user's cups in the profile values; the layout holder then tells
+// its listeners.
 class LayoutCupsCounter final : public ChallengeCupsCounter {
 public:
-    void addCups(int cups) override { getIt().get<LayoutCubit>()->increaseChallengesCups(cups); }
+    void addCups(int cups) override
+    {
+        getIt().get<AccountStore>()->changeCounters([cups](AccountStore::Counters &c) { c.cups += cups; });
+        getIt().get<LayoutCubit>()->increaseChallengesCups();
+    }
 };
 
 // The counter's shapes page picks and saves the shape through the layout holder.
@@ -129,12 +133,9 @@ LayoutHooks wiredLayoutHooks()
         d.canManageVerifications = user->can(QStringLiteral("verification_requests"), QStringLiteral("manage"));
         d.canViewAnnouncements = user->can(QStringLiteral("announcement"), QStringLiteral("view"));
         d.canViewAds = user->can(QStringLiteral("ads"), QStringLiteral("view"));
-        d.canModeratePromises = user->can(QStringLiteral("community.story"), QStringLiteral("approve"))
-                                || user->can(QStringLiteral("community.story"), QStringLiteral("reject"));
         d.pendingPosts = user->pendingPosts();
         d.pendingReports = user->pendingReports();
         d.verificationRequests = user->pendingVerificationRequests();
-        d.pendingPromises = user->pendingPromises();
         return d;
     };
     return hooks;
@@ -143,7 +144,7 @@ LayoutHooks wiredLayoutHooks()
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
     getIt.registerLazySingleton<LayoutCubit>([&getIt] {
-        return std::make_shared<LayoutCubit>(getIt.get<AccountStore>(), getIt.get<CounterStore>(), getIt.get<LocalAuthHelper>(),
+        return std::make_shared<LayoutCubit>(getIt.get<CounterStore>(), getIt.get<LocalAuthHelper>(),
                                              getIt.get<SecureStorageHelper>(),
                                              getIt.get<HomeWidgetsService>());
     });
@@ -158,7 +159,7 @@ TAMSEL_DI_MODULE(di_order::Features, layout_views)
     ViewWiring::add<DrawerState>([&getIt](DrawerState &drawer) {
         drawer.setOutsideLinks(getIt.get<OutsideLinks>());
         drawer.setShareSheet(getIt.get<ShareSheet>());
-        drawer.setToastService(getIt.get<ToastService>());
+        drawer.followProfile(getIt.get<CurrentUser>());
     });
 }
 

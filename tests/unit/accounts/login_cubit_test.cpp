@@ -210,7 +210,7 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
         QString message;
     } cases[] = {
         {"google cancelled", Google, [](auto &g, auto &) { g.account.reset(); }, 0, {}, "Login Cancelled"},
-        {"google not on this device", Google, [](auto &g, auto &) { g.unavailable = true; }, 0, {}, "Google sign in not available"},
+        {"google not on this device", Google, [](auto &g, auto &) { g.unavailable = true; }, 0, {}, "Google Login Error"},
         {"google provider error", Google, [](auto &g, auto &) { g.providerError = true; }, 0, {}, "Google Login Error"},
         {"apple not on this device", Apple, [](auto &, auto &a) { a.available = false; }, 0, {}, "Apple sign in not available"},
         {"apple provider error", Apple, [](auto &, auto &a) { a.providerError = true; }, 0, {}, "Error while signing in with apple"},
@@ -242,12 +242,12 @@ TEST_F(LoginCubitTest, FailedSocialSignInsShowWhy)
     }
 }
 
-TEST_F(LoginCubitTest, DesktopProvidersSayTheyAreNotAvailable)
+TEST_F(LoginCubitTest, DesktopProvidersFailAsTheirPlatformErrors)
 {
     LoginCubit desktop(getIt().get<LoginRepository>(), std::make_shared<DesktopGoogleSignIn>(),
                        std::make_shared<DesktopAppleSignIn>(), getIt().get<SecureStorageHelper>());
     runTask(desktop.googleSingIn());
-    EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Google sign in not available");
+    EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Google Login Error");
     runTask(desktop.appleSignIn());
     EXPECT_EQ(desktop.stateAs<SocialLoginError>()->message, "Apple sign in not available");
     EXPECT_TRUE(network().requests().isEmpty());

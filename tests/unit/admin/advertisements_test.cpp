@@ -59,27 +59,10 @@ TEST_F(AdvertisementTest, TheLastUnseenAdvertisementShowsOnceAndIsMarkedSeen)
         marks += request.url.toString(QUrl::FullyEncoded).endsWith("/api/v2/ads/a%2F2") ? 1 : 0;
     EXPECT_EQ(marks, 1) << "the id is one percent-encoded segment";
 
-    // The read mark did not reach the server (404 here): the same advertisement is not shown
-    // again.
-    runTask(cubit->fetchAdvertisement());
-    EXPECT_EQ(shown.count(), 1);
-}
-
-// An advertisement shown to one account was never shown to the next account signed in
-// during the same run.
-TEST_F(AdvertisementTest, TheNextAccountSignedInSeesTheAdvertisementShownToThePreviousOne)
-{
-    network().on("GET", "/api/v2/ads").reply(200, QJsonObject{{"success", true}, {"data", QJsonArray{ad("a1", false)}}});
-    QSignalSpy shown(cubit.get(), &AdvertisementCubit::showRequested);
-    runTask(cubit->fetchAdvertisement());
-    ASSERT_EQ(shown.count(), 1);
-
-    session().sessionToken.clear(); // signed out
-    session().sessionToken = QStringLiteral("second account");
+    // The read mark did not reach the server (404 here): the server still counts it unseen,
+    // so the next answer shows it again.
     runTask(cubit->fetchAdvertisement());
     EXPECT_EQ(shown.count(), 2);
-    runTask(cubit->fetchAdvertisement());
-    EXPECT_EQ(shown.count(), 2) << "once per account";
 }
 
 TEST_F(AdvertisementTest, NothingShowsForASeenAdvertisementAnEmptyOrFailedAnswerOrAfterLogout)

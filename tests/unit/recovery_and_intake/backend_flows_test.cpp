@@ -94,8 +94,7 @@ TEST_F(LocalBackendTest, RecoversAPasswordAndLogsInWithIt)
     ASSERT_EQ(code.size(), 6);
     runTask(cubit->passwordResetCheck(code == "000000" ? "111111" : "000000"));
     EXPECT_EQ(cubit->stateName(), "ResetPasswordCheckError");
-    cubit->validateCodeForm();
-    EXPECT_EQ(cubit->fieldErrors().value("code").toString(), "The verification code is incorrect");
+    EXPECT_EQ(cubit->stateData().value("message").toString(), "The verification code is incorrect");
 
     runTask(cubit->passwordResetCheck(code));
     ASSERT_EQ(cubit->stateName(), "ResetPasswordCheckSuccess");

@@ -104,7 +104,7 @@ TEST_F(RecoveryTest, EmailThenCodeThenNewPasswordEndsOnTheSuccessPageAboveLogin)
     EXPECT_EQ(network().requestsTo("POST", kRequest).size(), 1);
 }
 
-TEST_F(RecoveryTest, WrongOrExpiredCodeShowsTheServerMessageUnderTheCodeField)
+TEST_F(RecoveryTest, WrongOrExpiredCodeShowsTheServerMessageInAToastOnly)
 {
     router->push("/reset-password-otp");
     auto codePage = page(ForgetPasswordPageState::CodeStep);
@@ -114,10 +114,9 @@ TEST_F(RecoveryTest, WrongOrExpiredCodeShowsTheServerMessageUnderTheCodeField)
         network().on("POST", kCheck).reply(422, answer(false, message, {{"code", message}}));
         NextState next(*cubit);
         codePage->submit("000000");
-        EXPECT_TRUE(cubit->fieldErrors().isEmpty()) << "a press clears the last server message first";
         ASSERT_TRUE(next.wait("ResetPasswordCheckError"));
         EXPECT_EQ(cubit->stateData().value("message").toString(), message);
-        EXPECT_EQ(cubit->fieldErrors().value("code").toString(), message);
+        EXPECT_TRUE(cubit->fieldErrors().isEmpty()) << "nothing under the code field";
         EXPECT_EQ(cubit->code(), "") << "a refused code is not kept";
         EXPECT_EQ(router->currentPath(), "/reset-password-otp");
         EXPECT_EQ(takeToasts(), QStringList{QStringLiteral("error: ") + message});
@@ -168,7 +167,7 @@ TEST_F(RecoveryTest, ACodeSentBackInTheAnswerIsNeverShown)
     EXPECT_EQ(cubit->code(), "") << "the code field is filled by the user only";
 }
 
-TEST_F(RecoveryTest, FailedRequestShowsTheServerEmailErrorAndKeepsTheUserOnThePage)
+TEST_F(RecoveryTest, FailedRequestShowsItsMessageInAToastAndKeepsTheUserOnThePage)
 {
     network().on("POST", kRequest).reply(422, answer(false, "No account uses this e-mail",
                                                      {{"email", QJsonArray{"No account uses this e-mail"}}}));
@@ -176,7 +175,9 @@ TEST_F(RecoveryTest, FailedRequestShowsTheServerEmailErrorAndKeepsTheUserOnThePa
     cubit->setEmail("nobody@tamsel.test");
     emailPage->submit();
     ASSERT_TRUE(waitForState(*cubit, "ResetPasswordRequestError"));
-    EXPECT_EQ(cubit->fieldErrors().value("email").toString(), "No account uses this e-mail");
+    EXPECT_TRUE(cubit->fieldErrors().isEmpty()) << "the e-mail field checks only the address's form";
+    EXPECT_TRUE(cubit->validateEmailForm()) << "the server's message is not a field error";
+    EXPECT_EQ(takeToasts(), QStringList{"error: No account uses this e-mail"});
     EXPECT_EQ(router->currentPath(), "/forgot-password");
     EXPECT_EQ(cubit->email(), "nobody@tamsel.test");
 }

@@ -108,13 +108,17 @@ TEST_F(RegisterCubitTest, QuickEditsSendOneCheckForTheLastNameOnly)
     EXPECT_TRUE(cubit->userNameError().isEmpty());
 }
 
-TEST_F(RegisterCubitTest, NameShortenedBeforeThePauseIsNotChecked)
+// A name shortened below five characters starts nothing, and leaves the check already
+// waiting for the longer name to run.
+TEST_F(RegisterCubitTest, NameShortenedBeforeThePauseKeepsTheWaitingCheck)
 {
     network().on("POST", kCheck).reply(200, QJsonObject{{"success", true}});
     cubit->setUserName(QStringLiteral("sara_"));
     cubit->setUserName(QStringLiteral("sara"));
     waitForCheck();
-    EXPECT_TRUE(network().requestsTo("POST", kCheck).isEmpty());
+    const auto checks = network().requestsTo("POST", kCheck);
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks.first().json(), (QJsonObject{{"user_name", "sara_"}}));
     EXPECT_EQ(cubit->userNameError(), QStringLiteral("اسم المستخدم يجب أن يكون على الأقل 5 أحرف"));
 }
 

@@ -134,7 +134,7 @@ TEST(Localization, OnlyArabicAndEnglish)
 TEST(LayoutCubit, SameLanguageEmitsNothingOtherLanguageRebuilds)
 {
     session() = AppSession{};
-    LayoutCubit cubit(std::make_shared<AccountStore>(), std::make_shared<CounterStore>(),
+    LayoutCubit cubit(std::make_shared<CounterStore>(),
                       std::make_shared<LocalAuthHelper>(std::make_shared<FakeBiometricAuthenticator>()),
                       std::make_shared<SecureStorageHelper>(std::make_shared<InMemorySecureStore>()),
                       std::make_shared<HomeWidgetsService>(std::make_shared<InMemoryHomeWidgetBridge>()));

@@ -16,9 +16,6 @@ AdvertisementCubit::AdvertisementCubit(std::shared_ptr<AdvertisementRepository> 
     , m_repository(std::move(repository))
     , m_links(std::move(links))
 {
-    // What this run has shown belongs to the account signed in: a sign-out or a sign-in
-    // starts afresh, so the next account sees its advertisement.
-    connect(&session().sessionToken, &SessionValueSignal::changed, this, [this] { m_shownIds.clear(); });
 }
 
 AdvertisementCubit::~AdvertisementCubit() = default;
@@ -43,12 +40,9 @@ QCoro::Task<void> AdvertisementCubit::fetchAdvertisement()
 
 void AdvertisementCubit::offer(const AdvertisementModel &advertisement)
 {
-    // Once per advertisement: not when the server counts it as seen, not again in this run
-    // (the read mark may not have reached the server), and not after the session has ended.
-    if (advertisement.seenByCurrentUser || m_shownIds.contains(advertisement.id) || session().sessionToken.isEmpty()
-        || isClosed())
+    // Not when the server counts it as seen, and not after the session has ended.
+    if (advertisement.seenByCurrentUser || session().sessionToken.isEmpty() || isClosed())
         return;
-    m_shownIds.insert(advertisement.id);
     m_shown = advertisement;
     emit showRequested();
     runDetached(readAdvertisement(advertisement.id), "advertisement read mark");

@@ -5,7 +5,6 @@
 #include "features/advertisements/data/models/advertisement_models.h"
 
 #include <QCoroTask>
-#include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -70,7 +69,6 @@ private:
     std::shared_ptr<AdvertisementRepository> m_repository;
     std::shared_ptr<OutsideLinks> m_links;
     std::optional<AdvertisementModel> m_shown;
-    QSet<QString> m_shownIds;
 };
 
 } // namespace tamsel

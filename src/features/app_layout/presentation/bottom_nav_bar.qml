@@ -25,10 +25,6 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: ScreenUtil.h(16)
-        anchors.rightMargin: ScreenUtil.h(16)
-        anchors.topMargin: ScreenUtil.w(10)
-        anchors.bottomMargin: ScreenUtil.w(10)
         spacing: 0
 
         Repeater {
@@ -47,14 +43,19 @@ Item {
                 Accessible.checked: item.selected
                 Accessible.onPressAction: bar.tapped(item.index)
 
-                Rectangle {
+                // The item's shape (unfilled), inside its own margins.
+                Item {
+                    id: shape
+                    objectName: "navItemShape"
                     anchors.fill: parent
-                    radius: ScreenUtil.r(8)
-                    color: "transparent"
+                    anchors.leftMargin: ScreenUtil.h(16)
+                    anchors.rightMargin: ScreenUtil.h(16)
+                    anchors.topMargin: ScreenUtil.w(10)
+                    anchors.bottomMargin: ScreenUtil.w(10)
                 }
 
                 ColumnLayout {
-                    anchors.centerIn: parent
+                    anchors.centerIn: shape
                     spacing: ScreenUtil.h(4)
                     AppSVGImage {
                         Layout.alignment: Qt.AlignHCenter
@@ -74,7 +75,7 @@ Item {
                 }
 
                 MouseArea {
-                    anchors.fill: parent
+                    anchors.fill: shape
                     onClicked: bar.tapped(item.index)
                 }
             }

@@ -8,8 +8,8 @@
 #include "core/logging/app_log.h"
 #include "core/platform/share/share_sheet.h"
 #include "core/platform/url_launcher/outside_links.h"
-#include "core/utilities/toast_service.h"
 #include "l10n/translated_into.h"
+#include "shared/account/current_user.h"
 
 #include <QVariantMap>
 
@@ -59,7 +59,6 @@ const Entry kAdmin[] = {
      "/female-verification-requests"},
     {"announcements", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Notifications"), "admin_notifications.svg", "/admin-notifications"},
     {"ads", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Advertisements"), "advertisements_drawer_icon.svg", "/admin-advertisements"},
-    {"promisesAdmin", QT_TRANSLATE_NOOP("tamsel::DrawerState", "Promises"), "drawer_promises.svg", "/promises-admin"},
 };
 
 const Entry *findEntry(const QString &key)
@@ -109,11 +108,10 @@ void DrawerState::refresh()
     m_showAdmin = layoutHooks().isAdmin();
     m_adminEntries.clear();
     if (m_showAdmin && profile) {
-        const bool allowed[] = {profile->canEditPosts,         profile->canViewReports, profile->canManageVerifications,
-                                profile->canViewAnnouncements, profile->canViewAds,     profile->canModeratePromises};
-        const int counts[] = {profile->pendingPosts, profile->pendingReports, profile->verificationRequests, 0, 0,
-                              profile->pendingPromises};
-        const char *colors[] = {"#1AC5CF", "#BB2727", "#FFBB2F", "", "", "#1BC5CF"};
+        const bool allowed[] = {profile->canEditPosts, profile->canViewReports, profile->canManageVerifications,
+                                profile->canViewAnnouncements, profile->canViewAds};
+        const int counts[] = {profile->pendingPosts, profile->pendingReports, profile->verificationRequests, 0, 0};
+        const char *colors[] = {"#1AC5CF", "#BB2727", "#FFBB2F", "", ""};
         static_assert(std::size(allowed) == std::size(kAdmin));
         for (int i = 0; i < int(std::size(kAdmin)); ++i)
             if (allowed[i])
@@ -142,19 +140,20 @@ void DrawerState::activate(const QString &key)
 
 void DrawerState::share() const
 {
-    bool shared = false;
     try {
-        shared = m_share && m_share->shareText(shareText());
+        if (m_share && !m_share->shareText(shareText()))
+            qCInfo(lcPlatform) << "the share sheet was not taken";
     } catch (const std::exception &e) {
         qCWarning(lcPlatform) << "sharing failed:" << e.what();
     }
-    if (shared)
+}
+
+void DrawerState::followProfile(const std::shared_ptr<CurrentUser> &user)
+{
+    if (!user)
         return;
-    const QString message = tr("Sharing is not available on this device");
-    if (m_toasts)
-        m_toasts->show(message, ToastStates::error);
-    else
-        qCWarning(lcPlatform) << "no toast queue to say:" << message;
+    connect(user.get(), &CurrentUser::profileChanged, this, &DrawerState::refresh);
+    connect(user.get(), &CurrentUser::countersChanged, this, &DrawerState::refresh);
 }
 
 QVariantList DrawerState::socialLinks() const

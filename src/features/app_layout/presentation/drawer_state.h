@@ -10,9 +10,9 @@
 
 namespace tamsel {
 
+class CurrentUser;
 class OutsideLinks;
 class ShareSheet;
-class ToastService;
 
 // The drawer's entries, built from the session and the current user each time the drawer
 // is refreshed, and what a tap on each one does.
@@ -20,8 +20,8 @@ class ToastService;
 // An entry is a map: key, title, icon, count (0: no badge), badgeColor. `entries` are the
 // general ones (1 to 9), `adminEntries` the administrators' section, present only while
 // `showAdminSection` is true. The layout module hands it the opener of outside links (the
-// store page, the social pages), the share sheet and the toast queue: a share that no
-// application took is told there.
+// store page, the social pages), the share sheet and the current user, whose profile and
+// pending counts it follows.
 class DrawerState : public QObject, public WiredByModule {
     Q_OBJECT
     QML_ELEMENT
@@ -36,7 +36,8 @@ public:
 
     void setOutsideLinks(std::shared_ptr<OutsideLinks> links) { m_links = std::move(links); }
     void setShareSheet(std::shared_ptr<ShareSheet> share) { m_share = std::move(share); }
-    void setToastService(std::shared_ptr<ToastService> toasts) { m_toasts = std::move(toasts); }
+    // Builds the entries again whenever the profile or its pending counts change.
+    void followProfile(const std::shared_ptr<CurrentUser> &user);
 
     QVariantList entries() const { return m_entries; }
     bool showAdminSection() const { return m_showAdmin; }
@@ -57,7 +58,7 @@ signals:
     void changed();
 
 private:
-    // "Share App": offers shareText() to other applications; a refusal is told.
+    // "Share App": offers shareText() to other applications.
     void share() const;
 
     QVariantList m_entries;
@@ -65,7 +66,6 @@ private:
     bool m_showAdmin = false;
     std::shared_ptr<OutsideLinks> m_links;
     std::shared_ptr<ShareSheet> m_share;
-    std::shared_ptr<ToastService> m_toasts;
 };
 
 } // namespace tamsel

@@ -12,8 +12,9 @@ Drawer {
     height: parent ? parent.height : 0
     edge: Localization.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
 
-    // The entries are built again each time the drawer opens; its content is built the first
-    // time (nothing of it is needed before).
+    // The entries are built again each time the drawer opens and whenever the profile or its
+    // pending counts change; its content is built the first time (nothing of it is needed
+    // before).
     onAboutToShow: {
         content.active = true
         drawerState.refresh()
@@ -45,6 +46,7 @@ Drawer {
 
                 DrawerTitle {
                     Layout.fillWidth: true
+                    pictureUrl: CurrentUser.picture
                 }
                 Item { implicitHeight: ScreenUtil.h(32) }
 

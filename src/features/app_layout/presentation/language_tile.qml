@@ -38,13 +38,13 @@ Item {
             font: Theme.font(16, 500)
             color: Theme.materialForeground
         }
-        Text {
+        AppSVGImage {
             objectName: "languageCheck"
+            implicitWidth: 24
+            implicitHeight: 24
             visible: tile.active
-            text: "\u2713"
-            textFormat: Text.PlainText
-            font: Theme.font(22, 700)
-            color: Theme.primaryColor
+            source: "qrc:/assets/icons/check_blue.svg"
+            tint: Theme.primaryColor
         }
     }
 

@@ -9,7 +9,6 @@
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "l10n/app_localizations.h"
-#include "shared/account/account_store.h"
 
 #include <QDebug>
 
@@ -46,11 +45,9 @@ QCoro::Task<void> updateWidgetTheme(std::shared_ptr<HomeWidgetsService> widgets,
 
 } // namespace
 
-LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<CounterStore> counter,
-                         std::shared_ptr<LocalAuthHelper> localAuth, std::shared_ptr<SecureStorageHelper> secure,
+LayoutCubit::LayoutCubit(std::shared_ptr<CounterStore> counter, std::shared_ptr<LocalAuthHelper> localAuth, std::shared_ptr<SecureStorageHelper> secure,
                          std::shared_ptr<HomeWidgetsService> widgets)
     : Cubit(std::make_shared<LayoutInitial>())
-    , m_accountStore(std::move(accountStore))
     , m_counter(std::move(counter))
     , m_localAuth(std::move(localAuth))
     , m_secure(std::move(secure))
@@ -58,12 +55,6 @@ LayoutCubit::LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared
     , m_selectedShape(m_counter->shape())
 {
     connect(this, &Cubit::stateChanged, this, &LayoutCubit::changed);
-    // The pick starts again from the counter's shape whenever that changes (saved here, or
-    // restored from the server's counter).
-    connect(m_counter.get(), &CounterStore::shapeChanged, this, [this] {
-        m_selectedShape = m_counter->shape();
-        emit changed();
-    });
 }
 
 QString LayoutCubit::appLanguage() const { return session().appLanguage; }
@@ -148,12 +139,6 @@ QCoro::Task<void> LayoutCubit::checkIfDeviceSupportBiometric()
 void LayoutCubit::increaseChallengesCups()
 {
     emitNew<IncreaseChallengesCups>();
-}
-
-void LayoutCubit::increaseChallengesCups(int cups)
-{
-    m_accountStore->changeCounters([cups](AccountStore::Counters &c) { c.cups += cups; });
-    increaseChallengesCups();
 }
 
 } // namespace tamsel

@@ -10,7 +10,6 @@
 
 namespace tamsel {
 
-class AccountStore;
 class CounterStore;
 class HomeWidgetsService;
 class LocalAuthHelper;
@@ -45,8 +44,7 @@ public:
     // The reason shown by the biometric prompt that turns the lock on.
     static QString biometricReason() { return l10n::inArabic(QT_TRANSLATE_NOOP("ArabicInBothLanguages", "Confirm the fingerprint")); }
 
-    LayoutCubit(std::shared_ptr<AccountStore> accountStore, std::shared_ptr<CounterStore> counter,
-                std::shared_ptr<LocalAuthHelper> localAuth,
+    LayoutCubit(std::shared_ptr<CounterStore> counter, std::shared_ptr<LocalAuthHelper> localAuth,
                 std::shared_ptr<SecureStorageHelper> secure,
                 std::shared_ptr<HomeWidgetsService> widgets);
 
@@ -74,17 +72,14 @@ public:
     Q_INVOKABLE void requestBiometricStatus(bool enable);
     // Stores whether the device can check biometrics at all; emits nothing.
     QCoro::Task<void> checkIfDeviceSupportBiometric();
-    // Tells listeners that the challenge cups changed (the value lives in the session).
+    // Tells listeners that the challenge cups changed (the value lives in the profile values).
     Q_INVOKABLE void increaseChallengesCups();
-    // Adds won challenge cups to the user's cups and tells the listeners.
-    void increaseChallengesCups(int cups);
 
 signals:
     // Every new state: the fields above may have changed.
     void changed();
 
 private:
-    std::shared_ptr<AccountStore> m_accountStore;
     std::shared_ptr<CounterStore> m_counter;
     std::shared_ptr<LocalAuthHelper> m_localAuth;
     std::shared_ptr<SecureStorageHelper> m_secure;

@@ -16,11 +16,9 @@ struct DrawerProfile {
     bool canManageVerifications = false;  // manage
     bool canViewAnnouncements = false;    // announcement view
     bool canViewAds = false;              // ads view
-    bool canModeratePromises = false;     // community.story approve or reject
     int pendingPosts = 0;
     int pendingReports = 0;
     int verificationRequests = 0;         // female_verification_requests_count
-    int pendingPromises = 0;              // pending_stories
 };
 
 // The main layout's links to services of other features. The module wires the defaults to

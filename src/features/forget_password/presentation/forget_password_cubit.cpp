@@ -102,9 +102,8 @@ QCoro::Task<void> ForgetPasswordCubit::resetPasswordRequest()
         if (answer.status)
             emitNew<ResetPasswordRequestSuccess>(answer.message);
         else
-            refused<ResetPasswordRequestError>(answer);
+            emitNew<ResetPasswordRequestError>(answer.message);
     } else {
-        keepValidation(NetworkExceptions::getValidation(result.error()));
         emitNew<ResetPasswordRequestError>(NetworkExceptions::getErrorMessage(result.error()));
     }
 }
@@ -123,10 +122,9 @@ QCoro::Task<void> ForgetPasswordCubit::passwordResetCheck(QString typedCode)
             setCode(typedCode);
             emitNew<ResetPasswordCheckSuccess>(answer.message);
         } else {
-            refused<ResetPasswordCheckError>(answer);
+            emitNew<ResetPasswordCheckError>(answer.message);
         }
     } else {
-        keepValidation(NetworkExceptions::getValidation(result.error()));
         emitNew<ResetPasswordCheckError>(NetworkExceptions::getErrorMessage(result.error()));
     }
 }
@@ -175,7 +173,7 @@ void ForgetPasswordCubit::changePasswordConfirmationVisibility()
 
 QString ForgetPasswordCubit::emailError() const
 {
-    return PasswordFormRules::emailError(m_email, serverField(m_validation, &ValidationModel::email));
+    return PasswordFormRules::emailError(m_email, std::nullopt);
 }
 
 QString ForgetPasswordCubit::newPasswordError() const
@@ -192,12 +190,6 @@ QString ForgetPasswordCubit::confirmationError() const
 bool ForgetPasswordCubit::validateEmailForm()
 {
     setFieldErrors(nonEmpty({{kEmail, emailError()}}));
-    return m_fieldErrors.isEmpty();
-}
-
-bool ForgetPasswordCubit::validateCodeForm()
-{
-    setFieldErrors(nonEmpty({{kCode, serverField(m_validation, &ValidationModel::code).value_or(QString())}}));
     return m_fieldErrors.isEmpty();
 }
 

@@ -91,8 +91,6 @@ public:
 
     // The e-mail form: true when it is valid.
     Q_INVOKABLE bool validateEmailForm();
-    // Shows the server's message for the code under the code field; true when there is none.
-    Q_INVOKABLE bool validateCodeForm();
     // The new-password form: true when it is valid.
     Q_INVOKABLE bool validateNewPasswordForm();
 

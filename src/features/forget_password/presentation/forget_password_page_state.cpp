@@ -102,8 +102,6 @@ void ForgetPasswordPageState::onState(const QString &name)
                 router()->push(QStringLiteral("/reset-password-otp"));
         } else if (name == QLatin1String(ResetPasswordRequestError::kName)) {
             m_pending = Call::None;
-            if (m_step == EmailStep)
-                cubit()->validateEmailForm();
             toast(message(), ToastStates::error);
         }
     } else if (m_pending == Call::Check) {
@@ -113,7 +111,6 @@ void ForgetPasswordPageState::onState(const QString &name)
             router()->push(QStringLiteral("/reset-password"));
         } else if (name == QLatin1String(ResetPasswordCheckError::kName)) {
             m_pending = Call::None;
-            cubit()->validateCodeForm();
             toast(message(), ToastStates::error);
         }
     } else if (m_pending == Call::Reset) {

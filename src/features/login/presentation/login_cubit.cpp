@@ -188,8 +188,6 @@ QCoro::Task<void> LoginCubit::socialSignIn(QString providerName, QString failure
             co_return;
         }
         co_await sendSocialLogin(providerName, std::get<SocialAccount>(std::move(answer)));
-    } catch (const SocialSignInUnavailable &e) {
-        error = QString::fromStdString(e.what());
     } catch (const std::exception &e) {
         qCWarning(lcPlatform).noquote() << providerName << "sign-in failed:" << e.what();
         error = failureText;

@@ -18,14 +18,6 @@ Column {
 
     spacing: 16
 
-    // The e-mail field takes the keyboard when the page opens. A page the router shows is
-    // built before it joins the window, where the page it replaces (the introduction, or the
-    // stack a logout resets) still holds the focus: ask again once the form is in the window.
-    function focusEmail() { emailField.textField.forceActiveFocus() }
-    readonly property var shownIn: Window.window
-    onShownInChanged: if (shownIn) Qt.callLater(root.focusEmail)
-    Component.onCompleted: focusEmail()
-
     AppFormField {
         id: emailField
         objectName: "emailField"

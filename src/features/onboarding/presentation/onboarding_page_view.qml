@@ -10,9 +10,28 @@ Item {
     property OnboardingCubit cubit
     property OnboardingPageState pageState
 
+    // Slides to a page in 300 ms on an ease-in curve; the page becomes current once there.
     function moveTo(index) {
-        if (index >= 0)
-            slides.currentIndex = index
+        if (index < 0 || index === slides.currentIndex)
+            return
+        slideMove.stop()
+        slideMove.index = index
+        slideMove.from = slides.contentX
+        // Laid out from the right in Arabic: the first page sits at minus one width.
+        slideMove.to = slides.effectiveLayoutDirection === Qt.RightToLeft ? -(index + 1) * slides.width
+                                                                          : index * slides.width
+        slideMove.start()
+    }
+
+    NumberAnimation {
+        id: slideMove
+        property int index: 0
+        target: slides
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
+        onFinished: slides.currentIndex = index
     }
 
     ListView {

@@ -88,11 +88,8 @@ void RegisterCubit::setUserName(const QString &text)
     m_userName = text;
     emit formChanged();
     emit userNameCheckChanged();
-    if (text.size() < kMinUserNameLength) {
-        // A name that became too short must not be checked for the longer one typed before.
-        m_userNameDebouncer.dispose();
-        return;
-    }
+    if (text.size() < kMinUserNameLength)
+        return; // too short to check; a check already waiting still runs
     // The debouncer is a member: its pending action goes with the holder.
     m_userNameDebouncer.run([this, text] { verifyUserName(text); });
 }
@@ -116,6 +113,8 @@ QCoro::Task<void> RegisterCubit::registerUserTask()
     body.lastName = m_lastName;
     body.userName = m_userName;
     body.email = m_email;
+    // Sent as typed, as the login sends it: a password trimmed here would never sign in
+    // again when typed the same way.
     body.password = m_password;
     body.passwordConfirmation = m_passwordConfirmation;
     body.gender = m_gender.value_or(QString());

@@ -32,7 +32,10 @@ void StaticPagesCubit::apply(const NetworkResult<StaticPageResponse> &result)
 {
     if (result.isFailure()) {
         const QString message = NetworkExceptions::getErrorMessage(result.error());
-        qCDebug(lcNet).noquote() << "Get privacy error:" << NetworkExceptions::caseName(result.error().kind());
+        const NetworkExceptions &error = result.error();
+        const QString detail = !error.reason().isEmpty() ? error.reason() : error.error();
+        qCDebug(lcNet).noquote() << "Get privacy error:" << NetworkExceptions::caseName(error.kind())
+                                 << (detail.isEmpty() ? QString() : QStringLiteral("(") + detail + QStringLiteral(")"));
         m_errorMessage = message;
         setStatus(m_status, LoadStatus::Failed, &StaticPagesCubit::statusChanged);
         emitNew<GetStaticFailure>(message);

@@ -56,13 +56,6 @@ Page {
         visible: view.mode === UserAnswersView.Empty
         text: qsTr("User has not answered his questions yet")
     }
-    ErrorContainer {
-        objectName: "userAnswersDenied"
-        anchors.centerIn: parent
-        width: parent.width - 32
-        visible: view.mode === UserAnswersView.Denied
-        message: view.deniedText
-    }
 
     Flickable {
         anchors.fill: parent

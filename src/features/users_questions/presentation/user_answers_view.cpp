@@ -49,7 +49,7 @@ void UserAnswersView::setUserId(const QString &userId)
 
 void UserAnswersView::load()
 {
-    if (m_requested || !m_cubit || !m_cubit->viewerIsAdmin())
+    if (m_requested || !m_cubit)
         return;
     m_requested = true;
     m_cubit->getUserData(m_userId, false);
@@ -57,19 +57,12 @@ void UserAnswersView::load()
 
 UserAnswersView::Mode UserAnswersView::mode() const
 {
-    if (m_cubit && !m_cubit->viewerIsAdmin())
-        return Denied;
     if (!m_cubit || m_cubit->status() == LoadStatus::Loading || m_cubit->status() == LoadStatus::Idle)
         return Loading;
     const auto &member = m_cubit->userData();
     if (m_cubit->status() == LoadStatus::Failed || !member || !member->usersQuestions)
         return Empty;
     return Answers;
-}
-
-QString UserAnswersView::deniedText() const
-{
-    return tr("You are not allowed to view this member's answers");
 }
 
 QVariantList UserAnswersView::sections() const

@@ -18,12 +18,11 @@ class UserAnswersView : public QObject {
     Q_PROPERTY(QObject *cubit READ cubit WRITE setCubit NOTIFY changed)
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY changed)
     Q_PROPERTY(Mode mode READ mode NOTIFY changed)
-    Q_PROPERTY(QString deniedText READ deniedText CONSTANT)
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
 
 public:
-    // What the page shows: the spinner, the empty text, the refusal, or the answers.
-    enum Mode { Loading, Empty, Denied, Answers };
+    // What the page shows: the spinner, the empty text, or the answers.
+    enum Mode { Loading, Empty, Answers };
     Q_ENUM(Mode)
 
     explicit UserAnswersView(QObject *parent = nullptr);
@@ -34,7 +33,6 @@ public:
     void setUserId(const QString &userId);
 
     Mode mode() const;
-    QString deniedText() const;
     // [{title, lines: [{icon, text}], questions: [{question, answer}]}]
     QVariantList sections() const;
 
