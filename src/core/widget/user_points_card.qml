@@ -1,7 +1,8 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
-// A small badge of experience points.
+// A small badge of experience points, with the card shadow.
 Rectangle {
     id: root
     property int points: 0
@@ -9,7 +10,8 @@ Rectangle {
     height: 32
     radius: 16
     color: Theme.colors.cardBackground
-    border.color: Theme.dividerColor
+    layer.enabled: true
+    layer.effect: DropShadow { radius: 3; samples: 7; color: Theme.cardShadowColor; transparentBorder: true }
     Row {
         id: row
         anchors.centerIn: parent
@@ -23,7 +25,7 @@ Rectangle {
         Text {
             objectName: "pointsValue"
             anchors.verticalCenter: parent.verticalCenter
-            text: root.points + " XP"
+            text: root.points
             textFormat: Text.PlainText
             font: Theme.font(14, 700)
             color: Colours.brandAccent

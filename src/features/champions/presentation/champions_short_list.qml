@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // The counter page's strip: the first ten champions, "Show More" opens the full list.
@@ -60,7 +61,8 @@ Column {
             height: 116
             radius: 12
             color: Theme.colors.cardBackground
-            border.color: Theme.dividerColor
+            layer.enabled: true
+            layer.effect: DropShadow { radius: 3; samples: 7; color: Theme.cardShadowColor; transparentBorder: true }
             Column {
                 anchors.centerIn: parent
                 spacing: 4

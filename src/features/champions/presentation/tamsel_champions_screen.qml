@@ -115,8 +115,13 @@ Page {
                         anchors.verticalCenter: parent.verticalCenter
                         Text { text: modelData.name; textFormat: Text.PlainText; font: Theme.font(14, 700)
                             color: Theme.textTheme.bodyMedium.color }
-                        Text { text: qsTr("Rank %1").arg(modelData.rank); textFormat: Text.PlainText
-                            font: Theme.font(12, 600); color: Colours.brandAccent }
+                        Row {
+                            spacing: 4
+                            Text { text: qsTr("Rank"); textFormat: Text.PlainText
+                                font: Theme.font(12, 600); color: Theme.textTheme.bodyMedium.color }
+                            Text { objectName: "rankNumber"; text: modelData.rank; textFormat: Text.PlainText
+                                font: Theme.font(12, 600); color: Colours.brandAccent }
+                        }
                     }
                 }
                 UserPointsCard {

@@ -226,12 +226,19 @@ Page {
                         id: fullValue
                         Column {
                             spacing: 6
-                            Text {
+                            Row {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: qsTr("Days")
-                                textFormat: Text.PlainText
-                                font: Theme.font(14, 600)
-                                color: Theme.primaryColor
+                                spacing: 10
+                                Rectangle { width: 40; height: 3; radius: 1.5; color: Qt.alpha(Theme.primaryColor, 0.2)
+                                    anchors.verticalCenter: parent.verticalCenter }
+                                Text {
+                                    text: qsTr("Days")
+                                    textFormat: Text.PlainText
+                                    font: Theme.font(14, 600)
+                                    color: Theme.primaryColor
+                                }
+                                Rectangle { width: 40; height: 3; radius: 1.5; color: Qt.alpha(Theme.primaryColor, 0.2)
+                                    anchors.verticalCenter: parent.verticalCenter }
                             }
                             Text {
                                 objectName: "daysValue"
@@ -263,7 +270,6 @@ Page {
                                 anchors.fill: parent
                                 source: "qrc:/assets/images/counter_value_pattern.png"
                                 fillMode: Image.PreserveAspectCrop
-                                opacity: 0.5
                             }
                             Rectangle {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -290,7 +296,8 @@ Page {
                         counter: page.cubit
                         target: pager
                     }
-                    PageIndicator {
+                    WormPageIndicator {
+                        objectName: "valuePageIndicator"
                         anchors.horizontalCenter: parent.horizontalCenter
                         count: pager.count
                         currentIndex: pager.currentIndex

@@ -92,7 +92,7 @@ Page {
                 }
             }
 
-            SectionTitle { text: qsTr("Certificates"); visible: page.cubit && page.cubit.certificates.length > 0 }
+            SectionTitle { objectName: "certificatesTitle"; text: qsTr("Certificates") }
             Repeater {
                 model: page.cubit ? page.cubit.certificates : []
                 delegate: Column {
@@ -125,24 +125,14 @@ Page {
                             color: Colours.onAccent
                             Accessible.role: Accessible.Button
                             Accessible.name: qsTr("Download the certificate")
-                            Accessible.onPressAction: if (!downloading) page.cubit.download(String(modelData.id), modelData.days)
-                            readonly property bool downloading: page.cubit.downloadingCertificate === String(modelData.id)
-                            BusyIndicator {
-                                objectName: "certificateDownloading"
-                                anchors.centerIn: parent
-                                width: 30; height: 30
-                                running: parent.downloading
-                                visible: running
-                            }
+                            Accessible.onPressAction: page.cubit.download(String(modelData.id), modelData.days)
                             AppSVGImage {
                                 anchors.centerIn: parent
                                 width: 22; height: 22
-                                visible: !parent.downloading
                                 source: "qrc:/assets/icons/download.svg"
                                 tint: Theme.primaryColor
                             }
                             TapHandler {
-                                enabled: !parent.downloading
                                 onTapped: page.cubit.download(String(modelData.id), modelData.days)
                             }
                         }
