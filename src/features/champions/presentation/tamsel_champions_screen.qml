@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/tamsel-champions": the podium of the first three above the full list.
@@ -12,7 +13,9 @@ Page {
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
 
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
+    // The podium carries the bar; without it (loading, a failure, no champions) the plain bar
+    // leads back.
+    header: SidePageAppBar { visible: !podium.visible; height: visible ? 56 : 0; title: page.title }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
     RetryErrorView {
@@ -29,64 +32,66 @@ Page {
         visible: page.status === LoadStatus.Loaded
         spacing: 12
 
-        // The podium: second, first (raised), third.
-        Rectangle {
+        // The podium: its bar, then the first three places, the first drawn over the other two.
+        Item {
+            id: podium
             objectName: "podium"
             visible: page.cubit && page.cubit.topChampions.length > 0
             width: parent.width
-            height: visible ? 210 : 0
-            color: Qt.alpha(Colours.brandAccent, 0.15)
+            height: visible ? 300 : 0
             Image {
                 anchors.fill: parent
                 source: "qrc:/assets/images/tamsel_champions_bg.png"
                 fillMode: Image.PreserveAspectCrop
+                layer.enabled: true
+                layer.effect: DropShadow { radius: 3; samples: 7; color: Theme.cardShadowColor; transparentBorder: true }
             }
-            Row {
-                anchors.centerIn: parent
-                spacing: 18
-                Repeater {
-                    model: {
-                        const top = page.cubit ? page.cubit.topChampions : []
-                        const order = []
-                        if (top.length > 1) order.push(top[1])
-                        if (top.length > 0) order.push(top[0])
-                        if (top.length > 2) order.push(top[2])
-                        return order
+            ChampionsAppBar {
+                objectName: "championsAppBar"
+                title: page.title
+            }
+            Repeater {
+                model: page.cubit ? page.cubit.topChampions : []
+                delegate: Column {
+                    required property var modelData
+                    readonly property real side: modelData.place === 1 ? 0
+                        : (modelData.place === 2) !== Localization.rightToLeft ? -1 : 1
+                    objectName: "podiumPlace" + modelData.place
+                    width: 100
+                    x: (podium.width - width) / 2 + side * 88
+                    y: modelData.place === 1 ? 60 : 90
+                    z: modelData.place === 1 ? 1 : 0
+                    spacing: 4
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 34; height: 24
+                        source: "qrc:/assets/images/crown.png"
+                        fillMode: Image.PreserveAspectFit
                     }
-                    delegate: Column {
-                        required property var modelData
-                        objectName: "podiumPlace" + modelData.place
-                        spacing: 4
-                        Image {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 34; height: 24
-                            source: "qrc:/assets/images/crown.png"
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        ChampionAvatar {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: modelData.place === 1 ? 78 : 60
-                            height: width
-                            picture: modelData.picture
-                            name: modelData.name
-                        }
-                        Rectangle {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 24; height: 24; radius: 12
-                            color: Colours.brandAccent
-                            Text { anchors.centerIn: parent; text: modelData.rank; color: Colours.onAccent; font: Theme.font(12, 700) }
-                        }
-                        Text {
-                            width: 90
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            text: modelData.name
-                            textFormat: Text.PlainText
-                            font: Theme.font(13, 700)
-                            color: Theme.textTheme.bodyMedium.color
-                        }
-                        UserPointsCard { anchors.horizontalCenter: parent.horizontalCenter; points: modelData.points }
+                    ChampionAvatar {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: modelData.place === 1 ? 78 : 60
+                        height: width
+                        picture: modelData.picture
+                        name: modelData.name
                     }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 24; height: 24; radius: 12
+                        color: Colours.brandAccent
+                        Text { anchors.centerIn: parent; text: modelData.rank; color: Colours.onAccent; font: Theme.font(12, 700) }
+                    }
+                    Text {
+                        width: 90
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font: Theme.font(13, 700)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    UserPointsCard { anchors.horizontalCenter: parent.horizontalCenter; points: modelData.points }
                 }
             }
         }

@@ -48,7 +48,8 @@ Page {
                 height: 190
                 radius: 18
                 color: Theme.colors.cardBackground
-                border.color: Theme.dividerColor
+                layer.enabled: true
+                layer.effect: DropShadow { radius: 10; samples: 21; color: Theme.cardShadowColor; transparentBorder: true }
                 Column {
                     anchors.centerIn: parent
                     spacing: 6
