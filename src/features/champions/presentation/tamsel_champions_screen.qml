@@ -12,6 +12,46 @@ Page {
     readonly property TamselChampionsCubit cubit: route ? route.holder("championsCubit") : null
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
 
+    // One place of the podium: the crowned picture, the rank, the name and the points.
+    component TopChampionItem: Column {
+        property var champion: null
+        objectName: champion ? "podiumPlace" + champion.place : ""
+        visible: champion !== null
+        width: 100
+        spacing: 4
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 34; height: 24
+            source: "qrc:/assets/images/crown.png"
+            fillMode: Image.PreserveAspectFit
+        }
+        ChampionAvatar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.champion && parent.champion.place === 1 ? 78 : 60
+            height: width
+            picture: parent.champion ? parent.champion.picture : ""
+            name: parent.champion ? parent.champion.name : ""
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 24; height: 24; radius: 12
+            color: Colours.brandAccent
+            Text { anchors.centerIn: parent; text: parent.parent.champion ? parent.parent.champion.rank : ""
+                color: Colours.onAccent; font: Theme.font(12, 700) }
+        }
+        Text {
+            width: 90
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: parent.champion ? parent.champion.name : ""
+            textFormat: Text.PlainText
+            font: Theme.font(13, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        UserPointsCard { anchors.horizontalCenter: parent.horizontalCenter; points: parent.champion ? parent.champion.points : 0 }
+    }
+
     background: Rectangle { color: Theme.scaffoldBackground }
     // The podium carries the bar; without it (loading, a failure, no champions) the plain bar
     // leads back.
@@ -36,7 +76,8 @@ Page {
         Item {
             id: podium
             objectName: "podium"
-            visible: page.cubit && page.cubit.topChampions.length > 0
+            readonly property var places: page.cubit ? page.cubit.topChampions : []
+            visible: places.length > 0
             width: parent.width
             height: visible ? 300 : 0
             Image {
@@ -50,49 +91,26 @@ Page {
                 objectName: "championsAppBar"
                 title: page.title
             }
-            Repeater {
-                model: page.cubit ? page.cubit.topChampions : []
-                delegate: Column {
-                    required property var modelData
-                    readonly property real side: modelData.place === 1 ? 0
-                        : (modelData.place === 2) !== Localization.rightToLeft ? -1 : 1
-                    objectName: "podiumPlace" + modelData.place
-                    width: 100
-                    x: (podium.width - width) / 2 + side * 88
-                    y: modelData.place === 1 ? 60 : 90
-                    z: modelData.place === 1 ? 1 : 0
-                    spacing: 4
-                    Image {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 34; height: 24
-                        source: "qrc:/assets/images/crown.png"
-                        fillMode: Image.PreserveAspectFit
-                    }
-                    ChampionAvatar {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: modelData.place === 1 ? 78 : 60
-                        height: width
-                        picture: modelData.picture
-                        name: modelData.name
-                    }
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 24; height: 24; radius: 12
-                        color: Colours.brandAccent
-                        Text { anchors.centerIn: parent; text: modelData.rank; color: Colours.onAccent; font: Theme.font(12, 700) }
-                    }
-                    Text {
-                        width: 90
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        text: modelData.name
-                        textFormat: Text.PlainText
-                        font: Theme.font(13, 700)
-                        color: Theme.textTheme.bodyMedium.color
-                    }
-                    UserPointsCard { anchors.horizontalCenter: parent.horizontalCenter; points: modelData.points }
-                }
+            // The second on the start side of the first, the third on its end side (the
+            // mirroring turns them in Arabic), both a little lower and under its edges.
+            TopChampionItem {
+                id: firstPlace
+                champion: podium.places.length > 0 ? podium.places[0] : null
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 60
+                z: 1
+            }
+            TopChampionItem {
+                champion: podium.places.length > 1 ? podium.places[1] : null
+                anchors.right: firstPlace.left
+                anchors.rightMargin: -12
+                y: 90
+            }
+            TopChampionItem {
+                champion: podium.places.length > 2 ? podium.places[2] : null
+                anchors.left: firstPlace.right
+                anchors.leftMargin: -12
+                y: 90
             }
         }
 

@@ -305,29 +305,41 @@ Page {
                 }
             }
 
-            CounterActionCard {
-                objectName: "settingsCard"
-                title: qsTr("Counter Settings")
-                icon: "qrc:/assets/icons/settings.svg"
-                onTapped: Context.pushNamed("/counter-settings")
-            }
-            CounterActionCard {
-                objectName: "historyCard"
-                title: qsTr("History")
-                icon: "qrc:/assets/icons/history.svg"
-                onTapped: Context.pushNamed("/warEvents")
-            }
-            CounterActionCard {
-                objectName: "decorationsCard"
-                title: qsTr("Decorations")
-                icon: "qrc:/assets/icons/decorations.svg"
-                onTapped: Context.pushNamed("/shields")
-            }
-            CounterActionCard {
-                objectName: "statisticsCard"
-                title: qsTr("Statistics")
-                icon: "qrc:/assets/icons/statistcs.svg"
-                onTapped: Context.pushNamed("/war-statistics")
+            Grid {
+                objectName: "counterActions"
+                readonly property real cell: (width - columnSpacing) / 2
+                width: parent.width
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 12
+                FollowUpCard {
+                    objectName: "settingsCard"
+                    width: parent.cell
+                    title: qsTr("Counter Settings")
+                    icon: "qrc:/assets/icons/settings.svg"
+                    onTapped: Context.pushNamed("/counter-settings")
+                }
+                FollowUpCard {
+                    objectName: "historyCard"
+                    width: parent.cell
+                    title: qsTr("History")
+                    icon: "qrc:/assets/icons/history.svg"
+                    onTapped: Context.pushNamed("/warEvents")
+                }
+                FollowUpCard {
+                    objectName: "decorationsCard"
+                    width: parent.cell
+                    title: qsTr("Decorations")
+                    icon: "qrc:/assets/icons/decorations.svg"
+                    onTapped: Context.pushNamed("/shields")
+                }
+                FollowUpCard {
+                    objectName: "statisticsCard"
+                    width: parent.cell
+                    title: qsTr("Statistics")
+                    icon: "qrc:/assets/icons/statistcs.svg"
+                    onTapped: Context.pushNamed("/war-statistics")
+                }
             }
         }
     }
