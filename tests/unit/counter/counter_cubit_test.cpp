@@ -92,23 +92,24 @@ TEST_F(CounterCubitTest, InitialisationMirrorsWritesTheWidgetAndRunsTheClock)
 TEST_F(CounterCubitTest, ClockAdvancesByTicksAndRollsOverFromTheStart)
 {
     running("2024-05-09 12:30:00");
-    clock->setNow(at("2024-05-10 12:29:50"));
+    clock->setNow(at("2024-05-10 12:29:58"));
     cubit->initCounterData();
     cubit->watchClock(); // a view shows the clock
     settle();
     network().clearRequests();
-    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{23, 59, 50}));
+    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{23, 59, 58}));
 
-    clock->setNow(at("2024-05-10 12:29:55")); // five seconds, one tick
+    clock->setNow(at("2024-05-10 12:29:54")); // the system clock moved back: a tick still adds one
     QTest::qWait(1100);
-    EXPECT_EQ(cubit->seconds(), 51) << "advanced by one, not read from the clock";
-    EXPECT_EQ(cubit->totalSeconds(), 24 * 3600 - 5) << "the totals follow the time since the start";
+    EXPECT_EQ(cubit->seconds(), 59) << "advanced by one, not read from the clock";
+    EXPECT_EQ(cubit->totalSeconds(), 24 * 3600 - 6) << "the totals follow the time since the start";
     EXPECT_TRUE(network().requestsTo("GET", "/api/v2/user/recovery_counter").isEmpty());
 
-    // Nine more ticks pass 23:59:59.
+    // The next tick passes 23:59:59.
     clock->setNow(at("2024-05-10 12:30:01"));
-    QTRY_VERIFY_WITH_TIMEOUT(cubit->days() == 1, 11000);
+    QTRY_VERIFY_WITH_TIMEOUT(cubit->hours() == 0, 3000);
     settle();
+    EXPECT_EQ(cubit->days(), 1);
     EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{0, 0, 1}))
         << "worked out again from the start";
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/user/recovery_counter").size(), 1) << "the new day is mirrored";

@@ -325,7 +325,7 @@ TEST_F(CounterSessionTest, ProfileLoadSlipAndResetReachTheHomePageAndTheWidgetTh
     counter->addSlip();
     network().waitUntilIdle();
     EXPECT_EQ(counter->numberOfSlips(), 4);
-    EXPECT_EQ(counter->continuousDays(), 0);
+    EXPECT_EQ(counter->continuousDays(), 5) << "the streak the slip ended, until the next initialisation";
     EXPECT_TRUE(bridge->savedKeys().contains("counter"));
     EXPECT_EQ(widgetCounter(), 70) << "the widget counts from the start";
     EXPECT_FALSE(homeHeard.isEmpty());
