@@ -80,12 +80,19 @@ Page {
             visible: places.length > 0
             width: parent.width
             height: visible ? 300 : 0
+            DropShadow {
+                anchors.fill: podiumPicture
+                source: podiumPicture
+                radius: 3
+                samples: 7
+                transparentBorder: true
+                color: Theme.cardShadowColor
+            }
             Image {
+                id: podiumPicture
                 anchors.fill: parent
                 source: "qrc:/assets/images/tamsel_champions_bg.png"
                 fillMode: Image.PreserveAspectCrop
-                layer.enabled: true
-                layer.effect: DropShadow { radius: 3; samples: 7; color: Theme.cardShadowColor; transparentBorder: true }
             }
             ChampionsAppBar {
                 objectName: "championsAppBar"

@@ -42,29 +42,39 @@ Page {
             width: parent.width - 32
             spacing: 16
 
-            Rectangle {
+            Item {
                 objectName: "lastMedal"
                 width: parent.width
                 height: 190
-                radius: 18
-                color: Theme.colors.cardBackground
-                layer.enabled: true
-                layer.effect: DropShadow { radius: 10; samples: 21; color: Theme.cardShadowColor; transparentBorder: true }
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Image {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 110; height: 110
-                        source: pageState.lastMedal.image
-                        fillMode: Image.PreserveAspectFit
-                        sourceSize.width: width
+                DropShadow {
+                    anchors.fill: medalBox
+                    source: medalBox
+                    radius: 10
+                    samples: 21
+                    transparentBorder: true
+                    color: Theme.cardShadowColor
+                }
+                Rectangle {
+                    id: medalBox
+                    anchors.fill: parent
+                    radius: 18
+                    color: Theme.colors.cardBackground
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 110; height: 110
+                            source: pageState.lastMedal.image
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.width: width
+                        }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: pageState.lastMedal.title
+                            textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.primaryColor }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Last medal you achieved")
+                            textFormat: Text.PlainText; font: Theme.font(13, 500); color: Theme.hintColor }
                     }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: pageState.lastMedal.title
-                        textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.primaryColor }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTr("Last medal you achieved")
-                        textFormat: Text.PlainText; font: Theme.font(13, 500); color: Theme.hintColor }
                 }
             }
 
