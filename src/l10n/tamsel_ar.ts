@@ -1170,10 +1170,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>يوم %1</translation>
     </message>
     <message>
-        <source>End: %1</source>
-        <translation>النهاية: %1</translation>
-    </message>
-    <message>
         <source>Locked</source>
         <translation>مغلق</translation>
     </message>
@@ -1202,10 +1198,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>ابدأ: %1</translation>
     </message>
     <message>
-        <source>Start: %1</source>
-        <translation>البداية: %1</translation>
-    </message>
-    <message>
         <source>The Goal : %1</source>
         <translation>الهدف : %1</translation>
     </message>
@@ -1224,6 +1216,14 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     <message>
         <source>You failed this round. You can try again.</source>
         <translation>لقد أخفقت فى هذة الجولة يمكنك إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>النهاية</translation>
     </message>
 </context>
 <context>
@@ -1300,10 +1300,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>%1 يوم</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Challenge Details</source>
         <translation>تفاصيل التحدي</translation>
     </message>
@@ -1336,8 +1332,8 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
         <translation>البداية</translation>
     </message>
     <message>
-        <source>The Badge : %1</source>
-        <translation>الشارة : %1</translation>
+        <source>The Badge</source>
+        <translation>الشارة</translation>
     </message>
 </context>
 <context>
@@ -1747,41 +1743,6 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
 </context>
 <context>
-    <name>counter_date_dialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>اليوم</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>الساعة</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>الدقيقة</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>الشهر</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Select the start date and time</source>
-        <translation>اختر تاريخ ووقت البداية</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>السنة</translation>
-    </message>
-</context>
-<context>
     <name>counter_info_page</name>
     <message>
         <source>Ok</source>
@@ -1952,7 +1913,7 @@ You will begin by leaving the shadows behind and moving towards the light.</sour
     </message>
     <message>
         <source>Start Challenge Now</source>
-        <translation>ابدأ التحدي الآن</translation>
+        <translation>ابدأ التحدي الآن</translation>
     </message>
     <message>
         <source>Start change journey now</source>
@@ -4888,10 +4849,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
         <source>Invalid date and time please select valid date and time</source>
         <translation>برجاء ادخال تاريخ ووقت صالحين</translation>
     </message>
-    <message>
-        <source>The certificate could not be downloaded</source>
-        <translation>تعذر تحميل الشهادة</translation>
-    </message>
 </context>
 <context>
     <name>tamsel::CreateAdvertisementCubit</name>
@@ -5916,8 +5873,8 @@ We are proud of you and every step you’ve taken toward healing and achievement
 <context>
     <name>tamsel_champions_screen</name>
     <message>
-        <source>Rank %1</source>
-        <translation>المركز %1</translation>
+        <source>Rank</source>
+        <translation>المركز</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,23 @@ QImage tint(QImage image, const QColor &colour)
     return image;
 }
 
+// `image` in shades of grey: each pixel's luminance (0.2126 red, 0.7152 green, 0.0722 blue),
+// its opacity kept.
+QImage greyscale(QImage image)
+{
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            // Premultiplied channels stay premultiplied: the luminance is linear in them.
+            const int luma = qBound(0, qRound(0.2126 * qRed(p) + 0.7152 * qGreen(p) + 0.0722 * qBlue(p)), qAlpha(p));
+            line[x] = qRgba(luma, luma, luma, qAlpha(p));
+        }
+    }
+    return image;
+}
+
 // `image` cropped to `box` (centred) inside a rounded rectangle of `radius`, or an ellipse
 // when `radius` is negative.
 QImage round(const QImage &image, const QSize &box, qreal radius)
@@ -347,6 +364,13 @@ QUrl PictureEffects::tinted(const QUrl &source, const QColor &tint)
     return providerUrl(QStringLiteral("tint"), tint.name(QColor::HexArgb).mid(1), source.toString());
 }
 
+QUrl PictureEffects::greyed(const QUrl &source)
+{
+    if (localPath(source).isEmpty())
+        return source;
+    return providerUrl(QStringLiteral("grey"), QStringLiteral("luma"), source.toString());
+}
+
 QUrl PictureEffects::rounded(const QUrl &source, bool circle, qreal radius, qreal width, qreal height)
 {
     return roundedPicture(source, circle, radius, width, height, kRoundedScale);
@@ -380,6 +404,13 @@ QImage PictureEffects::draw(const QString &id, const QSize &requested)
             return {};
         const QImage image = readScaled(path, requested, false);
         return image.isNull() ? QImage() : tint(image, colour);
+    }
+    if (operation == QLatin1String("grey")) {
+        const QString path = localPath(QUrl(rest));
+        if (path.isEmpty())
+            return {};
+        const QImage image = readScaled(path, requested, false);
+        return image.isNull() ? QImage() : greyscale(image);
     }
     if (operation == QLatin1String("round")) {
         const bool circle = head[1] == QLatin1String("circle");

@@ -37,6 +37,9 @@ public:
     // The picture at `source` in `tint` (source-in: the colour where the picture is opaque);
     // the source itself for a fully transparent tint or a picture that is not a local file.
     Q_INVOKABLE static QUrl tinted(const QUrl &source, const QColor &tint);
+    // The picture at `source` in shades of grey (luminance 0.2126 red, 0.7152 green, 0.0722
+    // blue); the source itself for a picture that is not a local file.
+    Q_INVOKABLE static QUrl greyed(const QUrl &source);
     // The picture at `source` filling a `width` x `height` box (cropped to it, centred) with
     // its corners rounded by `radius`, or cut to a circle; the source itself when nothing is
     // rounded or the picture is not a local one (see `shown`), and an empty address while
@@ -68,7 +71,7 @@ public:
 
     // The local file behind a qrc:/ or file: address; empty for any other.
     static QString localPath(const QUrl &source);
-    // What the provider draws for `id` ("tint/<aarrggbb>/<source>" or
+    // What the provider draws for `id` ("tint/<aarrggbb>/<source>", "grey/luma/<source>" or
     // "round/<radius or circle>/<width>x<height>@<pixels per point>/<source>"), scaled to `requested` where it
     // has a size. A null image when the id or the picture cannot be read.
     static QImage draw(const QString &id, const QSize &requested);

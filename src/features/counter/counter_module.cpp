@@ -54,14 +54,6 @@ TAMSEL_DI_MODULE(di_order::Features, counter)
                                                       getIt.get<CurrentUser>(), getIt.get<ToastService>(),
                                                       getIt.get<SecureStorageHelper>(), getIt.get<BackgroundServices>(),
                                                       getIt.get<CounterWidgetFeed>());
-        // After a login the profile carries the server's counter: restore it when none runs here.
-        if (getIt.isRegistered<ProfileTrackerFeed>()) {
-            CounterCubit *raw = counter.get();
-            getIt.get<ProfileTrackerFeed>()->watchTracker(raw, [raw](const TrackerModel &tracker) {
-                if (!raw->counterActive())
-                    raw->setCounterData(tracker);
-            });
-        }
         return counter;
     });
     getIt.registerFactory<WarEventsCubit>([&getIt] { return std::make_shared<WarEventsCubit>(getIt.get<CounterRepo>()); });

@@ -59,6 +59,26 @@ TEST_F(PictureEffectsTest, ApplicationsOwnPicturesStayDrawnAtTwiceTheirBox)
     EXPECT_EQ(PictureEffects::draw(pictureProviderId(shown), {}).size(), QSize(80, 80));
 }
 
+// A picture in grey is each pixel's luminance (0.2126 red, 0.7152 green, 0.0722 blue), its
+// opacity kept; a picture that is not a local file is left as it is.
+TEST_F(PictureEffectsTest, GreyIsTheLuminanceOfEachPixel)
+{
+    QImage colours(3, 1, QImage::Format_ARGB32);
+    colours.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    colours.setPixel(1, 0, qRgba(0, 255, 0, 255));
+    colours.setPixel(2, 0, qRgba(0, 0, 255, 0));
+    const QString path = dir.filePath(QStringLiteral("colours.png"));
+    ASSERT_TRUE(colours.save(path));
+    const QImage grey = PictureEffects::draw(pictureProviderId(PictureEffects::greyed(QUrl::fromLocalFile(path))), {})
+                            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(grey.size(), QSize(3, 1));
+    EXPECT_EQ(grey.pixel(0, 0), qRgba(54, 54, 54, 255));
+    EXPECT_EQ(grey.pixel(1, 0), qRgba(182, 182, 182, 255));
+    EXPECT_EQ(qAlpha(grey.pixel(2, 0)), 0);
+    const QUrl remote(QStringLiteral("https://cdn.test/c.jpg"));
+    EXPECT_EQ(PictureEffects::greyed(remote), remote);
+}
+
 TEST_F(PictureEffectsTest, AnAddressWithABadScaleDrawsNothing)
 {
     const QString file = QUrl::fromLocalFile(photoPath).toString();

@@ -99,6 +99,20 @@ TEST_F(BattleCubitTest, StartNeedsTheInternetAndTheBackEnd)
     EXPECT_EQ(sent[0].toObject().value("challenge_start_date"), "2024-05-10T12:00:00.000");
 }
 
+// With every tour won there is no tour to start: an error, not a call for the internet.
+TEST_F(BattleCubitTest, StartWithNoOpenTourIsAnError)
+{
+    BattleChallenges tours = getAllChallenges();
+    for (BattleChallengeModel &tour : tours)
+        tour.completed = true;
+    local->saveAllChallenges(tours);
+    runTask(cubit->initChallenges());
+    settle();
+    runTask(cubit->startChallenge());
+    EXPECT_TRUE(cubit->isIn<StartChallengeError>());
+    EXPECT_TRUE(posts().isEmpty());
+}
+
 TEST_F(BattleCubitTest, ADueTourIsCompletedAndTheNextBecomesAvailable)
 {
     BattleChallenges tours = getAllChallenges();

@@ -87,28 +87,31 @@ TEST_F(CounterCubitTest, InitialisationMirrorsWritesTheWidgetAndRunsTheClock)
     EXPECT_EQ(widgetCounter(), 1);
 }
 
-// After a suspension the clock shows the time since the start, not the ticks it missed;
-// crossing a whole day recomputes everything and mirrors it.
-TEST_F(CounterCubitTest, ClockIsRecomputedFromTheStartOnEveryTick)
+// The shown time is advanced one second a tick, not read from the clock; passing 23:59:59
+// works it out again from the start and mirrors the counter.
+TEST_F(CounterCubitTest, ClockAdvancesByTicksAndRollsOverFromTheStart)
 {
     running("2024-05-09 12:30:00");
-    clock->setNow(at("2024-05-10 12:29:50"));
+    clock->setNow(at("2024-05-10 12:29:58"));
     cubit->initCounterData();
     cubit->watchClock(); // a view shows the clock
     settle();
     network().clearRequests();
-    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{23, 59, 50}));
+    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{23, 59, 58}));
 
-    clock->setNow(at("2024-05-10 12:29:55")); // five seconds, one tick
+    clock->setNow(at("2024-05-10 12:29:54")); // the system clock moved back: a tick still adds one
     QTest::qWait(1100);
-    EXPECT_EQ(cubit->seconds(), 55) << "recomputed, not advanced by one";
+    EXPECT_EQ(cubit->seconds(), 59) << "advanced by one, not read from the clock";
+    EXPECT_EQ(cubit->totalSeconds(), 24 * 3600 - 6) << "the totals follow the time since the start";
     EXPECT_TRUE(network().requestsTo("GET", "/api/v2/user/recovery_counter").isEmpty());
 
+    // The next tick passes 23:59:59.
     clock->setNow(at("2024-05-10 12:30:01"));
-    QTest::qWait(1100);
+    QTRY_VERIFY_WITH_TIMEOUT(cubit->hours() == 0, 3000);
     settle();
     EXPECT_EQ(cubit->days(), 1);
-    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{0, 0, 1}));
+    EXPECT_EQ((ClockParts{cubit->hours(), cubit->minutes(), cubit->seconds()}), (ClockParts{0, 0, 1}))
+        << "worked out again from the start";
     EXPECT_EQ(network().requestsTo("GET", "/api/v2/user/recovery_counter").size(), 1) << "the new day is mirrored";
 }
 
@@ -220,13 +223,8 @@ TEST_F(CounterCubitTest, StartDateInThePastStartsTheCounterAndAFutureOneIsRefuse
 }
 
 // Regression: the picker offered 31 days in every month, and 31 February became 3 March.
-TEST_F(CounterCubitTest, PickerOffersTheMonthsDaysOnlyAndADayTheMonthLacksIsRefused)
+TEST_F(CounterCubitTest, ADayTheMonthLacksIsRefused)
 {
-    const struct { int year, month, days; } months[] = {
-        {2023, 2, 28}, {2024, 2, 29}, {2024, 4, 30}, {2024, 12, 31}, {2024, 13, 31}};
-    for (const auto &m : months)
-        EXPECT_EQ(CounterCubit::daysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
-
     cubit->setCounterStart(2024, 2, 31, 8, 0);
     EXPECT_FALSE(counterStore().active()) << "not moved to 2 March";
     ASSERT_EQ(toasts().size(), 1);
@@ -236,6 +234,33 @@ TEST_F(CounterCubitTest, PickerOffersTheMonthsDaysOnlyAndADayTheMonthLacksIsRefu
     settle();
     EXPECT_TRUE(counterStore().active());
     EXPECT_EQ(stored(K::counterStartDate), QString("2024-02-29 08:00:00.000"));
+}
+
+// The date picker, then the time picker: each end is a state; closed without a value, the
+// picker's value is now again, and after a start (taken or refused) both are now again.
+TEST_F(CounterCubitTest, DateThenTimePickersKeepWhatWasPicked)
+{
+    const QDateTime now = clockNow();
+    StateRecorder states(*cubit);
+    cubit->selectDate(2024, 3, 1);
+    EXPECT_EQ(cubit->pickedDate().date(), QDate(2024, 3, 1));
+    EXPECT_EQ(states.names.last(), "SelectDateState");
+    cubit->cancelDate();
+    EXPECT_EQ(cubit->pickedDate(), now);
+
+    cubit->selectDate(2024, 3, 1);
+    cubit->setCounterStart(2024, 3, 1, 21, 30);
+    EXPECT_TRUE(counterStore().active());
+    EXPECT_TRUE(states.names.contains("SelectTimeState"));
+    EXPECT_EQ(states.names.last(), "StartCounter");
+    EXPECT_EQ(cubit->pickedDate(), now);
+    EXPECT_EQ((QTime(cubit->pickedHour(), cubit->pickedMinute())), QTime(now.time().hour(), now.time().minute()));
+
+    cubit->selectDate(2024, 3, 2);
+    cubit->cancelTime();
+    EXPECT_EQ(states.names.last(), "SelectTimeState");
+    EXPECT_EQ(cubit->pickedDate().date(), QDate(2024, 3, 2)) << "the picked day stays until a start";
+    EXPECT_EQ(stored(K::counterStartDate), QString("2024-03-01 21:30:00.000")) << "no time, no start";
 }
 
 TEST_F(CounterCubitTest, CertificateAnnouncedAboveTheLevelOnlyWhenReachedDirectly)
@@ -276,6 +301,8 @@ TEST_F(CounterCubitTest, SlipIsRecordedLocallyEvenWhenTheServerFails)
     EXPECT_EQ(values().longestCleanDays, 9);
     EXPECT_EQ(stored(K::lastCleanDate), QString("2024-05-10 12:00:00.000"));
     EXPECT_EQ(stored(K::numberOfSlips), QString("1"));
+    EXPECT_EQ(stored(K::longestCleanDays), QString("9")) << "the streak the slip ends";
+    EXPECT_FALSE(stored(K::cleanDays)) << "a slip does not store the clean days";
     EXPECT_EQ(widgetCounter(), 9);
     EXPECT_EQ(network().requestsTo("POST", "/api/v2/slip-day").size(), 1);
 }
@@ -322,8 +349,8 @@ TEST_F(CounterCubitTest, ResetWritesZeroToTheWidgetStore)
     EXPECT_EQ(cubit->days(), 0);
 }
 
-// A failed reset tells the user instead of silently coming back with the next profile load.
-TEST_F(CounterCubitTest, FailedResetShowsAToast)
+// A failed reset ends as a reset (the local one stands) and says nothing more.
+TEST_F(CounterCubitTest, FailedResetKeepsTheLocalReset)
 {
     running("2024-04-01 08:00:00");
     network().on("POST", "/api/v2/user/reset_counter").reply(500, QJsonObject{{"success", false}, {"message", "Try later"}});
@@ -333,9 +360,7 @@ TEST_F(CounterCubitTest, FailedResetShowsAToast)
 
     EXPECT_TRUE(states.names.contains("ResetCounterError"));
     EXPECT_EQ(states.names.last(), "ResetCounter");
-    ASSERT_EQ(toasts().size(), 1);
-    EXPECT_EQ(toasts()[0].state, ToastStates::error);
-    EXPECT_FALSE(toasts()[0].message.isEmpty());
+    EXPECT_TRUE(toasts().isEmpty());
     EXPECT_FALSE(counterStore().active()) << "the local reset stands";
 }
 
@@ -382,7 +407,6 @@ TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
     const int toastsBefore = int(toasts().size());
     runTask(cubit->downloadCertificate(QStringLiteral("7"), 30));
     EXPECT_TRUE(cubit->isIn<DownloadCertificateSuccess>());
-    EXPECT_TRUE(cubit->downloadingCertificate().isEmpty());
     const QString path = CounterCubit::certificateFilePath(30);
     EXPECT_TRUE(path.startsWith(QDir(Utils::applicationDocumentsPath()).absolutePath()));
     EXPECT_TRUE(path.endsWith("/Certificate 30 Days.jpg")) << "named as its caption";
@@ -406,7 +430,8 @@ TEST_F(CounterCubitTest, CertificatesAndTheirDownloadInsideTheDocumentsFolder)
     ASSERT_EQ(downloads.size(), 1);
     EXPECT_TRUE(downloads[0].endsWith("/certificates/a%2F..%2Fb%3Fx%3D1/download")) << downloads[0].toStdString();
     EXPECT_FALSE(QFile::exists(CounterCubit::certificateFilePath(60)));
-    EXPECT_EQ(toasts().last(), (Toast{"The certificate could not be downloaded", ToastStates::error}));
+    EXPECT_TRUE(cubit->isIn<DownloadCertificateError>());
+    EXPECT_EQ(int(toasts().size()), toastsBefore + 1) << "a failed download shows nothing";
 
     network().on("GET", "/api/v2/certificates").reply(200, QJsonObject{{"success", false}, {"message", "no"}});
     runTask(cubit->getCertificates());

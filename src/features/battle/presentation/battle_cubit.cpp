@@ -12,6 +12,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tamsel {
 
@@ -127,6 +128,7 @@ QCoro::Task<void> BattleCubit::getRemoteChallenges()
         if (BattleRules::isChallengeCompleted(tour, now)) {
             auto complete = completeChallenge(tour);
             co_await std::move(complete);
+            extractLists(); // the adopted list, with the won tour among the completed ones
             break;
         }
     }
@@ -141,13 +143,15 @@ QCoro::Task<void> BattleCubit::startChallenge()
     try {
         auto check = m_networkInfo->checkConnectivity();
         const bool online = co_await std::move(check);
-        if (!online || m_available.isEmpty()) {
+        if (!online) {
             m_startBusy = false;
             m_toasts->show(tr("Connect to internet to start challenge"),
                            ToastStates::error);
             emitNew<InternetRequired>();
             co_return;
         }
+        if (m_available.isEmpty())
+            throw std::runtime_error("Bad state: No element");
         const int id = m_available.first().challengeId;
         const QDateTime now = clockNow();
         const auto setStart = [id](BattleChallenges &tours, const std::optional<QDateTime> &start) {
@@ -187,14 +191,14 @@ QCoro::Task<void> BattleCubit::completeChallenge(BattleChallengeModel tour)
         tour.completed = true;
         tour.endDate = BattleRules::calculateWinDate(tour);
         m_repo->local().completeChallenge(tour.challengeId, *tour.endDate);
-        for (BattleChallengeModel &held : m_all)
-            if (held.challengeId == tour.challengeId) {
-                held.completed = true;
-                held.endDate = tour.endDate;
-            }
-        // The won tour leaves the open tours for the completed ones at once, and the next
-        // tour becomes the one to start.
-        extractLists();
+        // The held tour is marked won where it is held; it moves to the completed tours with
+        // the next load.
+        for (BattleChallenges *list : {&m_all, &m_available, &m_completed})
+            for (BattleChallengeModel &held : *list)
+                if (held.challengeId == tour.challengeId) {
+                    held.completed = true;
+                    held.endDate = tour.endDate;
+                }
         runDetached([](BattleCubit *self) -> QCoro::Task<void> {
             auto post = self->updateRemoteChallenges();
             co_await std::move(post);

@@ -176,7 +176,7 @@ Page {
             }
             CustomButton {
                 objectName: "startTourButton"
-                visible: card.tour.showStart && !card.tour.completed
+                visible: card.tour.showStart
                 width: parent.width
                 fillColor: card.tour.available ? card.tour.mainColor : Colours.cancelButton
                 text: qsTr("Start Now")
@@ -200,10 +200,14 @@ Page {
                 spacing: 6
                 Row {
                     width: parent.width
-                    Text { width: parent.width / 2; text: qsTr("Start: %1").arg(card.tour.startText)
-                        textFormat: Text.PlainText; font: Theme.font(12, 500); color: Theme.textTheme.bodyMedium.color }
-                    Text { width: parent.width / 2; text: qsTr("End: %1").arg(card.tour.endText)
-                        textFormat: Text.PlainText; font: Theme.font(12, 500); color: Theme.textTheme.bodyMedium.color }
+                    Row { width: parent.width / 2; spacing: 4
+                        Text { text: qsTr("Start"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: Theme.hintColor }
+                        Text { objectName: "cardStart"; text: card.tour.startText
+                            textFormat: Text.PlainText; font: Theme.font(12, 700); color: Theme.textTheme.bodyMedium.color } }
+                    Row { width: parent.width / 2; spacing: 4
+                        Text { text: qsTr("End"); textFormat: Text.PlainText; font: Theme.font(12, 500); color: Theme.hintColor }
+                        Text { text: card.tour.endText
+                            textFormat: Text.PlainText; font: Theme.font(12, 700); color: Theme.textTheme.bodyMedium.color } }
                 }
                 Row {
                     width: parent.width

@@ -68,17 +68,11 @@ Dialog {
         // The prize.
         InfoCard {
             objectName: "prizeCard"
-            Row {
+            Column {
                 width: parent.width
-                spacing: 10
-                AppSVGImage { width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter
-                    source: "qrc:/assets/icons/prize.svg"; tint: root.tour ? root.tour.mainColor : Theme.primaryColor }
-                Column {
-                    width: parent.width - 36
-                    Caption { width: parent.width; text: qsTr("Prize") }
-                    Value { objectName: "prizeText"; width: parent.width
-                        text: qsTr("The Badge : %1").arg(root.tour ? root.tour.badgeName : "") }
-                }
+                Caption { width: parent.width; text: qsTr("Prize") }
+                Value { objectName: "prizeText"; width: parent.width
+                    text: qsTr("The Badge") + " :" + (root.tour ? root.tour.badgeName : "") }
             }
         }
         // The duration and the period, side by side.
@@ -104,10 +98,10 @@ Dialog {
                     id: periodCard
                     objectName: "periodCard"
                     Row { width: parent.width; spacing: 4
-                        Caption { text: qsTr("Start") + ":" }
+                        Caption { text: qsTr("Start") }
                         Value { objectName: "periodStart"; font: Theme.font(12, 800); text: root.tour ? root.tour.startText : "" } }
                     Row { width: parent.width; spacing: 4
-                        Caption { text: qsTr("End") + ":" }
+                        Caption { text: qsTr("End") }
                         Value { objectName: "periodEnd"; font: Theme.font(12, 800); text: root.tour ? root.tour.endText : "" } }
                 }
             }
@@ -136,24 +130,13 @@ Dialog {
                 }
             }
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-            CustomButton {
-                objectName: "detailsConfirm"
-                width: 120
-                fillColor: root.tour ? root.tour.mainColor : Theme.primaryColor
-                text: qsTr("Confirm")
-                isLoading: root.busy
-                onTap: root.confirmed()
-            }
-            CustomButton {
-                objectName: "detailsCancel"
-                width: 120
-                fillColor: Colours.cancelButton
-                text: qsTr("Cancel")
-                onTap: root.close()
-            }
+        CustomButton {
+            objectName: "detailsConfirm"
+            width: parent.width
+            fillColor: root.tour ? root.tour.mainColor : Theme.primaryColor
+            text: qsTr("Confirm")
+            isLoading: root.busy
+            onTap: root.confirmed()
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt.labs.lottieqt
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // The counter page's strip: the first ten champions, "Show More" opens the full list.
@@ -55,46 +56,57 @@ Column {
         spacing: 10
         clip: true
         model: root.cubit ? root.cubit.shortList : []
-        delegate: Rectangle {
+        delegate: Item {
             required property var modelData
             width: 92
             height: 116
-            radius: 12
-            color: Theme.colors.cardBackground
-            border.color: Theme.dividerColor
-            Column {
-                anchors.centerIn: parent
-                spacing: 4
-                ChampionAvatar {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 44; height: 44
-                    picture: modelData.picture
-                    name: modelData.name
-                }
-                Text {
-                    width: 84
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    text: modelData.name
-                    textFormat: Text.PlainText
-                    font: Theme.font(12, 600)
-                    color: Theme.textTheme.bodyMedium.color
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 3
-                    AppLottie {
-                        objectName: "championFire"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 13; height: 13
-                        source: "qrc:/assets/lottie/fire.json"
-                        loops: LottieAnimation.Infinite
+            DropShadow {
+                anchors.fill: card
+                source: card
+                radius: 3
+                samples: 7
+                transparentBorder: true
+                color: Theme.cardShadowColor
+            }
+            Rectangle {
+                id: card
+                anchors.fill: parent
+                radius: 12
+                color: Theme.colors.cardBackground
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    ChampionAvatar {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 44; height: 44
+                        picture: modelData.picture
+                        name: modelData.name
                     }
                     Text {
-                        text: modelData.points
+                        width: 84
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: modelData.name
                         textFormat: Text.PlainText
-                        font: Theme.font(12, 700)
-                        color: Colours.brandAccent
+                        font: Theme.font(12, 600)
+                        color: Theme.textTheme.bodyMedium.color
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 3
+                        AppLottie {
+                            objectName: "championFire"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 13; height: 13
+                            source: "qrc:/assets/lottie/fire.json"
+                            loops: LottieAnimation.Infinite
+                        }
+                        Text {
+                            text: modelData.points
+                            textFormat: Text.PlainText
+                            font: Theme.font(12, 700)
+                            color: Colours.brandAccent
+                        }
                     }
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // "/tamsel-champions": the podium of the first three above the full list.
@@ -11,8 +12,50 @@ Page {
     readonly property TamselChampionsCubit cubit: route ? route.holder("championsCubit") : null
     readonly property int status: cubit ? cubit.status : LoadStatus.Idle
 
+    // One place of the podium: the crowned picture, the rank, the name and the points.
+    component TopChampionItem: Column {
+        property var champion: null
+        objectName: champion ? "podiumPlace" + champion.place : ""
+        visible: champion !== null
+        width: 100
+        spacing: 4
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 34; height: 24
+            source: "qrc:/assets/images/crown.png"
+            fillMode: Image.PreserveAspectFit
+        }
+        ChampionAvatar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.champion && parent.champion.place === 1 ? 78 : 60
+            height: width
+            picture: parent.champion ? parent.champion.picture : ""
+            name: parent.champion ? parent.champion.name : ""
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 24; height: 24; radius: 12
+            color: Colours.brandAccent
+            Text { anchors.centerIn: parent; text: parent.parent.champion ? parent.parent.champion.rank : ""
+                color: Colours.onAccent; font: Theme.font(12, 700) }
+        }
+        Text {
+            width: 90
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: parent.champion ? parent.champion.name : ""
+            textFormat: Text.PlainText
+            font: Theme.font(13, 700)
+            color: Theme.textTheme.bodyMedium.color
+        }
+        UserPointsCard { anchors.horizontalCenter: parent.horizontalCenter; points: parent.champion ? parent.champion.points : 0 }
+    }
+
     background: Rectangle { color: Theme.scaffoldBackground }
-    header: SidePageAppBar { title: page.title }
+    // The podium carries the bar; without it (loading, a failure, no champions) the plain bar
+    // leads back.
+    header: SidePageAppBar { visible: !podium.visible; height: visible ? 56 : 0; title: page.title }
 
     AppLoading { anchors.centerIn: parent; visible: page.status === LoadStatus.Loading }
     ErrorContainer {
@@ -27,65 +70,52 @@ Page {
         visible: page.status === LoadStatus.Loaded
         spacing: 12
 
-        // The podium: second, first (raised), third.
-        Rectangle {
+        // The podium: its bar, then the first three places, the first drawn over the other two.
+        Item {
+            id: podium
             objectName: "podium"
-            visible: page.cubit && page.cubit.topChampions.length > 0
+            readonly property var places: page.cubit ? page.cubit.topChampions : []
+            visible: places.length > 0
             width: parent.width
-            height: visible ? 210 : 0
-            color: Qt.alpha(Colours.brandAccent, 0.15)
+            height: visible ? 300 : 0
+            DropShadow {
+                anchors.fill: podiumPicture
+                source: podiumPicture
+                radius: 3
+                samples: 7
+                transparentBorder: true
+                color: Theme.cardShadowColor
+            }
             Image {
+                id: podiumPicture
                 anchors.fill: parent
                 source: "qrc:/assets/images/tamsel_champions_bg.png"
                 fillMode: Image.PreserveAspectCrop
             }
-            Row {
-                anchors.centerIn: parent
-                spacing: 18
-                Repeater {
-                    model: {
-                        const top = page.cubit ? page.cubit.topChampions : []
-                        const order = []
-                        if (top.length > 1) order.push(top[1])
-                        if (top.length > 0) order.push(top[0])
-                        if (top.length > 2) order.push(top[2])
-                        return order
-                    }
-                    delegate: Column {
-                        required property var modelData
-                        objectName: "podiumPlace" + modelData.place
-                        spacing: 4
-                        Image {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 34; height: 24
-                            source: "qrc:/assets/images/crown.png"
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        ChampionAvatar {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: modelData.place === 1 ? 78 : 60
-                            height: width
-                            picture: modelData.picture
-                            name: modelData.name
-                        }
-                        Rectangle {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 24; height: 24; radius: 12
-                            color: Colours.brandAccent
-                            Text { anchors.centerIn: parent; text: modelData.rank; color: Colours.onAccent; font: Theme.font(12, 700) }
-                        }
-                        Text {
-                            width: 90
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            text: modelData.name
-                            textFormat: Text.PlainText
-                            font: Theme.font(13, 700)
-                            color: Theme.textTheme.bodyMedium.color
-                        }
-                        UserPointsCard { anchors.horizontalCenter: parent.horizontalCenter; points: modelData.points }
-                    }
-                }
+            ChampionsAppBar {
+                objectName: "championsAppBar"
+                title: page.title
+            }
+            // The second on the start side of the first, the third on its end side (the
+            // mirroring turns them in Arabic), both a little lower and under its edges.
+            TopChampionItem {
+                id: firstPlace
+                champion: podium.places.length > 0 ? podium.places[0] : null
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 60
+                z: 1
+            }
+            TopChampionItem {
+                champion: podium.places.length > 1 ? podium.places[1] : null
+                anchors.right: firstPlace.left
+                anchors.rightMargin: -12
+                y: 90
+            }
+            TopChampionItem {
+                champion: podium.places.length > 2 ? podium.places[2] : null
+                anchors.left: firstPlace.right
+                anchors.leftMargin: -12
+                y: 90
             }
         }
 
@@ -113,8 +143,13 @@ Page {
                         anchors.verticalCenter: parent.verticalCenter
                         Text { text: modelData.name; textFormat: Text.PlainText; font: Theme.font(14, 700)
                             color: Theme.textTheme.bodyMedium.color }
-                        Text { text: qsTr("Rank %1").arg(modelData.rank); textFormat: Text.PlainText
-                            font: Theme.font(12, 600); color: Colours.brandAccent }
+                        Row {
+                            spacing: 4
+                            Text { text: qsTr("Rank"); textFormat: Text.PlainText
+                                font: Theme.font(12, 600); color: Theme.textTheme.bodyMedium.color }
+                            Text { objectName: "rankNumber"; text: modelData.rank; textFormat: Text.PlainText
+                                font: Theme.font(12, 600); color: Colours.brandAccent }
+                        }
                     }
                 }
                 UserPointsCard {

@@ -82,6 +82,8 @@ CounterCubit::CounterCubit(std::shared_ptr<CounterRepo> repo,
         recomputeDuration();
         emit clockChanged();
     });
+    m_pickedDate = clockNow();
+    m_pickedTime = m_pickedDate.time();
     // A page that opens before any counter view (statistics, decorations) shows the running
     // counter's days, not zero.
     recomputeDuration();
@@ -166,14 +168,13 @@ void CounterCubit::recomputeDuration(bool readZone)
         m_startMs = start.isValid() ? std::optional<qint64>(start.toMSecsSinceEpoch()) : std::nullopt;
     }
     m_durationMs = m_startMs ? now - *m_startMs : 0;
-    // Recomputed from the start on every tick, so the clock never lags behind after the
-    // application was suspended or the clock was not watched.
-    m_clock = CounterRules::clockParts(m_durationMs);
 }
 
 void CounterCubit::initCounterData()
 {
     recomputeDuration();
+    // The clock's parts are worked out from the start here only; the ticks advance them.
+    m_clock = CounterRules::clockParts(m_durationMs);
     m_daysAtInit = m_durationMs / CounterRules::kDayMs;
     setContinuousDays();
     startClock();
@@ -226,6 +227,7 @@ void CounterCubit::watchClock()
             initCounterData();
             return;
         }
+        m_clock = CounterRules::clockParts(m_durationMs);
         emit clockChanged();
     }
     updateClockTimers();
@@ -241,12 +243,27 @@ void CounterCubit::unwatchClock()
 void CounterCubit::tick()
 {
     recomputeDuration(false);
-    if (m_durationMs / CounterRules::kDayMs != m_daysAtInit) {
-        // A new whole day: recompute everything and mirror it.
+    // The shown time advances by one second a tick; passing 23:59:59 starts the clock again
+    // from the start date (and mirrors the counter).
+    if (++m_clock.seconds > 59) {
+        ++m_clock.minutes;
+        m_clock.seconds = 0;
+    }
+    if (m_clock.minutes > 59) {
+        ++m_clock.hours;
+        m_clock.minutes = 0;
+    }
+    if (m_clock.hours > 23) {
+        m_clock = {};
         initCounterData();
         return;
     }
     emitNew<CountState>();
+    if (m_durationMs / CounterRules::kDayMs != m_daysAtInit) {
+        // The day count follows the time since the start.
+        m_daysAtInit = m_durationMs / CounterRules::kDayMs;
+        emit changed();
+    }
     emit clockChanged();
 }
 
@@ -310,12 +327,16 @@ void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
     const QDateTime now = clockNow();
     const QDateTime start = CounterRules::startMoment(day, hour, minute);
     if (!day.isValid() || day < earliestStartDate() || !m_store->start(start, now)) {
+        m_pickedDate = now;
+        m_pickedTime = now.time();
         m_toasts->show(tr("Invalid date and time please select valid date and time"),
                        ToastStates::warning);
         emitNew<StartCounter>();
         return;
     }
     initCounterData();
+    m_pickedDate = now;
+    m_pickedTime = now.time();
     const CounterValues &values = m_store->values();
     save(K::counterStartDate, CounterRules::dateTimeText(values.startDate));
     save(K::counterActive, QStringLiteral("1"));
@@ -327,16 +348,30 @@ void CounterCubit::setCounterDate(const QDate &day, int hour, int minute)
     emitNew<StartCounter>();
 }
 
-void CounterCubit::setCounterStart(int year, int month, int day, int hour, int minute)
+void CounterCubit::selectDate(int year, int month, int day)
 {
     // QDate refuses a day its month does not have, where a view's date would roll over.
+    m_pickedDate = QDateTime(QDate(year, month, day), m_pickedDate.time());
+    emitNew<SelectDateState>();
+}
+
+void CounterCubit::cancelDate()
+{
+    m_pickedDate = clockNow();
+    emitNew<SelectDateState>();
+}
+
+void CounterCubit::setCounterStart(int year, int month, int day, int hour, int minute)
+{
+    m_pickedTime = QTime(hour, minute);
+    emitNew<SelectTimeState>();
     setCounterDate(QDate(year, month, day), hour, minute);
 }
 
-int CounterCubit::daysInMonth(int year, int month)
+void CounterCubit::cancelTime()
 {
-    const QDate first(year, month, 1);
-    return first.isValid() ? first.daysInMonth() : 31;
+    m_pickedTime = clockNow().time();
+    emitNew<SelectTimeState>();
 }
 
 // ---- Announcements ----
@@ -366,16 +401,15 @@ void CounterCubit::addSlip()
 {
     setBusy(m_followupBusy, true);
     emitNew<FollowupLoading>();
-    m_continuousDays = 0;
+    // The streak that this slip ends still counts toward the longest one.
+    setContinuousDays();
     m_store->slip(clockNow());
     const CounterValues &values = m_store->values();
     saveInt(K::numberOfSlips, values.numberOfSlips);
-    saveInt(K::longestCleanDays, values.longestCleanDays);
     saveInt(K::slipDays, values.slipDays);
-    saveInt(K::cleanDays, values.cleanDays);
     save(K::lastCleanDate, CounterRules::dateTimeText(values.lastCleanDate));
-    emitNew<SetContinuousDaysState>();
     syncCounter();
+    changeHomeWidgetCounter();
     runDetached(submitSlip(), "submitSlip");
     emitNew<CountSlip>();
 }
@@ -444,10 +478,7 @@ QCoro::Task<void> CounterCubit::resetCounter()
         emitNew<ResetCounterSuccess>();
         emit resetSucceeded();
     } else {
-        // The local reset is done; the user is told that the server did not take it, so it
-        // does not silently come back with the next profile load.
-        m_toasts->show(NetworkExceptions::getErrorMessage(result.error()), ToastStates::error);
-        emitNew<ResetCounterError>();
+        emitNew<ResetCounterError>(); // the local reset stands
     }
     m_store->finishReset();
     emitNew<ResetCounter>();
@@ -523,12 +554,10 @@ QString CounterCubit::certificateFilePath(int days)
 QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int days)
 {
     const auto op = begin(); // the holder lives until this operation ends
-    m_downloadingCertificate = certificateId;
     setBusy(m_downloadBusy, true);
     emitNew<DownloadCertificateLoading>();
     auto call = m_repo->downloadCertificate(std::move(certificateId));
     const NetworkResult<QByteArray> result = co_await std::move(call);
-    m_downloadingCertificate.clear();
     setBusy(m_downloadBusy, false);
     bool saved = false;
     const QString path = certificateFilePath(days);
@@ -537,17 +566,14 @@ QCoro::Task<void> CounterCubit::downloadCertificate(QString certificateId, int d
         QSaveFile file(path);
         saved = file.open(QIODevice::WriteOnly) && file.write(result.data()) == result.data().size() && file.commit();
     }
-    if (saved)
-        emitNew<DownloadCertificateSuccess>();
-    else
+    if (!saved) {
         emitNew<DownloadCertificateError>();
-    if (isClosed())
         co_return;
-    if (saved)
+    }
+    emitNew<DownloadCertificateSuccess>();
+    if (!isClosed())
         m_toasts->show(tr("Certificate saved to ") + QDir::toNativeSeparators(path),
                        ToastStates::success);
-    else
-        m_toasts->show(tr("The certificate could not be downloaded"), ToastStates::error);
 }
 
 void CounterCubit::download(const QString &certificateId, int days)

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantList>
@@ -32,6 +34,8 @@ TAMSEL_SIMPLE_STATE(CounterInitial)
 TAMSEL_SIMPLE_STATE(InitCounterData)
 TAMSEL_SIMPLE_STATE(CountState)
 TAMSEL_SIMPLE_STATE(SetContinuousDaysState)
+TAMSEL_SIMPLE_STATE(SelectDateState)
+TAMSEL_SIMPLE_STATE(SelectTimeState)
 TAMSEL_SIMPLE_STATE(StartCounter)
 TAMSEL_SIMPLE_STATE(FollowupLoading)
 TAMSEL_SIMPLE_STATE(CountSlip)
@@ -83,11 +87,13 @@ class CounterCubit : public Cubit {
     Q_PROPERTY(bool resetBusy READ resetBusy NOTIFY changed)
     Q_PROPERTY(bool certificatesLoading READ certificatesLoading NOTIFY changed)
     Q_PROPERTY(bool downloadBusy READ downloadBusy NOTIFY changed)
-    // The id of the certificate whose download runs; empty when none runs.
-    Q_PROPERTY(QString downloadingCertificate READ downloadingCertificate NOTIFY changed)
     Q_PROPERTY(QVariantList certificates READ certificatesList NOTIFY changed)
     Q_PROPERTY(QDate earliestStartDate READ earliestStartDate NOTIFY changed)
     Q_PROPERTY(QDate today READ today NOTIFY changed)
+    // What the start-date picker opens on, and the time picker after it.
+    Q_PROPERTY(QDateTime pickedDate READ pickedDate NOTIFY changed)
+    Q_PROPERTY(int pickedHour READ pickedHour NOTIFY changed)
+    Q_PROPERTY(int pickedMinute READ pickedMinute NOTIFY changed)
 
 public:
     enum class Followup { Victory, Slip };
@@ -124,11 +130,13 @@ public:
     bool resetBusy() const { return m_resetBusy; }
     bool certificatesLoading() const { return m_certificatesLoading; }
     bool downloadBusy() const { return m_downloadBusy; }
-    QString downloadingCertificate() const { return m_downloadingCertificate; }
     const QList<CertificateModel> &certificates() const { return m_certificates; }
     QVariantList certificatesList() const;
     QDate earliestStartDate() const;
     QDate today() const;
+    QDateTime pickedDate() const { return m_pickedDate; }
+    int pickedHour() const { return m_pickedTime.hour(); }
+    int pickedMinute() const { return m_pickedTime.minute(); }
     // Whether the clock runs: started by an initialisation, not stopped since. It ticks every
     // second only while a view shows it (clockTicking); unseen, it wakes only when the day
     // count changes.
@@ -148,13 +156,15 @@ public:
     // The end of the start-date and time pickers: a start that is not in the past is
     // refused with the warning toast; otherwise the counter starts there.
     Q_INVOKABLE void setCounterDate(const QDate &day, int hour, int minute);
-    // The picker's "OK": the same, from the wheels' numbers (month 1-12). A day the month
-    // does not have (31 February) is refused with the same toast, never moved into the next
-    // month.
+    // The date picker closed with a day (month 1-12), or without one (`pickedDate` is now
+    // again). A day the month does not have stays invalid and is refused at the end.
+    Q_INVOKABLE void selectDate(int year, int month, int day);
+    Q_INVOKABLE void cancelDate();
+    // The time picker closed with a time of day: the counter starts at the picked day at that
+    // time (see setCounterDate); `year`, `month` and `day` are the picked day's. Without a time
+    // (`cancelTime`) `pickedTime` is now again and nothing starts.
     Q_INVOKABLE void setCounterStart(int year, int month, int day, int hour, int minute);
-    // How many days the picker's day wheel offers for a month (1-12); 31 for a month that
-    // is not valid.
-    Q_INVOKABLE static int daysInMonth(int year, int month);
+    Q_INVOKABLE void cancelTime();
     // The start button, before the pickers open: marks the widget counter active and
     // registers the periodic background counter and timer tasks.
     Q_INVOKABLE void markWidgetCounterActive();
@@ -178,7 +188,7 @@ public:
     Q_INVOKABLE void download(const QString &certificateId, int days);
     // The file a downloaded certificate is written to: its caption in the interface language
     // ("Certificate 30 Days.jpg"), built from the day count only, inside the documents folder.
-    // The download says where the file went, or that it failed, in a toast.
+    // A saved download says where the file went in a toast; a failed one says nothing.
     static QString certificateFilePath(int days);
     // Stops the one-second clock.
     Q_INVOKABLE void stopClock();
@@ -219,11 +229,12 @@ private:
     ClockParts m_clock;
     int m_continuousDays = 0;
     int m_valueIndex = 0;
+    QDateTime m_pickedDate;
+    QTime m_pickedTime;
     bool m_followupBusy = false;
     bool m_resetBusy = false;
     bool m_certificatesLoading = false;
     bool m_downloadBusy = false;
-    QString m_downloadingCertificate;
     QList<CertificateModel> m_certificates;
     std::shared_ptr<ToastService> m_toasts;
     std::shared_ptr<SecureStorageHelper> m_secure;

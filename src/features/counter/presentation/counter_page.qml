@@ -224,12 +224,19 @@ Page {
                         id: fullValue
                         Column {
                             spacing: 6
-                            Text {
+                            Row {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: qsTr("Days")
-                                textFormat: Text.PlainText
-                                font: Theme.font(14, 600)
-                                color: Theme.primaryColor
+                                spacing: 10
+                                Rectangle { width: 40; height: 3; radius: 1.5; color: Qt.alpha(Theme.primaryColor, 0.2)
+                                    anchors.verticalCenter: parent.verticalCenter }
+                                Text {
+                                    text: qsTr("Days")
+                                    textFormat: Text.PlainText
+                                    font: Theme.font(14, 600)
+                                    color: Theme.primaryColor
+                                }
+                                Rectangle { width: 40; height: 3; radius: 1.5; color: Qt.alpha(Theme.primaryColor, 0.2)
+                                    anchors.verticalCenter: parent.verticalCenter }
                             }
                             Text {
                                 objectName: "daysValue"
@@ -261,7 +268,6 @@ Page {
                                 anchors.fill: parent
                                 source: "qrc:/assets/images/counter_value_pattern.png"
                                 fillMode: Image.PreserveAspectCrop
-                                opacity: 0.5
                             }
                             Rectangle {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -288,7 +294,8 @@ Page {
                         counter: page.cubit
                         target: pager
                     }
-                    PageIndicator {
+                    WormPageIndicator {
+                        objectName: "valuePageIndicator"
                         anchors.horizontalCenter: parent.horizontalCenter
                         count: pager.count
                         currentIndex: pager.currentIndex
@@ -296,29 +303,41 @@ Page {
                 }
             }
 
-            CounterActionCard {
-                objectName: "settingsCard"
-                title: qsTr("Counter Settings")
-                icon: "qrc:/assets/icons/settings.svg"
-                onTapped: Context.pushNamed("/counter-settings")
-            }
-            CounterActionCard {
-                objectName: "historyCard"
-                title: qsTr("History")
-                icon: "qrc:/assets/icons/history.svg"
-                onTapped: Context.pushNamed("/warEvents")
-            }
-            CounterActionCard {
-                objectName: "decorationsCard"
-                title: qsTr("Decorations")
-                icon: "qrc:/assets/icons/decorations.svg"
-                onTapped: Context.pushNamed("/shields")
-            }
-            CounterActionCard {
-                objectName: "statisticsCard"
-                title: qsTr("Statistics")
-                icon: "qrc:/assets/icons/statistcs.svg"
-                onTapped: Context.pushNamed("/war-statistics")
+            Grid {
+                objectName: "counterActions"
+                readonly property real cell: (width - columnSpacing) / 2
+                width: parent.width
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 12
+                FollowUpCard {
+                    objectName: "settingsCard"
+                    width: parent.cell
+                    title: qsTr("Counter Settings")
+                    icon: "qrc:/assets/icons/settings.svg"
+                    onTapped: Context.pushNamed("/counter-settings")
+                }
+                FollowUpCard {
+                    objectName: "historyCard"
+                    width: parent.cell
+                    title: qsTr("History")
+                    icon: "qrc:/assets/icons/history.svg"
+                    onTapped: Context.pushNamed("/warEvents")
+                }
+                FollowUpCard {
+                    objectName: "decorationsCard"
+                    width: parent.cell
+                    title: qsTr("Decorations")
+                    icon: "qrc:/assets/icons/decorations.svg"
+                    onTapped: Context.pushNamed("/shields")
+                }
+                FollowUpCard {
+                    objectName: "statisticsCard"
+                    width: parent.cell
+                    title: qsTr("Statistics")
+                    icon: "qrc:/assets/icons/statistcs.svg"
+                    onTapped: Context.pushNamed("/war-statistics")
+                }
             }
         }
     }

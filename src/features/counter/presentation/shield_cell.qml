@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tamsel
 
 // One achievement: its picture and title; grey while the level is not reached.
@@ -14,17 +13,12 @@ Column {
         height: width
         Image {
             id: picture
+            objectName: root.reached ? "shield" : "greyShield"
             anchors.fill: parent
-            source: root.achievement ? root.achievement.image : ""
+            source: !root.achievement ? "" : root.reached ? root.achievement.image
+                                                          : PictureEffects.greyed(root.achievement.image)
             fillMode: Image.PreserveAspectFit
             sourceSize.width: width
-        }
-        Desaturate {
-            objectName: "greyShield"
-            anchors.fill: parent
-            visible: !root.reached
-            source: picture
-            desaturation: 1.0
         }
     }
     Text {

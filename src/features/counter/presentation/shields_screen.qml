@@ -42,28 +42,39 @@ Page {
             width: parent.width - 32
             spacing: 16
 
-            Rectangle {
+            Item {
                 objectName: "lastMedal"
                 width: parent.width
                 height: 190
-                radius: 18
-                color: Theme.colors.cardBackground
-                border.color: Theme.dividerColor
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Image {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 110; height: 110
-                        source: pageState.lastMedal.image
-                        fillMode: Image.PreserveAspectFit
-                        sourceSize.width: width
+                DropShadow {
+                    anchors.fill: medalBox
+                    source: medalBox
+                    radius: 10
+                    samples: 21
+                    transparentBorder: true
+                    color: Theme.cardShadowColor
+                }
+                Rectangle {
+                    id: medalBox
+                    anchors.fill: parent
+                    radius: 18
+                    color: Theme.colors.cardBackground
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 110; height: 110
+                            source: pageState.lastMedal.image
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.width: width
+                        }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: pageState.lastMedal.title
+                            textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.primaryColor }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Last medal you achieved")
+                            textFormat: Text.PlainText; font: Theme.font(13, 500); color: Theme.hintColor }
                     }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: pageState.lastMedal.title
-                        textFormat: Text.PlainText; font: Theme.font(16, 800); color: Theme.primaryColor }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTr("Last medal you achieved")
-                        textFormat: Text.PlainText; font: Theme.font(13, 500); color: Theme.hintColor }
                 }
             }
 
@@ -92,7 +103,7 @@ Page {
                 }
             }
 
-            SectionTitle { text: qsTr("Certificates"); visible: page.cubit && page.cubit.certificates.length > 0 }
+            SectionTitle { objectName: "certificatesTitle"; text: qsTr("Certificates") }
             Repeater {
                 model: page.cubit ? page.cubit.certificates : []
                 delegate: Column {
@@ -125,25 +136,15 @@ Page {
                             color: Colours.onAccent
                             Accessible.role: Accessible.Button
                             Accessible.name: qsTr("Download the certificate")
-                            Accessible.onPressAction: if (!downloading) page.cubit.download(String(modelData.id), modelData.days)
-                            readonly property bool downloading: page.cubit.downloadingCertificate === String(modelData.id)
-                            BusyIndicator {
-                                objectName: "certificateDownloading"
-                                anchors.centerIn: parent
-                                width: 30; height: 30
-                                running: parent.downloading
-                                visible: running
-                            }
+                            Accessible.onPressAction: page.cubit.download(String(modelData.id), modelData.days)
                             AppSVGImage {
                                 anchors.centerIn: parent
                                 width: 22; height: 22
-                                visible: !parent.downloading
                                 source: "qrc:/assets/icons/download.svg"
                                 tint: Theme.primaryColor
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                enabled: !parent.downloading
                                 onClicked: page.cubit.download(String(modelData.id), modelData.days)
                             }
                         }

@@ -37,7 +37,7 @@ Page {
                 border.color: Qt.alpha(modelData.color, 0.4)
                 clip: true
                 Image { anchors.fill: parent; source: "qrc:/assets/images/counter_value_pattern.png"
-                    fillMode: Image.PreserveAspectCrop; opacity: 0.4 }
+                    fillMode: Image.PreserveAspectCrop }
                 Row {
                     objectName: "statisticRow"
                     anchors.left: parent.left

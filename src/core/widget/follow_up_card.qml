@@ -1,7 +1,7 @@
 import QtQuick
 import Tamsel
 
-// One shortcut of the follow-up section: a picture over its title.
+// A shortcut card of the follow-up section and the counter page: a picture over its title.
 Rectangle {
     id: root
     property string title
