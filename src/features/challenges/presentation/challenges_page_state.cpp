@@ -14,15 +14,6 @@ namespace tamsel {
 
 using namespace challenges;
 
-namespace {
-
-QString inSessionLanguage(const char *english, const char *arabic)
-{
-    return session().isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
-}
-
-} // namespace
-
 ChallengesPageState::ChallengesPageState(QObject *parent)
     : CubitPageState(parent)
 {

@@ -15,11 +15,6 @@ using namespace forum;
 
 namespace {
 
-QString byLanguage(const char *english, const char *arabic)
-{
-    return session().isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
-}
-
 void push(const QString &location, const QVariant &argument = {})
 {
     if (RootNavigator *navigator = rootNavigator())
