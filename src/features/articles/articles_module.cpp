@@ -16,16 +16,7 @@ namespace tamsel {
 
 // Closing the main layout (also at logout) closes the categories and forgets them: the next
 // session, perhaps another user's, loads its own likes and read marks.
-const SessionResetRegistrar articlesCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<ArticlesCubit>() && locator.isBuilt<ArticlesCubit>())
-            locator.get<ArticlesCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<ArticlesCubit>())
-            locator.resetLazySingleton<ArticlesCubit>();
-    });
+TAMSEL_SESSION_HOLDER(ArticlesCubit, ArticlesClosed, ArticlesReset);
 
 TAMSEL_DI_MODULE(di_order::Features, articles)
 {

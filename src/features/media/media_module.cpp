@@ -50,37 +50,20 @@ private:
     std::shared_ptr<RecordPlayerCubit> m_player;
 };
 
-template <class T> void closeAndReset(ServiceLocator &locator)
-{
-    if (locator.isRegistered<T>() && locator.isBuilt<T>())
-        locator.get<T>()->close();
-}
-
-template <class T> void resetHolder(ServiceLocator &locator)
-{
-    if (locator.isRegistered<T>())
-        locator.resetLazySingleton<T>();
-}
-
-// The end of a session closes the lists and forgets them, and stops the player (which
-// lives on for the next session).
-const SessionResetRegistrar tamselMediaSessionReset(
-    100, 100,
+// The video marks (likes and watched marks) are the member's: the next session, perhaps
+// another member's, loads its own.
+const SessionResetRegistrar videoMarksSessionReset(
+    100, 100, [](ServiceLocator &) {},
     [](ServiceLocator &locator) {
-        closeAndReset<RecordsCubit>(locator);
-        closeAndReset<VideosCubit>(locator);
-        closeAndReset<CategoryVideosCubit>(locator);
-        if (locator.isRegistered<RecordPlayerCubit>() && locator.isBuilt<RecordPlayerCubit>())
-            locator.get<RecordPlayerCubit>()->stopRecord();
-    },
-    [](ServiceLocator &locator) {
-        resetHolder<RecordsCubit>(locator);
-        resetHolder<VideosCubit>(locator);
-        resetHolder<CategoryVideosCubit>(locator);
-        resetHolder<VideoMarksStore>(locator);
+        if (locator.isRegistered<VideoMarksStore>())
+            locator.resetLazySingleton<VideoMarksStore>();
     });
 
 } // namespace
+
+TAMSEL_SESSION_HOLDER(RecordsCubit, RecordsClosed, RecordsReset);
+TAMSEL_SESSION_HOLDER(VideosCubit, VideosClosed, VideosReset);
+TAMSEL_SESSION_HOLDER(CategoryVideosCubit, VideoCategoriesClosed, VideoCategoriesReset);
 
 TAMSEL_DI_MODULE(di_order::Features, media)
 {
@@ -118,7 +101,7 @@ TAMSEL_DI_MODULE(di_order::Features, media)
                                                    [&getIt] { return getIt.get<RecordsCubit>(); }, getIt.get<SessionStore>());
     });
     getIt.registerFactory<MediaCubit>([] { return std::make_shared<MediaCubit>(); });
-    getIt.registerLazySingleton<FavouritesService>([&getIt] {
+    getIt.registerFactory<FavouritesService>([&getIt] {
         return FavouritesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerFactory<FavouritesRepo>([&getIt] { return std::make_shared<FavouritesRepo>(getIt.get<FavouritesService>()); });

@@ -22,20 +22,11 @@
 namespace tamsel {
 
 // Closing the main layout (also at logout) closes the feed's holder and forgets it.
-const SessionResetRegistrar promisesCubitSessionReset(
-    100, 100,
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<PromisesCubit>() && locator.isBuilt<PromisesCubit>())
-            locator.get<PromisesCubit>()->close();
-    },
-    [](ServiceLocator &locator) {
-        if (locator.isRegistered<PromisesCubit>())
-            locator.resetLazySingleton<PromisesCubit>();
-    });
+TAMSEL_SESSION_HOLDER(PromisesCubit, PromisesClosed, PromisesReset);
 
 TAMSEL_DI_MODULE(di_order::Features, promises)
 {
-    getIt.registerFactory<PromisesService>([&getIt] {
+    getIt.registerLazySingleton<PromisesService>([&getIt] {
         return PromisesService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
     getIt.registerFactory<PromisesRepository>(
