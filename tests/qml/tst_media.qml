@@ -50,7 +50,7 @@ Item {
             height: 690
             LayoutMirroring.enabled: mirrored
             LayoutMirroring.childrenInherit: true
-            MiniPlayer {}
+            RecordCircularIndicator {}
         }
     }
     SignalSpy { id: tabSpy; signalName: "selected" }
