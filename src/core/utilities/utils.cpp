@@ -34,7 +34,7 @@ const QStringList &imageExtensions()
 bool endsWithAny(const QString &path, const QStringList &extensions)
 {
     for (const QString &extension : extensions) {
-        if (path.endsWith(extension, Qt::CaseInsensitive))
+        if (path.endsWith(extension))
             return true;
     }
     return false;

@@ -31,7 +31,7 @@ public:
     // session cache. Nothing when either is empty.
     static std::optional<QString> getInviteLink(const QString &userName);
 
-    // Media file kinds by the end of the path (any letter case: "clip.MP4" is a video).
+    // Media file kinds by the end of the path, letter case included ("clip.MP4" is none).
     static bool isVideo(const QString &path);
     static bool isValidMedia(const QString &path);
     // The hashtags of a text, without "#", each once (exact comparison), in order.

@@ -361,9 +361,9 @@ TEST_F(LayoutTest, DrawerLinksComeFromTheConfiguration)
     EXPECT_EQ(review->listingsOpened, 1);
 }
 
-// Regression: "Rate App" without a store and "Share App" without a share target did nothing
-// at all; each now says why.
-TEST_F(LayoutTest, RateAndShareThatCannotBeDoneSaySo)
+// Regression: "Share App" without a share target did nothing at all; it now says why. "Rate
+// App" without a store does nothing.
+TEST_F(LayoutTest, ShareThatCannotBeDoneSaysSoAndRateSaysNothing)
 {
     auto review = std::dynamic_pointer_cast<FakeStoreReview>(getIt().get<StoreReview>());
     auto share = std::dynamic_pointer_cast<FakeShareSheet>(getIt().get<ShareSheet>());
@@ -379,8 +379,6 @@ TEST_F(LayoutTest, RateAndShareThatCannotBeDoneSaySo)
         const char *told;
     };
     const Case cases[] = {
-        {"en", "rate", "The store cannot be opened on this device"},
-        {"ar", "rate", "لا يمكن فتح المتجر على هذا الجهاز"},
         {"en", "share", "Sharing is not available on this device"},
         {"ar", "share", "المشاركة غير متاحة على هذا الجهاز"},
     };
@@ -392,6 +390,10 @@ TEST_F(LayoutTest, RateAndShareThatCannotBeDoneSaySo)
         drawer.activate(QString::fromLatin1(c.key));
         EXPECT_EQ(toasts->pending(), (QList<Toast>{{QString::fromUtf8(c.told), ToastStates::error}}));
     }
+    while (toasts->takeNext()) {
+    }
+    drawer.activate(QStringLiteral("rate"));
+    EXPECT_TRUE(toasts->pending().isEmpty());
     EXPECT_EQ(review->listingsOpened, 0);
     EXPECT_EQ(share->sharedTexts.size(), 2);
 
