@@ -3539,13 +3539,6 @@ We are proud of you and every step you’ve taken toward healing and achievement
     </message>
 </context>
 <context>
-    <name>record_circular_indicator</name>
-    <message>
-        <source>Now playing: %1</source>
-        <translation>يعمل الآن: %1</translation>
-    </message>
-</context>
-<context>
     <name>more_features_page</name>
     <message>
         <source>More</source>
@@ -4122,6 +4115,13 @@ We are proud of you and every step you’ve taken toward healing and achievement
     <message>
         <source>Your support makes a difference!</source>
         <translation>دعمكم يُحدث الفرق!</translation>
+    </message>
+</context>
+<context>
+    <name>record_circular_indicator</name>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>يعمل الآن: %1</translation>
     </message>
 </context>
 <context>
