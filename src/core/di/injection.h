@@ -24,7 +24,7 @@ namespace di_order {
 constexpr int Platform = 0;   // platform layers (doubles in tests)
 constexpr int Core = 10;      // HTTP, storage, sockets, notifications
 constexpr int Features = 100; // repositories, services and state holders of the features
-constexpr int Singletons = 900;
+constexpr int Singletons = 900; // built at registration: after the environment's own forms
 } // namespace di_order
 
 // Resets the registry and makes every registration.

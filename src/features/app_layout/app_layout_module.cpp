@@ -16,6 +16,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utilities/app_session.h"
 #include "core/utilities/toast_service.h"
+#include "features/app_layout/presentation/community_cubit.h"
 #include "features/app_layout/presentation/drawer_state.h"
 #include "features/app_layout/presentation/layout_cubit.h"
 #include "features/app_layout/presentation/layout_hooks.h"
@@ -142,6 +143,7 @@ LayoutHooks wiredLayoutHooks()
 
 TAMSEL_DI_MODULE(di_order::Features, layout_state)
 {
+    getIt.registerFactory<CommunityCubit>([] { return std::make_shared<CommunityCubit>(); });
     getIt.registerLazySingleton<LayoutCubit>([&getIt] {
         return std::make_shared<LayoutCubit>(getIt.get<AccountStore>(), getIt.get<CounterStore>(), getIt.get<LocalAuthHelper>(),
                                              getIt.get<SecureStorageHelper>(),

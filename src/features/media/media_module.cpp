@@ -5,12 +5,14 @@
 #include "core/config/app_config.h"
 #include "core/controllers/now_playing/now_playing.h"
 #include "core/di/injection.h"
+#include "core/helpers/database_helper.h"
 #include "core/network/dio_factory.h"
 #include "core/platform/audio_player/audio_player.h"
 #include "core/platform/url_launcher/outside_links.h"
 #include "core/platform/web_engine/web_engine_runtime.h"
 #include "core/router/go_router_config.h"
 #include "core/utilities/toast_service.h"
+#include "features/media/data/repo/media_local_service.h"
 #include "features/media/data/repo/media_repos.h"
 #include "features/media/domain/media_services.h"
 #include "features/media/presentation/favourites_cubit.h"
@@ -70,6 +72,8 @@ TAMSEL_DI_MODULE(di_order::Features, media)
     getIt.registerLazySingleton<SessionsService>([&getIt] {
         return SessionsService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });
+    getIt.registerLazySingleton<MediaLocalService>(
+        [&getIt] { return std::make_shared<MediaLocalService>(getIt.get<DatabaseHelper>()); });
     getIt.registerLazySingleton<MediaService>([&getIt] {
         return MediaService::create(getIt.get<DioFactory>()->getDio(), AppConfig::instance().mainApiBase());
     });

@@ -14,6 +14,7 @@
 #include "shared/account/account_store.h"
 #include "shared/account/current_user.h"
 #include "core/counter/counter_store.h"
+#include "core/helpers/shared_pref_helper.h"
 #include "core/helpers/secure_storage_helper.h"
 #include "root/startup_sequence.h"
 #include "support/fake_navigator.h"
@@ -240,6 +241,8 @@ TEST(StartupSequence, ADamagedOrEmptiedPreferencesFileIsRebuiltAndTheSessionStay
             configureDependencies(PlatformEnvironment::Test);
             getIt().registerSingletonInstance<SecureStore>(secure);
             getIt().registerSingletonInstance<PreferencesStore>(std::make_shared<SettingsPreferencesStore>(prefsFile));
+            // The helper made at registration (for the singletons) was over the test's store.
+            getIt().resetLazySingleton<SharedPrefHelper>();
             co_return;
         };
         seq.registerBackgroundTasks = [] {};
