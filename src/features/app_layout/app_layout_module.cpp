@@ -43,9 +43,11 @@ bool justSignedIn(const QVariant &extra)
 TAMSEL_ROUTES(app_layout)
 {
     routes.add(QStringLiteral("/app-layout"), [](const GoRouterState &state) {
+        // The community tab's holder lives and closes with the layout.
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/app_layout/presentation/app_layout.qml")),
                          {{QStringLiteral("isJustSignedIn"), justSignedIn(state.extra)}},
-                         {GoRouterConfig::sharedHolder<LayoutCubit>(QStringLiteral("layoutCubit"))}};
+                         {GoRouterConfig::sharedHolder<LayoutCubit>(QStringLiteral("layoutCubit")),
+                          GoRouterConfig::newHolder<CommunityCubit>(QStringLiteral("communityCubit"))}};
     });
     routes.add(QStringLiteral("/languages"), [](const GoRouterState &) {
         return RoutePage{GoRouterConfig::view(QStringLiteral("features/app_layout/presentation/languages_page.qml")),
